@@ -20,6 +20,8 @@ endif()
 # Without contraction, floating-point results are the same in every flavour, and so are seeded games.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -gline-tables-only
                     "SHELL:-Xclang -fno-pch-timestamp")
+# libstdc++ 12 builds std::stable_sort on a function that it marks deprecated itself.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_EXPLICIT_CTOR GLM_FORCE_XYZW_ONLY)
 add_link_options(-fuse-ld=mold)
 include_directories(${CMAKE_SOURCE_DIR}/src)
