@@ -1,0 +1,138 @@
+#include "engine/data/KeyValueStore.h"
+
+#include "engine/base/Folders.h"
+#include "engine/data/Format.h"
+#include "engine/data/Strings.h"
+
+namespace engine {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+struct Store {
+    std::string path;
+    std::map<std::string, Value> values;
+    bool changed = false;
+};
+
+// The file has a line for each key: "type key value", with key and value percent-encoded. A damaged line costs only
+// its own value.
+constexpr std::string_view TypeNames[] = {"int", "float", "text"};
+
+std::optional<Value> ReadValue(std::string_view type, const std::string& text)
+{
+    if (type == TypeNames[0])
+        return TryParseInt(text);
+    if (type == TypeNames[1])
+        return TryParseFloat(text);
+    return type == TypeNames[2] ? std::optional<Value>(text) : std::nullopt;
+}
+
+Store ReadStore(const std::string& path)
+{
+    Store store{path};
+    for (const std::string& line : Split(Files::Read(path).value_or(""), '\n')) {
+        const auto words = Split(line, ' ');
+        if (const auto value = words.size() == 3 ? ReadValue(words[0], UnescapeUrl(words[2])) : std::nullopt)
+            store.values[UnescapeUrl(words[1])] = *value;
+    }
+    return store;
+}
+
+Store& Current()
+{
+    static Store store;
+    if (const std::string path = DataFolder() + "/settings.txt"; path != store.path)
+        store = ReadStore(path);
+    return store;
+}
+
+template <class T>
+T Get(const std::string& key, const T& fallback)
+{
+    const auto& values = Current().values;
+    const auto entry = values.find(key);
+    const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+    return value ? *value : fallback;
+}
+
+void Set(const std::string& key, Value value)
+{
+    Store& store = Current();
+    const auto [entry, added] = store.values.try_emplace(key);
+    store.changed |= added || entry->second != value;
+    entry->second = std::move(value);
+}
+
+} // namespace
+
+int KeyValueStore::GetInt(const std::string& key, int fallback)
+{
+    return Get(key, fallback);
+}
+
+float KeyValueStore::GetFloat(const std::string& key, float fallback)
+{
+    return Get(key, fallback);
+}
+
+std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback)
+{
+    return Get(key, fallback);
+}
+
+void KeyValueStore::SetInt(const std::string& key, int value)
+{
+    Set(key, value);
+}
+
+void KeyValueStore::SetFloat(const std::string& key, float value)
+{
+    Set(key, value);
+}
+
+void KeyValueStore::SetString(const std::string& key, std::string value)
+{
+    Set(key, std::move(value));
+}
+
+bool KeyValueStore::HasKey(const std::string& key)
+{
+    return Current().values.contains(key);
+}
+
+void KeyValueStore::DeleteKey(const std::string& key)
+{
+    Store& store = Current();
+    store.changed |= store.values.erase(key) > 0;
+}
+
+void KeyValueStore::DeleteAll()
+{
+    Store& store = Current();
+    store.values.clear();
+    store.changed = true;
+}
+
+FileResult KeyValueStore::Save()
+{
+    Store& store = Current();
+    if (!store.changed)
+        return {};
+    std::string contents;
+    for (const auto& [key, value] : store.values) {
+        const std::string text = std::visit([](const auto& held) { return ToString(held); }, value);
+        contents += fmt::format("{} {} {}\n", TypeNames[value.index()], EscapeUrl(key), EscapeUrl(text));
+    }
+    FileResult result = Files::Write(store.path, contents, FileAccess::OwnerOnly);
+    store.changed = !result;
+    return result;
+}
+
+void KeyValueStore::Reload()
+{
+    Store& store = Current();
+    store = ReadStore(store.path);
+}
+
+} // namespace engine
