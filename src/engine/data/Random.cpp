@@ -1,7 +1,6 @@
 #include "engine/data/Random.h"
 
 #include <bit>
-#include <numbers>
 
 namespace engine {
 namespace {
@@ -23,15 +22,6 @@ V InsideUnitBall(RandomGenerator& generator)
             point[axis] = generator.Range(-1.f, 1.f);
     } while (glm::dot(point, point) > 1);
     return point;
-}
-
-/// The height at `point` of the slope that passes through a lattice corner.
-float CornerSlope(Vec2 corner, Vec2 point)
-{
-    const auto bits = [](float value) { return static_cast<std::uint32_t>(std::llrint(value)); };
-    const std::uint32_t hash = Scramble(Scramble(bits(corner.x) + 1) + bits(corner.y));
-    const float angle = static_cast<float>(hash % 16) * std::numbers::pi_v<float> / 8;
-    return glm::dot(Vec2(std::cos(angle), std::sin(angle)), point - corner);
 }
 
 } // namespace
@@ -95,17 +85,6 @@ RandomGenerator& Random::Shared()
 {
     static RandomGenerator generator;
     return generator;
-}
-
-float PerlinNoise(float x, float y)
-{
-    const Vec2 point(x, y);
-    const Vec2 cell = glm::floor(point);
-    const Vec2 t = point - cell;
-    const Vec2 fade = t * t * t * (t * (t * 6.f - 15.f) + 10.f);
-    const float bottom = Mix(CornerSlope(cell, point), CornerSlope(cell + Vec2(1, 0), point), fade.x);
-    const float top = Mix(CornerSlope(cell + Vec2(0, 1), point), CornerSlope(cell + Vec2(1, 1), point), fade.x);
-    return 0.5f + Mix(bottom, top, fade.y) / std::numbers::sqrt2_v<float>;
 }
 
 } // namespace engine

@@ -60,7 +60,4 @@ public:
     }
 };
 
-/// Smooth gradient noise in about [0, 1]; the same point always gives the same value.
-float PerlinNoise(float x, float y);
-
 } // namespace engine
