@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/scene/SceneObject.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+enum class SceneMode { Single, Additive };
+
+/// A scene load or unload under way. A routine can await it.
+struct SceneOperation {
+    /// While false, a load waits at progress 0.9.
+    bool allowActivation = true;
+    float progress = 0;
+    /// Raised after the creation and start hooks of the scene.
+    Event<> completed;
+
+    bool IsDone() const { return progress >= 1; }
+};
+
+/// The loaded scenes. A scene is a file `NAME.scene` anywhere among the assets, written like a template whose
+/// children become the scene's top objects.
+namespace Scenes {
+
+/// Loads inside the call. A single load first unloads all others, and becomes the active scene.
+void Load(const std::string& name, SceneMode mode = SceneMode::Single);
+std::shared_ptr<SceneOperation> LoadAsync(const std::string& name, SceneMode mode = SceneMode::Single);
+void Unload(const std::string& name);
+std::shared_ptr<SceneOperation> UnloadAsync(const std::string& name);
+bool IsLoaded(std::string_view name);
+
+/// The scene that new top objects go to; "" before any is loaded.
+std::string ActiveScene();
+void SetActiveScene(std::string_view name);
+/// Lets the object's whole tree survive scene changes.
+void KeepAcrossScenes(Ref<SceneObject> object);
+
+/// (previous, new)
+Event<const std::string&, const std::string&>& ActiveSceneChanged();
+/// Raised between the creation and the start hooks of the scene.
+Event<const std::string&>& SceneLoaded();
+Event<const std::string&>& SceneUnloaded();
+
+} // namespace Scenes
+} // namespace engine

@@ -1,0 +1,58 @@
+#include "support/EngineTest.h"
+
+#include "engine/base/Folders.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Time.h"
+
+#include <filesystem>
+
+using namespace engine;
+
+EngineTest::EngineTest() : dataFolder(std::filesystem::temp_directory_path() / "orvandel-test-XXXXXX")
+{
+    if (!mkdtemp(dataFolder.data()))
+        throw Error("cannot make {}", dataFolder);
+    SetDataFolder(dataFolder);
+}
+
+EngineTest::~EngineTest()
+{
+    Frame::Shutdown();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder, ignored);
+}
+
+void EngineTest::RunFrames(int count)
+{
+    for (int i = 0; i < count; ++i)
+        Frame::Step();
+}
+
+void EngineTest::RunSeconds(double seconds)
+{
+    RunFrames(static_cast<int>(std::ceil((seconds - Time::Tolerance) / Time::FrameSeconds)));
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, double maxSeconds)
+{
+    for (const double end = Time::UnscaledNow() + maxSeconds; !condition(); Frame::Step())
+        if (Time::UnscaledNow() >= end)
+            return false;
+    return true;
+}
+
+Ref<SceneObject> EngineTest::Build(std::string_view templateText, Ref<SceneObject> parent)
+{
+    return Instantiate(Template::Parse(templateText)->Root(), parent);
+}
+
+void EngineTest::AddAsset(const std::string& fileName, std::string contents)
+{
+    Assets::BuiltIn().AddFile(fileName, [contents] { return contents; });
+}
+
+void EngineTest::ExpectError(const std::string& text)
+{
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(text)));
+}

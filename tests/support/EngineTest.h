@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/assets/Template.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Component.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+/// A test that runs frames. It has a fresh data folder, and fails on any engine error that it hasn't taken.
+class EngineTest : public testing::Test {
+protected:
+    EngineTest();
+    ~EngineTest() override;
+
+    static void RunFrames(int count = 1);
+    /// Real seconds, whatever the time scale.
+    static void RunSeconds(double seconds);
+    /// False when the condition still fails after that long.
+    static bool RunUntil(const std::function<bool()>& condition, double maxSeconds = 30);
+
+    /// A new object with one component.
+    template <class T>
+    static engine::Ref<T> Make(std::string name = "Object")
+    {
+        return engine::SceneObject::Create(std::move(name))->AddComponent<T>();
+    }
+    /// An instance of a template given as text.
+    static engine::Ref<engine::SceneObject> Build(std::string_view templateText,
+                                                  engine::Ref<engine::SceneObject> parent = {});
+    /// Makes a file loadable as a built-in asset.
+    static void AddAsset(const std::string& fileName, std::string contents);
+
+    /// Expects an engine error containing that text, and takes all reported so far.
+    static void ExpectError(const std::string& text);
+
+private:
+    std::string dataFolder;
+};
