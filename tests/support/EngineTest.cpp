@@ -1,6 +1,8 @@
 #include "support/EngineTest.h"
 
 #include "engine/base/Folders.h"
+#include "engine/data/Clock.h"
+#include "engine/net/Network.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Time.h"
 
@@ -13,6 +15,8 @@ EngineTest::EngineTest() : dataFolder(std::filesystem::temp_directory_path() / "
     if (!mkdtemp(dataFolder.data()))
         throw Error("cannot make {}", dataFolder);
     SetDataFolder(dataFolder);
+    Clock::UseVirtual(DateTime(2024, 3, 4, 12));
+    Network::SetLoopbackOnly(true);
 }
 
 EngineTest::~EngineTest()

@@ -7,7 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-/// A test that runs frames. It has a fresh data folder, and fails on any engine error that it hasn't taken.
+/// A test that runs frames. It has a fresh data folder, a virtual clock that starts at noon on Monday 4 March 2024 and
+/// no network beyond loopback. It fails on any engine error that it hasn't taken.
 class EngineTest : public testing::Test {
 protected:
     EngineTest();

@@ -5,6 +5,8 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+#include "engine/base/Handle.h"
+#include "engine/base/Log.h"
 #include "engine/data/Strings.h"
 
 namespace engine {
@@ -32,7 +34,7 @@ int Length(std::string_view bytes)
 void Require(bool succeeded, std::string_view operation)
 {
     if (!succeeded)
-        throw std::runtime_error(fmt::format("The cryptography library failed at {}", operation));
+        throw Error("The cryptography library failed at {}", operation);
 }
 
 std::string Digest(const EVP_MD* algorithm, std::string_view bytes)
@@ -45,9 +47,8 @@ std::string Digest(const EVP_MD* algorithm, std::string_view bytes)
 std::optional<std::string> RunAes(bool encrypt, std::string_view input, std::string_view key, std::string_view vector)
 {
     if (key.size() != AesKeySize || vector.size() != AesBlockSize)
-        throw std::invalid_argument("AES needs a key of 32 bytes and an initialisation vector of 16");
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                  EVP_CIPHER_CTX_free);
+        throw Error("AES needs a key of 32 bytes and an initialisation vector of 16");
+    const Handle<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> context(EVP_CIPHER_CTX_new());
     Require(context && EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, Input(key), Input(vector), encrypt),
             "setting up AES");
 

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/base/Log.h"
 #include "engine/data/Strings.h"
 
 namespace engine {
@@ -75,7 +76,7 @@ std::vector<std::string> ListWith(const std::string& folder)
 void FileResult::OrThrow() const
 {
     if (!*this)
-        throw std::runtime_error(error);
+        throw Error(error);
 }
 
 std::optional<std::string> Files::Read(const std::string& path)

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/base/Log.h"
 #include "engine/data/Strings.h"
 
 namespace engine {
@@ -152,7 +153,7 @@ T Parse(std::string_view text)
 {
     if (const auto value = TryParse<T>(text))
         return *value;
-    throw std::invalid_argument(fmt::format("\"{}\" is not a {}number", text, std::integral<T> ? "whole " : ""));
+    throw Error("\"{}\" is not a {}number", text, std::integral<T> ? "whole " : "");
 }
 
 } // namespace

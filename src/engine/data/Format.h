@@ -7,14 +7,17 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include <fmt/core.h>
 
+#include "engine/base/Enum.h"
+
 namespace engine {
 
 /// One value for a placeholder: a number, a text, a bool ("True"/"False"), anything with `ToString()`, or anything
-/// that fmt can print. Enums that fmt cannot name print as numbers.
+/// that fmt can print. An `ENGINE_ENUM` prints its name, any other enum its number.
 class FormatArgument {
 public:
     template <class T>
@@ -24,7 +27,9 @@ public:
             value = std::string(source ? "True" : "False");
         else if constexpr (std::same_as<T, char>)
             value = std::string(1, source);
-        else if constexpr (std::integral<T> || (std::is_enum_v<T> && !fmt::has_formatter<T, fmt::format_context>()))
+        else if constexpr (NamedEnum<T>)
+            value = EnumName(source);
+        else if constexpr (std::integral<T> || std::is_enum_v<T>)
             value = static_cast<std::int64_t>(source);
         else if constexpr (std::floating_point<T>)
             value = source;

@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 namespace {
 
@@ -13,7 +15,7 @@ constexpr int MaxDepth = 100;
 XmlElement Import(pugi::xml_node node, int depth, std::string_view sourceName)
 {
     if (depth > MaxDepth)
-        throw std::runtime_error(fmt::format("{}: the XML is nested too deeply", sourceName));
+        throw Error("{}: the XML is nested too deeply", sourceName);
     XmlElement element{node.name()};
     for (const pugi::xml_attribute attribute : node.attributes())
         element.attributes.emplace_back(attribute.name(), attribute.value());
@@ -50,10 +52,11 @@ void Collect(const XmlElement& element, std::string_view name, std::vector<const
 XmlElement XmlElement::Parse(std::string_view document, std::string_view sourceName)
 {
     pugi::xml_document parsed;
-    const pugi::xml_parse_result result = parsed.load_buffer(document.data(), document.size());
+    const pugi::xml_parse_result result =
+        parsed.load_buffer(document.data(), document.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (!result) {
         const auto line = 1 + std::ranges::count(document.substr(0, result.offset), '\n');
-        throw std::runtime_error(fmt::format("{}:{}: malformed XML: {}", sourceName, line, result.description()));
+        throw Error("{}:{}: malformed XML: {}", sourceName, line, result.description());
     }
     return Import(parsed.document_element(), 0, sourceName);
 }

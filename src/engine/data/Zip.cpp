@@ -4,14 +4,14 @@
 
 #include <zip.h>
 
+#include "engine/base/Handle.h"
+#include "engine/base/Log.h"
+
 namespace engine {
 namespace {
 
 constexpr size_t MaxUnpackedSize = size_t{512} << 20;
 constexpr size_t ChunkSize = 1 << 16;
-
-template <class T, auto Release>
-using Handle = std::unique_ptr<T, decltype([](T* resource) { Release(resource); })>;
 
 /// An archive that lives in memory; its failures name it.
 class MemoryArchive {
@@ -93,10 +93,7 @@ private:
             Fail(zip_strerror(archive.get()));
     }
 
-    [[noreturn]] void Fail(std::string_view cause) const
-    {
-        throw std::runtime_error(fmt::format("{}: bad zip archive: {}", name, cause));
-    }
+    [[noreturn]] void Fail(std::string_view cause) const { throw Error("{}: bad zip archive: {}", name, cause); }
 
     std::string_view name;
     Handle<zip_source_t, zip_source_free> source;
@@ -110,7 +107,7 @@ ZipEntries ReadZip(std::string_view archive, std::string_view sourceName)
 {
     // The library would take no bytes at all for an archive without files.
     if (archive.empty())
-        throw std::runtime_error(fmt::format("{}: bad zip archive: it is empty", sourceName));
+        throw Error("{}: bad zip archive: it is empty", sourceName);
     return MemoryArchive(archive, ZIP_RDONLY | ZIP_CHECKCONS, sourceName).ReadAll();
 }
 

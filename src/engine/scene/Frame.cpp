@@ -1,6 +1,7 @@
 #include "engine/scene/Frame.h"
 
 #include "engine/base/Log.h"
+#include "engine/data/Clock.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Time.h"
@@ -95,6 +96,7 @@ FrameHook::FrameHook(Phase phase, std::function<void()> function, int order)
 void Frame::Step(bool draw)
 {
     AdvanceTime();
+    Clock::Tick(Time::FrameSeconds);
     Run(Phase::Input);
     Lifecycle::RunStarts();
     RunFixedSteps();

@@ -1,0 +1,95 @@
+#include "engine/data/Files.h"
+
+#include <csignal>
+#include <filesystem>
+
+#include <sys/resource.h>
+
+#include "engine/base/Folders.h"
+#include "engine/data/KeyValueStore.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using FilesTest = EngineTest;
+
+/// Makes every write fail after a few bytes, as on a full disk.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit tiny{4, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+
+private:
+    rlimit before{};
+};
+
+TEST_F(FilesTest, WritesReadsAndDeletes)
+{
+    const std::string folder = DataFolder() + "/files", path = folder + "/deep/a.bin";
+    const std::string bytes(100'000, '\0');
+    EXPECT_EQ(Files::Read(path), std::nullopt);
+    ASSERT_TRUE(Files::Write(path, bytes));
+    ASSERT_TRUE(Files::Append(path, "end"));
+    EXPECT_EQ(Files::Read(path), bytes + "end");
+    EXPECT_EQ(Files::Read(folder), std::nullopt);
+    EXPECT_THAT(Files::List(folder), ElementsAre());
+    EXPECT_THAT(Files::List(folder, true), ElementsAre("deep/a.bin"));
+    EXPECT_FALSE(Files::Write(path + "/below-a-file", "x"));
+
+    EXPECT_TRUE(Files::Delete(path));
+    EXPECT_TRUE(Files::Delete(path));
+    EXPECT_FALSE(Files::Exists(path));
+}
+
+TEST_F(FilesTest, AFailedWriteKeepsTheOldContents)
+{
+    const std::string folder = DataFolder() + "/files", path = folder + "/save";
+    ASSERT_TRUE(Files::Write(path, "old"));
+    const FileResult result = (FullDisk(), Files::Write(path, "new and longer"));
+    EXPECT_THAT(result.error, testing::HasSubstr(path));
+    EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_THAT(Files::List(folder), ElementsAre("save"));
+}
+
+TEST_F(FilesTest, RefusesNamesThatLeaveTheFolder)
+{
+    EXPECT_TRUE(Files::IsPlainName("st001.xml"));
+    for (const char* name : {"", ".", "..", "a/b", "a\\b"})
+        EXPECT_FALSE(Files::IsPlainName(name)) << name;
+}
+
+TEST_F(FilesTest, TheStoreKeepsSavedValuesPrivately)
+{
+    KeyValueStore::SetInt(" odd key\n", -3);
+    KeyValueStore::SetFloat("speed", 0.1f);
+    KeyValueStore::SetString("moves", "a b\n+%中");
+    KeyValueStore::SetString("empty", "");
+    KeyValueStore::SetInt("deleted", 1);
+    KeyValueStore::DeleteKey("deleted");
+    EXPECT_FALSE((FullDisk(), KeyValueStore::Save()));
+    ASSERT_TRUE(KeyValueStore::Save());
+    KeyValueStore::SetInt("unsaved", 1);
+
+    const std::string path = DataFolder() + "/settings.txt";
+    Files::Append(path, "int damaged x\n\xFF");
+    KeyValueStore::Reload();
+    EXPECT_EQ(KeyValueStore::GetInt(" odd key\n"), -3);
+    EXPECT_EQ(KeyValueStore::GetFloat("speed"), 0.1f);
+    EXPECT_EQ(KeyValueStore::GetString("moves"), "a b\n+%中");
+    EXPECT_EQ(KeyValueStore::GetString("empty", "fallback"), "");
+    EXPECT_EQ(KeyValueStore::GetInt("moves", 7), 7);
+    for (const char* key : {"deleted", "unsaved", "damaged"})
+        EXPECT_FALSE(KeyValueStore::HasKey(key)) << key;
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0600));
+}
+
+} // namespace
+} // namespace engine
