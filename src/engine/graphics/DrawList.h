@@ -71,18 +71,20 @@ public:
                   float cutoff = 0);
     /// The same in steps, for a mask of several shapes: begin, add the shapes, apply.
     void BeginMask();
-    void AddMaskShape(const Mesh& shape, const Mat4& toWorld, const Sprite* sprite, float cutoff = 0);
+    void AddMaskShape(const Mesh& shape, const Mat4& toWorld, const Sprite* sprite, float cutoff = 0, float opacity = 1);
     void ApplyMask(MaskSide side);
     void PopMask();
+    /// Ends the clips and masks that a failed renderer left open.
+    void CloseAll();
 
     const std::vector<Command>& Commands() const { return commands; }
     int DrawCalls() const;
 
 private:
-    struct Style;
+    friend class MeshPass;
 
-    void Project(const Mesh& mesh, const Mat4& toWorld, Color tint);
-    void AddProjected(const Mesh& mesh, const Style& style);
+    void AddThroughHole(const Mesh& mesh, const Mat4& toWorld, const Brush& brush);
+    void AddWithHighlights(const Mesh& mesh, const Mat4& toWorld, const Brush& brush);
     std::vector<Point>& BatchFor(const std::shared_ptr<AtlasPage>& page, Blend blend);
     void PushPixelClip(const Rect& rect);
 
@@ -92,7 +94,8 @@ private:
     /// The `BeginMask` commands that are still open.
     std::vector<std::size_t> openMasks;
     std::vector<Command> commands;
-    std::vector<Vertex> projected;
+    /// Reused for single rectangles.
+    Mesh quad;
 };
 
 } // namespace engine

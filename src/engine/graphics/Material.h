@@ -13,7 +13,9 @@ namespace engine {
 template <class T>
 class TypeBuilder;
 
-ENGINE_ENUM(Blend, Normal, Additive, Multiply);
+ENGINE_ENUM(Blend, Normal, Additive);
+
+ENGINE_ENUM(FillDirection, Up, Down, Left, Right);
 
 /// How triangles are coloured: a blend, a tint and named values that switch effects on ("_Filled", "_Lighter", ...).
 /// docs/formats/materials.md lists the names. A material is shared by all who use it; `Copy` it to change one user.
@@ -41,6 +43,8 @@ public:
     Vec2 tiling{1};
     /// Scrolls the sprite, in sprite sizes.
     Vec2 offset{0};
+    /// The way in which "_Filled" and "_Progress" grow.
+    FillDirection fill = FillDirection::Up;
 
 private:
     std::map<std::string, float, std::less<>> values;

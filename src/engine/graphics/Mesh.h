@@ -46,4 +46,8 @@ struct Mesh {
     Rect Bounds() const;
 };
 
+float PathLength(std::span<const Vec3> points);
+/// The axis-aligned box around a transformed rectangle.
+Rect BoxAround(const Rect& rect, const Mat4& matrix);
+
 } // namespace engine

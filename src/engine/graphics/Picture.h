@@ -39,6 +39,7 @@ public:
     std::span<const Pixel> Pixels() const { return pixels; }
 
     Picture Resized(int newWidth, int newHeight) const;
+    Picture Blurred(float radius) const;
     /// Lays `other` over this picture with its top-left corner at (x, y).
     void Overlay(const Picture& other, int x, int y);
 

@@ -30,6 +30,8 @@ public:
 
     /// Pixels made at run time (a glyph, a screenshot). They share the atlas with all other sprites.
     static std::shared_ptr<Sprite> FromPicture(Picture picture);
+    /// Pixels that are fetched only when the sprite is drawn.
+    static std::shared_ptr<Sprite> FromPixelSource(Vec2 size, std::function<Picture()> source);
     /// PNG or JPEG bytes, such as a download; null if they are no picture.
     static std::shared_ptr<Sprite> FromBytes(std::string_view bytes);
     /// Art that can be painted sharply at any size.

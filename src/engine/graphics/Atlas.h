@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/graphics/Picture.h"
+
+#include <memory>
+
+namespace engine {
+
+/// A sheet of pictures that becomes one texture. Pieces are only ever added.
+class AtlasPage {
+public:
+    struct Piece {
+        Picture picture;
+        glm::ivec2 corner;
+    };
+
+    explicit AtlasPage(glm::ivec2 size) : size(size) {}
+
+    glm::ivec2 Size() const { return size; }
+    const std::vector<Piece>& Pieces() const { return pieces; }
+    /// Takes the picture only if there is room for it.
+    bool TryAdd(Picture& picture);
+
+    /// Set by whoever draws from the page, and cleared by `Atlas::Trim`.
+    bool recentlyUsed = true;
+
+private:
+    struct Shelf {
+        int top, height, filled;
+    };
+
+    glm::ivec2 size;
+    std::vector<Shelf> shelves;
+    std::vector<Piece> pieces;
+};
+
+/// Where a picture lies in the atlas; void once its page has been given up.
+struct AtlasRegion {
+    std::weak_ptr<AtlasPage> page;
+    /// The page coordinates of the picture's bottom-left corner, and from there to its top-right.
+    Vec2 origin{0};
+    Vec2 span{0};
+};
+
+/// Packs all that is drawn into a few shared pages, so that different sprites can share a draw call.
+class Atlas {
+public:
+    static AtlasRegion Add(const Picture& picture);
+    /// Called between pictures: over the memory budget, gives up the pages not used since the last call.
+    static void Trim();
+};
+
+} // namespace engine

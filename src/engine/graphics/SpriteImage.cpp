@@ -1,0 +1,67 @@
+#include "engine/graphics/SpriteImage.h"
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr float MinSide = 8;
+constexpr float MaxSide = 4094;
+constexpr float MaxPixels = 2048 * 2048;
+/// A raster serves from slightly enlarged to reduced by this much, so that a pulsing sprite is not painted anew.
+constexpr float MaxEnlargement = 1.1f;
+constexpr float MaxReduction = 1.7f;
+
+void Apply(SpriteLook look, Picture& picture)
+{
+    if (look == SpriteLook{})
+        return;
+    for (Pixel& pixel : picture.Pixels()) {
+        if (look.colors == SpriteLook::Colors::Grey)
+            pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8);
+        else if (look.colors == SpriteLook::Colors::White)
+            pixel.r = pixel.g = pixel.b = 255;
+        if (look.cutoff > 0)
+            pixel.a = pixel.a >= look.cutoff ? 255 : 0;
+    }
+}
+
+} // namespace
+
+SpriteImage::SpriteImage(Vec2 nominalSize, float detailLimit, Sprite::Painter painter)
+    : size(glm::max(nominalSize, Vec2(1))),
+      maxScale(std::min({detailLimit, MaxSide / std::max(size.x, size.y), std::sqrt(MaxPixels / (size.x * size.y))})),
+      painter(std::move(painter))
+{
+}
+
+Picture SpriteImage::Paint(int width, int height) const
+{
+    // Art that fails is reported and stays clear; the rest of the picture is still drawn.
+    Picture picture;
+    Guarded([&] { picture = painter(width, height); });
+    return picture.Resized(width, height);
+}
+
+AtlasRegion SpriteImage::Region(float scale, SpriteLook look)
+{
+    scale = std::min(std::max(MinSide / std::max(size.x, size.y), scale), maxScale);
+    std::erase_if(rasters, [](const Raster& raster) { return raster.region.page.expired(); });
+
+    const Raster* best = nullptr;
+    for (const Raster& raster : rasters) {
+        const bool serves = raster.look == look && scale <= raster.scale * MaxEnlargement && scale * MaxReduction >= raster.scale;
+        if (serves && (!best || std::abs(raster.scale - scale) < std::abs(best->scale - scale)))
+            best = &raster;
+    }
+    if (best)
+        return best->region;
+
+    // Half-octave steps keep the number of rasters small while a sprite grows.
+    scale = std::min(std::exp2(std::ceil(std::log2(scale) * 2 - 0.1f) / 2), maxScale);
+    Picture picture = Paint(std::max(RoundToInt(size.x * scale), 1), std::max(RoundToInt(size.y * scale), 1));
+    Apply(look, picture);
+    return rasters.emplace_back(scale, look, Atlas::Add(picture)).region;
+}
+
+} // namespace engine

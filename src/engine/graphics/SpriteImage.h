@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/graphics/Atlas.h"
+#include "engine/graphics/Sprite.h"
+
+namespace engine {
+
+/// A variation on a sprite's pixels.
+struct SpriteLook {
+    enum class Colors { Own, Grey, White };
+
+    Colors colors = Colors::Own;
+    /// Above 0, pixels are solid where their alpha reaches this and clear elsewhere.
+    std::uint8_t cutoff = 0;
+
+    bool operator==(const SpriteLook&) const = default;
+};
+
+/// The pixels behind one or more sprites: paints them on demand, and remembers the sizes that are in the atlas.
+class SpriteImage {
+public:
+    /// `maxScale` is the multiple of `size` beyond which painting shows no more detail.
+    SpriteImage(Vec2 size, float maxScale, Sprite::Painter painter);
+
+    Picture Paint(int width, int height) const;
+    /// The image at about `scale` times its size.
+    AtlasRegion Region(float scale, SpriteLook look);
+
+private:
+    struct Raster {
+        float scale;
+        SpriteLook look;
+        AtlasRegion region;
+    };
+
+    Vec2 size;
+    float maxScale;
+    Sprite::Painter painter;
+    std::vector<Raster> rasters;
+};
+
+} // namespace engine

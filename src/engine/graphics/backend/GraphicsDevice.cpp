@@ -1,0 +1,208 @@
+#include "engine/graphics/backend/GraphicsDevice.h"
+
+#include "engine/base/Log.h"
+#include "engine/graphics/Atlas.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+using Kind = DrawList::Command::Kind;
+
+constexpr int MinWindowSide = 240;
+constexpr int PixelBytes = sizeof(Pixel);
+
+static_assert(sizeof(DrawList::Point) == sizeof(SDL_Vertex), "points are handed to SDL as they are");
+
+SDL_BlendMode SumOf(SDL_BlendFactor source, SDL_BlendFactor target)
+{
+    return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
+}
+
+/// Whether SDL, finding no desktop, fell back on a driver that shows nothing.
+bool FellBackOnBlindDriver()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+void Fill(SDL_Renderer* renderer, SDL_Texture* target, const SDL_Rect* area, Pixel color)
+{
+    SDL_SetRenderTarget(renderer, target);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    if (area)
+        SDL_RenderFillRect(renderer, area);
+    else
+        SDL_RenderClear(renderer);
+}
+
+void CopyArea(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect& area, SDL_BlendMode blend)
+{
+    SDL_SetTextureBlendMode(source, blend);
+    SDL_RenderCopy(renderer, source, &area, &area);
+}
+
+} // namespace
+
+GraphicsDevice::GraphicsDevice(const std::string& title, int width, int height) : shown(true)
+{
+    Open(title, width, height);
+}
+
+GraphicsDevice::GraphicsDevice()
+{
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    Open("", 16, 16);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+}
+
+GraphicsDevice::~GraphicsDevice()
+{
+    Close();
+}
+
+void GraphicsDevice::Open(const std::string& title, int width, int height)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw Error("No display was found ({}). The game needs a desktop to open its window on.", SDL_GetError());
+    if (shown && FellBackOnBlindDriver()) {
+        Close();
+        throw Error("No display was found. The game needs a desktop to open its window on.");
+    }
+
+    const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (window)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | (shown ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!renderer) {
+        const std::string reason = SDL_GetError();
+        Close();
+        throw Error("The window could not be opened: {}", reason);
+    }
+    if (shown)
+        SDL_SetWindowMinimumSize(window, MinWindowSide, MinWindowSide);
+    canMask = SDL_SetRenderDrawBlendMode(renderer, SumOf(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA)) == 0;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+}
+
+void GraphicsDevice::Close()
+{
+    pages.clear();
+    layers.clear();
+    if (renderer)
+        SDL_DestroyRenderer(renderer);
+    if (window)
+        SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 GraphicsDevice::WindowSize() const
+{
+    glm::ivec2 size;
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 GraphicsDevice::PixelSize() const
+{
+    glm::ivec2 size;
+    SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+    return size;
+}
+
+void GraphicsDevice::Present(const DrawList& list)
+{
+    Execute(list, true, Color::Black());
+    SDL_RenderPresent(renderer);
+}
+
+Picture GraphicsDevice::Capture(const DrawList& list, Color background)
+{
+    Execute(list, false, background);
+    Picture picture(layerSize.x, layerSize.y);
+    const int result = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Pixels().data(), picture.Width() * PixelBytes);
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (result != 0)
+        throw Error("The picture could not be read back: {}", SDL_GetError());
+    return picture;
+}
+
+GraphicsDevice::Texture GraphicsDevice::CreateTexture(glm::ivec2 size, int access)
+{
+    Texture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, size.x, size.y), SDL_DestroyTexture);
+    if (!texture)
+        throw Error("No texture of {} x {} pixels could be made: {}", size.x, size.y, SDL_GetError());
+    SDL_SetTextureScaleMode(texture.get(), access == SDL_TEXTUREACCESS_TARGET ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return texture;
+}
+
+SDL_Texture* GraphicsDevice::TextureOf(const std::shared_ptr<AtlasPage>& page)
+{
+    auto entry = std::ranges::find(pages, page, [](const PageTexture& known) { return known.page.lock(); });
+    if (entry == pages.end())
+        entry = pages.insert(pages.end(), {page, CreateTexture(page->Size(), SDL_TEXTUREACCESS_STATIC)});
+    for (const auto& [picture, corner] : std::span(page->Pieces()).subspan(entry->uploadedPieces)) {
+        const SDL_Rect area{corner.x, corner.y, picture.Width(), picture.Height()};
+        SDL_UpdateTexture(entry->texture.get(), &area, picture.Pixels().data(), picture.Width() * PixelBytes);
+    }
+    entry->uploadedPieces = page->Pieces().size();
+    return entry->texture.get();
+}
+
+SDL_Texture* GraphicsDevice::Layer(std::size_t index)
+{
+    while (layers.size() <= index)
+        layers.push_back(CreateTexture(layerSize, SDL_TEXTUREACCESS_TARGET));
+    return layers[index].get();
+}
+
+void GraphicsDevice::Execute(const DrawList& list, bool toWindow, Color background)
+{
+    std::erase_if(pages, [](const PageTexture& known) { return known.page.expired(); });
+    const glm::ivec2 size(list.PixelSize());
+    if (std::exchange(layerSize, size) != size)
+        layers.clear();
+
+    std::size_t depth = 0;
+    const auto canvas = [&] { return depth == 0 && toWindow ? nullptr : Layer(2 * depth); };
+    const auto mask = [&] { return Layer(2 * depth - 1); };
+    Fill(renderer, canvas(), nullptr, Pixel::From(background));
+
+    bool inMaskShape = false;
+    for (const DrawList::Command& command : list.Commands()) {
+        const glm::ivec2 extent(command.area.Size());
+        const SDL_Rect area{RoundToInt(command.area.x), size.y - RoundToInt(command.area.Max().y), extent.x, extent.y};
+        if (command.kind == Kind::Triangles) {
+            if (!inMaskShape)
+                DrawTriangles(command);
+        } else if (!canMask) {
+            inMaskShape = command.kind == Kind::BeginMask;
+        } else if (command.kind == Kind::BeginMask) {
+            ++depth;
+            Fill(renderer, mask(), &area, {});
+        } else if (command.kind == Kind::BeginMasked) {
+            Fill(renderer, canvas(), &area, {});
+        } else {
+            // Drawing onto a clear layer left its colours multiplied by their alpha.
+            const auto kept = command.side == MaskSide::Inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+            CopyArea(renderer, mask(), area, SumOf(SDL_BLENDFACTOR_ZERO, kept));
+            SDL_Texture* masked = canvas();
+            --depth;
+            SDL_SetRenderTarget(renderer, canvas());
+            CopyArea(renderer, masked, area, SumOf(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
+        }
+    }
+}
+
+void GraphicsDevice::DrawTriangles(const DrawList::Command& command)
+{
+    SDL_Texture* texture = TextureOf(command.page);
+    SDL_SetTextureBlendMode(texture, command.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(command.points.data()),
+                       static_cast<int>(command.points.size()), nullptr, 0);
+}
+
+} // namespace engine
