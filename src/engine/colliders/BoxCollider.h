@@ -33,7 +33,6 @@ public:
     /// A trigger is hit by rays but does not set off a `TriggerVolume`.
     bool isTrigger = false;
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
 

@@ -12,7 +12,7 @@ class Collider2D : public Component {
 public:
     static void Describe(TypeBuilder<Collider2D>& type);
 
-    /// The collider under a world point with the least z, the first enabled among equals; empty if there is none.
+    /// The collider under a world point with the least z, the oldest among equals; empty if there is none.
     static Ref<Collider2D> At(Vec2 point, int layerMask = -1);
 
     bool Contains(Vec2 worldPoint) const;
@@ -21,7 +21,6 @@ public:
     Vec2 size{1};
     float radius = 0;
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
 };

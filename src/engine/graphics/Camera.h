@@ -26,6 +26,8 @@ public:
     /// The enabled cameras in drawing order.
     static std::vector<Ref<Camera>> All();
 
+    /// The direction it looks in.
+    Vec3 Forward() const;
     float Aspect() const;
     /// Half the visible width and height in units.
     Vec2 HalfExtents() const { return {orthographicSize * Aspect(), orthographicSize}; }
@@ -49,9 +51,11 @@ public:
     /// One bit for each object layer that it shows.
     int layerMask = -1;
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Mat4 WorldToView() const;
 };
 
 } // namespace engine

@@ -104,7 +104,7 @@ void DrawList::AddWithHighlights(const Mesh& mesh, const Mat4& toWorld, const Br
         pass.Brighten(lighter - 1);
 
     const float speed = material.Float("_ShineSpeed");
-    const float location = speed > 0 ? Repeat(Time::Now() * speed, ShineCycle) : material.Float("_ShineLocation");
+    const float location = speed > 0 ? static_cast<float>(std::fmod(Time::UnscaledNow() * speed, ShineCycle)) : material.Float("_ShineLocation");
     if (location > 0 && location < 1)
         pass.Streak(location, material.Float("_ShineWidth", DefaultShineWidth), material.Float("_Power", DefaultShinePower));
     if (const Vec4 ring = material.Vector("_CircleShineParams"); ring.z > 0)

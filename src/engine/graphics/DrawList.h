@@ -17,6 +17,8 @@ struct Brush {
     const Material* material = nullptr;
     Blend blend = Blend::Normal;
     bool grey = false;
+    /// The sprite repeats where the uv leave 0..1.
+    bool repeat = false;
 };
 
 /// Which side of a mask stays visible.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/Resource.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Math.h"
 #include "engine/graphics/Sprite.h"
@@ -9,9 +9,6 @@
 #include <string>
 
 namespace engine {
-
-template <class T>
-class TypeBuilder;
 
 ENGINE_ENUM(Blend, Normal, Additive);
 

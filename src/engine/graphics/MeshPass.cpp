@@ -79,7 +79,7 @@ void MeshPass::ReadMaterial(const Material& material)
 
     tiling = material.tiling;
     offset = material.offset + Vec2(material.Float("_XOffset"), -material.Float("_YOffset"));
-    repeats = material.repeat || tiling != Vec2(1) || offset != Vec2(0);
+    brush.repeat |= material.repeat || tiling != Vec2(1) || offset != Vec2(0);
     lifted = material.Has("_YOffset");
 
     static const Vec2 directions[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
@@ -163,7 +163,7 @@ void MeshPass::Run(SpriteLook look, Blend blend, const Shading& shading)
         auto& region = regions[second];
         if (!region)
             region = (second ? secondSprite : brush.sprite)->Image().Region(NeededScale(second), look);
-        if (repeats && !second)
+        if (brush.repeat && !second)
             EmitRepeating(polygon, *region, blend);
         else
             Emit(polygon, *region, blend);

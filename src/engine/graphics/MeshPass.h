@@ -49,7 +49,6 @@ private:
     const Sprite* secondSprite = nullptr;
     Vec2 tiling{1};
     Vec2 offset{0};
-    bool repeats = false;
     /// The sprite was moved up or down and leaves the rest of the mesh empty.
     bool lifted = false;
     float filled = 1;

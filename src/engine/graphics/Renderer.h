@@ -43,7 +43,6 @@ public:
     /// Whether the `SpriteMask`s in range show or hide it.
     MaskSide masking = MaskSide::None;
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
 
@@ -51,9 +50,7 @@ private:
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
     Asset<Material> material;
-    const Material* ownMaterial = nullptr;
-    /// Counts first enablings; 0 before that.
-    std::uint64_t age = 0;
+    Asset<Material> ownMaterial;
 };
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/Resource.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Math.h"
 #include "engine/graphics/Picture.h"
 

@@ -23,7 +23,6 @@ public:
     int minOrder = std::numeric_limits<int>::min();
     int maxOrder = std::numeric_limits<int>::max();
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
 

@@ -27,6 +27,10 @@ public:
     Vec2 size{0};
     /// Fills `size` by repeating the sprite.
     bool tiled = false;
+
+private:
+    Rect UnflippedBounds() const;
+    Mat4 Flip() const;
 };
 
 } // namespace engine
