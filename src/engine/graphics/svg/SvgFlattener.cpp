@@ -151,7 +151,7 @@ Attributes SvgFlattener::Flatten(const SvgFile& file, const SvgElement& sprite)
     return settings;
 }
 
-void SvgFlattener::Visit(const SvgElement& element, Context context, Attributes overrides)
+Attributes SvgFlattener::Visit(const SvgElement& element, Context context, Attributes overrides)
 {
     if (++context.depth > MaxDepth || ++visits > MaxVisits)
         throw Error("references run in a circle");
@@ -161,9 +161,11 @@ void SvgFlattener::Visit(const SvgElement& element, Context context, Attributes 
 
     Attributes own = Enter(element, context, overrides);
     if (Take(own, "display") == "none")
-        return;
-    if (IsShape(element.name))
-        return AddShape(element.name, std::move(own), std::move(context));
+        return context.variables;
+    if (IsShape(element.name)) {
+        AddShape(element.name, std::move(own), context);
+        return context.variables;
+    }
 
     if (own.contains("href")) {
         Context inner = context;
@@ -171,12 +173,13 @@ void SvgFlattener::Visit(const SvgElement& element, Context context, Attributes 
         inner.file = file;
         inner.variables.merge(VariablesOf(file->Root(), inner.variables));
         inner.transform += fmt::format(" translate({} {})", Get(own, "x", "0"), Get(own, "y", "0"));
-        Visit(*target, std::move(inner), overrides);
+        context.variables = Visit(*target, std::move(inner), overrides);
     }
     for (const SvgElement& child : element.children) {
         if (IsDrawn(child))
             Visit(child, context);
     }
+    return context.variables;
 }
 
 Attributes SvgFlattener::Enter(const SvgElement& element, Context& context, Attributes& overrides)

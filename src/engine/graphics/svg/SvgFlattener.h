@@ -43,7 +43,8 @@ private:
     };
 
     /// `overrides` are the variables of whoever referred to the element; they win over its own.
-    void Visit(const SvgElement& element, Context context, Attributes overrides = {});
+    /// Returns the variables in force inside it.
+    Attributes Visit(const SvgElement& element, Context context, Attributes overrides = {});
     /// Applies the element's attributes to the context, and returns those that are the element's alone.
     Attributes Enter(const SvgElement& element, Context& context, Attributes& overrides);
     void Clip(std::string_view reference, Context& context);
