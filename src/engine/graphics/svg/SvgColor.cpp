@@ -4,6 +4,7 @@
 #include "engine/graphics/Picture.h"
 
 #include <charconv>
+#include <map>
 
 namespace engine {
 namespace {
@@ -21,10 +22,15 @@ int ParseDigits(std::string_view digits, int base, std::string_view color)
 
 std::optional<Color> ParsePlain(std::string_view text)
 {
-    if (text == "white" || text == "black")
-        return text == "white" ? Color::White() : Color::Black();
-    if (!text.starts_with('#'))
+    static const std::map<std::string_view, std::string_view> named{
+        {"white", "#fff"}, {"black", "#000"}, {"red", "#f00"}, {"green", "#008000"}, {"blue", "#00f"}, {"yellow", "#ff0"},
+        {"cyan", "#0ff"}, {"magenta", "#f0f"}, {"grey", "#808080"}, {"gray", "#808080"}, {"transparent", "#0000"}};
+    if (text == "none" || text.starts_with("rgb("))
         return std::nullopt;
+    if (const auto found = named.find(text); found != named.end())
+        text = found->second;
+    if (!text.starts_with('#'))
+        throw Error("\"{}\" is no colour: write it in hex", text);
     const std::size_t digits = text.size() - 1;
     if (digits != 3 && digits != 4 && digits != 6 && digits != 8)
         throw Error("\"{}\" is no colour", text);

@@ -9,9 +9,9 @@
 
 namespace engine {
 
-/// Reads "#rgb", "#rgba", "#rrggbb", "#rrggbbaa", "white" or "black", followed by any of "+N" (N% lighter),
+/// Reads "#rgb", "#rgba", "#rrggbb", "#rrggbbaa", or a basic name, followed by any of "+N" (N% lighter),
 /// "-N" (N% deeper) and "/N" (N% opaque). `recolor` holds "from=to" pairs that replace the colour before those.
-/// Nothing for other names; throws if it starts with '#' and is no colour.
+/// Nothing for "none" and "rgb(...)", which the rasteriser reads itself; throws for anything else.
 std::optional<Color> ParseSvgColor(std::string_view text, std::string_view recolor = {});
 
 /// "#rrggbb", without the alpha.
