@@ -31,7 +31,8 @@ bool Collider2D::Contains(Vec2 worldPoint) const
     if (glm::determinant(axes) == 0)
         return false;
     const Vec2 local = glm::inverse(axes) * (worldPoint - Vec2(toWorld[3])) - offset;
-    return radius > 0 ? glm::length(local) <= radius : std::abs(local.x) <= size.x / 2 && std::abs(local.y) <= size.y / 2;
+    return radius > 0 ? glm::length(local) <= radius
+                      : std::abs(local.x) <= size.x / 2 && std::abs(local.y) <= size.y / 2;
 }
 
 void Collider2D::OnEnable()

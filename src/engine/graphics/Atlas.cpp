@@ -83,7 +83,8 @@ AtlasRegion Atlas::Add(const Picture& picture)
     const auto page = Place(std::move(piece));
     const Vec2 topLeft = Vec2(page->Pieces().back().corner) + 1.f;
     const Vec2 pageSize(page->Size());
-    return {page, (topLeft + Vec2(0, picture.Height())) / pageSize, Vec2(picture.Width(), -picture.Height()) / pageSize};
+    return {page, (topLeft + Vec2(0, picture.Height())) / pageSize,
+            Vec2(picture.Width(), -picture.Height()) / pageSize};
 }
 
 void Atlas::Trim()

@@ -76,7 +76,8 @@ Mat4 Camera::WorldToView() const
 Mat4 Camera::WorldToPixels(Vec2 pixelSize) const
 {
     const float pixelsPerUnit = pixelSize.y / 2 / std::max(orthographicSize, PositionTolerance);
-    return glm::scale(glm::translate(Mat4(1), Vec3(pixelSize / 2.f, 0)), Vec3(pixelsPerUnit, pixelsPerUnit, 1)) * WorldToView();
+    return glm::scale(glm::translate(Mat4(1), Vec3(pixelSize / 2.f, 0)), Vec3(pixelsPerUnit, pixelsPerUnit, 1)) *
+           WorldToView();
 }
 
 void Camera::OnEnable()

@@ -30,11 +30,13 @@ void PaintCell(Picture& sheet, const std::string& path, int left, int top)
         throw Error("{}: no such sprite", path);
     const Vec2 size = sprite->Size();
     const glm::ivec2 fitted(glm::max(glm::round(size * (ArtSide / std::max(size.x, size.y))), 1.f));
-    sheet.Overlay(sprite->Paint(fitted.x, fitted.y), left + (CellWidth - fitted.x) / 2, top + (CellWidth - fitted.y) / 2);
+    sheet.Overlay(sprite->Paint(fitted.x, fitted.y), left + (CellWidth - fitted.x) / 2,
+                  top + (CellWidth - fitted.y) / 2);
 
     if (const auto label = RasteriseLine(LabelFont, LabelSize, path.substr(path.rfind('/') + 1))) {
         const int width = std::min(label->Width(), ArtSide);
-        sheet.Overlay(label->Resized(width, label->Height()), left + (CellWidth - width) / 2, top + CellWidth - Margin / 2);
+        sheet.Overlay(label->Resized(width, label->Height()), left + (CellWidth - width) / 2,
+                      top + CellWidth - Margin / 2);
     }
 }
 
@@ -54,7 +56,8 @@ std::vector<std::string> AllSpritePaths(std::string_view prefix)
     std::vector<std::string> paths;
     for (const std::string& fileName : Assets::BuiltIn().FileNames()) {
         const std::string extension = std::filesystem::path(fileName).extension();
-        const bool isPicture = extension == ".svg" || extension == ".png" || extension == ".jpg" || extension == ".jpeg";
+        const bool isPicture =
+            extension == ".svg" || extension == ".png" || extension == ".jpg" || extension == ".jpeg";
         if (!isPicture || !fileName.starts_with(prefix.substr(0, prefix.find('#'))))
             continue;
         for (const Asset<Resource>& asset : Assets::BuiltIn().LoadFile(fileName)) {
@@ -78,7 +81,8 @@ std::vector<std::string> SaveContactSheets(const std::vector<std::string>& sprit
     for (const auto& [name, paths] : byFolder) {
         for (std::size_t first = 0; first < paths.size(); first += SpritesPerSheet) {
             files.push_back(fmt::format("{}/{}-{}.png", folder, name, first / SpritesPerSheet + 1));
-            PaintSheet(std::span(paths).subspan(first, std::min<std::size_t>(SpritesPerSheet, paths.size() - first))).SavePng(files.back());
+            PaintSheet(std::span(paths).subspan(first, std::min<std::size_t>(SpritesPerSheet, paths.size() - first)))
+                .SavePng(files.back());
         }
     }
     return files;

@@ -31,7 +31,8 @@ Mesh Disc(Vec2 center, float radius)
     Mesh disc;
     for (int side = 0; side < Sides && radius > 0; ++side) {
         disc.AddQuad(rim(side, 0, 1), rim(side, radius, 1), rim(side + 1, radius, 1), rim(side, 0, 1));
-        disc.AddQuad(rim(side, radius, 1), rim(side, radius + 1, 0), rim(side + 1, radius + 1, 0), rim(side + 1, radius, 1));
+        disc.AddQuad(rim(side, radius, 1), rim(side, radius + 1, 0), rim(side + 1, radius + 1, 0),
+                     rim(side + 1, radius, 1));
     }
     return disc;
 }
@@ -50,7 +51,8 @@ Mesh HoleShape(const Material& material)
     Mesh shape;
     if (material.sprite && material.sprite->HasBorder() && slice != Vec2(0)) {
         const SpriteBorder& border = material.sprite->border;
-        shape.AddSliced(rect, *material.sprite, std::max(slice.x, slice.y) / std::max({border.left, border.bottom, 1.f}));
+        shape.AddSliced(rect, *material.sprite,
+                        std::max(slice.x, slice.y) / std::max({border.left, border.bottom, 1.f}));
     } else {
         shape.AddQuad(rect);
     }
@@ -63,9 +65,7 @@ Mesh HoleShape(const Material& material)
 
 } // namespace
 
-DrawList::DrawList(Vec2 pixelSize) : pixelSize(pixelSize), clips{Rect::FromCorners(Vec2(0), pixelSize)}
-{
-}
+DrawList::DrawList(Vec2 pixelSize) : pixelSize(pixelSize), clips{Rect::FromCorners(Vec2(0), pixelSize)} {}
 
 float DrawList::PixelsPerUnit(const Mat4& toWorld) const
 {
@@ -104,9 +104,11 @@ void DrawList::AddWithHighlights(const Mesh& mesh, const Mat4& toWorld, const Br
         pass.Brighten(lighter - 1);
 
     const float speed = material.Float("_ShineSpeed");
-    const float location = speed > 0 ? static_cast<float>(std::fmod(Time::UnscaledNow() * speed, ShineCycle)) : material.Float("_ShineLocation");
+    const float location = speed > 0 ? static_cast<float>(std::fmod(Time::UnscaledNow() * speed, ShineCycle))
+                                     : material.Float("_ShineLocation");
     if (location > 0 && location < 1)
-        pass.Streak(location, material.Float("_ShineWidth", DefaultShineWidth), material.Float("_Power", DefaultShinePower));
+        pass.Streak(location, material.Float("_ShineWidth", DefaultShineWidth),
+                    material.Float("_Power", DefaultShinePower));
     if (const Vec4 ring = material.Vector("_CircleShineParams"); ring.z > 0)
         pass.Ring(Vec2(ring), ring.z, ring.w > 0 ? ring.w : DefaultShinePower);
 }

@@ -73,7 +73,8 @@ public:
                   float cutoff = 0);
     /// The same in steps, for a mask of several shapes: begin, add the shapes, apply.
     void BeginMask();
-    void AddMaskShape(const Mesh& shape, const Mat4& toWorld, const Sprite* sprite, float cutoff = 0, float opacity = 1);
+    void AddMaskShape(const Mesh& shape, const Mat4& toWorld, const Sprite* sprite, float cutoff = 0,
+                      float opacity = 1);
     void ApplyMask(MaskSide side);
     void PopMask();
     /// Ends the clips and masks that a failed renderer left open.

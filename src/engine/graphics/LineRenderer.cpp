@@ -26,8 +26,9 @@ void LineRenderer::Draw(DrawList& list)
     }
 
     Mesh band;
-    band.AddRibbon(path, [&](float share) { return endWidth < 0 ? width : Mix(width, endWidth, share); },
-                   [&](float share) { return Mix(startColor, endColor, share); });
+    band.AddRibbon(
+        path, [&](float share) { return endWidth < 0 ? width : Mix(width, endWidth, share); },
+        [&](float share) { return Mix(startColor, endColor, share); });
     if (tiled) {
         const float length = PathLength(path);
         for (Vertex& vertex : band.vertices)

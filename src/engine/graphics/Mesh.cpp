@@ -18,7 +18,8 @@ struct Cuts {
 
 Cuts CutAxis(float start, float length, float lowBorder, float highBorder, float spriteLength, float unitsPerPixel)
 {
-    const float scale = std::copysign(std::min(unitsPerPixel, std::abs(length) / std::max(lowBorder + highBorder, 1e-6f)), length);
+    const float scale =
+        std::copysign(std::min(unitsPerPixel, std::abs(length) / std::max(lowBorder + highBorder, 1e-6f)), length);
     return {{start, start + lowBorder * scale, start + length - highBorder * scale, start + length},
             {0, lowBorder / spriteLength, 1 - highBorder / spriteLength, 1}};
 }
@@ -72,8 +73,9 @@ void Mesh::AddSliced(const Rect& rect, const Sprite& sprite, float unitsPerPixel
         for (int row = 0; row < 3; ++row) {
             if (column == 1 && row == 1 && !withCenter)
                 continue;
-            AddQuad(Rect::FromCorners({x.position[column], y.position[row]}, {x.position[column + 1], y.position[row + 1]}),
-                    Rect::FromCorners({x.uv[column], y.uv[row]}, {x.uv[column + 1], y.uv[row + 1]}), color);
+            AddQuad(
+                Rect::FromCorners({x.position[column], y.position[row]}, {x.position[column + 1], y.position[row + 1]}),
+                Rect::FromCorners({x.uv[column], y.uv[row]}, {x.uv[column + 1], y.uv[row + 1]}), color);
         }
     }
 }

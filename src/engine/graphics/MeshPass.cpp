@@ -28,7 +28,8 @@ void Keep(Polygon& polygon, Distance distance)
             kept.push_back(a);
         if (fromA * fromB < 0) {
             const float t = fromA / (fromA - fromB);
-            kept.push_back({Mix(a.position, b.position, t), Mix(a.uv, b.uv, t), Mix(a.place, b.place, t), Mix(a.color, b.color, t)});
+            kept.push_back({Mix(a.position, b.position, t), Mix(a.uv, b.uv, t), Mix(a.place, b.place, t),
+                            Mix(a.color, b.color, t)});
         }
     }
     polygon.swap(kept);
@@ -211,7 +212,8 @@ void MeshPass::Trim(Polygon& polygon) const
 {
     KeepWithin(polygon, &Corner::position, list.clips.back().Min(), list.clips.back().Max());
     if (filled < 1)
-        Keep(polygon, [&](const Corner& corner) { return filled - 0.5f - glm::dot(corner.place - 0.5f, fillDirection); });
+        Keep(polygon,
+             [&](const Corner& corner) { return filled - 0.5f - glm::dot(corner.place - 0.5f, fillDirection); });
     if (lifted) {
         Keep(polygon, [](const Corner& corner) { return corner.uv.y; });
         Keep(polygon, [](const Corner& corner) { return 1 - corner.uv.y; });
@@ -250,7 +252,8 @@ void MeshPass::Emit(const Polygon& polygon, const AtlasRegion& region, Blend ble
     auto& points = list.BatchFor(region.page.lock(), blend);
     for (std::size_t i = 2; i < polygon.size(); ++i) {
         for (const Corner* corner : {&polygon[0], &polygon[i - 1], &polygon[i]})
-            points.push_back({{corner->position.x, list.PixelSize().y - corner->position.y}, Pixel::From(corner->color),
+            points.push_back({{corner->position.x, list.PixelSize().y - corner->position.y},
+                              Pixel::From(corner->color),
                               region.origin + glm::clamp(corner->uv, 0.f, 1.f) * region.span});
     }
 }

@@ -36,7 +36,8 @@ void SetMesh(MeshRenderer& renderer, const MeshRecord& record)
         return;
     Mesh& mesh = *renderer.mesh;
     for (std::size_t i = 0; i < record.points.size(); ++i)
-        mesh.vertices.push_back({.position = Vec3(record.points[i], 0), .color = i < record.colors.size() ? record.colors[i] : Color()});
+        mesh.vertices.push_back(
+            {.position = Vec3(record.points[i], 0), .color = i < record.colors.size() ? record.colors[i] : Color()});
 
     const Rect bounds = mesh.Bounds();
     const Vec2 extent = glm::max(bounds.Size(), Vec2(PositionTolerance));

@@ -27,7 +27,9 @@ std::vector<Renderer*> Renderer::SeenBy(const Camera* camera)
     std::vector<std::pair<Key, Renderer*>> sorted;
     for (Renderer* renderer : EnabledSet<Renderer>::All()) {
         if (renderer->IsSeenBy(camera))
-            sorted.emplace_back(Key(SortingLayerRank(renderer->sortingLayer), renderer->sortingOrder, -glm::dot(renderer->WorldPosition(), forward)), renderer);
+            sorted.emplace_back(Key(SortingLayerRank(renderer->sortingLayer), renderer->sortingOrder,
+                                    -glm::dot(renderer->WorldPosition(), forward)),
+                                renderer);
     }
     std::ranges::stable_sort(sorted, {}, [](const auto& entry) { return entry.first; });
     const auto renderers = std::views::values(sorted);

@@ -11,9 +11,15 @@ Vec2 highInsets(0);
 
 } // namespace
 
-int Screen::Width() { return screenSize.x; }
+int Screen::Width()
+{
+    return screenSize.x;
+}
 
-int Screen::Height() { return screenSize.y; }
+int Screen::Height()
+{
+    return screenSize.y;
+}
 
 void Screen::SetSize(int width, int height)
 {

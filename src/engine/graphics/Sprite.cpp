@@ -26,9 +26,7 @@ Picture PaintEmoji(const std::string& emoji)
 
 } // namespace
 
-Sprite::Sprite(Vec2 size, std::shared_ptr<SpriteImage> image) : size(size), image(std::move(image))
-{
-}
+Sprite::Sprite(Vec2 size, std::shared_ptr<SpriteImage> image) : size(size), image(std::move(image)) {}
 
 std::shared_ptr<Sprite> Sprite::FromPicture(Picture picture)
 {
@@ -60,8 +58,8 @@ std::shared_ptr<Sprite> Sprite::FromEmoji(std::string_view emoji)
 
 const std::shared_ptr<Sprite>& Sprite::White()
 {
-    static const auto white = std::make_shared<Sprite>(
-        Vec2(100), FromPicture(Picture(2, 2, Pixel::From(Color::White())))->image);
+    static const auto white =
+        std::make_shared<Sprite>(Vec2(100), FromPicture(Picture(2, 2, Pixel::From(Color::White())))->image);
     return white;
 }
 

@@ -50,7 +50,8 @@ AtlasRegion SpriteImage::Region(float scale, SpriteLook look)
 
     const Raster* best = nullptr;
     for (const Raster& raster : rasters) {
-        const bool serves = raster.look == look && scale <= raster.scale * MaxEnlargement && scale * MaxReduction >= raster.scale;
+        const bool serves =
+            raster.look == look && scale <= raster.scale * MaxEnlargement && scale * MaxReduction >= raster.scale;
         if (serves && (!best || std::abs(raster.scale - scale) < std::abs(best->scale - scale)))
             best = &raster;
     }

@@ -86,7 +86,8 @@ Asset<Resource> LoadPixels(const AssetFile& file)
 
 const AssetLoader svgLoader(AssetKind::Of<Sprite>(), {".svg"}, LoadSvg);
 const AssetLoader pixelLoader(AssetKind::Of<Sprite>(), {".png", ".jpg", ".jpeg"}, LoadPixels);
-const AssetLoader emojiLoader(AssetKind::Of<Sprite>(), {".pictograms"}, [](const AssetFile&) { return std::make_shared<EmojiSheet>(); });
+const AssetLoader emojiLoader(AssetKind::Of<Sprite>(), {".pictograms"},
+                              [](const AssetFile&) { return std::make_shared<EmojiSheet>(); });
 
 } // namespace
 } // namespace engine

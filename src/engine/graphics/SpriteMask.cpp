@@ -18,7 +18,8 @@ void SpriteMask::DrawMasked(Renderer& renderer, DrawList& list)
         return renderer.Draw(list);
 
     std::vector<const SpriteMask*> masks;
-    std::ranges::copy_if(EnabledSet<SpriteMask>::All(), std::back_inserter(masks), [&](const SpriteMask* mask) { return mask->AppliesTo(renderer); });
+    std::ranges::copy_if(EnabledSet<SpriteMask>::All(), std::back_inserter(masks),
+                         [&](const SpriteMask* mask) { return mask->AppliesTo(renderer); });
     if (masks.empty()) {
         if (renderer.masking == MaskSide::Outside)
             renderer.Draw(list);

@@ -1,5 +1,5 @@
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/Display.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Screen.h"
@@ -33,9 +33,6 @@ protected:
         Screen::SetSize(80, 80);
         camera->orthographicSize = 2;
     }
-
-    template <class T>
-    static Ref<T> Make() { return SceneObject::Create()->AddComponent<T>(); }
 
     static Ref<SpriteRenderer> Show(const std::vector<std::string>& rows, Vec2 size = Vec2(4))
     {
@@ -217,7 +214,8 @@ TEST_F(DisplayTest, ArtComesBackAfterTheAtlasGaveItsPageUp)
     renderer->SetEnabled(false);
     for (int backdrop = 0; backdrop < 9; ++backdrop) {
         DrawList list(Vec2(2000));
-        list.Add(Rect{0, 0, 2000, 2000}, Mat4(1), {.sprite = Sprite::FromPicture(Picture(2000, 2000, {0, 0, 255, 255})).get()});
+        list.Add(Rect{0, 0, 2000, 2000}, Mat4(1),
+                 {.sprite = Sprite::FromPicture(Picture(2000, 2000, {0, 0, 255, 255})).get()});
         Display::Compose();
     }
     renderer->SetEnabled(true);

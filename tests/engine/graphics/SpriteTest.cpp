@@ -1,7 +1,9 @@
+#include "engine/graphics/Sprite.h"
 #include "engine/base/Folders.h"
 #include "engine/graphics/ContactSheet.h"
-#include "engine/graphics/Sprite.h"
 #include "support/EngineTest.h"
+
+#include <filesystem>
 
 namespace engine {
 namespace {
@@ -12,17 +14,11 @@ using testing::HasSubstr;
 constexpr Pixel Red{255, 0, 0, 255};
 constexpr Pixel Blue{0, 0, 255, 255};
 
-class SpriteTest : public EngineTest {
-protected:
-    static void AddFile(const std::string& name, std::string bytes)
-    {
-        Assets::BuiltIn().AddFile(name, [bytes] { return bytes; });
-    }
-};
+using SpriteTest = EngineTest;
 
 TEST_F(SpriteTest, SymbolsTakeSettingsFromWhatTheyExtend)
 {
-    AddFile("test/set.svg", R"(<svg viewBox="0 0 40 20" data-ppu="20">
+    AddAsset("test/set.svg", R"(<svg viewBox="0 0 40 20" data-ppu="20">
         <symbol id="plain"><rect width="9" height="9"/></symbol>
         <symbol id="panel" viewBox="0 0 60 60" data-border="8 12" data-pivot="0.5 0"/>
         <symbol id="variant" href="#panel"/></svg>)");
@@ -41,8 +37,8 @@ TEST_F(SpriteTest, SymbolsTakeSettingsFromWhatTheyExtend)
 
 TEST_F(SpriteTest, OneDrawingServesManyColours)
 {
-    AddFile("test/parts.svg", R"(<svg><defs><rect id="box" width="10" height="10" fill="$c"/></defs></svg>)");
-    AddFile("test/set.svg", R"svg(<svg viewBox="0 0 10 10">
+    AddAsset("test/parts.svg", R"(<svg><defs><rect id="box" width="10" height="10" fill="$c"/></defs></svg>)");
+    AddAsset("test/set.svg", R"svg(<svg viewBox="0 0 10 10">
         <linearGradient id="flat"><stop stop-color="$c"/><stop offset="1" stop-color="$c"/></linearGradient>
         <clipPath id="left"><rect width="4" height="10"/></clipPath>
         <symbol id="red" data-c="#f00"><use href="test/parts#box"/></symbol>
@@ -53,11 +49,13 @@ TEST_F(SpriteTest, OneDrawingServesManyColours)
         <symbol id="gradient" data-c="#00f"><rect width="10" height="10" fill="url(#flat)"/></symbol>
         <symbol id="clipped" href="#red"><use href="#blue" clip-path="url(#left)"/></symbol></svg>)svg");
 
-    const std::pair<std::string, Pixel> cases[] = {{"red", Red}, {"blue", Blue}, {"swapped", Blue}, {"shaded", {0, 0, 0, 255}},
-        {"faint", {0, 0, 255, 51}}, {"gradient", Blue}, {"clipped", Red}};
+    const std::pair<std::string, Pixel> cases[] = {
+        {"red", Red},       {"blue", Blue},  {"swapped", Blue}, {"shaded", {0, 0, 0, 255}}, {"faint", {0, 0, 255, 51}},
+        {"gradient", Blue}, {"clipped", Red}};
     for (const auto& [name, expected] : cases) {
         const Pixel pixel = Assets::Load<Sprite>("test/set#" + name)->Paint().At(5, 5);
-        const Vec4 difference = Vec4(pixel.r, pixel.g, pixel.b, pixel.a) - Vec4(expected.r, expected.g, expected.b, expected.a);
+        const Vec4 difference =
+            Vec4(pixel.r, pixel.g, pixel.b, pixel.a) - Vec4(expected.r, expected.g, expected.b, expected.a);
         EXPECT_LT(glm::length(difference), 6) << name;
     }
     EXPECT_EQ(Assets::Load<Sprite>("test/set#clipped")->Paint().At(1, 5), Blue);
@@ -65,17 +63,23 @@ TEST_F(SpriteTest, OneDrawingServesManyColours)
 
 TEST_F(SpriteTest, FaultyArtIsAnErrorThatNamesTheFile)
 {
-    const char* bodies[] = {"<rect", R"(<use href="#nothing"/>)", R"(<g id="a"><use href="#a"/></g>)", R"(<rect fill="$unset"/>)",
-        R"(<rect fill="#12"/>)", R"(<rect fill="gold"/>)", "<text>Hi</text>", R"svg(<rect fill="linear(#fff)"/>)svg"};
+    const char* bodies[] = {"<rect",
+                            R"(<use href="#nothing"/>)",
+                            R"(<g id="a"><use href="#a"/></g>)",
+                            R"(<rect fill="$unset"/>)",
+                            R"(<rect fill="#12"/>)",
+                            R"(<rect fill="gold"/>)",
+                            "<text>Hi</text>",
+                            R"svg(<rect fill="linear(#fff)"/>)svg"};
     int number = 0;
     for (const char* body : bodies) {
         const std::string path = fmt::format("test/bad{}", ++number);
-        AddFile(path + ".svg", fmt::format(R"(<svg viewBox="0 0 9 9">{}</svg>)", body));
+        AddAsset(path + ".svg", fmt::format(R"(<svg viewBox="0 0 9 9">{}</svg>)", body));
         EXPECT_FALSE(Assets::Load<Sprite>(path)) << body;
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(path + ".svg"))) << body;
     }
 
-    AddFile("test/cut.png", Picture(8, 8, Red).EncodePng().substr(0, 40));
+    AddAsset("test/cut.png", Picture(8, 8, Red).EncodePng().substr(0, 40));
     EXPECT_EQ(Assets::Load<Sprite>("test/cut")->Paint().At(0, 0).a, 0);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("test/cut.png")));
 }

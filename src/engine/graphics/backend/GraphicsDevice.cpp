@@ -123,7 +123,8 @@ Picture GraphicsDevice::Capture(const DrawList& list, Color background)
 {
     Execute(list, false, background);
     Picture picture(layerSize.x, layerSize.y);
-    const int result = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Pixels().data(), picture.Width() * PixelBytes);
+    const int result = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Pixels().data(),
+                                            picture.Width() * PixelBytes);
     SDL_SetRenderTarget(renderer, nullptr);
     if (result != 0)
         throw Error("The picture could not be read back: {}", SDL_GetError());
@@ -135,7 +136,8 @@ GraphicsDevice::Texture GraphicsDevice::CreateTexture(glm::ivec2 size, int acces
     Texture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, size.x, size.y), SDL_DestroyTexture);
     if (!texture)
         throw Error("No texture of {} x {} pixels could be made: {}", size.x, size.y, SDL_GetError());
-    SDL_SetTextureScaleMode(texture.get(), access == SDL_TEXTUREACCESS_TARGET ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture.get(),
+                            access == SDL_TEXTUREACCESS_TARGET ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return texture;
 }
 
@@ -187,7 +189,8 @@ void GraphicsDevice::Execute(const DrawList& list, bool toWindow, Color backgrou
             Fill(renderer, canvas(), &area, {});
         } else {
             // Drawing onto a clear layer left its colours multiplied by their alpha.
-            const auto kept = command.side == MaskSide::Inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+            const auto kept =
+                command.side == MaskSide::Inside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
             CopyArea(renderer, mask(), area, SumOf(SDL_BLENDFACTOR_ZERO, kept));
             SDL_Texture* masked = canvas();
             --depth;

@@ -23,8 +23,9 @@ int ParseDigits(std::string_view digits, int base, std::string_view color)
 std::optional<Color> ParsePlain(std::string_view text)
 {
     static const std::map<std::string_view, std::string_view> named{
-        {"white", "#fff"}, {"black", "#000"}, {"red", "#f00"}, {"green", "#008000"}, {"blue", "#00f"}, {"yellow", "#ff0"},
-        {"cyan", "#0ff"}, {"magenta", "#f0f"}, {"grey", "#808080"}, {"gray", "#808080"}, {"transparent", "#0000"}};
+        {"white", "#fff"},   {"black", "#000"},   {"red", "#f00"},         {"green", "#008000"},
+        {"blue", "#00f"},    {"yellow", "#ff0"},  {"cyan", "#0ff"},        {"magenta", "#f0f"},
+        {"grey", "#808080"}, {"gray", "#808080"}, {"transparent", "#0000"}};
     if (text == "none" || text.starts_with("rgb("))
         return std::nullopt;
     if (const auto found = named.find(text); found != named.end())
@@ -36,7 +37,9 @@ std::optional<Color> ParsePlain(std::string_view text)
         throw Error("\"{}\" is no colour", text);
     const std::size_t width = digits > 4 ? 2 : 1;
     const auto channel = [&](std::size_t index) {
-        return index * width < digits ? ParseDigits(text.substr(1 + index * width, width), 16, text) * (width == 1 ? 17 : 1) : 255;
+        return index * width < digits
+                   ? ParseDigits(text.substr(1 + index * width, width), 16, text) * (width == 1 ? 17 : 1)
+                   : 255;
     };
     return Color::FromBytes(channel(0), channel(1), channel(2), channel(3));
 }

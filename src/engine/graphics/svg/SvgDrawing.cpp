@@ -14,9 +14,9 @@ constexpr float MaxBlurPixels = 3;
 Picture Rasterise(const SvgDrawing& drawing, const std::string& shapes, int width, int height)
 {
     const Rect& box = drawing.viewBox;
-    const auto picture = RasteriseSvg(
-        fmt::format(R"svg(<svg width="{}" height="{}"><defs>{}</defs><g transform="scale({} {}) translate({} {})">{}</g></svg>)svg",
-                    width, height, drawing.gradients, width / box.width, height / box.height, -box.x, -box.y, shapes));
+    const auto picture = RasteriseSvg(fmt::format(
+        R"svg(<svg width="{}" height="{}"><defs>{}</defs><g transform="scale({} {}) translate({} {})">{}</g></svg>)svg",
+        width, height, drawing.gradients, width / box.width, height / box.height, -box.x, -box.y, shapes));
     if (!picture)
         throw Error("The drawing could not be rasterised at {} x {}", width, height);
     return picture->Resized(width, height);
@@ -37,7 +37,8 @@ Picture SvgDrawing::Paint(int width, int height) const
 {
     Picture result(width, height);
     for (const Layer& layer : layers) {
-        Picture picture = layer.blur > 0 ? RasteriseBlurred(*this, layer, width, height) : Rasterise(*this, layer.shapes, width, height);
+        Picture picture = layer.blur > 0 ? RasteriseBlurred(*this, layer, width, height)
+                                         : Rasterise(*this, layer.shapes, width, height);
         for (const std::string& clip : layer.clips) {
             const Picture coverage = Rasterise(*this, clip, width, height);
             for (std::size_t i = 0; i < picture.Pixels().size(); ++i)

@@ -41,7 +41,8 @@ SvgElement Read(pugi::xml_node node, int depth)
 }
 
 /// The numbers of a setting, which must have one of the given counts unless it is absent.
-std::vector<float> Setting(const SvgElement::Attributes& settings, const char* name, std::initializer_list<std::size_t> counts)
+std::vector<float> Setting(const SvgElement::Attributes& settings, const char* name,
+                           std::initializer_list<std::size_t> counts)
 {
     const auto found = settings.find(name);
     if (found == settings.end())
@@ -140,7 +141,8 @@ std::shared_ptr<Sprite> SvgFile::MakeSprite(std::string_view name) const
     if (!(std::min({size.x, size.y, drawing.viewBox.width, drawing.viewBox.height}) > 0))
         throw Error("a viewBox, or a width and a height, is needed");
 
-    auto sprite = Sprite::FromPainter(size, [drawing = std::move(drawing)](int w, int h) { return drawing.Paint(w, h); });
+    auto sprite =
+        Sprite::FromPainter(size, [drawing = std::move(drawing)](int w, int h) { return drawing.Paint(w, h); });
     ApplySettings(settings, *sprite);
     return sprite;
 }

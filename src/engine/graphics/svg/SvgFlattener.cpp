@@ -100,7 +100,8 @@ void EllipseToCircle(Attributes& attributes, std::string& transform)
 {
     const float rx = ParseSvgNumber(Take(attributes, "rx", "0"));
     const float ry = ParseSvgNumber(Take(attributes, "ry", "0"));
-    transform += fmt::format(" translate({} {}) scale(1 {:f})", Take(attributes, "cx", "0"), Take(attributes, "cy", "0"), rx > 0 ? ry / rx : 1);
+    transform += fmt::format(" translate({} {}) scale(1 {:f})", Take(attributes, "cx", "0"),
+                             Take(attributes, "cy", "0"), rx > 0 ? ry / rx : 1);
     attributes["r"] = fmt::format("{}", rx);
 }
 
@@ -116,7 +117,8 @@ float ParseSvgNumber(std::string_view text)
 
 bool SvgFlattener::IsDrawn(const SvgElement& element)
 {
-    static const Names definitions{"defs", "symbol", "linearGradient", "radialGradient", "clipPath", "title", "desc", "metadata"};
+    static const Names definitions{"defs",     "symbol", "linearGradient", "radialGradient",
+                                   "clipPath", "title",  "desc",           "metadata"};
     return !definitions.contains(element.name);
 }
 
@@ -216,7 +218,11 @@ void SvgFlattener::Clip(std::string_view reference, Context& context)
 {
     std::string shapes;
     const auto [file, target] = context.file->Resolve(reference);
-    Visit(*target, {.file = file, .variables = context.variables, .transform = context.transform, .clipShapes = &shapes, .depth = context.depth});
+    Visit(*target, {.file = file,
+                    .variables = context.variables,
+                    .transform = context.transform,
+                    .clipShapes = &shapes,
+                    .depth = context.depth});
     context.clips.push_back(std::move(shapes));
 }
 
@@ -235,7 +241,8 @@ void SvgFlattener::AddShape(std::string name, Attributes attributes, Context con
     const bool mayBeRadial = fill.starts_with("radial(") || fill.starts_with("url(");
     ResolvePaint("fill", attributes, context);
     ResolvePaint("stroke", attributes, context);
-    if (name == "ellipse" && mayBeRadial && Get(attributes, "stroke", "none") == "none" && drawing.gradients.find("userSpaceOnUse") == std::string::npos) {
+    if (name == "ellipse" && mayBeRadial && Get(attributes, "stroke", "none") == "none" &&
+        drawing.gradients.find("userSpaceOnUse") == std::string::npos) {
         EllipseToCircle(attributes, context.transform);
         name = "circle";
     }
@@ -274,7 +281,8 @@ std::string SvgFlattener::ReferencedGradient(std::string_view reference, const C
     for (const auto& [name, value] : gradient->attributes)
         attributes[name] = Substitute(value, context.variables);
     const std::string borrowed = Take(attributes, "href");
-    const SvgElement* stopOwner = gradient->children.empty() && !borrowed.empty() ? file->Resolve(borrowed).second : gradient;
+    const SvgElement* stopOwner =
+        gradient->children.empty() && !borrowed.empty() ? file->Resolve(borrowed).second : gradient;
 
     // The rasteriser takes shares of the shape's box only as percentages.
     if (Get(attributes, "gradientUnits") != "userSpaceOnUse") {
@@ -286,13 +294,17 @@ std::string SvgFlattener::ReferencedGradient(std::string_view reference, const C
 
     std::vector<Stop> stops;
     for (const SvgElement& stop : stopOwner->children) {
-        const auto read = [&](const char* name, const char* fallback) { return Substitute(Get(stop.attributes, name, fallback), context.variables); };
-        stops.push_back({read("stop-color", "black"), ParseShare(read("offset", "0")), ParseShare(read("stop-opacity", "1"))});
+        const auto read = [&](const char* name, const char* fallback) {
+            return Substitute(Get(stop.attributes, name, fallback), context.variables);
+        };
+        stops.push_back(
+            {read("stop-color", "black"), ParseShare(read("offset", "0")), ParseShare(read("stop-opacity", "1"))});
     }
     return AddGradient(gradient->name, std::move(attributes), stops, context, opacity);
 }
 
-std::string SvgFlattener::InlineGradient(std::string_view kind, std::string_view arguments, const Context& context, float opacity)
+std::string SvgFlattener::InlineGradient(std::string_view kind, std::string_view arguments, const Context& context,
+                                         float opacity)
 {
     if (kind == "gloss")
         return InlineGradient("linear", fmt::format("65, {0}+45, {0} 45%, {0}-25", arguments), context, opacity);
@@ -314,26 +326,36 @@ std::string SvgFlattener::InlineGradient(std::string_view kind, std::string_view
         stops.push_back({std::string(words.at(0)), words.size() > 1 ? ParseShare(words[1]) : even});
     }
 
-    const auto given = [&](std::size_t index, float fallback) { return index < geometry.size() ? geometry[index] : fallback; };
+    const auto given = [&](std::size_t index, float fallback) {
+        return index < geometry.size() ? geometry[index] : fallback;
+    };
     if (kind == "radial")
-        return AddGradient("radialGradient", {{"cx", Percent(given(0, 0.5f))}, {"cy", Percent(given(1, 0.5f))}, {"r", Percent(given(2, 0.5f))}}, stops, context, opacity);
+        return AddGradient(
+            "radialGradient",
+            {{"cx", Percent(given(0, 0.5f))}, {"cy", Percent(given(1, 0.5f))}, {"r", Percent(given(2, 0.5f))}}, stops,
+            context, opacity);
     const float angle = glm::radians(given(0, 90));
     const Vec2 half = Vec2(std::cos(angle), std::sin(angle)) / 2.f;
     return AddGradient("linearGradient",
-                       {{"x1", Percent(0.5f - half.x)}, {"y1", Percent(0.5f - half.y)}, {"x2", Percent(0.5f + half.x)}, {"y2", Percent(0.5f + half.y)}},
+                       {{"x1", Percent(0.5f - half.x)},
+                        {"y1", Percent(0.5f - half.y)},
+                        {"x2", Percent(0.5f + half.x)},
+                        {"y2", Percent(0.5f + half.y)}},
                        stops, context, opacity);
 }
 
-std::string SvgFlattener::AddGradient(std::string_view tag, Attributes attributes, const std::vector<Stop>& stops, const Context& context, float opacity)
+std::string SvgFlattener::AddGradient(std::string_view tag, Attributes attributes, const std::vector<Stop>& stops,
+                                      const Context& context, float opacity)
 {
     if (stops.empty())
         throw Error("a gradient has no stops");
     std::string content;
     for (const Stop& stop : stops) {
         const auto color = ParseSvgColor(stop.color, Get(context.variables, "recolor"));
-        content += Tag("stop", {{"offset", fmt::format("{:f}", stop.offset)},
-                                {"stop-color", color ? FormatSvgColor(*color) : stop.color},
-                                {"stop-opacity", fmt::format("{:f}", opacity * stop.opacity * (color ? color->a : 1))}});
+        content +=
+            Tag("stop", {{"offset", fmt::format("{:f}", stop.offset)},
+                         {"stop-color", color ? FormatSvgColor(*color) : stop.color},
+                         {"stop-opacity", fmt::format("{:f}", opacity * stop.opacity * (color ? color->a : 1))}});
     }
     // The rasteriser's default centre and radius are 0.
     if (tag == "radialGradient")

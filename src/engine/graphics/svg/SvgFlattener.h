@@ -51,8 +51,10 @@ private:
     void AddShape(std::string name, Attributes attributes, Context context);
     void ResolvePaint(const std::string& property, Attributes& attributes, const Context& context);
     std::string ReferencedGradient(std::string_view reference, const Context& context, float opacity);
-    std::string InlineGradient(std::string_view kind, std::string_view arguments, const Context& context, float opacity);
-    std::string AddGradient(std::string_view tag, Attributes attributes, const std::vector<Stop>& stops, const Context& context, float opacity);
+    std::string InlineGradient(std::string_view kind, std::string_view arguments, const Context& context,
+                               float opacity);
+    std::string AddGradient(std::string_view tag, Attributes attributes, const std::vector<Stop>& stops,
+                            const Context& context, float opacity);
 
     SvgDrawing& drawing;
     int gradientCount = 0;
