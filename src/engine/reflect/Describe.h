@@ -71,10 +71,15 @@ void Invoke(T& target, Call call, Args... args)
         std::invoke(call, target, args...);
 }
 
+/// What an argument is held as: a view needs a text to look at.
+template <class Parameter>
+using ArgumentFor =
+    std::conditional_t<std::is_same_v<Parameter, std::string_view>, std::string, std::remove_cvref_t<Parameter>>;
+
 template <class Result, class Owner, class Parameter>
-std::remove_cvref_t<Parameter> ParameterOf(Result (Owner::*)(Parameter));
+ArgumentFor<Parameter> ParameterOf(Result (Owner::*)(Parameter));
 template <class Result, class Owner, class Parameter>
-std::remove_cvref_t<Parameter> ParameterOf(Result (Owner::*)(Parameter) const);
+ArgumentFor<Parameter> ParameterOf(Result (Owner::*)(Parameter) const);
 
 } // namespace describing
 

@@ -1,6 +1,8 @@
 #include "engine/tween/Curve.h"
 
-#include "engine/base/Math.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/tween/KeyList.h"
 
 namespace engine {
 namespace {
@@ -22,6 +24,45 @@ Curve::Curve(std::vector<Key> unsortedKeys) : keys(std::move(unsortedKeys)), slo
     std::ranges::stable_sort(keys, {}, &Key::time);
     for (size_t i = 1; i + 1 < keys.size(); ++i)
         slopes[i] = SlopeThrough(keys[i - 1], keys[i], keys[i + 1]);
+}
+
+Curve Curve::FromJson(const Json& json)
+{
+    if (json.IsString())
+        return Curve(ReadEase(json));
+    std::vector<Key> keys;
+    for (const KeyList::Key& key : KeyList::Read(json).keys) {
+        if (!key.value.IsNumber())
+            throw Error("a curve's value must be a number, not {}", key.value.Dump());
+        keys.push_back({key.time, key.value.AsFloat(), key.ease});
+    }
+    return Curve(std::move(keys));
+}
+
+Json Curve::ToJson() const
+{
+    Json json = Json::Array();
+    for (const Key& key : keys) {
+        Json item = Json::Array({key.time, key.value});
+        if (key.ease)
+            item.Add(EnumName(*key.ease));
+        json.Add(std::move(item));
+    }
+    return json;
+}
+
+void Codec<Curve>::Read(Curve& curve, const Json& json, ReadContext& context)
+{
+    try {
+        curve = Curve::FromJson(json);
+    } catch (const Error& error) {
+        context.Fail(error.what());
+    }
+}
+
+Json Codec<Curve>::Write(const Curve& curve)
+{
+    return curve.ToJson();
 }
 
 float Curve::Evaluate(float time) const

@@ -8,6 +8,9 @@
 namespace engine {
 
 class Json;
+class ReadContext;
+template <class T>
+struct Codec;
 
 /// A value that changes over time through keyframes; outside its keys it holds the first or last value.
 ///
@@ -44,6 +47,12 @@ public:
 private:
     std::vector<Key> keys;
     std::vector<float> slopes;
+};
+
+template <>
+struct Codec<Curve> {
+    static void Read(Curve& curve, const Json& json, ReadContext& context);
+    static Json Write(const Curve& curve);
 };
 
 } // namespace engine
