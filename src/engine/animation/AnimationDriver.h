@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class ClipSet;
+
 /// A component that is advanced in the animation phase of each frame, for as long as it has something to play.
 class AnimationDriver : public Component {
 public:
@@ -11,6 +13,7 @@ public:
 
     /// Moves on by `seconds` times `speed`, as every frame does.
     virtual void Advance(float seconds) = 0;
+    virtual const ClipSet& Clips() const = 0;
 
     float speed = 1;
     /// Runs on real time, so also while the game is paused.

@@ -38,7 +38,7 @@ StateInfo Animator::CurrentState() const
 }
 float Animator::ClipLength(std::string_view clip) const
 {
-    return Run()->Machine().Clips().Length(clip);
+    return Clips().Length(clip);
 }
 
 void Animator::SetMachine(Asset<StateMachine> newMachine)

@@ -27,6 +27,7 @@ public:
     /// The length of one of the machine's clips; 0 for an unknown name.
     float ClipLength(std::string_view clip) const;
 
+    const ClipSet& Clips() const override { return machine ? machine->Clips() : clips; }
     const Asset<StateMachine>& Machine() const { return machine; }
     /// Starts afresh with another machine.
     void SetMachine(Asset<StateMachine> newMachine);

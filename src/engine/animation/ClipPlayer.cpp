@@ -79,10 +79,6 @@ float ClipPlayer::Length(std::string_view name) const
 {
     return clips.Length(name);
 }
-std::vector<std::string> ClipPlayer::ClipNames() const
-{
-    return clips.Names();
-}
 
 void ClipPlayer::AddClip(Asset<Clip> clip)
 {
@@ -130,8 +126,6 @@ void ClipPlayer::OnEnable()
 {
     if (current)
         Wake();
-    else if (!play.empty() && !HasClip(play))
-        throw Error("{} has no clip \"{}\" to play", Owner()->Path(), play);
     else
         Play(play);
 }

@@ -38,7 +38,7 @@ public:
     bool HasClip(std::string_view name) const;
     /// In seconds; 0 for an unknown name.
     float Length(std::string_view name) const;
-    std::vector<std::string> ClipNames() const;
+    const ClipSet& Clips() const override { return clips; }
     /// Makes a clip playable under its own name, unless that name is taken.
     void AddClip(Asset<Clip> clip);
 
@@ -53,14 +53,15 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// The clip that plays whenever the player is switched on.
+    std::string play;
+
 private:
     bool IsBusy() const override { return current != nullptr; }
     ClipPlayback* PlaybackOf(std::string_view name);
     void Begin(ClipPlayback& playback, float fadeSeconds);
 
     ClipSet clips;
-    /// The clip that plays whenever the player is switched on.
-    std::string play;
 
     /// One for each clip that has been asked for, so that its properties are looked up once.
     std::vector<std::unique_ptr<ClipPlayback>> playbacks;

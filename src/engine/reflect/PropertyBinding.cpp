@@ -3,10 +3,27 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+namespace {
+
+using DirectSetter = void (*)(SceneObject&, Vec4);
+
+DirectSetter TransformSetter(std::string_view property)
+{
+    if (property == "position")
+        return [](SceneObject& object, Vec4 numbers) { object.SetLocalPosition(Vec3(numbers)); };
+    if (property == "scale")
+        return [](SceneObject& object, Vec4 numbers) { object.SetLocalScale(Vec3(numbers)); };
+    if (property == "rotation")
+        return [](SceneObject& object, Vec4 numbers) { object.SetLocalAngle(numbers.x); };
+    return nullptr;
+}
+
+} // namespace
 
 std::optional<PropertyBinding> PropertyBinding::Bind(SceneObject& object, std::string_view property)
 {
     PropertyBinding binding;
+    binding.setDirectly = TransformSetter(property);
     if (property.size() > 2 && property[property.size() - 2] == '.') {
         const size_t letter = std::string_view("xyzwrgba").find(property.back());
         if (letter != std::string_view::npos) {
@@ -38,8 +55,10 @@ Vec4 PropertyBinding::Get() const
 
 void PropertyBinding::Set(Vec4 numbers) const
 {
-    if (Channels() == 0)
+    if (Channels() == 0 || !target)
         return;
+    if (setDirectly)
+        return setDirectly(*static_cast<SceneObject*>(whole), numbers);
     Modify([&](void* value) {
         if (channel >= 0) {
             const float number = numbers.x;

@@ -33,6 +33,8 @@ private:
     Component* component = nullptr;
     const FieldInfo* field = nullptr;
     int channel = -1;
+    /// A way round the description for what is animated most: the transform.
+    void (*setDirectly)(SceneObject&, Vec4) = nullptr;
 };
 
 } // namespace engine

@@ -38,6 +38,7 @@ public:
     void OnDisable() override;
 
     std::string id;
+    std::string property;
     float duration = 1;
     float delay = 0;
     Event<> onComplete;
@@ -49,7 +50,6 @@ private:
     void Bind();
     void Show(float progress) const;
 
-    std::string property;
     Json from, to;
     Curve ease;
     int loops = 1;
