@@ -1,0 +1,5 @@
+#include "core/BaseAI.h"
+
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(BaseAI, engine::Component);

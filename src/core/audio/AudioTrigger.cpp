@@ -1,0 +1,5 @@
+#include "core/audio/AudioTrigger.h"
+
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(AudioTrigger, AudioEmitter);

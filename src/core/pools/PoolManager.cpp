@@ -1,0 +1,5 @@
+#include "core/pools/PoolManager.h"
+
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(PoolManager, engine::Component);

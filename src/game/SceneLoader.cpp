@@ -1,0 +1,11 @@
+#include "game/SceneLoader.h"
+
+#include "core/Pending.h"
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(SceneLoader, engine::Component);
+
+void SceneLoader::Init()
+{
+    Pending();
+}

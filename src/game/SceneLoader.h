@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/MonoSingleton.h"
+
+/// Moves the game between the splash screen, the town and a level.
+class SceneLoader : public MonoSingleton<SceneLoader> {
+public:
+    void Init() override;
+
+    /// (previous scene, new scene), when a change has finished.
+    engine::Event<const std::string&, const std::string&> OnSceneChanged;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+
+/// The addresses, ids and pass phrases that belong to whoever publishes the game. See `KelpConstants::Deployment`.
+class DeploymentSettings : public engine::Resource {
+public:
+    static void Describe(engine::TypeBuilder<DeploymentSettings>& type);
+
+    /// The pass phrase of the save and the other enciphered files. Changing it makes existing files unreadable.
+    std::string PPCake;
+    std::string PPStar;
+
+    std::string LINK_TO_SERVER;
+    std::string LINK_TO_TEST_SERVER;
+    std::string LINK_RATE_US_GOOGLE_PLAY;
+    std::string LINK_RATE_US_APP_STORE;
+    std::string LINK_RATE_US_FACEBOOK;
+    std::string LINK_FACEBOOK;
+    std::string LINK_YOUTUBE;
+    std::string LINK_INSTAGRAM;
+    std::string LINK_TWITTER;
+    std::string MAIL_ISSUE_REPORT;
+
+    std::string FACEBOOK_PAGE_ID;
+    std::string FACEBOOK_GROUP_ID;
+    std::string FACEBOOK_APP_LINKS_URL;
+    /// The address of the feed dialog.
+    std::string FACEBOOK_URL;
+    std::string FACEBOOK_APP_ID;
+    std::string FACEBOOK_TEST_APP_ID;
+    std::string sendGiftObjID;
+    std::string requestGiftObjID;
+};

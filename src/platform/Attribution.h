@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/Service.h"
+
+#include <string>
+
+namespace platform {
+
+/// The service that ties an install to the campaign that brought it.
+class Attribution : public Service<Attribution> {
+public:
+    static std::unique_ptr<Attribution> MakeDefault();
+
+    /// The service's id of this install, the same in every run.
+    virtual std::string InstallId() = 0;
+    virtual void SetReferrer(const std::string& referrer) = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,16 @@
+#include "town/ambient/AmbientSoundPlayerController.h"
+
+#include "core/Pending.h"
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(AmbientSoundPlayerController, engine::Component);
+
+void AmbientSoundPlayerController::PlayAmbient()
+{
+    Pending();
+}
+
+void AmbientSoundPlayerController::StopAmbient()
+{
+    Pending();
+}

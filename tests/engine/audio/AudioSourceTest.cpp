@@ -1,0 +1,102 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/PlayedSounds.h"
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
+#include "engine/scene/Time.h"
+#include "support/EngineTest.h"
+
+#include <thread>
+
+namespace engine {
+namespace {
+
+class AudioSourceTest : public EngineTest {
+protected:
+    AudioSourceTest()
+    {
+        second->SetName("second");
+        second->wave.samples.assign(second->wave.rate, 0x2121);
+        source->SetClip(second);
+    }
+
+    Asset<AudioClip> second = std::make_shared<AudioClip>();
+    Ref<AudioSource> source = Make<AudioSource>();
+};
+
+TEST_F(AudioSourceTest, PausesResumesAndEndsWithoutADevice)
+{
+    Time::SetScale(4);
+    source->Play();
+    RunSeconds(0.25);
+    source->Pause();
+    RunSeconds(2);
+    EXPECT_FALSE(source->IsPlaying());
+    source->SetPitch(2);
+    source->Play();
+    RunSeconds(0.25);
+    EXPECT_NEAR(source->PlayTime(), 0.75, 0.04);
+    RunSeconds(0.2);
+    EXPECT_FALSE(source->IsPlaying());
+    source->SetLoop(true);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, ALoopPlaysOutItsRoundWhenLoopingIsSwitchedOff)
+{
+    source->SetLoop(true);
+    source->Play();
+    RunSeconds(2.5);
+    source->SetLoop(false);
+    RunSeconds(0.4);
+    EXPECT_TRUE(source->IsPlaying());
+    RunSeconds(0.2);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, MutedShotsRunUnheardAndDisabledOnesNotAtAll)
+{
+    source->SetMuted(true);
+    source->PlayOneShot(second);
+    EXPECT_TRUE(source->IsPlaying());
+    source->SetMuted(false);
+    source->SetEnabled(false);
+    source->PlayOneShot(second);
+    EXPECT_FALSE(source->IsPlaying());
+    source->SetEnabled(true);
+    source->PlayOneShot(second);
+    EXPECT_THAT(PlayedSounds::Take(), testing::ElementsAre("second"));
+}
+
+TEST_F(AudioSourceTest, AMissingDeviceMeansSilence)
+{
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    const AudioDevice device;
+    source->Play();
+    EXPECT_EQ(AudioDevice::Output(), nullptr);
+    EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, SamplesReachAnOpenDevice)
+{
+    const std::string recording = DataFolder() + "/output.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    const AudioDevice device;
+    source->PlayOneShot(second);
+    const auto heard = [&] { return Files::Read(recording).value_or("").find("!!!!!!!!") != std::string::npos; };
+    for (int i = 0; i < 1000 && !heard(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(heard());
+}
+
+TEST_F(AudioSourceTest, ABrokenFileIsNamed)
+{
+    AddAsset("broken.wav", "RIFF....WAVEfmt ");
+    EXPECT_FALSE(Assets::Load<AudioClip>("broken"));
+    ExpectError("broken.wav");
+}
+
+} // namespace
+} // namespace engine
