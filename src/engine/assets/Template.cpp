@@ -10,6 +10,9 @@ namespace {
 /// Deeper than this, a template extends or embeds itself.
 constexpr int MaxExtensionDepth = 32;
 
+/// Fields of the UI rectangle that may stand among an object's own.
+constexpr std::string_view RectangleKeys[] = {"anchor", "anchorMin", "anchorMax", "pivot", "size", "margin"};
+
 /// Resolves the paths in one component's fields.
 class ComponentContext : public AssetReadContext {
 public:
@@ -100,7 +103,7 @@ public:
     {
         Apply(root, source.source, {&source, &root, 0});
         for (const Assignment& assignment : assignments)
-            Assign(assignment);
+            assignment.target == assignment.object ? AssignOwnFields(assignment) : Assign(assignment);
         for (const ObjectRef& object : removed)
             DestroyImmediately(object);
         Lifecycle::FinishFields(root);
@@ -145,6 +148,8 @@ private:
         // An embedded template's name must not replace that of the child it becomes.
         if (origin.depth > 0 && &object == origin.root)
             ownFields.Remove("name");
+        if (std::ranges::any_of(RectangleKeys, [&](std::string_view key) { return ownFields.Has(key); }))
+            ApplyComponent(object, "RectTransform", Json::Object(), origin);
         assignments.push_back({&object, &object, std::move(ownFields), origin});
 
         if (!node["children"].IsObject() && !node["children"].IsNull())
@@ -195,6 +200,24 @@ private:
             removed.push_back(child);
         else
             Apply(*child, node, origin);
+    }
+
+    /// On an object with a UI rectangle, "position" counts from the anchors.
+    static void AssignOwnFields(Assignment own)
+    {
+        Assignment rectangle{dynamic_cast<Component*>(own.object->GetPlacement()), own.object, Json::Object(),
+                             own.origin};
+        const auto handOver = [&](std::string_view key) {
+            if (rectangle.target && own.fields.Has(key)) {
+                rectangle.fields.Set(key, own.fields[key]);
+                own.fields.Remove(key);
+            }
+        };
+        handOver("position");
+        std::ranges::for_each(RectangleKeys, handOver);
+        Assign(own);
+        if (rectangle.target)
+            Assign(rectangle);
     }
 
     static void Assign(const Assignment& assignment)

@@ -73,8 +73,10 @@ float DrawList::PixelsPerUnit(const Mat4& toWorld) const
     return std::max(glm::length(Vec2(toPixels[0])), glm::length(Vec2(toPixels[1])));
 }
 
-void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, const Brush& brush)
+void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, const Brush& given)
 {
+    Brush brush = given;
+    brush.tint.a *= opacity;
     if (!brush.material)
         MeshPass(*this, mesh, toWorld, brush).Draw();
     else if (brush.material->Has("_CircleRadius") || brush.material->Has("_MaskSizeX"))

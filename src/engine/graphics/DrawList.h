@@ -54,6 +54,8 @@ public:
     Vec2 PixelSize() const { return pixelSize; }
     const Mat4& WorldToPixels() const { return worldToPixels; }
     void SetWorldToPixels(const Mat4& matrix) { worldToPixels = matrix; }
+    /// Fades all that is added from now on.
+    void SetOpacity(float value) { opacity = value; }
     /// How many pixels one local unit covers.
     float PixelsPerUnit(const Mat4& toWorld) const;
 
@@ -93,6 +95,7 @@ private:
 
     Vec2 pixelSize;
     Mat4 worldToPixels{1};
+    float opacity = 1;
     std::vector<Rect> clips;
     /// The `BeginMask` commands that are still open.
     std::vector<std::size_t> openMasks;

@@ -6,6 +6,26 @@
 
 namespace engine {
 
+namespace {
+
+const Renderer* OutermostHost(const Renderer& renderer)
+{
+    const Renderer* host = nullptr;
+    for (const SceneObject* above = renderer.Owner().Get(); above; above = above->Parent().Get())
+        if (const Renderer* found = above->GetPlacement() ? above->GetComponent<Renderer>().Get() : nullptr;
+            found && found->HostsRenderers())
+            host = found;
+    return host;
+}
+
+bool DrawsItselfFor(const Renderer& renderer, const Camera* camera)
+{
+    const Renderer* host = renderer.HostsRenderers() ? nullptr : OutermostHost(renderer);
+    return host ? renderer.NamesSortingLayer() && host->IsSeenBy(camera) : renderer.IsSeenBy(camera);
+}
+
+} // namespace
+
 ENGINE_TYPE(Renderer, Component);
 
 int SortingLayerRank(std::string_view name)
@@ -26,7 +46,7 @@ std::vector<Renderer*> Renderer::SeenBy(const Camera* camera)
     const Vec3 forward = camera ? camera->Forward() : Vec3(0);
     std::vector<std::pair<Key, Renderer*>> sorted;
     for (Renderer* renderer : EnabledSet<Renderer>::All()) {
-        if (renderer->IsSeenBy(camera))
+        if (DrawsItselfFor(*renderer, camera))
             sorted.emplace_back(Key(SortingLayerRank(renderer->sortingLayer), renderer->sortingOrder,
                                     -glm::dot(renderer->WorldPosition(), forward)),
                                 renderer);

@@ -28,6 +28,10 @@ public:
     /// all cameras with world space being screen pixels.
     virtual bool IsSeenBy(const Camera* camera) const;
 
+    /// True for a canvas: it draws the renderers below it in hierarchy order, except those that name a sorting layer.
+    virtual bool HostsRenderers() const { return false; }
+    bool NamesSortingLayer() const { return sortingLayer != "Default"; }
+
     const std::string& SortingLayer() const { return sortingLayer; }
     void SetSortingLayer(std::string name);
     int SortingOrder() const { return sortingOrder; }

@@ -84,6 +84,9 @@ SceneObject& Lifecycle::NewObject(std::string name, SceneObject* parent)
 
 Component& Lifecycle::Attach(SceneObject& object, const TypeInfo& type)
 {
+    // An object has one placement, which another of its components may have added already.
+    if (auto* placement = dynamic_cast<Component*>(object.placement); placement && &placement->Type() == &type)
+        return *placement;
     if (!type.traits.createComponent)
         throw Error("{} is not a component that can be made", type.Name());
     Component& component = *type.traits.createComponent();

@@ -21,8 +21,7 @@ public:
 
     /// The outermost canvas on or above an object; null if there is none.
     static Canvas* RootOf(const SceneObject& object);
-    /// Makes the root canvases follow the screen and their cameras. Each frame does this before input and before
-    /// layout.
+    /// Makes the root canvases follow the screen and their cameras. Each frame does this before layout.
     static void FitAll();
 
     /// Mode and camera count on a root canvas only.
@@ -45,16 +44,31 @@ public:
 
     void Draw(DrawList& list) override;
     bool IsSeenBy(const Camera* viewer) const override;
+    bool HostsRenderers() const override { return true; }
 
     bool overrideSorting = false;
     /// How far in front of its camera it stands.
     float planeDistance = 100;
 
 protected:
+    void OnAttached() override { RectTransform::Of(Owner()); }
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    /// How a root canvas stands in the world.
+    struct Pose {
+        Vec2 size{0};
+        Vec3 position{0};
+        Quat rotation;
+        float scale = 0;
+
+        bool operator==(const Pose&) const = default;
+    };
+
+    const Canvas& Root() const;
+
+    Pose fitted;
     CanvasMode mode = CanvasMode::Overlay;
     Ref<Camera> camera;
 };

@@ -38,7 +38,7 @@ protected:
     virtual void Draw(DrawList& list, const Brush& brush);
 
 private:
-    const Material* ownMaterial = nullptr;
+    std::weak_ptr<Material> ownMaterial;
 };
 
 } // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 /// `Auto` is `Sliced` for a sprite with a border, else `Simple`.
 ENGINE_ENUM(ImageMode, Auto, Simple, Sliced, Tiled, Filled);
 /// The way in which a filled image grows. The radial ones start at twelve o'clock.
-ENGINE_ENUM(FillDirection, Right, Left, Up, Down, Clockwise, Anticlockwise);
+ENGINE_ENUM(ImageFill, Right, Left, Up, Down, Clockwise, Anticlockwise);
 
 /// A sprite, or without one a plain colour, over a UI rectangle. If it has no size when it is created, it takes the
 /// sprite's.
@@ -31,7 +31,7 @@ public:
     SizeRequest Measure(Axis axis) override;
 
     ImageMode mode = ImageMode::Auto;
-    FillDirection fillDirection = FillDirection::Right;
+    ImageFill fillDirection = ImageFill::Right;
     /// Simple and filled images shrink to the sprite's proportions.
     bool preserveAspect = false;
     /// Whether a sliced image has its middle.
@@ -48,6 +48,8 @@ protected:
     void BuildMesh(Mesh& mesh) override;
 
 private:
+    ImageMode ShownMode() const;
+
     Asset<Sprite> sprite;
     float fillAmount = 1;
 };

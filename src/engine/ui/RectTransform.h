@@ -64,6 +64,8 @@ public:
     /// Bottom-left, top-left, top-right, bottom-right.
     std::array<Vec3, 4> WorldCorners() const;
     bool ContainsWorldPoint(Vec3 point, const Padding& padding = {}) const;
+    /// Unlike the object's own conversion, it works with a z scale of 0.
+    Vec2 WorldToLocal(Vec3 point) const;
     /// Both go through its canvas; without one, world space counts as screen pixels.
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
     Vec2 LocalToScreen(Vec2 localPoint) const;

@@ -9,10 +9,10 @@ class DrawList;
 struct Brush;
 
 /// A component that lives on a UI rectangle and takes part in drawing and hit-testing its canvas. The canvas calls the
-/// hooks of enabled components only. Subclasses that override `OnCreate` call this one first.
+/// hooks of enabled components only.
 class UiComponent : public Component {
 public:
-    /// The object's rectangle; one is added if it has none.
+    /// The object's rectangle, which is added along with the component.
     RectTransform& Rectangle() const;
 
     /// The rectangle's size or pivot changed.
@@ -32,7 +32,7 @@ public:
     virtual bool AdmitsPointer(Vec3) const { return true; }
 
 protected:
-    void OnCreate() override;
+    void OnAttached() override { Rectangle(); }
 
     /// Asks for a new layout around this object; for when what it measures or arranges has changed.
     void MarkLayoutDirty() const;

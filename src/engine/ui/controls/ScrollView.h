@@ -70,6 +70,8 @@ private:
     Vec2 grip{0};
     Vec2 lastPosition{0};
     Range lastTravel;
+    /// Where gliding last left the content unmoved.
+    std::optional<Vec2> restPosition;
 };
 
 } // namespace engine

@@ -21,6 +21,11 @@ public:
 
 protected:
     void OnEnable() override { Show(); }
+    void OnFieldsChanged() override
+    {
+        if (IsActiveAndEnabled())
+            Show();
+    }
 
 private:
     float HandleStart() const { return value * (1 - handleSize); }

@@ -30,6 +30,11 @@ public:
 
 protected:
     void OnEnable() override { SetValueSilently(value); }
+    void OnFieldsChanged() override
+    {
+        if (IsActiveAndEnabled())
+            SetValueSilently(value);
+    }
 
 private:
     void Show();

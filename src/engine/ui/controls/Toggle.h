@@ -30,6 +30,10 @@ protected:
     void OnDisable() override;
 
 private:
+    void JoinGroup();
+    void LeaveGroup();
+    bool IsGrouped() const;
+    void SwitchOthersOff(bool notify);
     void Set(bool on, bool notify);
     void ShowMarks();
 

@@ -44,6 +44,8 @@ public:
     static SizeRequest Measure(const SceneObject& object, Axis axis);
 
     static void MarkDirty(SceneObject& object);
+    /// Marks it only if it fits itself to its parent.
+    static void MarkParentResized(SceneObject& object);
     /// Settles everything now, for code that must read the result in the same frame.
     static void Flush();
 };
