@@ -4,6 +4,8 @@
 #include <deque>
 #include <vector>
 
+#include "engine/scene/Frame.h"
+
 namespace engine {
 namespace {
 
@@ -141,6 +143,10 @@ struct Devices {
 };
 
 Devices devices;
+
+// Before everything in that phase that reads the devices.
+const FrameHook readDevices(Phase::Input, Input::BeginFrame, -100);
+const FrameHook forgetDevices(Phase::Shutdown, Input::Reset);
 
 } // namespace
 

@@ -73,6 +73,42 @@ std::pair<const TypeInfo*, const void*> WholeOf(const T& record)
     return {&TypeOf<T>(), &record};
 }
 
+/// Whether a value is a described record, or a list, map, option or pointer that ends in one.
+template <class T>
+constexpr bool HoldsRecords()
+{
+    if constexpr (Described<T>)
+        return true;
+    else if constexpr (requires { typename T::mapped_type; })
+        return HoldsRecords<typename T::mapped_type>();
+    else if constexpr (requires { typename T::value_type; } && !std::is_same_v<T, Json>)
+        return HoldsRecords<typename T::value_type>();
+    else if constexpr (requires { typename T::element_type; })
+        return HoldsRecords<typename T::element_type>();
+    else
+        return false;
+}
+
+template <class T>
+void VisitRecords(const T& value, const RecordVisitor& visitor)
+{
+    if constexpr (Described<T>) {
+        if constexpr (std::is_base_of_v<Resource, T>)
+            if (!value.AssetPath().empty())
+                return;
+        const auto [type, whole] = WholeOf(value);
+        visitor(*type, whole);
+    } else if constexpr (requires { typename T::mapped_type; }) {
+        for (const auto& entry : value)
+            VisitRecords(entry.second, visitor);
+    } else if constexpr (requires { value.begin(); }) {
+        for (const auto& item : value)
+            VisitRecords(item, visitor);
+    } else if (value) {
+        VisitRecords(*value, visitor);
+    }
+}
+
 } // namespace codecs
 
 template <class T>
@@ -287,6 +323,10 @@ ValueType MakeValueType()
                        else
                            return false;
                    }};
+    if constexpr (codecs::HoldsRecords<T>())
+        type.visitRecords = [](const void* value, const RecordVisitor& visitor) {
+            codecs::VisitRecords(*static_cast<const T*>(value), visitor);
+        };
     if constexpr (std::is_arithmetic_v<T>) {
         type.channels = 1;
         type.toNumbers = [](const void* value) { return Vec4(*static_cast<const T*>(value), 0, 0, 0); };

@@ -55,6 +55,9 @@ Parameter ArgumentAs(const std::any& argument)
 {
     if (const auto* exact = std::any_cast<Parameter>(&argument))
         return *exact;
+    if constexpr (std::is_same_v<Parameter, std::string>)
+        if (const auto* literal = std::any_cast<const char*>(&argument))
+            return *literal;
     if constexpr (std::is_arithmetic_v<Parameter> || std::is_enum_v<Parameter> ||
                   std::is_same_v<Parameter, std::string>)
         if (const auto* json = std::any_cast<Json>(&argument))

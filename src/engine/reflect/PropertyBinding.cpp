@@ -53,6 +53,14 @@ Vec4 PropertyBinding::Get() const
     return channel >= 0 ? Vec4(numbers[channel], 0, 0, 0) : numbers;
 }
 
+Json PropertyBinding::ToJson() const
+{
+    Json json;
+    if (target)
+        field->Inspect(whole, [&](void* value) { json = field->type->write(value); });
+    return target && channel >= 0 ? Json(Get().x) : json;
+}
+
 void PropertyBinding::Set(Vec4 numbers) const
 {
     if (Channels() == 0 || !target)

@@ -21,6 +21,8 @@ public:
     const ValueType& Type() const { return *field->type; }
 
     Vec4 Get() const;
+    /// The value as typed JSON has it; null for a destroyed target.
+    Json ToJson() const;
     void Set(Vec4 numbers) const;
     /// Reads a value as a template would: a sprite's path, a text.
     void Assign(const Json& value, ReadContext& context) const;

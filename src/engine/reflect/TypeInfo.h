@@ -60,6 +60,8 @@ private:
     std::unordered_map<std::uint64_t, ObjectRef> clones;
 };
 
+using RecordVisitor = std::function<void(const TypeInfo& type, const void* record)>;
+
 /// How values of one C++ type are read, written, cloned and animated. See `Codec`.
 struct ValueType {
     const std::type_info& id;
@@ -71,6 +73,8 @@ struct ValueType {
     int channels;
     Vec4 (*toNumbers)(const void* value);
     void (*fromNumbers)(void* value, Vec4 numbers);
+    /// Shows the described records that a value is or holds, assets of their own excepted; null if there can be none.
+    void (*visitRecords)(const void* value, const RecordVisitor& visitor);
 };
 
 /// What the content check demands of a field.

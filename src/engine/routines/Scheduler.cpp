@@ -101,12 +101,14 @@ bool RoutineTask::IsDue(Wait::Kind phase)
     // Counts as running, so that a condition that stops its own routine doesn't free itself.
     bool holds = false;
     running = true;
-    const bool failed = !Guarded([&] { holds = wait.condition(); });
-    running = false;
-    if (failed || stopped) {
-        stopped = true;
-        Finish();
+    if (!Guarded([&] { holds = wait.condition(); })) {
+        // Like an exception in a step, it ends the innermost routine only.
+        stack.pop_back();
+        holds = true;
     }
+    running = false;
+    if (stopped)
+        Finish();
     return holds && !done;
 }
 
@@ -282,12 +284,14 @@ void Scheduler::RunDelayedCalls()
 {
     for (size_t i = 0; i < calls.size(); ++i) {
         DelayedCall& call = *calls[i];
+        // A repeating call can be due several times in a frame at a high time scale.
+        while (call.host && !call.over && call.frame < Time::FrameCount() &&
+               Time::Now() >= call.dueTime - Time::Tolerance) {
+            call.over = call.interval <= 0;
+            call.dueTime += std::max(call.interval, Time::FrameSeconds);
+            Guarded(call.action);
+        }
         call.over |= !call.host;
-        if (call.over || call.frame == Time::FrameCount() || Time::Now() < call.dueTime - Time::Tolerance)
-            continue;
-        call.over = call.interval <= 0;
-        call.dueTime += call.interval;
-        Guarded(call.action);
     }
     std::erase_if(calls, [](const auto& call) { return call->over; });
 }

@@ -146,6 +146,7 @@ void Frame::Shutdown()
     Scheduler::Clear();
     Run(Phase::Shutdown);
     Lifecycle::FreeTombstones(true);
+    Time::SetScale(1);
 }
 
 } // namespace engine

@@ -97,7 +97,7 @@ bool SceneObject::IsTemplate() const
 
 void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep)
 {
-    if (destroyed || newParent.Get() == parent)
+    if (dying || newParent.Get() == parent)
         return;
     if (newParent && newParent->IsInside(this))
         throw Error("\"{}\" cannot become a child of itself", Path());
