@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/Network.h"
 #include "platform/Device.h"
 
 namespace platform {
@@ -17,7 +18,7 @@ public:
     std::vector<std::string> InstalledPackages() override { return {App().packageName}; }
 
     /// The game's server runs on this machine, so loopback is network enough.
-    bool IsNetworkReachable() override { return true; }
+    bool IsNetworkReachable() override { return engine::Network::IsReachable(); }
     std::string HostName() override;
     std::vector<std::string> IPv4Addresses() override;
 

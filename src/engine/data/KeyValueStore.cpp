@@ -1,8 +1,10 @@
 #include "engine/data/KeyValueStore.h"
 
 #include "engine/base/Folders.h"
+#include "engine/base/Log.h"
 #include "engine/data/Format.h"
 #include "engine/data/Strings.h"
+#include "engine/scene/Frame.h"
 
 namespace engine {
 namespace {
@@ -39,9 +41,15 @@ Store ReadStore(const std::string& path)
     return store;
 }
 
-Store& Current()
+Store& LastUsed()
 {
     static Store store;
+    return store;
+}
+
+Store& Current()
+{
+    Store& store = LastUsed();
     if (const std::string path = DataFolder() + "/settings.txt"; path != store.path)
         store = ReadStore(path);
     return store;
@@ -63,6 +71,14 @@ void Set(const std::string& key, Value value)
     store.changed |= added || entry->second != value;
     entry->second = std::move(value);
 }
+
+void SaveAtShutdown()
+{
+    if (const FileResult result = LastUsed().changed ? KeyValueStore::Save() : FileResult(); !result)
+        LogError("{}", result.error);
+}
+
+const FrameHook shutdownHook(Phase::Shutdown, SaveAtShutdown);
 
 } // namespace
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 /// Small values that outlive the run, in one file of the data folder that only its owner can read.
-/// Changes reach the disk with `Save`. A key holds one type: read as another, it gives the fallback.
+/// Changes reach the disk with `Save`, and at shutdown. A key holds one type: read as another, it gives the fallback.
 /// The store follows the data folder: setting another one drops unsaved changes.
 class KeyValueStore {
 public:

@@ -7,6 +7,7 @@
 
 #include "engine/base/Folders.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/scene/Frame.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -89,6 +90,14 @@ TEST_F(FilesTest, TheStoreKeepsSavedValuesPrivately)
     for (const char* key : {"deleted", "unsaved", "damaged"})
         EXPECT_FALSE(KeyValueStore::HasKey(key)) << key;
     EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0600));
+}
+
+TEST_F(FilesTest, TheStoreIsSavedAtShutdown)
+{
+    KeyValueStore::SetString("language", "EN");
+    Frame::Shutdown();
+    KeyValueStore::Reload();
+    EXPECT_EQ(KeyValueStore::GetString("language"), "EN");
 }
 
 } // namespace
