@@ -8,6 +8,7 @@
 #include "engine/data/Clock.h"
 #include "engine/data/Files.h"
 #include "engine/data/Random.h"
+#include "engine/net/Network.h"
 #include "gametool/Arguments.h"
 #include "gametool/Failure.h"
 
@@ -36,6 +37,7 @@ Sandbox::Sandbox(const std::optional<std::string>& dataFolder, int seed)
     SetDataFolder(folder);
     Random::Seed(runSeed = seed);
     const auto left = TryParseNumber(Files::Read(folder + ClockFile).value_or(""));
+    Network::SetLoopbackOnly(true);
     Clock::UseVirtual(left ? DateTime::FromUnixSeconds(std::llround(*left)) : DateTime(2025, 6, 2, 12));
 }
 
