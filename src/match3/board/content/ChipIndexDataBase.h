@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Basics.h"
+
+#include <map>
+
+namespace engine {
+class Template;
+}
+
+namespace Match3Engine {
+
+/// Finds the board's templates by name: those that it lists, then all that lie below its `folder`.
+class ChipIndexDataBase : public engine::Resource {
+public:
+    struct Match3MouldData {
+        static void Describe(TypeBuilder<Match3MouldData>& type);
+
+        Ref<SceneObject> mouldFile;
+    };
+
+    static void Describe(TypeBuilder<ChipIndexDataBase>& type);
+
+    Ref<SceneObject> getMouldByName(const std::string& pName);
+
+private:
+    void IndexFolder();
+
+    std::vector<Match3MouldData> ChipsListWithLevelIn;
+    std::string folder;
+    std::map<std::string, Asset<engine::Template>> inFolder;
+};
+
+} // namespace Match3Engine
