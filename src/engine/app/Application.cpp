@@ -7,6 +7,7 @@
 
 #include "engine/app/EventPump.h"
 #include "engine/app/FramePacer.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Random.h"
@@ -71,6 +72,7 @@ int Application::Run(const std::string& title, const std::function<void()>& star
         return EXIT_FAILURE;
     }
 
+    std::optional<AudioDevice> audio(std::in_place);
     const bool started = Guarded(start);
     if (started) {
         // Start hooks come first, so that whoever hears the notice is ready for it.
@@ -79,6 +81,7 @@ int Application::Run(const std::string& title, const std::function<void()>& star
         Loop();
     }
     Finish();
+    audio.reset();
     Display::CloseWindow();
     return started ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -125,8 +128,10 @@ void Application::SetFocus(bool focused)
 
 void Application::SetPaused(bool paused)
 {
-    if (std::exchange(isPaused, paused) != paused)
-        Frame::NotifyPause(paused);
+    if (std::exchange(isPaused, paused) == paused)
+        return;
+    AudioDevice::SetSuspended(paused);
+    Frame::NotifyPause(paused);
 }
 
 int Application::TargetFrameRate()

@@ -42,6 +42,12 @@ AudioDevice::~AudioDevice()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void AudioDevice::SetSuspended(bool suspended)
+{
+    if (output)
+        Mix_HookMusic(suspended ? nullptr : Fill, output);
+}
+
 VoiceMixer* AudioDevice::Output()
 {
     return output;

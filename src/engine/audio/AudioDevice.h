@@ -15,6 +15,8 @@ public:
 
     /// What the open device plays; null while there is none.
     static VoiceMixer* Output();
+    /// Holds every sound where it is, for while the simulation stands still.
+    static void SetSuspended(bool suspended);
 };
 
 } // namespace engine
