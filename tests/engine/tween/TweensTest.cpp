@@ -2,6 +2,9 @@
 
 #include "engine/scene/Time.h"
 #include "engine/tween/TweenPlayer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -165,6 +168,7 @@ TEST_F(TweensTest, OnlyUnscaledTweensRunInAPause)
     Tweens::Count(box, 0, 123456789, 0.1f, [&](int value) { count = value; }).SetUnscaled();
     Slide(4, 0.1f);
     RunFrames(10);
+    Time::SetScale(1);
     EXPECT_EQ(count, 123456789);
     EXPECT_EQ(X(), 0);
 }
@@ -212,4 +216,21 @@ TEST_F(TweensTest, TemplateTweensOpenAndCloseByIdAroundTheRestingValue)
         EXPECT_EQ(window->LocalScale(), Vec3(2));
     }
     EXPECT_NEAR(window->LocalPosition().y, 12, 1e-3);
+}
+
+TEST_F(TweensTest, MovesAndFadesTheUi)
+{
+    const auto panel = Build(R"({"RectTransform": {"size": 100}, "Image": {}, "CanvasGroup": {},
+        "TweenPlayer": {"property": "alpha", "to": 0.25, "duration": 0.1}})");
+    const auto rect = panel->GetComponent<RectTransform>();
+    const auto image = panel->GetComponent<Image>();
+    Tweens::AnchoredMove(rect, {7, 100}, 1).SetEase(Ease::Linear).SetSnapping();
+    Tweens::Fill(image, 0, 0.1f);
+    RunFrames(15);
+    EXPECT_EQ(rect->AnchoredPosition(), Vec2(2, 25));
+    EXPECT_EQ(image->FillAmount(), 0);
+    EXPECT_EQ(image->color.a, 1);
+    EXPECT_EQ(panel->GetComponent<CanvasGroup>()->alpha, 0.25f);
+    Tweens::Fade(panel->GetComponent<CanvasGroup>(), 1, 1).Complete();
+    EXPECT_EQ(panel->GetComponent<CanvasGroup>()->alpha, 1);
 }
