@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/data/Xml.h"
+#include "engine/data/Zip.h"
 #include "engine/graphics/Sprite.h"
 #include "gametool/content/ContentCheck.h"
 
@@ -23,6 +24,16 @@ void CheckWellFormed(const ContentPlace&, AssetSource& source, const std::string
         XmlElement::Parse(source.Load<TextAsset>(fileName)->text, fileName);
 }
 
+void CheckBundle(const ContentPlace&, AssetSource& source, const std::string& fileName)
+{
+    if (!fileName.ends_with(".bundle"))
+        return;
+    AssetSource bundle;
+    for (const auto& [path, contents] : ReadZip(source.Load<TextAsset>(fileName)->text, fileName))
+        bundle.AddFile(path, [contents] { return contents; });
+    CheckContent(bundle);
+}
+
 /// Sprites are painted only when they are first drawn, so a broken one would show late.
 void CheckPaints(const ContentPlace&, Resource& asset)
 {
@@ -33,6 +44,7 @@ void CheckPaints(const ContentPlace&, Resource& asset)
 const Registered<ContentCheck> checks{
     {.name = "required fields", .field = CheckRequired},
     {.name = "well-formed text", .file = CheckWellFormed},
+    {.name = "bundles", .file = CheckBundle},
     {.name = "paintable sprites", .asset = CheckPaints},
 };
 

@@ -64,9 +64,15 @@ void CheckAsset(const ContentPlace& place, Resource& asset)
         CheckRecord(place, *type, dynamic_cast<const void*>(&asset));
 }
 
+void CheckAll(Arguments&, Figures& figures)
+{
+    figures.Set("assets", CheckContent(Assets::BuiltIn()));
+    Apply(&ContentCheck::finish, {"content"});
+}
+
 const Registered<Subcommand> subcommand{
     {"check-content", "", "Loads and instantiates every asset, and reports each fault with its file and field.",
-     [](Arguments&, Figures& figures) { figures.Set("assets", CheckContent(Assets::BuiltIn())); }}};
+     CheckAll}};
 
 } // namespace
 
@@ -84,7 +90,6 @@ int CheckContent(AssetSource& source)
         for (const Asset<Resource>& asset : source.LoadFile(fileName))
             CheckAsset(place, *asset);
     }
-    Apply(&ContentCheck::finish, {"content"});
     return static_cast<int>(fileNames.size());
 }
 

@@ -40,7 +40,7 @@ struct ContentCheck {
     std::function<void(const ContentPlace&)> finish;
 };
 
-/// Loads every file of the source and applies all rules. Returns the number of files.
+/// Loads every file of the source and applies the rules to it, all but their `finish`. Returns the number of files.
 int CheckContent(engine::AssetSource& source);
 
 } // namespace gametool
