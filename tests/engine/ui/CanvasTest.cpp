@@ -4,6 +4,8 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LineGraphic.h"
+#include "engine/ui/MeshEffect.h"
 #include "engine/ui/pointer/Pointers.h"
 
 using namespace engine;
@@ -107,4 +109,25 @@ TEST_F(CanvasTest, ImagesCoverWhatTheirModeSays)
         image->SetSprite(Sprite::FromPicture(Picture(30, 30)));
         EXPECT_NEAR(AreaOf(*image), area, 1) << component;
     }
+}
+
+TEST_F(CanvasTest, AnEnabledMeshEffectChangesWhatIsDrawn)
+{
+    struct Redden : MeshEffect {
+        void ModifyMesh(Mesh& mesh) override
+        {
+            for (Vertex& vertex : mesh.vertices)
+                vertex.color = {1, 0, 0, 1};
+        }
+    };
+    const auto effect = Show(R"({"size": 100, "Image": {"color": "#ffff00"}})")->AddComponent<Redden>();
+    EXPECT_THAT(DrawnColors(), testing::ElementsAre(Red));
+    effect->SetEnabled(false);
+    EXPECT_THAT(DrawnColors(), testing::ElementsAre(Pixel{255, 255, 0, 255}));
+}
+
+TEST_F(CanvasTest, PointsSpreadEvenlyAroundTheCornersOfALine)
+{
+    const auto line = Show(R"({"LineGraphic": {"points": [[0, 0], [30, 0], [30, 90]]}})")->GetComponent<LineGraphic>();
+    EXPECT_THAT(line->EvaluatePoints(3), testing::ElementsAre(IsAt(0, 0), IsAt(30, 30), IsAt(30, 90)));
 }
