@@ -26,6 +26,7 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type)
                   sizeOverLife, alphaOverLife, rotationOverLife, colorOverLife, sprites, additive, parentColor,
                   autoPlay, unscaledTime, trails);
     type.Property("emission", &ParticleSystem::Emission, &ParticleSystem::SetEmission);
+    type.Method("Play", [](ParticleSystem& system) { system.Play(); });
 }
 
 void ParticleSystem::Play(bool withChildren)

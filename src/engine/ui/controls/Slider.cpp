@@ -9,6 +9,7 @@ ENGINE_TYPE(Slider, Track);
 void Slider::Describe(TypeBuilder<Slider>& type)
 {
     ENGINE_FIELDS(type, fill, wholeNumbers, minValue, maxValue, value);
+    ENGINE_METHODS(type, SetValue);
 }
 
 void Slider::SetValue(float wanted)
