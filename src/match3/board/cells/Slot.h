@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "match3/board/AbilityRoot.h"
 #include "match3/board/Position.h"
+#include "match3/input/IInputHandler.h"
 
 enum class BoosterType;
 
@@ -37,7 +38,7 @@ class Water;
 
 /// One cell of the live board. It knows its neighbours and what lies on it, and decides which of those things a
 /// match, an explosion, a booster or a touch reaches.
-class Slot : public AbilityRoot {
+class Slot : public AbilityRoot, public IInputHandler {
 public:
     /// The ways in which a cell hears of an event.
     enum class ListenerType { MatchIn, ExplodeIn, MatchNear, ExplodeNear };
@@ -129,11 +130,11 @@ public:
     bool TopRightIsBlocked() const;
     bool IsSlotTop3SlotsBlocked() const;
 
-    void OnPointerDown(IHandlerVisitor& visitor) { OnPressDown(visitor); }
-    void OnPointerUp(IHandlerVisitor& visitor) { OnPressUp(visitor); }
-    void OnPointerMove(IHandlerVisitor& visitor, Vec3 position) { OnMove(visitor, position); }
-    void OnPointerClick(IHandlerVisitor& visitor);
-    void OnPointerSwap(IHandlerVisitor& visitor, Side swapSide);
+    void OnPointerDown(IHandlerVisitor& visitor) override { OnPressDown(visitor); }
+    void OnPointerUp(IHandlerVisitor& visitor) override { OnPressUp(visitor); }
+    void OnPointerMove(IHandlerVisitor& visitor, Vec3 position) override { OnMove(visitor, position); }
+    void OnPointerClick(IHandlerVisitor& visitor) override;
+    void OnPointerSwap(IHandlerVisitor& visitor, Side swapSide) override;
 
     void ShowSelection(float duration = 0, float delay = 0);
     void HideSelection(float duration = 0, float delay = 0);
