@@ -116,23 +116,35 @@ public:
     // Chips.
     Ref<Chip> GetNewRandomChip(int x, int y, Vec3 position, bool dontSet = false);
     Ref<Chip> GetNewTplChip(int x, int y, Vec3 position, int randomChipId, bool dontBindtoSlot = false);
-    Ref<Chip> GetNewSimpleChip(int x, int y, Vec3 position, int id, int lockPow = 0, int shellPow = 0, bool dontSet = false);
-    Ref<Chip> GetNewPebble(int x, int y, Vec3 position, int lockPow = 0, int shellPow = 0, bool setSlot = true, int level = 1);
-    Ref<Chip> GetNewPebbleLikeJar(int x, int y, Vec3 position, int lockPow = 0, int shellPow = 0, bool setSlot = true, int level = 1);
-    Ref<Chip> GetNewPebbleLikePig(int x, int y, Vec3 position, int lockPow = 0, int shellPow = 0, bool setSlot = true, int level = 1);
-    Ref<Chip> GetNewPebbleLikeShell(int x, int y, Vec3 position, int lockPow = 0, int shellPow = 0, bool setSlot = true, int level = 1);
-    Ref<Chip> GetNewPebbleLikeVase(int x, int y, Vec3 position, int lockPow = 0, int shellPow = 0, bool setSlot = true, int level = 1);
+    Ref<Chip> GetNewSimpleChip(int x, int y, Vec3 position, int id, int lockPow = 0, int shellPow = 0,
+                               bool dontSet = false);
+    Ref<Chip> GetNewPebble(int x, int y, Vec3 position, int lockPow = 0, int shellPow = 0, bool setSlot = true,
+                           int level = 1);
+    Ref<Chip> GetNewPebbleLikeJar(int x, int y, Vec3 position, int lockPow = 0, int shellPow = 0, bool setSlot = true,
+                                  int level = 1);
+    Ref<Chip> GetNewPebbleLikePig(int x, int y, Vec3 position, int lockPow = 0, int shellPow = 0, bool setSlot = true,
+                                  int level = 1);
+    Ref<Chip> GetNewPebbleLikeShell(int x, int y, Vec3 position, int lockPow = 0, int shellPow = 0, bool setSlot = true,
+                                    int level = 1);
+    Ref<Chip> GetNewPebbleLikeVase(int x, int y, Vec3 position, int lockPow = 0, int shellPow = 0, bool setSlot = true,
+                                   int level = 1);
     Ref<Chip> GetNewPebbleLikeCoin(int x, int y, Vec3 position, int lockPow = 0, int shellPow = 0, bool setSlot = true);
     Ref<Chip> GetNewJamRoll(int x, int y, Vec3 position, int lockPow = 0, int shellPow = 0, bool setSlot = true);
     Ref<Chip> GetNewSodaBottle(int x, int y, Vec3 position, int lockPow = 0, int shellPow = 0, bool setSlot = true);
-    Ref<Chip> GetNewJoyEgg(int x, int y, Vec3 position, int color, int lockPow = 0, int shellPow = 0, bool setSlot = true);
-    Ref<Chip> GetNewCountdownBomb(int x, int y, Vec3 position, int color, int lockPow = 0, int shellPow = 0, bool setSlot = true);
-    Ref<Chip> GetNewCountdownBombIcePack(int x, int y, Vec3 position, int color, int lockPow = 0, int shellPow = 0, bool setSlot = true);
+    Ref<Chip> GetNewJoyEgg(int x, int y, Vec3 position, int color, int lockPow = 0, int shellPow = 0,
+                           bool setSlot = true);
+    Ref<Chip> GetNewCountdownBomb(int x, int y, Vec3 position, int color, int lockPow = 0, int shellPow = 0,
+                                  bool setSlot = true);
+    Ref<Chip> GetNewCountdownBombIcePack(int x, int y, Vec3 position, int color, int lockPow = 0, int shellPow = 0,
+                                         bool setSlot = true);
     Ref<Chip> GetNewMilkShake(int x, int y, Vec3 position, int lockPow = 0, bool setSlot = true);
     Ref<Chip> GetNewLamp(int x, int y, Vec3 position, int lockPow = 0, bool setSlot = true);
-    Ref<Chip> GetNewCap(int x, int y, Vec3 position, int movesCount, int lockPow = 0, int shellPow = 0, bool setSlot = true);
-    Ref<Chip> GetNewUnicornColver(int x, int y, Vec3 position, int color, int cloverCount, int lockPow = 0, int shellPow = 0, bool setSlot = true);
-    Ref<Chip> GetNewFirework(int x, int y, Vec3 position, int id, int colorId, int lockPow = 0, int shellPow = 0, bool setSlot = true);
+    Ref<Chip> GetNewCap(int x, int y, Vec3 position, int movesCount, int lockPow = 0, int shellPow = 0,
+                        bool setSlot = true);
+    Ref<Chip> GetNewUnicornColver(int x, int y, Vec3 position, int color, int cloverCount, int lockPow = 0,
+                                  int shellPow = 0, bool setSlot = true);
+    Ref<Chip> GetNewFirework(int x, int y, Vec3 position, int id, int colorId, int lockPow = 0, int shellPow = 0,
+                             bool setSlot = true);
     Ref<Chip> GetNewEmptyChip(int x, int y, Vec3 position);
     Ref<Chip> GetNewSwapRocket(int x, int y, Vec3 position);
     Ref<Chip> GetNewLizard(int x, int y, Vec3 position, int id);
@@ -144,14 +156,21 @@ public:
     Ref<Chip> ChangeChipColorTo(Ref<Chip> chip, int toColor);
 
     // Special chips. A bomb's radius comes from its template, whatever `radius` says.
-    Ref<Chip> GetNewBombByRadius(int x, int y, Vec3 position, int radius, BombType bombType, int color, int lockPow = 0, int shellPow = 0, bool DailyQuestFlag = true, bool silent = false, bool playAppear = true);
+    Ref<Chip> GetNewBombByRadius(int x, int y, Vec3 position, int radius, BombType bombType, int color, int lockPow = 0,
+                                 int shellPow = 0, bool DailyQuestFlag = true, bool silent = false,
+                                 bool playAppear = true);
     /// These two make a bomb that is in no cell.
-    Ref<Chip> GetNewBombByRadius(Vec3 position, int radius, BombType bombType, int color, bool silent = false, bool rainbowwarmingup = false);
-    Ref<Chip> GetNewBomb(int x, int y, Vec3 position, BombType bombType, bool DailyQuestFlag = true, bool silent = false, bool playAppear = true);
-    Ref<Chip> GetNewRainbow(int x, int y, Vec3 position, bool dontSet = false, int shellPow = 0, int lockPow = 0, bool DailyQuestFlag = true, bool rainbowwarmingup = false);
-    Ref<Chip> GetNewSplash(int x, int y, Vec3 position, int color, bool dontSet = false, int shellPow = 0, int lockPow = 0, bool DailyQuestFlag = true);
+    Ref<Chip> GetNewBombByRadius(Vec3 position, int radius, BombType bombType, int color, bool silent = false,
+                                 bool rainbowwarmingup = false);
+    Ref<Chip> GetNewBomb(int x, int y, Vec3 position, BombType bombType, bool DailyQuestFlag = true,
+                         bool silent = false, bool playAppear = true);
+    Ref<Chip> GetNewRainbow(int x, int y, Vec3 position, bool dontSet = false, int shellPow = 0, int lockPow = 0,
+                            bool DailyQuestFlag = true, bool rainbowwarmingup = false);
+    Ref<Chip> GetNewSplash(int x, int y, Vec3 position, int color, bool dontSet = false, int shellPow = 0,
+                           int lockPow = 0, bool DailyQuestFlag = true);
     /// Puts a bomb in the place of the cell's chip.
-    Ref<Chip> AddPowerup(int x, int y, int radius, BombType bombType, int color, int lockPow = 0, int shellPow = 0, bool DailyQuestFlag = true, bool silent = false, bool playAppear = true);
+    Ref<Chip> AddPowerup(int x, int y, int radius, BombType bombType, int color, int lockPow = 0, int shellPow = 0,
+                         bool DailyQuestFlag = true, bool silent = false, bool playAppear = true);
     Ref<Chip> ReplaceRandomChipToPowerup(BombType bombType, bool simple);
     Ref<Chip> ReplaceRandomChipToBomb_Square();
     Ref<Chip> ReplaceRandomChipToRainbow();
@@ -187,8 +206,12 @@ public:
 
     // Random cells, drawn from the level's seeded stream. With `swapPotencial` a cell needs a neighbour that passes
     // `swapCondition` or, without one, is replaceable too.
-    Ref<Slot> GetRandomSlotToReplaceChip(bool simple, const SlotCondition& slotCondition = {}, bool withoutTransporters = false, bool swapPotencial = false, const SlotCondition& swapCondition = {}) const;
-    SlotList GetRandomSlotListToReplaceChip(bool simple, const SlotCondition& slotCondition = {}, bool withoutTransporters = false, bool swapPotencial = false, const SlotCondition& swapCondition = {}) const;
+    Ref<Slot> GetRandomSlotToReplaceChip(bool simple, const SlotCondition& slotCondition = {},
+                                         bool withoutTransporters = false, bool swapPotencial = false,
+                                         const SlotCondition& swapCondition = {}) const;
+    SlotList GetRandomSlotListToReplaceChip(bool simple, const SlotCondition& slotCondition = {},
+                                            bool withoutTransporters = false, bool swapPotencial = false,
+                                            const SlotCondition& swapCondition = {}) const;
     SlotList GetRamdomSlotListToBreak(bool simple, const SlotCondition& slotCondition = {}) const;
     Ref<Slot> GetRandomSlot(const SlotCondition& filter, const SlotCondition& condition) const;
 
