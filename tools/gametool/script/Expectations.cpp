@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 #include "engine/data/Strings.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/TextBlock.h"
 #include "gametool/script/Driver.h"
 #include "gametool/script/Script.h"
 #include "gametool/script/Targets.h"
@@ -48,6 +49,18 @@ bool ShowsText(Arguments& arguments, std::string& seen)
     return found;
 }
 
+bool HasOverflow(Arguments&, std::string& seen)
+{
+    bool found = false;
+    for (const VisibleText& text : VisibleTexts()) {
+        if (text.object->GetComponent<TextBlock>()->Overflows()) {
+            found = true;
+            seen += fmt::format("\"{}\" ", text.words);
+        }
+    }
+    return found;
+}
+
 bool HasCount(Arguments& arguments, std::string& seen)
 {
     const int count = static_cast<int>(FindObjects(arguments.Word()).size());
@@ -72,6 +85,7 @@ const Registered<Condition> conditions{
      [](Arguments& arguments, std::string&) { return !FindObjects(arguments.Word()).empty(); }},
     {"count", "OBJECT N", "That many such objects are active.", HasCount},
     {"text", "WORDS [OBJECT]", "A visible text, anywhere or within the object, contains the words.", ShowsText},
+    {"overflow", "", "A visible text does not fit its rectangle.", HasOverflow},
     {"scene", "NAME", "The scene is loaded.", HasScene},
     {"quitting", "", "The game has asked to quit.", [](Arguments&, std::string&) { return Application::IsQuitting(); }},
 };
