@@ -13,7 +13,8 @@ constexpr std::array UpperCorners{KitSide::TopRight, KitSide::TopLeft};
 
 bool TouchesOnlyAt(const BoardOutline::Cell& cell, KitSide corner)
 {
-    return cell.near.contains(corner) && !cell.near.contains(Horizontal(corner)) && !cell.near.contains(Vertical(corner));
+    return cell.near.contains(corner) && !cell.near.contains(Horizontal(corner)) &&
+           !cell.near.contains(Vertical(corner));
 }
 
 } // namespace
@@ -64,7 +65,8 @@ void BoardOutline::AddCells(const std::vector<int2>& coords, float pitch)
     };
     for (const int2 coord : coords) {
         const auto [x, y] = coord;
-        Cell& cell = cells.emplace_back(coord, Face{x - 100 * y, pointAt(x, y), pointAt(x + 1, y), pointAt(x, y + 1), pointAt(x + 1, y + 1)});
+        Cell& cell = cells.emplace_back(
+            coord, Face{x - 100 * y, pointAt(x, y), pointAt(x + 1, y), pointAt(x, y + 1), pointAt(x + 1, y + 1)});
         for (KitSide side : allSides)
             if (present.contains(coord + side))
                 cell.near.insert(side);
@@ -107,7 +109,8 @@ void BoardOutline::AddPinchCorners()
             if (!TouchesOnlyAt(cell, corner))
                 continue;
             const KitSide upward = corner == KitSide::TopRight ? KitSide::TopLeft : KitSide::TopRight;
-            for (const auto& [step, side] : {std::pair{Horizontal(corner), upward}, {KitSide::Top, MirrorSide(upward)}}) {
+            for (const auto& [step, side] :
+                 {std::pair{Horizontal(corner), upward}, {KitSide::Top, MirrorSide(upward)}}) {
                 Cell standAlone{cell.coord + step, {cell.face.sortID}};
                 standAlone.face.GetPoint(side) = cell.face.GetPoint(corner);
                 borders.push_back({standAlone, side, false});

@@ -58,7 +58,8 @@ void SlotRenderer::Rebuild()
         faces.push_back(cell.face);
     for (const Piece& piece : FramePieces(outline)) {
         const auto corner = [&](Vec2 share) {
-            return AddVertex(piece.area.Min() + piece.area.Size() * share, piece.atlas.Min() + piece.atlas.Size() * share);
+            return AddVertex(piece.area.Min() + piece.area.Size() * share,
+                             piece.atlas.Min() + piece.atlas.Size() * share);
         };
         faces.push_back({piece.sortID, corner({0, 0}), corner({1, 0}), corner({0, 1}), corner({1, 1})});
     }

@@ -7,8 +7,8 @@ namespace Match3Engine {
 void FieldData::MapXml(engine::XmlMapper& xml)
 {
     const auto listUnlessEmpty = [&xml](const char* wrapper, const char* item, auto& items) {
-    if (xml.IsReading() || !items.empty())
-    xml.List(wrapper, item, items);
+        if (xml.IsReading() || !items.empty())
+            xml.List(wrapper, item, items);
     };
     xml.Element("LevelId", LevelId, "");
     xml.Element("type", type, type.empty() ? "" : "Default");

@@ -17,7 +17,7 @@ void LevelBalance::MapXml(engine::XmlMapper& xml)
     xml.Attribute("time", time);
     xml.Attribute("cap", capacity, 0);
     xml.Attribute("diff", difficulty);
-    
+
     // Unlike the other optional numbers it is always written, and text that is no number counts as 0.
     std::optional<std::string> levelPText;
     if (!xml.IsReading())
@@ -25,7 +25,7 @@ void LevelBalance::MapXml(engine::XmlMapper& xml)
     xml.Attribute("lvlp", levelPText);
     if (xml.IsReading() && levelPText)
         levelP = engine::TryParseInt(*levelPText).value_or(0);
-    
+
     xml.Attribute("npcs", npcs, {});
     xml.Attribute("stars", stars, {});
     xml.Attribute("coins", coins, 0);

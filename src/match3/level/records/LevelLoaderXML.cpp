@@ -70,16 +70,17 @@ std::shared_ptr<FieldData> LevelLoaderXML::TryParseLevel(const std::string& docu
 {
     const auto root = TryParse<LevelDataXML>(document, sourceName);
     const std::shared_ptr<FieldData> level = root ? root->fieldData : nullptr;
-    if (level && std::ranges::any_of(level->lines, [&](const LineData& line) { return line.Count() < level->width(); })) {
+    if (level &&
+        std::ranges::any_of(level->lines, [&](const LineData& line) { return line.Count() < level->width(); })) {
         LogError("Bad field data: a line of {} is shorter than the first", sourceName);
         return nullptr;
     }
     return level;
 }
 
-#define LEVEL_DOCUMENT(T) \
-    template T LevelLoaderXML::Load<T>(); \
-    template void LevelLoaderXML::Save(const T&, const std::string&, const std::string&); \
+#define LEVEL_DOCUMENT(T)                                                                                              \
+    template T LevelLoaderXML::Load<T>();                                                                              \
+    template void LevelLoaderXML::Save(const T&, const std::string&, const std::string&);                              \
     template std::shared_ptr<T> LevelLoaderXML::TryParse<T>(const std::string&, const std::string&)
 
 LEVEL_DOCUMENT(LevelDataXML);
