@@ -1,0 +1,10 @@
+#pragma once
+
+#include "match3/specials/effects/pool/PooledEffect.h"
+
+namespace Match3Engine {
+
+/// A pooled effect that stays out until its user pushes it back.
+class ManualPushParticleEffect : public PooledEffect {};
+
+} // namespace Match3Engine
