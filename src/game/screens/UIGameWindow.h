@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/UiFwd.h"
+#include "ui/windows/UISimpleWindow.h"
+
+class UICurrencyController;
+enum class SoftCurrencyType;
+
+/// The town's main screen, "GameUI": the base of the active list and the parent of the popups made on demand.
+class UIGameWindow : public UISimpleWindow {
+public:
+    static void Describe(TypeBuilder<UIGameWindow>& type);
+
+    void TryCloseWindowByEscapeButton() override;
+    /// Makes a popup a child of this screen.
+    void AddUIBaseWindowToDict(Ref<UIBaseWindow> window);
+    /// A window whose template lives in a loaded content bundle; empty if there is none.
+    Ref<UIBaseWindow> LoadBundleUI(const std::string& windowId);
+
+    void OnStartMatch3ButtonClick();
+    void OnCurrencyButtonClick(SoftCurrencyType type);
+
+    Ref<UICurrencyController> currencyController;
+    Ref<engine::Image> infinityLivesIcon;
+    Ref<SceneObject> LevelButtonHitPoint;
+    Ref<SceneObject> RewardItemStartPointObj;
+    Ref<SceneObject> UIStarContainer;
+};

@@ -1,0 +1,52 @@
+#include "ui/animation/UITweenWindowAnimation.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/tween/TweenPlayer.h"
+
+using namespace engine;
+
+ENGINE_TYPE(UITweenWindowAnimation, UIBaseWindowAnimation);
+
+void UITweenWindowAnimation::Describe(TypeBuilder<UITweenWindowAnimation>& type)
+{
+    ENGINE_FIELDS(type, goTargets);
+}
+
+void UITweenWindowAnimation::PlayOpenAnimation()
+{
+    for (const Ref<SceneObject>& target : goTargets)
+        TweenPlayer::RestartAll(target, OPEN_ANIMATION_NAME);
+    PlayOpenAudio();
+}
+
+void UITweenWindowAnimation::PlayCloseAnimation()
+{
+    for (const Ref<SceneObject>& target : goTargets)
+        TweenPlayer::RestartAll(target, CLOSE_ANIMATION_NAME);
+    PlayCloseAudio();
+}
+
+bool UITweenWindowAnimation::IsAnimationPlaying() const
+{
+    return std::ranges::any_of(goTargets, [](Ref<SceneObject> target) { return TweenPlayer::IsAnyPlaying(target); });
+}
+
+void UITweenWindowAnimation::HideImmediately()
+{
+    for (const Ref<SceneObject>& target : goTargets)
+        TweenPlayer::CompleteAll(target, CLOSE_ANIMATION_NAME);
+}
+
+void UITweenWindowAnimation::ShowImmediately()
+{
+    for (const Ref<SceneObject>& target : goTargets)
+        TweenPlayer::CompleteAll(target, OPEN_ANIMATION_NAME);
+}
+
+void UITweenWindowAnimation::StopAnimation()
+{
+    for (const Ref<SceneObject>& target : goTargets)
+        for (const Ref<TweenPlayer>& player : target->GetComponents<TweenPlayer>())
+            if (player->IsPlaying())
+                player->Complete(false);
+}

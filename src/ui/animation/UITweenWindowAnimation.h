@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/animation/UIBaseWindowAnimation.h"
+
+/// Opens and closes a window with the `TweenPlayer`s on its targets whose id is "open" or "close".
+class UITweenWindowAnimation : public UIBaseWindowAnimation {
+public:
+    static constexpr char OPEN_ANIMATION_NAME[] = "open";
+    static constexpr char CLOSE_ANIMATION_NAME[] = "close";
+
+    static void Describe(TypeBuilder<UITweenWindowAnimation>& type);
+
+    void PlayOpenAnimation() override;
+    void PlayCloseAnimation() override;
+    void UpdateAnimation() override {}
+    bool IsAnimationPlaying() const override;
+    void HideImmediately() override;
+    void ShowImmediately() override;
+    void StopAnimation() override;
+
+    std::vector<Ref<SceneObject>> goTargets;
+};

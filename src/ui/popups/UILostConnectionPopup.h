@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/windows/UISimplePopupWindow.h"
+
+/// Says that something went wrong, with one opening for each message. Its button reports `Accepted`.
+class UILostConnectionPopup : public UISimplePopupWindow {
+public:
+    static void Describe(TypeBuilder<UILostConnectionPopup>& type);
+
+    void OpenPopupCheckConnection(PopupCallback callback);
+    void OpenPopupCheckConnectionFB(PopupCallback callback);
+    void OpenPopupFirstLoad(PopupCallback callback);
+    void OpenServerError(PopupCallback callback);
+    void OpenPopupUserInvalid(PopupCallback callback);
+    void OpenHasInputUserCode(PopupCallback callback);
+    void OpenPopupUserSelf(PopupCallback callback);
+    void OpenPopupEmptyCode(PopupCallback callback);
+    void OpenPopupCoinsNotEnough(PopupCallback callback);
+    void OpenPopupConfirmStr(PopupCallback callback);
+    void OpenPopupReStartGameHint(PopupCallback callback);
+    void OpenPopupDownloadToContinueGame(PopupCallback callback);
+    void OpenPopupFailedToGetAd(PopupCallback callback);
+    void OpenPopupWaitForIAPInitialized(PopupCallback callback);
+    void OpenPopupSomethingWentWrong(PopupCallback callback);
+    void OpenPopupiAPNotAllowed(PopupCallback callback);
+    void OpenPopupMissingForNDaysTooltip(PopupCallback callback);
+    void OpenPopupDiskFullTooltip(PopupCallback callback);
+
+    void OnEnable() override { ShowIcon(Icon::Information); }
+
+private:
+    enum class Icon { Unchanged, Network, Information };
+
+    void Open(PopupCallback callback, Icon icon, const std::string& titleKey, const std::string& buttonKey);
+    void ShowIcon(Icon icon);
+
+    Ref<SceneObject> wifiIcon;
+    Ref<SceneObject> infoIcon;
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+/// The UI's design figures and the name ids of its windows; some screens bring name ids of their own.
+struct UIConstants {
+    static constexpr float DesignWidth = 1080;
+    static constexpr float DesignHeight = 1920;
+    static constexpr float REFERENCE_PIXELS_PER_UNIT = 100;
+    static constexpr int MISSING_N_DAYS_FREQUENCY = 3;
+    static constexpr float NOT_INTERACTABLE_ALPHA = 0.5f;
+    /// The seconds between one queued window and the next.
+    static constexpr float QUEUE_OPEN_DELAY = 0.5f;
+
+    static constexpr char WINDOW_UI_ROOT[] = "UIRoot";
+    static constexpr char WINDOW_SCENE_MAP[] = "MapScene";
+    static constexpr char WINDOW_SCENE_MATCH3[] = "Match3Scene";
+    static constexpr char WINDOW_SCENE_SPLASH[] = "SplashScene";
+    static constexpr char WINDOW_SCENE_LOADING_SCREEN[] = "SceneLoadingScreen";
+    static constexpr char WINDOW_BUNDLES_LOADING_SCREEN[] = "BundlesLoadingScreen";
+    static constexpr char WINDOW_GAME_FUE[] = "GameFUE";
+    static constexpr char WINDOW_GAMEUI[] = "GameUI";
+    static constexpr char WINDOW_MAIN_MENU_PANEL[] = "MainMenuPanel";
+    static constexpr char WINDOW_JOURNAL[] = "Journal";
+    static constexpr char WINDOW_ANIMAL_AREA[] = "AnimalArea";
+    static constexpr char WINDOW_STARTMATCH3[] = "Match3StartWindow";
+    static constexpr char WINDOW_CHARACTER_DIALOGUE[] = "CharacterDialogue";
+    static constexpr char WINDOW_CUSTOMIZE_BUILDING[] = "CustomizeBuilding";
+    static constexpr char WINDOW_CUSTOMIZE_BUILDING_SHOP[] = "CustomizeBuildingShop";
+    static constexpr char WINDOW_BUILD[] = "BuildWindow";
+    static constexpr char WINDOW_MATCH3TASK[] = "UIMatch3TaskWindow";
+    static constexpr char WINDOW_TASK_PANEL[] = "TaskPanel";
+    static constexpr char WINDOW_COMPLETE_LEVEL[] = "LevelComplete";
+    static constexpr char WINDOW_NOT_ENOUGH_KEYS[] = "NotEnoughKeys";
+    static constexpr char WINDOW_OUT_OF_MOVES[] = "OutOfMoves";
+    static constexpr char WINDOW_LIZARD_RUN_AWAY[] = "LizardRunAway";
+    static constexpr char WINDOW_TIME_UP[] = "TimeUp";
+    static constexpr char WINDOW_QUIT_MATCH3[] = "QuitMatch3PopUp";
+    static constexpr char WINDOW_TRY_LEVEL_AGAIN[] = "TryLevelAgain";
+    static constexpr char WINDOW_BUY_BOOSTER[] = "BuyBooster";
+    static constexpr char WINDOW_SETTINGS[] = "Settings";
+    static constexpr char WINDOW_BOOSTER_UNLOCKED[] = "BoosterUnlocked";
+    static constexpr char WINDOW_FACEBOOK_BACKGROUND[] = "BackForFb";
+    static constexpr char WINDOW_WAIT_BACKGROUND[] = "WaitBackground";
+    static constexpr char WINDOW_NOOB_HELP[] = "NoobHelp";
+    static constexpr char WINDOW_SHARE[] = "ZooShareWindow";
+    static constexpr char WINDOW_MATCH3_SHARE[] = "Match3ShareWindow";
+    static constexpr char WINDOW_MATCH3_FB_SHARE[] = "Match3FBSharingWindow";
+
+    static constexpr char POPUP_DEFAULT[] = "DefaultPopup";
+    static constexpr char POPUP_SPEED_UP[] = "SpeedUpPopup";
+    static constexpr char POPUP_BANK[] = "BankPopup";
+    static constexpr char POPUP_USER_INPUT[] = "UserInput";
+    static constexpr char POPUP_LIVES[] = "LivesPopup";
+    static constexpr char POPUP_MORE_LIVES[] = "GetMoreLives";
+    static constexpr char POPUP_SEND_LIVES[] = "SendLivesPopup";
+    static constexpr char POPUP_ASK_LIVES[] = "AskLivesPopup";
+    static constexpr char POPUP_INVITE[] = "InvitePopup";
+    static constexpr char POPUP_FB_LOGIN[] = "FacebookSignIn";
+    static constexpr char POPUP_REQUESTS[] = "LivesInboxPopup";
+    static constexpr char POPUP_LIVES_FULL[] = "LivesFullPopup";
+    static constexpr char POPUP_RECEIVE_KEYS[] = "ReceiveKeys";
+    static constexpr char POPUP_RECEIVE_CURRENCY[] = "ReceiveCurrencyPopup";
+    static constexpr char POPUP_LOST_CONNECTION[] = "LostConnection";
+    static constexpr char POPUP_FUE[] = "FUE";
+    static constexpr char POPUP_MATCH3_FUE[] = "Match3FUE";
+    static constexpr char POPUP_SAVES_RESOLVER[] = "SavesResolverWindow";
+    static constexpr char POPUP_MATCH3_ALICE[] = "Match3Alice";
+    static constexpr char POPUP_AREA_REWARD[] = "AreaRewardPopup";
+    static constexpr char POPUP_ADVERTISEMENT[] = "AdvertisementPopup";
+    static constexpr char POPUP_INVITE_FRIENDS[] = "InviteFriendsPopup";
+    static constexpr char POPUP_QUIT_GAME[] = "QuitGamePopup";
+    static constexpr char POPUP_UPDATE_GAME[] = "UpdatePopup";
+    static constexpr char POPUP_MAX_MATCH3_LEVEL[] = "MaxMatch3LevelPopup";
+    static constexpr char POPUP_THANKS_FOR_PURCHASE[] = "ThanksForPurchasePopup";
+    static constexpr char POPUP_RATE_US[] = "RateUsPopup";
+    static constexpr char POPUP_FOLLOW_US[] = "FollowUSPopup";
+    static constexpr char POPUP_COPY_ID[] = "CopyIDPopup";
+    static constexpr char POPUP_MISSING_N_DAYS[] = "MissingForNDaysPopup";
+    static constexpr char POPUP_DAY_COMPLETE[] = "DayCompletedRewardPopup";
+    static constexpr char POPUP_CHAPTER_COMPLETE[] = "ChapterCompletedRewardPopup";
+    static constexpr char POPUP_MAIL[] = "MailPopup";
+    static constexpr char POPUP_ASK_ADS[] = "AskAdsPopup";
+    static constexpr char POPUP_ASK_MOVE_BUSINESS[] = "AskForMoveBusinessPopup";
+    static constexpr char POPUP_PUSH_ENABLE[] = "PushEnablePopup";
+    static constexpr char POPUP_DAILY_BONUS[] = "DailyBonusPopup";
+    static constexpr char POPUP_SERVICE[] = "ServicePopup";
+    static constexpr char POPUP_SERVICE_DOWNLOAD[] = "ServiceDownloadPopup";
+};

@@ -1,0 +1,215 @@
+#include "ui/windows/UIMainController.h"
+
+#include "core/InvokeHelper.h"
+#include "engine/assets/Template.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "game/screens/UIGameWindow.h"
+#include "ui/animation/UIWindowAnimationController.h"
+#include "ui/popups/UIQuitGamePopup.h"
+#include "ui/windows/PopupsPrefabSettings.h"
+
+using namespace engine;
+
+namespace {
+
+/// On screens squarer than this the UI gives up some of its width, so that its height still fits.
+constexpr float SquarishRatio = 1.7f;
+
+} // namespace
+
+ENGINE_TYPE(UIMainController, Component);
+
+void UIMainController::Describe(TypeBuilder<UIMainController>& type)
+{
+    ENGINE_REQUIRED(type, windowsRoot, skip, poolContainer, canvasScaler);
+    ENGINE_FIELDS(type, preloadedWindows, animationController, fromCurve, toCurve);
+}
+
+Ref<UIMainController> UIMainController::Instance()
+{
+    if (_instance)
+        return _instance;
+    if (const Ref<UIMainController> source = LoadTemplate<UIMainController>("Canvas/Canvas"))
+        Instantiate(source);
+    if (!_instance)
+        throw Error("UIMainController is missing on the scene");
+    _instance->Init();
+    return _instance;
+}
+
+void UIMainController::OnCreate()
+{
+    GetComponent<Canvas>()->SetWorldCamera(Camera::Main());
+    Init();
+}
+
+void UIMainController::Init()
+{
+    SetScreenScale();
+    InitScreenAspect();
+    if (_instance)
+        return;
+    _instance = this;
+    Scenes::KeepAcrossScenes(Owner());
+    for (const Ref<UIBaseWindow>& window : preloadedWindows) {
+        Log("UIMainController/Init()/预加载窗体数量(确保几个窗体都是 enable 状态)：{}", preloadedWindows.size());
+        Log("uibaseWindow.nameId = [{}] uibaseWindow=[{}]", window->nameId, window->Name());
+        if (window->nameId.empty())
+            LogError("The template of {} is bound wrongly: its nameId is empty or misspelt", window->Name());
+        _dict[window->nameId] = window;
+    }
+}
+
+void UIMainController::SetScreenScale()
+{
+    const Vec2 size = Screen::Size();
+    const float ratio = std::max(size.x, size.y) / std::min(size.x, size.y);
+    Log("width = {}, height ={}, num = {}", size.x, size.y, ratio);
+    if (ratio < SquarishRatio)
+        canvasScaler->SetMatch((DEFAULT_SCREEN_RATIO - ratio) * FACTOR);
+}
+
+void UIMainController::InitScreenAspect()
+{
+    Log("ss:: -- :: Screen.height = {}; Screen.width={}", Screen::Height(), Screen::Width());
+    const float aspect = Screen::Size().y / Screen::Size().x;
+    _screenAspect = static_cast<float>(std::nearbyint(aspect * 100.0) / 100);
+    Log("ss:: -- _screenAspect ={}", _screenAspect);
+}
+
+Ref<Camera> UIMainController::GetCurrentCamera() const
+{
+    return GetComponent<Canvas>()->WorldCamera();
+}
+
+Ref<UIBaseWindow> UIMainController::GetWindow(const std::string& nameId) const
+{
+    const auto found = _dict.find(nameId);
+    return found != _dict.end() && found->second ? found->second : nullptr;
+}
+
+Ref<UIBaseWindow> UIMainController::GetOrCreateWindow(const std::string& nameId)
+{
+    if (const Ref<UIBaseWindow> registered = GetWindow(nameId))
+        return registered;
+    const std::optional<PrefabData> entry =
+        Assets::Load<PopupsPrefabSettings>("PopupsPrefabSettings")->FindWindow(nameId);
+    if (!entry) {
+        LogWarning("Windows [ {} ] not found! ", nameId);
+        return {};
+    }
+    // Before there is a town screen to adopt it, a window needs the root to be seen at all.
+    const Ref<UIGameWindow> townScreen = GetWindow(UIConstants::WINDOW_GAMEUI).As<UIGameWindow>();
+    const Ref<UIBaseWindow> window = LoadWindowByPrefab(entry->prefab->GetComponent<UIBaseWindow>(), !townScreen);
+    if (townScreen)
+        townScreen->AddUIBaseWindowToDict(window);
+    Log("UIMainController popup--   按需加载 popup name = {},  levelin = {}", entry->prefab->Name(), entry->level);
+    return window;
+}
+
+Ref<UIBaseWindow> UIMainController::GetWindowSearchBundle(const std::string& nameId)
+{
+    const Ref<UIBaseWindow> window = GetWindow(nameId);
+    return window ? window : LoadFromBundle(nameId);
+}
+
+Ref<UIBaseWindow> UIMainController::LoadFromBundle(const std::string& nameId)
+{
+    const Ref<UIGameWindow> townScreen = GetWindow<UIGameWindow>(UIConstants::WINDOW_GAMEUI);
+    return townScreen ? townScreen->LoadBundleUI(nameId) : nullptr;
+}
+
+Ref<UIBaseWindow> UIMainController::LoadWindowByPrefab(Ref<UIBaseWindow> prefabComponent, bool attachToUIRoot)
+{
+    if (const Ref<UIBaseWindow> registered = GetWindow(prefabComponent->nameId)) {
+        if (attachToUIRoot)
+            registered->Owner()->SetParent(windowsRoot, Keep::Local);
+        return registered;
+    }
+    const Ref<UIBaseWindow> window = Instantiate(prefabComponent, attachToUIRoot ? windowsRoot : nullptr);
+    _dict[window->nameId] = window;
+    return window;
+}
+
+void UIMainController::AddWindow(Ref<UIBaseWindow> window)
+{
+    Log("UIMainController/AddWindow()----------------------------------------------{}", window->nameId);
+    _dict[window->nameId] = window;
+}
+
+void UIMainController::RemoveWindow(Ref<UIBaseWindow> window)
+{
+    _dict.erase(window->nameId);
+    if (animationController)
+        animationController->RemoveWindowAnimation(window);
+    std::erase(_toOpenWindowsQueue, window);
+    RemoveWindowFromQueue(window);
+    window->DestroyWindow();
+}
+
+void UIMainController::AddWindowToQueue(Ref<UIBaseWindow> window)
+{
+    std::erase(_activeWindowsQueue, window);
+    _activeWindowsQueue.push_back(window);
+}
+
+void UIMainController::RemoveWindowFromQueue(Ref<UIBaseWindow> window)
+{
+    std::erase(_activeWindowsQueue, window);
+    if (_activeWindowsQueue.size() == 1)
+        InvokeHelper::Invoke([this] { TryOpenWindowFromOpenQueue(); }, UIConstants::QUEUE_OPEN_DELAY);
+}
+
+void UIMainController::OpenInQueue(Ref<UIBaseWindow> window)
+{
+    if (_activeWindowsQueue.size() < 2)
+        window->OpenWindow();
+    else if (std::ranges::find(_toOpenWindowsQueue, window) == _toOpenWindowsQueue.end())
+        _toOpenWindowsQueue.push_back(window);
+}
+
+void UIMainController::TryOpenWindowFromOpenQueue()
+{
+    if (_activeWindowsQueue.size() != 1 || _toOpenWindowsQueue.empty())
+        return;
+    const Ref<UIBaseWindow> next = _toOpenWindowsQueue.front();
+    _toOpenWindowsQueue.pop_front();
+    next->OpenWindow();
+}
+
+std::string UIMainController::GetAllActiveWindowNameId() const
+{
+    std::string names;
+    for (auto window = _activeWindowsQueue.rbegin(); window != _activeWindowsQueue.rend(); ++window)
+        if (*window)
+            names += (names.empty() ? "" : "|") + (*window)->nameId;
+    return names;
+}
+
+void UIMainController::Update()
+{
+    if (Input::KeyPressed(Key::Escape) && !_activeWindowsQueue.empty())
+        _activeWindowsQueue.back()->TryCloseWindowByEscapeButton();
+}
+
+void UIMainController::ShowQuitGameWindow()
+{
+    const Ref<UIBaseWindow> loadingScreen = GetWindow(UIConstants::WINDOW_SCENE_LOADING_SCREEN);
+    if (loadingScreen && !loadingScreen->IsWindowCompletelyClosed())
+        return;
+    const Ref<UIQuitGamePopup> popup = GetWindow<UIQuitGamePopup>(UIConstants::POPUP_QUIT_GAME);
+    if (popup->IsWindowCompletelyClosed())
+        popup->OpenWindow();
+}
+
+void UIMainController::CloseAllWindowByEscape()
+{
+    const std::vector<Ref<UIBaseWindow>> active = _activeWindowsQueue;
+    for (size_t i = 1; i < active.size(); ++i)
+        active[i]->CloseWindow();
+}
