@@ -1,0 +1,13 @@
+#pragma once
+
+#include "match3/session/rules/LevelMiniLogic.h"
+
+namespace Match3Engine {
+
+/// Keeps ice packs dropping, counts them down and bursts them at zero.
+class CountdownBombIcePackMiniLogic : public LevelMiniLogic {
+public:
+    void Initialize(const FieldData& fieldData) override;
+};
+
+} // namespace Match3Engine
