@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Basics.h"
+#include "core/MonoSingleton.h"
+#include "match3/board/Constants.h"
+
+/// Keeps the quest of the day and counts what the player does toward it.
+class DailyQuestController : public MonoSingleton<DailyQuestController> {
+public:
+    bool IsQuestMatchSimpleChipEnabled(int chipColor);
+    void TryUpdateMatchSimpleChip(int key, int add);
+    /// `key` is the bomb's colour.
+    void TryUpdateBombCreate(Match3Engine::BombType bombType, int key, int add);
+};

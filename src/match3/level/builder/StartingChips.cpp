@@ -1,0 +1,272 @@
+#include "match3/level/builder/Placing.h"
+
+#include "match3/blockers/conveyors/Portal.h"
+#include "match3/refill/ChipSet.h"
+
+namespace Match3Engine {
+namespace {
+
+using namespace Placing;
+using namespace Constants::FieldGeneration;
+using ChipMap = FieldAssistant::ChipMap;
+using Words = LevelDataXML;
+
+/// In a chip map: a random cell that starts without a chip.
+constexpr int StartsEmpty = -5;
+constexpr int MaxColorDraws = 31;
+/// The `bombPower` values beyond the four plain bombs.
+constexpr int RainbowPower = 5;
+constexpr int SplashPower = 6;
+/// The starting chips fly from here to their cells.
+constexpr Vec3 Source{0, 1, 0};
+
+bool IsSolidBox(const CellData& cell)
+{
+    return cell.box == Words::BOX_EMPTY || cell.duckpool == Words::DUCK_POOL_EMPTY ||
+           cell.bubblegum == Words::BBLGUM_EMPTY;
+}
+
+ChipMap MapOf(const FieldAssistant& board, int (FieldAssistant::*idOf)(const CellData&, int, int) const)
+{
+    ChipMap map(board.field->width, board.field->height);
+    for (const auto& [x, y, cell, slot] : CellsOf(board))
+        map(x, y) = (board.*idOf)(cell, x, y);
+    return map;
+}
+
+ChipMap GetPresetMap(const FieldAssistant& board)
+{
+    return MapOf(board, &FieldAssistant::GetChipId);
+}
+
+ChipMap GetMatchMap(const FieldAssistant& board)
+{
+    return MapOf(board, &FieldAssistant::GetChipMatchId);
+}
+
+/// One that differs from the four neighbours, if the draws find any.
+int GetRandomChipId(int x, int y, const ChipMap& map)
+{
+    int id = 0;
+    for (int draw = 0; draw < MaxColorDraws; ++draw) {
+        id = ChipSet::GetRandomChipId();
+        if (std::ranges::none_of(Slot::straightSidesOffsets,
+                                 [&](Position step) { return map.Get(x + step.x, y + step.y, -1) == id; }))
+            return id;
+    }
+    engine::Log("<color=red>[Fieldssistant.GetRandomChipId] Prevent infinity loop!</color>");
+    return id;
+}
+
+/// Makes what one cell starts with.
+class StartingChip {
+public:
+    StartingChip(FieldAssistant& board, int x, int y) : board(board), x(x), y(y), cell(board.fieldData->BoardCell(x, y))
+    {
+    }
+
+    void CreateChip(int id)
+    {
+        if (id < 0)
+            return;
+        if (id == ChipType::Empty) {
+            engine::Log("生成空棋子 id ={} , x ={} , y ={}", id, x, y);
+            board.GetNewEmptyChip(x, y, Source);
+            return;
+        }
+        lock = board.field->lockchip(x, y) = cell.slime != 0 ? 0 : cell.locks;
+        if (lock >= 1 && cell.isLockFlipped)
+            lock = -lock;
+        if (!CreateCreature() && !CreateBomb(id))
+            CreateElement(id);
+    }
+
+private:
+    bool IsBornLater() const
+    {
+        const auto& climbers = board.fieldData->climberSettings;
+        return climbers && climbers->bornMovesCount != 0 && cell.lizardBirth;
+    }
+
+    /// The colour that the level gives an element; none for -1, and for one that doesn't exist.
+    std::optional<int> PresetColor(std::optional<int> color) const
+    {
+        if (color && IsSimpleColor(*color))
+            return color;
+        if (color && *color != -1)
+            ReportBadData("an element has an unknown colour", x, y);
+        return {};
+    }
+
+    int PresetOrDrawn(std::optional<int> color) const
+    {
+        const std::optional<int> preset = PresetColor(color);
+        return preset ? *preset : ChipSet::GetRandomChipId();
+    }
+
+    bool CreateCreature()
+    {
+        if (!cell.lizardColor || IsBornLater())
+            return false;
+        if (*cell.lizardColor < ColorCount)
+            board.GetNewLizard(x, y, Source, ColorOrRandom(PresetColor(cell.lizardColor).value_or(-1)));
+        else if (*cell.lizardColor == ChipType::MinionBall)
+            board.GetNewMinion(x, y, Vec3(0), ChipType::MinionBall, true);
+        else
+            return false;
+        return true;
+    }
+
+    bool CreateBomb(int color)
+    {
+        if (cell.bombPower < 1)
+            return false;
+        if (cell.bombPower > SplashPower || (cell.bombPower == SplashPower && !IsSimpleColor(color))) {
+            ReportBadData("an unknown kind of bomb", x, y);
+            return false;
+        }
+        if (cell.bombPower == RainbowPower)
+            board.GetNewRainbow(x, y, Source, false, cell.ice, lock, false, true)->SetArtRootActive();
+        else if (cell.bombPower == SplashPower)
+            board.GetNewSplash(x, y, Source, color, false, cell.ice, lock, false);
+        else if (!HoldsBomb(cell.ground))
+            board.AddPowerup(x, y, 0, static_cast<BombType>(cell.bombPower - 1), color, lock, cell.ice, false, false,
+                             false);
+        return true;
+    }
+
+    Ref<Chip> CreateElement(int id)
+    {
+        const int shell = cell.ice;
+        if (IsSimpleColor(id) || id == ChipType::Water)
+            return board.GetNewSimpleChip(x, y, Source, id, lock, shell);
+        switch (id) {
+        case ChipType::Pebble: return board.GetNewPebble(x, y, Source, lock, shell);
+        case ChipType::Lamp: return board.GetNewLamp(x, y, Source, lock);
+        case ChipType::Cap: return board.GetNewCap(x, y, Source, cell.countFreeMoves, lock, shell);
+        case ChipType::Firework:
+            if (!cell.helpBonusColor)
+                ReportBadData("a firework has no colour", x, y);
+            return board.GetNewFirework(x, y, Source, id, PresetColor(cell.helpBonusColor).value_or(-1), lock, shell);
+        case ChipType::Coin: return board.GetNewPebbleLikeCoin(x, y, Source, lock, shell);
+        case ChipType::Unicorn:
+            if (!IsBornLater())
+                return board.GetNewUnicorn(x, y, Source, id);
+            engine::Log("关卡配置初始化的时候不生成 unicorn");
+            return nullptr;
+        case ChipType::UnicornClover:
+            return board.GetNewUnicornColver(x, y, Source,
+                                             cell.helpBonusColor == -1 ? -1 : PresetOrDrawn(cell.helpBonusColor),
+                                             cell.countUnicornClover, lock, shell);
+        case ChipType::JoyEgg: return board.GetNewJoyEgg(x, y, Source, PresetOrDrawn(cell.JoyEggColor), lock, shell);
+        case ChipType::SodaBottle: return board.GetNewSodaBottle(x, y, Source, lock, shell);
+        case ChipType::CountdownBomb:
+            return board.GetNewCountdownBomb(x, y, Source, PresetOrDrawn(cell.JoyEggColor), lock, shell);
+        case ChipType::ChipMilkShake: return board.GetNewMilkShake(x, y, Source, lock);
+        case ChipType::PebbleLikeJar: return board.GetNewPebbleLikeJar(x, y, Source, lock, shell);
+        case ChipType::PebbleLikePig: return board.GetNewPebbleLikePig(x, y, Source, lock, shell);
+        case ChipType::PebbleLikeShell: return board.GetNewPebbleLikeShell(x, y, Source, lock, shell);
+        case ChipType::PebbleLikeVase: return board.GetNewPebbleLikeVase(x, y, Source, lock, shell);
+        case ChipType::CountdownBombIcePack:
+            return board.GetNewCountdownBombIcePack(x, y, Source, PresetOrDrawn(cell.JoyEggColor), lock);
+        case ChipType::JamRoll: return board.GetNewJamRoll(x, y, Source, lock, shell);
+        default: engine::Log("20181003 No chip with id: {}", id); return nullptr;
+        }
+    }
+
+    FieldAssistant& board;
+    const int x;
+    const int y;
+    const CellData& cell;
+    int lock = 0;
+};
+
+} // namespace
+
+void FieldAssistant::GenerateChips()
+{
+    const ChipMap presetMap = GetPresetMap(*this);
+    ChipMap matchMap = GetMatchMap(*this);
+    for (int y = field->height - 1; y >= 0; --y) {
+        for (int x = 0; x < field->width; ++x) {
+            int id = presetMap(x, y);
+            if (id == IGNORE_CHIP_MAP_CONST)
+                continue;
+            if (id == RANDOM_CHIP_MAP_CONST)
+                id = isSlotEmpty(x, y, matchMap) ? StartsEmpty : GetRandomChipId(x, y, matchMap);
+            matchMap(x, y) = field->chips(x, y) = id;
+            StartingChip(*this, x, y).CreateChip(id);
+        }
+    }
+}
+
+bool FieldAssistant::IgnoreCell(const CellData& cell)
+{
+    constexpr std::array<int, 7> TilesWithoutChip{
+        ChipType::NoChip,          ChipType::BidirectionalDrill, ChipType::ColorBottle,
+        ChipType::MultiSlotBlock,  ChipType::MultiBlockClearBox, ChipType::MultiSlotIceSculpture,
+        ChipType::MultiSlotSafeBox};
+    return std::ranges::count(TilesWithoutChip, cell.tile) > 0 || !cell.stone.empty() || !cell.ground.empty() ||
+           cell.nugget > 0 || cell.isRefrigerator || cell.isGemBox;
+}
+
+bool FieldAssistant::CellNestedByLawnmower(int x, int y) const
+{
+    return std::ranges::any_of(fieldData->lawnMowers,
+                               [=](const LawnMowers& mower) { return mower.x == x && mower.y == y; });
+}
+
+int FieldAssistant::GetChipId(const CellData& cell, int x, int y) const
+{
+    const int matchId = GetChipMatchId(cell, x, y);
+    return matchId != IGNORE_CHIP_MAP_CONST && cell.id != DEFAULT_CHIP_ID ? cell.id : matchId;
+}
+
+int FieldAssistant::GetChipMatchId(const CellData& cell, int x, int y) const
+{
+    if (!cell.exists || IgnoreCell(cell) || CellNestedByLawnmower(x, y))
+        return IGNORE_CHIP_MAP_CONST;
+    return cell.tile == DEFAULT_CHIP_MATCH_ID && cell.id == DEFAULT_CHIP_ID ? RANDOM_CHIP_MAP_CONST : cell.tile;
+}
+
+bool FieldAssistant::isSlotEmpty(int i, int j, const ChipMap& matchMap) const
+{
+    const CellData& cell = fieldData->BoardCell(i, j);
+    if (IsSolidBox(cell) || cell.box == Words::STONE_EMPTY || cell.isWater)
+        return true;
+    if (cell.lizardBirth || cell.box == Words::BOX_WITH_CHIP || cell.duckpool == Words::DUCK_POOL_WITH_CHIP ||
+        cell.locks > 0 || cell.ice > 0 || cell.birth)
+        return false;
+    if (cell.portal >= 1 && !isPortalInBlocked(i, j))
+        return false;
+    if (j == field->height - 1)
+        return true;
+
+    const auto supplies = [&](int x) {
+        if (!matchMap.Contains(x, j + 1) || matchMap(x, j + 1) == StartsEmpty)
+            return false;
+        const CellData& source = fieldData->BoardCell(x, j + 1);
+        return source.exists ? source.boxLevel <= 0 && source.locks <= 0 : source.isPassable;
+    };
+    const CellData& above = fieldData->BoardCell(i, j + 1);
+    const bool fromAbove = supplies(i) && !above.wallUpper;
+    const bool fromLeft = supplies(i - 1) && !(cell.wallLeft && above.wallLeft);
+    const bool fromRight = supplies(i + 1) && !(cell.wallRight && above.wallRight);
+    return !fromAbove && !fromLeft && !fromRight;
+}
+
+bool FieldAssistant::isPortalInBlocked(int i, int j) const
+{
+    engine::Log("pt:: i:{}, j:{}", i, j);
+    for (const Ref<Portal>& entry : GetCachedItems<Portal>()) {
+        if (entry->id != -field->portals(i, j))
+            continue;
+        engine::Log("pt:: pi{}, pj{}", entry->slot->x, entry->slot->y);
+        const CellData& cell = fieldData->BoardCell(entry->slot->x, entry->slot->y);
+        if (!cell.stone.empty() || cell.locks > 0 || IsSolidBox(cell))
+            return true;
+    }
+    return false;
+}
+
+} // namespace Match3Engine
