@@ -1,18 +1,72 @@
 #include "content/ResourceManager.h"
 
-#include "core/Pending.h"
-#include "engine/base/Log.h"
+#include "content/AssetBundlesLoader.h"
+#include "content/references/AssetReferenceSO.h"
+#include "core/KelpConstants.h"
+#include "core/app/AppUtils.h"
+#include "engine/graphics/Material.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/GeneralSettings.h"
+#include "server/ConstantsNetwork.h"
 
-using engine::Asset;
+using namespace engine;
+using namespace KelpConstants;
 
-Asset<engine::Resource> ResourceManager::GetResource(const engine::AssetKind& kind, const std::string& path)
+namespace {
+
+std::map<std::pair<std::type_index, std::string>, Asset<Resource>> _cache;
+
+/// The bundle's copy if it has one, else the built-in one.
+template <class T>
+Asset<T> SettingsFile(const std::string& name, const std::string& extension)
 {
-    Asset<engine::Resource> resource = engine::Assets::BuiltIn().Load(kind, path);
-    if (!resource)
-        engine::Log("The built-in resource {} failed to load: it is missing, or its type is not set", path);
+    const auto loader = AssetBundlesLoader::Serving(COMMON_SETTINGS_BUNDLE_NAME);
+    const Asset<T> bundled = loader ? loader->GetSettingsAsset<T>(COMMON_SETTINGS_BUNDLE_NAME, "", name, extension) : nullptr;
+    return bundled ? bundled : ResourceManager::GetResource<T>("SettingsBundles", name);
+}
+
+/// The bundle's copy once the bundle is loaded, even if it has none.
+template <class T>
+Loaded<T> FromSettingsBundle(const std::string& path, const std::string& extension)
+{
+    if (const auto loader = AssetBundlesLoader::Holding(COMMON_SETTINGS_BUNDLE_NAME))
+        return loader->GetBundleAsset<T>(COMMON_SETTINGS_BUNDLE_NAME, PATH_TO_RESOURCES + path + "." + extension);
+    return ResourceManager::GetResource<T>(path);
+}
+
+Asset<Resource> LoadBuiltIn(const AssetKind& kind, std::string path)
+{
+    if (Asset<Resource> resource = Assets::BuiltIn().Load(kind, path))
+        return resource;
+    const size_t lastSlash = path.rfind('/');
+    if (lastSlash == std::string::npos || path.find('#') != std::string::npos)
+        return {};
+    path[lastSlash] = '#';
+    return Assets::BuiltIn().Load(kind, path);
+}
+
+} // namespace
+
+Asset<Resource> ResourceManager::GetResource(const AssetKind& kind, const std::string& path)
+{
+    const std::pair key(std::type_index(kind.type), path);
+    if (const auto cached = _cache.find(key); cached != _cache.end())
+        return cached->second;
+    const Asset<Resource> resource = LoadBuiltIn(kind, path);
+    if (resource)
+        _cache.emplace(key, resource);
+    else
+        Log("The built-in resource {} failed to load: it is missing, or its type is not set", path);
     return resource;
+}
+
+Asset<Resource> ResourceManager::GetReferencedAsset(const std::string& reference)
+{
+    const auto record = GetResource<AssetReferenceSO>(AssetReferenceSO::Folder, reference);
+    if (record && record->asset)
+        return record->asset;
+    Log("asset is null {}", reference);
+    return {};
 }
 
 Asset<GeneralSettings> ResourceManager::GetGeneralSettings()
@@ -22,6 +76,51 @@ Asset<GeneralSettings> ResourceManager::GetGeneralSettings()
 
 Asset<GameSettings> ResourceManager::GetGameSettings()
 {
-    Pending(); // The bundle "settings" comes first once bundles load.
-    return GetResource<GameSettings>("SettingsBundles/GameSettings");
+    return SettingsFile<GameSettings>("GameSettings", FILE_EXTENSION_ASSET);
+}
+
+Asset<TextAsset> ResourceManager::GetProductData()
+{
+    const bool ownStore = AppUtils::GetCHN() == "CP_QVX_GP_VN";
+    return SettingsFile<TextAsset>(ownStore ? "PellumarStoreProductsData" : "StoreProductsData", "txt");
+}
+
+Asset<TextAsset> ResourceManager::GetSpecialOffersData()
+{
+    return FromSettingsBundle<TextAsset>("SpecialOffers", "txt");
+}
+
+Ref<SceneObject> ResourceManager::GetNavigationPoints()
+{
+    Log("GetNavigationPoints 资源加载  Assets/Resources/{{0}}.prefab");
+    return FromSettingsBundle<SceneObject>(PATH_TO_NAVIGATIONPATH, "prefab");
+}
+
+Asset<Material> ResourceManager::GetFontMaterials(const std::string& matName)
+{
+    return GetResource<Material>("lang_en/Languages/TextStyle/Material", matName);
+}
+
+Asset<TextAsset> ResourceManager::GetLanguageFile(const std::string& path)
+{
+    return GetResource<TextAsset>(path);
+}
+
+Asset<TextAsset> ResourceManager::GetBundlesJsonData(const std::string& asset)
+{
+    return GetResource<TextAsset>("BundlesJson/" + ConstantsNetwork::GetBundleType(), asset);
+}
+
+Ref<SceneObject> ResourceManager::GetRewardObject(const std::string& name)
+{
+    const auto source = GetResource<SceneObject>("RewardPrefabs", name);
+    if (!source)
+        throw Error("there is no reward template {}", name);
+    return Instantiate(source);
+}
+
+void ResourceManager::ClearCache()
+{
+    _cache.clear();
+    Assets::BuiltIn().ForgetLoaded();
 }

@@ -1,11 +1,367 @@
 #pragma once
 
+#include "core/Basics.h"
+#include "core/GameEventArgs.h"
 #include "core/MonoSingleton.h"
+#include "engine/data/OrderedMap.h"
+#include "match3/level/Match3Type.h"
+#include "player/BoosterType.h"
+#include "player/SoftCurrencyType.h"
+#include "player/TimedPeriods.h"
+#include "player/save/UserInput.h"
 
-/// The hub of game flow, the wallet and the game's events.
+#include <array>
+
+class AllGiftsPacks;
+class AllScrapsGiftsPacks;
+class AnimalAreaController;
+class AnimationObject;
+class BackGroundBundlesLoader;
+class BaseCharacter;
+class BoostersSettings;
+class Character;
+class FUEController;
+class GameSettings;
+class JournalController;
+class LevelBoostersSettingsPack;
+class LocationController;
+class ProgressData;
+class RepairSaveManager;
+class SpecialOffersController;
+class UIGameWindow;
+class UINotificationController;
+enum class CharacterSkeletonPose;
+struct AdditionalMatch3Data;
+struct FBPlayerLevelData;
+struct FBPlayerLevelScoreLocalData;
+
+namespace Match3Engine {
+struct LevelReward;
+}
+
+/// The hub of game flow, the wallet and the game's events. Its bodies lie in controller/, by topic.
 class GameController : public MonoSingleton<GameController> {
 public:
-    void Init() override;
+    using IntChange = ValueChangedArgs<int>;
 
+    /// A booster that a level may give away.
+    struct FreeBoosterRate {
+        static void Describe(TypeBuilder<FreeBoosterRate>& type);
+
+        ::BoosterType BoosterType{};
+        float Weight = 0;
+        float showTime = 0;
+    };
+
+    // Difficulty points: gained by a chain of losses, lost by a hard win, gained on the last heart; and the worth of a
+    // booster in moves and of a move in points.
+    static constexpr float P1 = 10;
+    static constexpr float P2 = 60;
+    static constexpr float lifeP = 30;
+    static constexpr float boosterToMove = 3;
+    static constexpr float moveToP = 3;
+
+    static void Describe(TypeBuilder<GameController>& type);
+
+    // Lifecycle.cpp
+
+    void Init() override;
+    void OnStart() override;
+    void Update() override { UpdateGame(); }
+    /// Builds the game's state from the save.
+    void Reset();
+    void UpdateGame();
+    void GetUserProgress();
+    void InvokeProgressLoaded(const GameEventArgs& args);
+    static ProgressData& GetProgress();
+    static bool IsProgressLoaded();
+    bool GameStarted() const { return gameStarted; }
+    /// In seconds, despite its name.
+    int AbsenceTimeInMinutes() const { return absenceTime; }
+    void ResetAbsenceTime() { absenceTime = 0; }
+
+    const Asset<::GameSettings>& GameSettings() const { return gameSettings; }
+    const Asset<::BoostersSettings>& BoostersSettings() const { return boostersSettings; }
+    const Asset<LevelBoostersSettingsPack>& LevelBoosterSettings() const { return levelBoosterSettings; }
+    const Asset<::AllGiftsPacks>& AllGiftsPacks();
+    const Asset<::AllScrapsGiftsPacks>& AllScrapsGiftsPacks();
+
+    // The sub-controllers; each is null until `Reset` or the start has made it.
+    const std::shared_ptr<JournalController>& Journal() const { return journal; }
+    const std::shared_ptr<FUEController>& FUE() const { return fue; }
+    const std::shared_ptr<LocationController>& Locations() const { return locations; }
+    const std::shared_ptr<::UINotificationController>& UINotificationController() const { return uiNotifications; }
+    const std::shared_ptr<::RepairSaveManager>& RepairSaveManager() const { return repairSaveManager; }
+    const std::shared_ptr<SpecialOffersController>& SpecialOffers() const { return specialOffers; }
+    const std::shared_ptr<::AnimalAreaController>& AnimalAreaController() const { return animalAreas; }
+    void SetAnimalAreaController(std::shared_ptr<::AnimalAreaController> value) { animalAreas = std::move(value); }
+    const std::shared_ptr<BackGroundBundlesLoader>& backGroundBundlesLoader() const { return _backGroundBundlesLoader; }
+
+    /// What the player typed under that key.
+    std::optional<std::string> GetUserInput(const std::string& key);
+    void SetUserInput(const std::string& key, const std::string& value);
+    const std::vector<UserInput>& GetUserInputDict() const { return _userInput; }
+    void SetUserInputDict(std::vector<UserInput> inputs) { _userInput = std::move(inputs); }
+
+    // Currencies.cpp. An amount that must not be negative throws if it is.
+
+    int GetCurrency(SoftCurrencyType type) const;
+    int GetCoins() const { return GetCurrency(SoftCurrencyType::Coins); }
+    int GetStars() const { return GetCurrency(SoftCurrencyType::Stars); }
+    bool HasCurrency(SoftCurrencyType type) const;
+    bool HasCurrencyAmount(int count, SoftCurrencyType type) const { return GetCurrency(type) >= count; }
+    /// Whether it belongs to an event.
+    static bool IsSpecialCurrency(SoftCurrencyType currency);
+    void AddCurrency(int addValue, SoftCurrencyType type, bool ignoreSave);
+    /// Does not save.
+    void AddCurrency(int currencyToAdd, SoftCurrencyType type);
+    void AddCoins(int addValue, bool ignoreSave = false);
+    void AddStars(int addValue, bool ignoreSave = false) { AddCurrency(addValue, SoftCurrencyType::Stars, ignoreSave); }
+    void AddRewardCoins(int amount) { AddCoins(amount); }
+    void AddRewardCurrency(int amount, SoftCurrencyType type);
+    /// The gift for the first social login; false when it has been paid.
+    bool TryAddRewardFBCoins(int amount);
+    bool TrySpendCoins(int amount);
+    bool TrySubstractCurrency(int starsToSubstract, SoftCurrencyType type, bool ignoreSave = false);
+    bool TrySubstractStarsFromArea(int starsToSubstract, const std::string& key);
+    void SetZeroCurrency(SoftCurrencyType type, bool ignoreSave = false);
+    /// Does not save.
+    void SetCurrency(int currencyToSet, SoftCurrencyType type);
+    void InvokeCurrencyChanged(SoftCurrencyType type, const IntChange& args);
+    void InvokeCoinsChanged(const IntChange& args) { CoinsChanged.Raise(args); }
+    void InvokeStarsChanged(const IntChange& args) { StarsChanged.Raise(args); }
+    void UpdateCurrencyChanged() { OnUpdateCurrencyChanged.Raise(); }
+    /// Reports the coin balance once a day.
+    void UpdatePrevTime();
+    void UpdateTimedOffers();
+
+    // Hearts.cpp
+
+    int GetHearts() const;
+    bool IsHeartsLimitReached() const;
+    int GetHeartRecoveryTimeLeft() const;
+    /// Also gives the seconds until all hearts are back.
+    bool IsWaitingForNextHeart(int& scheduledFillingTime) const;
+    /// As many as fit.
+    void AddHearts(int addValue, bool useCoin = false);
+    /// Those that don't fit go to the lives inbox.
+    void RefillHearts(int count, bool useCoin = false);
+    void RemoveOneHeart();
+    void InvokeHeartsChanged(const IntChange& args) { HeartsChanged.Raise(args); }
+    void UpdateHearts();
+    void ClampHeartTime();
+
+    // Periods.cpp. "Use" starts a period, or lengthens the running one; it does not save.
+
+    bool IsInfiniteLives() const { return isInfiniteLives; }
+    void SetIsInfiniteLives(bool value);
+    void UseInfinityLives(int seconds);
+    int GetInfinityLivesTimeLeft() const;
+    void UpdateInfinityLives();
+    /// Ends the period if the clock was set back.
+    void CheckInfinityLifeTime();
+
+    bool IsInfiniteTime(TimedBooster slot) const { return isInfiniteTimedBooster[static_cast<int>(slot)]; }
+    bool IsInfiniteTimeFishFly() const { return IsInfiniteTime(TimedBooster::FishFly); }
+    bool IsInfiniteTimeRainbow() const { return IsInfiniteTime(TimedBooster::Rainbow); }
+    bool IsInfiniteTimeStrippedBomb() const { return IsInfiniteTime(TimedBooster::StrippedBomb); }
+    bool IsInfiniteTimeSquareBomb() const { return IsInfiniteTime(TimedBooster::SquareBomb); }
+    bool IsInfiniteTimeSplash() const { return IsInfiniteTime(TimedBooster::Splash); }
+    void SetIsInfiniteTime(TimedBooster slot, bool value);
+    void UseInfinityTimed(TimedBooster slot, int seconds);
+    void UseInfinityTimedFishFly(int seconds) { UseInfinityTimed(TimedBooster::FishFly, seconds); }
+    void UseInfinityTimedRainbow(int seconds) { UseInfinityTimed(TimedBooster::Rainbow, seconds); }
+    void UseInfinityTimedStrippedBomb(int seconds) { UseInfinityTimed(TimedBooster::StrippedBomb, seconds); }
+    void UseInfinityTimedSquareBomb(int seconds) { UseInfinityTimed(TimedBooster::SquareBomb, seconds); }
+    void UseInfinityTimedSplash(int seconds) { UseInfinityTimed(TimedBooster::Splash, seconds); }
+    int GetInfinityTimedBoosterTimeLeft(int index) const;
+    /// Whether the kind's period runs, and when it ends; false and 0 for a kind that has none.
+    bool GetIsBoosterInfinite(BoosterType type) const;
+    int GetBoosterInfiniteTimer(BoosterType type) const;
+    void UpdateInfinityTimedBooster();
+    void CheckInfinityTimedBoosterTime();
+
+    bool IsInfiniteDouble(CollectType slot) const { return isInfiniteDoubleCollected.at(static_cast<int>(slot)); }
+    bool IsInfiniteDoubleChip() const { return IsInfiniteDouble(CollectType::Chip); }
+    bool IsInfiniteDoubleKey() const { return IsInfiniteDouble(CollectType::Key); }
+    bool IsInfiniteDoubleStar() const { return IsInfiniteDouble(CollectType::Star); }
+    bool IsInfiniteDoubleShield() const { return IsInfiniteDouble(CollectType::Shield); }
+    void SetIsInfiniteDouble(CollectType slot, bool value);
+    void UseInfinityDouble(CollectType slot, int seconds);
+    void UseInfinityDoubleChip(int seconds) { UseInfinityDouble(CollectType::Chip, seconds); }
+    void UseInfinityDoubleKey(int seconds) { UseInfinityDouble(CollectType::Key, seconds); }
+    void UseInfinityDoubleStar(int seconds) { UseInfinityDouble(CollectType::Star, seconds); }
+    void UseInfinityDoubleShield(int seconds) { UseInfinityDouble(CollectType::Shield, seconds); }
+    /// Of the period of double chips.
+    int GetInfinityDoubleCollectLeft() const;
+    void UpdateInfinityDoubleCollected();
+
+    // Boosters.cpp
+
+    int GetBoosterCount(BoosterType type) const;
+    /// The stock of the kinds that analytics know.
+    engine::OrderedMap<BoosterType, int> GetBoosters() const;
+    bool IsAnyBoosterExists() const;
+    /// Does not save.
+    void AddBooster(BoosterType type, int amount);
+    /// The price is that of one purchase, whatever the count.
+    bool TryBuy3Boosters(BoosterType boosterType, bool fromMatch3, int boosterCount = 3);
+    bool UseBooster(BoosterType type);
+    int BoosterUnlockMinMatch3Level(BoosterType type) const;
+    bool IsBoosterLocked(BoosterType type) const;
+    /// Grants, once, the booster that unlocks at the current level.
+    void AddBoostersReward();
+    // The boosters chosen for the next level.
+    void SelectBooster(BoosterType type);
+    void DeselectBooster(BoosterType type) { std::erase(_selectedBoosters, type); }
+    void OnBoosterButtonClick(BoosterType type);
+    void ClearSelectedBoosters() { _selectedBoosters.clear(); }
+    bool IsBoosterSelected(BoosterType type) const;
+    bool IsAnyBoosterSelected() const { return !_selectedBoosters.empty(); }
+    const std::vector<BoosterType>& selectedBoosters() const { return _selectedBoosters; }
+    /// The difficulty points of the current level, less the worth of the chosen boosters.
+    float GetBoosterCompensation() const;
+
+    // Levels.cpp
+
+    int GetMatch3Level() const;
+    /// -1 for a track that the save lacks.
+    int GetMatch3Level(const std::string& key, Match3Type type) const;
+    /// Null for a track that the save lacks.
+    AdditionalMatch3Data* GetMatch3Data(const std::string& key, Match3Type type) const;
+    int GetMaxMatch3Level() const;
+    /// Sets the current and the highest level, unless no such level exists or is next.
+    void SetMatch3Level(int match3Level);
+    void SetMatch3LevelHacked(int match3Level);
+    int GetWinningStreakValue() const;
+    int GetLosingStreakValue() const;
+    bool IsMatch3LevelWasStarted() const;
+    void Match3LevelStarted(bool started);
+    bool IsAnyAreaUnlocked() const;
+    int FireworkFlyCount() const { return fireworkFlyCount; }
+    void SetFireworkFlyCount(int count) { fireworkFlyCount = count; }
+
+    // LevelFlow.cpp
+
+    void TryOpenMatch3TaskWindow();
+    void OnOpenMatch3TaskWindow();
+    void StartMatch3Level();
+    /// Records a lost level; true when that cost a heart.
+    bool TrySubstractHeart();
+    void CompleteMatch3Level(const std::vector<Match3Engine::LevelReward>& rewards);
+    void QuitMatch3Level();
+    void NPCSlideInCloud();
+    void AttachNpcToContainer(Ref<SceneObject> container, CharacterSkeletonPose pose, float npcscale);
+    void PauseGame(const std::string& /*reason*/, float /*timeScale*/) {}
+
+    // Scenes.cpp
+
+    void FullCompleteLoading();
+    void SceneManager_activeSceneChanged(const std::string& from, const std::string& current);
+    /// Stops hearing of scene changes.
+    void RemoveEvent();
+    void HideGameUIHud();
+    void ShowGameUIHud();
+    void StartBackgroundBundlesLoad();
+    void TryDownloadUnloadedBundles(const std::string& singleBundleName);
+    void ShowLostConnectionPopup(Action onReconnect);
+    void OnOpenLostConnectionPopup();
+
+    // Town.cpp
+
+    Ref<BaseCharacter> GetCharacterByName(const std::string& name) const;
+    std::vector<Ref<AnimationObject>> GetAnimationObjectByName(const std::string& name) const;
+    void TryShowFueChefGift();
+    void TryShowFueTaskWindowBombUnlock();
+
+    // PlayerCache.cpp
+
+    void CheckIfNeedToGetFBPlayerDataFromServer();
+    bool CheckIfGetFBPlayerFromLocal();
+    /// Null when no scores are kept for that level.
+    const FBPlayerLevelData* GetLevelDataFromLocal(int level);
+    void SaveLevelDataToLocal(const FBPlayerLevelData& levelData);
+
+    static inline Event<> OnGameReady;
+    static inline Event<> OnChapterSwitchEvent;
+    GameEventDelegate<GameEventArgs> ProgressLoaded;
+    GameEventDelegate<IntChange> HeartsChanged;
+    GameEventDelegate<IntChange> CoinsChanged;
+    GameEventDelegate<IntChange> StarsChanged;
+    GameEventDelegate<IntChange> Mathc3LevelChanged;
+    /// Not raised for stars.
+    Event<SoftCurrencyType, const IntChange&> OnCurrencyChanged;
+    Event<> OnUpdateCurrencyChanged;
+    /// On the way back from a level: whether a winning streak runs.
+    Event<bool> OnMatch3Completed;
+    Event<> OnSoftReset;
+    Event<> OnLoseLife;
+    // Raised when a period starts or grows. Only that of infinite lives also tells of its end.
+    Event<bool> OnIsInfiniteLivesChange;
+    Event<bool> OnIsInfiniteTimedFishFlyChange;
+    Event<bool> OnIsInfiniteTimedRainbowChange;
+    Event<bool> OnIsInfiniteTimedStrippedBombChange;
+    Event<bool> OnIsInfiniteTimedSquareBombChange;
+    Event<bool> OnIsInfiniteTimedSplashChange;
+    Event<bool> OnIsInfiniteDoubleChipChange;
+    Event<bool> OnIsInfiniteDoubleKeyChange;
+    Event<bool> OnIsInfiniteDoubleStarChange;
+    Event<bool> OnIsInfiniteDoubleShieldChange;
+    /// Runs once, when the town is next entered.
+    Action OnGardenLoaded;
+
+    /// Makes quitting delete the player's data.
+    static inline bool DataRemove = false;
+    /// Cleared by a popup that the map-entry sequence must wait for.
+    static inline bool ShowNextStep = true;
+
+    /// The level whose win entered the star tournament.
+    int enrollLevel = 0;
+    bool waitTurnplate = false;
+    bool waitFueWindow = false;
+    /// Where the last Facebook login was started from.
+    std::string FBloginRef;
+    /// The rewards of the last level won.
+    int curLvlStarsCount = 0;
+    int curLvCoinCount = 0;
+    bool showNext = false;
+    bool IsGameHudHided = false;
     float GameSpeed = 1;
+    int AreaUnlockedIndex = 0;
+    int LevelLastPlayed = 0;
+    int StarAscendLastLevel = 0;
+    bool InitLoad = false;
+    /// The helper beside the board.
+    Ref<Character> currentNPC;
+    Ref<UIGameWindow> GameUI;
+    std::shared_ptr<FBPlayerLevelScoreLocalData> fbPlayerDataListFromLocal;
+    std::vector<FreeBoosterRate> FreeBoosterTypes;
+
+private:
+    Event<bool>& ChangeEventOf(TimedBooster slot);
+    Event<bool>& ChangeEventOf(CollectType slot);
+
+    Asset<::GameSettings> gameSettings;
+    Asset<::BoostersSettings> boostersSettings;
+    Asset<LevelBoostersSettingsPack> levelBoosterSettings;
+    Asset<::AllGiftsPacks> allGiftsPacks;
+    Asset<::AllScrapsGiftsPacks> allScrapsGiftsPacks;
+
+    std::shared_ptr<JournalController> journal;
+    std::shared_ptr<FUEController> fue;
+    std::shared_ptr<LocationController> locations;
+    std::shared_ptr<::UINotificationController> uiNotifications;
+    std::shared_ptr<::RepairSaveManager> repairSaveManager;
+    std::shared_ptr<SpecialOffersController> specialOffers;
+    std::shared_ptr<::AnimalAreaController> animalAreas;
+    std::shared_ptr<BackGroundBundlesLoader> _backGroundBundlesLoader;
+
+    std::vector<UserInput> _userInput;
+    std::vector<BoosterType> _selectedBoosters;
+    bool isInfiniteLives = false;
+    std::array<bool, TimedBoosterCount> isInfiniteTimedBooster{};
+    std::array<bool, CollectTypeCount> isInfiniteDoubleCollected{};
+    int fireworkFlyCount = 0;
+    int absenceTime = 0;
+    bool gameStarted = false;
 };

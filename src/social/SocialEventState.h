@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+
+/// How far a tournament has come.
+ENGINE_ENUM(SocialEventState, None, PreOpenCountDown, Opening, Finished);
