@@ -31,15 +31,15 @@ class ZephyPassPressSettings;
 namespace engine {
 class Font;
 class Sprite;
-}
+} // namespace engine
 
 // A getter is a template so that only its callers need the feature's header.
-#define SETTINGS_GETTER(Getter, Type) \
-    template <class T = Type> \
-    static Asset<T> Getter(const std::string& path, const std::string& assetName) \
-    { \
-        engine::Log(#Getter " path = {} assetName = {}", path, assetName); \
-        return GetSettingsFromSettingsBundles<T>(path, assetName); \
+#define SETTINGS_GETTER(Getter, Type)                                                                                  \
+    template <class T = Type>                                                                                          \
+    static Asset<T> Getter(const std::string& path, const std::string& assetName)                                      \
+    {                                                                                                                  \
+        engine::Log(#Getter " path = {} assetName = {}", path, assetName);                                             \
+        return GetSettingsFromSettingsBundles<T>(path, assetName);                                                     \
     }
 
 /// The game's bundle loader. Its getters know in which bundle each sort of asset lies, and which built-in copy stands
@@ -62,7 +62,8 @@ public:
     }
     static Asset<engine::TextAsset> GetSettingsXMLAsset(const std::string& path, const std::string& assetName);
     static Asset<BoostersSettings> GetBoosterSettings(const std::string& path, const std::string& assetName);
-    static Asset<AllScrapsGiftsPacks> GetAllScrapsGiftsPacksAsset(const std::string& path, const std::string& assetName);
+    static Asset<AllScrapsGiftsPacks> GetAllScrapsGiftsPacksAsset(const std::string& path,
+                                                                  const std::string& assetName);
 
     SETTINGS_GETTER(GetActionAsset, IStagesContainer)
     SETTINGS_GETTER(GetEventPackSettingsAsset, EventPackSettings)
@@ -135,10 +136,12 @@ public:
     static Ref<SceneObject> GetNotificationElementPrefab(const std::string& name);
     template <class T>
     static Loaded<T> GetResourceAsset(const std::string& bundleName, const std::string& path,
-                                      const std::string& assetName, const std::string& extension, bool useAssetsCache = true)
+                                      const std::string& assetName, const std::string& extension,
+                                      bool useAssetsCache = true)
     {
         if (const auto loader = Serving(bundleName)) {
-            const std::string fullPath = JoinPath("Assets/Resources/Prefabs/ResBundles", path, assetName + "." + extension);
+            const std::string fullPath =
+                JoinPath("Assets/Resources/Prefabs/ResBundles", path, assetName + "." + extension);
             return loader->GetBundleAsset<T>(bundleName, fullPath, useAssetsCache);
         }
         return ResourceManager::GetResource<T>(JoinPath("Prefabs/ResBundles", path, assetName));
@@ -151,7 +154,8 @@ public:
     Asset<engine::Sprite> GetSpriteAsset(const std::string& path);
     Asset<engine::Sprite> GetTextureAsset(const std::string& path) { return GetSpriteAsset(path); }
     template <class T>
-    static Loaded<T> GetAdditionResourceAsset(const std::string& bundleName, const std::string& fullpath, bool useAssetsCache = true)
+    static Loaded<T> GetAdditionResourceAsset(const std::string& bundleName, const std::string& fullpath,
+                                              bool useAssetsCache = true)
     {
         if (const auto loader = Holding(bundleName))
             return loader->GetBundleAsset<T>(bundleName, fullpath, useAssetsCache);
@@ -159,12 +163,14 @@ public:
         return {};
     }
     template <class T>
-    Loaded<T> GetSettingsAsset(const std::string& bundleName, const std::string& path, const std::string& assetName, const std::string& extension)
+    Loaded<T> GetSettingsAsset(const std::string& bundleName, const std::string& path, const std::string& assetName,
+                               const std::string& extension)
     {
         return GetBundleAsset<T>(bundleName, JoinPath(SettingsFolder, path, assetName + "." + extension));
     }
     template <class T>
-    Loaded<T> GetNPCSettingsAsset(const std::string& bundleName, const std::string& path, const std::string& assetName, const std::string& extension)
+    Loaded<T> GetNPCSettingsAsset(const std::string& bundleName, const std::string& path, const std::string& assetName,
+                                  const std::string& extension)
     {
         const std::string fullPath = JoinPath("Assets/Resources/NPCBundles", path, assetName + "." + extension);
         engine::Log("ABLoader :: GetNPCSettingsAsset<T> ::fullPath = {}", fullPath);
@@ -173,9 +179,11 @@ public:
     template <class T>
     Loaded<T> GetLocationAtlasAsset(const std::string& bundleName, const std::string& assetName)
     {
-        return GetBundleAsset<T>(bundleName, JoinPath("Assets/Art/Locations/Atlases", VariantFolder(), assetName + ".asset"));
+        return GetBundleAsset<T>(bundleName,
+                                 JoinPath("Assets/Art/Locations/Atlases", VariantFolder(), assetName + ".asset"));
     }
-    Asset<engine::Material> GetLocationAsset(const std::string& bundleName, const std::string& assetName, const std::string& assetPath);
+    Asset<engine::Material> GetLocationAsset(const std::string& bundleName, const std::string& assetName,
+                                             const std::string& assetPath);
 
     // From the bundle of a language. English is built in, and its texts don't come this way.
 
@@ -183,7 +191,8 @@ public:
     template <class T = engine::Resource>
     static Asset<T> GetScriptableObjectByAssetName(const std::string& assetName)
     {
-        return Loading<T>::From(FindInLanguage(Loading<T>::Kind(), "lang_en/Settings", assetName, "return null when loading font asset settings"));
+        return Loading<T>::From(FindInLanguage(Loading<T>::Kind(), "lang_en/Settings", assetName,
+                                               "return null when loading font asset settings"));
     }
     static Asset<engine::Font> GetFontAssetFromBundle(const std::string& assetName);
 
@@ -196,8 +205,10 @@ private:
     static constexpr char SettingsFolder[] = "Assets/Resources/SettingsBundles";
 
     static std::string JoinPath(const std::string& root, const std::string& folder, const std::string& name);
-    static Asset<engine::Resource> FindSettings(const engine::AssetKind& kind, const std::string& path, const std::string& assetName, const std::string& extension);
-    static Asset<engine::Resource> FindInLanguage(const engine::AssetKind& kind, const std::string& englishFolder, const std::string& assetName, const char* missMessage);
+    static Asset<engine::Resource> FindSettings(const engine::AssetKind& kind, const std::string& path,
+                                                const std::string& assetName, const std::string& extension);
+    static Asset<engine::Resource> FindInLanguage(const engine::AssetKind& kind, const std::string& englishFolder,
+                                                  const std::string& assetName, const char* missMessage);
     std::string VariantFolder() const;
     void OnBundleLoaded(const std::string& bundleName) override { OnAssetBundleLoad.Raise(bundleName); }
 };

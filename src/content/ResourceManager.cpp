@@ -21,7 +21,8 @@ template <class T>
 Asset<T> SettingsFile(const std::string& name, const std::string& extension)
 {
     const auto loader = AssetBundlesLoader::Serving(COMMON_SETTINGS_BUNDLE_NAME);
-    const Asset<T> bundled = loader ? loader->GetSettingsAsset<T>(COMMON_SETTINGS_BUNDLE_NAME, "", name, extension) : nullptr;
+    const Asset<T> bundled =
+        loader ? loader->GetSettingsAsset<T>(COMMON_SETTINGS_BUNDLE_NAME, "", name, extension) : nullptr;
     return bundled ? bundled : ResourceManager::GetResource<T>("SettingsBundles", name);
 }
 

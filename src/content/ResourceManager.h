@@ -37,11 +37,11 @@ class ChipIndexDataBase;
 }
 
 // A getter is a template so that only its callers need the feature's header.
-#define RESOURCE_GETTER(Getter, Type, path) \
-    template <class T = Type> \
-    static engine::Asset<T> Getter() \
-    { \
-        return GetResource<T>(path); \
+#define RESOURCE_GETTER(Getter, Type, path)                                                                            \
+    template <class T = Type>                                                                                          \
+    static engine::Asset<T> Getter()                                                                                   \
+    {                                                                                                                  \
+        return GetResource<T>(path);                                                                                   \
     }
 
 /// The way to the built-in resources and the settings assets. What is missing, or of another type, is empty.

@@ -79,12 +79,14 @@ public:
     }
     /// Throws when the bundle is not loaded.
     template <class T>
-    Loaded<T> GetBundleAssetByName(const std::string& bundleName, const std::string& assetName, bool useAssetCache = true)
+    Loaded<T> GetBundleAssetByName(const std::string& bundleName, const std::string& assetName,
+                                   bool useAssetCache = true)
     {
         return Loading<T>::From(ReadAsset(Loading<T>::Kind(), bundleName, assetName, Lookup::ByName, useAssetCache));
     }
 
-    // Levels; null when one is missing or malformed. Asking for a main level whose bundle is missing starts its download.
+    // Levels; null when one is missing or malformed. Asking for a main level whose bundle is missing starts its
+    // download.
     std::shared_ptr<Match3Engine::LevelDataXML> GetMatch3LevelData(int levelNum, const std::string& assetName);
     std::shared_ptr<Match3Engine::LevelDataXML> GetMatch3LevelTPLData(int levelNum, const std::string& assetName);
     std::shared_ptr<Match3Engine::LevelDataXML> GetMatch3LevelDataForEvents(int levelNum, const std::string& assetName);
@@ -100,7 +102,8 @@ protected:
 
     void InitLoader();
     virtual void OnBundleLoaded(const std::string& bundleName) = 0;
-    Asset<engine::Resource> ReadAsset(const engine::AssetKind& kind, const std::string& bundleName, const std::string& key, Lookup lookup, bool useAssetCache);
+    Asset<engine::Resource> ReadAsset(const engine::AssetKind& kind, const std::string& bundleName,
+                                      const std::string& key, Lookup lookup, bool useAssetCache);
 
 private:
     using AssetCache = std::map<std::pair<std::type_index, std::string>, Asset<engine::Resource>>;
@@ -108,7 +111,8 @@ private:
     const BundleParams& Listed(const std::string& bundleName) const;
     engine::CacheVersion CacheVersionOf(const std::string& bundleName) const;
     Routine LoadAssetBundleWWW(std::string bundleName, bool necessaryLoad, Action callback);
-    void OnDownloadFailed(const std::string& bundleName, bool necessaryLoad, const engine::BundleRequest& request, bool timedOut);
+    void OnDownloadFailed(const std::string& bundleName, bool necessaryLoad, const engine::BundleRequest& request,
+                          bool timedOut);
     Asset<engine::TextAsset> ReadLevelDesign(const std::string& path);
 
     Component& host;

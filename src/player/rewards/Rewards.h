@@ -119,22 +119,34 @@ private:
 
 class TimedFishFlyReward : public TimedBoosterReward {
 public:
-    explicit TimedFishFlyReward(int minutes) : TimedBoosterReward(TimedBooster::FishFly, RewardType::Timed_FishFly, minutes) {}
+    explicit TimedFishFlyReward(int minutes)
+        : TimedBoosterReward(TimedBooster::FishFly, RewardType::Timed_FishFly, minutes)
+    {
+    }
 };
 
 class TimedRainbowReward : public TimedBoosterReward {
 public:
-    explicit TimedRainbowReward(int minutes) : TimedBoosterReward(TimedBooster::Rainbow, RewardType::Timed_Rainbow, minutes) {}
+    explicit TimedRainbowReward(int minutes)
+        : TimedBoosterReward(TimedBooster::Rainbow, RewardType::Timed_Rainbow, minutes)
+    {
+    }
 };
 
 class TimedStrippedBombReward : public TimedBoosterReward {
 public:
-    explicit TimedStrippedBombReward(int minutes) : TimedBoosterReward(TimedBooster::StrippedBomb, RewardType::Timed_StrippedBomb, minutes) {}
+    explicit TimedStrippedBombReward(int minutes)
+        : TimedBoosterReward(TimedBooster::StrippedBomb, RewardType::Timed_StrippedBomb, minutes)
+    {
+    }
 };
 
 class TimedSquareBombReward : public TimedBoosterReward {
 public:
-    explicit TimedSquareBombReward(int minutes) : TimedBoosterReward(TimedBooster::SquareBomb, RewardType::Timed_SquareBomb, minutes) {}
+    explicit TimedSquareBombReward(int minutes)
+        : TimedBoosterReward(TimedBooster::SquareBomb, RewardType::Timed_SquareBomb, minutes)
+    {
+    }
 
     std::string GetUIPrefabName() const override { return "Scrap_Timed_StrippedBomb"; }
     std::string GetUIPrefabNameLightEffect() const override { return "effect_Timed_Square"; }

@@ -7,7 +7,6 @@ class FUEData : public BaseData {
 public:
     static void Describe(engine::TypeBuilder<FUEData>& type);
 
-
     void SaveFue(const std::string& name);
     bool IsFueCompleted(const std::string& name) const;
     void ResetFue(const std::string& name) { std::erase(match3FUEs, name); }
