@@ -28,6 +28,8 @@ struct DeviceInfo {
     std::string language;
     std::string graphicsVendor;
     std::string graphicsName;
+    /// A phone or tablet, played by touch.
+    bool isMobile = false;
 };
 
 /// The phone itself: what it is, how the game got onto it, its network and its small conveniences.

@@ -2,6 +2,7 @@
 
 #include "core/Basics.h"
 #include "core/MonoSingleton.h"
+#include "core/Pending.h"
 
 namespace engine {
 class Text;
@@ -11,6 +12,8 @@ class Text;
 class Bot : public MonoSingleton<Bot> {
 public:
     void UpdateBotText();
+    /// Counts a special chip of that `BombType` for its statistics.
+    void CreateBomb(int /*index*/) { Pending(); }
 
     bool EnableDDA = true;
     Ref<engine::Text> TextCurrentP;

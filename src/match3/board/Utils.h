@@ -57,6 +57,10 @@ inline Position SideOffset(Side s)
 {
     return {SideOffsetX(s), SideOffsetY(s)};
 }
+constexpr Side SideOf(MoveDirection direction)
+{
+    return std::array{Side::Bottom, Side::Top, Side::Left, Side::Right}.at(static_cast<size_t>(direction));
+}
 Side SideHorizontal(Side s);
 Side SideVertical(Side s);
 

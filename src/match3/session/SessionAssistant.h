@@ -8,11 +8,11 @@
 #include <unordered_map>
 
 class FreeBoosterObj;
-class FUEController;
 
 namespace Match3Engine {
 
 class Chip;
+class FUEController;
 class FullLockAbility;
 class LevelLogic;
 class Slot;
@@ -199,7 +199,7 @@ public:
     Routine ResetCount();
 
     /// Puts the powerups that the level starts with on the board, then hands it to the player.
-    Routine SetBoostersCoroutine();
+    Routine SetBoostersCoroutine(Ref<LevelLogic> levelLogic);
 
     // These work in debug mode only.
     void OnClickForceWin();
