@@ -10,7 +10,8 @@ class FUEMechanic;
 /// Runs the steps of an in-level tutorial.
 class FUEController : public Component {
 public:
-    void StartTutor(const std::string& /*currentFUE*/, std::shared_ptr<FUEMechanic> /*mechanic*/, bool /*shouldRepeatFUE*/, Action callback)
+    void StartTutor(const std::string& /*currentFUE*/, std::shared_ptr<FUEMechanic> /*mechanic*/,
+                    bool /*shouldRepeatFUE*/, Action callback)
     {
         Pending();
         callback();
