@@ -1,7 +1,11 @@
 #include "engine/app/Application.h"
-#include "engine/scene/Scenes.h"
+#include "game/LevelScene.h"
+#include "game/PersistentManagers.h"
 
 int main()
 {
-    return engine::Application::Run("Orvandel Match", [] { engine::Scenes::Load("Showcase"); });
+    return engine::Application::Run("Orvandel Match", [] {
+        CreatePersistentManagers();
+        EnterLevelDirectly();
+    });
 }

@@ -9,3 +9,8 @@ void SceneLoader::Init()
 {
     Pending();
 }
+
+void SceneLoader::TryStartMatch3(bool, bool, bool)
+{
+    Pending();
+}

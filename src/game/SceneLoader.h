@@ -6,6 +6,8 @@
 class SceneLoader : public MonoSingleton<SceneLoader> {
 public:
     void Init() override;
+    /// Loads the level scene, or offers more lives to a player without any.
+    void TryStartMatch3(bool fromMatch3, bool showHud, bool fade);
 
     /// (previous scene, new scene), when a change has finished.
     engine::Event<const std::string&, const std::string&> OnSceneChanged;

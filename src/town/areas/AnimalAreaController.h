@@ -1,0 +1,12 @@
+#pragma once
+
+#include "town/areas/AnimalAreaData.h"
+
+#include <memory>
+
+/// Keeps the town's animal areas.
+class AnimalAreaController {
+public:
+    /// The area that the player is in, or null.
+    std::shared_ptr<AnimalAreaData> activeData;
+};
