@@ -26,6 +26,8 @@ struct DeviceInfo {
     int memoryMegabytes = 0;
     /// In English, such as "German" or "ChineseSimplified".
     std::string language;
+    /// Two letters, also for a language that has no such name; empty when none is set.
+    std::string languageCode;
     std::string graphicsVendor;
     std::string graphicsName;
     /// A phone or tablet, played by touch.

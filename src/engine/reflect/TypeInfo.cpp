@@ -174,6 +174,11 @@ void* TypeInfo::Upcast(void* object, const TypeInfo& target) const
 
 void TypeInfo::Read(void* object, const Json& json, ReadContext& context) const
 {
+    if (json.IsString() && context.IsAsset()) {
+        const auto key = std::ranges::find(Fields(), FieldUse::TextKey, &FieldInfo::use);
+        if (key != Fields().end())
+            return Read(object, Json::Object({{key->name, json}}), context);
+    }
     if (!json.IsObject() && !json.IsNull())
         return context.Fail(fmt::format("expected the fields of {}", name));
     for (const auto& [key, value] : json.Members()) {

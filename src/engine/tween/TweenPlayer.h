@@ -25,6 +25,7 @@ public:
     void Complete(bool withCallbacks = true) { GetTween().Complete(withCallbacks); }
     bool IsPlaying() const { return tween.IsPlaying(); }
 
+    bool IsEndless() const { return loops < 0; }
     /// The player's own tween, which survives its completion. It is paused until it is first played.
     Tween GetTween();
     /// A separate tween of the same motion that plays once, as a part for a sequence.

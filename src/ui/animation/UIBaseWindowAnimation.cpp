@@ -5,10 +5,10 @@
 
 namespace {
 
-void PlaySound(AudioClipType clipType)
+void PlaySound(const auto& sound)
 {
     if (AudioManager::HasInstance())
-        AudioManager::Instance()->PlayDefaultUISound(clipType);
+        AudioManager::Instance()->PlayDefaultUISound(sound);
 }
 
 } // namespace
@@ -17,12 +17,13 @@ ENGINE_TYPE(UIBaseWindowAnimation, Component);
 
 void UIBaseWindowAnimation::Describe(TypeBuilder<UIBaseWindowAnimation>& type)
 {
-    ENGINE_FIELDS(type, openClipType, closeClipType);
+    ENGINE_FIELDS(type, openClipType, openClipName, closeClipType);
 }
 
 void UIBaseWindowAnimation::PlayOpenAudio() const
 {
     PlaySound(openClipType);
+    PlaySound(openClipName);
 }
 
 void UIBaseWindowAnimation::PlayCloseAudio() const

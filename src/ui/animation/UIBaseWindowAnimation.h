@@ -21,5 +21,7 @@ public:
     void PlayCloseAudio() const;
 
     AudioClipType openClipType = AudioClipType::DefaultWindowOpen;
+    /// An interface sound by name, played as well; the default kind of opening has none of its own.
+    std::string openClipName;
     AudioClipType closeClipType = AudioClipType::DefaultWindowClose;
 };

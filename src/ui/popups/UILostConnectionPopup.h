@@ -36,4 +36,6 @@ private:
 
     Ref<SceneObject> wifiIcon;
     Ref<SceneObject> infoIcon;
+    /// Shows on the button while it has no label.
+    Ref<SceneObject> unlabelledMark;
 };

@@ -1,5 +1,6 @@
 #include "ui/windows/UIMainController.h"
 
+#include "content/ResourceManager.h"
 #include "core/InvokeHelper.h"
 #include "engine/assets/Template.h"
 #include "engine/graphics/Camera.h"
@@ -98,7 +99,7 @@ Ref<UIBaseWindow> UIMainController::GetOrCreateWindow(const std::string& nameId)
     if (const Ref<UIBaseWindow> registered = GetWindow(nameId))
         return registered;
     const std::optional<PrefabData> entry =
-        Assets::Load<PopupsPrefabSettings>("PopupsPrefabSettings")->FindWindow(nameId);
+        ResourceManager::GetPopupPrefabIndexSettings()->FindWindow(nameId);
     if (!entry) {
         LogWarning("Windows [ {} ] not found! ", nameId);
         return {};

@@ -3,7 +3,7 @@
 #include "content/localization/styles/TextStyleBase.h"
 
 /// Gives the text on its object a `TextStyleLocalizedFontAsset` in the current language's font. Other kinds of style
-/// are ignored. In a template, "ui/text/styles#on_red" is such a style for each look of the kit.
+/// are ignored. In a template, "ui/text/localized/on_red" is such a style for each look of the kit.
 class TextStyleComponent : public Component {
 public:
     static void Describe(TypeBuilder<TextStyleComponent>& type);
