@@ -1,6 +1,5 @@
 #include "content/localization/Language.h"
 
-#include <unordered_map>
 #include "content/AssetBundlesLoader.h"
 #include "content/localization/ILocalize.h"
 #include "content/localization/LanguageCodeToBundleSettings.h"
@@ -13,6 +12,7 @@
 #include "platform/Device.h"
 #include "ui/popups/UIServiceDownloadPopup.h"
 #include "ui/windows/UIMainController.h"
+#include <unordered_map>
 
 using namespace engine;
 
@@ -84,7 +84,8 @@ void ChooseFirstLanguage()
         Log("switch language on ini: {}", last);
         Language::SwitchLanguage(last);
     } else {
-        Language::SwitchLanguage(Language::Settings()->useSystemLanguagePerDefault ? SystemLanguage().value_or(fallback) : fallback);
+        Language::SwitchLanguage(Language::Settings()->useSystemLanguagePerDefault ? SystemLanguage().value_or(fallback)
+                                                                                   : fallback);
     }
 }
 
@@ -100,7 +101,8 @@ std::string ReadLanguageFile(const std::string& assetName)
 
 std::string UnescapeXML(std::string text)
 {
-    constexpr std::pair<const char*, const char*> entities[] = {{"&apos;", "'"}, {"&quot;", "\""}, {"&gt;", ">"}, {"&lt;", "<"}, {"&amp;", "&"}};
+    constexpr std::pair<const char*, const char*> entities[] = {
+        {"&apos;", "'"}, {"&quot;", "\""}, {"&gt;", ">"}, {"&lt;", "<"}, {"&amp;", "&"}};
     for (const auto& [entity, character] : entities)
         text = Replace(text, entity, character);
     return text;
@@ -156,7 +158,8 @@ void DoSwitchAdditive(const std::string& bundle, LanguageCode newLang)
 {
     Log("::DoSwitchAdditive(LanguageCode newLang) = {}", EnumName(newLang));
     const Ref<AssetBundlesLoader> loader = AssetBundlesLoader::Instance();
-    const auto popup = UIMainController::Instance()->GetWindow<UIServiceDownloadPopup>(UIConstants::POPUP_SERVICE_DOWNLOAD);
+    const auto popup =
+        UIMainController::Instance()->GetWindow<UIServiceDownloadPopup>(UIConstants::POPUP_SERVICE_DOWNLOAD);
     loader->LoadAssetBundleWithCallback(bundle, false, [newLang, popup] {
         DoSwitchLanguage(newLang);
         if (popup)
@@ -280,7 +283,8 @@ LanguageCode Language::LanguageNameToCode(const std::string& systemLanguage)
 
 std::optional<std::string> Language::GetBundleNameByLanCode(LanguageCode code)
 {
-    const auto bundles = AssetBundlesLoader::GetSettingsFromSettingsBundles<LanguageCodeToBundleSettings>("", "LanguageCodeToBundleSettings");
+    const auto bundles = AssetBundlesLoader::GetSettingsFromSettingsBundles<LanguageCodeToBundleSettings>(
+        "", "LanguageCodeToBundleSettings");
     if (bundles)
         return bundles->GetBundleName(code);
     Log("DoSwitchAdditive:: Failed to load LanguageCodeToBundleSettings");

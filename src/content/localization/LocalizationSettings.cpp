@@ -20,7 +20,8 @@ void LanguageStringToTextImage::Describe(TypeBuilder<LanguageStringToTextImage>&
 
 void LocalizationSettings::Describe(TypeBuilder<LocalizationSettings>& type)
 {
-    ENGINE_FIELDS(type, sheetTitles, useSystemLanguagePerDefault, defaultLangCode, availableLanguageGroup, availableLanguageTextImage);
+    ENGINE_FIELDS(type, sheetTitles, useSystemLanguagePerDefault, defaultLangCode, availableLanguageGroup,
+                  availableLanguageTextImage);
 }
 
 LanguageCode LocalizationSettings::GetLanguageEnum(const std::string& text)

@@ -21,7 +21,8 @@ float FlightSeconds(const SceneObject& object, Vec3 target)
 }
 
 /// Jumps by `punch` and swells, then flies to the target with an ease for each of x, y and the scale.
-float PunchAndFly(Ref<SceneObject> object, Vec3 target, Vec3 punch, float punchSeconds, float upScale, float endScale, const std::array<Curve, 3>& eases)
+float PunchAndFly(Ref<SceneObject> object, Vec3 target, Vec3 punch, float punchSeconds, float upScale, float endScale,
+                  const std::array<Curve, 3>& eases)
 {
     const float seconds = FlightSeconds(*object, target);
     return Tweens::NewSequence(object)
@@ -40,15 +41,18 @@ ENGINE_TYPE(UIAnimationAssistant, Component);
 void UIAnimationAssistant::Describe(TypeBuilder<UIAnimationAssistant>& type)
 {
     ENGINE_REQUIRED(type, flyCoinPrefab);
-    ENGINE_FIELDS(type, collectChipFlyToCurveX, collectChipFlyToCurveY, finishScale, collectChipFlyToScaleCurve, _pointCount);
+    ENGINE_FIELDS(type, collectChipFlyToCurveX, collectChipFlyToCurveY, finishScale, collectChipFlyToScaleCurve,
+                  _pointCount);
 }
 
 float UIAnimationAssistant::RewardItemFlyTo(Ref<SceneObject> flyobj, Vec3 targetPos, Vec3 punchVec, float upScale) const
 {
-    return PunchAndFly(flyobj, targetPos, punchVec, 0, upScale, finishScale, {collectChipFlyToCurveX, collectChipFlyToCurveY, collectChipFlyToScaleCurve});
+    return PunchAndFly(flyobj, targetPos, punchVec, 0, upScale, finishScale,
+                       {collectChipFlyToCurveX, collectChipFlyToCurveY, collectChipFlyToScaleCurve});
 }
 
-float UIAnimationAssistant::ObjectFlyTo(Ref<SceneObject> obj, Vec3 targetPos, Vec3 punchVec, float upScale, float endScale)
+float UIAnimationAssistant::ObjectFlyTo(Ref<SceneObject> obj, Vec3 targetPos, Vec3 punchVec, float upScale,
+                                        float endScale)
 {
     const Curve ease(Ease::OutCirc);
     return PunchAndFly(obj, targetPos, punchVec, 0.1f, upScale, endScale, {ease, ease, ease});
@@ -64,7 +68,8 @@ float UIAnimationAssistant::ObjFlyToWithBezier(Ref<SceneObject> obj, Vec3 contro
         .Duration();
 }
 
-float UIAnimationAssistant::ObjFlyToCenterWithBezier(Ref<SceneObject> obj, Vec3 control, Vec3 end, float upScale, float endScale) const
+float UIAnimationAssistant::ObjFlyToCenterWithBezier(Ref<SceneObject> obj, Vec3 control, Vec3 end, float upScale,
+                                                     float endScale) const
 {
     return Tweens::NewSequence(obj)
         .Append(Tweens::FollowPath(obj, Bezier2Path(obj->WorldPosition(), control, end), 1, {PathType::Linear}))
@@ -118,7 +123,8 @@ Vec3 UIAnimationAssistant::Bezier3(Vec3 startPos, Vec3 controlPos1, Vec3 control
     return Mix(Bezier2(startPos, controlPos1, controlPos2, t), Bezier2(controlPos1, controlPos2, endPos, t), t);
 }
 
-void UIAnimationAssistant::ShowSkeletonAnimationWithIndex(Ref<Skeleton> skeleton, std::vector<SkeletonAnimData> steps, bool setupPoseflag)
+void UIAnimationAssistant::ShowSkeletonAnimationWithIndex(Ref<Skeleton> skeleton, std::vector<SkeletonAnimData> steps,
+                                                          bool setupPoseflag)
 {
     if (!skeleton || !skeleton->Data())
         return LogError("ShowSkeletonAnimationWithIndex: the skeleton has no animation state");

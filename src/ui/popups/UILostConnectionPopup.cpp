@@ -18,9 +18,11 @@ void UILostConnectionPopup::Describe(TypeBuilder<UILostConnectionPopup>& type)
     ENGINE_FIELDS(type, unlabelledMark);
 }
 
-void UILostConnectionPopup::Open(PopupCallback callback, Icon icon, const std::string& titleKey, const std::string& buttonKey)
+void UILostConnectionPopup::Open(PopupCallback callback, Icon icon, const std::string& titleKey,
+                                 const std::string& buttonKey)
 {
-    OpenPopup(std::move(callback), Language::Get(titleKey, "Common"), buttonKey.empty() ? "" : Language::Get(buttonKey, "Common"));
+    OpenPopup(std::move(callback), Language::Get(titleKey, "Common"),
+              buttonKey.empty() ? "" : Language::Get(buttonKey, "Common"));
     if (unlabelledMark)
         unlabelledMark->SetActive(buttonKey.empty());
     // After the opening, because being enabled resets the picture.

@@ -17,11 +17,13 @@ ENGINE_TYPE(UIServicePopup, UIPopupWindow);
 
 void UIServicePopup::Describe(TypeBuilder<UIServicePopup>& type)
 {
-    ENGINE_REQUIRED(type, titleTextElement, buttonAcceptedTextElement, buttonDeniedTextElement, buttonAccepted, buttonDenied);
+    ENGINE_REQUIRED(type, titleTextElement, buttonAcceptedTextElement, buttonDeniedTextElement, buttonAccepted,
+                    buttonDenied);
     ENGINE_METHODS(type, OnAcceptButtonClick, OnDeniedButtonClick);
 }
 
-void UIServicePopup::OpenPopup(PopupCallback callback, const std::string& titleText, const std::string& buttonAcceptedText, const std::string& buttonDeniedText)
+void UIServicePopup::OpenPopup(PopupCallback callback, const std::string& titleText,
+                               const std::string& buttonAcceptedText, const std::string& buttonDeniedText)
 {
     OpenPopup(std::move(callback), false);
     titleTextElement->SetText(titleText);

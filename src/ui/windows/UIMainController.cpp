@@ -98,8 +98,7 @@ Ref<UIBaseWindow> UIMainController::GetOrCreateWindow(const std::string& nameId)
 {
     if (const Ref<UIBaseWindow> registered = GetWindow(nameId))
         return registered;
-    const std::optional<PrefabData> entry =
-        ResourceManager::GetPopupPrefabIndexSettings()->FindWindow(nameId);
+    const std::optional<PrefabData> entry = ResourceManager::GetPopupPrefabIndexSettings()->FindWindow(nameId);
     if (!entry) {
         LogWarning("Windows [ {} ] not found! ", nameId);
         return {};

@@ -58,9 +58,11 @@ void CheckWindowComesToRest(const ContentPlace& place, Component& component)
     if (!animation)
         return;
     for (const Ref<SceneObject>& target : animation->goTargets)
-        for (const Ref<TweenPlayer>& player : target ? target->GetComponents<TweenPlayer>() : std::vector<Ref<TweenPlayer>>())
+        for (const Ref<TweenPlayer>& player :
+             target ? target->GetComponents<TweenPlayer>() : std::vector<Ref<TweenPlayer>>())
             if (player->IsEndless())
-                place.Report(fmt::format("the endless tween on {} keeps the window from coming to rest", target->Name()));
+                place.Report(
+                    fmt::format("the endless tween on {} keeps the window from coming to rest", target->Name()));
 }
 
 const Registered<ContentCheck> checks{

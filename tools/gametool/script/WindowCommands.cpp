@@ -49,8 +49,10 @@ bool ShowsRawKey(Arguments&, std::string& seen)
 }
 
 const Registered<ScriptCommand> commands{
-    {"window", "NAME [--queue]", "Opens a window, with its gallery sample if it has one; or queues it as it is.", OpenWindow},
-    {"windows", "", "Lists the active windows from the top down.", [](Arguments&) { fmt::print("windows: {}\n", ActiveWindows()); }}};
+    {"window", "NAME [--queue]", "Opens a window, with its gallery sample if it has one; or queues it as it is.",
+     OpenWindow},
+    {"windows", "", "Lists the active windows from the top down.",
+     [](Arguments&) { fmt::print("windows: {}\n", ActiveWindows()); }}};
 
 const Registered<Condition> conditions{
     {"window", "NAME", "That window is completely open.", IsWindowIn<WindowState::Open>},
