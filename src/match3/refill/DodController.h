@@ -39,6 +39,8 @@ public:
     static constexpr float P1 = 10;
     static constexpr float P2 = 60;
 
+    static constexpr int DropListCount = 5;
+
     // Preparing a level, in the order of the calls.
     void InitRoundPhaseDropList();
     void Reset() {}

@@ -46,7 +46,6 @@ public:
 
 private:
     int StillAllowed(int chipID) const;
-    void Announce(Ref<Chip> chip);
 };
 
 } // namespace Match3Engine

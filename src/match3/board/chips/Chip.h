@@ -170,6 +170,7 @@ private:
     void Land();
     void PlayBump();
     Routine Walk(std::vector<Position> steps);
+    Routine PassPortal(Vec3 exit, float seconds);
     Routine ImpulseLater(Vec3 impulse, float delay);
     bool DelayForGrassCut();
     Routine DelayDestroyGrassCutChip();

@@ -28,7 +28,7 @@ private:
 
     std::vector<Match3MouldData> ChipsListWithLevelIn;
     std::string folder;
-    std::map<std::string, Asset<engine::Template>> inFolder;
+    std::multimap<std::string, Asset<engine::Template>> inFolder;
 };
 
 } // namespace Match3Engine
