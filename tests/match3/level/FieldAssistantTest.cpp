@@ -1,0 +1,117 @@
+#include "match3/level/FieldAssistant.h"
+
+#include "match3/board/cells/SlotGenerator.h"
+#include "match3/elements/chips/SimpleChip.h"
+#include "support/BoardTest.h"
+#include "match3/blockers/Block.h"
+#include "match3/elements/covers/Lock.h"
+#include "match3/elements/covers/Shell.h"
+#include "match3/blockers/conveyors/Portal.h"
+#include "match3/blockers/conveyors/Transporter.h"
+#include "match3/blockers/treasure/TreasureMap.h"
+#include "match3/level/LevelLoadController.h"
+
+using namespace Match3Engine;
+
+class FieldAssistantTest : public BoardTest {
+protected:
+    /// Builds a board without letting a frame pass.
+    static void Rebuild(std::string_view picture, const gametool::Legend& legend = {}, std::string_view sections = {})
+    {
+        if (!FieldAssistant::main)
+            Start("rrbr gbyg ygbb");
+        LevelLoadController::LoadLevel(std::make_shared<FieldData>(gametool::SketchLevel(picture, legend, sections)));
+    }
+};
+
+TEST_F(FieldAssistantTest, RandomChipsAvoidTheirNeighboursAndStandOnTheirCells)
+{
+    Start("#...# ..... ..r.. .....");
+    for (const Ref<Slot>& slot : Board().allSlots) {
+        EXPECT_TRUE(engine::SamePosition(slot->GetChip()->WorldPosition(), Board().PositionByXY(slot->x, slot->y)));
+        for (const Ref<Slot>& near : {slot->topSlot, slot->rightSlot})
+            EXPECT_TRUE(!near || near->GetChip()->id != slot->GetChip()->id) << Picture();
+    }
+    EXPECT_EQ(Board().allSlotGenerators.size(), 5u);
+    EXPECT_EQ(Board().allSlotGenerators.front()->slot, SlotAt(1, 3));
+    EXPECT_EQ(FieldAssistant::GetCachedItemsCount<SimpleChip>(), 18);
+}
+
+TEST_F(FieldAssistantTest, CellsThatNothingFeedsStartEmpty)
+{
+    Rebuild("rgbyp ###~# .....");
+    EXPECT_THAT(Picture(), testing::MatchesRegex("rgbyp ###~# __[rgbyp]{3}"));
+    Rebuild("I#O ### .#.", {{'I', R"(ptl_idx="-1" tile="0")"}, {'O', R"(tile="1")"}, {'.', R"(ptl_idx="1")"}});
+    EXPECT_TRUE(ChipAt(0, 0));
+    EXPECT_EQ(SlotAt(0, 0)->GetPortal()->Connected, SlotAt(0, 2)->GetPortal());
+}
+
+TEST_F(FieldAssistantTest, CoversChipsAsTheCellsSay)
+{
+    Rebuild("WHI", {{'W', R"(lcks="11" isLckFlp="true")"}, {'H', R"(lcks="2" slm="1")"}, {'I', R"(ice="2" epdType="4")"}});
+    EXPECT_EQ(SlotAt(0, 0)->GetLock()->Name(), "WebLock_0x0");
+    EXPECT_EQ(SlotAt(0, 0)->GetLock()->power, 2);
+    EXPECT_FALSE(SlotAt(1, 0)->GetLock());
+    EXPECT_EQ(Board().ChangeChipColorTo(ChipAt(2, 0), 4), ChipAt(2, 0));
+    EXPECT_EQ(ChipAt(2, 0)->shell->power, 2);
+    EXPECT_EQ(Picture().back(), 'x');
+}
+
+TEST_F(FieldAssistantTest, LinksEachConveyorByItsSteps)
+{
+    Rebuild("CAB D..", {{'A', R"(tp_idx="1" tp_step="1")"}, {'B', R"(tp_idx="1" tp_step="5")"}, {'C', R"(tp_idx="1" tp_step="7")"}, {'D', R"(tp_idx="2" tp_step="2")"}});
+    const auto piece = [](int x, int y) { return SlotAt(x, y)->GetTransporter(); };
+    EXPECT_TRUE(piece(1, 1)->Main);
+    EXPECT_EQ(piece(2, 1)->Next, piece(0, 1));
+    EXPECT_EQ(piece(1, 1)->Prev, piece(0, 1));
+    EXPECT_EQ(piece(0, 0)->Next, piece(0, 0));
+}
+
+TEST_F(FieldAssistantTest, SkipsWhatCannotBePlaced)
+{
+    Rebuild("GGGG BHMN", {{'G', R"(grs="1")"}, {'B', R"(tile="2" epdType="9")"}, {'H', R"(tile="3" clb_b_point="true")"},
+                          {'M', R"(exists="false" tile="40" width="2" height="2")"}, {'N', R"(ngt="1" isChipBase="true")"}},
+            R"(<Treasures><treasure x="3" y="1" type="2"/><treasure x="1" y="1" type="2"/></Treasures><Trucks><Truck x="9"/></Trucks>)");
+    EXPECT_THAT(Picture(), testing::EndsWith(" by#%"));
+    EXPECT_EQ(SlotAt(3, 0)->GetBlock()->Name(), "Nugget_3x0");
+    EXPECT_FALSE(Board().GetTreasureMap(3, 1));
+    EXPECT_EQ(Board().GetTreasureMap(2, 1)->id, 0);
+}
+
+TEST_F(FieldAssistantTest, FactoriesGiveWhatWasAskedFor)
+{
+    Rebuild("P___", {{'P', R"(tile="6")"}});
+    const Ref<Chip> pebble = ChipAt(0, 0);
+    EXPECT_FALSE(Board().ChangeChipColorTo(pebble, 1));
+    EXPECT_EQ(ChipAt(0, 0), pebble);
+
+    EXPECT_EQ(Board().GetNewTplChip(1, 0, {}, 10003)->chipType, "Gem");
+    EXPECT_EQ(Board().GetNewTplChip(2, 0, {}, ChipType::ChipMilkShake)->GetComponent<Collectible>()->cId, 50);
+    const Ref<Chip> bomb = Board().GetNewTplChip(3, 0, {}, ChipType::Bomb_H);
+    EXPECT_EQ(ChipAt(3, 0), bomb);
+    EXPECT_FALSE(Board().GetNewSimpleChip(0, 0, {}, 9));
+}
+
+TEST_F(FieldAssistantTest, DelayedPowerupsNeverShareACell)
+{
+    Start("r* *g");
+    FieldAssistant::SlotList chosen;
+    for (int i = 0; i < 3; ++i)
+        Board().StartRoutine(Board().ReplaceRandomChipToPowerup(BombType::Bomb_Square, true, 0.5f, &chosen));
+    EXPECT_THAT(chosen, testing::UnorderedElementsAre(SlotAt(0, 1), SlotAt(1, 0)));
+    EXPECT_EQ(Picture(), "r* *g");
+    RunSeconds(0.6);
+    EXPECT_EQ(Picture(), "x* *x");
+}
+
+TEST_F(FieldAssistantTest, FocusQueriesFallBackToWiderChoices)
+{
+    Start("rgb gbr y-y");
+    EXPECT_EQ(Board().FindRandomChipToReplaceToSkillBomb(ChipType::ChipRed, false).size(), 8u);
+    EXPECT_EQ(Board().FindRandomPopsicleToFocus(0, false).size(), 8u);
+    EXPECT_TRUE(Board().FindRandomWoodenboxToFocus(0, false).empty());
+
+    int asked = 0;
+    EXPECT_FALSE(Board().GetRandomSlot([](Ref<Slot> slot) { return slot->y == 0; }, [&](Ref<Slot>) { return ++asked < 0; }));
+    EXPECT_EQ(asked, 3);
+}

@@ -1,0 +1,112 @@
+#include "match3/level/LevelLoadController.h"
+
+#include "content/ResourceManager.h"
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
+#include "game/PersistentManagers.h"
+#include "game/settings/GeneralSettings.h"
+#include "match3/level/FieldTPLAssistant.h"
+#include "match3/level/LevelMapAssistant.h"
+#include "match3/refill/DodController.h"
+#include "support/BoardTest.h"
+
+using namespace Match3Engine;
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace {
+
+using Loader = LevelLoadController;
+using LevelLoadControllerTest = BoardTest;
+
+std::string Document(std::string_view content)
+{
+    return fmt::format("<root><Level>{}</Level></root>", content);
+}
+
+} // namespace
+
+TEST_F(LevelLoadControllerTest, TheSeedDecidesTheBoardAndHeadsTheMoveRecord)
+{
+    gametool::OpenLevel(2, 4242);
+    const std::string first = Picture();
+    EXPECT_THAT(Session().manualMoves, testing::StartsWith("2|4242|"));
+
+    Loader::LoadCurrLevel();
+    Rest();
+    EXPECT_EQ(Picture(), first);
+    EXPECT_EQ(SceneObject::FindAll<Chip>().size(), Board().allSlots.size());
+
+    gametool::OpenLevel(2, 4243);
+    EXPECT_NE(Picture(), first);
+}
+
+TEST_F(LevelLoadControllerTest, OnlyRealColoursWithAWeightCount)
+{
+    Start("... ... ...", {}, R"(<ChipSet><chip number="0" probability="10"/><chip number="1"/><chip number="2" probability="5"/>
+                                <chip number="9" probability="5"/><chip number="3" probability="5"/></ChipSet>)");
+    ASSERT_EQ(Loader::LevelDefaultChipSetList.size(), 3u);
+    EXPECT_EQ(Loader::LevelDefaultChipSetList[1].colorid, 2);
+    EXPECT_EQ(Picture().find_first_not_of("rby "), std::string::npos) << Picture();
+}
+
+TEST_F(LevelLoadControllerTest, SourcesGoInOrderAndNoBalanceIsInherited)
+{
+    CreatePersistentManagers();
+    const auto settings = ResourceManager::GetGeneralSettings();
+    engine::Files::Write(engine::DataFolder() + "/MainLevels/st001.xml", Document("<seed>1</seed>")).OrThrow();
+    engine::Files::Write(engine::DataFolder() + "/st001.xml", Document("<seed>2</seed>")).OrThrow();
+
+    EXPECT_EQ(Loader::GetFieldData(1)->seed, 0);
+    EXPECT_NE(Loader::currLevelBalance, nullptr);
+    settings->_useResourcesLevels = false;
+    EXPECT_EQ(Loader::GetFieldData(1)->seed, 1);
+    EXPECT_EQ(Loader::currLevelBalance, nullptr);
+    EXPECT_EQ(Loader::GetFieldData(2)->LevelId, "st002");
+    settings->_levelDesignMode = true;
+    EXPECT_EQ(Loader::GetFieldData(1)->seed, 2);
+    EXPECT_EQ(Loader::GetFieldData(4321), nullptr);
+}
+
+TEST_F(LevelLoadControllerTest, AKeyNamesAFolderButCannotLeaveIt)
+{
+    AddAsset("leveldesign/event/spring/st001.xml", Document("<seed>7</seed>"));
+    Loader::SetMatch3Type(Match3Type::Event);
+    Loader::SetKey("Spring");
+    EXPECT_EQ(Loader::GetFieldData(1)->seed, 7);
+    Loader::SetKey("../MainLevels");
+    EXPECT_EQ(Loader::GetFieldData(1), nullptr);
+}
+
+TEST_F(LevelLoadControllerTest, DrawsAVariantOfATestedLevel)
+{
+    CreatePersistentManagers();
+    AddAsset("leveldesign/ABTestScheme.xml", R"(<root><LevelGroups><LevelGroup type="Default" key=""><ABGroups><ABGroup name="B">
+        <Levels><Level key="st003"><Variants><Variant filename="easy"/></Variants></Level></Levels>
+        </ABGroup></ABGroups></LevelGroup></LevelGroups></root>)");
+    EXPECT_EQ(Loader::GetABTestVariant(Match3Type::Default, "", "B", "st003").value().filename, "easy");
+    EXPECT_FALSE(Loader::GetABTestVariant(Match3Type::Default, "", "A", "st003"));
+}
+
+TEST_F(LevelLoadControllerTest, ATemplatePresetsWhatFalls)
+{
+    AddAsset("leveldesign/MainTPLs/tp900.xml", Document(R"(<Line><Cell exists="true" tile="4"/></Line>
+        <Line><Cell exists="true" tile="10000"/></Line><Line><Cell tile="1"/></Line><Line><Cell exists="true" tile="5"/></Line>)"));
+    Start("rrbr gbyg ygbb");
+    EXPECT_THAT(FieldTPLAssistant::main->chipsInFuePresetTplRowLists.at(0).chipid, ElementsAre(5, 4));
+    EXPECT_TRUE(DodController::Instance()->usingTPL);
+}
+
+TEST_F(LevelLoadControllerTest, SummarisesGoalsInOrder)
+{
+    const FieldData level = gametool::SketchLevel("DDd JF.", {{'D', R"(grd="GROUND_WITH_DOUBLE_DIAMONDS")"}, {'d', R"(grd="GROUND_WITH_DIAMONDS")"}, {'J', R"(jam="1")"}, {'F', R"(isFrige="true")"}},
+        R"(<CarryChips tile="7" total="6"/><SlimeLikes count="2"/>)" + GoalXml(ChipType::Coin, 0) + GoalXml(1, 0, 2) + GoalXml(2, 9, 3));
+    const auto tasks = Loader::GetLevelTasks(level);
+    EXPECT_THAT(std::vector(tasks.begin(), tasks.end()), ElementsAre(Pair(7, 6), Pair(14, 0), Pair(2, 9), Pair(16, 2), Pair(12, 7), Pair(36, 5), Pair(1001, 1)));
+}
+
+TEST(LevelMapAssistantTest, MarksHardLevels)
+{
+    for (const auto [level, mark] : {std::pair{15, 0}, {35, 0}, {39, 1}, {45, 1}, {49, 1}, {59, 2}, {65, 1}, {69, 2}, {70, 0}})
+        EXPECT_EQ(LevelMapAssistant::getkvLevelBalanceLevelDiffcult(level), mark) << level;
+}
