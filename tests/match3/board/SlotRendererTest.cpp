@@ -27,7 +27,8 @@ protected:
     }
 
     const Ref<SlotRenderer> board = Build(R"({"MeshRenderer": {},
-        "SlotRenderer": {"sizeLeft": 0.25, "sizeRight": 0.25, "sizeTop": 0.25, "sizeBottom": 0.25}})")->GetComponent<SlotRenderer>();
+        "SlotRenderer": {"sizeLeft": 0.25, "sizeRight": 0.25, "sizeTop": 0.25, "sizeBottom": 0.25}})")
+                                        ->GetComponent<SlotRenderer>();
 };
 
 TEST_F(SlotRendererTest, FramesOneCell)

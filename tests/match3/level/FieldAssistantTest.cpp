@@ -1,15 +1,15 @@
 #include "match3/level/FieldAssistant.h"
 
-#include "match3/board/cells/SlotGenerator.h"
-#include "match3/elements/chips/SimpleChip.h"
-#include "support/BoardTest.h"
 #include "match3/blockers/Block.h"
-#include "match3/elements/covers/Lock.h"
-#include "match3/elements/covers/Shell.h"
 #include "match3/blockers/conveyors/Portal.h"
 #include "match3/blockers/conveyors/Transporter.h"
 #include "match3/blockers/treasure/TreasureMap.h"
+#include "match3/board/cells/SlotGenerator.h"
+#include "match3/elements/chips/SimpleChip.h"
+#include "match3/elements/covers/Lock.h"
+#include "match3/elements/covers/Shell.h"
 #include "match3/level/LevelLoadController.h"
+#include "support/BoardTest.h"
 
 using namespace Match3Engine;
 
@@ -48,7 +48,8 @@ TEST_F(FieldAssistantTest, CellsThatNothingFeedsStartEmpty)
 
 TEST_F(FieldAssistantTest, CoversChipsAsTheCellsSay)
 {
-    Rebuild("WHI", {{'W', R"(lcks="11" isLckFlp="true")"}, {'H', R"(lcks="2" slm="1")"}, {'I', R"(ice="2" epdType="4")"}});
+    Rebuild("WHI",
+            {{'W', R"(lcks="11" isLckFlp="true")"}, {'H', R"(lcks="2" slm="1")"}, {'I', R"(ice="2" epdType="4")"}});
     EXPECT_EQ(SlotAt(0, 0)->GetLock()->Name(), "WebLock_0x0");
     EXPECT_EQ(SlotAt(0, 0)->GetLock()->power, 2);
     EXPECT_FALSE(SlotAt(1, 0)->GetLock());
@@ -59,7 +60,10 @@ TEST_F(FieldAssistantTest, CoversChipsAsTheCellsSay)
 
 TEST_F(FieldAssistantTest, LinksEachConveyorByItsSteps)
 {
-    Rebuild("CAB D..", {{'A', R"(tp_idx="1" tp_step="1")"}, {'B', R"(tp_idx="1" tp_step="5")"}, {'C', R"(tp_idx="1" tp_step="7")"}, {'D', R"(tp_idx="2" tp_step="2")"}});
+    Rebuild("CAB D..", {{'A', R"(tp_idx="1" tp_step="1")"},
+                        {'B', R"(tp_idx="1" tp_step="5")"},
+                        {'C', R"(tp_idx="1" tp_step="7")"},
+                        {'D', R"(tp_idx="2" tp_step="2")"}});
     const auto piece = [](int x, int y) { return SlotAt(x, y)->GetTransporter(); };
     EXPECT_TRUE(piece(1, 1)->Main);
     EXPECT_EQ(piece(2, 1)->Next, piece(0, 1));
@@ -69,9 +73,14 @@ TEST_F(FieldAssistantTest, LinksEachConveyorByItsSteps)
 
 TEST_F(FieldAssistantTest, SkipsWhatCannotBePlaced)
 {
-    Rebuild("GGGG BHMN", {{'G', R"(grs="1")"}, {'B', R"(tile="2" epdType="9")"}, {'H', R"(tile="3" clb_b_point="true")"},
-                          {'M', R"(exists="false" tile="40" width="2" height="2")"}, {'N', R"(ngt="1" isChipBase="true")"}},
-            R"(<Treasures><treasure x="3" y="1" type="2"/><treasure x="1" y="1" type="2"/></Treasures><Trucks><Truck x="9"/></Trucks>)");
+    Rebuild(
+        "GGGG BHMN",
+        {{'G', R"(grs="1")"},
+         {'B', R"(tile="2" epdType="9")"},
+         {'H', R"(tile="3" clb_b_point="true")"},
+         {'M', R"(exists="false" tile="40" width="2" height="2")"},
+         {'N', R"(ngt="1" isChipBase="true")"}},
+        R"(<Treasures><treasure x="3" y="1" type="2"/><treasure x="1" y="1" type="2"/></Treasures><Trucks><Truck x="9"/></Trucks>)");
     EXPECT_THAT(Picture(), testing::EndsWith(" by#%"));
     EXPECT_EQ(SlotAt(3, 0)->GetBlock()->Name(), "Nugget_3x0");
     EXPECT_FALSE(Board().GetTreasureMap(3, 1));
@@ -112,6 +121,7 @@ TEST_F(FieldAssistantTest, FocusQueriesFallBackToWiderChoices)
     EXPECT_TRUE(Board().FindRandomWoodenboxToFocus(0, false).empty());
 
     int asked = 0;
-    EXPECT_FALSE(Board().GetRandomSlot([](Ref<Slot> slot) { return slot->y == 0; }, [&](Ref<Slot>) { return ++asked < 0; }));
+    EXPECT_FALSE(
+        Board().GetRandomSlot([](Ref<Slot> slot) { return slot->y == 0; }, [&](Ref<Slot>) { return ++asked < 0; }));
     EXPECT_EQ(asked, 3);
 }

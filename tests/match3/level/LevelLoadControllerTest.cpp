@@ -43,7 +43,8 @@ TEST_F(LevelLoadControllerTest, TheSeedDecidesTheBoardAndHeadsTheMoveRecord)
 
 TEST_F(LevelLoadControllerTest, OnlyRealColoursWithAWeightCount)
 {
-    Start("... ... ...", {}, R"(<ChipSet><chip number="0" probability="10"/><chip number="1"/><chip number="2" probability="5"/>
+    Start("... ... ...", {},
+          R"(<ChipSet><chip number="0" probability="10"/><chip number="1"/><chip number="2" probability="5"/>
                                 <chip number="9" probability="5"/><chip number="3" probability="5"/></ChipSet>)");
     ASSERT_EQ(Loader::LevelDefaultChipSetList.size(), 3u);
     EXPECT_EQ(Loader::LevelDefaultChipSetList[1].colorid, 2);
@@ -81,7 +82,8 @@ TEST_F(LevelLoadControllerTest, AKeyNamesAFolderButCannotLeaveIt)
 TEST_F(LevelLoadControllerTest, DrawsAVariantOfATestedLevel)
 {
     CreatePersistentManagers();
-    AddAsset("leveldesign/ABTestScheme.xml", R"(<root><LevelGroups><LevelGroup type="Default" key=""><ABGroups><ABGroup name="B">
+    AddAsset("leveldesign/ABTestScheme.xml",
+             R"(<root><LevelGroups><LevelGroup type="Default" key=""><ABGroups><ABGroup name="B">
         <Levels><Level key="st003"><Variants><Variant filename="easy"/></Variants></Level></Levels>
         </ABGroup></ABGroups></LevelGroup></LevelGroups></root>)");
     EXPECT_EQ(Loader::GetABTestVariant(Match3Type::Default, "", "B", "st003").value().filename, "easy");
@@ -99,14 +101,21 @@ TEST_F(LevelLoadControllerTest, ATemplatePresetsWhatFalls)
 
 TEST_F(LevelLoadControllerTest, SummarisesGoalsInOrder)
 {
-    const FieldData level = gametool::SketchLevel("DDd JF.", {{'D', R"(grd="GROUND_WITH_DOUBLE_DIAMONDS")"}, {'d', R"(grd="GROUND_WITH_DIAMONDS")"}, {'J', R"(jam="1")"}, {'F', R"(isFrige="true")"}},
-        R"(<CarryChips tile="7" total="6"/><SlimeLikes count="2"/>)" + GoalXml(ChipType::Coin, 0) + GoalXml(1, 0, 2) + GoalXml(2, 9, 3));
+    const FieldData level = gametool::SketchLevel("DDd JF.",
+                                                  {{'D', R"(grd="GROUND_WITH_DOUBLE_DIAMONDS")"},
+                                                   {'d', R"(grd="GROUND_WITH_DIAMONDS")"},
+                                                   {'J', R"(jam="1")"},
+                                                   {'F', R"(isFrige="true")"}},
+                                                  R"(<CarryChips tile="7" total="6"/><SlimeLikes count="2"/>)" +
+                                                      GoalXml(ChipType::Coin, 0) + GoalXml(1, 0, 2) + GoalXml(2, 9, 3));
     const auto tasks = Loader::GetLevelTasks(level);
-    EXPECT_THAT(std::vector(tasks.begin(), tasks.end()), ElementsAre(Pair(7, 6), Pair(14, 0), Pair(2, 9), Pair(16, 2), Pair(12, 7), Pair(36, 5), Pair(1001, 1)));
+    EXPECT_THAT(std::vector(tasks.begin(), tasks.end()),
+                ElementsAre(Pair(7, 6), Pair(14, 0), Pair(2, 9), Pair(16, 2), Pair(12, 7), Pair(36, 5), Pair(1001, 1)));
 }
 
 TEST(LevelMapAssistantTest, MarksHardLevels)
 {
-    for (const auto [level, mark] : {std::pair{15, 0}, {35, 0}, {39, 1}, {45, 1}, {49, 1}, {59, 2}, {65, 1}, {69, 2}, {70, 0}})
+    for (const auto [level, mark] :
+         {std::pair{15, 0}, {35, 0}, {39, 1}, {45, 1}, {49, 1}, {59, 2}, {65, 1}, {69, 2}, {70, 0}})
         EXPECT_EQ(LevelMapAssistant::getkvLevelBalanceLevelDiffcult(level), mark) << level;
 }

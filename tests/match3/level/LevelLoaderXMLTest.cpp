@@ -13,7 +13,8 @@ using LevelLoaderXMLTest = EngineTest;
 
 TEST_F(LevelLoaderXMLTest, WritesOnlyWhatDiffersAndReadsItBack)
 {
-    auto level = std::make_shared<FieldData>(gametool::SketchLevel("L# r.", {{'L', R"(clb_clr="0" h_bns_clr="x" wr="true")"}}, R"(
+    auto level = std::make_shared<FieldData>(
+        gametool::SketchLevel("L# r.", {{'L', R"(clb_clr="0" h_bns_clr="x" wr="true")"}}, R"(
         <LevelBalance mvs="many" time="30" lvlp="x"/><CountdownBombChips type="47"/><CollectibleItem id="-1"/>
         <Trucks><Truck x="1" trkSpd="2.5"/></Trucks><CollectChip3 CollectChipColor3="6" CollectChipCount3="4"/>)"));
     const std::string path = engine::DataFolder() + "/level.xml";
@@ -37,8 +38,9 @@ TEST_F(LevelLoaderXMLTest, WritesOnlyWhatDiffersAndReadsItBack)
 
 TEST_F(LevelLoaderXMLTest, ADamagedDocumentIsNoLevel)
 {
-    for (const char* document : {"<root><Level>", "<root/>", R"(<root><Level><Line><Cell tile="red"/></Line></Level></root>)",
-                                 "<root><Level><Line><Cell/><Cell/></Line><Line><Cell/></Line></Level></root>"})
+    for (const char* document :
+         {"<root><Level>", "<root/>", R"(<root><Level><Line><Cell tile="red"/></Line></Level></root>)",
+          "<root><Level><Line><Cell/><Cell/></Line><Line><Cell/></Line></Level></root>"})
         EXPECT_EQ(LevelLoaderXML::TryParseLevel(document, "test"), nullptr) << document;
     EXPECT_ANY_THROW(LevelLoaderXML("no such file").Load<LevelDataXML>());
 }
