@@ -77,6 +77,8 @@ public:
     static void SetEventCount(int value);
     static void CountEvent() { SetEventCount(EventCount() + 1); }
     static float TimeLeft();
+    /// The level that the player has reached; 0 without a game controller.
+    static int PlayerLevel();
     static int UserSteps() { return _userSteps; }
     static void SetUserSteps(int value) { _userSteps = value; }
     static bool IsPlaying() { return main && main->isPlaying; }

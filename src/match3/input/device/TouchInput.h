@@ -1,0 +1,19 @@
+#pragma once
+
+#include "match3/input/device/IDeviceImplementation.h"
+#include "match3/input/device/IDeviceInputAdapter.h"
+
+namespace Match3Engine {
+
+/// Reports the first finger on the screen, and keeps others out.
+class TouchInput : public IDeviceImplementation {
+public:
+    explicit TouchInput(IDeviceInputAdapter& adapter);
+
+    void Handle() override;
+
+private:
+    IDeviceInputAdapter& _adapter;
+};
+
+} // namespace Match3Engine
