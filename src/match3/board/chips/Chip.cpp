@@ -47,9 +47,7 @@ void Chip::OnCreate()
     move = true;
     FieldAssistant::main->allChips.emplace_back(this);
     animController = GetComponent<engine::ClipPlayer>();
-    for (const Ref<SceneObject>& child : Owner()->ChildList())
-        if (!childAnimController)
-            childAnimController = child->GetComponentInChildren<engine::ClipPlayer>();
+    childAnimController = GetComponentInChildren<engine::ClipPlayer>();
     if (!artRoot)
         artRoot = Owner();
     ChipSet::OnCreate(id);
