@@ -11,6 +11,8 @@ using namespace engine;
 
 namespace {
 
+bool drawing = false;
+
 int FramesIn(double seconds)
 {
     return static_cast<int>(std::ceil(seconds / Time::FrameSeconds - Time::Tolerance));
@@ -18,10 +20,15 @@ int FramesIn(double seconds)
 
 } // namespace
 
+void DrawEveryFrame(bool draw)
+{
+    drawing = draw;
+}
+
 void Step(int frames)
 {
     for (; frames > 0 && !Application::IsQuitting(); --frames)
-        Frame::Step();
+        Frame::Step(drawing);
 }
 
 void Wait(double seconds)

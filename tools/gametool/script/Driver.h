@@ -13,6 +13,8 @@ namespace gametool {
 /// How many seconds a script waits for something unless it says otherwise.
 inline constexpr double DefaultTimeout = 20;
 
+/// Frames are not drawn unless this is switched on.
+void DrawEveryFrame(bool draw);
 /// Frames stop once the game has asked to quit.
 void Step(int frames = 1);
 void Wait(double seconds);

@@ -1,0 +1,138 @@
+#include "engine/data/KeyValueStore.h"
+#include "gametool/soak/BoardFaults.h"
+#include "match3/session/AnimationAssistant.h"
+#include "match3/specials/chips/Bomb.h"
+#include "support/BoardTest.h"
+
+using namespace Match3Engine;
+using testing::ContainsRegex, testing::EndsWith, testing::IsEmpty, testing::MatchesRegex;
+
+class ChipSwapTest : public BoardTest {
+protected:
+    /// Dragging 3,0 to the left lines up three red chips.
+    static constexpr char Plain[] = "gbypg ypgby rrbrp";
+
+    static void Drag(Position from, Side side) { AnimationAssistant::main->SwapChipTo(ChipAt(from.x, from.y), side); }
+};
+
+TEST_F(ChipSwapTest, OnlyASwapThatMatchesCostsAMove)
+{
+    Start(Plain, {}, GoalXml(ChipType::ChipRed, 99));
+    int failures = 0;
+    SessionAssistant::OnSwapfailCountWasChanged.Add([&] { ++failures; });
+
+    Swap({0, 2}, {1, 2});
+    Swap({0, 0}, {-1, 0});
+    EXPECT_EQ(Picture(), Plain);
+    EXPECT_EQ(MovesLeft(), 20);
+    EXPECT_EQ(failures, 2);
+
+    Swap({3, 0}, {2, 0});
+    EXPECT_EQ(MovesLeft(), 19);
+    EXPECT_GE(Collected(ChipType::ChipRed), 3);
+    EXPECT_THAT(gametool::BoardFaults(), IsEmpty());
+    EXPECT_THAT(engine::KeyValueStore::GetString("manualMoves"),
+                MatchesRegex(".*\\|step0_mvs20_[0-9]{13}_0212;step0_mvs20_[0-9]{3,4}_3020;"));
+}
+
+TEST_F(ChipSwapTest, WallsAndTheCheckerRefuseASwap)
+{
+    Start("gbypg ypgby rrWrp", {{'W', R"(tile="2" wr="true")"}});
+    Swap({3, 0}, {2, 0});
+    EXPECT_EQ(Picture(), Plain);
+
+    Start(Plain);
+    AnimationAssistant::main->SwapChecker = [](Ref<Chip> first, Ref<Chip>) { return first->id == ChipType::ChipRed; };
+    Swap({3, 0}, {2, 0});
+    EXPECT_EQ(Picture(), Plain);
+}
+
+TEST_F(ChipSwapTest, AForcedSwapStaysAndIsFree)
+{
+    Start(Plain);
+    AnimationAssistant::main->forceSwap = true;
+    Swap({0, 2}, {1, 2});
+    EXPECT_EQ(Picture(), "bgypg ypgby rrbrp");
+    EXPECT_EQ(MovesLeft(), 20);
+}
+
+TEST_F(ChipSwapTest, AChipMovesIntoAnEmptyCellOnlyToMatch)
+{
+    Start("gbypg ypgby ####p rr_rg");
+    Swap({1, 0}, {2, 0});
+    EXPECT_THAT(Picture(), EndsWith("rr_rg"));
+    Swap({3, 0}, {2, 0});
+    EXPECT_THAT(Picture(), ContainsRegex(" _.{4}$"));
+    EXPECT_EQ(MovesLeft(), 19);
+}
+
+TEST_F(ChipSwapTest, TheShapeOfAMatchDecidesItsSpecialChip)
+{
+    const struct {
+        const char* picture;
+        Position from, to;
+        std::optional<BombType> bomb;
+    } cases[] = {{"gbrpg rrgry", {2, 1}, {2, 0}, BombType::Bomb_V},
+                 {"rg rb gr ry", {1, 1}, {0, 1}, BombType::Bomb_H},
+                 {"rrg rbr", {2, 0}, {1, 0}, BombType::Bomb_FishFly},
+                 {"grby brpg rgrr", {0, 0}, {1, 0}, BombType::Bomb_Square},
+                 {"gbrpy rrgrr", {2, 1}, {2, 0}, std::nullopt}};
+    for (const auto& [picture, from, to, bomb] : cases) {
+        SCOPED_TRACE(picture);
+        Start(picture);
+        gametool::SwapCells(from, to);
+        ASSERT_TRUE(
+            RunUntil([&] { return ChipAt(to.x, to.y) && ChipAt(to.x, to.y)->powerup != Chip::PowerupType::None; }, 1));
+        const auto made = ChipAt(to.x, to.y)->GetComponent<Bomb>();
+        EXPECT_EQ(made ? std::optional(made->BombType) : std::nullopt, bomb);
+        Rest();
+        EXPECT_THAT(gametool::BoardFaults(), IsEmpty());
+    }
+}
+
+TEST_F(ChipSwapTest, TheSurvivorOfABrokenSwapStandsFreeInItsCell)
+{
+    Start(Plain);
+    const Ref<Chip> survivor = ChipAt(0, 0);
+    const int layer = survivor->GetLayer();
+    Drag({0, 0}, Side::Top);
+    RunFrames(3);
+    ChipAt(0, 1)->HideChip();
+    Rest();
+    EXPECT_EQ(survivor->GetLayer(), layer);
+    EXPECT_EQ(MovesLeft(), 20);
+    EXPECT_THAT(gametool::BoardFaults(), IsEmpty());
+}
+
+TEST_F(ChipSwapTest, AChipThatOutlivesItsMatchCanBeSwappedAgain)
+{
+    Start("gbypg ypgby Lrbrp", {{'L', R"(tile="0" lcks="1")"}});
+    const Ref<Chip> roped = ChipAt(0, 0);
+    Swap({3, 0}, {2, 0});
+    ASSERT_TRUE(roped);
+    EXPECT_FALSE(roped->LockSwap());
+}
+
+TEST_F(ChipSwapTest, ATapCostsAMoveOnlyWhenTheChipGoesOff)
+{
+    Start("gbypg ypgby rr-rp");
+    {
+        const BusyHold matchElsewhere(Busy::matching);
+        gametool::TapCell({2, 0});
+    }
+    EXPECT_EQ(MovesLeft(), 20);
+    const Ref<Chip> bomb = ChipAt(2, 0);
+    Tap({2, 0});
+    EXPECT_EQ(MovesLeft(), 19);
+    EXPECT_FALSE(bomb);
+}
+
+TEST_F(ChipSwapTest, APlainChipDraggedOntoASplashSetsNothingOff)
+{
+    Start("gbypg ypgby rrSrp", {{'S', R"(tile="43" epdType="6")"}});
+    const std::string before = Picture();
+    ASSERT_EQ(ChipAt(2, 0)->powerup, Chip::PowerupType::Splash);
+    Swap({2, 1}, {2, 0});
+    EXPECT_EQ(Picture(), before);
+    EXPECT_EQ(MovesLeft(), 20);
+}

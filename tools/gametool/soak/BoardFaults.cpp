@@ -1,0 +1,73 @@
+#include "gametool/soak/BoardFaults.h"
+
+#include "match3/board/cells/Slot.h"
+#include "match3/board/cells/SlotForChip.h"
+#include "match3/board/chips/Chip.h"
+#include "match3/level/FieldAssistant.h"
+#include "match3/session/SessionAssistant.h"
+
+namespace gametool {
+namespace {
+
+using namespace Match3Engine;
+
+bool PassesChips(Ref<Slot> slot)
+{
+    return slot && slot->gravity && !slot->LockGravity() && !slot->GetBlock() && !slot->GetLock();
+}
+
+/// A generator works in the empty cell, or a loose chip rests right above it.
+bool IsFillable(Ref<Slot> slot)
+{
+    if (!PassesChips(slot) || slot->passable || slot->GetWater() || slot->GetObstacle() || slot->PortalEntry())
+        return false;
+    const Ref<Slot> above = slot->GetNearSlot(Side::Top);
+    return FieldAssistant::main->field->GetGSlot(slot->x, slot->y) ||
+           (PassesChips(above) && !above->GetPortal() && above->GetChip() && !above->GetChip()->LockGravity());
+}
+
+const char* FaultOf(Ref<Slot> slot)
+{
+    const Ref<Chip> chip = slot->GetChip();
+    if (slot->locked || slot->waitChip || slot->IsFocusedByUFO())
+        return "is still reserved";
+    if (!chip)
+        return IsFillable(slot) ? "is empty, but could be filled" : nullptr;
+    return chip->GetSlot() != slot ? "holds a chip that belongs elsewhere" : nullptr;
+}
+
+const char* FaultOf(Ref<Chip> chip)
+{
+    if (chip->destroing)
+        return nullptr;
+    if (!chip->parentSlot || chip->parentSlot->chip != chip)
+        return "is in no cell";
+    if (!chip->IsAtHolder())
+        return "is off its position";
+    if (chip->swappingAnim || chip->collapseToPowerup || chip->matching)
+        return "is still marked as busy";
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<std::string> BoardFaults()
+{
+    std::vector<std::string> faults;
+    for (const Ref<Slot>& slot : FieldAssistant::main->allSlots) {
+        const Ref<Chip> chip = slot->GetChip();
+        if (const char* fault = chip && chip->destroing ? "holds a chip that never finished going" : FaultOf(slot))
+            faults.push_back(fmt::format("cell {},{} {}", slot->x, slot->y, fault));
+    }
+    for (const Ref<Chip>& chip : FieldAssistant::main->allChips)
+        if (const char* fault = chip && chip->Owner()->IsActive() ? FaultOf(chip) : nullptr) {
+            const Ref<Slot> slot = chip->GetSlot();
+            faults.push_back(
+                fmt::format("{}{} {}", chip->Name(), slot ? fmt::format(" in {},{}", slot->x, slot->y) : "", fault));
+        }
+    if (const auto matches = SessionAssistant::main->FindSolutions(); !matches.empty())
+        faults.push_back(fmt::format("a match stands at {},{}", matches.front().x, matches.front().y));
+    return faults;
+}
+
+} // namespace gametool

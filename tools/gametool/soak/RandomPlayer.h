@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/data/Random.h"
+#include "match3/session/SessionAssistant.h"
+
+namespace gametool {
+
+/// Plays the open level to its end with random legal moves, and checks the board after each.
+class RandomPlayer {
+public:
+    /// `Blocked` is a board that even the shuffle cannot give a move.
+    enum class Outcome { Stuck, Won, Lost, Blocked };
+
+    /// A restless player also taps and swipes at random while the board moves, most of all on special chips.
+    RandomPlayer(int seed, bool restless) : random(seed), restless(restless) {}
+
+    /// Throws `Failure` when the board hangs or comes to rest with a fault.
+    Outcome Play();
+
+    /// The gestures so far, as "3,4>3,5" for a swipe and "3,4" for a tap.
+    const std::string& Gestures() const { return gestures; }
+    /// Of all the boards that it has seen at rest.
+    std::uint64_t Digest() const { return digest; }
+
+private:
+    using Position = Match3Engine::Position;
+    using Move = Match3Engine::SessionAssistant::Move;
+
+    static std::vector<Move> LegalMoves();
+    static std::optional<Outcome> Ending();
+    static void AwaitTurn();
+    static void AwaitSettlement();
+    void Inspect();
+    void Touch(Position from, Position to);
+    void Fidget();
+
+    engine::RandomGenerator random;
+    bool restless;
+    std::string gestures;
+    std::uint64_t digest = 0;
+};
+
+} // namespace gametool

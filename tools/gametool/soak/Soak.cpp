@@ -1,0 +1,153 @@
+// Plays many levels to their ends. Each run has a process of its own: it starts from a fresh game, so that it can be
+// repeated alone, and its crash costs only that run.
+
+#include <ctime>
+#include <map>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/scene/Time.h"
+#include "gametool/Sandbox.h"
+#include "gametool/Subcommand.h"
+#include "gametool/board/Board.h"
+#include "gametool/script/Driver.h"
+#include "gametool/soak/RandomLevel.h"
+#include "gametool/soak/RandomPlayer.h"
+
+namespace gametool {
+namespace {
+
+using Outcome = RandomPlayer::Outcome;
+
+struct Run {
+    /// Empty for a generated level.
+    std::string file;
+    int seed = 0;
+};
+
+struct Options {
+    bool restless = false;
+    bool draw = false;
+    double timeScale = 1;
+};
+
+/// Written by a run's process into memory that it shares with the tool.
+struct Result {
+    Outcome outcome = Outcome::Stuck;
+    std::uint64_t digest = 0;
+    double gameSeconds = 0;
+    double processorSeconds = 0;
+};
+
+std::string CommandToRepeat(const Run& run, const Options& options)
+{
+    return fmt::format("gametool soak --seed {}{}{} {}", run.seed, options.restless ? " --restless" : "",
+                       options.timeScale != 1 ? fmt::format(" --time-scale {}", options.timeScale) : "",
+                       run.file.empty() ? "--generated" : run.file);
+}
+
+void Play(const Run& run, const Options& options, Result& result)
+{
+    const Sandbox sandbox(std::nullopt, run.seed);
+    RandomPlayer player(run.seed, options.restless);
+    engine::Guarded([&] {
+        auto level = run.file.empty() ? RandomLevel(run.seed) : ReadLevel(run.file);
+        level.seed = run.seed;
+        DrawEveryFrame(options.draw);
+        OpenLevel(level);
+        engine::Time::SetScale(static_cast<float>(options.timeScale));
+
+        const double gameStart = engine::Time::Now();
+        const std::clock_t start = std::clock();
+        result.outcome = player.Play();
+        result.gameSeconds = engine::Time::Now() - gameStart;
+        result.processorSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    });
+    result.digest = player.Digest();
+    if (!engine::Errors().empty())
+        engine::Guarded([&] { fmt::print("moves:{}\n{}", player.Gestures(), DescribeBoard()); });
+}
+
+pid_t Launch(const Run& run, const Options& options, Result& result)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        throw Failure("cannot start another process");
+    if (child > 0)
+        return child;
+    engine::TakeErrors();
+    Play(run, options, result);
+    _exit(engine::Errors().empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+std::vector<Result> PlayAll(const std::vector<Run>& runs, const Options& options, size_t jobs)
+{
+    const size_t bytes = runs.size() * sizeof(Result);
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        throw Failure("cannot share memory with the runs");
+    const std::span shared(static_cast<Result*>(memory), runs.size());
+    std::ranges::uninitialized_value_construct(shared);
+
+    std::map<pid_t, const Run*> running;
+    for (size_t next = 0; next < runs.size() || !running.empty();) {
+        for (; next < runs.size() && running.size() < jobs; ++next)
+            running[Launch(runs[next], options, shared[next])] = &runs[next];
+        int status = 0;
+        const auto ended = running.extract(wait(&status));
+        if (ended && status != 0)
+            engine::ReportError(fmt::format("{}: {}", WIFSIGNALED(status) ? "crashed" : "failed",
+                                            CommandToRepeat(*ended.mapped(), options)));
+    }
+    std::vector<Result> results(shared.begin(), shared.end());
+    munmap(memory, bytes);
+    return results;
+}
+
+void Summarise(const std::vector<Result>& results, Figures& figures)
+{
+    Result total;
+    for (const Result& result : results) {
+        total.digest = total.digest * 31 + result.digest;
+        total.gameSeconds += result.gameSeconds;
+        total.processorSeconds += result.processorSeconds;
+    }
+    const auto count = [&](Outcome outcome) { return std::ranges::count(results, outcome, &Result::outcome); };
+    fmt::print("boards={:016x} speed={:.0f}x blocked={}\n", total.digest,
+               total.gameSeconds / std::max(total.processorSeconds, 1e-6), count(Outcome::Blocked));
+    figures.Set("runs", results.size());
+    figures.Set("won", count(Outcome::Won));
+    figures.Set("lost", count(Outcome::Lost) + count(Outcome::Blocked));
+    figures.Set("stuck", count(Outcome::Stuck));
+}
+
+void Soak(Arguments& arguments, Figures& figures)
+{
+    const Options options{arguments.Flag("restless"), arguments.Flag("draw"), arguments.NumberOption("time-scale", 1)};
+    const int seeds = static_cast<int>(arguments.NumberOption("seeds", 1));
+    const auto jobs = static_cast<size_t>(std::max(1.0, arguments.NumberOption("jobs", 1)));
+    const bool generated = arguments.Flag("generated");
+    std::vector<std::string> files = arguments.Rest();
+    if (generated)
+        files.emplace_back();
+
+    std::vector<Run> runs;
+    for (const std::string& file : files)
+        for (int i = 0; i < seeds; ++i)
+            runs.push_back({file, Sandbox::Seed() + i});
+    if (runs.empty())
+        throw Failure("name a level file, or ask for --generated");
+    Summarise(PlayAll(runs, options, jobs), figures);
+}
+
+const Registered<Subcommand> subcommand{
+    {"soak", "[--seeds N] [--jobs N] [--generated] [--restless] [--time-scale X] [--draw] FILE...",
+     "Plays each level to its end with random legal moves, with N seeds from --seed on, and checks the board after "
+     "every move. --generated adds a new plain level for each seed; --restless also taps and swipes while the board "
+     "moves. The digest of the boards tells whether two builds play alike.",
+     Soak}};
+
+} // namespace
+} // namespace gametool
