@@ -77,6 +77,8 @@ protected:
     void SetLevelOnGrid(int value);
     void LoseLevel() { SetLevelOnGrid(level - 1); }
 
+    /// For a block that is being destroyed: its cell is unlocked, falls again and shows no block on the grid.
+    void VacateCell() const;
     /// A bow tie on its cell takes a match.
     void HitBowTie(bool onlyIfActive = true) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match3/board/Position.h"
 #include "match3/board/Side.h"
 #include "match3/elements/Immovable.h"
 
@@ -15,12 +16,15 @@ public:
     Ref<Block> GetBlock() const;
     /// `Null` for a cell that is no linked neighbour.
     Side GetNeighborSide(Ref<Slot> s) const;
+    static std::optional<Position> PlaceOf(Ref<TrackPiece> piece);
 
     Ref<Slot> slot;
     /// The first piece of its ring.
     bool Main = false;
 
 protected:
+    void FindSides(Ref<TrackPiece> prev, Ref<TrackPiece> next);
+
     Side _nextSide = Side::Null;
     Side _prevSide = Side::Null;
 };

@@ -8,6 +8,7 @@ class SpriteRenderer;
 
 namespace Match3Engine {
 
+class EmoteAbility;
 class TransporterBack;
 class TransporterBackArrow;
 
@@ -48,21 +49,23 @@ private:
         Ref<Slot> fromSlot;
         Ref<Chip> chip;
         Ref<Block> block;
+        Ref<EmoteAbility> emote;
     };
 
     void OnMoveHandler();
     Routine StartMovingChipsRoutine();
     void Shift();
-    bool IsAnyPieceMoving() const;
     Routine MoveChipRoutine(Load load);
     Routine TeleportChipRoutine(Load load);
+    void BeginMove(const Load& load);
+    void Receive(const Load& load) const;
     void Place(const Load& load, Vec3 position) const;
     void FinishMove(Ref<Slot> fromSlot);
     void CheckSubstrateForChip(Ref<Chip> chip) const;
-    void CheckEmoteAbilityOnSlot(Ref<Slot> fromSlot) const;
+    void CheckEmoteAbilityOnSlot(const Load& load) const;
     void LockSlotFromAcceptingChips() const;
     static void LockChip(Ref<Chip> chip);
-    void UnlockChip() const;
+    static void UnlockChip();
 
     /// The player's step at the last shift.
     int lasUserStep = -1;

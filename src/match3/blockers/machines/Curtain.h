@@ -33,22 +33,14 @@ public:
     int height = 1;
 
 private:
-    struct CoveredCell {
-        Ref<Slot> cell;
-        ChipDefData before;
-        /// What had locked the chip, if anything.
-        Ref<Component> lock, shell;
-    };
-
     void FitArt() const;
     void SetBlockArea();
     void ResetBlockArea();
-    void OnTaskCreated() override;
     void UpdateBottle() override;
     Routine GoOff() override;
     void CollectCurtain();
 
-    std::vector<CoveredCell> _defData;
+    std::vector<ChipDefData> _defData;
     std::string CarAnimStartString = "CarOpen_h";
     Ref<SceneObject> body;
     Ref<engine::SpriteRenderer> bodyFork;
@@ -56,7 +48,10 @@ private:
     /// The cloth.
     Ref<engine::SpriteRenderer> meshrender;
     Ref<engine::WorldText> count_text;
-    /// By colour.
+    /// The chip that it wants.
+    Ref<engine::SpriteRenderer> colorBadge;
+    /// Both by colour.
+    std::vector<Asset<engine::Sprite>> badgeSprites;
     std::vector<Ref<SceneObject>> BottleGlowObj;
     Ref<engine::ClipPlayer> _animation;
 };

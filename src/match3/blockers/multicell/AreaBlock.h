@@ -41,7 +41,6 @@ protected:
 
 private:
     Ref<engine::ParticleSystem> glow;
-    /// One for each of `InnerSlots`.
     std::vector<ChipDefData> _defData;
 };
 

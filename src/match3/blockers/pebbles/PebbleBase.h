@@ -5,7 +5,6 @@
 #include "match3/session/Busy.h"
 
 namespace engine {
-class ClipPlayer;
 class SpriteRenderer;
 } // namespace engine
 
@@ -37,12 +36,9 @@ protected:
     /// Cuts the grass under it.
     void TellGrass() const;
     void ShowScore(bool taken) const;
-    void PlayDestroyClip() const;
     void TakeOff();
     /// Frees the cell at once, and goes when its clip has ended.
     Routine TakeOffAfterClip();
-
-    Ref<engine::ClipPlayer> animation;
 
 private:
     BusyFlag _matching{this, Busy::matching};

@@ -38,6 +38,7 @@ protected:
 private:
     void CreateTask();
     void OnTaskComplete();
+    Routine ActivateLater();
 
     HiddenGoal _activateTask;
     Ref<SceneObject> chargeTarget;

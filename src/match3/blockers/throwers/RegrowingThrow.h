@@ -12,6 +12,7 @@ class ThrowingBlock;
 class RegrowingThrow : public std::enable_shared_from_this<RegrowingThrow> {
 public:
     static constexpr int MaxThrown = 3;
+    static constexpr int FirstSortingOrder = 21;
 
     virtual ~RegrowingThrow() = default;
 

@@ -33,6 +33,12 @@ public:
     /// Carries an item to the task and counts it; the board is busy meanwhile.
     Routine CollectAction(CollectItemData data);
     void Dispose() { Dispose(true); }
+    /// Arms the goal again after its need has grown.
+    void ResetTask()
+    {
+        _collectedWithoutFly = _collected;
+        _completeEventInvoke = false;
+    }
 
     void UpdateEventInvoke() { OnUpdate.Raise(*this); }
     void CompleteEventInvoke() { OnComplete.Raise(*this); }
