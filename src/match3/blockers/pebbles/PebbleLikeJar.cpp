@@ -4,6 +4,9 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/reflect/Describe.h"
 #include "match3/blockers/shared/ElementKit.h"
+#include "match3/board/chips/Chip.h"
+#include "match3/specials/effects/AnimationExtension.h"
+#include "match3/specials/effects/ChipAnimations.h"
 
 using namespace engine;
 
@@ -18,7 +21,9 @@ void PebbleLikeJar::Describe(TypeBuilder<PebbleLikeJar>& type)
 
 void PebbleLikeJar::ShowCrack()
 {
-    GetComponentInChildren<ClipPlayer>()->Queue("JarShake");
+    const Ref<ClipPlayer> clips = GetComponentInChildren<ClipPlayer>();
+    // The shake waits for a landing to end, but not for the idle loop.
+    AnimationExtension::PlayAnimation(clips, "JarShake", !chip->animations->IsPlayIdleAnimation(clips));
     ElementKit::PlaySound("wishingbottlelightcrush");
 }
 

@@ -5,6 +5,7 @@
 #include "match3/board/cells/Slot.h"
 #include "match3/board/chips/Chip.h"
 #include "match3/level/FieldAssistant.h"
+#include "match3/session/AnimationAssistant.h"
 #include "match3/specials/effects/flights/ParabolaCurveFishFlyBomb.h"
 
 using namespace engine;
@@ -32,6 +33,7 @@ void DisActiveRopesImpl::Throw(Ref<ThrowingBlock> context, Ref<Slot> target, int
     const Vec3 start = context->chipSlots.at(left - 1)->WorldPosition();
     const Ref<Chip> chip = FieldAssistant::main->GetNewSimpleChip(home->x, home->y, start, context->id, 0, 0, true);
     chip->Owner()->SetLocalScale(Vec3(0.3f));
+    AnimationAssistant::main->DoScale(chip->Owner(), 1, FlightSeconds / 4);
     chip->setSortingLayerName("Particles", order);
 
     const auto flight = AttachFlight(context, chip->Owner(), chip->artRoot)->GetComponent<ParabolaCurveFlowerbed>();

@@ -27,7 +27,7 @@ void ToyBox::Initialize(const CellData& cell)
     _eventCountBorn = SessionAssistant::EventCount();
     _toyInside = cell.toyInside;
     _powerLevel = std::clamp(cell.toyBoxPowerLevel, 0, MaxPower);
-    const auto art = Load<ToyBoxResources>("Match3/ToyBoxResources");
+    const auto art = Assets::Load<ToyBoxResources>("Match3/ToyBoxResources");
     _boxLevelSprites.clear();
     for (int power = 0; power <= _powerLevel; ++power)
         _boxLevelSprites.push_back(art->GetBoxByID(power));
