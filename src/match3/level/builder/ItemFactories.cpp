@@ -1,5 +1,6 @@
 #include "match3/level/builder/Placing.h"
 
+#include "match3/blockers/toys/Pumpkin.h"
 #include "match3/blockers/toys/ToyBox.h"
 #include "match3/elements/ice/IceBomb.h"
 #include "match3/elements/ice/IceChestnutAbility.h"
@@ -65,6 +66,11 @@ Ref<IceBomb> FieldAssistant::GetNewIceBomb(int hp, int moveDelay, Vec3 position)
 Ref<HeartBox> FieldAssistant::GetNewHeartBox(int hp, Vec3 position)
 {
     return NewItem<HeartBox>(Constants::HEART_BOX, position, hp);
+}
+
+Ref<Pumpkin> FieldAssistant::GetNewPumpkin(const CellData& cell)
+{
+    return NewItem<Pumpkin>(Constants::PUMPKIN_CHIP, {}, cell);
 }
 
 Ref<ColoredItem> FieldAssistant::GetNewColoredItem(const CellData& cell, Vec3)
