@@ -5,5 +5,6 @@
 /// Tells the install-attribution service of the player's milestones.
 class AppTrackerController {
 public:
+    static void TrackLevelCompleteOnRegDayEvents() { Pending(); }
     static void TrackTutorialCompletedEvents() { Pending(); }
 };

@@ -1,10 +1,17 @@
 #pragma once
 
 #include "core/Pending.h"
+#include "match3/level/records/LevelBalance.h"
 
 /// Watches one level at a time, and reports how it went.
 class Match3AnalyiticsController {
 public:
+    static void OnTotalMovesCount(int /*n*/) { Pending(); }
+    static void OnOutOfMoves() { Pending(); }
+    static void OnLevelScore(int /*score*/) { Pending(); }
+    static void OnSetLevelStars(int /*n*/) { Pending(); }
+    static void OnGetCurrency(const std::vector<Match3Engine::LevelReward>& /*rewards*/) { Pending(); }
+    static void EndMatch3(bool /*completed*/, int /*exit*/) { Pending(); }
     static void StartMatch3() { Pending(); }
     static void OnSpentMovesCount() { Pending(); }
     static void OnSwapFailedCount() { Pending(); }

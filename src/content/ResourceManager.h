@@ -24,7 +24,9 @@ class QuestsDatabase;
 class RobotLevelScoreSettings;
 class RobotSettings;
 class ScreenshotBotSettings;
+namespace Match3Engine {
 class TaskDataBase;
+}
 class TooltipDatabase;
 class TrainingSettings;
 class TurnplateSetting;
@@ -100,7 +102,7 @@ public:
     RESOURCE_GETTER(GetPopupPrefabIndexSettings, PopupsPrefabSettings, "PopupsPrefabSettings")
     RESOURCE_GETTER(GetFUESettings, FUESettings, "FUESettings")
     RESOURCE_GETTER(GetGameFueStorage, FueMatch3Storage, "GameFUESettings")
-    RESOURCE_GETTER(GetTaskSettings, TaskDataBase, "Match3/TaskDataBase")
+    RESOURCE_GETTER(GetTaskSettings, Match3Engine::TaskDataBase, "Match3/TaskDataBase")
     RESOURCE_GETTER(GetDialogueResource, DialogueResource, "Match3/DialogueResource")
     RESOURCE_GETTER(GetChipIndexSettings, Match3Engine::ChipIndexDataBase, "Match3/ChipIndexDataBase")
     RESOURCE_GETTER(GetBagItemSettings, BagItemResource, "Match3/BagItemResource")

@@ -95,3 +95,10 @@ private:
     float originSceneVolume = 1;
     float adVolume = 1;
 };
+
+/// Plays an interface sound, if there is a manager to play it.
+inline void PlayUiSound(const std::string& clipName)
+{
+    if (const auto audio = AudioManager::Instance())
+        audio->PlayDefaultUISound(clipName);
+}

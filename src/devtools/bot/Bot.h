@@ -11,6 +11,7 @@ class Text;
 /// The designers' panel that plays levels by itself. It exists only while that panel is switched on.
 class Bot : public MonoSingleton<Bot> {
 public:
+    void ChainSolution(int /*length*/) { Pending(); }
     void UpdateBotText();
     /// Counts a special chip of that `BombType` for its statistics.
     void CreateBomb(int /*index*/) { Pending(); }

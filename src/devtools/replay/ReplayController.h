@@ -6,6 +6,7 @@
 /// Plays a level again from its recorded seed and swaps.
 class ReplayController : public MonoSingleton<ReplayController> {
 public:
+    bool isReplayModeOn = false;
     /// Forgets the record of the last level.
     void ResetManualMoves();
     void OnClickStopReplay();

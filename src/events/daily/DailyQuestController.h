@@ -2,11 +2,22 @@
 
 #include "core/Basics.h"
 #include "core/MonoSingleton.h"
+#include "core/Pending.h"
 #include "match3/board/Constants.h"
 
 /// Keeps the quest of the day and counts what the player does toward it.
 class DailyQuestController : public MonoSingleton<DailyQuestController> {
 public:
+    int GetCurrentDailyQuestChipType()
+    {
+        Pending();
+        return -1;
+    }
+    int GetQuestCollectedLastLevel()
+    {
+        Pending();
+        return 0;
+    }
     bool IsQuestMatchSimpleChipEnabled(int chipColor);
     void TryUpdateMatchSimpleChip(int key, int add);
     /// `key` is the bomb's colour.

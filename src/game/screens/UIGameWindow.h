@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/Pending.h"
 #include "ui/UiFwd.h"
+#include "ui/windows/PopupCallbackParameters.h"
 #include "ui/windows/UISimpleWindow.h"
 
 class UICurrencyController;
@@ -9,6 +11,9 @@ enum class SoftCurrencyType;
 /// The town's main screen, "GameUI": the base of the active list and the parent of the popups made on demand.
 class UIGameWindow : public UISimpleWindow {
 public:
+    void HideHUDElements() { Pending(); }
+    void ShowHUDElements() { Pending(); }
+    void OnStarTourPreWarmPopupClosed(PopupCallbackParameters /*result*/) { Pending(); }
     static void Describe(TypeBuilder<UIGameWindow>& type);
 
     void TryCloseWindowByEscapeButton() override;

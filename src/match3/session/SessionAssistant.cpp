@@ -290,6 +290,12 @@ Routine SessionAssistant::SetBoostersCoroutine(Ref<LevelLogic>)
     co_return;
 }
 
+Routine SessionAssistant::SetBoostersCoroutineFromMatch3SceneWatchAdSlot(Ref<LevelLogic>)
+{
+    Pending();
+    co_return;
+}
+
 void SessionAssistant::OnClickForceWin()
 {
     const auto collectLogic = CollectLevelLogic::Current();

@@ -202,6 +202,8 @@ public:
 
     /// Puts the powerups that the level starts with on the board, then hands it to the player.
     Routine SetBoostersCoroutine(Ref<LevelLogic> levelLogic);
+    /// Places the powerup that a video has won.
+    Routine SetBoostersCoroutineFromMatch3SceneWatchAdSlot(Ref<LevelLogic> levelLogic);
 
     // These work in debug mode only.
     void OnClickForceWin();

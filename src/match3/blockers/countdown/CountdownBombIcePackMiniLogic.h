@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Pending.h"
 #include "match3/session/rules/LevelMiniLogic.h"
 
 namespace Match3Engine {
@@ -8,6 +9,8 @@ namespace Match3Engine {
 class CountdownBombIcePackMiniLogic : public LevelMiniLogic {
 public:
     void Initialize(const FieldData& fieldData) override;
+    /// Adds moves to every ice pack.
+    void AddCountdown(int /*count*/) { Pending(); }
 };
 
 } // namespace Match3Engine

@@ -4,7 +4,7 @@
 #include "match3/screens/helper/ChipHintsUI.h"
 
 enum class BoosterType;
-struct NPCStat;
+struct NPCStats;
 class SpeechBubble;
 class UIBaseWindowAnimation;
 class UITweenMoveAnimation;
@@ -28,7 +28,9 @@ public:
 
     static void Describe(TypeBuilder<Character>& type);
 
-    /// Poses the game's current helper, if there is one.
+    /// The game's current helper, or none.
+    static Ref<Character> Current();
+    /// Poses that one, if there is one.
     static void PoseCurrent(CharacterSkeletonPose pose);
 
     void SetPose(CharacterSkeletonPose pose, float animationDuration = 1);
@@ -52,7 +54,7 @@ public:
     void SetNPCModeToBackStage();
     void ResetNPCShader();
     void SetSkillToCastSp() {}
-    const NPCStat* Stats() const;
+    const NPCStats* Stats() const;
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -2,6 +2,7 @@
 
 #include "core/Basics.h"
 #include "core/MonoSingleton.h"
+#include "game/GameController.h"
 #include "player/SoftCurrencyType.h"
 
 enum class BoosterType;
@@ -14,8 +15,6 @@ class UIGameWindow;
 class UILevelProgressPanel;
 class UITweenMoveAnimation;
 class UIUpdater;
-template <class T>
-struct ValueChangedArgs;
 
 namespace engine {
 class Image;
@@ -139,13 +138,16 @@ public:
     /// Where the helper stands; the tutorial lifts its frame over the mask.
     Ref<SceneObject> NPCContainer, NPCFrameContainer, NPCFrameContainerParent;
     Ref<engine::Skeleton> PartyTimePopupSkeletonArt;
+    GameController::FreeBoosterRate currentBoosterRate;
     Ref<engine::InputField> InputSeed;
     Ref<UIGameWindow> m_GameWindow;
 
 private:
     static inline Ref<UIExplosionChainPopupTween> explosionChainAni;
 
+    void SetAiming(bool aiming);
     void WatchWallet();
+    void StopWatchingWallet();
     void OnInfiniteLivesChanged(bool infiniteLives);
     void OnHeartsChanged(const ValueChangedArgs<int>& args);
     void OnCoinsChanged(const ValueChangedArgs<int>& args);

@@ -2,7 +2,7 @@
 
 #include "core/Basics.h"
 
-class LocalizedTextStyle;
+class LocalizedTextStyleComponent;
 class TextStyleBase;
 
 namespace engine {
@@ -34,5 +34,5 @@ private:
 
     Ref<engine::ClipPlayer> animationController;
     std::vector<Asset<TextStyleBase>> textStyleArr;
-    Ref<LocalizedTextStyle> LocalizedTextStyleComponent;
+    Ref<LocalizedTextStyleComponent> counterStyle;
 };

@@ -9,6 +9,9 @@ class Skeleton;
 class Text;
 } // namespace engine
 
+/// The middle of a UI object, in the plane of the board.
+Vec3 CenterOf(Ref<SceneObject> uiObject);
+
 /// One goal with its icon and numbers, on the goal panel or in a window. Its templates are in "match3/hud/goal_slots".
 class UICollectTaskInfo : public Component {
 public:
@@ -53,6 +56,7 @@ public:
     bool isPlyingHittedAnimation = false;
 
 private:
+    void ShowCount(int count);
     void ShowCountOfNeed();
     void HideWindowParts();
     void PlayCheckmarkSkeletonAni();

@@ -48,6 +48,7 @@ private:
     void FillGoalPanel() const;
     int GoalCoins() const override;
     Routine BonusMovesCollect(CollectItemData data);
+    void StopListeningTo(CollectingTask& task);
     void OnTaskUpdate(CollectingTask& task);
     void OnTaskComplete(CollectingTask& task);
 };

@@ -71,6 +71,11 @@ using TaskPtr = std::shared_ptr<CollectingTask>;
 
 /// The push with which a flight starts: the item's own, or else straight down turned by `drawDegrees()`.
 Vec3 PunchOf(const CollectItemData& data, const std::function<int()>& drawDegrees);
+/// Turned by up to 20 degrees either way, without touching the level's seeded stream.
+Vec3 PunchOf(const CollectItemData& data);
+/// The share of that push which most flights take.
+inline constexpr float PunchStrength = 0.35f;
+
 /// How far the item swells in flight.
 inline float UpScaleOf(const CollectItemData& data)
 {

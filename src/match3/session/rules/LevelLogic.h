@@ -9,6 +9,7 @@
 #include <array>
 
 class EnergyBottle;
+class UICollectTaskInfo;
 
 namespace engine {
 class ParticleSystem;
@@ -89,6 +90,8 @@ public:
     void CollectCoinsFromBombs(Ref<SceneObject> trans, int coinsCount);
     /// What the free bombs and rainbows on the board are worth.
     int CountBombToCoins() const;
+    /// Ends a coin's flight; either may be gone by now.
+    static void LandCoin(Ref<SceneObject> coin, Ref<UICollectTaskInfo> slot);
     /// Lets a trail die away where it is, although what carried it goes.
     static void DetachDestroyParticleSystem(Ref<engine::ParticleSystem> system);
     static void StopEmission(Ref<engine::ParticleSystem>) {}

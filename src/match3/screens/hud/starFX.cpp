@@ -1,0 +1,17 @@
+#include "match3/screens/hud/starFX.h"
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(starFX, Component);
+
+void starFX::Describe(TypeBuilder<starFX>& type)
+{
+    ENGINE_REQUIRED(type, starAnimController);
+    ENGINE_METHODS(type, PlayAnimation);
+}
+
+void starFX::PlayAnimation()
+{
+    starAnimController->Play("LevelButton_Star_swirl");
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Pending.h"
+
+enum class BoosterType;
+
+/// Reports the player's achievements to the platform.
+class Achievements {
+public:
+    static void TrackUseBooster(BoosterType /*type*/) { Pending(); }
+    static void LevelComleted(int /*level*/) { Pending(); }
+};

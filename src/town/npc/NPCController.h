@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/MonoSingleton.h"
+#include "core/Pending.h"
+
+struct NPCStats;
+
+/// Knows the helpers, which of them the player has, and how far each has come.
+class NPCController : public MonoSingleton<NPCController> {
+public:
+    const NPCStats* GetNPCStatByID(int /*id*/) const
+    {
+        Pending();
+        return nullptr;
+    }
+
+    bool IsNPCUnlocked(int /*id*/) const
+    {
+        Pending();
+        return false;
+    }
+};
