@@ -7,11 +7,9 @@
 #include <cstdint>
 
 class BaseReward;
+class GiftNode;
 struct FriendInfo;
 enum class BoosterType;
-namespace Gifts {
-class GiftNode;
-}
 
 /// Flies rewards to their counters, paying them as they land, and holds the small motions and conversions that
 /// screens share. Positions are in the world. What needs none of its settings is static.
@@ -58,9 +56,9 @@ public:
                                                bool setupPoseflag);
 
     /// `num` times the gift; null for a kind that is no reward.
-    static std::shared_ptr<BaseReward> GiftNodeToReward(const std::shared_ptr<Gifts::GiftNode>& node, int num);
+    static std::shared_ptr<BaseReward> GiftNodeToReward(const std::shared_ptr<GiftNode>& node, int num);
     static std::vector<std::shared_ptr<BaseReward>>
-    GiftNodeToReward(const std::vector<std::shared_ptr<Gifts::GiftNode>>& nodes, int num);
+    GiftNodeToReward(const std::vector<std::shared_ptr<GiftNode>>& nodes, int num);
 
     /// The days begun, or "hh:mm:ss" on the last one.
     static std::string GetTimeFormatDailyAutoHour(int seconds);

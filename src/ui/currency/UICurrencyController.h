@@ -18,6 +18,8 @@ public:
     /// Made on demand.
     Ref<UICurrencyItem> GetCurrencyItem(SoftCurrencyType type);
 
+    void OnCurrencyChanged(SoftCurrencyType type, const ValueChangedArgs<int>& value);
+
     void OnDisable() override;
 
     /// The counters that the screen's template already holds.

@@ -7,7 +7,7 @@
 /// One counter of the currency bar.
 class UICurrencyItem : public Component {
 public:
-    static void Describe(TypeBuilder<UICurrencyItem>& type);
+    static void Describe(TypeBuilder<UICurrencyItem>& builder);
 
     void SetText(const std::string& textValue);
     void SetImage(SoftCurrencyType currency);

@@ -1,0 +1,5 @@
+#include "ui/effects/ForcedReset.h"
+
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(ForcedReset, Component);

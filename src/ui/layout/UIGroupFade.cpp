@@ -1,0 +1,29 @@
+#include "ui/layout/UIGroupFade.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/CanvasGroup.h"
+
+using namespace engine;
+
+ENGINE_TYPE(UIGroupFade, Component);
+
+void FadeGroup::Describe(TypeBuilder<FadeGroup>& type)
+{
+    ENGINE_FIELDS(type, curve, rate, offset, group);
+}
+
+void UIGroupFade::Describe(TypeBuilder<UIGroupFade>& type)
+{
+    ENGINE_FIELDS(type, fadeGroups);
+}
+
+void UIGroupFade::Update()
+{
+    for (const FadeGroup& fade : fadeGroups) {
+        const float time = static_cast<float>(Time::Now()) * fade.rate + fade.offset;
+        const float alpha = fade.curve.Evaluate(fade.curve.Length() > 0 ? Repeat(time, fade.curve.Length()) : 0);
+        for (const Ref<CanvasGroup>& member : fade.group)
+            member->alpha = alpha;
+    }
+}

@@ -1,0 +1,18 @@
+#include "ui/popups/UIReceiveKeysPopup.h"
+
+#include "engine/reflect/Describe.h"
+#include "game/screens/UIGameWindow.h"
+#include "ui/windows/UIMainController.h"
+
+ENGINE_TYPE(UIReceiveKeysPopup, UIBaseWindow);
+
+void UIReceiveKeysPopup::Describe(TypeBuilder<UIReceiveKeysPopup>& type)
+{
+    ENGINE_METHODS(type, OnContinueButtonClick);
+}
+
+void UIReceiveKeysPopup::OnContinueButtonClick()
+{
+    CloseWindow();
+    UIMainController::Instance()->GetWindow<UIGameWindow>(UIConstants::WINDOW_GAMEUI)->OnStartMatch3ButtonClick();
+}

@@ -1,0 +1,5 @@
+#include "ui/popups/UIWaitBackground.h"
+
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(UIWaitBackground, UIBaseWindow);

@@ -1,0 +1,62 @@
+#include "ui/widgets/TweenTools.h"
+
+#include "core/InvokeHelper.h"
+#include "engine/reflect/Describe.h"
+#include "engine/tween/VisualTweens.h"
+#include "engine/ui/CanvasGroup.h"
+
+using namespace engine;
+
+namespace {
+constexpr float FadeInSeconds = 0.5f;
+constexpr float FadeOutSeconds = 0.3f;
+} // namespace
+
+ENGINE_TYPE(TweenTools, Component);
+
+void TweenTools::Describe(TypeBuilder<TweenTools>& type)
+{
+    ENGINE_FIELDS(type, listCharArray, dutime);
+}
+
+void TweenTools::Show()
+{
+    std::erase_if(listCharArray, [](Ref<CanvasGroup> piece) { return !piece; });
+    for (const Ref<CanvasGroup>& piece : listCharArray)
+        piece->alpha = 1;
+}
+
+void TweenTools::PlayGradientTweenForward(Action callback)
+{
+    if (!isPlaying)
+        InvokeHelper::Invoke(FadePieces(true, std::move(callback)));
+}
+
+void TweenTools::PlayGradientTweenReverse(Action callback)
+{
+    if (!isPlaying)
+        InvokeHelper::Invoke(FadePieces(false, std::move(callback)));
+}
+
+Routine TweenTools::FadePieces(bool forward, Action callback)
+{
+    const std::vector<Ref<CanvasGroup>> pieces = listCharArray;
+    const int count = static_cast<int>(pieces.size());
+    for (const Ref<CanvasGroup>& piece : pieces) {
+        // A fade that is still under way would undo this one.
+        Tweens::Kill(piece);
+        piece->alpha = forward ? 0 : 1;
+    }
+    isPlaying = true;
+    for (curIndex = 0; curIndex < count;) {
+        Tweens::Fade(pieces[curIndex], forward ? 1 : 0, forward ? FadeInSeconds : FadeOutSeconds);
+        if (++curIndex == count)
+            break;
+        if (!forward && curIndex > count / 2 && callback)
+            Guarded(std::exchange(callback, nullptr));
+        co_await Seconds(dutime);
+    }
+    isPlaying = false;
+    if (callback)
+        callback();
+}
