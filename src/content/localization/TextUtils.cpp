@@ -1,0 +1,70 @@
+#include "content/localization/TextUtils.h"
+
+#include <regex>
+#include "content/localization/Language.h"
+#include "engine/data/DateTime.h"
+#include "engine/data/Format.h"
+#include "engine/data/Strings.h"
+#include "game/GameController.h"
+#include "server/facebook/FacebookActions.h"
+
+using namespace engine;
+
+namespace {
+
+std::string WordOfPlayer(const std::string& word)
+{
+    const std::string input = GameController::Instance()->GetUserInput(word).value_or("");
+    if (!input.empty())
+        return input;
+    if (FacebookActions::IsFacebookLoggedIn() && !FacebookActions::userProfileIsEmpty())
+        return FacebookActions::ParseUserProfileToFriendInfo().FirstName;
+    return word;
+}
+
+} // namespace
+
+std::string TextUtils::SecondsToText(int seconds)
+{
+    const TimeSpan span = TimeSpan::FromSeconds(seconds);
+    if (span.Days() >= 1)
+        return Format(Language::Get("TimerFormat.Days", "Common"), span.Days(), span.Hours());
+    if (span.Hours() >= 1)
+        return Format(Language::Get("TimerFormat.Hours", "Common"), span.Hours(), span.Minutes());
+    if (span.Minutes() >= 1)
+        return Format(Language::Get("TimerFormat.Minutes", "Common"), span.Minutes(), span.Seconds());
+    return Format(Language::Get("TimerFormat.Seconds", "Common"), span.Seconds());
+}
+
+std::string TextUtils::ReplaceDialogueTextByUserInput(const std::string& dialogue)
+{
+    static const std::regex placeholder(R"(%(\w+)%)");
+    std::string result;
+    auto rest = dialogue.cbegin();
+    for (std::smatch match; std::regex_search(rest, dialogue.cend(), match, placeholder); rest = match[0].second)
+        result += match.prefix().str() + UpTextStyle(WordOfPlayer(match[1]), match[1]);
+    return result.append(rest, dialogue.cend());
+}
+
+std::string TextUtils::UpTextStyle(const std::string& text, const std::string& textStyle)
+{
+    return fmt::format("<color={}>{}</color>", textStyle == "name" ? "#FFF247FF" : "", text);
+}
+
+bool TextUtils::ComplexNumberCompare(const std::string& input, int value)
+{
+    return std::ranges::all_of(Split(input, ','), [value](const std::string& piece) { return NumberCompare(piece, value); });
+}
+
+bool TextUtils::NumberCompare(const std::string& input, int value)
+{
+    static const std::regex condition(R"((<|>|<=|>=|==|!=) (\d+))");
+    std::smatch match;
+    const std::optional<int> number = std::regex_match(input, match, condition) ? TryParseInt(match[2].str()) : std::nullopt;
+    if (!number)
+        return false;
+    const std::string comparison = match[1];
+    if (comparison == "!=")
+        return value != *number;
+    return Contains(comparison, value < *number ? "<" : value > *number ? ">" : "=");
+}
