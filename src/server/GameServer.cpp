@@ -1,5 +1,6 @@
 #include "server/GameServer.h"
 
+#include "core/DateTimeUtils.h"
 #include "core/Pending.h"
 
 GameServer& GameServer::Instance()
@@ -12,4 +13,10 @@ std::string GameServer::GetUserTag() const
 {
     Pending();
     return {};
+}
+
+GameServerTimerResult GameServer::GetServerTime() const
+{
+    Pending();
+    return {GameServerTimerStatus::NotConnected, DateTimeUtils::GetCurrentTime()};
 }

@@ -41,6 +41,11 @@ void UIGameWindow::OnStartMatch3ButtonClick()
     Pending();
 }
 
+void UIGameWindow::OnStartMatch3ButtonClick(Match3Type, const std::string&)
+{
+    Pending();
+}
+
 void UIGameWindow::OnCurrencyButtonClick(SoftCurrencyType)
 {
     Pending();

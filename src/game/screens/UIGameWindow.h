@@ -6,6 +6,8 @@
 #include "ui/windows/UISimpleWindow.h"
 
 class UICurrencyController;
+class UINotificationsPanel;
+enum class Match3Type;
 enum class SoftCurrencyType;
 
 /// The town's main screen, "GameUI": the base of the active list and the parent of the popups made on demand.
@@ -23,9 +25,11 @@ public:
     Ref<UIBaseWindow> LoadBundleUI(const std::string& windowId);
 
     void OnStartMatch3ButtonClick();
+    void OnStartMatch3ButtonClick(Match3Type type, const std::string& key = "");
     void OnCurrencyButtonClick(SoftCurrencyType type);
 
     Ref<UICurrencyController> currencyController;
+    Ref<UINotificationsPanel> notificationsPanel;
     Ref<engine::Image> infinityLivesIcon;
     Ref<SceneObject> LevelButtonHitPoint;
     Ref<SceneObject> RewardItemStartPointObj;

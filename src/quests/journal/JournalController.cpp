@@ -1,0 +1,15 @@
+#include "quests/journal/JournalController.h"
+
+#include "core/Pending.h"
+
+bool JournalController::UnlockAnyAnimalArea() const
+{
+    Pending();
+    return false;
+}
+
+std::shared_ptr<JournalAnimalArea> JournalController::GetAnimalArea(const std::string&) const
+{
+    Pending();
+    return nullptr;
+}

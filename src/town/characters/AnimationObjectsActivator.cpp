@@ -1,0 +1,8 @@
+#include "town/characters/AnimationObjectsActivator.h"
+
+#include "core/Pending.h"
+
+void AnimationObjectsActivator::SetActiveGameObject(const std::string&, bool)
+{
+    Pending();
+}
