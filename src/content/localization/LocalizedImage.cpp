@@ -18,7 +18,8 @@ namespace {
 constexpr std::string_view ResizedKeys[] = {"0.wonderful", "1.amazing", "2.excellent", "3.unbelievable", "4.shuffling"};
 
 /// The skeletons that have an animation for each language, and how its name starts.
-constexpr std::pair<const char*, const char*> AnimationPrefixes[] = {{"Sales-Spine", "sale_special_"}, {"Starter-Spine", "sale_starter_"}};
+constexpr std::pair<const char*, const char*> AnimationPrefixes[] = {{"Sales-Spine", "sale_special_"},
+                                                                     {"Starter-Spine", "sale_starter_"}};
 
 } // namespace
 
@@ -40,7 +41,8 @@ void LocalizedImage::DoLocalizeImages()
     const std::string imageKey = LocalizedImagesSettings::KeyOf(source);
     if (source.empty() || source == EnumName(Language::CurrentLanguage()) + "_" + imageKey)
         return;
-    const auto settings = AssetBundlesLoader::GetScriptableObjectByAssetName<LocalizedImagesSettings>("LocalizedImagesSettings");
+    const auto settings =
+        AssetBundlesLoader::GetScriptableObjectByAssetName<LocalizedImagesSettings>("LocalizedImagesSettings");
     if (!settings)
         return;
     const Asset<Sprite> found = settings->FindSprite(imageKey);
@@ -57,5 +59,7 @@ void LocalizedImage::LocalizeAnimation() const
 {
     for (const auto& [name, prefix] : AnimationPrefixes)
         if (skeletonGraphic->Name() == name)
-            UIAnimationAssistant::ShowSkeletonAnimationWithIndex(skeletonGraphic, {{.animName = prefix + ToLower(EnumName(Language::CurrentLanguage())), .loop = true}}, false);
+            UIAnimationAssistant::ShowSkeletonAnimationWithIndex(
+                skeletonGraphic, {{.animName = prefix + ToLower(EnumName(Language::CurrentLanguage())), .loop = true}},
+                false);
 }

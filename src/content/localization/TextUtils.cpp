@@ -1,12 +1,12 @@
 #include "content/localization/TextUtils.h"
 
-#include <regex>
 #include "content/localization/Language.h"
 #include "engine/data/DateTime.h"
 #include "engine/data/Format.h"
 #include "engine/data/Strings.h"
 #include "game/GameController.h"
 #include "server/facebook/FacebookActions.h"
+#include <regex>
 
 using namespace engine;
 
@@ -53,14 +53,16 @@ std::string TextUtils::UpTextStyle(const std::string& text, const std::string& t
 
 bool TextUtils::ComplexNumberCompare(const std::string& input, int value)
 {
-    return std::ranges::all_of(Split(input, ','), [value](const std::string& piece) { return NumberCompare(piece, value); });
+    return std::ranges::all_of(Split(input, ','),
+                               [value](const std::string& piece) { return NumberCompare(piece, value); });
 }
 
 bool TextUtils::NumberCompare(const std::string& input, int value)
 {
     static const std::regex condition(R"((<|>|<=|>=|==|!=) (\d+))");
     std::smatch match;
-    const std::optional<int> number = std::regex_match(input, match, condition) ? TryParseInt(match[2].str()) : std::nullopt;
+    const std::optional<int> number =
+        std::regex_match(input, match, condition) ? TryParseInt(match[2].str()) : std::nullopt;
     if (!number)
         return false;
     const std::string comparison = match[1];

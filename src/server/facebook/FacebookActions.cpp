@@ -1,7 +1,7 @@
 #include "server/facebook/FacebookActions.h"
 
-#include <map>
 #include "core/Pending.h"
+#include <map>
 
 namespace {
 std::map<std::string, Asset<engine::Sprite>> pictureCache;

@@ -14,5 +14,6 @@ public:
 
     /// Null for a friend whose picture is not in the cache.
     static Asset<engine::Sprite> LoadFriendIconFormCache(const std::string& facebookid);
-    static void AddUserImageIntoCatche(const std::string& facebookid, Asset<engine::Sprite> image, bool updateMapFriednIcon);
+    static void AddUserImageIntoCatche(const std::string& facebookid, Asset<engine::Sprite> image,
+                                       bool updateMapFriednIcon);
 };

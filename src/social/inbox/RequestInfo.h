@@ -1,7 +1,7 @@
 #pragma once
 
-#include <optional>
 #include "server/facebook/FriendInfo.h"
+#include <optional>
 
 enum class RequestType { FriendListSendToMe = 1 };
 

@@ -26,15 +26,18 @@ UIGameWindow& TownScreen()
 
 } // namespace
 
-Tween SceneObjectExtensions::FlyToPoint(Ref<SceneObject> flyObject, Ref<SceneObject> from, Ref<SceneObject> to, float duration, PathType pathType)
+Tween SceneObjectExtensions::FlyToPoint(Ref<SceneObject> flyObject, Ref<SceneObject> from, Ref<SceneObject> to,
+                                        float duration, PathType pathType)
 {
     const Vec3 start = from->WorldPosition();
     const Vec3 end = to->WorldPosition();
-    const Vec3 middle((start.x + end.x) * ArcX, (start.y + end.y) * (start.y > end.y ? ArcYFalling : ArcYRising), end.z);
+    const Vec3 middle((start.x + end.x) * ArcX, (start.y + end.y) * (start.y > end.y ? ArcYFalling : ArcYRising),
+                      end.z);
     return Tweens::FollowPath(flyObject, {start, middle, end}, duration, {pathType});
 }
 
-Tween SceneObjectExtensions::FlyToPoint2(Ref<SceneObject> flyObject, Ref<SceneObject> from, Ref<SceneObject> to, float duration, PathType pathType)
+Tween SceneObjectExtensions::FlyToPoint2(Ref<SceneObject> flyObject, Ref<SceneObject> from, Ref<SceneObject> to,
+                                         float duration, PathType pathType)
 {
     return Tweens::FollowPath(flyObject, {from->WorldPosition(), to->WorldPosition()}, duration, {pathType});
 }

@@ -91,7 +91,8 @@ float UIAnimationAssistant::Launch(Ref<SceneObject> item, Vec3 from, Vec3 to, Ac
     return flight;
 }
 
-void UIAnimationAssistant::LaunchReward(Ref<SceneObject> view, Vec3 from, Ref<SceneObject> target, std::shared_ptr<BaseReward> reward) const
+void UIAnimationAssistant::LaunchReward(Ref<SceneObject> view, Vec3 from, Ref<SceneObject> target,
+                                        std::shared_ptr<BaseReward> reward) const
 {
     view->SetParent(target, Keep::Local);
     Launch(view, from, target->WorldPosition(), [reward] {

@@ -28,11 +28,14 @@ constexpr double AvatarStallSeconds = 30;
 std::shared_ptr<BaseReward> RewardFor(const GiftNode& node, int amount)
 {
     using enum BoosterType;
-    constexpr BoosterType stocked[] = {Bomb_H, Bomb_FishFly, Bomb_Square, Bomb_Rainbow, WoodenSpoon, OvenMitten, PastryBag, CakeSpade, Bomb_Splash};
+    constexpr BoosterType stocked[] = {Bomb_H,     Bomb_FishFly, Bomb_Square, Bomb_Rainbow, WoodenSpoon,
+                                       OvenMitten, PastryBag,    CakeSpade,   Bomb_Splash};
     if (const auto* currency = dynamic_cast<const CurrencyGiftNode*>(&node))
         return currency->valueType == SoftCurrencyType::Coins ? std::make_shared<CoinsReward>(amount) : nullptr;
     if (const auto* booster = dynamic_cast<const BoosterGiftNode*>(&node))
-        return std::ranges::count(stocked, booster->valueType) > 0 ? std::make_shared<BoosterReward>(booster->valueType, amount) : nullptr;
+        return std::ranges::count(stocked, booster->valueType) > 0
+                   ? std::make_shared<BoosterReward>(booster->valueType, amount)
+                   : nullptr;
     if (dynamic_cast<const LivesGiftNode*>(&node))
         return std::make_shared<OneLiveRefillReward>(amount);
     if (dynamic_cast<const InfinityLivesGiftNode*>(&node))
@@ -63,7 +66,8 @@ std::shared_ptr<BaseReward> UIAnimationAssistant::GiftNodeToReward(const std::sh
     return reward;
 }
 
-std::vector<std::shared_ptr<BaseReward>> UIAnimationAssistant::GiftNodeToReward(const std::vector<std::shared_ptr<GiftNode>>& nodes, int num)
+std::vector<std::shared_ptr<BaseReward>>
+UIAnimationAssistant::GiftNodeToReward(const std::vector<std::shared_ptr<GiftNode>>& nodes, int num)
 {
     std::vector<std::shared_ptr<BaseReward>> rewards;
     for (const std::shared_ptr<GiftNode>& node : nodes)
@@ -137,7 +141,8 @@ Routine UIAnimationAssistant::GetUserImage(std::string imageIndex, Ref<Image> pl
 void UIAnimationAssistant::AddLives(int livesCount)
 {
     for (int life = 0; life < livesCount; ++life)
-        RequestsManager::Instance().AddRequest({.Type = RequestType::FriendListSendToMe, .Index = 0, .Pack = "CommonReward"});
+        RequestsManager::Instance().AddRequest(
+            {.Type = RequestType::FriendListSendToMe, .Index = 0, .Pack = "CommonReward"});
 }
 
 std::string UIAnimationAssistant::GetNameAuto(const FriendInfo& info)

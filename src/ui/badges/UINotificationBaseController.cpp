@@ -15,12 +15,15 @@ void UINotificationBaseController::Notifier::removeValue(int amount)
         notifier->value = std::max(notifier->value - taken, 0);
 }
 
-std::shared_ptr<UINotificationBaseController::Notifier> UINotificationBaseController::Register(Names name, std::shared_ptr<Notifier> parent, std::string specialID)
+std::shared_ptr<UINotificationBaseController::Notifier>
+UINotificationBaseController::Register(Names name, std::shared_ptr<Notifier> parent, std::string specialID)
 {
-    return _notificationsList.emplace_back(std::make_shared<Notifier>(Notifier{std::move(parent), name, std::move(specialID)}));
+    return _notificationsList.emplace_back(
+        std::make_shared<Notifier>(Notifier{std::move(parent), name, std::move(specialID)}));
 }
 
-UINotificationBaseController::Notifier* UINotificationBaseController::Find(Names name, const std::string& specialID) const
+UINotificationBaseController::Notifier* UINotificationBaseController::Find(Names name,
+                                                                           const std::string& specialID) const
 {
     for (const std::shared_ptr<Notifier>& notifier : _notificationsList)
         if (notifier->name == name && notifier->specialID == specialID)

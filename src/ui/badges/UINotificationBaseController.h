@@ -36,7 +36,8 @@ public:
     void ClearNotificationObjects() { _objectsList.clear(); }
 
 protected:
-    std::shared_ptr<Notifier> Register(Names name, std::shared_ptr<Notifier> parent = nullptr, std::string specialID = "");
+    std::shared_ptr<Notifier> Register(Names name, std::shared_ptr<Notifier> parent = nullptr,
+                                       std::string specialID = "");
 
 private:
     Notifier* Find(Names name, const std::string& specialID) const;

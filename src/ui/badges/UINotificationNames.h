@@ -4,5 +4,6 @@
 
 /// The counters that badges can show.
 struct UINotificationNames {
-    ENGINE_NESTED_ENUM(Names, MainJournal, JournalMenu, JournalNode, BusinessMenu, BusinessNode, AreasMenu, AreasNode, PhotosMenu, PhotosNode, DailyQuestIcon, NPCIcon, NPCIconNode, WatchAdIcon);
+    ENGINE_NESTED_ENUM(Names, MainJournal, JournalMenu, JournalNode, BusinessMenu, BusinessNode, AreasMenu, AreasNode,
+                       PhotosMenu, PhotosNode, DailyQuestIcon, NPCIcon, NPCIconNode, WatchAdIcon);
 };

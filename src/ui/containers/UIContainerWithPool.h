@@ -1,8 +1,8 @@
 #pragma once
 
-#include <ranges>
 #include "core/pools/ObjectsPool.h"
 #include "ui/containers/UIContainer.h"
+#include <ranges>
 
 /// A container that hides the elements it no longer needs, and uses them again.
 template <class T, class TOrigin>

@@ -11,11 +11,12 @@ public:
 
     /// Free elements wait under `parentGameObjcet`, or without it in the window manager's pool container.
     UIPool(Ref<T> baseObject, Ref<SceneObject> baseParent, int startSize, Ref<SceneObject> parentGameObjcet = {})
-        : lists(std::make_shared<Lists>()), _poolParent(parentGameObjcet), _baseTransform(baseParent), _baseObject(baseObject),
-          _needChangeParent(!parentGameObjcet || parentGameObjcet != baseParent)
+        : lists(std::make_shared<Lists>()), _poolParent(parentGameObjcet), _baseTransform(baseParent),
+          _baseObject(baseObject), _needChangeParent(!parentGameObjcet || parentGameObjcet != baseParent)
     {
         if (!_poolParent)
-            _poolParent = SceneObject::Create(baseObject->Name() + "_PoolParent", UIMainController::Instance()->poolContainer);
+            _poolParent =
+                SceneObject::Create(baseObject->Name() + "_PoolParent", UIMainController::Instance()->poolContainer);
         for (int i = 0; i < startSize; ++i)
             Instantiate(false);
     }
@@ -72,11 +73,20 @@ public:
         item->Reset();
     }
 
-    void DestroyAll() { DestroyWhere([](const SceneObject&) { return true; }); }
+    void DestroyAll()
+    {
+        DestroyWhere([](const SceneObject&) { return true; });
+    }
     /// Those on that object.
-    void DestroyAll(Ref<SceneObject> cTransform) { DestroyWhere([&](const SceneObject& object) { return cTransform == &object; }); }
+    void DestroyAll(Ref<SceneObject> cTransform)
+    {
+        DestroyWhere([&](const SceneObject& object) { return cTransform == &object; });
+    }
     /// Those directly below that object.
-    void DestroyAllFrom(Ref<SceneObject> cTransform) { DestroyWhere([&](const SceneObject& object) { return object.Parent() == cTransform; }); }
+    void DestroyAllFrom(Ref<SceneObject> cTransform)
+    {
+        DestroyWhere([&](const SceneObject& object) { return object.Parent() == cTransform; });
+    }
 
     const std::vector<Ref<T>>& GetActived() const { return lists->_activedPool; }
 

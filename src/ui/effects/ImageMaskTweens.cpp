@@ -28,7 +28,11 @@ void ImageMaskTween::OnStart()
 
 void ImageMaskTween::Run(const Tween& tween)
 {
-    tween.SetDelay(delay).SetEase(ease).OnStart([this] { onStart.Raise(); }).OnUpdate([this] { onUpdate.Raise(); }).OnComplete([this] { onEnd.Raise(); });
+    tween.SetDelay(delay)
+        .SetEase(ease)
+        .OnStart([this] { onStart.Raise(); })
+        .OnUpdate([this] { onUpdate.Raise(); })
+        .OnComplete([this] { onEnd.Raise(); });
 }
 
 void DOImageMaskScaleTween::Describe(TypeBuilder<DOImageMaskScaleTween>& type)
@@ -53,7 +57,9 @@ void DOImageMaskScaleTween::OnStart()
 
 void DOImageMaskScaleTween::Play()
 {
-    Run(Tweens::To(mask, &UIImageMaskController::scale, [](UIImageMaskController& hole, Vec2 value) { hole.scale = value; }, endScale, duration));
+    Run(Tweens::To(
+        mask, &UIImageMaskController::scale, [](UIImageMaskController& hole, Vec2 value) { hole.scale = value; },
+        endScale, duration));
 }
 
 void DOImageMaskOpacityTween::Describe(TypeBuilder<DOImageMaskOpacityTween>& type)
@@ -65,7 +71,9 @@ void DOImageMaskOpacityTween::Play()
 {
     mask->opacity = startOpacity;
     mask->ApplyParams();
-    Run(Tweens::To(mask, &UIImageMaskController::opacity, [](UIImageMaskController& hole, float value) { hole.opacity = value; }, endOpacity, duration));
+    Run(Tweens::To(
+        mask, &UIImageMaskController::opacity, [](UIImageMaskController& hole, float value) { hole.opacity = value; },
+        endOpacity, duration));
 }
 
 void DOImageMaskSetPosition::Describe(TypeBuilder<DOImageMaskSetPosition>& type)

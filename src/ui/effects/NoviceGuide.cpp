@@ -24,7 +24,9 @@ void NoviceGuide::Describe(TypeBuilder<NoviceGuide>& type)
 
 void NoviceGuide::Guide()
 {
-    Tweens::NewSequence(this).Append(Tweens::Fade(panel, DimAlpha, FadeSeconds)).Join(Tweens::Fade(arrowhead->GetComponent<Image>(), 1, FadeSeconds));
+    Tweens::NewSequence(this)
+        .Append(Tweens::Fade(panel, DimAlpha, FadeSeconds))
+        .Join(Tweens::Fade(arrowhead->GetComponent<Image>(), 1, FadeSeconds));
     Tweens::NewSequence(this)
         .Append(Tweens::Move(arrowhead, ArrowLow, BobSeconds))
         .Append(Tweens::Move(arrowhead, ArrowHigh, BobSeconds))

@@ -1,8 +1,8 @@
 #include "ui/effects/RadialGradient.h"
 
-#include <numbers>
 #include "engine/graphics/Mesh.h"
 #include "engine/reflect/Describe.h"
+#include <numbers>
 
 using namespace engine;
 
@@ -20,7 +20,8 @@ void RadialGradient::ModifyMesh(Mesh& mesh)
     const Vertex low = mesh.vertices[0];
     const Vertex high = mesh.vertices[2];
     const auto vertexAt = [&](Vec2 direction, Color color) {
-        return Vertex{{direction * Vec2(high.position), 0}, low.uv + (direction * 0.5f + 0.5f) * (high.uv - low.uv), color};
+        return Vertex{
+            {direction * Vec2(high.position), 0}, low.uv + (direction * 0.5f + 0.5f) * (high.uv - low.uv), color};
     };
     mesh.Clear();
     mesh.vertices.push_back(vertexAt(Vec2(0), color0));

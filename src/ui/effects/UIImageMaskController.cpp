@@ -9,7 +9,8 @@ ENGINE_TYPE(UIImageMaskController, Component);
 void UIImageMaskController::Describe(TypeBuilder<UIImageMaskController>& type)
 {
     ENGINE_REQUIRED(type, mask);
-    ENGINE_FIELDS(type, isOn, texture, position, size, pivot, scale, slice, opacity, additive, flipXY, mirrorX, mirrorY, ApplyOnAwake);
+    ENGINE_FIELDS(type, isOn, texture, position, size, pivot, scale, slice, opacity, additive, flipXY, mirrorX, mirrorY,
+                  ApplyOnAwake);
     ENGINE_METHODS(type, ApplyParams);
 }
 

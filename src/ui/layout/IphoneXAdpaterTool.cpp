@@ -16,7 +16,8 @@ constexpr float BottomInset = 67;
 void Shift(const std::vector<Ref<SceneObject>>& items, const std::vector<Ref<UITweenMoveAnimation>>& sliders, float dy)
 {
     for (const Ref<SceneObject>& item : items)
-        if (std::ranges::none_of(sliders, [&](Ref<UITweenMoveAnimation> slider) { return slider->TargetElement->Owner() == item; }))
+        if (std::ranges::none_of(
+                sliders, [&](Ref<UITweenMoveAnimation> slider) { return slider->TargetElement->Owner() == item; }))
             item->SetLocalPosition(item->LocalPosition() + Vec3(0, dy, 0));
     for (const Ref<UITweenMoveAnimation>& slider : sliders) {
         if (dy < 0)
@@ -30,7 +31,8 @@ ENGINE_TYPE(IphoneXAdpaterTool, Component);
 
 void IphoneXAdpaterTool::Describe(TypeBuilder<IphoneXAdpaterTool>& type)
 {
-    ENGINE_FIELDS(type, listTopItems, listBottomItems, listTopItemsTween, listBottomItemsTween, listScrollViewRectTransform);
+    ENGINE_FIELDS(type, listTopItems, listBottomItems, listTopItemsTween, listBottomItemsTween,
+                  listScrollViewRectTransform);
 }
 
 void IphoneXAdpaterTool::OnCreate()

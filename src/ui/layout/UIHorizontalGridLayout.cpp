@@ -9,7 +9,8 @@ ENGINE_TYPE(UIHorizontalGridLayout, LayoutGroup);
 
 void UIHorizontalGridLayout::Describe(TypeBuilder<UIHorizontalGridLayout>& type)
 {
-    ENGINE_FIELDS(type, m_StartCorner, m_CellSize, m_Spacing, m_ConstraintCount, m_GroupsSpace, m_CurveScale, m_CurveRotation);
+    ENGINE_FIELDS(type, m_StartCorner, m_CellSize, m_Spacing, m_ConstraintCount, m_GroupsSpace, m_CurveScale,
+                  m_CurveRotation);
 }
 
 SizeRequest UIHorizontalGridLayout::Measure(Axis axis)
@@ -23,13 +24,16 @@ void UIHorizontalGridLayout::ArrangeChildren(Axis axis)
     const std::vector<RectTransform*> cells = LaidOutChildren();
     const int count = static_cast<int>(cells.size());
     const Vec2 gaps = m_Spacing * static_cast<float>(count - 1);
-    const Vec2 start(StartOffset(AxisX, m_CellSize.x * static_cast<float>(count) + gaps.x), StartOffset(AxisY, m_CellSize.y));
+    const Vec2 start(StartOffset(AxisX, m_CellSize.x * static_cast<float>(count) + gaps.x),
+                     StartOffset(AxisY, m_CellSize.y));
     const bool fromRight = m_StartCorner == Corner::UpperRight || m_StartCorner == Corner::LowerRight;
     const bool flat = std::abs(m_CurveScale) < PositionTolerance;
     for (int i = 0; i < count; ++i) {
         const auto column = static_cast<float>(fromRight ? count - 1 - i : i);
         const auto group = static_cast<float>(i / std::max(m_ConstraintCount, 1));
-        PlaceChild(*cells[i], AxisX, start.x + (m_CellSize.x + m_Spacing.x) * column + group * std::max(m_GroupsSpace, 0.f), m_CellSize.x);
+        PlaceChild(*cells[i], AxisX,
+                   start.x + (m_CellSize.x + m_Spacing.x) * column + group * std::max(m_GroupsSpace, 0.f),
+                   m_CellSize.x);
         if (axis == AxisY)
             PlaceChild(*cells[i], AxisY, start.y + (flat ? 0 : gaps.y + BendOntoArc(*cells[i]->Owner())), m_CellSize.y);
     }

@@ -27,7 +27,8 @@ float SmoothDamp(float from, float to, float& velocity, float smoothTime, float 
 
 int CountActiveChildren(const SceneObject& object)
 {
-    return static_cast<int>(std::ranges::count_if(object.ChildList(), [](Ref<SceneObject> child) { return child->IsActive(); }));
+    return static_cast<int>(
+        std::ranges::count_if(object.ChildList(), [](Ref<SceneObject> child) { return child->IsActive(); }));
 }
 
 } // namespace
@@ -114,7 +115,8 @@ void UIScrollRect::Update()
 
 void UIScrollRect::AddTab(Ref<SceneObject> item, int pageNumber)
 {
-    if (pageNumber >= 1 && pageNumber < std::ssize(pages) - ReservedPages && !pages[pageNumber]->Owner()->IsActiveSelf())
+    if (pageNumber >= 1 && pageNumber < std::ssize(pages) - ReservedPages &&
+        !pages[pageNumber]->Owner()->IsActiveSelf())
         Fill(*pages[pageNumber]->Owner(), *item);
 }
 

@@ -11,7 +11,8 @@ ENGINE_TYPE(UIAlertWindowPopup, UIPopupWindow);
 
 void UIAlertWindowPopup::Describe(TypeBuilder<UIAlertWindowPopup>& type)
 {
-    ENGINE_REQUIRED(type, Title, Description, Accept, Deny, ButtonAccept, ButtonDeny, textStyleArr, LocalizedTextStyleComponentTitle);
+    ENGINE_REQUIRED(type, Title, Description, Accept, Deny, ButtonAccept, ButtonDeny, textStyleArr,
+                    LocalizedTextStyleComponentTitle);
     ENGINE_METHODS(type, OnAcceptButtonClick, OnDenyButtonClick, OnSkipButtonClick);
 }
 

@@ -32,10 +32,12 @@ void UIInformationWindowPopup::OpenWindow()
     RectTransform::Of(Owner()).SetAnchoredPosition(Vec2(0));
     UIPopupWindow::OpenWindow();
     GetComponent<ExplainAnmation>()->ExplainAnimation();
-    InvokeHelper::Invoke([self = Ref(this)] {
-        if (self)
-            self->CloseWindow();
-    }, ShownSeconds);
+    InvokeHelper::Invoke(
+        [self = Ref(this)] {
+            if (self)
+                self->CloseWindow();
+        },
+        ShownSeconds);
 }
 
 void UIInformationWindowPopup::CloseWindow()

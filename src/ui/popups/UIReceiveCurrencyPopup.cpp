@@ -67,5 +67,7 @@ void UIReceiveCurrencyPopup::OnContinueButtonClick()
     else if (GameController::Instance()->Journal()->UnlockAnyAnimalArea())
         gameUI->OnStartMatch3ButtonClick(Match3Type::Additional, EnumName(currencyType));
     else
-        UIMainController::Instance()->GetWindow<UIMaxMatch3LevelPopup>(UIConstants::POPUP_MAX_MATCH3_LEVEL)->OpenWindow("UnlockMaterialMatch3");
+        UIMainController::Instance()
+            ->GetWindow<UIMaxMatch3LevelPopup>(UIConstants::POPUP_MAX_MATCH3_LEVEL)
+            ->OpenWindow("UnlockMaterialMatch3");
 }

@@ -25,7 +25,8 @@ void UIProgressLine::SetData(int maxValue, int needValue, int, bool)
     }
     layout->SetChildrens(std::move(steps));
     if (useGradient) {
-        const float reached = engine::Clamp01(static_cast<float>(needValue) / static_cast<float>(std::max(maxValue - 2, 1)));
+        const float reached =
+            engine::Clamp01(static_cast<float>(needValue) / static_cast<float>(std::max(maxValue - 2, 1)));
         layout->lineRenderer->gradient.colorKeys = {{keyColor, 0}, {keyColor, reached}, {Color::White(), 1}};
     }
 }

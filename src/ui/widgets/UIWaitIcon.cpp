@@ -17,7 +17,8 @@ void UIWaitIcon::Describe(TypeBuilder<UIWaitIcon>& type)
 void UIWaitIcon::OnCreate()
 {
     const auto reverse = [this] {
-        image->fillDirection = image->fillDirection == ImageFill::Clockwise ? ImageFill::Anticlockwise : ImageFill::Clockwise;
+        image->fillDirection =
+            image->fillDirection == ImageFill::Clockwise ? ImageFill::Anticlockwise : ImageFill::Clockwise;
     };
     sequence = Tweens::NewSequence(this)
                    .Append(Tweens::Fill(image, 0, duratation))

@@ -22,7 +22,8 @@ void UIChangeLanguageMenu::CreateButtons()
 {
     for (const std::string& code : Language::languageFilter) {
         const int index = static_cast<int>(languageButtons.size());
-        const Ref<UILanguageButton> button = InstantiateExtension::InstantiateClone(languageBtnTmplate, languageRoot, Sibling::SetAsLastSibling);
+        const Ref<UILanguageButton> button =
+            InstantiateExtension::InstantiateClone(languageBtnTmplate, languageRoot, Sibling::SetAsLastSibling);
         button->Owner()->SetName(code);
         for (const LanguageStringToTextImage& name : Language::Settings()->availableLanguageTextImage)
             if (name.lanString == code)

@@ -16,7 +16,8 @@ void TextStyleAtlass::Describe(TypeBuilder<TextStyleAtlass>& type)
 void TextStyleAtlass::LoadAtlass() const
 {
     const Ref<AssetBundlesLoader> loader = AssetBundlesLoader::Holding(atlassBundle);
-    const Asset<Font> glyphs = loader ? loader->GetBundleAsset<Font>(atlassBundle, atlassPath + atlassName) : ResourceManager::GetResource<Font>(atlassPath);
+    const Asset<Font> glyphs = loader ? loader->GetBundleAsset<Font>(atlassBundle, atlassPath + atlassName)
+                                      : ResourceManager::GetResource<Font>(atlassPath);
     if (glyphs && asset && asset->faces.empty())
         asset->faces = glyphs->faces;
 }
@@ -30,7 +31,8 @@ Asset<TextStyleAtlassesSettings> TextStyleAtlassesSettings::FromSettingsBundle()
 {
     if (!AssetBundlesLoader::Holding("settings"))
         return nullptr;
-    return AssetBundlesLoader::GetSettingsFromSettingsBundles<TextStyleAtlassesSettings>("", "TextStyleAtlassesSettings");
+    return AssetBundlesLoader::GetSettingsFromSettingsBundles<TextStyleAtlassesSettings>("",
+                                                                                         "TextStyleAtlassesSettings");
 }
 
 bool TextStyleAtlassesSettings::NeedToLoadAtlasses(LanguageCode code)

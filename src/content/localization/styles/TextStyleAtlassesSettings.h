@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include "content/localization/LanguageCode.h"
 #include "core/Basics.h"
 #include "engine/text/TextStyle.h"
+#include <map>
 
 /// Where the glyphs of a language's font come from, for a font that is shipped without them: another font asset,
 /// whose faces it takes over.

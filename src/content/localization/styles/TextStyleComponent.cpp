@@ -23,12 +23,15 @@ void TextStyleComponent::ApplyStyle()
     const auto style = std::dynamic_pointer_cast<TextStyleLocalizedFontAsset>(textStyle);
     if (!style || !AssetBundlesLoader::HasInstance())
         return;
-    const auto fonts = AssetBundlesLoader::GetSettingsFromSettingsBundles<LanguageCodeToFontAssetSettings>("", "LanguageCodeToFontAssetSettings");
+    const auto fonts = AssetBundlesLoader::GetSettingsFromSettingsBundles<LanguageCodeToFontAssetSettings>(
+        "", "LanguageCodeToFontAssetSettings");
     if (!fonts)
         return;
-    if (const Asset<Font> font = AssetBundlesLoader::GetFontAssetFromBundle(fonts->GetFontAssetName(Language::CurrentLanguage())))
+    if (const Asset<Font> font =
+            AssetBundlesLoader::GetFontAssetFromBundle(fonts->GetFontAssetName(Language::CurrentLanguage())))
         style->fontAsset = font;
     _cachedStyle = textStyle;
-    for (const Ref<Text>& text : applyToChilds ? Owner()->GetComponentsInChildren<Text>() : Owner()->GetComponents<Text>())
+    for (const Ref<Text>& text :
+         applyToChilds ? Owner()->GetComponentsInChildren<Text>() : Owner()->GetComponents<Text>())
         _cachedStyle->ApplyStyle(*text);
 }
