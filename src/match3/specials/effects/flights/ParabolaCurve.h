@@ -2,7 +2,13 @@
 
 #include "core/Basics.h"
 
+namespace engine {
+class ClipPlayer;
+}
+
 namespace Match3Engine {
+
+class Chip;
 
 /// Throws an item along a ballistic arc that takes a fixed time, moving it in fixed steps. It sits below the item.
 class ParabolaCurve : public Component {
@@ -28,6 +34,11 @@ public:
 protected:
     /// How long its object outlasts the arrival.
     static constexpr float LingerTime = 0.1f;
+    static constexpr char LandingClip[] = "FallImpulse";
+
+    static void PlayFlightClip(Ref<engine::ClipPlayer> player);
+    static void PlayLanding(const Chip& chip);
+    void LogEmptyTarget() const;
 
     void Aim(Ref<SceneObject> thrown, Ref<SceneObject> from, Ref<SceneObject> target, float flyDuration);
     void ScheduleArrival();

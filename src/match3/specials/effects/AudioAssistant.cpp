@@ -1,0 +1,246 @@
+#include "match3/specials/effects/AudioAssistant.h"
+
+#include "core/RandFuncs.h"
+#include "core/audio/AudioManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/Time.h"
+#include "match3/board/Constants.h"
+#include "match3/level/LevelMapAssistant.h"
+
+namespace Match3Engine {
+
+using namespace engine;
+
+namespace {
+
+/// The level's seeded stream chooses between this many crush sounds.
+constexpr int CrushClips = 2;
+
+/// "crush_2" is a clip of the key "crush".
+std::string KeyOf(const std::string& clipName)
+{
+    const size_t stemEnd = clipName.find_last_not_of("0123456789");
+    const bool isVariant = stemEnd != std::string::npos && stemEnd + 1 < clipName.size() && clipName[stemEnd] == '_';
+    return isVariant ? clipName.substr(0, stemEnd) : clipName;
+}
+
+Routine FadeRoutine(Ref<AudioSource> source, float hold, float muteSpeed, float unmuteSpeed)
+{
+    const float startVolume = source->Volume();
+    while (source->Volume() > 0 && muteSpeed > 0) {
+        source->SetVolume(source->Volume() - Time::Delta() / muteSpeed);
+        co_await NextFrame();
+    }
+    source->SetVolume(0);
+    co_await Seconds(hold);
+    while (source->Volume() < startVolume && unmuteSpeed > 0) {
+        source->SetVolume(source->Volume() + Time::Delta() / unmuteSpeed);
+        co_await NextFrame();
+    }
+    source->SetVolume(startVolume);
+}
+
+} // namespace
+
+ENGINE_TYPE(AudioAssistant, Component);
+
+void AudioAssistant::Describe(TypeBuilder<AudioAssistant>& type)
+{
+    ENGINE_REQUIRED(type, soundFolder, mapSceneMusic, match3SceneMusic, match3SceneMusicLevel7, bonusTimeLoopMusic, LvlCompleteFireworksLoop);
+}
+
+void AudioAssistant::OnCreate()
+{
+    main = this;
+    const auto sources = Owner()->GetComponents<AudioSource>();
+    music = sources.at(0);
+    sfx = sources.at(1);
+    if (const auto manager = AudioManager::Instance()) {
+        SwitchMusic(manager->IsMusicOn());
+        SwitchSound(manager->IsSoundOn());
+    }
+    LoadSounds();
+    StartRoutine(MixBufferRoutine());
+    originMusicVolume = music->Volume();
+    originSFXVolume = sfx->Volume();
+}
+
+void AudioAssistant::LoadSounds() const
+{
+    data.clear();
+    for (const Clip& clip : Assets::BuiltIn().LoadAll<AudioClip>(soundFolder))
+        data[KeyOf(clip->Name())].push_back(clip);
+}
+
+int AudioAssistant::ClipCount(const std::string& key)
+{
+    const auto found = data.find(key);
+    return found == data.end() ? 0 : static_cast<int>(found->second.size());
+}
+
+Routine AudioAssistant::MixBufferRoutine()
+{
+    while (true) {
+        co_await Seconds(mixBufferClearDelay);
+        mixBuffer.clear();
+    }
+}
+
+const std::vector<AudioAssistant::Clip>* AudioAssistant::Admit(const std::string& key, const std::string& entry, Repeat repeat, Source source)
+{
+    // A muted source still plays, so that the seeded draws don't depend on the sound switch.
+    if (!main || ((*main).*source)->Volume() == 0 || ClipCount(key) == 0)
+        return nullptr;
+    if (repeat == Repeat::Hold && std::ranges::find(mixBuffer, entry) != mixBuffer.end())
+        return nullptr;
+    mixBuffer.push_back(entry);
+    return &data[key];
+}
+
+AudioAssistant::Clip AudioAssistant::AdmitAny(const std::string& key, Repeat repeat)
+{
+    const auto* clips = Admit(key, key, repeat);
+    return clips ? Random::Pick(*clips) : nullptr;
+}
+
+AudioAssistant::Clip AudioAssistant::AdmitSingle(const std::string& key, int position, Repeat repeat)
+{
+    if (position < 0 || position >= ClipCount(key))
+        return nullptr;
+    const auto* clips = Admit(key, key + std::to_string(position), repeat);
+    return clips ? clips->at(position) : nullptr;
+}
+
+void AudioAssistant::PlayNow(const Clip& clip)
+{
+    if (clip)
+        main->sfx->PlayOneShot(clip);
+}
+
+void AudioAssistant::PlayLater(const Clip& clip, float delay)
+{
+    if (clip)
+        main->CallLater(delay, [source = main->sfx, clip] { source->PlayOneShot(clip); });
+}
+
+void AudioAssistant::Shot(const std::string& clip)
+{
+    if (clip != Constants::CHIP_CRUSH_SOUND) {
+        PlayNow(AdmitAny(clip, Repeat::Hold));
+    } else if (const auto* clips = Admit(clip, clip, Repeat::Hold)) {
+        ++index;
+        PlayNow(clips->at(RandFuncs::RndRange(0, CrushClips) % clips->size()));
+    }
+}
+
+void AudioAssistant::Shot(const std::string& clip, float delay) { PlayLater(AdmitAny(clip, Repeat::Hold), delay); }
+
+void AudioAssistant::ShotForced(const std::string& clip, float delay) { PlayLater(AdmitAny(clip, Repeat::Force), delay); }
+
+void AudioAssistant::ShotSingle(int chipeffectOrder, const std::string& chipstr) { PlayNow(AdmitSingle(chipstr, chipeffectOrder, Repeat::Hold)); }
+
+void AudioAssistant::ShotSingle(int chipeffectOrder, float delay, const std::string& chipstr)
+{
+    Log("audio ShotSingle chipeffectOrder ={}", chipeffectOrder);
+    PlayLater(AdmitSingle(chipstr, chipeffectOrder, Repeat::Hold), delay);
+}
+
+void AudioAssistant::ShotForcedSingle(int chipeffectOrder, float delay, const std::string& chipstr)
+{
+    Log("audio ShotSingleForced chipeffectOrder ={}", chipeffectOrder);
+    PlayLater(AdmitSingle(chipstr, chipeffectOrder, Repeat::Force), delay);
+}
+
+void AudioAssistant::ShotWithFadeSoundFX(const std::string& clip, float, float, float) { PlayNow(AdmitAny(clip, Repeat::Hold)); }
+
+void AudioAssistant::ShotLoopedMusic(const std::string& clip, bool)
+{
+    if (const auto* clips = Admit(clip, clip, Repeat::Force, &AudioAssistant::music))
+        main->music->PlayOneShot(clips->front());
+}
+
+AudioAssistant::Clip AudioAssistant::TrackNamed(const std::string& track) const
+{
+    if (track == "Match3SceneMusic")
+        return LevelMapAssistant::GetIsLevel7() ? match3SceneMusicLevel7 : match3SceneMusic;
+    if (track == "MapSceneMusic")
+        return mapSceneMusic;
+    if (track == "bonusTimeLoopMusic")
+        return bonusTimeLoopMusic;
+    if (track == "LvlCompleteFireworksLoop")
+        return LvlCompleteFireworksLoop;
+    return nullptr;
+}
+
+void AudioAssistant::PlayMusic(const std::string& track)
+{
+    music->SetClip(TrackNamed(track));
+    ResumeMusic();
+}
+
+void AudioAssistant::ResumeMusic()
+{
+    music->Play();
+    if (music->IsMuted())
+        music->Pause();
+}
+
+bool AudioAssistant::isSFxMute() const { return sfx->IsMuted() || sfx->Volume() == 0; }
+
+void AudioAssistant::SwitchMusic(bool enable)
+{
+    if (!main)
+        return;
+    main->music->SetMuted(!enable);
+    if (const auto manager = AudioManager::Instance())
+        manager->SwitchMusic(enable, true);
+    SwitchMusicPlayPause(enable);
+}
+
+void AudioAssistant::SwitchSound(bool enable)
+{
+    if (!main)
+        return;
+    main->sfx->SetMuted(!enable);
+    if (const auto manager = AudioManager::Instance())
+        manager->SwitchSound(enable, true);
+}
+
+void AudioAssistant::SwitchMusicPlayPause(bool enable)
+{
+    if (!main)
+        return;
+    if (enable)
+        main->ResumeMusic();
+    else
+        main->music->Pause();
+}
+
+void AudioAssistant::Fade(Source source, float hold, float muteSpeed, float unmuteSpeed)
+{
+    if (main && !((*main).*source)->IsMuted())
+        main->StartRoutine(FadeRoutine((*main).*source, hold, muteSpeed, unmuteSpeed));
+}
+
+void AudioAssistant::FadeMusic(float muteDuration, float muteSpeed, float unmuteSpeed, float unmuteDelay)
+{
+    Fade(&AudioAssistant::music, muteDuration + unmuteDelay, muteSpeed, unmuteSpeed);
+}
+
+void AudioAssistant::FadeSFX(float muteDuration, float muteSpeed, float unmuteSpeed, float unmuteDelay)
+{
+    Fade(&AudioAssistant::sfx, muteDuration + unmuteDelay, muteSpeed, unmuteSpeed);
+}
+
+void AudioAssistant::SetADVolume(float value)
+{
+    if (!main)
+        return;
+    main->adVolume = Clamp01(value);
+    main->music->SetVolume(main->originMusicVolume * main->adVolume);
+    main->sfx->SetVolume(main->originSFXVolume * main->adVolume);
+}
+
+} // namespace Match3Engine
