@@ -20,3 +20,8 @@ void DailyQuestController::TryUpdateBombCreate(Match3Engine::BombType, int, int)
 {
     Pending();
 }
+
+void DailyQuestController::TryUpdateMixBomb(Match3Engine::Constants::MixBombType, int)
+{
+    Pending();
+}

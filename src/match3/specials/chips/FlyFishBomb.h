@@ -52,6 +52,8 @@ public:
 
 private:
     Routine FishOnFieldDestroyRoutine(int rocketCount, FlyFishTargeting targeting);
+    /// `lane` is the fish's place in its school.
+    void LaunchFish(const FlyFishKeySlot& target, Vec3 lane, bool isFromColorBottle);
     Ref<FlyFishBomb> SpawnFish(Vec3 position, bool isFromColorBottle);
     void LoadCargo(FlyFishBomb& fish);
     void HitNeighbours() const;
@@ -59,7 +61,6 @@ private:
 
     void TakeTarget(const FlyFishKeySlot& target);
     void FocusChip(Ref<Chip> aimedAt);
-    void TryRetargeting();
     Routine RetargetingRoutine();
 };
 

@@ -43,7 +43,7 @@ public:
     void FindKeySlotForEnergyCollectForFlyfish();
     void FindKeySlotForTreasureMapCollectForFlyfish();
     void FindKeySlotForLampCollectForFlyfish();
-    void findFishFlyTargetsBelowLamp(Ref<Slot> lampSlot);
+    void findFishFlyTargetsBelowLamp(Ref<Slot> slot);
     void FindKeySlotForGroundCollectForFlyfish();
     void FindKeySlotForLizardCollectForFlyfish();
     void FindKeySlotForSodaWaterCollectForFlyfish();
@@ -57,6 +57,9 @@ public:
     KeySlots taskTargetList, noneTaskTargetList;
 
 private:
+    static std::vector<Ref<Slot>> CellsByColumn();
+
+    void AddTasks(const std::vector<Ref<Slot>>& slots);
     void AddTask(Ref<Slot> slot, int potencial);
     void AddTasksWhere(const SlotCondition& condition, int potencial);
 

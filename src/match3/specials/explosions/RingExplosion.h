@@ -31,7 +31,7 @@ protected:
 private:
     /// The length of the push, if there is one.
     std::optional<float> Push(Ref<Slot> slot, Vec3 away, float strength) const;
-    bool IsHitEarly(const Slot& slot) const;
+    bool IsHitEarly(Ref<Slot> slot) const;
 
     const Constants::Waves* _explosionMap1;
     const Constants::Waves* _impulseMap1;

@@ -4,7 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "match3/board/cells/Slot.h"
 #include "match3/board/chips/Chip.h"
-#include "?BubbleAbility.h"
+#include "match3/elements/covers/BubbleAbility.h"
 #include "match3/specials/effects/AnimationExtension.h"
 
 namespace Match3Engine {
