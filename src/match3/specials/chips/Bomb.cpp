@@ -33,28 +33,32 @@ constexpr float RemovalDelay = 0.2f;
 
 constexpr int GoalScore = 1000;
 
-const char* CrushSoundOf(BombType kind) { return Constants::BombCrushSounds.at(static_cast<size_t>(kind)); }
+const char* CrushSoundOf(BombType kind)
+{
+    return Constants::BombCrushSounds.at(static_cast<size_t>(kind));
+}
 
 const char* CreationSoundOf(BombType kind)
 {
     switch (kind) {
     case Bomb_H:
-    case Bomb_V:
-        return Constants::BOMB_CREATE_SOUND_HV;
-    case Bomb_FishFly:
-        return Constants::BOMB_CREATE_SOUND_UFO;
-    case Bomb_Square:
-        return Constants::BOMB_CREATE_SOUND_TNT;
-    case Bomb_Rainbow:
-        return Constants::BOMB_CREATE_SOUND_RAINBOW;
-    default:
-        return "";
+    case Bomb_V: return Constants::BOMB_CREATE_SOUND_HV;
+    case Bomb_FishFly: return Constants::BOMB_CREATE_SOUND_UFO;
+    case Bomb_Square: return Constants::BOMB_CREATE_SOUND_TNT;
+    case Bomb_Rainbow: return Constants::BOMB_CREATE_SOUND_RAINBOW;
+    default: return "";
     }
 }
 
-bool IsLine(BombType kind) { return kind == Bomb_H || kind == Bomb_V; }
+bool IsLine(BombType kind)
+{
+    return kind == Bomb_H || kind == Bomb_V;
+}
 
-bool ShakesView(BombType kind) { return IsLine(kind) || kind == Bomb_Square; }
+bool ShakesView(BombType kind)
+{
+    return IsLine(kind) || kind == Bomb_Square;
+}
 
 } // namespace
 
@@ -90,7 +94,8 @@ void Bomb::Init(bool silent, bool)
     if (!silent)
         AudioAssistant::Shot(CreationSoundOf(BombType));
     Radius = std::clamp(Radius, 0, Constants::BOMB_MAX_RADIUS);
-    _explosion = std::make_shared<MapExplosion>(&Constants::GetExplosionMap(BombType), Constants::GetImpulseMap1(Radius));
+    _explosion =
+        std::make_shared<MapExplosion>(&Constants::GetExplosionMap(BombType), Constants::GetImpulseMap1(Radius));
 }
 
 void Bomb::InitBombEnergyOnCurrentP()
@@ -103,9 +108,15 @@ void Bomb::InitBombEnergyOnCurrentP()
         Energy *= 1.2f;
 }
 
-void Bomb::Warmuped() { chip->IsWarmingUp = false; }
+void Bomb::Warmuped()
+{
+    chip->IsWarmingUp = false;
+}
 
-void Bomb::RemoveCachedFlyfish() { FieldAssistant::RemoveCachedItem(this); }
+void Bomb::RemoveCachedFlyfish()
+{
+    FieldAssistant::RemoveCachedItem(this);
+}
 
 void Bomb::SetIdleAnimation(bool play)
 {
@@ -196,13 +207,17 @@ void Bomb::DoCrushEffectPS() const
     SessionAssistant::ShowEffect(group, WorldPosition());
 }
 
-void Bomb::DoBlotEffect() const { SessionAssistant::ShowEffect(Constants::BombBlotEffects.at(Radius), WorldPosition()); }
+void Bomb::DoBlotEffect() const
+{
+    SessionAssistant::ShowEffect(Constants::BombBlotEffects.at(Radius), WorldPosition());
+}
 
 void Bomb::ReportGoal() const
 {
     if (BombType == Bomb_Square)
         return;
-    const CollectItemData data{.id = Constants::GetBombCollectID(BombType), .item = Owner(), .bornPos = WorldPosition()};
+    const CollectItemData data{
+        .id = Constants::GetBombCollectID(BombType), .item = Owner(), .bornPos = WorldPosition()};
     if (SessionAssistant::logic->Collect(data))
         HUDController::SetScorePopup(WorldPosition(), ChipSet::GetRandomSimpleChipId(), GoalScore);
 }

@@ -58,7 +58,8 @@ ENGINE_TYPE(FlyFishBomb, Bomb);
 void FlyFishBomb::Describe(TypeBuilder<FlyFishBomb>& type)
 {
     ENGINE_REQUIRED(type, UFOAnimator);
-    ENGINE_FIELDS(type, SpawnFishCount, flyAnimationObj, RocketStart, isFlyingObj, carriedSquareBombSpriteSr, carriedJamSpriteSr);
+    ENGINE_FIELDS(type, SpawnFishCount, flyAnimationObj, RocketStart, isFlyingObj, carriedSquareBombSpriteSr,
+                  carriedJamSpriteSr);
 }
 
 void FlyFishBomb::OnCreate()
@@ -118,7 +119,8 @@ Routine FlyFishBomb::FishOnFieldDestroyRoutine(int rocketCount, FlyFishTargeting
         if (i == 1 || (i == 0 && inLine && !isFromColorBottle))
             co_await Seconds(FishInterval);
 
-        const auto target = FlyFishTargeting::PickTarget(i < taskCapacity ? targeting.taskTargetList : targeting.noneTaskTargetList);
+        const auto target =
+            FlyFishTargeting::PickTarget(i < taskCapacity ? targeting.taskTargetList : targeting.noneTaskTargetList);
         if (target.slot)
             LaunchFish(target, lane, isFromColorBottle);
         chip->artRoot->SetActive(false);
@@ -152,7 +154,8 @@ void FlyFishBomb::LaunchFish(const FlyFishKeySlot& target, Vec3 lane, bool isFro
     fish->TakeTarget(target);
     SessionAssistant::ShowEffect("FishTakeoff", start);
     if (isFromColorBottle)
-        flyAnimationObj->FlytoTargetWithJumpUpWithSimpleBezier(start + lane + Vec3(0, BottleJumpHeight, 0), target.slot);
+        flyAnimationObj->FlytoTargetWithJumpUpWithSimpleBezier(start + lane + Vec3(0, BottleJumpHeight, 0),
+                                                               target.slot);
     else
         fish->StartRoutine(fish->PlaneTakeOff());
 }
@@ -262,7 +265,8 @@ Routine FlyFishBomb::RetargetingRoutine()
     targeting.MostValuedTaskTargetChipCheck();
     co_await EndOfFrame();
     targeting.OrderCandidates();
-    for (int repeat = 0; repeat < ScanRetries && targeting.taskTargetList.empty() && targeting.noneTaskTargetList.empty(); ++repeat) {
+    for (int repeat = 0;
+         repeat < ScanRetries && targeting.taskTargetList.empty() && targeting.noneTaskTargetList.empty(); ++repeat) {
         targeting.MostValuedTaskTargetChipCheck();
         co_await Seconds(ScanRetryPause);
         targeting.OrderCandidates();
@@ -273,7 +277,8 @@ Routine FlyFishBomb::RetargetingRoutine()
         co_return;
     }
 
-    const auto target = FlyFishTargeting::PickTarget(targeting.taskTargetList.empty() ? targeting.noneTaskTargetList : targeting.taskTargetList);
+    const auto target = FlyFishTargeting::PickTarget(targeting.taskTargetList.empty() ? targeting.noneTaskTargetList
+                                                                                      : targeting.taskTargetList);
     if (target.slot)
         TakeTarget(target);
     Log("ufo -- 重新锁定 focusedByRockets ({},{})", targetSlot->x, targetSlot->y);

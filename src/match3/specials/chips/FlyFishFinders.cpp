@@ -32,11 +32,20 @@ constexpr int BelowLampWorth = 31;
 constexpr int CoveredGoalWorth = 40;
 constexpr int HoneyedGoalWorth = 41;
 
-const Field& Grids() { return *FieldAssistant::main->field; }
+const Field& Grids()
+{
+    return *FieldAssistant::main->field;
+}
 
-bool ChipIsOpen(Ref<Slot> slot) { return slot->GetChip() && slot->GetChip()->IsChipCanBeFocusedByPlane(); }
+bool ChipIsOpen(Ref<Slot> slot)
+{
+    return slot->GetChip() && slot->GetChip()->IsChipCanBeFocusedByPlane();
+}
 
-bool ChipOrCellIsOpen(Ref<Slot> slot) { return ChipIsOpen(slot) || slot->IsSlotCanBeFocusedByPlane(); }
+bool ChipOrCellIsOpen(Ref<Slot> slot)
+{
+    return ChipIsOpen(slot) || slot->IsSlotCanBeFocusedByPlane();
+}
 
 /// The cells that hold the chips of the board's elements of one kind.
 template <class Element>
@@ -60,7 +69,10 @@ bool LeadsToCollector(Ref<Slot> slot)
 
 } // namespace
 
-void FlyFishTargeting::AddTask(Ref<Slot> slot, int potencial) { TaskTargetSlotListForFlyfish.push_back({slot, slot->GetChip(), potencial}); }
+void FlyFishTargeting::AddTask(Ref<Slot> slot, int potencial)
+{
+    TaskTargetSlotListForFlyfish.push_back({slot, slot->GetChip(), potencial});
+}
 
 void FlyFishTargeting::AddTasks(const std::vector<Ref<Slot>>& slots)
 {
@@ -93,7 +105,8 @@ void FlyFishTargeting::FindKeySlotWithLockForFlyfish()
 
 void FlyFishTargeting::FindKeySlotForGrassCollectForFlyfish()
 {
-    AddTasksWhere([](Ref<Slot> slot) { return Grids().grasses(slot->x, slot->y) > 0 && ChipOrCellIsOpen(slot); }, GoalWorth);
+    AddTasksWhere([](Ref<Slot> slot) { return Grids().grasses(slot->x, slot->y) > 0 && ChipOrCellIsOpen(slot); },
+                  GoalWorth);
 }
 
 void FlyFishTargeting::FindKeyChipForColorBottleForFlyfish()
@@ -117,13 +130,25 @@ void FlyFishTargeting::FindKeyChipForTaskIDForFlyfish(int collectingTaskID)
             AddTask(chip->GetSlot(), GoalWorth);
 }
 
-void FlyFishTargeting::FindKeySlotForEnergyCollectForFlyfish() { AddTasks(CellsOf<UnicornClover>(false)); }
+void FlyFishTargeting::FindKeySlotForEnergyCollectForFlyfish()
+{
+    AddTasks(CellsOf<UnicornClover>(false));
+}
 
-void FlyFishTargeting::FindKeySlotForGroundCollectForFlyfish() { AddTasks(CellsOf<Ground>(true)); }
+void FlyFishTargeting::FindKeySlotForGroundCollectForFlyfish()
+{
+    AddTasks(CellsOf<Ground>(true));
+}
 
-void FlyFishTargeting::FindKeySlotForLizardCollectForFlyfish() { AddTasks(CellsOf<Lizard>(true)); }
+void FlyFishTargeting::FindKeySlotForLizardCollectForFlyfish()
+{
+    AddTasks(CellsOf<Lizard>(true));
+}
 
-void FlyFishTargeting::FindKeySlotForBubbleAbilityForFlyfish() { AddTasks(CellsOf<BubbleAbility>(false)); }
+void FlyFishTargeting::FindKeySlotForBubbleAbilityForFlyfish()
+{
+    AddTasks(CellsOf<BubbleAbility>(false));
+}
 
 void FlyFishTargeting::FindKeySlotForSodaWaterCollectForFlyfish()
 {
@@ -135,7 +160,8 @@ void FlyFishTargeting::FindKeySlotForTreasureMapCollectForFlyfish()
 {
     for (const Ref<TreasureMap>& map : FieldAssistant::GetCachedItems<TreasureMap>()) {
         for (const Ref<Slot>& slot : CellsByColumn()) {
-            if (!slot->GetGrass() || slot->x < map->startX || slot->x > map->endX || slot->y < map->startY || slot->y > map->endY)
+            if (!slot->GetGrass() || slot->x < map->startX || slot->x > map->endX || slot->y < map->startY ||
+                slot->y > map->endY)
                 continue;
             if (ChipIsOpen(slot) && slot->GetChip()->GetAbility<HoneyAbility>())
                 AddTask(slot, HoneyedGoalWorth);

@@ -55,7 +55,8 @@ void FlyFishTargeting::MostValuedTaskTargetChipCheck()
     }
     for (const Ref<Slot>& slot : CellsByColumn())
         if (const int worth = RewardsOf(slot); worth > 0)
-            (worth >= TaskWorth ? TaskTargetSlotListForFlyfish : NoneTaskTargetSlotListForFlyfish).push_back({slot, slot->GetChip(), worth});
+            (worth >= TaskWorth ? TaskTargetSlotListForFlyfish : NoneTaskTargetSlotListForFlyfish)
+                .push_back({slot, slot->GetChip(), worth});
 }
 
 void FlyFishTargeting::updateList()
@@ -67,9 +68,11 @@ void FlyFishTargeting::updateList()
 FlyFishTargeting::KeySlots FlyFishTargeting::GetOrderedPotentialKeySlots(bool isTaskTarget)
 {
     KeySlots& source = isTaskTarget ? TaskTargetSlotListForFlyfish : NoneTaskTargetSlotListForFlyfish;
-    std::ranges::stable_sort(source, {}, [](const KeySlot& entry) { return std::tuple(entry.potencial, entry.slot->y, -entry.slot->x); });
+    std::ranges::stable_sort(
+        source, {}, [](const KeySlot& entry) { return std::tuple(entry.potencial, entry.slot->y, -entry.slot->x); });
     KeySlots admitted;
-    std::copy_if(source.rbegin(), source.rend(), std::back_inserter(admitted), [&](const KeySlot& entry) { return HasRoomForFish(*entry.slot, isTaskTarget); });
+    std::copy_if(source.rbegin(), source.rend(), std::back_inserter(admitted),
+                 [&](const KeySlot& entry) { return HasRoomForFish(*entry.slot, isTaskTarget); });
     return admitted;
 }
 
@@ -89,7 +92,8 @@ int FlyFishTargeting::TaskCapacity() const
 
 std::optional<FlyFishTargeting::KeySlot> FlyFishTargeting::GetUFOTargetSlot(const KeySlots& list)
 {
-    const auto least = std::ranges::min_element(list, {}, [](const KeySlot& entry) { return entry.slot->focusedByUFO; });
+    const auto least =
+        std::ranges::min_element(list, {}, [](const KeySlot& entry) { return entry.slot->focusedByUFO; });
     if (least == list.end() || least->slot->focusedByUFO >= FocusLimit)
         return {};
     ++least->slot->focusedByUFO;
@@ -100,7 +104,8 @@ FlyFishTargeting::KeySlot FlyFishTargeting::PickTarget(const KeySlots& list)
 {
     if (const auto pick = GetUFOTargetSlot(list))
         return *pick;
-    const Ref<Slot> slot = FieldAssistant::main->GetRandomSlot([](Ref<Slot> cell) { return !cell->GetObstacle(); }, [](Ref<Slot>) { return true; });
+    const Ref<Slot> slot = FieldAssistant::main->GetRandomSlot([](Ref<Slot> cell) { return !cell->GetObstacle(); },
+                                                               [](Ref<Slot>) { return true; });
     if (!slot)
         return {};
     ++slot->focusedByUFO;
@@ -115,7 +120,8 @@ void FlyFishTargeting::SetRocketDestinationList(KeySlots& destList, const KeySlo
     std::vector<float> weights;
     for (int focus = 0; focus <= MostFocus; ++focus) {
         for (const KeySlot& entry : sourceList) {
-            if (cells.size() < MostCells && entry.slot->focusedByUFO <= focus && std::ranges::none_of(cells, [&](const KeySlot& cell) { return cell.slot == entry.slot; })) {
+            if (cells.size() < MostCells && entry.slot->focusedByUFO <= focus &&
+                std::ranges::none_of(cells, [&](const KeySlot& cell) { return cell.slot == entry.slot; })) {
                 cells.push_back(entry);
                 weights.push_back(static_cast<float>(entry.potencial));
             }

@@ -52,7 +52,8 @@ public:
         SetLights(true);
         // Fish swim on past each other, while other bombs recoil.
         const Side side = asFish ? SwapSide() : Utils::MirrorSide(SwapSide());
-        const auto clipFor = asFish ? AnimationAssistant::GetBombMixFishShowAnimation : AnimationAssistant::GetBombMixTargetShowAnimation;
+        const auto clipFor = asFish ? AnimationAssistant::GetBombMixFishShowAnimation
+                                    : AnimationAssistant::GetBombMixTargetShowAnimation;
         AnimationExtension::PlayAnimation(target->animController, clipFor(Utils::MirrorSide(side)));
         return AnimationExtension::PlayAnimation(swapped->animController, clipFor(side));
     }
@@ -110,7 +111,8 @@ void SetOffCarrying(Bomb& carrier, const Bomb& cargo)
 /// Sets off an unseen line bomb that clears three lines.
 void FireWideLine(const Slot& slot, BombType line, Constants::SimpleChipColor color, bool spreadsJam)
 {
-    const Ref<Chip> chip = FieldAssistant::main->AddPowerup(slot.x, slot.y, 0, line, static_cast<int>(color), 0, 0, false, true, false);
+    const Ref<Chip> chip =
+        FieldAssistant::main->AddPowerup(slot.x, slot.y, 0, line, static_cast<int>(color), 0, 0, false, true, false);
     Bomb& bomb = *chip->GetComponent<Bomb>();
     bomb.SpreadJamToExplosionMap = spreadsJam;
     if (line == BombType::Bomb_V) {
@@ -126,7 +128,10 @@ void FireWideLine(const Slot& slot, BombType line, Constants::SimpleChipColor co
     chip->ForceDestroyChipIgnorDestroingStatus();
 }
 
-bool IsOnHand(Ref<Bomb> bomb) { return bomb && bomb->GetChip(); }
+bool IsOnHand(Ref<Bomb> bomb)
+{
+    return bomb && bomb->GetChip();
+}
 
 } // namespace
 
@@ -216,7 +221,8 @@ Routine BoostManager::StrippedAndSquareBombRoutine(Ref<Bomb> strippedBomb, Ref<B
     const bool jamSpreadFlag = strippedBomb->SpreadJamToExplosionMap || squareBomb->SpreadJamToExplosionMap;
     const auto squareBombColor = squareBomb->color;
     const bool squareIsTarget = targetOrder == 1;
-    const Pair pair((squareIsTarget ? strippedBomb : squareBomb)->GetChip(), (squareIsTarget ? squareBomb : strippedBomb)->GetChip());
+    const Pair pair((squareIsTarget ? strippedBomb : squareBomb)->GetChip(),
+                    (squareIsTarget ? squareBomb : strippedBomb)->GetChip());
     pair.slotSwapped->SetChip(pair.target);
     co_await Seconds(OpeningPause);
 

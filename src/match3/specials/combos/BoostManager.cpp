@@ -12,7 +12,10 @@ namespace Match3Engine {
 
 namespace {
 
-bool LiesOnJam(const Chip& chip) { return chip.GetSlot() && chip.GetSlot()->GetJam(); }
+bool LiesOnJam(const Chip& chip)
+{
+    return chip.GetSlot() && chip.GetSlot()->GetJam();
+}
 
 Routine ComboOf(Ref<Bomb> swapped, Ref<Bomb> target)
 {
@@ -38,7 +41,10 @@ Routine ComboOf(Ref<Bomb> swapped, Ref<Bomb> target)
 
 ENGINE_TYPE(BoostManager, Component);
 
-void BoostManager::Describe(TypeBuilder<BoostManager>& type) { ENGINE_FIELDS(type, ConvertChipLightColor); }
+void BoostManager::Describe(TypeBuilder<BoostManager>& type)
+{
+    ENGINE_FIELDS(type, ConvertChipLightColor);
+}
 
 Routine BoostManager::MixPowerups(Ref<Chip> a, Ref<Chip> b)
 {
@@ -67,6 +73,9 @@ Routine BoostManager::MixPowerups(Ref<Chip> a, Ref<Chip> b)
     }
 }
 
-bool BoostManager::NonCollectionItem(Ref<Chip> chip) const { return !SessionAssistant::logic->CollectionItem(chip->id); }
+bool BoostManager::NonCollectionItem(Ref<Chip> chip) const
+{
+    return !SessionAssistant::logic->CollectionItem(chip->id);
+}
 
 } // namespace Match3Engine

@@ -9,7 +9,10 @@ namespace Match3Engine {
 
 ENGINE_TYPE(AnimationController, Component);
 
-void AnimationController::OnCreate() { animation = GetComponent<engine::ClipPlayer>(); }
+void AnimationController::OnCreate()
+{
+    animation = GetComponent<engine::ClipPlayer>();
+}
 
 bool AnimationController::Play(const Asset<engine::Clip>& clip, bool queued)
 {

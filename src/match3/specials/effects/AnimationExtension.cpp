@@ -11,6 +11,9 @@ float PlayAnimation(Ref<engine::ClipPlayer> animation, const std::string& name, 
     return queue ? animation->Queue(name) : animation->Play(name);
 }
 
-std::string GetPlayingAnimation(Ref<engine::ClipPlayer> animation) { return animation ? animation->PlayingClip() : std::string(); }
+std::string GetPlayingAnimation(Ref<engine::ClipPlayer> animation)
+{
+    return animation ? animation->PlayingClip() : std::string();
+}
 
 } // namespace Match3Engine::AnimationExtension

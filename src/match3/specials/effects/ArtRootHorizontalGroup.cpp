@@ -7,9 +7,15 @@ namespace Match3Engine {
 
 ENGINE_TYPE(ArtRootHorizontalGroup, Component);
 
-void ArtRootHorizontalGroup::Describe(TypeBuilder<ArtRootHorizontalGroup>& type) { ENGINE_REQUIRED(type, renderers); }
+void ArtRootHorizontalGroup::Describe(TypeBuilder<ArtRootHorizontalGroup>& type)
+{
+    ENGINE_REQUIRED(type, renderers);
+}
 
-std::string ArtRootHorizontalGroup::GetLayer() const { return renderers.at(0)->SortingLayer(); }
+std::string ArtRootHorizontalGroup::GetLayer() const
+{
+    return renderers.at(0)->SortingLayer();
+}
 
 void ArtRootHorizontalGroup::SetLayer(const std::string& layerName)
 {
@@ -17,7 +23,10 @@ void ArtRootHorizontalGroup::SetLayer(const std::string& layerName)
         renderer->SetSortingLayer(layerName);
 }
 
-int ArtRootHorizontalGroup::GetOrderLayer() const { return renderers.at(0)->SortingOrder(); }
+int ArtRootHorizontalGroup::GetOrderLayer() const
+{
+    return renderers.at(0)->SortingOrder();
+}
 
 void ArtRootHorizontalGroup::SetOrderLayer(int layerNumber)
 {

@@ -48,7 +48,8 @@ ENGINE_TYPE(AudioAssistant, Component);
 
 void AudioAssistant::Describe(TypeBuilder<AudioAssistant>& type)
 {
-    ENGINE_REQUIRED(type, soundFolder, mapSceneMusic, match3SceneMusic, match3SceneMusicLevel7, bonusTimeLoopMusic, LvlCompleteFireworksLoop);
+    ENGINE_REQUIRED(type, soundFolder, mapSceneMusic, match3SceneMusic, match3SceneMusicLevel7, bonusTimeLoopMusic,
+                    LvlCompleteFireworksLoop);
 }
 
 void AudioAssistant::OnCreate()
@@ -88,7 +89,8 @@ Routine AudioAssistant::MixBufferRoutine()
     }
 }
 
-const std::vector<AudioAssistant::Clip>* AudioAssistant::Admit(const std::string& key, const std::string& entry, Repeat repeat, Source source)
+const std::vector<AudioAssistant::Clip>* AudioAssistant::Admit(const std::string& key, const std::string& entry,
+                                                               Repeat repeat, Source source)
 {
     // A muted source still plays, so that the seeded draws don't depend on the sound switch.
     if (!main || ((*main).*source)->Volume() == 0 || ClipCount(key) == 0)
@@ -135,11 +137,20 @@ void AudioAssistant::Shot(const std::string& clip)
     }
 }
 
-void AudioAssistant::Shot(const std::string& clip, float delay) { PlayLater(AdmitAny(clip, Repeat::Hold), delay); }
+void AudioAssistant::Shot(const std::string& clip, float delay)
+{
+    PlayLater(AdmitAny(clip, Repeat::Hold), delay);
+}
 
-void AudioAssistant::ShotForced(const std::string& clip, float delay) { PlayLater(AdmitAny(clip, Repeat::Force), delay); }
+void AudioAssistant::ShotForced(const std::string& clip, float delay)
+{
+    PlayLater(AdmitAny(clip, Repeat::Force), delay);
+}
 
-void AudioAssistant::ShotSingle(int chipeffectOrder, const std::string& chipstr) { PlayNow(AdmitSingle(chipstr, chipeffectOrder, Repeat::Hold)); }
+void AudioAssistant::ShotSingle(int chipeffectOrder, const std::string& chipstr)
+{
+    PlayNow(AdmitSingle(chipstr, chipeffectOrder, Repeat::Hold));
+}
 
 void AudioAssistant::ShotSingle(int chipeffectOrder, float delay, const std::string& chipstr)
 {
@@ -153,7 +164,10 @@ void AudioAssistant::ShotForcedSingle(int chipeffectOrder, float delay, const st
     PlayLater(AdmitSingle(chipstr, chipeffectOrder, Repeat::Force), delay);
 }
 
-void AudioAssistant::ShotWithFadeSoundFX(const std::string& clip, float, float, float) { PlayNow(AdmitAny(clip, Repeat::Hold)); }
+void AudioAssistant::ShotWithFadeSoundFX(const std::string& clip, float, float, float)
+{
+    PlayNow(AdmitAny(clip, Repeat::Hold));
+}
 
 void AudioAssistant::ShotLoopedMusic(const std::string& clip, bool)
 {
@@ -187,7 +201,10 @@ void AudioAssistant::ResumeMusic()
         music->Pause();
 }
 
-bool AudioAssistant::isSFxMute() const { return sfx->IsMuted() || sfx->Volume() == 0; }
+bool AudioAssistant::isSFxMute() const
+{
+    return sfx->IsMuted() || sfx->Volume() == 0;
+}
 
 void AudioAssistant::SwitchMusic(bool enable)
 {

@@ -44,7 +44,10 @@ void CameraShake::TestShake()
         instance->shakeit();
 }
 
-void CameraShake::shakeit() { Shake(0.16f, 0.12f, 0.1f); }
+void CameraShake::shakeit()
+{
+    Shake(0.16f, 0.12f, 0.1f);
+}
 
 void CameraShake::Shake(float _duration, float _amount, float delay)
 {

@@ -7,7 +7,10 @@ namespace Match3Engine {
 
 ENGINE_TYPE(ChildRayColor, engine::Resource);
 
-void ChildRayColor::Describe(TypeBuilder<ChildRayColor>& type) { ENGINE_FIELDS(type, RayColor); }
+void ChildRayColor::Describe(TypeBuilder<ChildRayColor>& type)
+{
+    ENGINE_FIELDS(type, RayColor);
+}
 
 std::optional<Color> ChildRayColor::ColorOf(int color) const
 {
@@ -15,7 +18,8 @@ std::optional<Color> ChildRayColor::ColorOf(int color) const
     return index < RayColor.size() ? std::optional(RayColor[index]) : std::nullopt;
 }
 
-void ChildRayColor::Paint(engine::SpriteRenderer& renderer, const std::vector<Asset<engine::Sprite>>& sprites, int color) const
+void ChildRayColor::Paint(engine::SpriteRenderer& renderer, const std::vector<Asset<engine::Sprite>>& sprites,
+                          int color) const
 {
     const size_t index = std::max(color, 0);
     if (index >= sprites.size() || index >= RayColor.size())

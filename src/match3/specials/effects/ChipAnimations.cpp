@@ -9,14 +9,22 @@ namespace Match3Engine {
 
 ENGINE_TYPE(ChipAnimations, engine::Resource);
 
-void ChipAnimations::AnimationInfo::Describe(TypeBuilder<AnimationInfo>& type) { ENGINE_FIELDS(type, hash, animation); }
+void ChipAnimations::AnimationInfo::Describe(TypeBuilder<AnimationInfo>& type)
+{
+    ENGINE_FIELDS(type, hash, animation);
+}
 
 void ChipAnimations::Describe(TypeBuilder<ChipAnimations>& type)
 {
-    ENGINE_FIELDS(type, AppearAnimation, DestroyAnimation, IdleAnimation, FallAnimation, FadeInAnimation, FadeOutAnimation, BumpDownAnimation, LandingAnimation, HintAnimation, ShakeAnimation, LockedAnimation, DefeatAnimation, Animations);
+    ENGINE_FIELDS(type, AppearAnimation, DestroyAnimation, IdleAnimation, FallAnimation, FadeInAnimation,
+                  FadeOutAnimation, BumpDownAnimation, LandingAnimation, HintAnimation, ShakeAnimation, LockedAnimation,
+                  DefeatAnimation, Animations);
 }
 
-std::string ChipAnimations::NameOf(const Clip& clip) { return clip ? clip->Name() : std::string(); }
+std::string ChipAnimations::NameOf(const Clip& clip)
+{
+    return clip ? clip->Name() : std::string();
+}
 
 bool ChipAnimations::Play(Player anim, const Clip& clip, bool queued)
 {
@@ -26,11 +34,15 @@ bool ChipAnimations::Play(Player anim, const Clip& clip, bool queued)
     return true;
 }
 
-bool ChipAnimations::IsPlaying(Player anim, const Clip& clip) { return anim && clip && anim->IsPlaying(clip->Name()); }
+bool ChipAnimations::IsPlaying(Player anim, const Clip& clip)
+{
+    return anim && clip && anim->IsPlaying(clip->Name());
+}
 
 bool ChipAnimations::PlayAnimation(Player anim, const std::string& hash, bool queued) const
 {
-    const auto found = std::ranges::find_if(Animations, [&](const AnimationInfo& info) { return info.animation && info.hash == hash; });
+    const auto found = std::ranges::find_if(
+        Animations, [&](const AnimationInfo& info) { return info.animation && info.hash == hash; });
     return !hash.empty() && found != Animations.end() && Play(anim, found->animation, queued);
 }
 

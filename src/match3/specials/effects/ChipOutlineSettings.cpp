@@ -8,8 +8,14 @@ namespace Match3Engine {
 
 ENGINE_TYPE(ChipOutlineSettings, Component);
 
-void ChipOutlineSettings::Describe(TypeBuilder<ChipOutlineSettings>& type) { ENGINE_REQUIRED(type, OutlineSr, outlineSprites, ChipOutlineColor); }
+void ChipOutlineSettings::Describe(TypeBuilder<ChipOutlineSettings>& type)
+{
+    ENGINE_REQUIRED(type, OutlineSr, outlineSprites, ChipOutlineColor);
+}
 
-void ChipOutlineSettings::InitColor(int color) { ChipOutlineColor->Paint(*OutlineSr, outlineSprites, color); }
+void ChipOutlineSettings::InitColor(int color)
+{
+    ChipOutlineColor->Paint(*OutlineSr, outlineSprites, color);
+}
 
 } // namespace Match3Engine

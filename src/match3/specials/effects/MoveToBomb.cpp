@@ -25,7 +25,8 @@ ENGINE_TYPE(MoveToBomb, Component);
 void MoveToBomb::Describe(TypeBuilder<MoveToBomb>& type)
 {
     ENGINE_REQUIRED(type, lineCurveArray, factorCurveArray);
-    ENGINE_FIELDS(type, start, end, bend, startColor, endColor, speed, minLength, fadeSpeed, moveSpeed, sortingLayer, sortingOrder);
+    ENGINE_FIELDS(type, start, end, bend, startColor, endColor, speed, minLength, fadeSpeed, moveSpeed, sortingLayer,
+                  sortingOrder);
 }
 
 Ref<MoveToBomb> MoveToBomb::Create(Ref<SceneObject> start, Ref<SceneObject> end)

@@ -14,7 +14,10 @@ void ScoreBubble::Describe(TypeBuilder<ScoreBubble>& type)
     ENGINE_METHODS(type, FlyTo, AutoDestroy, Destroy);
 }
 
-void ScoreBubble::FlyTo() { animController->Play("ScoreFlyTo"); }
+void ScoreBubble::FlyTo()
+{
+    animController->Play("ScoreFlyTo");
+}
 
 void ScoreBubble::AutoDestroy()
 {
@@ -23,6 +26,9 @@ void ScoreBubble::AutoDestroy()
     engine::Destroy(Owner(), ShowTime);
 }
 
-void ScoreBubbleContainer::Describe(TypeBuilder<ScoreBubbleContainer>& type) { ENGINE_REQUIRED(type, red, green, blue, yellow, purple, cyan); }
+void ScoreBubbleContainer::Describe(TypeBuilder<ScoreBubbleContainer>& type)
+{
+    ENGINE_REQUIRED(type, red, green, blue, yellow, purple, cyan);
+}
 
 } // namespace Match3Engine

@@ -35,7 +35,10 @@ void ShineController::OnStart()
     ShowShineLine();
 }
 
-void ShineController::ShowShineLine() { Log("暂时屏蔽扫光"); }
+void ShineController::ShowShineLine()
+{
+    Log("暂时屏蔽扫光");
+}
 
 void ShineController::StopShineLine()
 {

@@ -56,11 +56,20 @@ Routine Sweep(Centre centre, Shape cells, Axis axis, Vec3 freedom, float pause, 
 
 } // namespace
 
-Centre Centre::Of(const Slot& slot) { return {{slot.x, slot.y}, slot.WorldPosition()}; }
+Centre Centre::Of(const Slot& slot)
+{
+    return {{slot.x, slot.y}, slot.WorldPosition()};
+}
 
-Ref<Slot> Centre::SlotAt(Position offset) const { return FieldAssistant::main->GetSlot(cell + offset); }
+Ref<Slot> Centre::SlotAt(Position offset) const
+{
+    return FieldAssistant::main->GetSlot(cell + offset);
+}
 
-float Stress(int radius, float distance) { return (static_cast<float>(radius) * 0.33f + 1) / (distance + 3.5f); }
+float Stress(int radius, float distance)
+{
+    return (static_cast<float>(radius) * 0.33f + 1) / (distance + 3.5f);
+}
 
 Ref<Chip> ExposedChip(Ref<Slot> slot)
 {
@@ -70,7 +79,8 @@ Ref<Chip> ExposedChip(Ref<Slot> slot)
 
 bool IsLoose(const Slot& slot, const Chip& chip)
 {
-    return chip.explosionStressEnable && !chip.LockDestroy() && !chip.LockSwap() && !slot.GetBlock() && !slot.IsCovered();
+    return chip.explosionStressEnable && !chip.LockDestroy() && !chip.LockSwap() && !slot.GetBlock() &&
+           !slot.IsCovered();
 }
 
 bool MarkPushed(const Chip& chip)
@@ -85,7 +95,10 @@ void StopIdleClip(const Chip& chip)
         chip.childAnimController->Stop();
 }
 
-void HitLater(Ref<Slot> slot, float delay) { InvokeOnBoard([slot] { slot->ProcessExplode(); }, delay); }
+void HitLater(Ref<Slot> slot, float delay)
+{
+    InvokeOnBoard([slot] { slot->ProcessExplode(); }, delay);
+}
 
 Routine PushRings(const Constants::Waves* rings, Centre centre, int force, bool stopIdleClips)
 {
@@ -106,14 +119,18 @@ Routine PushRings(const Constants::Waves* rings, Centre centre, int force, bool 
             if (stopIdleClips)
                 StopIdleClip(*chip);
             if (force >= 0 && force < std::ssize(Durations))
-                AnimationAssistant::main->AnimateImpulse2(chip->artRoot, Normalized(slot->WorldPosition() - centre.world), strength, Durations[force]);
+                AnimationAssistant::main->AnimateImpulse2(
+                    chip->artRoot, Normalized(slot->WorldPosition() - centre.world), strength, Durations[force]);
         }
         strength -= LossPerRing;
         co_await Seconds(RingPause);
     }
 }
 
-Routine SweepLine(Centre centre, Axis axis, float pause, Push push) { return Sweep(centre, LineCells(axis), axis, Vec3(1), pause, std::move(push)); }
+Routine SweepLine(Centre centre, Axis axis, float pause, Push push)
+{
+    return Sweep(centre, LineCells(axis), axis, Vec3(1), pause, std::move(push));
+}
 
 Routine SweepSides(Centre centre, Axis axis, float pause, Push push)
 {

@@ -70,7 +70,8 @@ float BlastWalk::Run(const Constants::Shape& map)
         }
     }
     if (bomb.BombType == BombType::Bomb_Square)
-        HUDController::SetScorePopup(bomb.WorldPosition() + Vec3(0, 0.5f, 0), bomb.GetChip()->id, Constants::getScoreForCombineExplode(bomb.BombType));
+        HUDController::SetScorePopup(bomb.WorldPosition() + Vec3(0, 0.5f, 0), bomb.GetChip()->id,
+                                     Constants::getScoreForCombineExplode(bomb.BombType));
     return stressTime;
 }
 
@@ -118,7 +119,10 @@ void BlastWalk::PassHole(Position cell)
         MarkHole(cell);
 }
 
-void BlastWalk::SetFishJampSpreadMap(Ref<Slot> slot, float time) { OfferJamAs(bomb.BombTypeCarried, slot, time); }
+void BlastWalk::SetFishJampSpreadMap(Ref<Slot> slot, float time)
+{
+    OfferJamAs(bomb.BombTypeCarried, slot, time);
+}
 
 void BlastWalk::MarkBarrierAs(BombType kind, Position cell)
 {
@@ -138,6 +142,9 @@ void BlastWalk::OfferJamAs(BombType kind, Ref<Slot> slot, float time)
         OfferJam(slot, time);
 }
 
-void BlastWalk::OfferJam(Ref<Slot> slot, float time) { InvokeOnBoard([slot] { slot->ProcessJamSpread(); }, time); }
+void BlastWalk::OfferJam(Ref<Slot> slot, float time)
+{
+    InvokeOnBoard([slot] { slot->ProcessJamSpread(); }, time);
+}
 
 } // namespace Match3Engine

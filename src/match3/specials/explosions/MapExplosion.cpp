@@ -28,7 +28,8 @@ private:
     float HitTime(Position offset) const override
     {
         constexpr float Lag = 1.4f;
-        return std::abs(static_cast<float>(offset.x + offset.y) * Lag * AnimationAssistant::main->bombHVPrePerSlotDelay);
+        return std::abs(static_cast<float>(offset.x + offset.y) * Lag *
+                        AnimationAssistant::main->bombHVPrePerSlotDelay);
     }
 
     void SetJampSpreadMap(Ref<Slot> slot, float time) override { OfferJamAs(bomb.BombType, slot, time); }
@@ -42,18 +43,24 @@ private:
     void MarkHole(Position cell) override { MarkBarrierAs(bomb.BombType, cell); }
 };
 
-float StepTime() { return AnimationAssistant::main->bombHVPrePerSlotDelay; }
+float StepTime()
+{
+    return AnimationAssistant::main->bombHVPrePerSlotDelay;
+}
 
 /// Plain chips in the line shrink as well.
 void PushInLine(const Chip& chip, Vec3 direction, int distance)
 {
-    const auto animate = chip.powerup == Chip::PowerupType::None ? &AnimationAssistant::AnimateImpulseHV : &AnimationAssistant::AnimateImpulseHVBomb;
-    std::invoke(animate, *AnimationAssistant::main, chip.artRoot, direction, SweepForce, SweepDuration, StepTime() * static_cast<float>(distance));
+    const auto animate = chip.powerup == Chip::PowerupType::None ? &AnimationAssistant::AnimateImpulseHV
+                                                                 : &AnimationAssistant::AnimateImpulseHVBomb;
+    std::invoke(animate, *AnimationAssistant::main, chip.artRoot, direction, SweepForce, SweepDuration,
+                StepTime() * static_cast<float>(distance));
 }
 
 void PushBesideLine(const Chip& chip, Vec3 direction, int distance)
 {
-    AnimationAssistant::main->AnimateImpulseHVSide(chip.artRoot, direction, SweepForce, SweepDuration, StepTime() * static_cast<float>(distance));
+    AnimationAssistant::main->AnimateImpulseHVSide(chip.artRoot, direction, SweepForce, SweepDuration,
+                                                   StepTime() * static_cast<float>(distance));
 }
 
 Routine ImpulseSides(Centre centre, Axis axis)

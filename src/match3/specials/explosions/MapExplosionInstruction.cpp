@@ -12,6 +12,9 @@ Routine MapExplosionInstruction::Do(Ref<Slot> center)
         SessionAssistant::ShowEffect(Constants::BombCrushEffects[_force], center->WorldPosition());
 }
 
-void MapExplosionInstruction::OnScored() const { engine::Log("MapExplosionInstruction _score map explosion = 120"); }
+void MapExplosionInstruction::OnScored() const
+{
+    engine::Log("MapExplosionInstruction _score map explosion = 120");
+}
 
 } // namespace Match3Engine

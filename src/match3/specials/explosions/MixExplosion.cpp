@@ -18,23 +18,23 @@ using Line = JamBarriers::Line;
 std::vector<Line> JamLinesOf(MixExplosionType type)
 {
     switch (type) {
-    case MixExplosionType::Mix_F_H:
-        return {JamBarriers::Row};
-    case MixExplosionType::Mix_F_V:
-        return {JamBarriers::Column};
-    case MixExplosionType::Mix_H_V:
-        return {JamBarriers::Row, JamBarriers::Column};
+    case MixExplosionType::Mix_F_H: return {JamBarriers::Row};
+    case MixExplosionType::Mix_F_V: return {JamBarriers::Column};
+    case MixExplosionType::Mix_H_V: return {JamBarriers::Row, JamBarriers::Column};
     case MixExplosionType::Mix_3H_3V:
-        return {JamBarriers::Row, JamBarriers::RowAbove, JamBarriers::RowBelow, JamBarriers::Column, JamBarriers::ColumnRight, JamBarriers::ColumnLeft};
-    default:
-        return {};
+        return {JamBarriers::Row,    JamBarriers::RowAbove,    JamBarriers::RowBelow,
+                JamBarriers::Column, JamBarriers::ColumnRight, JamBarriers::ColumnLeft};
+    default: return {};
     }
 }
 
 /// All cells are hit after the same delay, and each chip scores for itself.
 class MixWalk : public BlastWalk {
 public:
-    MixWalk(const Bomb& bomb, Blast::Centre centre, MixExplosionType type) : BlastWalk(bomb, centre), lines(JamLinesOf(type)) {}
+    MixWalk(const Bomb& bomb, Blast::Centre centre, MixExplosionType type)
+        : BlastWalk(bomb, centre), lines(JamLinesOf(type))
+    {
+    }
 
 private:
     bool StressChip(const Slot& slot, const Chip& chip) override
@@ -42,7 +42,8 @@ private:
         if (!Blast::IsLoose(slot, chip))
             return false;
         if (Blast::MarkPushed(chip) && bomb.BombType != BombType::Bomb_Square)
-            HUDController::SetScorePopup(slot.WorldPosition(), chip.id, Constants::getScoreForCombineExplode(bomb.BombType));
+            HUDController::SetScorePopup(slot.WorldPosition(), chip.id,
+                                         Constants::getScoreForCombineExplode(bomb.BombType));
         return true;
     }
 
@@ -62,7 +63,10 @@ private:
                 barriers.SetJamBlocker(line, cell);
     }
 
-    bool Crosses(const Line& line, Position cell) const { return line.Holds({cell.x - centre.cell.x, cell.y - centre.cell.y}); }
+    bool Crosses(const Line& line, Position cell) const
+    {
+        return line.Holds({cell.x - centre.cell.x, cell.y - centre.cell.y});
+    }
 
     std::vector<Line> lines;
 };
@@ -79,7 +83,10 @@ Routine MixExplosion::Do(Ref<Bomb> context)
         co_await engine::NextFrame();
 }
 
-Routine MixExplosion::Impulse(Ref<Bomb>) { co_return; }
+Routine MixExplosion::Impulse(Ref<Bomb>)
+{
+    co_return;
+}
 
 void MixExplosion::ShowRays(const Bomb& bomb) const
 {

@@ -21,7 +21,10 @@ constexpr std::array ImpulseDelays{0.15f, 0.24f, 0.35f, 0.42f};
 constexpr float RingPause = 0.04f;
 constexpr int ChipScore = 120;
 
-bool IsKnownForce(int force) { return force >= 0 && force <= Constants::BOMB_MAX_RADIUS; }
+bool IsKnownForce(int force)
+{
+    return force >= 0 && force <= Constants::BOMB_MAX_RADIUS;
+}
 
 } // namespace
 
@@ -55,7 +58,8 @@ Routine RingExplosion::DoExplosion(Ref<Slot> center)
             if (Blast::ExposedChip(slot)) {
                 const Vec3 away = slot->WorldPosition() - centre.world;
                 const float stress = Blast::Stress(_force, glm::length(away));
-                lastPush = stress > Blast::StressThreshold ? Push(slot, Normalized(away), stress).value_or(lastPush) : 0;
+                lastPush =
+                    stress > Blast::StressThreshold ? Push(slot, Normalized(away), stress).value_or(lastPush) : 0;
                 longestPush = std::max(longestPush, lastPush);
             }
             if (IsHitEarly(slot))
@@ -93,7 +97,9 @@ bool RingExplosion::IsHitEarly(Ref<Slot> slot) const
     const Ref<Chip> chip = Blast::ExposedChip(slot);
     if (!chip || !chip->explosionStressEnable)
         return false;
-    return slot->GetBlock() || chip->powerup == Chip::PowerupType::Bomb || LayersTakeEarlyHit(slot->GetAbility<HoneyAbility>() != nullptr, slot->GetAbility<MinionAbility>() != nullptr);
+    return slot->GetBlock() || chip->powerup == Chip::PowerupType::Bomb ||
+           LayersTakeEarlyHit(slot->GetAbility<HoneyAbility>() != nullptr,
+                              slot->GetAbility<MinionAbility>() != nullptr);
 }
 
 } // namespace Match3Engine

@@ -8,7 +8,10 @@ namespace Match3Engine {
 
 using namespace engine;
 
-void ArcFlight::Describe(TypeBuilder<ArcFlight>& type) { ENGINE_FIELDS(type, _flySpeed, _durationTresholdMin, _durationTresholdMax, _waypointCount); }
+void ArcFlight::Describe(TypeBuilder<ArcFlight>& type)
+{
+    ENGINE_FIELDS(type, _flySpeed, _durationTresholdMin, _durationTresholdMax, _waypointCount);
+}
 
 void ArcFlight::Lengthen()
 {
@@ -20,7 +23,8 @@ void ArcFlight::Lengthen()
 Tween ArcFlight::Fly(Ref<SceneObject> object, Vec2 control, Vec3 target, float lookAhead) const
 {
     const Vec3 start = object->WorldPosition();
-    const float duration = std::clamp(glm::distance(start, target) / _flySpeed, _durationTresholdMin, _durationTresholdMax);
+    const float duration =
+        std::clamp(glm::distance(start, target) / _flySpeed, _durationTresholdMin, _durationTresholdMax);
     auto waypoints = SimpleBezierPath::GetPath(start, Vec3(control, 0), target, _waypointCount);
     return Tweens::FollowPath(object, std::move(waypoints), duration, {.lookAhead = lookAhead}).SetEase(Ease::Linear);
 }

@@ -65,7 +65,9 @@ float FlyBombAnimation::CastSkillFlyTo()
 {
     animController->Stop();
     animController->Play("Bomb_Ota");
-    return flight.Cast(Owner(), targetSlot->WorldPosition()).OnComplete([this] { StartRoutine(CastSkillCallbackRoutine()); }).Duration();
+    return flight.Cast(Owner(), targetSlot->WorldPosition())
+        .OnComplete([this] { StartRoutine(CastSkillCallbackRoutine()); })
+        .Duration();
 }
 
 Routine FlyBombAnimation::CastSkillCallbackRoutine()
@@ -75,7 +77,8 @@ Routine FlyBombAnimation::CastSkillCallbackRoutine()
     co_await EndOfFrame();
     if (targetSlot) {
         ShowFallInto(_psFallInto, *targetSlot, EffectTime);
-        FieldAssistant::main->AddPowerup(targetSlot->x, targetSlot->y, 0, _bombType, _chipcolor, 0, 0, true, true, false);
+        FieldAssistant::main->AddPowerup(targetSlot->x, targetSlot->y, 0, _bombType, _chipcolor, 0, 0, true, true,
+                                         false);
     }
     Destroy(Owner());
 }

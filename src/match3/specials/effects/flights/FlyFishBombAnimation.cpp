@@ -29,7 +29,10 @@ constexpr int LastArrival = 3;
 /// How quickly it turns to its course.
 constexpr float TurnRate = 14;
 
-void PlayLandingSound() { AudioAssistant::Shot(Constants::BombCrushSounds[static_cast<size_t>(BombType::Bomb_FishFly)]); }
+void PlayLandingSound()
+{
+    AudioAssistant::Shot(Constants::BombCrushSounds[static_cast<size_t>(BombType::Bomb_FishFly)]);
+}
 
 } // namespace
 
@@ -38,10 +41,14 @@ ENGINE_TYPE(FlyFishBombAnimation, Component);
 void FlyFishBombAnimation::Describe(TypeBuilder<FlyFishBombAnimation>& type)
 {
     ENGINE_FIELDS(type, flight);
-    ENGINE_REQUIRED(type, chip, soundFxLoopObj, tailContainer, tailParticles, tailParticlesColored, animController, heading);
+    ENGINE_REQUIRED(type, chip, soundFxLoopObj, tailContainer, tailParticles, tailParticlesColored, animController,
+                    heading);
 }
 
-void FlyFishBombAnimation::OnCreate() { flyFishBomb = GetComponent<FlyFishBomb>(); }
+void FlyFishBombAnimation::OnCreate()
+{
+    flyFishBomb = GetComponent<FlyFishBomb>();
+}
 
 void FlyFishBombAnimation::Initialize(Ref<Bomb> launcher, bool showPS)
 {
@@ -69,6 +76,11 @@ void FlyFishBombAnimation::LateUpdate()
     heading->SetLocalAngle(angle);
     // Flying left, it rolls over so as to stay belly down.
     heading->SetLocalScale({1, std::cos(glm::radians(angle)) < 0 ? -1 : 1, 1});
+}
+
+void FlyFishBombAnimation::PlayFlyingLoopSound(bool flag)
+{
+    soundFxLoopObj->SetActive(flag && AudioAssistant::main && !AudioAssistant::main->isSFxMute());
 }
 
 void FlyFishBombAnimation::FlytoTargetAfterTakeOff(Ref<Slot> slot)
@@ -127,7 +139,8 @@ void FlyFishBombAnimation::FlyToWithSimpleBezierCallback()
     ++retargetingCount;
     flyFishBomb->StopAllRoutines();
     targetSlot->RemoveEvent(flyFishBomb);
-    if (SessionAssistant::logic->IsComplete() || retargetingCount >= LastArrival || flyFishBomb->GetTargetSlotRewards(targetSlot) > 0) {
+    if (SessionAssistant::logic->IsComplete() || retargetingCount >= LastArrival ||
+        flyFishBomb->GetTargetSlotRewards(targetSlot) > 0) {
         StartRoutine(ExplodeFishRoutine());
         return;
     }
@@ -140,7 +153,8 @@ void FlyFishBombAnimation::FlyToWithSimpleBezierCallback()
 bool FlyFishBombAnimation::MultiSlotIsLandingUFO() const
 {
     const Ref<Block> block = targetSlot->GetBlock();
-    return targetSlot->landingUFO || (block && std::ranges::any_of(block->InnerSlots, [](Ref<Slot> slot) { return slot->landingUFO; }));
+    return targetSlot->landingUFO ||
+           (block && std::ranges::any_of(block->InnerSlots, [](Ref<Slot> slot) { return slot->landingUFO; }));
 }
 
 Routine FlyFishBombAnimation::ExplodeFishRoutine()
@@ -198,7 +212,10 @@ void FlyFishBombAnimation::HitTarget(bool grassTakesHit) const
         targetSlot->ProcessExplode();
 }
 
-void FlyFishBombAnimation::SetData(Ref<Character> character) { _psFallInto = character->psFallInto; }
+void FlyFishBombAnimation::SetData(Ref<Character> character)
+{
+    _psFallInto = character->psFallInto;
+}
 
 float FlyFishBombAnimation::CastSkillFlyTo()
 {

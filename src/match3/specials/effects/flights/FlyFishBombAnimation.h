@@ -34,7 +34,7 @@ public:
     float FlyTo(Vec3 pos, Vec3 scale, float timeScale) override;
     void KillUFOSequence() { ufoSequence.Kill(); }
 
-    void PlayFlyingLoopSound(bool flag) { soundFxLoopObj->SetActive(flag); }
+    void PlayFlyingLoopSound(bool flag);
     void hideTail() { tailContainer->SetActive(false); }
 
     // A helper's throw: the first fish becomes a bomb in the cell, an extra one lands as usual.

@@ -2,9 +2,9 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
+#include "match3/board/chips/Chip.h"
 #include "match3/board/support/KitUtils.h"
 #include "match3/session/Busy.h"
-#include "match3/board/chips/Chip.h"
 #include "match3/specials/effects/AnimationExtension.h"
 #include "match3/specials/effects/ChipAnimations.h"
 
@@ -12,7 +12,10 @@ namespace Match3Engine {
 
 ENGINE_TYPE(ParabolaCurve, Component);
 
-void ParabolaCurve::Describe(TypeBuilder<ParabolaCurve>& type) { ENGINE_FIELDS(type, time, g, start); }
+void ParabolaCurve::Describe(TypeBuilder<ParabolaCurve>& type)
+{
+    ENGINE_FIELDS(type, time, g, start);
+}
 
 void ParabolaCurve::Aim(Ref<SceneObject> thrown, Ref<SceneObject> from, Ref<SceneObject> target, float flyDuration)
 {
@@ -31,7 +34,10 @@ void ParabolaCurve::InitData()
     Gravity = Vec3(0);
 }
 
-void ParabolaCurve::ScheduleArrival() { InvokeOnBoard([self = Ref(this)] { self->destroyChip(); }, time); }
+void ParabolaCurve::ScheduleArrival()
+{
+    InvokeOnBoard([self = Ref(this)] { self->destroyChip(); }, time);
+}
 
 void ParabolaCurve::PlayFlightClip(Ref<engine::ClipPlayer> player)
 {
@@ -46,7 +52,10 @@ void ParabolaCurve::PlayLanding(const Chip& chip)
     AnimationExtension::PlayAnimation(chip.animController, LandingClip);
 }
 
-void ParabolaCurve::LogEmptyTarget() const { engine::Log("{}flowerbed 目标格子为空", Type().Name()); }
+void ParabolaCurve::LogEmptyTarget() const
+{
+    engine::Log("{}flowerbed 目标格子为空", Type().Name());
+}
 
 void ParabolaCurve::FixedUpdate()
 {
@@ -61,7 +70,8 @@ void ParabolaCurve::FixedUpdate()
 
     dTime += engine::Time::FixedDelta;
     Gravity.y = g * dTime;
-    item->SetWorldPosition(item->WorldPosition() + item->WorldRotation() * (speed + Gravity) * engine::Time::FixedDelta);
+    item->SetWorldPosition(item->WorldPosition() +
+                           item->WorldRotation() * (speed + Gravity) * engine::Time::FixedDelta);
     const float distance = glm::distance(item->WorldPosition(), TargetTrans->WorldPosition());
     if (logsApproach && distance < NearTarget)
         engine::Log("distance ={}", distance);

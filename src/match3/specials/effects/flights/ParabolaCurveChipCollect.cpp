@@ -6,7 +6,8 @@ namespace Match3Engine {
 
 ENGINE_TYPE(ParabolaCurveChipCollect, ParabolaCurve);
 
-void ParabolaCurveChipCollect::SetData(Ref<SceneObject> from, Ref<SceneObject> target, Ref<Component> flyChip, float flyDuration)
+void ParabolaCurveChipCollect::SetData(Ref<SceneObject> from, Ref<SceneObject> target, Ref<Component> flyChip,
+                                       float flyDuration)
 {
     Aim(flyChip->Owner(), from, target, flyDuration);
 }

@@ -6,7 +6,10 @@ namespace Match3Engine::SimpleBezierPath {
 
 namespace {
 
-float ParameterAt(size_t index, size_t count) { return count > 1 ? static_cast<float>(index) / static_cast<float>(count - 1) : 0; }
+float ParameterAt(size_t index, size_t count)
+{
+    return count > 1 ? static_cast<float>(index) / static_cast<float>(count - 1) : 0;
+}
 
 } // namespace
 

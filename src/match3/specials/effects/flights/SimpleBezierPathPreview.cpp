@@ -7,15 +7,20 @@ namespace Match3Engine {
 
 ENGINE_TYPE(SimpleBezierPathPreview, Component);
 
-void SimpleBezierPathPreview::Describe(TypeBuilder<SimpleBezierPathPreview>& type) { ENGINE_FIELDS(type, point1, point2, point3, range); }
+void SimpleBezierPathPreview::Describe(TypeBuilder<SimpleBezierPathPreview>& type)
+{
+    ENGINE_FIELDS(type, point1, point2, point3, range);
+}
 
 Vec3 SimpleBezierPathPreview::PointAt(float r) const
 {
     Vec3 point(0);
     if (point3)
-        SimpleBezierPath::CalculateBezierPoint(r, WorldPosition(), point1->WorldPosition(), point2->WorldPosition(), point3->WorldPosition(), point);
+        SimpleBezierPath::CalculateBezierPoint(r, WorldPosition(), point1->WorldPosition(), point2->WorldPosition(),
+                                               point3->WorldPosition(), point);
     else
-        SimpleBezierPath::CalculateBezierPoint(r, WorldPosition(), point1->WorldPosition(), point2->WorldPosition(), point);
+        SimpleBezierPath::CalculateBezierPoint(r, WorldPosition(), point1->WorldPosition(), point2->WorldPosition(),
+                                               point);
     return point;
 }
 

@@ -7,7 +7,10 @@ namespace Match3Engine {
 
 ENGINE_TYPE(ParticleEffect, ParticleEffectBase);
 
-void ParticleEffect::Describe(TypeBuilder<ParticleEffect>& type) { ENGINE_FIELDS(type, sortingLayer, sortingOrder); }
+void ParticleEffect::Describe(TypeBuilder<ParticleEffect>& type)
+{
+    ENGINE_FIELDS(type, sortingLayer, sortingOrder);
+}
 
 void ParticleEffect::OnStart()
 {

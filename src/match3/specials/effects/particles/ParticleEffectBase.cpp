@@ -7,7 +7,10 @@ namespace Match3Engine {
 
 ENGINE_TYPE(ParticleEffectBase, Component);
 
-void ParticleEffectBase::Describe(TypeBuilder<ParticleEffectBase>& type) { ENGINE_FIELDS(type, killAfterLifetime); }
+void ParticleEffectBase::Describe(TypeBuilder<ParticleEffectBase>& type)
+{
+    ENGINE_FIELDS(type, killAfterLifetime);
+}
 
 void ParticleEffectBase::OnStart()
 {

@@ -7,9 +7,15 @@ namespace Match3Engine {
 
 ENGINE_TYPE(ParticleSequence, Component);
 
-void ParticleSequence::EmitParams::Describe(TypeBuilder<EmitParams>& type) { ENGINE_FIELDS(type, position, color, param); }
+void ParticleSequence::EmitParams::Describe(TypeBuilder<EmitParams>& type)
+{
+    ENGINE_FIELDS(type, position, color, param);
+}
 
-void ParticleSequence::SequencePart::Describe(TypeBuilder<SequencePart>& type) { ENGINE_FIELDS(type, delay, emitParams); }
+void ParticleSequence::SequencePart::Describe(TypeBuilder<SequencePart>& type)
+{
+    ENGINE_FIELDS(type, delay, emitParams);
+}
 
 void ParticleSequence::Describe(TypeBuilder<ParticleSequence>& type)
 {

@@ -15,7 +15,10 @@ void ParticleSystemColorSettings::Describe(TypeBuilder<ParticleSystemColorSettin
     ENGINE_REQUIRED(type, arryColor);
 }
 
-void ParticleSystemColorSettings::InitSrColor(int color) { arryColor->Paint(*Sr, sprites, color); }
+void ParticleSystemColorSettings::InitSrColor(int color)
+{
+    arryColor->Paint(*Sr, sprites, color);
+}
 
 void ParticleSystemColorSettings::InitPSColor(int color)
 {

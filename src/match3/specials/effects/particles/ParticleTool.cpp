@@ -13,7 +13,10 @@ void ParticleTool::Describe(TypeBuilder<ParticleTool>& type)
     ENGINE_METHODS(type, PlayPS, StopPS);
 }
 
-void ParticleTool::PlayPS() { ps->Play(); }
+void ParticleTool::PlayPS()
+{
+    ps->Play();
+}
 
 Routine ParticleTool::StopPS(float delay)
 {

@@ -10,7 +10,10 @@ using Core::ObjectPool::Pool;
 
 ENGINE_TYPE_NAMED(PoolManager, Component, "EffectPool");
 
-void PoolManager::Describe(TypeBuilder<PoolManager>& type) { ENGINE_FIELDS(type, pooled, templates); }
+void PoolManager::Describe(TypeBuilder<PoolManager>& type)
+{
+    ENGINE_FIELDS(type, pooled, templates);
+}
 
 void PoolManager::OnCreate()
 {

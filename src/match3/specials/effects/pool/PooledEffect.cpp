@@ -9,7 +9,10 @@ namespace Match3Engine {
 ENGINE_TYPE(PooledEffect, Component);
 ENGINE_TYPE(ManualPushParticleEffect, PooledEffect);
 
-void PooledEffect::Describe(TypeBuilder<PooledEffect>& type) { ENGINE_FIELDS(type, particles); }
+void PooledEffect::Describe(TypeBuilder<PooledEffect>& type)
+{
+    ENGINE_FIELDS(type, particles);
+}
 
 void PooledEffect::OnCreate()
 {

@@ -1,6 +1,5 @@
 #include "match3/specials/effects/pool/PrefabCreator.h"
 
-
 namespace Match3Engine::ObjectPool {
 
 Ref<Core::ObjectPool::IPoolObject> PrefabCreator::Create()
