@@ -7,4 +7,8 @@ class AppTrackerController {
 public:
     static void TrackLevelCompleteOnRegDayEvents() { Pending(); }
     static void TrackTutorialCompletedEvents() { Pending(); }
+    static void TrackRegistrate() { Pending(); }
+    static void TrackerCoinSpentRegDayEvents(int /*coins*/) { Pending(); }
+    static void TrackerUseFreeLivesRegDayEvents(int /*count*/) { Pending(); }
+    static void TrackerUseCoinLivesEvents() { Pending(); }
 };

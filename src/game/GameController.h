@@ -146,6 +146,7 @@ public:
     void AddHearts(int addValue, bool useCoin = false);
     /// Those that don't fit go to the lives inbox.
     void RefillHearts(int count, bool useCoin = false);
+    static void SendLifeToInbox();
     void RemoveOneHeart();
     void InvokeHeartsChanged(const IntChange& args) { HeartsChanged.Raise(args); }
     void UpdateHearts();
@@ -264,6 +265,7 @@ public:
     void ShowGameUIHud();
     void StartBackgroundBundlesLoad();
     void TryDownloadUnloadedBundles(const std::string& singleBundleName);
+    static void OnInitialAssetsLoadCallback(bool result);
     void ShowLostConnectionPopup(Action onReconnect);
     void OnOpenLostConnectionPopup();
 

@@ -6,5 +6,5 @@
 ENGINE_ENUM(CollectType, Chip, Key, Star, Shield);
 inline constexpr int CollectTypeCount = 4;
 
-enum class TimedBooster { FishFly, Rainbow, StrippedBomb, SquareBomb, Splash };
+ENGINE_ENUM(TimedBooster, FishFly, Rainbow, StrippedBomb, SquareBomb, Splash);
 inline constexpr int TimedBoosterCount = 5;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/ISaveServer.h"
 #include "engine/base/Enum.h"
 
 #include <string>
@@ -12,8 +13,10 @@ struct GameServerTimerResult {
     int value = 0;
 };
 
+struct LocaltionResponseBody;
+
 /// The client of the game server, made on first use.
-class GameServer {
+class GameServer : public ISaveServer {
 public:
     static GameServer& Instance();
 
@@ -21,4 +24,13 @@ public:
     std::string GetUserTag() const;
     /// The device's time until the server has told its own.
     GameServerTimerResult GetServerTime() const;
+    bool IsOnline() const;
+    /// The answer is null when none came.
+    void GetLocationInfo(std::function<void(const LocaltionResponseBody*)> callback);
+
+    void UploadSave(std::shared_ptr<SaveUserData> data, bool forceUpload);
+    void LoadSave(Account account, std::function<void(std::shared_ptr<SaveResponce>)> callback) override;
+    void UploadSavePublic(Account account, std::shared_ptr<SaveUserData> data, bool forceUpload) override;
+    void LinkService(Account conflictAccount, const std::string& reason) override;
+    void ChangeAccount(Account newAccount) override;
 };

@@ -7,6 +7,8 @@
 #include <map>
 #include <typeindex>
 
+struct TrackBundlesData;
+
 namespace Match3Engine {
 struct LevelDataXML;
 }
@@ -63,7 +65,11 @@ public:
     void AbortAssetBundle(const std::string& bundleName);
     void UnloadAssetBundle(const std::string& bundleName, bool unloadAllLoadedObjects);
     float GetBundleLoadingProgress(const std::string& bundleName) const;
+    /// Whether the player has yet to answer the offer of another try.
+    bool IsAwaitingRetry(const std::string& bundleName) const;
     void TryReloadFailesBundles();
+    /// What every report of a download starts with.
+    static TrackBundlesData DescribeBuild();
 
     AssetBundlesVariant GetAssetBundleVariant() const { return _variant; }
     static bool UseCacheToDownload(const std::string& /*bundleName*/) { return true; }
@@ -111,6 +117,7 @@ private:
     const BundleParams& Listed(const std::string& bundleName) const;
     engine::CacheVersion CacheVersionOf(const std::string& bundleName) const;
     Routine LoadAssetBundleWWW(std::string bundleName, bool necessaryLoad, Action callback);
+    void Register(const std::string& bundleName, const AssetBundleCached& bundle);
     void OnDownloadFailed(const std::string& bundleName, bool necessaryLoad, const engine::BundleRequest& request,
                           bool timedOut);
     Asset<engine::TextAsset> ReadLevelDesign(const std::string& path);

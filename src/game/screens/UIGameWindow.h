@@ -24,6 +24,7 @@ public:
     /// A window whose template lives in a loaded content bundle; empty if there is none.
     Ref<UIBaseWindow> LoadBundleUI(const std::string& windowId);
 
+    void SetupLevelButton() { Pending(); }
     void OnStartMatch3ButtonClick();
     void OnStartMatch3ButtonClick(Match3Type type, const std::string& key = "");
     void OnCurrencyButtonClick(SoftCurrencyType type);

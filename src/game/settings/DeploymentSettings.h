@@ -10,6 +10,8 @@ public:
     /// The pass phrase of the save and the other enciphered files. Changing it makes existing files unreadable.
     std::string PPCake;
     std::string PPStar;
+    /// The cipher's initialisation vector, 16 characters. Changing it also makes existing files unreadable.
+    std::string initVector;
 
     std::string LINK_TO_SERVER;
     std::string LINK_TO_TEST_SERVER;

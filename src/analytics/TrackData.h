@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/Pending.h"
+#include "engine/data/OrderedMap.h"
+#include "player/SoftCurrencyType.h"
+
+/// What coins were spent on, or received for.
+struct TrackCoinsData {
+    TrackCoinsData(std::string itemId, std::string categoryId) : itemId(std::move(itemId)), categoryId(std::move(categoryId))
+    {
+        Pending(); // Also records the balance and the levels.
+    }
+
+    std::string itemId;
+    std::string categoryId;
+};
+
+/// A download of content bundles; times are in seconds.
+struct TrackBundlesData {
+    std::string buildVersion;
+    std::string environment;
+    std::string majorBundleVersion;
+    int duration = 0;
+    int startTime = 0;
+    int endTime = 0;
+    std::string systemLanguage;
+};
+
+/// The player's progress before and after a choice between two saves.
+struct TrackUnsyncData {
+    int levelIdOld = 0;
+    int levelMatIdOld = 0;
+    int levelIdNew = 0;
+    int levelMatIdNew = 0;
+    engine::OrderedMap<SoftCurrencyType, int> currencyOld;
+    engine::OrderedMap<SoftCurrencyType, int> currencyNew;
+    bool isDepositor = false;
+};

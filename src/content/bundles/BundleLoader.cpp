@@ -1,0 +1,233 @@
+#include "content/bundles/BundleLoader.h"
+
+#include "analytics/AnalyticsController.h"
+#include "content/ResourceManager.h"
+#include "core/CoreExtensions.h"
+#include "core/EventHelper.h"
+#include "core/app/AppUtils.h"
+#include "engine/bundles/Bundle.h"
+#include "engine/graphics/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "game/settings/GeneralSettings.h"
+#include "ui/popups/UILostConnectionPopup.h"
+#include "ui/windows/UIMainController.h"
+
+using namespace engine;
+
+namespace {
+
+/// A screen with a side of at most this many pixels gets the small art.
+constexpr int LargestSmallSide = 900;
+constexpr float SettleSeconds = 0.3f;
+constexpr int NotFound = 404;
+
+bool IsDebugMode()
+{
+    return ResourceManager::GetGeneralSettings()->DebugMode();
+}
+
+/// Tells when a transfer has made no progress for too long.
+class StallGuard {
+public:
+    bool HasStalled(float progress)
+    {
+        elapsed += Time::UnscaledDelta();
+        ++frames;
+        if (elapsed < BundleLoader::CHECK_TIMEOUT_TIME)
+            return false;
+        if (progress <= mark && frames > BundleLoader::MIN_FRAME_COUNT)
+            return true;
+        mark = progress;
+        elapsed = 0;
+        frames = 0;
+        return false;
+    }
+
+private:
+    float mark = 0;
+    float elapsed = 0;
+    int frames = 0;
+};
+
+} // namespace
+
+void BundleLoader::InitLoader()
+{
+    while (!_bundlesCache.empty())
+        UnloadAssetBundle(std::string(_bundlesCache.begin()->first), false);
+    const bool small = std::min(Screen::Width(), Screen::Height()) <= LargestSmallSide;
+    _variant = small ? AssetBundlesVariant::GraphicsSD : AssetBundlesVariant::GraphicsHD;
+    Log("Bundle Variant {}", EnumName(_variant));
+    Scenes::KeepAcrossScenes(host.Owner());
+    Log("{}/Init()执行", host.Type().Name());
+}
+
+BundleParams BundleLoader::GetServerBundleParams(const std::string& bundleName) const
+{
+    return IsServerContainsBundle(bundleName) ? Listed(bundleName) : BundleParams();
+}
+
+const BundleParams& BundleLoader::Listed(const std::string& bundleName) const
+{
+    if (!IsServerContainsBundle(bundleName))
+        throw Error(bundleName);
+    return _serverBundles.at(bundleName);
+}
+
+CacheVersion BundleLoader::CacheVersionOf(const std::string& bundleName) const
+{
+    return CacheVersion::Parse(std::to_string(GetBundleFullVersion(bundleName)));
+}
+
+bool BundleLoader::IsBundleCached(const std::string& bundleName) const
+{
+    return DownloadCache::Contains(GetBundleURL(bundleName), CacheVersionOf(bundleName)) && DownloadCache::IsReady();
+}
+
+void BundleLoader::LoadAssetBundle(const std::string& bundleName, bool necessaryLoad)
+{
+    LoadAssetBundleWithCallback(bundleName, necessaryLoad, {});
+}
+
+void BundleLoader::LoadAssetBundleWithCallback(const std::string& bundleName, bool necessaryLoad, Action callback)
+{
+    if (IsAssetBundleLoaded(bundleName))
+        EventHelper::SafeCall(callback);
+    else if (!_bundlesLoadingWWW.contains(bundleName))
+        host.StartRoutine(LoadAssetBundleWWW(bundleName, necessaryLoad, std::move(callback)));
+}
+
+Routine BundleLoader::LoadAssetBundleWWW(std::string bundleName, bool necessaryLoad, Action callback)
+{
+    co_await Until(DownloadCache::IsReady);
+    if (IsAssetBundleLoaded(bundleName) || _bundlesLoadingWWW.contains(bundleName)) {
+        Log("ab-- LoadAssetBundleWWW 222 _bundlesCache contain || _bundlesLoadingWWW contain - {}", bundleName);
+        co_return;
+    }
+    DownloadCache::SetExpirationDelay(ResourceManager::GetGeneralSettings()->cacheExpirationDelay);
+    if (IsDebugMode())
+        Log("ab-- Load Asset Bundle:: {}", bundleName);
+    const std::string url = GetBundleURL(bundleName);
+    const CacheVersion version = CacheVersionOf(bundleName);
+    Log("ab-- LoadAssetBundleWWW:: bundleURL = {} \n hash128bundleVersion={}", url, version.ToString());
+    const auto request = BundleRequest::Send(url, version);
+    _bundlesLoadingWWW.emplace(bundleName, request);
+
+    co_await Seconds(SettleSeconds);
+    bool timedOut = false;
+    for (StallGuard guard; !request.IsDone();) {
+        co_await NextFrame();
+        if (!request.IsDone() && guard.HasStalled(request.Progress())) {
+            timedOut = true;
+            request.Abort();
+        }
+    }
+    co_await EndOfFrame();
+    co_await Seconds(SettleSeconds);
+
+    if (IsDebugMode())
+        Log("ab-- bundleName = {} ------- w.responseCode = {}", bundleName, request.Status());
+    if (request.Status() == NotFound)
+        Log("ab-- responseCode == 404 文件不存在,请检查Json文件或者bundle包目录! 或者 没有上传 bundle 文件到服务器");
+    if (request.Status() == CACHE_DOWNLOAD_RESPONCE_CODE)
+        co_await NextFrame();
+    else
+        Log("ab-- 222222.....  w.responseCode != 0L");
+
+    _bundlesLoadingWWW.erase(bundleName);
+    if (request.Failed()) {
+        OnDownloadFailed(bundleName, necessaryLoad, request, timedOut);
+        co_return;
+    }
+    Register(bundleName, {request.Content(), version});
+    EventHelper::SafeCall(callback);
+}
+
+void BundleLoader::Register(const std::string& bundleName, const AssetBundleCached& bundle)
+{
+    Log("ab-- 55555 w = {}", bundle.Bundle->Name());
+    Log("ab-- !!!!!!!!!!!!! no exception!!!!! good news");
+    if (IsDebugMode())
+        Log("ab-- 66666 Finish load Asset Bundle = {}  content= {}", bundleName, bundle.Bundle->Name());
+    _bundlesCache[bundleName] = bundle;
+    Log("ab-- 7777 {}._bundlesCache.Add bundleName = {}", host.Type().Name(), bundleName);
+    Log("ab-- 11Remove bundle name =  {}", bundleName);
+    OnBundleLoaded(bundleName);
+}
+
+void BundleLoader::OnDownloadFailed(const std::string& bundleName, bool necessaryLoad, const BundleRequest& request, bool timedOut)
+{
+    Log("ab-- 3333333  w.isError - {}|| timeOutError - {} || w.responseCode = {} [未知错误]", request.IsNetworkError(), timedOut, request.Status());
+    // Without any answer the player is offline, and plays on undisturbed.
+    if (necessaryLoad && request.Status() != 0) {
+        CoreExtensions::MergeList(_bundlesLoadFailed, {bundleName});
+        const auto popup = UIMainController::Instance()->GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION);
+        popup->OpenPopupCheckConnection([this, alive = Ref<Component>(&host)](const PopupCallbackParameters&) {
+            if (alive)
+                TryReloadFailesBundles();
+        });
+    }
+    if (IsDebugMode())
+        Log("ab-- 44444 WWW download {}.  w.error = {}, w.responseCode = {}", bundleName, request.Error(), request.Status());
+}
+
+bool BundleLoader::IsAwaitingRetry(const std::string& bundleName) const
+{
+    return std::ranges::count(_bundlesLoadFailed, bundleName) > 0;
+}
+
+TrackBundlesData BundleLoader::DescribeBuild()
+{
+    const auto settings = ResourceManager::GetGeneralSettings();
+    return {AppUtils::GetGameVersion(), EnumName(settings->environment), EnumName(settings->majorBundleVersion)};
+}
+
+void BundleLoader::TryReloadFailesBundles()
+{
+    AnalyticsController::TrackTryAgainBundlesLoading(DescribeBuild());
+    for (const std::string& bundleName : std::exchange(_bundlesLoadFailed, {}))
+        LoadAssetBundle(bundleName, true);
+}
+
+void BundleLoader::AbortAssetBundle(const std::string& bundleName)
+{
+    if (const auto loading = _bundlesLoadingWWW.find(bundleName); loading != _bundlesLoadingWWW.end())
+        loading->second.Abort();
+}
+
+void BundleLoader::UnloadAssetBundle(const std::string& bundleName, bool unloadAllLoadedObjects)
+{
+    if (const auto loaded = _bundlesCache.extract(bundleName)) {
+        _assetsCache.erase(bundleName);
+        loaded.mapped().Bundle->Unload(unloadAllLoadedObjects);
+    }
+}
+
+float BundleLoader::GetBundleLoadingProgress(const std::string& bundleName) const
+{
+    if (IsAssetBundleLoaded(bundleName))
+        return 1;
+    const auto loading = _bundlesLoadingWWW.find(bundleName);
+    return loading != _bundlesLoadingWWW.end() ? loading->second.Progress() : 0;
+}
+
+Asset<Resource> BundleLoader::ReadAsset(const AssetKind& kind, const std::string& bundleName, const std::string& key, Lookup lookup, bool useAssetCache)
+{
+    if (!IsAssetBundleLoaded(bundleName)) {
+        if (lookup == Lookup::ByName)
+            throw Error(bundleName);
+        Log("LoadAssetFromBundle Exception..... {}: the bundle {} is not loaded", key, bundleName);
+        return {};
+    }
+    const std::pair cacheKey(std::type_index(kind.type), key);
+    if (const auto cached = _assetsCache[bundleName].find(cacheKey); cached != _assetsCache[bundleName].end())
+        return cached->second;
+
+    Log("_____LoadAssetFromBundle<T>  path=[{}]   bundleName = [{}] ", key, bundleName);
+    Bundle& bundle = *_bundlesCache.at(bundleName).Bundle;
+    const Asset<Resource> asset = lookup == Lookup::ByName ? bundle.LoadByName(kind, key) : bundle.Load(kind, key);
+    if (useAssetCache)
+        _assetsCache[bundleName][cacheKey] = asset;
+    return asset;
+}

@@ -1,0 +1,34 @@
+#include "game/PersistentManagers.h"
+
+#include "content/AssetBundlesLoader.h"
+#include "content/localization/Language.h"
+#include "core/audio/AudioManager.h"
+#include "game/GameController.h"
+#include "game/SceneLoader.h"
+#include "ui/windows/UIMainController.h"
+
+using namespace engine;
+
+namespace {
+
+template <class Manager>
+void CreateFrom(const char* templatePath)
+{
+    if (!Manager::HasInstance())
+        Scenes::KeepAcrossScenes(Instantiate(LoadTemplate(templatePath)));
+}
+
+} // namespace
+
+void CreatePersistentManagers()
+{
+    AssetBundlesLoader::CreateInstance(true);
+    SceneLoader::CreateInstance(true);
+    Language::CurrentLanguage();
+    CreateFrom<AudioManager>("Audio/AudioManager");
+    AudioManager::Instance()->UpdateAll();
+    UIMainController::Instance();
+    CreateFrom<GameController>("game/GameController");
+    if (!GameController::Instance()->GameStarted())
+        GameController::Instance()->Reset();
+}

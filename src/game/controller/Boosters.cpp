@@ -1,0 +1,132 @@
+#include "game/GameController.h"
+
+#include "analytics/AnalyticsController.h"
+#include "analytics/AppBackofficeAnalyticsController.h"
+#include "engine/data/KeyValueStore.h"
+#include "match3/level/LevelLoadController.h"
+#include "player/StorageController.h"
+#include "player/boosters/BoostersSettings.h"
+#include "quests/fue/FUEController.h"
+
+using namespace engine;
+using Match3Engine::LevelLoadController;
+using BackOffice = AppBackofficeAnalyticsController;
+
+namespace {
+
+constexpr int UnlockGift = 3;
+/// Up to this difficulty a level has fixed difficulty points instead of the player's own.
+constexpr int HighestEasyDifficulty = 2;
+constexpr float EasyLevelPoints = 20;
+
+void ReportInLevel(BoosterType type, int action, int amount, int price = 0)
+{
+    BackOffice::ProductMovements(AnalyticsConstants::GetProductByBooster(type), AnalyticsConstants::GetMovementSourceId(LevelLoadController::Match3Type), action, amount, price, "Match3");
+}
+
+} // namespace
+
+int GameController::GetBoosterCount(BoosterType type) const
+{
+    return GetProgress().GetBooster(type);
+}
+
+OrderedMap<BoosterType, int> GameController::GetBoosters() const
+{
+    using enum BoosterType;
+    OrderedMap<BoosterType, int> stock;
+    for (const BoosterType type : {Bomb_H, Bomb_V, Bomb_FishFly, Bomb_Square, Bomb_X, Bomb_Rainbow, WoodenSpoon, OvenMitten, PastryBag, CakeSpade, BonusMoves, BonusTime, BonusMoves2, BonusMoves3})
+        stock[type] = GetBoosterCount(type);
+    return stock;
+}
+
+bool GameController::IsAnyBoosterExists() const
+{
+    return GetProgress().HasAnyBooster();
+}
+
+void GameController::AddBooster(BoosterType type, int amount)
+{
+    GetProgress().AddBooster(type, amount);
+}
+
+bool GameController::TryBuy3Boosters(BoosterType boosterType, bool /*fromMatch3*/, int boosterCount)
+{
+    const int price = boostersSettings->GetBoosterPrice(boosterType);
+    if (!TrySpendCoins(price))
+        return false;
+    AddBooster(boosterType, boosterCount);
+    StorageController::Instance()->SaveAll(true);
+    ReportInLevel(boosterType, BackOffice::Bought, boosterCount, price);
+    AnalyticsController::TrackCoinsSpent(price, TrackCoinsData(EnumName(boosterType), "boosters"));
+    return true;
+}
+
+bool GameController::UseBooster(BoosterType type)
+{
+    Log("GameController UseBooster:: type{}", EnumName(type));
+    if (GetBoosterCount(type) < 1)
+        return false;
+    AddBooster(type, -1);
+    StorageController::Instance()->SaveAll(true);
+    ReportInLevel(type, BackOffice::Used, 1);
+    return true;
+}
+
+int GameController::BoosterUnlockMinMatch3Level(BoosterType type) const
+{
+    return boostersSettings->GetBoosterMinMatch3Level(type);
+}
+
+bool GameController::IsBoosterLocked(BoosterType type) const
+{
+    return GetMatch3Level() < BoosterUnlockMinMatch3Level(type);
+}
+
+void GameController::AddBoostersReward()
+{
+    BoosterType kind{};
+    if (!boostersSettings->IsNewBoosterUnlocked(GetMatch3Level(), kind) || LevelLoadController::Match3Type != Match3Type::Default)
+        return;
+    const std::string grantedKey = "newbiebbb_" + std::to_string(static_cast<int>(kind));
+    if (KeyValueStore::GetInt(grantedKey) != 1) {
+        KeyValueStore::SetInt(grantedKey, 1);
+        AddBooster(kind, UnlockGift);
+        StorageController::Instance()->SaveAll(true);
+        KeyValueStore::Save();
+    }
+    FUEController::ScheduleFUE(FUEController::GetUnlockBoosterFUEKey(kind));
+    ReportInLevel(kind, BackOffice::Rewarded, UnlockGift);
+}
+
+void GameController::SelectBooster(BoosterType type)
+{
+    if (!IsBoosterSelected(type))
+        _selectedBoosters.push_back(type);
+}
+
+void GameController::OnBoosterButtonClick(BoosterType type)
+{
+    IsBoosterSelected(type) ? DeselectBooster(type) : SelectBooster(type);
+}
+
+bool GameController::IsBoosterSelected(BoosterType type) const
+{
+    return std::ranges::find(_selectedBoosters, type) != _selectedBoosters.end();
+}
+
+float GameController::GetBoosterCompensation() const
+{
+    const auto& balance = LevelLoadController::currLevelBalance;
+    const int difficulty = balance ? balance->difficulty.value_or(0) : 0;
+    const int levelP = balance ? balance->levelP.value_or(0) : 0;
+    Log("levelP = {}", levelP);
+
+    float points = levelP > 0 ? levelP : difficulty > HighestEasyDifficulty ? GetProgress().CurrentP : EasyLevelPoints;
+    using enum BoosterType;
+    for (const BoosterType type : {Bomb_Square, Bomb_Rainbow, Bomb_FishFly, Bomb_H}) {
+        if (GetBoosterCount(type) > 0 && IsBoosterSelected(type))
+            points -= boosterToMove * moveToP;
+    }
+    return points;
+}

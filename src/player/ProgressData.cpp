@@ -1,0 +1,190 @@
+#include "player/ProgressData.h"
+
+#include "content/ResourceManager.h"
+#include "core/DateTimeUtils.h"
+#include "core/app/AppUtils.h"
+#include "engine/data/Random.h"
+#include "engine/reflect/Describe.h"
+#include "game/settings/GameSettings.h"
+#include "game/settings/GeneralSettings.h"
+#include "match3/level/Match3Settings.h"
+#include "player/CurrencySettings.h"
+
+using namespace engine;
+
+namespace {
+
+/// Older content numbers the two kinds of bonus moves from 50.
+constexpr int FirstOldBoosterNumber = 50;
+constexpr int OldBoosterOffset = FirstOldBoosterNumber - static_cast<int>(BoosterType::BonusMoves2);
+
+} // namespace
+
+void ProgressData::CurrencyData::Describe(engine::TypeBuilder<CurrencyData>& builder)
+{
+    ENGINE_FIELDS(builder, type, value);
+}
+
+void ProgressData::AchievementData::Describe(engine::TypeBuilder<AchievementData>& type)
+{
+    ENGINE_FIELDS(type, id, value);
+}
+
+void ProgressData::DevToDev::Describe(engine::TypeBuilder<DevToDev>& type)
+{
+    ENGINE_FIELDS(type, lastSaveTime, coinsSpent);
+}
+
+void ProgressData::Describe(TypeBuilder<ProgressData>& type)
+{
+    ENGINE_FIELDS(type, Hearts, SafeBoxCoinCount, CurrentP, FireBoostersScore, LastFortuneWheelRunTime, LastFreeBoxGetTime, LastGemShopDiscountTime, LastGemShopDiscountIndex, LastQuitGameTime, PropCount, DailyHint, BagHint, BagUnlock, ListOpenedBox);
+    ENGINE_FIELDS(type, Match3Level, MaxMatch3Level, LastMapBoxLevel, LastRndLevelBoxLevel, DegreeOfDifficulties, Match3LevelStarted, additionalMatch3Levels);
+    ENGINE_FIELDS(type, WaitingForNextHeart, NextHeartRecoveryTime, InfinityLivesStartTime, InfinityLivesFinishTime, InfinityTimedBoosterStartTime, InfinityTimedBoosterFinishTime, InfinityDoubleCollectStarTime, InfinityDoubleCollectFinishTime);
+    ENGINE_FIELDS(type, SaveTime, LastShowWinningPopTime, LastShowGuyFawkesNightPopTime, RankAwardIndex, WinningStreak, LosingStreak, ChainWin, ChainLost);
+    ENGINE_FIELDS(type, UsedMessegesEver, InviteFriendsAttemtsCount, LastLevelWithInviteFriends, LastLevelWithFacebookReminder, FacebookReminderAttemtsCount, LevelsInRowWithOutFail, LastLevelCompleted, EverLoginToFacebook, GiveFBGift, EverRatedUs, EverFollowUs, EverShowInputDialog, EverInputInviteCode, StarEventTour, ClanEventTour, BuildNumber, LastSaveBuildNumber, ScheduledFUEs);
+    ENGINE_FIELDS(type, Boosters, BoostsUsedCounter, UnlimitedLivesScraps, CompletedAchievements, syncValue, Currencys, deviceid, devToDev);
+}
+
+ProgressData::ProgressData()
+    : Hearts(ResourceManager::GetGameSettings()->maxHearts),
+      LastFortuneWheelRunTime(DateTimeUtils::DateTimeToUnixTime(DateTime(2018, 8, 9))),
+      BuildNumber(ResourceManager::GetGeneralSettings()->GetBuildNumber())
+{
+    AddMissingTracks();
+}
+
+void ProgressData::Update()
+{
+    BuildNumber = ResourceManager::GetGeneralSettings()->GetBuildNumber();
+    SaveTime = DateTimeUtils::GetCurrentTime();
+    deviceid = AppUtils::GetDeviceId();
+    TryInitCurrency();
+    for (CurrencyData& entry : Currencys)
+        entry.value = currency.Get(entry.type, entry.value);
+    AddMissingTracks();
+}
+
+void ProgressData::Apply()
+{
+    // Setting the clock back must not lengthen a period.
+    if (DateTimeUtils::GetCurrentTime() < SaveTime) {
+        EndInfinityLives();
+        EndTimedBoosters();
+        InfinityDoubleCollectStarTime = InfinityDoubleCollectFinishTime = {};
+    }
+    for (const CurrencyData& entry : Currencys)
+        SetCurrency(entry.value, entry.type);
+    AddMissingTracks();
+}
+
+const ProgressData::CurrencyTable& ProgressData::Currency()
+{
+    TryInitCurrency();
+    return currency;
+}
+
+void ProgressData::TryInitCurrency()
+{
+    if (currency.empty())
+        InitCurrency();
+}
+
+void ProgressData::InitCurrency()
+{
+    // Also those that the settings don't list: an event's currency is known only to the save.
+    for (const CurrencyData& entry : Currencys)
+        currency[entry.type] = entry.value;
+    for (const CurrencySettingsItem& item : ResourceManager::GetCurrencySettings()->availableCurrency) {
+        if (!HasCurrency(item.type))
+            currency[item.type] = item.startValue;
+    }
+    for (const auto& [type, amount] : currency)
+        MirrorOf(type).value = amount;
+}
+
+ProgressData::CurrencyData& ProgressData::MirrorOf(SoftCurrencyType type)
+{
+    const auto found = std::ranges::find(Currencys, type, &CurrencyData::type);
+    return found != Currencys.end() ? *found : Currencys.emplace_back(type);
+}
+
+int ProgressData::GetCurrency(SoftCurrencyType type)
+{
+    return std::max(Currency().at(type), 0);
+}
+
+void ProgressData::AddCurrency(int value, SoftCurrencyType type)
+{
+    currency.at(type) += value;
+}
+
+void ProgressData::SetCurrency(int value, SoftCurrencyType type)
+{
+    if (HasCurrency(type))
+        currency[type] = value;
+}
+
+void ProgressData::SetHiddenCurrency(int value, SoftCurrencyType type)
+{
+    TryInitCurrency();
+    MirrorOf(type).value = currency[type] = value;
+}
+
+int ProgressData::GetBooster(BoosterType type) const
+{
+    const int number = static_cast<int>(type);
+    const int index = number >= FirstOldBoosterNumber ? number - OldBoosterOffset : number;
+    return index >= 0 && index < std::ssize(Boosters) ? Boosters[index] : 0;
+}
+
+bool ProgressData::HasAnyBooster() const
+{
+    return std::ranges::any_of(Boosters, [](int count) { return count > 0; });
+}
+
+void ProgressData::UpdateCurrentP(int p)
+{
+    CurrentP = std::max(CurrentP + p, 0);
+    Log("dod::  UpdateCurrentP P= {}", CurrentP);
+}
+
+void ProgressData::SavePauseUITime()
+{
+    LastQuitGameTime = DateTimeUtils::GetCurrentTime();
+}
+
+void ProgressData::UpdateSyncValue()
+{
+    syncValue = std::to_string(Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+AdditionalMatch3Data* ProgressData::GetMatch3Data(const std::string& key)
+{
+    const auto found = std::ranges::find(additionalMatch3Levels, key, &AdditionalMatch3Data::key);
+    return found != additionalMatch3Levels.end() ? &*found : nullptr;
+}
+
+AdditionalMatch3Data* ProgressData::FindMatch3Data(const std::string& key, Match3Type type)
+{
+    const auto found = std::ranges::find_if(additionalMatch3Levels, [&](const AdditionalMatch3Data& track) { return track.key == key && track.type == type; });
+    return found != additionalMatch3Levels.end() ? &*found : nullptr;
+}
+
+AdditionalMatch3Data& ProgressData::GetMatch3Data(const std::string& key, Match3Type type)
+{
+    AdditionalMatch3Data* track = FindMatch3Data(key, type);
+    return track ? *track : AddMatch3Data(key, type);
+}
+
+AdditionalMatch3Data& ProgressData::AddMatch3Data(const std::string& key, Match3Type type)
+{
+    return additionalMatch3Levels.emplace_back(type, key, 1);
+}
+
+void ProgressData::AddMissingTracks()
+{
+    for (const AdditionalMatch3Data& track : ResourceManager::GetMatch3Settings()->match3List) {
+        if (!FindMatch3Data(track.key, track.type))
+            additionalMatch3Levels.push_back(track);
+    }
+}

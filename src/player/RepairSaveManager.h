@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+/// Brings the town into line with a save that has just been applied. A repair that fails is logged, and ends the run.
+class RepairSaveManager {
+public:
+    RepairSaveManager();
+
+    void RepairSave() const;
+    /// Shows the first of the tutorials that are overdue; a repairer shows at most one.
+    void RepairFUE();
+
+private:
+    void RepairQuests() const;
+    static void RepairShopItems();
+    static void RepairTrainingItems();
+    void ShowTrainingFUE();
+    void ShowShopFUE();
+    void ShowSharingFUE();
+    void Show(const std::string& tutorial);
+
+    int locationIndex = 0;
+    int currentDayId = 0;
+    bool fueShown = false;
+};

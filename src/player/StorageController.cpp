@@ -1,0 +1,110 @@
+#include "player/StorageController.h"
+
+#include "analytics/AppBackofficeAnalyticsController.h"
+#include "content/ResourceManager.h"
+#include "core/DateTimeUtils.h"
+#include "core/app/AppUtils.h"
+#include "cutscenes/ActionManager.h"
+#include "engine/data/Files.h"
+#include "engine/reflect/Describe.h"
+#include "game/SceneLoader.h"
+#include "game/settings/GeneralSettings.h"
+#include "player/save/LocalStorage.h"
+#include "player/save/SaveUserData.h"
+#include "server/GameServer.h"
+#include "town/characters/BaseCharacter.h"
+
+using namespace engine;
+
+ENGINE_TYPE(StorageController, Component);
+
+void StorageController::Init()
+{
+    Scenes::KeepAcrossScenes(Owner());
+    ready = false;
+}
+
+SaveUserData& StorageController::Data() const
+{
+    if (!data)
+        throw Error("the save has not been read yet");
+    return *data;
+}
+
+ProgressData& StorageController::Progress() const
+{
+    return Data().progressData;
+}
+
+IAPHistory& StorageController::IAPHistory() const
+{
+    return Data().iapData.IAPHistory;
+}
+
+SessionsData& StorageController::SessionsHistory() const
+{
+    return Data().SHBlock;
+}
+
+bool StorageController::SaveExists()
+{
+    return Files::Exists(LocalStorage::SavePath());
+}
+
+void StorageController::ReadAll()
+{
+    LocalStorage& storage = GlobalStorageController::Instance().LocalStorage;
+    data = storage.GetLocalSaves();
+    if (!data)
+        data = storage.GetNewLocalSaves();
+
+    if (GameServer::Instance().IsOnline()) {
+        AppBackofficeAnalyticsController::Disconnect();
+        AppBackofficeAnalyticsController::Connect();
+    }
+    AppBackofficeAnalyticsController::Login();
+    OnUserProgressLoaded.Raise();
+    ready = true;
+    if (ResourceManager::GetGeneralSettings()->DebugMode())
+        Log("DEVICE ID: {}", AppUtils::GetDeviceId());
+}
+
+void StorageController::SaveAll(bool fromMatch3)
+{
+    const char* obstacle = !fromMatch3 && SceneLoader::IsInLevel() ? "!fromMatch3"
+                           : WaitForReapply                        ? "WaitForReapply"
+                           : ActionManager::IsRunning()            ? "ActionManager.Instance.IsRunning"
+                                                                   : nullptr;
+    if (obstacle)
+        Log("StorageController1129 {} -- 中断", obstacle);
+    if (obstacle || !data)
+        return;
+    data->Update();
+    GlobalStorageController::Instance().LocalStorage.SaveUserProgress(data);
+    GameServer::Instance().UploadSave(data, false);
+}
+
+int StorageController::GetLastSessionTime() const
+{
+    return Progress().SaveTime > 0 ? Progress().SaveTime : DateTimeUtils::GetCurrentTime();
+}
+
+void StorageController::AddCharactersInCache(Ref<BaseCharacter> chr)
+{
+    auto& characters = Data().characterData.characters;
+    const auto found = std::ranges::find(characters, chr->characterName, &CharacterData::SCharacter::CharacterName);
+    CharacterData::SCharacter& entry = found != characters.end() ? *found : characters.emplace_back();
+    entry.CharacterName = chr->characterName;
+    entry.PrefabName = chr->Name();
+    entry.IdleEnabled = chr->IsIdleEnabled();
+    entry.Position = SavedVector::Of(chr->GetPosition());
+    entry.Rotation = SavedVector::Of(chr->GetRotation());
+}
+
+void StorageController::RemoveCharacterFromCache(Ref<BaseCharacter> chr)
+{
+    auto& characters = Data().characterData.characters;
+    const auto found = std::ranges::find(characters, chr->characterName, &CharacterData::SCharacter::CharacterName);
+    if (found != characters.end())
+        characters.erase(found);
+}

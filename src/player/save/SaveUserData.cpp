@@ -1,0 +1,74 @@
+#include "player/save/SaveUserData.h"
+
+#include "core/app/AppUtils.h"
+#include "engine/data/KeyValueStore.h"
+#include "engine/reflect/Describe.h"
+#include "shop/ads/AdvertisementManager.h"
+#include "social/requests/RequestsManager.h"
+
+using namespace engine;
+
+namespace {
+
+/// An update may bring new placements and gifts, so the lists that hold them are built afresh.
+void NoticeNewVersion()
+{
+    constexpr char Key[] = "gameversion";
+    if (KeyValueStore::GetString(Key, "0") == AppUtils::GetGameVersion())
+        return;
+    KeyValueStore::SetString(Key, AppUtils::GetGameVersion());
+    KeyValueStore::Save();
+    if (AdvertisementManager::HasInstance())
+        AdvertisementManager::Instance()->isFilled = false;
+    if (RequestsManager::HasInstance())
+        RequestsManager::Instance()->isFilled = false;
+}
+
+} // namespace
+
+void SaveUserData::Describe(engine::TypeBuilder<SaveUserData>& type)
+{
+    ENGINE_FIELDS(type, progressData, questData, buildingData, businessData, characterData, areaData, adsData, requestData, userData, iapData, adjustData, mailData, fueData, abData, shopData, trainingData, SHBlock, eventData, dailyBonusData, npcData, dailyQuestData, zephyPassDatas);
+}
+
+
+std::shared_ptr<SaveUserData> SaveUserData::Parse(std::string_view text)
+{
+    const Json json = Json::Parse(text, "the save");
+    if (!json.IsObject())
+        throw Error("the save is not a JSON object");
+    const auto save = std::make_shared<SaveUserData>();
+    ReadJson(*save, json);
+    return save;
+}
+
+SaveUserData::SaveUserData(bool init)
+{
+    if (!init)
+        return;
+    progressData.InitCurrency();
+    userData.InitOrUpdateUserData();
+}
+
+std::vector<BaseData*> SaveUserData::LiveSections()
+{
+    return {&progressData, &questData, &areaData, &requestData, &userData, &iapData, &adsData, &adjustData, &mailData, &fueData, &abData, &shopData, &trainingData, &SHBlock, &eventData, &dailyBonusData, &npcData, &dailyQuestData, &zephyPassDatas};
+}
+
+void SaveUserData::Update()
+{
+    for (BaseData* section : LiveSections())
+        section->Update();
+}
+
+void SaveUserData::Apply()
+{
+    NoticeNewVersion();
+    for (BaseData* section : LiveSections())
+        section->Apply();
+}
+
+std::string SaveUserData::ToString() const
+{
+    return ToJson(*this).Dump();
+}

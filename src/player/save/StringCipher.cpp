@@ -1,0 +1,34 @@
+#include "player/save/StringCipher.h"
+
+#include "core/KelpConstants.h"
+#include "engine/base/Log.h"
+#include "engine/data/Crypto.h"
+#include "game/settings/DeploymentSettings.h"
+
+using namespace engine;
+
+std::string StringCipher::Encrypt(std::string_view plainText, std::string_view passPhrase)
+{
+    return ToBase64(EncryptToBytes(plainText, passPhrase));
+}
+
+std::string StringCipher::EncryptToBytes(std::string_view plainText, std::string_view passPhrase)
+{
+    return AesEncrypt(plainText, DeriveKey(passPhrase, keysize / 8), KelpConstants::Deployment().initVector);
+}
+
+std::string StringCipher::Decrypt(std::string_view cipherText, std::string_view passPhrase)
+{
+    const auto bytes = FromBase64(cipherText);
+    if (!bytes)
+        throw Error("the enciphered text is not Base64");
+    auto plain = AesDecrypt(*bytes, DeriveKey(passPhrase, keysize / 8), KelpConstants::Deployment().initVector);
+    if (!plain)
+        throw Error("the enciphered text is damaged, or the pass phrase wrong");
+    return std::move(*plain);
+}
+
+std::string StringCipher::ComputeHmac(std::string_view input, std::string_view key)
+{
+    return ToBase64(HmacSha1(input, key));
+}

@@ -1,0 +1,8 @@
+#include "player/save/UserInput.h"
+
+#include "engine/reflect/Describe.h"
+
+void UserInput::Describe(engine::TypeBuilder<UserInput>& type)
+{
+    ENGINE_FIELDS(type, key, name);
+}

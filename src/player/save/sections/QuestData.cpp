@@ -1,0 +1,60 @@
+#include "player/save/sections/QuestData.h"
+
+#include "engine/reflect/Describe.h"
+#include "quests/QuestSystem.h"
+
+void QuestData::SQuest::Describe(engine::TypeBuilder<SQuest>& type)
+{
+    ENGINE_FIELDS(type, Name, State);
+}
+
+void QuestData::Describe(engine::TypeBuilder<QuestData>& type)
+{
+    ENGINE_FIELDS(type, currentChapter, currentDay, quests);
+}
+
+
+void QuestData::Update()
+{
+    if (!QuestSystem::HasInstance())
+        return;
+    const auto story = QuestSystem::Instance();
+    currentChapter = story->CurrentChaperId;
+    const auto chapter = story->GetCurrentChapter();
+    if (!chapter)
+        return;
+    currentDay = chapter->CurrentDayId;
+    quests.clear();
+    for (const auto& [id, quest] : story->AllQuests) {
+        if (quest->Status != Quest::State::Locked)
+            quests.push_back({quest->Id, quest->Status});
+    }
+}
+
+void QuestData::Apply()
+{
+    if (!QuestSystem::HasInstance())
+        return;
+    const auto story = QuestSystem::Instance();
+    const auto countTowards = [&](const std::vector<std::string>& followUps) {
+        for (const std::string& name : followUps) {
+            if (const auto followUp = story->GetQuestByName(name))
+                followUp->MakeAvailable(false);
+        }
+    };
+
+    story->UpdateQuestsRelations();
+    for (const SQuest& stored : quests) {
+        const auto quest = story->GetQuestByName(stored.Name);
+        if (!quest)
+            continue;
+        quest->Status = stored.State;
+        if (stored.State == Quest::State::Building || stored.State == Quest::State::Complete)
+            countTowards(quest->QuestsOnStart);
+        if (stored.State == Quest::State::Complete)
+            countTowards(quest->QuestsOnFinish);
+    }
+    story->CurrentChaperId = currentChapter;
+    if (const auto chapter = story->GetCurrentChapter())
+        chapter->CurrentDayId = currentDay;
+}

@@ -1,0 +1,31 @@
+#include "player/save/sections/RequestData.h"
+
+#include "engine/reflect/Describe.h"
+#include "social/requests/RequestsManager.h"
+
+void RequestData::SRequest::Describe(engine::TypeBuilder<SRequest>& type)
+{
+    ENGINE_FIELDS(type, FacebookID, FristName, PictureUrl, requestType, index, pack, UserTag, GameName);
+}
+
+void RequestData::Describe(engine::TypeBuilder<RequestData>& type)
+{
+    ENGINE_FIELDS(type, requests);
+}
+
+
+void RequestData::Update()
+{
+    if (RequestsManager::HasInstance())
+        requests = RequestsManager::Instance()->requestsToSave;
+}
+
+void RequestData::Apply()
+{
+    if (!RequestsManager::HasInstance())
+        return;
+    const auto inbox = RequestsManager::Instance();
+    inbox->requestsToSave = requests;
+    if (!inbox->isFilled)
+        inbox->FillRequests();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/MonoSingleton.h"
+#include "core/Pending.h"
+#include "engine/data/OrderedMap.h"
+#include "quests/Quest.h"
+
+/// The story: its chapters and quests.
+class QuestSystem : public MonoSingleton<QuestSystem> {
+public:
+    // Null for an unknown name.
+    std::shared_ptr<Chapter> GetCurrentChapter() const { return Chapters.Get(CurrentChaperId); }
+    std::shared_ptr<Quest> GetQuestByName(const std::string& name) const { return AllQuests.Get(name); }
+    void UpdateQuestsRelations() { Pending(); }
+
+    engine::OrderedMap<std::string, std::shared_ptr<Chapter>> Chapters;
+    engine::OrderedMap<std::string, std::shared_ptr<Quest>> AllQuests;
+    std::string CurrentChaperId;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "player/BoosterType.h"
+
+/// Decides when the town's tutorials are shown.
+class FUEController {
+public:
+    static std::string GetUnlockBoosterFUEKey(BoosterType type);
+    static void ScheduleFUE(const std::string& fueName);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/locations/LocationBundlesController.h"
+#include "core/Pending.h"
+
+class Building;
+
+/// The town's locations and their buildings.
+class LocationController {
+public:
+    /// Null for an unknown name.
+    std::shared_ptr<Building> GetBuildingByName(const std::string& /*name*/) const { Pending(); return {}; }
+    std::string GetLoadingProgressString() const { return bundles->GetProgressString(); }
+
+    const std::shared_ptr<LocationBundlesController> bundles = std::make_shared<LocationBundlesController>();
+};

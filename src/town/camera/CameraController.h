@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/MonoSingleton.h"
+#include "core/Pending.h"
+
+/// The camera over the town.
+class CameraController : public MonoSingleton<CameraController> {
+public:
+    void MoveCameraToPosition(engine::Vec2 /*worldPosition*/, float /*lerpValue*/) { Pending(); }
+};
