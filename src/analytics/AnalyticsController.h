@@ -1,10 +1,20 @@
 #pragma once
 
+#include "analytics/TrackData.h"
 #include "core/MonoSingleton.h"
 #include "core/Pending.h"
 
-/// The one way by which the game reports analytics.
+/// The one way by which the game reports analytics. While it does not exist, reports go nowhere.
 class AnalyticsController : public MonoSingleton<AnalyticsController> {
 public:
-    void NewUserEvent(const std::string& /*eventName*/, int /*step*/) { Pending(); }
+    static void NewUserEvent(const std::string& /*eventName*/, int /*step*/) { Pending(); }
+    static void TutorialStep(const std::string& /*tutorialId*/) { Pending(); }
+    static void TrackCoinsSpent(int /*coins*/, const TrackCoinsData&) { Pending(); }
+    static void TrackCoinsReceived(int /*coins*/, const TrackCoinsData&) { Pending(); }
+    static void GoldBalance(int /*coins*/, int /*time*/) {}
+    static void GoldSpend(int /*coins*/, int /*time*/) {}
+    static void TrackUnsync(const TrackUnsyncData&) { Pending(); }
+    static void TrackStartBundlesLoading(const TrackBundlesData&) { Pending(); }
+    static void TrackEndBundlesLoading(const TrackBundlesData&) { Pending(); }
+    static void TrackTryAgainBundlesLoading(const TrackBundlesData&) { Pending(); }
 };

@@ -5,7 +5,7 @@
 #include "core/DateTimeUtils.h"
 #include "game/settings/GameSettings.h"
 #include "player/StorageController.h"
-#include "social/requests/RequestsManager.h"
+#include "social/inbox/RequestsManager.h"
 
 using BackOffice = AppBackofficeAnalyticsController;
 

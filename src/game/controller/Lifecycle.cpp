@@ -16,7 +16,7 @@
 #include "player/save/SaveUserData.h"
 #include "quests/fue/FUEController.h"
 #include "server/GameServer.h"
-#include "social/requests/RequestsManager.h"
+#include "social/inbox/RequestsManager.h"
 #include "town/LocationController.h"
 
 using namespace engine;
@@ -44,7 +44,7 @@ void GameController::Init()
     Log("1006 ===GameSettings ={}", gameSettings->Name());
     boostersSettings = AssetBundlesLoader::GetBoosterSettings("", "BoosterSettings");
     levelBoosterSettings = AssetBundlesLoader::GetLevelBoosterSettingsPack("", "LevelBoostersSettingsPack");
-    platform::Device::Get().KeepScreenAwake(gameSettings->ScreenNeverSleep);
+    platform::Device::Current().KeepScreenAwake(gameSettings->ScreenNeverSleep);
 }
 
 void GameController::OnStart()

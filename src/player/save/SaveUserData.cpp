@@ -4,7 +4,7 @@
 #include "engine/data/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
 #include "shop/ads/AdvertisementManager.h"
-#include "social/requests/RequestsManager.h"
+#include "social/inbox/RequestsManager.h"
 
 using namespace engine;
 

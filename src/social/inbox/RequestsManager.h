@@ -1,11 +1,15 @@
 #pragma once
 
-#include "social/inbox/RequestInfo.h"
+#include "core/MonoSingleton.h"
+#include "player/save/sections/RequestData.h"
 
-/// The inbox entries that the game itself has queued for the player.
-class RequestsManager {
+/// The inbox of lives and gifts.
+class RequestsManager : public MonoSingleton<RequestsManager> {
 public:
-    static RequestsManager& Instance();
-
     void AddRequest(const RequestInfo& request);
+    /// Builds the inbox from `requestsToSave`.
+    void FillRequests();
+
+    std::vector<RequestData::SRequest> requestsToSave;
+    bool isFilled = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Pending.h"
 #include "core/Basics.h"
 
 class CharacterAnimatorController;
@@ -7,6 +8,11 @@ class CharacterAnimatorController;
 /// Someone who lives in the town.
 class BaseCharacter : public Component {
 public:
+    Vec3 GetPosition() const { return WorldPosition(); }
+    Vec3 GetRotation() const { return engine::EulerOf(Owner()->WorldRotation()); }
+    /// Whether it has an idle behaviour that is switched on.
+    bool IsIdleEnabled() const { Pending(); return false; }
+
     std::string characterName;
     Ref<CharacterAnimatorController> AnimController;
 };

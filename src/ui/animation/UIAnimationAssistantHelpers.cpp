@@ -3,6 +3,7 @@
 #include "content/ResourceManager.h"
 #include "content/localization/Language.h"
 #include "core/DateTimeUtils.h"
+#include "game/GameController.h"
 #include "engine/base/Folders.h"
 #include "engine/data/DateTime.h"
 #include "engine/data/Format.h"
@@ -15,7 +16,6 @@
 #include "player/rewards/Rewards.h"
 #include "server/GameServer.h"
 #include "server/facebook/FacebookActions.h"
-#include "social/inbox/RequestsManager.h"
 
 using namespace engine;
 
@@ -141,8 +141,7 @@ Routine UIAnimationAssistant::GetUserImage(std::string imageIndex, Ref<Image> pl
 void UIAnimationAssistant::AddLives(int livesCount)
 {
     for (int life = 0; life < livesCount; ++life)
-        RequestsManager::Instance().AddRequest(
-            {.Type = RequestType::FriendListSendToMe, .Index = 0, .Pack = "CommonReward"});
+        GameController::SendLifeToInbox();
 }
 
 std::string UIAnimationAssistant::GetNameAuto(const FriendInfo& info)

@@ -1,7 +1,7 @@
 #include "player/save/sections/RequestData.h"
 
 #include "engine/reflect/Describe.h"
-#include "social/requests/RequestsManager.h"
+#include "social/inbox/RequestsManager.h"
 
 void RequestData::SRequest::Describe(engine::TypeBuilder<SRequest>& type)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "player/save/BaseData.h"
-#include "social/requests/RequestInfo.h"
+#include "social/inbox/RequestInfo.h"
 
 /// The save's copy of the inbox of lives and gifts.
 class RequestData : public BaseData {

@@ -43,7 +43,7 @@ void StampLogin(UserData& user)
         StorageController::Instance()->Progress().UpdateCurrentP(bonus);
 }
 
-std::optional<FacebookActions::FriendInfo> FacebookProfile()
+std::optional<FriendInfo> FacebookProfile()
 {
     try {
         if (FacebookActions::IsFacebookLoggedIn() && !FacebookActions::userProfileIsEmpty())
@@ -60,7 +60,7 @@ void RestoreLanguage(const std::string& langCode)
         Language::SwitchLanguage(langCode);
         return;
     }
-    const LanguageCode system = Language::LanguageNameToCode(platform::Device::Get().Info().language);
+    const LanguageCode system = Language::LanguageNameToCode(platform::Device::Current().Info().language);
     const bool followSystem = Language::Settings()->useSystemLanguagePerDefault && Language::IsLanguageAvailable(engine::EnumName(system));
     Language::SwitchLanguage(followSystem ? system : LanguageCode::EN, false);
 }
