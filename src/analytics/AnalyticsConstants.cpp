@@ -1,6 +1,5 @@
 #include "analytics/AnalyticsConstants.h"
 
-
 AnalyticsConstants::Product AnalyticsConstants::GetProductByCurrency(SoftCurrencyType type)
 {
     switch (type) {

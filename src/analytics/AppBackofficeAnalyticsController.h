@@ -18,9 +18,14 @@ struct AppBackofficeAnalyticsController {
     static void Disconnect() {}
     static void Login() {}
     static void Registration() {}
-    static void ProductMovements(int /*productId*/, const std::string& /*productName*/, int /*movementSourceTypeId*/, int /*productActionId*/, int /*amount*/, int /*priceCoins*/, const std::string& /*offerId*/, const std::string& /*movementSourceId*/) {}
+    static void ProductMovements(int /*productId*/, const std::string& /*productName*/, int /*movementSourceTypeId*/,
+                                 int /*productActionId*/, int /*amount*/, int /*priceCoins*/,
+                                 const std::string& /*offerId*/, const std::string& /*movementSourceId*/)
+    {
+    }
     /// A movement that belongs to no offer.
-    static void ProductMovements(const AnalyticsConstants::Product& product, int sourceType, int action, int amount, int price, const std::string& source)
+    static void ProductMovements(const AnalyticsConstants::Product& product, int sourceType, int action, int amount,
+                                 int price, const std::string& source)
     {
         ProductMovements(product.id, product.name, sourceType, action, amount, price, "", source);
     }

@@ -6,7 +6,8 @@
 
 /// What coins were spent on, or received for.
 struct TrackCoinsData {
-    TrackCoinsData(std::string itemId, std::string categoryId) : itemId(std::move(itemId)), categoryId(std::move(categoryId))
+    TrackCoinsData(std::string itemId, std::string categoryId)
+        : itemId(std::move(itemId)), categoryId(std::move(categoryId))
     {
         Pending(); // Also records the balance and the levels.
     }

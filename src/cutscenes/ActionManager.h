@@ -5,5 +5,9 @@
 /// Runs the stages of cutscenes.
 class ActionManager {
 public:
-    static bool IsRunning() { Pending(); return false; }
+    static bool IsRunning()
+    {
+        Pending();
+        return false;
+    }
 };

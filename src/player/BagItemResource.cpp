@@ -15,7 +15,6 @@ void BagItemResource::Describe(engine::TypeBuilder<BagItemResource>& type)
     ENGINE_FIELDS(type, bagData);
 }
 
-
 Asset<engine::Sprite> BagItemResource::GetSpriteByID(int id) const
 {
     const auto found = std::ranges::find(bagData, id, &BagData::id);

@@ -25,7 +25,6 @@ void CurrencySettings::Describe(engine::TypeBuilder<CurrencySettings>& type)
     ENGINE_FIELDS(type, availableCurrency, additionalCurrency);
 }
 
-
 CurrencySettingsItem CurrencySettings::Find(SoftCurrencyType type) const
 {
     return FindIn(availableCurrency, type);

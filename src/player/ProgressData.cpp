@@ -37,12 +37,22 @@ void ProgressData::DevToDev::Describe(engine::TypeBuilder<DevToDev>& type)
 
 void ProgressData::Describe(TypeBuilder<ProgressData>& type)
 {
-    ENGINE_FIELDS(type, Hearts, SafeBoxCoinCount, CurrentP, FireBoostersScore, LastFortuneWheelRunTime, LastFreeBoxGetTime, LastGemShopDiscountTime, LastGemShopDiscountIndex, LastQuitGameTime, PropCount, DailyHint, BagHint, BagUnlock, ListOpenedBox);
-    ENGINE_FIELDS(type, Match3Level, MaxMatch3Level, LastMapBoxLevel, LastRndLevelBoxLevel, DegreeOfDifficulties, Match3LevelStarted, additionalMatch3Levels);
-    ENGINE_FIELDS(type, WaitingForNextHeart, NextHeartRecoveryTime, InfinityLivesStartTime, InfinityLivesFinishTime, InfinityTimedBoosterStartTime, InfinityTimedBoosterFinishTime, InfinityDoubleCollectStarTime, InfinityDoubleCollectFinishTime);
-    ENGINE_FIELDS(type, SaveTime, LastShowWinningPopTime, LastShowGuyFawkesNightPopTime, RankAwardIndex, WinningStreak, LosingStreak, ChainWin, ChainLost);
-    ENGINE_FIELDS(type, UsedMessegesEver, InviteFriendsAttemtsCount, LastLevelWithInviteFriends, LastLevelWithFacebookReminder, FacebookReminderAttemtsCount, LevelsInRowWithOutFail, LastLevelCompleted, EverLoginToFacebook, GiveFBGift, EverRatedUs, EverFollowUs, EverShowInputDialog, EverInputInviteCode, StarEventTour, ClanEventTour, BuildNumber, LastSaveBuildNumber, ScheduledFUEs);
-    ENGINE_FIELDS(type, Boosters, BoostsUsedCounter, UnlimitedLivesScraps, CompletedAchievements, syncValue, Currencys, deviceid, devToDev);
+    ENGINE_FIELDS(type, Hearts, SafeBoxCoinCount, CurrentP, FireBoostersScore, LastFortuneWheelRunTime,
+                  LastFreeBoxGetTime, LastGemShopDiscountTime, LastGemShopDiscountIndex, LastQuitGameTime, PropCount,
+                  DailyHint, BagHint, BagUnlock, ListOpenedBox);
+    ENGINE_FIELDS(type, Match3Level, MaxMatch3Level, LastMapBoxLevel, LastRndLevelBoxLevel, DegreeOfDifficulties,
+                  Match3LevelStarted, additionalMatch3Levels);
+    ENGINE_FIELDS(type, WaitingForNextHeart, NextHeartRecoveryTime, InfinityLivesStartTime, InfinityLivesFinishTime,
+                  InfinityTimedBoosterStartTime, InfinityTimedBoosterFinishTime, InfinityDoubleCollectStarTime,
+                  InfinityDoubleCollectFinishTime);
+    ENGINE_FIELDS(type, SaveTime, LastShowWinningPopTime, LastShowGuyFawkesNightPopTime, RankAwardIndex, WinningStreak,
+                  LosingStreak, ChainWin, ChainLost);
+    ENGINE_FIELDS(type, UsedMessegesEver, InviteFriendsAttemtsCount, LastLevelWithInviteFriends,
+                  LastLevelWithFacebookReminder, FacebookReminderAttemtsCount, LevelsInRowWithOutFail,
+                  LastLevelCompleted, EverLoginToFacebook, GiveFBGift, EverRatedUs, EverFollowUs, EverShowInputDialog,
+                  EverInputInviteCode, StarEventTour, ClanEventTour, BuildNumber, LastSaveBuildNumber, ScheduledFUEs);
+    ENGINE_FIELDS(type, Boosters, BoostsUsedCounter, UnlimitedLivesScraps, CompletedAchievements, syncValue, Currencys,
+                  deviceid, devToDev);
 }
 
 ProgressData::ProgressData()
@@ -166,7 +176,9 @@ AdditionalMatch3Data* ProgressData::GetMatch3Data(const std::string& key)
 
 AdditionalMatch3Data* ProgressData::FindMatch3Data(const std::string& key, Match3Type type)
 {
-    const auto found = std::ranges::find_if(additionalMatch3Levels, [&](const AdditionalMatch3Data& track) { return track.key == key && track.type == type; });
+    const auto found = std::ranges::find_if(additionalMatch3Levels, [&](const AdditionalMatch3Data& track) {
+        return track.key == key && track.type == type;
+    });
     return found != additionalMatch3Levels.end() ? &*found : nullptr;
 }
 

@@ -46,7 +46,8 @@ void RepairSaveManager::RepairSave() const
 void RepairSaveManager::RepairFUE()
 {
     Protected([this] {
-        for (const auto show : {&RepairSaveManager::ShowTrainingFUE, &RepairSaveManager::ShowShopFUE, &RepairSaveManager::ShowSharingFUE}) {
+        for (const auto show : {&RepairSaveManager::ShowTrainingFUE, &RepairSaveManager::ShowShopFUE,
+                                &RepairSaveManager::ShowSharingFUE}) {
             if (!fueShown)
                 (this->*show)();
         }
@@ -61,7 +62,8 @@ void RepairSaveManager::RepairQuests() const
     for (const auto& [id, quest] : story->AllQuests) {
         const auto day = quest->ParentDay.lock();
         const auto chapter = day ? day->ParentChapter.lock() : nullptr;
-        const bool leftBehind = chapter && std::pair(chapter->LocationIndex, day->Id) < std::pair(locationIndex, currentDayId);
+        const bool leftBehind =
+            chapter && std::pair(chapter->LocationIndex, day->Id) < std::pair(locationIndex, currentDayId);
         if (quest->Status != Quest::State::Available || !leftBehind)
             continue;
         quest->Status = Quest::State::Complete;
@@ -95,7 +97,8 @@ void RepairSaveManager::RepairTrainingItems()
     if (!TrainingController::HasInstance())
         return;
     for (UpgradableItem* upgrade : TrainingController::Instance()->Upgrades()) {
-        if (const auto* track = GameController::GetProgress().FindMatch3Data(upgrade->match3TypeKey, upgrade->match3Type))
+        if (const auto* track =
+                GameController::GetProgress().FindMatch3Data(upgrade->match3TypeKey, upgrade->match3Type))
             upgrade->currentProgress = track->level - 1;
     }
 }
@@ -118,7 +121,8 @@ void RepairSaveManager::ShowSharingFUE()
 {
     const std::string tutorial = SharingManager::FueName();
     FUEData& seen = StorageController::Instance()->Data().fueData;
-    if (!GameController::Instance()->GameSettings()->sharingSettings.enableNativeShare || tutorial.empty() || seen.IsFueCompleted(tutorial))
+    if (!GameController::Instance()->GameSettings()->sharingSettings.enableNativeShare || tutorial.empty() ||
+        seen.IsFueCompleted(tutorial))
         return;
     Show(tutorial);
     seen.SaveFue(tutorial);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include "core/Pending.h"
 #include "engine/base/Enum.h"
+#include <memory>
 
 /// A part of the story that plays in one location.
 struct Chapter {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/ISaveServer.h"
 #include "engine/base/Enum.h"
+#include "server/ISaveServer.h"
 
 #include <string>
 

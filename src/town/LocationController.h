@@ -9,7 +9,11 @@ class Building;
 class LocationController {
 public:
     /// Null for an unknown name.
-    std::shared_ptr<Building> GetBuildingByName(const std::string& /*name*/) const { Pending(); return {}; }
+    std::shared_ptr<Building> GetBuildingByName(const std::string& /*name*/) const
+    {
+        Pending();
+        return {};
+    }
     std::string GetLoadingProgressString() const { return bundles->GetProgressString(); }
 
     const std::shared_ptr<LocationBundlesController> bundles = std::make_shared<LocationBundlesController>();

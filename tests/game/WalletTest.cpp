@@ -24,7 +24,8 @@ TEST_F(WalletTest, CoinsAreSpentOnlyWhenThereAreEnoughAndTheScreensHearOfIt)
 {
     Game().SetCurrency(100, SoftCurrencyType::Coins);
     std::vector<std::pair<int, int>> changes;
-    Game().OnCurrencyChanged.Add([&](SoftCurrencyType, const auto& change) { changes.emplace_back(change.Old, change.New); });
+    Game().OnCurrencyChanged.Add(
+        [&](SoftCurrencyType, const auto& change) { changes.emplace_back(change.Old, change.New); });
 
     EXPECT_FALSE(Game().TrySpendCoins(101));
     EXPECT_FALSE(Game().TrySpendCoins(-5));
@@ -137,7 +138,8 @@ TEST_F(WalletTest, PeriodsResumeAfterARestartUnlessTheClockWasSetBack)
         Clock::Jump(TimeSpan::FromSeconds(-secondsBack));
         Restart();
         RunFrames();
-        const std::vector<bool> running{Game().IsInfiniteLives(), Game().IsInfiniteTimeRainbow(), Game().IsInfiniteDoubleChip()};
+        const std::vector<bool> running{Game().IsInfiniteLives(), Game().IsInfiniteTimeRainbow(),
+                                        Game().IsInfiniteDoubleChip()};
         EXPECT_THAT(running, testing::Each(secondsBack == 0));
     }
 }

@@ -11,14 +11,16 @@
 
 using namespace engine;
 
-void BackGroundBundlesLoader::LoadInitialBundles(int maxLevel, const Action& assetsStartLoadCallback, Callback assetsLoadCallback)
+void BackGroundBundlesLoader::LoadInitialBundles(int maxLevel, const Action& assetsStartLoadCallback,
+                                                 Callback assetsLoadCallback)
 {
     Log("ab-- BackGroundBundlesLoader start");
     NoteStart();
     Run([&] { CreateTasks(maxLevel); }, assetsStartLoadCallback, std::move(assetsLoadCallback));
 }
 
-void BackGroundBundlesLoader::LoadSingleBundle(int /*maxLevel*/, const Action& assetsStartLoadCallback, Callback assetsLoadCallback, const std::string& singleBundleName)
+void BackGroundBundlesLoader::LoadSingleBundle(int /*maxLevel*/, const Action& assetsStartLoadCallback,
+                                               Callback assetsLoadCallback, const std::string& singleBundleName)
 {
     Log("ab-- BackGroundBundlesLoader LoadSingleBundle");
     NoteStart();
@@ -37,7 +39,8 @@ void BackGroundBundlesLoader::NoteStart()
     report.systemLanguage = EnumName(Language::CurrentLanguage());
 }
 
-void BackGroundBundlesLoader::Run(const Action& createTasks, const Action& assetsStartLoadCallback, Callback assetsLoadCallback)
+void BackGroundBundlesLoader::Run(const Action& createTasks, const Action& assetsStartLoadCallback,
+                                  Callback assetsLoadCallback)
 {
     if (InLoadingBundles()) {
         Log("ab-- BackGroundBundlesLoader _bundlesLoading");
@@ -107,5 +110,6 @@ float BackGroundBundlesLoader::GetProgressValue() const
 
 int BackGroundBundlesLoader::GetBundlesCompleteCount() const
 {
-    return static_cast<int>(std::ranges::count_if(_tasksDict, [](const auto& entry) { return entry.second->IsCompleted(); }));
+    return static_cast<int>(
+        std::ranges::count_if(_tasksDict, [](const auto& entry) { return entry.second->IsCompleted(); }));
 }

@@ -11,7 +11,8 @@ class BackGroundBundlesLoader : public BundleRun {
 public:
     /// The settings, the UI, and the levels that the player is near.
     void LoadInitialBundles(int maxLevel, const Action& assetsStartLoadCallback, Callback assetsLoadCallback);
-    void LoadSingleBundle(int maxLevel, const Action& assetsStartLoadCallback, Callback assetsLoadCallback, const std::string& singleBundleName);
+    void LoadSingleBundle(int maxLevel, const Action& assetsStartLoadCallback, Callback assetsLoadCallback,
+                          const std::string& singleBundleName);
     /// Runs the tasks that are there already.
     void UpdateBundles(const Action& assetsStartLoadCallback, Callback assetsLoadCallback);
     void UpdateTasks() {}

@@ -156,20 +156,24 @@ void BundleLoader::Register(const std::string& bundleName, const AssetBundleCach
     OnBundleLoaded(bundleName);
 }
 
-void BundleLoader::OnDownloadFailed(const std::string& bundleName, bool necessaryLoad, const BundleRequest& request, bool timedOut)
+void BundleLoader::OnDownloadFailed(const std::string& bundleName, bool necessaryLoad, const BundleRequest& request,
+                                    bool timedOut)
 {
-    Log("ab-- 3333333  w.isError - {}|| timeOutError - {} || w.responseCode = {} [未知错误]", request.IsNetworkError(), timedOut, request.Status());
+    Log("ab-- 3333333  w.isError - {}|| timeOutError - {} || w.responseCode = {} [未知错误]", request.IsNetworkError(),
+        timedOut, request.Status());
     // Without any answer the player is offline, and plays on undisturbed.
     if (necessaryLoad && request.Status() != 0) {
         CoreExtensions::MergeList(_bundlesLoadFailed, {bundleName});
-        const auto popup = UIMainController::Instance()->GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION);
+        const auto popup =
+            UIMainController::Instance()->GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION);
         popup->OpenPopupCheckConnection([this, alive = Ref<Component>(&host)](const PopupCallbackParameters&) {
             if (alive)
                 TryReloadFailesBundles();
         });
     }
     if (IsDebugMode())
-        Log("ab-- 44444 WWW download {}.  w.error = {}, w.responseCode = {}", bundleName, request.Error(), request.Status());
+        Log("ab-- 44444 WWW download {}.  w.error = {}, w.responseCode = {}", bundleName, request.Error(),
+            request.Status());
 }
 
 bool BundleLoader::IsAwaitingRetry(const std::string& bundleName) const
@@ -212,7 +216,8 @@ float BundleLoader::GetBundleLoadingProgress(const std::string& bundleName) cons
     return loading != _bundlesLoadingWWW.end() ? loading->second.Progress() : 0;
 }
 
-Asset<Resource> BundleLoader::ReadAsset(const AssetKind& kind, const std::string& bundleName, const std::string& key, Lookup lookup, bool useAssetCache)
+Asset<Resource> BundleLoader::ReadAsset(const AssetKind& kind, const std::string& bundleName, const std::string& key,
+                                        Lookup lookup, bool useAssetCache)
 {
     if (!IsAssetBundleLoaded(bundleName)) {
         if (lookup == Lookup::ByName)

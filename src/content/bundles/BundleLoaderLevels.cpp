@@ -62,7 +62,10 @@ std::shared_ptr<LevelDataXML> BundleLoader::GetMatch3LevelTPLData(int /*levelNum
 std::shared_ptr<LevelDataXML> BundleLoader::GetMatch3LevelDataForEvents(int levelNum, const std::string& assetName)
 {
     Log("ABLoader :: GetMatch3LevelData  levelNum = {}  assetName = {}", levelNum, assetName);
-    const auto document = IsAssetBundleLoaded(EventsBundle) ? GetBundleAsset<TextAsset>(EventsBundle, "Assets/LevelEventsResources/Levels/" + assetName + ".xml") : ResourceManager::GetResource<TextAsset>("leveldesign", assetName);
+    const auto document =
+        IsAssetBundleLoaded(EventsBundle)
+            ? GetBundleAsset<TextAsset>(EventsBundle, "Assets/LevelEventsResources/Levels/" + assetName + ".xml")
+            : ResourceManager::GetResource<TextAsset>("leveldesign", assetName);
     Log("{}", document ? "092411.3 .. 准备加载它" : MissingLevel);
     return Parse(document, assetName);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/data/OrderedMap.h"
 #include <memory>
 #include <string>
-#include "engine/data/OrderedMap.h"
 
 /// Something to do about one bundle, in a run of several.
 class BaseBundleAssetTask {

@@ -26,7 +26,8 @@ const BackGroundBundlesLoader& TownLoader()
 
 void UIBackGroundDownloadPopup::Describe(TypeBuilder<UIBackGroundDownloadPopup>& type)
 {
-    ENGINE_REQUIRED(type, BtnStart, BtnPause, BtnClose, progressbar, progressText, progressTotalProgress, progressSubProgress);
+    ENGINE_REQUIRED(type, BtnStart, BtnPause, BtnClose, progressbar, progressText, progressTotalProgress,
+                    progressSubProgress);
     ENGINE_METHODS(type, OnBtnStartClick, OnBtnPauseClick);
 }
 
@@ -63,7 +64,8 @@ void UIBackGroundDownloadPopup::OnProgressValueChanged(float progress)
     const int64_t received = done ? total : static_cast<int64_t>(double(progress) * total);
     progressbar->SetValue(progress);
     progressText->SetText(ToString(progress, "00%"));
-    progressTotalProgress->SetText(UIAnimationAssistant::CountSize(received) + "/" + UIAnimationAssistant::CountSize(total));
+    progressTotalProgress->SetText(UIAnimationAssistant::CountSize(received) + "/" +
+                                   UIAnimationAssistant::CountSize(total));
     progressSubProgress->SetText(fmt::format("{}/{}", done ? totalcount : 0, totalcount));
 }
 

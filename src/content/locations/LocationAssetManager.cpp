@@ -25,7 +25,6 @@ void LocationAssetManager::Describe(engine::TypeBuilder<LocationAssetManager>& t
     ENGINE_FIELDS(type, locationParts);
 }
 
-
 LocationAssetManager::LocationPart LocationAssetManager::GetPart(const std::string& bundleName) const
 {
     const auto found = std::ranges::find(locationParts, bundleName, &LocationPart::bundleName);

@@ -1,11 +1,11 @@
 #include "content/locations/LocationBundlesController.h"
 
-#include <charconv>
 #include "content/AssetBundlesLoader.h"
 #include "content/locations/LocationTasks.h"
 #include "core/EventHelper.h"
 #include "core/KelpConstants.h"
 #include "quests/QuestSystem.h"
+#include <charconv>
 
 using namespace engine;
 
@@ -45,12 +45,14 @@ void LocationBundlesController::LoadAssetsToScene(const Action& assetsStartLoadC
     Load(assetsStartLoadCallback, std::move(assetsLoadCallback), std::nullopt);
 }
 
-void LocationBundlesController::LoadAssetsToScene(const Action& assetsStartLoadCallback, Callback assetsLoadCallback, int currentChapter)
+void LocationBundlesController::LoadAssetsToScene(const Action& assetsStartLoadCallback, Callback assetsLoadCallback,
+                                                  int currentChapter)
 {
     Load(assetsStartLoadCallback, std::move(assetsLoadCallback), currentChapter);
 }
 
-void LocationBundlesController::Load(const Action& assetsStartLoadCallback, Callback assetsLoadCallback, std::optional<int> onlyLocation)
+void LocationBundlesController::Load(const Action& assetsStartLoadCallback, Callback assetsLoadCallback,
+                                     std::optional<int> onlyLocation)
 {
     Begin(std::move(assetsLoadCallback));
     CreateTasks(onlyLocation);

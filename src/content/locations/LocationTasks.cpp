@@ -1,9 +1,9 @@
 #include "content/locations/LocationTasks.h"
 
-#include <ranges>
 #include "content/AssetBundlesLoader.h"
 #include "content/references/SpriteAssetData.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include <ranges>
 
 using namespace engine;
 
@@ -24,7 +24,8 @@ void LoadLocationAssetsTask::Do()
 
 void LoadLocationAssetsTask::PutSprites(const LocationAssetManager::LocationSpritesAtlas& atlas) const
 {
-    const auto sprites = AssetBundlesLoader::Instance()->GetLocationAtlasAsset<SpriteAssetData>(BundleName(), atlas.spriteAtlasName);
+    const auto sprites =
+        AssetBundlesLoader::Instance()->GetLocationAtlasAsset<SpriteAssetData>(BundleName(), atlas.spriteAtlasName);
     if (!sprites) {
         Log("{}/{} is null", BundleName(), atlas.spriteAtlasName);
         return;
@@ -59,7 +60,9 @@ ReloadBundleAssetTask::ReloadBundleAssetTask(const std::string& bundleName) : Ba
 void UnloadLocationAssetTask::Do()
 {
     for (const LocationPart& part : _locationAssets) {
-        for (const auto& entry : part.atlases | std::views::transform(&LocationAssetManager::LocationSpritesAtlas::assets) | std::views::join) {
+        for (const auto& entry : part.atlases |
+                                     std::views::transform(&LocationAssetManager::LocationSpritesAtlas::assets) |
+                                     std::views::join) {
             for (const auto& renderer : entry.spriteRenderers) {
                 if (renderer)
                     renderer->sprite = nullptr;

@@ -13,10 +13,10 @@ void SpriteAssetData::Describe(engine::TypeBuilder<SpriteAssetData>& type)
     ENGINE_FIELDS(type, atlass, m_Sprites);
 }
 
-
 Asset<Sprite> SpriteAssetData::GetSprite(const std::string& name) const
 {
-    const auto found = std::ranges::find_if(m_Sprites, [&](const auto& sprite) { return sprite && sprite->Name() == name; });
+    const auto found =
+        std::ranges::find_if(m_Sprites, [&](const auto& sprite) { return sprite && sprite->Name() == name; });
     return found != m_Sprites.end() ? *found : nullptr;
 }
 
@@ -24,7 +24,6 @@ void SpriteAssetDataBase::Describe(engine::TypeBuilder<SpriteAssetDataBase>& typ
 {
     ENGINE_FIELDS(type, spriteAssetDatas, subSpriteAssetDataBase);
 }
-
 
 Asset<Sprite> SpriteAssetDataBase::FindSprite(const std::string& name) const
 {
@@ -38,7 +37,8 @@ Asset<Sprite> SpriteAssetDataBase::FindSprite(const std::string& name) const
 
 Asset<Sprite> SpriteAssetDataBase::FindSprite(const std::string& name, const std::string& atlasName) const
 {
-    const auto atlas = std::ranges::find_if(spriteAssetDatas, [&](const auto& data) { return data && data->atlass && data->atlass->Name() == atlasName; });
+    const auto atlas = std::ranges::find_if(
+        spriteAssetDatas, [&](const auto& data) { return data && data->atlass && data->atlass->Name() == atlasName; });
     if (atlas == spriteAssetDatas.end()) {
         Log("Cant find sprite data base {}", atlasName);
         return {};

@@ -21,7 +21,9 @@ constexpr float EasyLevelPoints = 20;
 
 void ReportInLevel(BoosterType type, int action, int amount, int price = 0)
 {
-    BackOffice::ProductMovements(AnalyticsConstants::GetProductByBooster(type), AnalyticsConstants::GetMovementSourceId(LevelLoadController::Match3Type), action, amount, price, "Match3");
+    BackOffice::ProductMovements(AnalyticsConstants::GetProductByBooster(type),
+                                 AnalyticsConstants::GetMovementSourceId(LevelLoadController::Match3Type), action,
+                                 amount, price, "Match3");
 }
 
 } // namespace
@@ -35,7 +37,8 @@ OrderedMap<BoosterType, int> GameController::GetBoosters() const
 {
     using enum BoosterType;
     OrderedMap<BoosterType, int> stock;
-    for (const BoosterType type : {Bomb_H, Bomb_V, Bomb_FishFly, Bomb_Square, Bomb_X, Bomb_Rainbow, WoodenSpoon, OvenMitten, PastryBag, CakeSpade, BonusMoves, BonusTime, BonusMoves2, BonusMoves3})
+    for (const BoosterType type : {Bomb_H, Bomb_V, Bomb_FishFly, Bomb_Square, Bomb_X, Bomb_Rainbow, WoodenSpoon,
+                                   OvenMitten, PastryBag, CakeSpade, BonusMoves, BonusTime, BonusMoves2, BonusMoves3})
         stock[type] = GetBoosterCount(type);
     return stock;
 }
@@ -86,7 +89,8 @@ bool GameController::IsBoosterLocked(BoosterType type) const
 void GameController::AddBoostersReward()
 {
     BoosterType kind{};
-    if (!boostersSettings->IsNewBoosterUnlocked(GetMatch3Level(), kind) || LevelLoadController::Match3Type != Match3Type::Default)
+    if (!boostersSettings->IsNewBoosterUnlocked(GetMatch3Level(), kind) ||
+        LevelLoadController::Match3Type != Match3Type::Default)
         return;
     const std::string grantedKey = "newbiebbb_" + std::to_string(static_cast<int>(kind));
     if (KeyValueStore::GetInt(grantedKey) != 1) {

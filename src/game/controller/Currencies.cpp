@@ -62,7 +62,8 @@ void GameController::AddCoins(int addValue, bool ignoreSave)
 void GameController::AddRewardCurrency(int amount, SoftCurrencyType type)
 {
     AddCurrency(amount, type, false);
-    BackOffice::ProductMovements(AnalyticsConstants::GetProductByCurrency(type), BackOffice::InTown, BackOffice::Rewarded, amount, 0, "Location");
+    BackOffice::ProductMovements(AnalyticsConstants::GetProductByCurrency(type), BackOffice::InTown,
+                                 BackOffice::Rewarded, amount, 0, "Location");
 }
 
 bool GameController::TryAddRewardFBCoins(int amount)
@@ -70,7 +71,8 @@ bool GameController::TryAddRewardFBCoins(int amount)
     if (std::exchange(GetProgress().GiveFBGift, true))
         return false;
     AddCoins(amount);
-    BackOffice::ProductMovements(AnalyticsConstants::GetProductByCurrency(SoftCurrencyType::Coins), BackOffice::OnFacebook, BackOffice::Rewarded, amount, 0, "Facebook");
+    BackOffice::ProductMovements(AnalyticsConstants::GetProductByCurrency(SoftCurrencyType::Coins),
+                                 BackOffice::OnFacebook, BackOffice::Rewarded, amount, 0, "Facebook");
     AnalyticsController::TrackCoinsReceived(amount, TrackCoinsData("bonus", "facebook"));
     return true;
 }

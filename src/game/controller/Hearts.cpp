@@ -100,7 +100,8 @@ void GameController::UpdateHearts()
         if (std::min(progress.Hearts + 1, HeartCap) < gameSettings->maxHearts)
             progress.NextHeartRecoveryTime += gameSettings->heartRecoveryTime;
         AddHearts(1);
-        BackOffice::ProductMovements(AnalyticsConstants::LivesProduct(), BackOffice::ByTimer, BackOffice::Recovered, 1, 0, "Location");
+        BackOffice::ProductMovements(AnalyticsConstants::LivesProduct(), BackOffice::ByTimer, BackOffice::Recovered, 1,
+                                     0, "Location");
         if (IsHeartsLimitReached())
             break;
     }

@@ -16,9 +16,9 @@ int GameController::GetMatch3Level() const
 int GameController::GetMatch3Level(const std::string& key, Match3Type type) const
 {
     if (type == Match3Type::Default && key.empty())
- return GetMatch3Level();
- const AdditionalMatch3Data* track = GetMatch3Data(key, type);
- return track ? track->level : -1;
+        return GetMatch3Level();
+    const AdditionalMatch3Data* track = GetMatch3Data(key, type);
+    return track ? track->level : -1;
 }
 
 AdditionalMatch3Data* GameController::GetMatch3Data(const std::string& key, Match3Type type) const
@@ -34,19 +34,19 @@ int GameController::GetMaxMatch3Level() const
 void GameController::SetMatch3Level(int match3Level)
 {
     if (match3Level < 1 || match3Level > gameSettings->GetMaxMatch3Level(Match3Type::Default, "") + 1)
- return;
- GetProgress().Match3Level = GetProgress().MaxMatch3Level = match3Level;
- StorageController::Instance()->SaveAll(true);
+        return;
+    GetProgress().Match3Level = GetProgress().MaxMatch3Level = match3Level;
+    StorageController::Instance()->SaveAll(true);
 }
 
 void GameController::SetMatch3LevelHacked(int match3Level)
 {
     if (LevelLoadController::HasInstance())
- LevelLoadController::SetCurrentLevelNum(match3Level);
- GetProgress().Match3Level = GetProgress().MaxMatch3Level = match3Level;
- StorageController::Instance()->SaveAll(true);
- if (GameUI)
- GameUI->SetupLevelButton();
+        LevelLoadController::SetCurrentLevelNum(match3Level);
+    GetProgress().Match3Level = GetProgress().MaxMatch3Level = match3Level;
+    StorageController::Instance()->SaveAll(true);
+    if (GameUI)
+        GameUI->SetupLevelButton();
 }
 
 int GameController::GetWinningStreakValue() const

@@ -33,7 +33,6 @@ void GameController::Describe(engine::TypeBuilder<GameController>& type)
     ENGINE_FIELDS(type, OnLoseLife, FreeBoosterTypes);
 }
 
-
 void GameController::Init()
 {
     Log("1006  GameController init .... gameObject.name = {}", Name());

@@ -71,7 +71,8 @@ void GameController::SetIsInfiniteLives(bool value)
 void GameController::UseInfinityLives(int seconds)
 {
     ProgressData& progress = GetProgress();
-    Period{isInfiniteLives, OnIsInfiniteLivesChange, progress.InfinityLivesStartTime, progress.InfinityLivesFinishTime}.Use(seconds);
+    Period{isInfiniteLives, OnIsInfiniteLivesChange, progress.InfinityLivesStartTime, progress.InfinityLivesFinishTime}
+        .Use(seconds);
 }
 
 int GameController::GetInfinityLivesTimeLeft() const
@@ -92,7 +93,9 @@ void GameController::CheckInfinityLifeTime()
 
 Event<bool>& GameController::ChangeEventOf(TimedBooster slot)
 {
-    const std::array events{&OnIsInfiniteTimedFishFlyChange, &OnIsInfiniteTimedRainbowChange, &OnIsInfiniteTimedStrippedBombChange, &OnIsInfiniteTimedSquareBombChange, &OnIsInfiniteTimedSplashChange};
+    const std::array events{&OnIsInfiniteTimedFishFlyChange, &OnIsInfiniteTimedRainbowChange,
+                            &OnIsInfiniteTimedStrippedBombChange, &OnIsInfiniteTimedSquareBombChange,
+                            &OnIsInfiniteTimedSplashChange};
     return *events.at(static_cast<int>(slot));
 }
 
@@ -106,7 +109,9 @@ void GameController::UseInfinityTimed(TimedBooster slot, int seconds)
     Log("UseInfinityTimed{} {}", EnumName(slot), seconds);
     ProgressData& progress = GetProgress();
     const int index = static_cast<int>(slot);
-    Period{isInfiniteTimedBooster.at(index), ChangeEventOf(slot), progress.InfinityTimedBoosterStartTime[index], progress.InfinityTimedBoosterFinishTime[index]}.Use(seconds);
+    Period{isInfiniteTimedBooster.at(index), ChangeEventOf(slot), progress.InfinityTimedBoosterStartTime[index],
+           progress.InfinityTimedBoosterFinishTime[index]}
+        .Use(seconds);
 }
 
 int GameController::GetInfinityTimedBoosterTimeLeft(int index) const
@@ -139,7 +144,8 @@ void GameController::CheckInfinityTimedBoosterTime()
 
 Event<bool>& GameController::ChangeEventOf(CollectType slot)
 {
-    const std::array events{&OnIsInfiniteDoubleChipChange, &OnIsInfiniteDoubleKeyChange, &OnIsInfiniteDoubleStarChange, &OnIsInfiniteDoubleShieldChange};
+    const std::array events{&OnIsInfiniteDoubleChipChange, &OnIsInfiniteDoubleKeyChange, &OnIsInfiniteDoubleStarChange,
+                            &OnIsInfiniteDoubleShieldChange};
     return *events.at(static_cast<int>(slot));
 }
 
@@ -153,7 +159,9 @@ void GameController::UseInfinityDouble(CollectType slot, int seconds)
     Log("UseInfinityDouble{} {}", EnumName(slot), seconds);
     ProgressData& progress = GetProgress();
     const int index = static_cast<int>(slot);
-    Period{isInfiniteDoubleCollected.at(index), ChangeEventOf(slot), progress.InfinityDoubleCollectStarTime[index], progress.InfinityDoubleCollectFinishTime[index]}.Use(seconds);
+    Period{isInfiniteDoubleCollected.at(index), ChangeEventOf(slot), progress.InfinityDoubleCollectStarTime[index],
+           progress.InfinityDoubleCollectFinishTime[index]}
+        .Use(seconds);
 }
 
 int GameController::GetInfinityDoubleCollectLeft() const

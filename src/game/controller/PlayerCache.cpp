@@ -10,13 +10,13 @@ void GameController::CheckIfNeedToGetFBPlayerDataFromServer()
 bool GameController::CheckIfGetFBPlayerFromLocal()
 {
     Pending();
-return false;
+    return false;
 }
 
 const FBPlayerLevelData* GameController::GetLevelDataFromLocal(int)
 {
     Pending();
-return nullptr;
+    return nullptr;
 }
 
 void GameController::SaveLevelDataToLocal(const FBPlayerLevelData&)

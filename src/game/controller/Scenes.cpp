@@ -14,7 +14,7 @@ void GameController::FullCompleteLoading()
 void GameController::SceneManager_activeSceneChanged(const std::string&, const std::string&)
 {
     Pending();
-EventHelper::SafeCall(std::exchange(OnGardenLoaded, {}));
+    EventHelper::SafeCall(std::exchange(OnGardenLoaded, {}));
 }
 
 void GameController::RemoveEvent()
@@ -35,7 +35,7 @@ void GameController::ShowGameUIHud()
 void GameController::ShowLostConnectionPopup(Action onReconnect)
 {
     Pending();
-EventHelper::SafeCall(onReconnect);
+    EventHelper::SafeCall(onReconnect);
 }
 
 void GameController::OnOpenLostConnectionPopup()
@@ -51,7 +51,8 @@ void GameController::StartBackgroundBundlesLoad()
 void GameController::TryDownloadUnloadedBundles(const std::string& singleBundleName)
 {
     Pending(); // Hides the town's download button.
-    if (const auto popup = UIMainController::Instance()->GetWindow<UIBackGroundDownloadPopup>(UIBackGroundDownloadPopup::NameId))
+    if (const auto popup =
+            UIMainController::Instance()->GetWindow<UIBackGroundDownloadPopup>(UIBackGroundDownloadPopup::NameId))
         popup->OpenPopup(false);
     _backGroundBundlesLoader->LoadSingleBundle(GetMaxMatch3Level(), {}, OnInitialAssetsLoadCallback, singleBundleName);
 }

@@ -5,13 +5,13 @@
 Ref<BaseCharacter> GameController::GetCharacterByName(const std::string&) const
 {
     Pending();
-return {};
+    return {};
 }
 
 std::vector<Ref<AnimationObject>> GameController::GetAnimationObjectByName(const std::string&) const
 {
     Pending();
-return {};
+    return {};
 }
 
 void GameController::TryShowFueChefGift()

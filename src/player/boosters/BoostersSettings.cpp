@@ -12,9 +12,9 @@ constexpr int UnlistedPrice = 9999;
 
 void BoosterItem::Describe(engine::TypeBuilder<BoosterItem>& builder)
 {
-    ENGINE_FIELDS(builder, prefabReference, type, minMatch3Level, autoReward, discount, price, priceCurrencyType, descSheetTitle, descTextKey);
+    ENGINE_FIELDS(builder, prefabReference, type, minMatch3Level, autoReward, discount, price, priceCurrencyType,
+                  descSheetTitle, descTextKey);
 }
-
 
 int BoosterItem::Price(int index) const
 {
@@ -39,7 +39,6 @@ void BoostersSettings::Describe(engine::TypeBuilder<BoostersSettings>& type)
 {
     ENGINE_FIELDS(type, boosterItems);
 }
-
 
 BoostersSettings::BoostersSettings()
 {
@@ -73,7 +72,8 @@ SoftCurrencyType BoostersSettings::GetBoosterPriceSoftCurrencyType(BoosterType t
 
 bool BoostersSettings::IsNewBoosterUnlocked(int currentLevel, BoosterType& type) const
 {
-    const auto found = std::ranges::find_if(boosterItems, [&](const BoosterItem& item) { return item.autoReward && item.minMatch3Level == currentLevel; });
+    const auto found = std::ranges::find_if(
+        boosterItems, [&](const BoosterItem& item) { return item.autoReward && item.minMatch3Level == currentLevel; });
     type = found != boosterItems.end() ? found->type : BoosterType::Bomb_Rainbow;
     return found != boosterItems.end();
 }

@@ -13,7 +13,8 @@ void Offer::Describe(TypeBuilder<Offer>& type)
 }
 
 Offer::LevelBoosterSettings(std::string key, int level, int boosterCount, bool randomBooster, BoosterType boosterType)
-    : key(std::move(key)), level(level), boosterType(boosterType), randomBooster(randomBooster), boosterCount(boosterCount), boosterStage{0}, failsCount{4}
+    : key(std::move(key)), level(level), boosterType(boosterType), randomBooster(randomBooster),
+      boosterCount(boosterCount), boosterStage{0}, failsCount{4}
 {
 }
 
@@ -45,7 +46,6 @@ void LevelBoostersSettingsPack::Describe(engine::TypeBuilder<LevelBoostersSettin
 {
     ENGINE_FIELDS(type, levelBoosterSettingsList, xmlChanginTime);
 }
-
 
 const std::vector<Offer>& LevelBoostersSettingsPack::GetLevels(const std::string& key) const
 {

@@ -113,7 +113,8 @@ void LocalStorage::WriteLocalSaves(const SaveUserData& data)
 void LocalStorage::DeleteSave()
 {
     ClearSave();
-    for (const char* name : {StorageController::SAVE_FILENAME, "analyticsOffline.json", "starsOffline.json", "playerInfo.json"})
+    for (const char* name :
+         {StorageController::SAVE_FILENAME, "analyticsOffline.json", "starsOffline.json", "playerInfo.json"})
         Files::Delete(DataFolder() + "/" + name);
     Files::DeleteFolder(DataFolder() + "/Images");
     KeyValueStore::DeleteAll();

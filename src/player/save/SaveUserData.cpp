@@ -28,9 +28,10 @@ void NoticeNewVersion()
 
 void SaveUserData::Describe(engine::TypeBuilder<SaveUserData>& type)
 {
-    ENGINE_FIELDS(type, progressData, questData, buildingData, businessData, characterData, areaData, adsData, requestData, userData, iapData, adjustData, mailData, fueData, abData, shopData, trainingData, SHBlock, eventData, dailyBonusData, npcData, dailyQuestData, zephyPassDatas);
+    ENGINE_FIELDS(type, progressData, questData, buildingData, businessData, characterData, areaData, adsData,
+                  requestData, userData, iapData, adjustData, mailData, fueData, abData, shopData, trainingData,
+                  SHBlock, eventData, dailyBonusData, npcData, dailyQuestData, zephyPassDatas);
 }
-
 
 std::shared_ptr<SaveUserData> SaveUserData::Parse(std::string_view text)
 {
@@ -52,7 +53,9 @@ SaveUserData::SaveUserData(bool init)
 
 std::vector<BaseData*> SaveUserData::LiveSections()
 {
-    return {&progressData, &questData, &areaData, &requestData, &userData, &iapData, &adsData, &adjustData, &mailData, &fueData, &abData, &shopData, &trainingData, &SHBlock, &eventData, &dailyBonusData, &npcData, &dailyQuestData, &zephyPassDatas};
+    return {&progressData, &questData,      &areaData, &requestData,    &userData,      &iapData,      &adsData,
+            &adjustData,   &mailData,       &fueData,  &abData,         &shopData,      &trainingData, &SHBlock,
+            &eventData,    &dailyBonusData, &npcData,  &dailyQuestData, &zephyPassDatas};
 }
 
 void SaveUserData::Update()

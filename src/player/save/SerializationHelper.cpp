@@ -1,7 +1,7 @@
 #include "player/save/SerializationHelper.h"
 
-#include <typeindex>
 #include "engine/reflect/Describe.h"
+#include <typeindex>
 
 using namespace engine;
 
@@ -30,7 +30,6 @@ void JSONSerializedElement::Describe(engine::TypeBuilder<JSONSerializedElement>&
 {
     ENGINE_FIELDS(type, typeInfo, JSONnodeData);
 }
-
 
 bool SerializationHelper::Allow(const std::string& fullName, const std::type_info& id, const TypeInfo& type)
 {

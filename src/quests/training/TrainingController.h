@@ -15,8 +15,16 @@ struct UpgradableItem {
 class TrainingController : public MonoSingleton<TrainingController> {
 public:
     /// The upgrade of every training of the settings.
-    std::vector<UpgradableItem*> Upgrades() { Pending(); return {}; }
-    std::string TrainingFUEName() const { Pending(); return {}; }
+    std::vector<UpgradableItem*> Upgrades()
+    {
+        Pending();
+        return {};
+    }
+    std::string TrainingFUEName() const
+    {
+        Pending();
+        return {};
+    }
 
     bool isAvailable = false;
     bool isTrainingFUEWatched = false;

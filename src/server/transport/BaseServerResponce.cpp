@@ -7,7 +7,6 @@ void BaseServerResponce::Describe(engine::TypeBuilder<BaseServerResponce>& type)
     ENGINE_FIELDS(type, status, code, gameErrorMessage, message);
 }
 
-
 GameServerResponseStatus BaseServerResponce::Status() const
 {
     if (status == "ok")

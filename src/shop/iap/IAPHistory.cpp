@@ -15,7 +15,8 @@ void IAPHistory::IAPHistoryViewedOffer::Describe(engine::TypeBuilder<IAPHistoryV
 
 void IAPHistory::Describe(engine::TypeBuilder<IAPHistory>& type)
 {
-    ENGINE_FIELDS(type, _itemsList, _viewedOffersList, _firstLaunchUnixTime, TotalMoneySpent, LastPurchaseUnixTime, DepositsBeforeLevel, DepositsOnLvl, Gross, LastDepositValue, MaxDepositValue);
+    ENGINE_FIELDS(type, _itemsList, _viewedOffersList, _firstLaunchUnixTime, TotalMoneySpent, LastPurchaseUnixTime,
+                  DepositsBeforeLevel, DepositsOnLvl, Gross, LastDepositValue, MaxDepositValue);
 }
 
 IAPHistory::IAPHistory() : _firstLaunchUnixTime(DateTimeUtils::GetCurrentTime()) {}

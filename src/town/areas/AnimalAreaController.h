@@ -11,5 +11,9 @@ public:
     /// The area that the player is in, or null.
     std::shared_ptr<AnimalAreaData> activeData;
     /// Null for an unknown key.
-    AnimalAreaData* TryGetData(const std::string& /*key*/) { Pending(); return nullptr; }
+    AnimalAreaData* TryGetData(const std::string& /*key*/)
+    {
+        Pending();
+        return nullptr;
+    }
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Pending.h"
 #include "core/Basics.h"
+#include "core/Pending.h"
 
 class CharacterAnimatorController;
 
@@ -11,7 +11,11 @@ public:
     Vec3 GetPosition() const { return WorldPosition(); }
     Vec3 GetRotation() const { return engine::EulerOf(Owner()->WorldRotation()); }
     /// Whether it has an idle behaviour that is switched on.
-    bool IsIdleEnabled() const { Pending(); return false; }
+    bool IsIdleEnabled() const
+    {
+        Pending();
+        return false;
+    }
 
     std::string characterName;
     Ref<CharacterAnimatorController> AnimController;

@@ -19,7 +19,11 @@ struct BuildingShopItem : ShopItem {
 /// The decoration shop.
 class ShopController : public MonoSingleton<ShopController> {
 public:
-    std::string ShopFUEName() const { Pending(); return {}; }
+    std::string ShopFUEName() const
+    {
+        Pending();
+        return {};
+    }
 
     std::vector<std::shared_ptr<ShopItem>> shopItems;
     bool isAvailable = false;

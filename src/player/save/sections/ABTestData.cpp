@@ -4,5 +4,6 @@
 
 void ABTestData::Describe(engine::TypeBuilder<ABTestData>& type)
 {
-    ENGINE_FIELDS(type, groupname, variant, level, levelstart, levelend, groupaver, groupbver, ts, te, maxppl, reg, mbv);
+    ENGINE_FIELDS(type, groupname, variant, level, levelstart, levelend, groupaver, groupbver, ts, te, maxppl, reg,
+                  mbv);
 }

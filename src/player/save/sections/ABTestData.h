@@ -7,7 +7,6 @@ class ABTestData : public BaseData {
 public:
     static void Describe(engine::TypeBuilder<ABTestData>& type);
 
-
     std::string groupname;
     int variant = 0;
     int level = 0;

@@ -5,14 +5,15 @@
 
 void AdjustData::SAdjust::Describe(engine::TypeBuilder<SAdjust>& type)
 {
-    ENGINE_FIELDS(type, isRegistrated, adsWatched, invitedFriendsCount, firstEntryTime, level, isTutorialEnded, sessionsCountOnInstallDay, isBecomeDepositor, isActiveDepositor, days, sessionsCount, secondary_level, purchases, logins, coinsSpent, useFreeLives, useCoinLives, addFiveMoves, boosterTypeUsedCount);
+    ENGINE_FIELDS(type, isRegistrated, adsWatched, invitedFriendsCount, firstEntryTime, level, isTutorialEnded,
+                  sessionsCountOnInstallDay, isBecomeDepositor, isActiveDepositor, days, sessionsCount, secondary_level,
+                  purchases, logins, coinsSpent, useFreeLives, useCoinLives, addFiveMoves, boosterTypeUsedCount);
 }
 
 void AdjustData::Describe(engine::TypeBuilder<AdjustData>& type)
 {
     ENGINE_FIELDS(type, adjustStats, events);
 }
-
 
 void AdjustData::Update()
 {

@@ -13,7 +13,6 @@ void AdvertisementData::Describe(engine::TypeBuilder<AdvertisementData>& type)
     ENGINE_FIELDS(type, showAskPopup, advertisements);
 }
 
-
 void AdvertisementData::Update()
 {
     Pending();

@@ -14,7 +14,6 @@ void AreaData::Describe(engine::TypeBuilder<AreaData>& type)
     ENGINE_FIELDS(type, areas, index);
 }
 
-
 void AreaData::Update()
 {
     areas.clear();

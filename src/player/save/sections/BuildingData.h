@@ -17,6 +17,5 @@ public:
 
     static void Describe(engine::TypeBuilder<BuildingData>& type);
 
-
     std::vector<SBuilding> buildings;
 };

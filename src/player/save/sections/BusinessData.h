@@ -22,7 +22,6 @@ public:
 
     static void Describe(engine::TypeBuilder<BusinessData>& type);
 
-
     bool available = false;
     bool upgradeFUEWatched = false;
     std::vector<BusinessItem> business;

@@ -19,6 +19,5 @@ public:
 
     static void Describe(engine::TypeBuilder<CharacterData>& type);
 
-
     std::vector<SCharacter> characters;
 };

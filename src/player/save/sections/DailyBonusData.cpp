@@ -5,9 +5,9 @@
 
 void DailyBonusData::Describe(engine::TypeBuilder<DailyBonusData>& type)
 {
-    ENGINE_FIELDS(type, IsFueShown, IsFueShownStarReward, IsFueShownMapReward, IsFueShownRndLevelReward, day, lastTime, index);
+    ENGINE_FIELDS(type, IsFueShown, IsFueShownStarReward, IsFueShownMapReward, IsFueShownRndLevelReward, day, lastTime,
+                  index);
 }
-
 
 void DailyBonusData::Update()
 {

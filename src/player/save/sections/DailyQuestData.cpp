@@ -17,14 +17,16 @@ void DailyQuestData::BombCreated::Describe(engine::TypeBuilder<BombCreated>& typ
 
 void DailyQuestData::CurrentQuestConfigure::Describe(engine::TypeBuilder<CurrentQuestConfigure>& type)
 {
-    ENGINE_FIELDS(type, IndexDiff, questIndex, isInitialized, isComplete, Action, ChipType, ChipColor, currentStepIndex, currentStepisComplete, currentStepCollected, currentStepGoal, currentStepRewardBoxSize);
+    ENGINE_FIELDS(type, IndexDiff, questIndex, isInitialized, isComplete, Action, ChipType, ChipColor, currentStepIndex,
+                  currentStepisComplete, currentStepCollected, currentStepGoal, currentStepRewardBoxSize);
 }
 
 void DailyQuestData::Describe(engine::TypeBuilder<DailyQuestData>& type)
 {
-    ENGINE_FIELDS(type, RemoveDefaultTag, lifeSendTimeStampList, LastDailyQuestEndingTime, CurrentDailyQuestEndingTime, LastWeekdayQuestIndex, LastWeekendsQuestIndex, MatchSimpleChip, CreateBombStripped, CreateBombFish, CreateBombSquare, CreateBombRainbow, QuestToday);
+    ENGINE_FIELDS(type, RemoveDefaultTag, lifeSendTimeStampList, LastDailyQuestEndingTime, CurrentDailyQuestEndingTime,
+                  LastWeekdayQuestIndex, LastWeekendsQuestIndex, MatchSimpleChip, CreateBombStripped, CreateBombFish,
+                  CreateBombSquare, CreateBombRainbow, QuestToday);
 }
-
 
 void DailyQuestData::Update()
 {

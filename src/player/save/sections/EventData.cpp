@@ -5,7 +5,8 @@
 
 void EventData::SEvent::Describe(engine::TypeBuilder<SEvent>& type)
 {
-    ENGINE_FIELDS(type, id, currencyType, started, progress, startDate, endDate, viewedStartCutscene, viewedFinishCutscene, rewards, cutscenes);
+    ENGINE_FIELDS(type, id, currencyType, started, progress, startDate, endDate, viewedStartCutscene,
+                  viewedFinishCutscene, rewards, cutscenes);
 }
 
 void EventData::Describe(engine::TypeBuilder<EventData>& type)

@@ -7,7 +7,6 @@ void FUEData::Describe(engine::TypeBuilder<FUEData>& type)
     ENGINE_FIELDS(type, match3FUEs, First);
 }
 
-
 void FUEData::SaveFue(const std::string& name)
 {
     if (!IsFueCompleted(name))

@@ -8,6 +8,5 @@ class IAPData : public BaseData {
 public:
     static void Describe(engine::TypeBuilder<IAPData>& type);
 
-
     ::IAPHistory IAPHistory;
 };

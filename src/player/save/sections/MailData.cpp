@@ -8,7 +8,6 @@ void MailData::Describe(engine::TypeBuilder<MailData>& type)
     ENGINE_FIELDS(type, mails);
 }
 
-
 void MailData::Update()
 {
     Pending();

@@ -13,7 +13,6 @@ void NPCData::Describe(engine::TypeBuilder<NPCData>& type)
     ENGINE_FIELDS(type, npcStatList);
 }
 
-
 void NPCData::Update()
 {
     Pending();

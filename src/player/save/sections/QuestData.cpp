@@ -13,7 +13,6 @@ void QuestData::Describe(engine::TypeBuilder<QuestData>& type)
     ENGINE_FIELDS(type, currentChapter, currentDay, quests);
 }
 
-
 void QuestData::Update()
 {
     if (!QuestSystem::HasInstance())

@@ -13,7 +13,6 @@ void RequestData::Describe(engine::TypeBuilder<RequestData>& type)
     ENGINE_FIELDS(type, requests);
 }
 
-
 void RequestData::Update()
 {
     if (RequestsManager::HasInstance())

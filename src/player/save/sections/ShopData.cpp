@@ -13,7 +13,6 @@ void ShopData::Describe(engine::TypeBuilder<ShopData>& type)
     ENGINE_FIELDS(type, isAvailable, isShopFUEWatched, shopItems);
 }
 
-
 void ShopData::Update()
 {
     Pending();

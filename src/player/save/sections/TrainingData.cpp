@@ -13,7 +13,6 @@ void TrainingData::Describe(engine::TypeBuilder<TrainingData>& type)
     ENGINE_FIELDS(type, isAvailable, isTrainingFUEWatched, trainings);
 }
 
-
 void TrainingData::Update()
 {
     Pending();

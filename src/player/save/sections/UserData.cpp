@@ -17,9 +17,10 @@
 
 void UserData::Describe(engine::TypeBuilder<UserData>& type)
 {
-    ENGINE_FIELDS(type, cameraPosition, langCode, lastLoginTime, loginTimeDelta, lastSaveTime, lastLoginIP, regTime, regIP, country, city, facebookid, facebookName, pictureUrl, loginCount, onlineTime, wakeupCount, appRegVer, appLastLoginVer, userInputs);
+    ENGINE_FIELDS(type, cameraPosition, langCode, lastLoginTime, loginTimeDelta, lastSaveTime, lastLoginIP, regTime,
+                  regIP, country, city, facebookid, facebookName, pictureUrl, loginCount, onlineTime, wakeupCount,
+                  appRegVer, appLastLoginVer, userInputs);
 }
-
 
 namespace {
 
@@ -61,7 +62,8 @@ void RestoreLanguage(const std::string& langCode)
         return;
     }
     const LanguageCode system = Language::LanguageNameToCode(platform::Device::Current().Info().language);
-    const bool followSystem = Language::Settings()->useSystemLanguagePerDefault && Language::IsLanguageAvailable(engine::EnumName(system));
+    const bool followSystem =
+        Language::Settings()->useSystemLanguagePerDefault && Language::IsLanguageAvailable(engine::EnumName(system));
     Language::SwitchLanguage(followSystem ? system : LanguageCode::EN, false);
 }
 

@@ -5,14 +5,14 @@
 
 void ZephyPassDatas::ZephyPassData::Describe(engine::TypeBuilder<ZephyPassData>& type)
 {
-    ENGINE_FIELDS(type, currentquestIndex, PayInformation, currentStepCollected, currentStepGoal, IconSlider, currentStepRewardBoxSize);
+    ENGINE_FIELDS(type, currentquestIndex, PayInformation, currentStepCollected, currentStepGoal, IconSlider,
+                  currentStepRewardBoxSize);
 }
 
 void ZephyPassDatas::Describe(engine::TypeBuilder<ZephyPassDatas>& type)
 {
     ENGINE_FIELDS(type, CurrentZephyPassEndingTime, LastZephyPassEndingTime, freeclain, payclain, PassToday);
 }
-
 
 void ZephyPassDatas::Update()
 {
