@@ -1,8 +1,12 @@
 #include "game/GameController.h"
 
 #include "core/Pending.h"
+#include "engine/animation/skeleton/Skeleton.h"
 #include "match3/level/LevelLoadController.h"
+#include "match3/screens/helper/Character.h"
+#include "match3/screens/hud/HUDController.h"
 #include "player/StorageController.h"
+#include "town/npc/NPCController.h"
 
 namespace {
 
@@ -58,10 +62,30 @@ void GameController::QuitMatch3Level()
 
 void GameController::NPCSlideInCloud()
 {
-    Pending();
+    const auto hud = HUDController::Instance();
+    if (!hud)
+        return;
+    AttachNpcToContainer(hud->NPCContainer, CharacterSkeletonPose::greeting, 1);
+    if (currentNPC)
+        currentNPC->ShowNowImmediate();
 }
 
-void GameController::AttachNpcToContainer(Ref<SceneObject>, CharacterSkeletonPose, float)
+void GameController::AttachNpcToContainer(Ref<SceneObject> container, CharacterSkeletonPose pose, float npcscale)
 {
-    Pending();
+    if (!currentNPC) {
+        engine::Log(" npc:: currentNPC == null");
+        currentNPC = NPCController::CreateSelectedNPC();
+    }
+    if (!currentNPC) {
+        engine::LogError(" npc:: AttachNpcToContainer:: NPC 创建失败，尚未下载");
+        return;
+    }
+    currentNPC->NpcSkeletonGraphicData->SetSkin("default");
+    currentNPC->ShowNow();
+    const Ref<SceneObject> npc = currentNPC->Owner();
+    npc->SetParent(container, engine::Keep::Local);
+    npc->SetLocalPosition(Vec3(0));
+    npc->SetLocalAngle(0);
+    npc->SetLocalScale(Vec3(npcscale));
+    currentNPC->SetPose(pose);
 }

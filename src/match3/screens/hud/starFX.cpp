@@ -3,7 +3,8 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/reflect/Describe.h"
 
-ENGINE_TYPE(starFX, Component);
+// Templates tell components from fields by their capital letter.
+ENGINE_TYPE_NAMED(starFX, Component, "StarFX");
 
 void starFX::Describe(TypeBuilder<starFX>& type)
 {

@@ -23,7 +23,8 @@ void ShowFirst(const std::vector<Ref<SceneObject>>& objects, int count)
 
 } // namespace
 
-ENGINE_TYPE(starFxController, Component);
+// Templates tell components from fields by their capital letter.
+ENGINE_TYPE_NAMED(starFxController, Component, "StarFxController");
 
 void starFxController::Describe(TypeBuilder<starFxController>& type)
 {

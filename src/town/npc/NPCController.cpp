@@ -1,0 +1,13 @@
+#include "town/npc/NPCController.h"
+
+#include "engine/assets/Template.h"
+#include "match3/screens/helper/Character.h"
+
+Ref<Character> NPCController::CreateSelectedNPC()
+{
+    // Until helpers can be chosen, it is always the first.
+    Pending();
+    const Ref<Character> helper = engine::Instantiate(engine::LoadTemplate<Character>("match3/helper/Chef"));
+    helper->ZoomIn();
+    return helper;
+}
