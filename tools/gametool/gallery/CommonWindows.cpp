@@ -1,4 +1,12 @@
 #include "content/localization/Language.h"
+#include "ui/popups/UIAlertWindowPopup.h"
+#include "ui/popups/UIInformationWindowPopup.h"
+#include "ui/popups/UIReceiveCurrencyPopup.h"
+#include "ui/widgets/UIProgressLine.h"
+#include "ui/animation/UIAnimationAssistant.h"
+#include "ui/animation/SceneObjectExtensions.h"
+#include "ui/currency/UICurrencyItem.h"
+#include "gametool/Stage.h"
 #include "gametool/gallery/WindowSamples.h"
 #include "ui/popups/UILostConnectionPopup.h"
 #include "ui/popups/UIServiceDownloadPopup.h"
@@ -17,7 +25,56 @@ void OpenDownload(UIServiceDownloadPopup& popup)
     popup.SetProgress([] { return 0.625f; });
 }
 
+void OpenAlert(UIAlertWindowPopup& popup)
+{
+    AlertPopupParameters question{.TitleText = "Leave clan", .DescriptionText = "Do you really want to leave the Sunny Bakers?", .ShowButtonDenied = true, .ShowButtonAccept = true};
+    popup.SetData(question);
+    popup.OpenPopup();
+}
+
+void OpenInformation(UIInformationWindowPopup& popup)
+{
+    popup.SetData("Your lives are already full!");
+    popup.OpenWindow();
+}
+
+void OpenReceiveCurrency(UIReceiveCurrencyPopup& popup)
+{
+    StageTownScreen();
+    popup.currencyType = SoftCurrencyType::Materials;
+    popup.OpenWindow();
+}
+
+void ShowLanguageMenu()
+{
+    Instantiate(RequireTemplate("windows/settings/LanguageMenu"), StageWindows()->windowsRoot);
+    Wait(1);
+}
+
+void ShowCoinFlight()
+{
+    StageTownScreen();
+    const Vec3 counter = SceneObjectExtensions::GetCoinsOnGameUI()->GetIconTransform()->WorldPosition();
+    UIAnimationAssistant::main->TryShowFlyCoinRewards(120, {0, -3, counter.z}, counter);
+    Wait(1.1);
+}
+
+void ShowProgressLine()
+{
+    const Ref<SceneObject> line = Instantiate(RequireTemplate("ui/widgets#ProgressLine"), StageWindows()->windowsRoot);
+    line->GetComponent<UIProgressLine>()->SetData(7, 2, 0, false);
+    Step();
+}
+
 const Registered<GalleryEntry> entries{
+    {"widgets/CoinFlight", ShowCoinFlight},
+    {"widgets/ProgressLine", ShowProgressLine},
+    {"windows/LanguageMenu", ShowLanguageMenu},
+    WindowSample<UIAlertWindowPopup>("AlertWindowPopup", OpenAlert),
+    WindowSample<UIInformationWindowPopup>("InformationTextPopup", OpenInformation),
+    WindowSample<UIReceiveCurrencyPopup>("ReceiveCurrencyPopup", OpenReceiveCurrency, 1.2),
+    WindowSample("ReceiveKeys"),
+    WindowSample("WaitBackground"),
     WindowSample("QuitGamePopup"),
     WindowSample<UIServicePopup>("ServicePopup", OpenService),
     WindowSample<UIServiceDownloadPopup>("ServiceDownloadPopup", OpenDownload),

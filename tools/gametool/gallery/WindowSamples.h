@@ -7,10 +7,16 @@
 #include "gametool/script/Driver.h"
 #include "ui/windows/UIMainController.h"
 
+class UIGameWindow;
+
 namespace gametool {
 
 /// Makes what a window needs and the world lacks: a camera, sound, the window manager and a base screen.
 Ref<UIMainController> StageWindows();
+
+/// The same with the player's save and wallet, and with the town screen, or a stand-in that has its counters and the
+/// other places that rewards fly to.
+Ref<UIGameWindow> StageTownScreen();
 
 /// The entry "windows/NAME". `name` is the window's name id, followed by "-variant" for further samples of it.
 /// `open` gives the window its data and opens it.

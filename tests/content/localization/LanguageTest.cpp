@@ -1,0 +1,113 @@
+#include "content/localization/Language.h"
+
+#include "content/AssetBundlesLoader.h"
+#include "content/localization/LanguageCodeToBundleSettings.h"
+#include "content/localization/LocalizationUtils.h"
+#include "content/localization/TextUtils.h"
+#include "engine/data/KeyValueStore.h"
+#include "engine/data/Zip.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Toggle.h"
+#include "game/GameController.h"
+#include "support/LoopbackServer.h"
+#include "support/WindowTest.h"
+
+using namespace engine;
+using gametool::Play;
+
+namespace {
+
+constexpr char Russian[] = R"(<table><group>
+    <entry id="plural_forms">(^|[^1])1$;(^|[^1])[2-4]$;[</entry>
+    <entry id="Moves.pf0">ход</entry> <entry id="Moves.pf1">хода</entry> <entry id="Moves.pf3">ходов</entry>
+    <entry id="Button.Yes">Нет</entry> <entry id="Button.Yes">Да</entry>
+    <entry id="Escaped">  a &amp;amp; b &amp;amp;lt; </entry>
+</group></table>)";
+
+using LanguageTest = WindowTest;
+
+TEST_F(LanguageTest, StartsInEnglishWithTheTextsOfAllFeatures)
+{
+    KeyValueStore::SetString("R2I_lastLanguage", "ZH_CN");
+    AddAsset("texts/en/feature.xml", R"(<entries><entry name="Feature.Title">Hello</entry></entries>)");
+    EXPECT_EQ(Language::CurrentLanguage(), LanguageCode::EN);
+    EXPECT_EQ(Language::Get("Feature.Title"), "Hello");
+    EXPECT_EQ(Language::Get("Button.Yes"), "Yes");
+    EXPECT_EQ(Language::Get("Nothing"), "#!#Nothing#!#");
+    EXPECT_FALSE(Language::SwitchLanguage("no such code"));
+    EXPECT_EQ(Language::IsoCountry().size(), 241);
+    EXPECT_EQ(Language::IsoCountry().at("AX"), "AALAND ISLANDS");
+    EXPECT_EQ(Language::GetCountryFullName(240), "Orvandel Rainbow Valley");
+}
+
+TEST_F(LanguageTest, ASwitchBringsItsTextsAndPluralsAlsoToClosedWindows)
+{
+    AddAsset("lang_en/Languages/Text/ru_language_all.xml", Russian);
+    const auto window = Build(R"({"children": {"Label": {"Text": {}, "TMPLocalize": "Button.Yes"}}})");
+    RunFrames();
+    window->SetActive(false);
+    EXPECT_TRUE(Language::SwitchLanguage("ru"));
+    EXPECT_EQ(window->Child(0)->GetComponent<Text>()->GetText(), "Да");
+    EXPECT_EQ(Language::Get("Escaped"), "a & b &lt;");
+    EXPECT_EQ(KeyValueStore::GetString("R2I_lastLanguage"), "RU");
+    for (const auto& [number, word] : {std::pair(1, "ход"), {21, "ход"}, {3, "хода"}, {11, "ходов"}, {5, "ходов"}})
+        EXPECT_EQ(LocalizationUtils::GetPluralized("Moves", number), word);
+
+    AddAsset("lang_en/Languages/Text/de_language_all.xml", "<broken");
+    Language::SwitchLanguage(LanguageCode::DE);
+    EXPECT_EQ(window->Child(0)->GetComponent<Text>()->GetText(), "#!#Button.Yes#!#");
+}
+
+TEST_F(LanguageTest, WritesTimersNamesAndConditions)
+{
+    for (const auto& [seconds, text] : {std::pair(59, "59s"), {60, "1m 0s"}, {3600, "1h 0m"}, {25 * 3600, "1d 1h"}})
+        EXPECT_EQ(TextUtils::SecondsToText(seconds), text);
+    for (const auto& [condition, holds] : {std::pair("> 2,<= 5", true), {"> 2, <= 5", false}, {">\t2", false}, {"== 5", true}, {"!= 5", false}, {"< 5", false}, {">= 6", false}, {"< 99999999999", false}, {"", false}})
+        EXPECT_EQ(TextUtils::ComplexNumberCompare(condition, 5), holds) << condition;
+    gametool::StageTownScreen();
+    GameController::Instance()->SetUserInput("name", "Mia");
+    EXPECT_EQ(TextUtils::ReplaceDialogueTextByUserInput("100% %name% and %pet%!"), "100% <color=#FFF247FF>Mia</color> and <color=>pet</color>!");
+}
+
+/// Russian is on offer in a bundle with a font and a picture of its own.
+class LanguageDownloadTest : public WindowTest {
+protected:
+    LanguageDownloadTest()
+    {
+        AddAsset("SettingsBundles/LanguageCodeToFontAssetSettings.asset", R"({"type": "LanguageCodeToFontAssetSettings",
+            "languageCodeToFontAssetsList": [{"code": "EN"}, {"code": "RU", "fontAssetName": "Cyrillic"}]})");
+        AddAsset("SettingsBundles/LanguageCodeToBundleSettings.asset", R"({"type": "LanguageCodeToBundleSettings",
+            "languageCodeToBundleList": [{"lanCode": "RU", "bundleName": "lang_ru"}]})");
+        Language::languageFilter.emplace_back("RU");
+        gametool::StageTownScreen();
+        AssetBundlesLoader::Instance()->AddBundleParams({.name = "lang_ru", .fileName = server.Url("/ru"), .version = 1});
+        menu = Build(R"({"extends": "windows/settings/LanguageMenu", "children": {
+            "Label": {"Text": {}, "TMPLocalize": "Button.Yes", "LocalizedTextStyleComponent": {"textStyle": "ui/text/localized/body"}},
+            "Sign": {"Image": {}, "LocalizedImage": {"key": "hello", "localizedImage": "."}}}})", manager->windowsRoot);
+    }
+
+    LoopbackServer server;
+    Ref<SceneObject> menu;
+};
+
+TEST_F(LanguageDownloadTest, ChoosingALanguageDownloadsItWithItsFontAndPictures)
+{
+    server.Serve("/ru", WriteZip({{"ru_language_all.xml", Russian},
+        {"Cyrillic.asset", R"({"type": "Font", "faces": [{"file": "truetype/dejavu/DejaVuSans-Bold.ttf"}]})"},
+        {"LocalizedImagesSettings.asset", R"({"type": "LocalizedImagesSettings", "imageList": [{"imageKey": "hello", "imageSprite": "ui/icons#star"}]})"}}));
+    Play("wait 1\ntap RU\nwait-for text Да\nwait-for closed ServiceDownloadPopup");
+    EXPECT_EQ(menu->Find("Label")->GetComponent<Text>()->GetFont()->Name(), "Cyrillic");
+    EXPECT_TRUE(menu->Find("Sign")->GetComponent<Image>()->GetSprite());
+    Play("tap EN\nexpect text Yes");
+    EXPECT_EQ(menu->Find("Label")->GetComponent<Text>()->GetFont()->Name(), "Font_Cake SDF");
+}
+
+TEST_F(LanguageDownloadTest, BackingOutOfAFailedDownloadRestoresTheChoice)
+{
+    Play("wait 1\ntap RU\nwait 2\nexpect text 0%\nkey escape\nwait-for closed ServiceDownloadPopup");
+    EXPECT_EQ(Language::CurrentLanguage(), LanguageCode::EN);
+    EXPECT_TRUE(menu->FindDescendant("EN")->GetComponent<Toggle>()->IsOn());
+}
+
+} // namespace
