@@ -69,7 +69,8 @@ private:
     /// The content's position minus the pointer's, while dragging.
     Vec2 grip{0};
     Vec2 lastPosition{0};
-    Range lastTravel;
+    /// Starts as an impossible range, so that the bars are set even when there is nothing to scroll.
+    Range lastTravel{Vec2(1), Vec2(-1)};
     /// Where gliding last left the content unmoved.
     std::optional<Vec2> restPosition;
 };
