@@ -33,14 +33,23 @@ bool UITweenWindowAnimation::IsAnimationPlaying() const
 
 void UITweenWindowAnimation::HideImmediately()
 {
-    for (const Ref<SceneObject>& target : goTargets)
-        TweenPlayer::CompleteAll(target, CLOSE_ANIMATION_NAME);
+    JumpToEnd(CLOSE_ANIMATION_NAME);
 }
 
 void UITweenWindowAnimation::ShowImmediately()
 {
-    for (const Ref<SceneObject>& target : goTargets)
-        TweenPlayer::CompleteAll(target, OPEN_ANIMATION_NAME);
+    JumpToEnd(OPEN_ANIMATION_NAME);
+}
+
+void UITweenWindowAnimation::JumpToEnd(std::string_view id)
+{
+    for (const Ref<SceneObject>& target : goTargets) {
+        // The opposite animation would go on, and undo the jump.
+        for (const Ref<TweenPlayer>& player : target->GetComponents<TweenPlayer>())
+            if (player->id != id && player->IsPlaying())
+                player->Complete(false);
+        TweenPlayer::CompleteAll(target, id);
+    }
 }
 
 void UITweenWindowAnimation::StopAnimation()

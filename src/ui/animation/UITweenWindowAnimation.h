@@ -19,4 +19,7 @@ public:
     void StopAnimation() override;
 
     std::vector<Ref<SceneObject>> goTargets;
+
+private:
+    void JumpToEnd(std::string_view id);
 };

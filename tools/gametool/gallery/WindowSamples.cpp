@@ -1,6 +1,5 @@
 #include "gametool/gallery/WindowSamples.h"
 
-#include "core/audio/AudioManager.h"
 #include "engine/assets/Template.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -37,8 +36,7 @@ Ref<UIMainController> StageWindows()
 {
     if (!Camera::Main())
         StageCamera()->orthographicSize = UIConstants::DesignHeight / UIConstants::REFERENCE_PIXELS_PER_UNIT / 2;
-    if (!AudioManager::Instance())
-        Instantiate(LoadTemplate<AudioManager>("Audio/AudioManager"))->UpdateAll();
+    CreatePersistentManagers();
     const Ref<UIMainController> manager = UIMainController::Instance();
     if (!manager->GetCurrentCamera())
         manager->GetComponent<Canvas>()->SetWorldCamera(Camera::Main());
@@ -57,7 +55,6 @@ Ref<UIGameWindow> StageTownScreen()
     const Ref<UIMainController> manager = StageWindows();
     if (const Ref<UIBaseWindow> existing = manager->GetWindow(UIConstants::WINDOW_GAMEUI))
         return existing.As<UIGameWindow>();
-    CreatePersistentManagers();
     if (const Ref<UIBaseWindow> base = manager->GetWindow(BaseScreenName))
         manager->RemoveWindow(base);
     const Ref<UIBaseWindow> source = Template::Parse(TownScreenStandIn)->Root()->GetComponent<UIBaseWindow>();

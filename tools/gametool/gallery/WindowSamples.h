@@ -11,10 +11,10 @@ class UIGameWindow;
 
 namespace gametool {
 
-/// Makes what a window needs and the world lacks: a camera, sound, the window manager and a base screen.
+/// Makes what a window needs and the world lacks: a camera, the game's managers with a save, and a base screen.
 Ref<UIMainController> StageWindows();
 
-/// The same with the player's save and wallet, and with the town screen, or a stand-in that has its counters and the
+/// The same with the town screen, or a stand-in that has its counters and the
 /// other places that rewards fly to.
 Ref<UIGameWindow> StageTownScreen();
 
