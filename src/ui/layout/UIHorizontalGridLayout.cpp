@@ -10,7 +10,7 @@ ENGINE_TYPE(UIHorizontalGridLayout, LayoutGroup);
 void UIHorizontalGridLayout::Describe(TypeBuilder<UIHorizontalGridLayout>& type)
 {
     ENGINE_FIELDS(type, m_StartCorner, m_CellSize, m_Spacing, m_ConstraintCount, m_GroupsSpace, m_CurveScale,
-                  m_CurveRotation);
+                  m_CurveRotation, m_StartAxis, m_Constraint);
 }
 
 SizeRequest UIHorizontalGridLayout::Measure(Axis axis)

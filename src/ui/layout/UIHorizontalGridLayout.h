@@ -8,6 +8,7 @@ class UIHorizontalGridLayout : public engine::LayoutGroup {
 public:
     /// A right corner runs the row from right to left.
     ENGINE_NESTED_ENUM(Corner, UpperLeft, UpperRight, LowerLeft, LowerRight);
+    ENGINE_NESTED_ENUM(Constraint, Flexible, FixedColumnCount, FixedRowCount);
 
     static void Describe(TypeBuilder<UIHorizontalGridLayout>& type);
 
@@ -44,4 +45,7 @@ private:
     float m_GroupsSpace = 0;
     float m_CurveScale = 0;
     bool m_CurveRotation = true;
+    /// Templates may set these as for a full grid; the row stays one row.
+    engine::Axis m_StartAxis = engine::AxisX;
+    Constraint m_Constraint = Constraint::FixedRowCount;
 };

@@ -16,7 +16,7 @@ ENGINE_TYPE(TweenTools, Component);
 
 void TweenTools::Describe(TypeBuilder<TweenTools>& type)
 {
-    ENGINE_FIELDS(type, listCharArray, dutime);
+    ENGINE_FIELDS(type, listCharArray, dutime, timedelete);
 }
 
 void TweenTools::Show()

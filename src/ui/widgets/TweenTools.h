@@ -24,4 +24,6 @@ private:
     Routine FadePieces(bool forward, Action callback);
 
     int curIndex = 0;
+    /// An author's note; not read.
+    float timedelete = 2;
 };

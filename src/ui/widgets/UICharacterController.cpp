@@ -8,7 +8,7 @@ ENGINE_TYPE(UICharacterController, Component);
 
 void UICharacterController::Describe(TypeBuilder<UICharacterController>& type)
 {
-    ENGINE_FIELDS(type, startAnim, idleAnim, tergetObj, animDuration);
+    ENGINE_FIELDS(type, startAnim, idleAnim, tergetObj, animDuration, animationName, scaleTime);
 }
 
 void UICharacterController::OnStart()

@@ -17,6 +17,9 @@ private:
     std::string idleAnim;
     Ref<SceneObject> tergetObj;
     float animDuration = 0;
+    /// Kept for the animator that takes this place.
+    std::vector<std::string> animationName;
+    float scaleTime = 0;
     /// Still waits for its target to be shown.
     bool activObj = false;
 };

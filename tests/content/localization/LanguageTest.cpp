@@ -1,7 +1,6 @@
 #include "content/localization/Language.h"
 
 #include "content/AssetBundlesLoader.h"
-#include "content/localization/LanguageCodeToBundleSettings.h"
 #include "content/localization/LocalizationUtils.h"
 #include "content/localization/TextUtils.h"
 #include "engine/data/KeyValueStore.h"
@@ -11,7 +10,10 @@
 #include "engine/ui/controls/Toggle.h"
 #include "game/GameController.h"
 #include "support/LoopbackServer.h"
-#include "support/WindowTest.h"
+#include "support/EngineTest.h"
+#include "gametool/gallery/WindowSamples.h"
+#include "gametool/script/Script.h"
+#include "game/screens/UIGameWindow.h"
 
 using namespace engine;
 using gametool::Play;
@@ -25,7 +27,7 @@ constexpr char Russian[] = R"(<table><group>
     <entry id="Escaped">  a &amp;amp; b &amp;amp;lt; </entry>
 </group></table>)";
 
-using LanguageTest = WindowTest;
+using LanguageTest = EngineTest;
 
 TEST_F(LanguageTest, StartsInEnglishWithTheTextsOfAllFeatures)
 {
@@ -71,7 +73,7 @@ TEST_F(LanguageTest, WritesTimersNamesAndConditions)
 }
 
 /// Russian is on offer in a bundle with a font and a picture of its own.
-class LanguageDownloadTest : public WindowTest {
+class LanguageDownloadTest : public EngineTest {
 protected:
     LanguageDownloadTest()
     {
@@ -80,11 +82,11 @@ protected:
         AddAsset("SettingsBundles/LanguageCodeToBundleSettings.asset", R"({"type": "LanguageCodeToBundleSettings",
             "languageCodeToBundleList": [{"lanCode": "RU", "bundleName": "lang_ru"}]})");
         Language::languageFilter.emplace_back("RU");
-        gametool::StageTownScreen();
+        const Ref<UIGameWindow> town = gametool::StageTownScreen();
         AssetBundlesLoader::Instance()->AddBundleParams({.name = "lang_ru", .fileName = server.Url("/ru"), .version = 1});
         menu = Build(R"({"extends": "windows/settings/LanguageMenu", "children": {
             "Label": {"Text": {}, "TMPLocalize": "Button.Yes", "LocalizedTextStyleComponent": {"textStyle": "ui/text/localized/body"}},
-            "Sign": {"Image": {}, "LocalizedImage": {"key": "hello", "localizedImage": "."}}}})", manager->windowsRoot);
+            "Sign": {"Image": {}, "LocalizedImage": {"key": "hello", "localizedImage": "."}}}})", town->ContainerForPopups);
     }
 
     LoopbackServer server;

@@ -3,6 +3,7 @@
 #include "engine/assets/Template.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/layout/Layout.h"
 #include "game/GameController.h"
 #include "game/PersistentManagers.h"
 #include "game/screens/UIGameWindow.h"
@@ -22,7 +23,7 @@ constexpr char TownScreenStandIn[] = R"({
   "UIGameWindow": {"nameId": "GameUI", "CurrentState": "Open", "ContainerForPopups": "Popups", "currencyController": "Bar",
     "infinityLivesIcon": "Hearts/Icon", "LevelButtonHitPoint": "Level", "RewardItemStartPointObj": "/", "UIStarContainer": "Bar"},
   "children": {
-    "Bar": {"extends": "ui/widgets#CurrencyBar", "anchor": "Top", "position": [20, -90],
+    "Bar": {"extends": "ui/widgets#CurrencyBar", "anchor": "Top", "position": [14, -90], "scale": 0.68,
       "UICurrencyController": {"preGeneratedItems": ["Coins"], "gameUI": "/"}, "children": {"Coins": "ui/widgets#CurrencyItem"}},
     "Hearts": {"extends": "ui/kit#Counter", "anchor": "TopLeft", "position": [200, -210], "children": {"Icon": {"Image": {"sprite": "ui/icons#heart"}}}},
     "Level": {"extends": "ui/kit#Button", "anchor": "Bottom", "position": [0, 160], "children": {"Label": {"TMPLocalize": "Button.Play"}}},
@@ -62,6 +63,7 @@ Ref<UIGameWindow> StageTownScreen()
     screen->Owner()->SetAsFirstSibling();
     screen->currencyController->GenerateCurrency(screen);
     GameController::Instance()->GameUI = screen;
+    Layout::Flush();
     return screen;
 }
 

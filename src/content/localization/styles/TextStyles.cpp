@@ -90,7 +90,7 @@ void TextStyleLocalized::ApplyStyle(Text& text)
 
 void TextStyleLocalizedFontAsset::Describe(TypeBuilder<TextStyleLocalizedFontAsset>& type)
 {
-    ENGINE_FIELDS(type, fontAsset, fontMaterial);
+    ENGINE_FIELDS(type, fontAsset, fontMaterial, defaultFontAsset, defaultMaterial, LanguageCode);
 }
 
 void TextStyleLocalizedFontAsset::ApplyStyle(Text& text)

@@ -76,4 +76,8 @@ public:
     Asset<engine::Font> fontAsset;
     /// Without one, the text keeps its look.
     Asset<engine::TextStyle> fontMaterial;
+    /// What the author designed it with; not read.
+    Asset<engine::Font> defaultFontAsset;
+    Asset<engine::TextStyle> defaultMaterial;
+    ::LanguageCode LanguageCode = ::LanguageCode::N;
 };
