@@ -44,7 +44,8 @@ ENGINE_TYPE_NAMED(Rows, Component, "TestRows");
 TEST_F(WidgetsTest, APooledContainerUsesItsRowsAgainInTheOrderOfTheData)
 {
     const auto rows = Build(R"({"TestRows": {"elementTemplate": "Row", "elementsRoot": "List"},
-                                "children": {"Row": {"active": false, "TestRow": {}}, "List": {}}})")->GetComponent<Rows>();
+                                "children": {"Row": {"active": false, "TestRow": {}}, "List": {}}})")
+                          ->GetComponent<Rows>();
     rows->Init({"a", "b", "c"});
     rows->Remove(std::string("b"));
     rows->Owner()->SetActive(false);
@@ -85,7 +86,8 @@ TEST_F(WidgetsTest, ABadgeShowsTheSumOfTheCountersBelowIt)
             Register(AreasNode, menu, "b");
         }
     } tree;
-    const auto badge = Build(R"({"extends": "ui/widgets#Notification"})", manager->windowsRoot)->GetComponent<UINotification>();
+    const auto badge =
+        Build(R"({"extends": "ui/widgets#Notification"})", manager->windowsRoot)->GetComponent<UINotification>();
     RunFrames();
     tree.AddNotificationObject(badge);
     tree.AddNotifier(AreasNode, 3, "a");
@@ -103,7 +105,9 @@ TEST_F(WidgetsTest, APagerTurnsOnePageForALongEnoughDrag)
     const auto pager = Build(R"({"children": {
         "Strip": {"size": [1000, 800], "UIScrollRect": {"content": ".", "emptyPage": "One", "dots": ["A", "B", "C"], "movementType": "Clamped"},
           "children": {"One": {"size": [1000, 800], "Image": {}}, "Two": {"size": [1000, 800], "position": [1000, 0], "Image": {}}}},
-        "A": "ui/widgets#PageDot", "B": "ui/widgets#PageDot", "C": "ui/widgets#PageDot"}})", manager->windowsRoot)->GetComponentInChildren<UIScrollRect>();
+        "A": "ui/widgets#PageDot", "B": "ui/widgets#PageDot", "C": "ui/widgets#PageDot"}})",
+                             manager->windowsRoot)
+                           ->GetComponentInChildren<UIScrollRect>();
     const std::pair<int, int> drags[] = {{300, 0}, {-80, 0}, {-200, 1}, {-300, 1}, {200, 0}};
     for (const auto& [distance, page] : drags) {
         Play(fmt::format("drag 50%,60% by {},0\nwait 4", distance * Screen::Width() / 1080));
@@ -118,7 +122,8 @@ TEST_F(WidgetsTest, ARowLeavesGapsBetweenGroupsAndBends)
 {
     const auto layOut = [&](const std::string& fields) {
         const auto row = Build(R"({"size": [500, 100], "UIHorizontalGridLayout": {)" + fields + R"(}, "children": {
-            "a": {"size": 1}, "b": {"size": 1}, "c": {"size": 1}, "d": {"size": 1}, "e": {"size": 1}}})", manager->windowsRoot);
+            "a": {"size": 1}, "b": {"size": 1}, "c": {"size": 1}, "d": {"size": 1}, "e": {"size": 1}}})",
+                               manager->windowsRoot);
         RunFrames();
         return row;
     };
@@ -135,7 +140,8 @@ TEST_F(WidgetsTest, OnlyVeryTallScreensGetInsets)
     for (const auto& [height, inset] : {std::pair(2150, 0.f), std::pair(2160, 87.f)}) {
         Frame::Shutdown();
         Screen::SetSize(1000, height);
-        const auto screen = Build(R"({"IphoneXAdpaterTool": {"listTopItems": ["Bar", "Title"], "listTopItemsTween": ["Bar"]},
+        const auto screen =
+            Build(R"({"IphoneXAdpaterTool": {"listTopItems": ["Bar", "Title"], "listTopItemsTween": ["Bar"]},
             "children": {"Title": {}, "Bar": {"UITweenMoveAnimation": {"toPosition": [0, 200]}}}})");
         const auto bar = screen->GetComponentInChildren<UITweenMoveAnimation>();
         EXPECT_EQ(screen->Find("Title")->LocalPosition().y, -inset);
@@ -185,10 +191,12 @@ TEST_F(WidgetsTest, AnUpdaterMayStopItself)
 {
     const Ref<UIUpdater> updater = Make<UIUpdater>();
     int runs = 0;
-    updater->StartUpdater([&] {
-        if (++runs == 2)
-            updater->StopUpdater();
-    }, 1);
+    updater->StartUpdater(
+        [&] {
+            if (++runs == 2)
+                updater->StopUpdater();
+        },
+        1);
     RunSeconds(0.9);
     EXPECT_EQ(runs, 0);
     RunSeconds(5);

@@ -9,11 +9,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Toggle.h"
 #include "game/GameController.h"
-#include "support/LoopbackServer.h"
-#include "support/EngineTest.h"
+#include "game/screens/UIGameWindow.h"
 #include "gametool/gallery/WindowSamples.h"
 #include "gametool/script/Script.h"
-#include "game/screens/UIGameWindow.h"
+#include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
 
 using namespace engine;
 using gametool::Play;
@@ -65,11 +65,20 @@ TEST_F(LanguageTest, WritesTimersNamesAndConditions)
 {
     for (const auto& [seconds, text] : {std::pair(59, "59s"), {60, "1m 0s"}, {3600, "1h 0m"}, {25 * 3600, "1d 1h"}})
         EXPECT_EQ(TextUtils::SecondsToText(seconds), text);
-    for (const auto& [condition, holds] : {std::pair("> 2,<= 5", true), {"> 2, <= 5", false}, {">\t2", false}, {"== 5", true}, {"!= 5", false}, {"< 5", false}, {">= 6", false}, {"< 99999999999", false}, {"", false}})
+    for (const auto& [condition, holds] : {std::pair("> 2,<= 5", true),
+                                           {"> 2, <= 5", false},
+                                           {">\t2", false},
+                                           {"== 5", true},
+                                           {"!= 5", false},
+                                           {"< 5", false},
+                                           {">= 6", false},
+                                           {"< 99999999999", false},
+                                           {"", false}})
         EXPECT_EQ(TextUtils::ComplexNumberCompare(condition, 5), holds) << condition;
     gametool::StageTownScreen();
     GameController::Instance()->SetUserInput("name", "Mia");
-    EXPECT_EQ(TextUtils::ReplaceDialogueTextByUserInput("100% %name% and %pet%!"), "100% <color=#FFF247FF>Mia</color> and <color=>pet</color>!");
+    EXPECT_EQ(TextUtils::ReplaceDialogueTextByUserInput("100% %name% and %pet%!"),
+              "100% <color=#FFF247FF>Mia</color> and <color=>pet</color>!");
 }
 
 /// Russian is on offer in a bundle with a font and a picture of its own.
@@ -83,10 +92,12 @@ protected:
             "languageCodeToBundleList": [{"lanCode": "RU", "bundleName": "lang_ru"}]})");
         Language::languageFilter.emplace_back("RU");
         const Ref<UIGameWindow> town = gametool::StageTownScreen();
-        AssetBundlesLoader::Instance()->AddBundleParams({.name = "lang_ru", .fileName = server.Url("/ru"), .version = 1});
+        AssetBundlesLoader::Instance()->AddBundleParams(
+            {.name = "lang_ru", .fileName = server.Url("/ru"), .version = 1});
         menu = Build(R"({"extends": "windows/settings/LanguageMenu", "children": {
             "Label": {"Text": {}, "TMPLocalize": "Button.Yes", "LocalizedTextStyleComponent": {"textStyle": "ui/text/localized/body"}},
-            "Sign": {"Image": {}, "LocalizedImage": {"key": "hello", "localizedImage": "."}}}})", town->ContainerForPopups);
+            "Sign": {"Image": {}, "LocalizedImage": {"key": "hello", "localizedImage": "."}}}})",
+                     town->ContainerForPopups);
     }
 
     LoopbackServer server;
@@ -95,9 +106,13 @@ protected:
 
 TEST_F(LanguageDownloadTest, ChoosingALanguageDownloadsItWithItsFontAndPictures)
 {
-    server.Serve("/ru", WriteZip({{"ru_language_all.xml", Russian},
-        {"Cyrillic.asset", R"({"type": "Font", "faces": [{"file": "truetype/dejavu/DejaVuSans-Bold.ttf"}]})"},
-        {"LocalizedImagesSettings.asset", R"({"type": "LocalizedImagesSettings", "imageList": [{"imageKey": "hello", "imageSprite": "ui/icons#star"}]})"}}));
+    server.Serve(
+        "/ru",
+        WriteZip(
+            {{"ru_language_all.xml", Russian},
+             {"Cyrillic.asset", R"({"type": "Font", "faces": [{"file": "truetype/dejavu/DejaVuSans-Bold.ttf"}]})"},
+             {"LocalizedImagesSettings.asset",
+              R"({"type": "LocalizedImagesSettings", "imageList": [{"imageKey": "hello", "imageSprite": "ui/icons#star"}]})"}}));
     Play("wait 1\ntap RU\nwait-for text Да\nwait-for closed ServiceDownloadPopup");
     EXPECT_EQ(menu->Find("Label")->GetComponent<Text>()->GetFont()->Name(), "Cyrillic");
     EXPECT_TRUE(menu->Find("Sign")->GetComponent<Image>()->GetSprite());

@@ -28,7 +28,8 @@ TEST_F(UIAnimationAssistantTest, ACoinFlightPaysExactlyItsSumEvenWhenItIsStopped
     for (const int count : {0, 1, 6, 7, 17, 123}) {
         for (const double stopAfter : {0.0, 0.15, 0.8, 5.0}) {
             const int before = game->GetCoins();
-            const RoutineHandle flight = Assistant::main->StartRoutine(Assistant::main->FlyCoinRewardsRoutine(count, Vec3(0), {0, 8, 0}));
+            const RoutineHandle flight =
+                Assistant::main->StartRoutine(Assistant::main->FlyCoinRewardsRoutine(count, Vec3(0), {0, 8, 0}));
             EXPECT_EQ(game->GetCoins(), before);
             RunSeconds(stopAfter);
             flight.Stop();
@@ -43,7 +44,8 @@ TEST_F(UIAnimationAssistantTest, ACoinFlightPaysExactlyItsSumEvenWhenItIsStopped
 TEST_F(UIAnimationAssistantTest, BoostersAndLivesArePaidAsTheyLand)
 {
     for (const char* view : {"effectwoodenspoon", "lives_refill"})
-        AddAsset(fmt::format("RewardPrefabs/{}.mould", view), R"({"Image": {}, "CanvasGroup": {}, "UIBaseGift": {"icon": "/"}})");
+        AddAsset(fmt::format("RewardPrefabs/{}.mould", view),
+                 R"({"Image": {}, "CanvasGroup": {}, "UIBaseGift": {"icon": "/"}})");
     gametool::StageTownScreen();
     const Ref<GameController> game = GameController::Instance();
     game->RemoveOneHeart();
@@ -81,14 +83,17 @@ TEST_F(UIAnimationAssistantTest, ASkeletonSequenceReplacesEarlierHandlers)
     const auto skeleton = Build(R"({"Skeleton": {"data": "rig"}})")->GetComponent<Skeleton>();
     std::string heard;
     skeleton->completed.Add([&](const std::string&) { heard += "stale "; });
-    Assistant::ShowSkeletonAnimationWithIndex(skeleton, {{"open", 0, false, [&] { heard += "open "; }}, {"idle", 0, true, [&] { heard += "idle "; }}}, true);
+    Assistant::ShowSkeletonAnimationWithIndex(
+        skeleton, {{"open", 0, false, [&] { heard += "open "; }}, {"idle", 0, true, [&] { heard += "idle "; }}}, true);
     RunSeconds(2.6);
     EXPECT_EQ(heard, "open idle idle ");
 }
 
 TEST_F(UIAnimationAssistantTest, AnElementEndsWhereItWasLastSent)
 {
-    const auto slider = Build(R"({"position": [0, 50], "UITweenMoveAnimationWithDisable": {"toPosition": [0, 300]}})", manager->windowsRoot)->GetComponent<UITweenMoveAnimation>();
+    const auto slider = Build(R"({"position": [0, 50], "UITweenMoveAnimationWithDisable": {"toPosition": [0, 300]}})",
+                              manager->windowsRoot)
+                            ->GetComponent<UITweenMoveAnimation>();
     const auto restsAt = [&](float y, bool active) {
         RunSeconds(1);
         return slider->TargetElement->AnchoredPosition().y == y && slider->Owner()->IsActive() == active;
@@ -123,9 +128,13 @@ TEST_F(UIAnimationAssistantTest, GiftsBecomeRewards)
 TEST_F(UIAnimationAssistantTest, WritesTimesSizesAndColours)
 {
     const std::pair<std::string, std::string> texts[] = {
-        {Assistant::GetTimeFormatDailyAutoHour(3661), "01:01:01"}, {Assistant::GetTimeFormatDailyAutoHour(90061), "2 days"},
-        {Assistant::GetTimeFormatInLongString(90061), "25:01:01"}, {Assistant::CountSize(1023), "1023.00 Byte"},
-        {Assistant::CountSize(1536), "1.50 K"}, {Assistant::CountSize(1 << 20), "1.00 M"}, {Assistant::CountSize(1LL << 41), "2048.00 G"},
+        {Assistant::GetTimeFormatDailyAutoHour(3661), "01:01:01"},
+        {Assistant::GetTimeFormatDailyAutoHour(90061), "2 days"},
+        {Assistant::GetTimeFormatInLongString(90061), "25:01:01"},
+        {Assistant::CountSize(1023), "1023.00 Byte"},
+        {Assistant::CountSize(1536), "1.50 K"},
+        {Assistant::CountSize(1 << 20), "1.00 M"},
+        {Assistant::CountSize(1LL << 41), "2048.00 G"},
         {Assistant::ColorToHex(Assistant::HexToColor("ff0A0080")), "FF0A0080"}};
     for (const auto& [actual, expected] : texts)
         EXPECT_EQ(actual, expected);

@@ -13,7 +13,8 @@ using PopupsTest = WindowTest;
 
 TEST_F(PopupsTest, AnAlertShowsOnlyTheButtonsAskedForAndClosesTheClanPageWhenAccepted)
 {
-    const auto clanPage = Build(R"({"UIBaseWindow": {"nameId": "ClanInfoPopup", "CurrentState": "Open"}})")->GetComponent<UIBaseWindow>();
+    const auto clanPage =
+        Build(R"({"UIBaseWindow": {"nameId": "ClanInfoPopup", "CurrentState": "Open"}})")->GetComponent<UIBaseWindow>();
     manager->AddWindow(clanPage);
     const auto alert = manager->GetWindow<UIAlertWindowPopup>(UIAlertWindowPopup::NameId);
     AlertPopupParameters parameters;
@@ -38,11 +39,17 @@ TEST_F(PopupsTest, EveryConnectionMessageHasItsTextAndPicture)
     const auto popup = manager->GetWindow<P>("LostConnection");
     const auto check = [&](auto open, const std::string& picture) {
         std::invoke(open, *popup, Recorder());
-        Play("wait 0.5\nexpect not raw-key\nexpect not overflow\nexpect object Icon/" + picture + "\ntap Accept\nwait 0.5");
+        Play("wait 0.5\nexpect not raw-key\nexpect not overflow\nexpect object Icon/" + picture +
+             "\ntap Accept\nwait 0.5");
     };
     for (const auto open : {&P::OpenPopupCheckConnection, &P::OpenPopupCheckConnectionFB})
         check(open, "Network");
-    for (const auto open : {&P::OpenPopupFirstLoad, &P::OpenServerError, &P::OpenPopupUserInvalid, &P::OpenHasInputUserCode, &P::OpenPopupUserSelf, &P::OpenPopupEmptyCode, &P::OpenPopupCoinsNotEnough, &P::OpenPopupConfirmStr, &P::OpenPopupReStartGameHint, &P::OpenPopupDownloadToContinueGame, &P::OpenPopupFailedToGetAd, &P::OpenPopupWaitForIAPInitialized, &P::OpenPopupSomethingWentWrong, &P::OpenPopupiAPNotAllowed, &P::OpenPopupMissingForNDaysTooltip, &P::OpenPopupDiskFullTooltip})
+    for (const auto open :
+         {&P::OpenPopupFirstLoad, &P::OpenServerError, &P::OpenPopupUserInvalid, &P::OpenHasInputUserCode,
+          &P::OpenPopupUserSelf, &P::OpenPopupEmptyCode, &P::OpenPopupCoinsNotEnough, &P::OpenPopupConfirmStr,
+          &P::OpenPopupReStartGameHint, &P::OpenPopupDownloadToContinueGame, &P::OpenPopupFailedToGetAd,
+          &P::OpenPopupWaitForIAPInitialized, &P::OpenPopupSomethingWentWrong, &P::OpenPopupiAPNotAllowed,
+          &P::OpenPopupMissingForNDaysTooltip, &P::OpenPopupDiskFullTooltip})
         check(open, "Information");
     EXPECT_EQ(reports, std::vector(18, PopupCallbackType::Accepted));
 }

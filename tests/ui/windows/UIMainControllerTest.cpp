@@ -18,7 +18,10 @@ class UIMainControllerTest : public WindowTest {
 protected:
     Ref<UIBaseWindow> Add(const std::string& nameId, const std::string& fields = "")
     {
-        const auto window = Build(R"({"extends": "ui/window#Screen", "UIBaseWindow": {)" + fields + R"("nameId": ")" + nameId + "\"}}", manager->windowsRoot)->GetComponent<UIBaseWindow>();
+        const auto window =
+            Build(R"({"extends": "ui/window#Screen", "UIBaseWindow": {)" + fields + R"("nameId": ")" + nameId + "\"}}",
+                  manager->windowsRoot)
+                ->GetComponent<UIBaseWindow>();
         manager->AddWindow(window);
         return window;
     }
@@ -60,7 +63,8 @@ TEST_F(UIMainControllerTest, QueuedWindowsOpenOneByOneHalfASecondApart)
 
 TEST_F(UIMainControllerTest, TheBackKeyGoesToTheTopOfTheActiveList)
 {
-    const auto a = Add("A"), b = Add("B", R"("_preventEscape": true,)"), loose = Add("Loose", R"("_preventQueue": true,)");
+    const auto a = Add("A"), b = Add("B", R"("_preventEscape": true,)"),
+               loose = Add("Loose", R"("_preventQueue": true,)");
     for (const auto& window : {a, b, a, loose})
         window->OpenWindow();
     EXPECT_EQ(Active(), "A|B|Stage");
@@ -113,10 +117,12 @@ TEST_F(UIMainControllerTest, APopupReportsOnceWhileItIsStillVisible)
     popup->CloseWindow();
     EXPECT_THAT(reports, ElementsAre(PopupCallbackType::Accepted, PopupCallbackType::Denied));
 
-    popup->OpenPopup([&](auto) {
-        EXPECT_TRUE(popup->IsWindowVisible());
-        popup->OpenPopup(Recorder(), false);
-    }, false);
+    popup->OpenPopup(
+        [&](auto) {
+            EXPECT_TRUE(popup->IsWindowVisible());
+            popup->OpenPopup(Recorder(), false);
+        },
+        false);
     popup->OnDeniedButtonClick();
     EXPECT_FALSE(popup->IsWindowVisible());
 }
@@ -154,7 +160,8 @@ TEST_F(UIMainControllerTest, TheBackKeyInTownAsksBeforeQuitting)
 
 TEST_F(UIMainControllerTest, FitsItselfToTheScreen)
 {
-    const std::tuple<int, int, float, float> screens[] = {{1080, 1920, 1.78f, 0}, {1536, 2048, 1.33f, 0.5925926f}, {1440, 2960, 2.06f, 0}};
+    const std::tuple<int, int, float, float> screens[] = {
+        {1080, 1920, 1.78f, 0}, {1536, 2048, 1.33f, 0.5925926f}, {1440, 2960, 2.06f, 0}};
     for (const auto& [width, height, aspect, match] : screens) {
         Frame::Shutdown();
         Screen::SetSize(width, height);

@@ -1,15 +1,15 @@
 #include "content/localization/Language.h"
-#include "ui/popups/UIAlertWindowPopup.h"
-#include "ui/popups/UIInformationWindowPopup.h"
-#include "ui/popups/UIReceiveCurrencyPopup.h"
-#include "ui/widgets/UIProgressLine.h"
-#include "ui/animation/UIAnimationAssistant.h"
-#include "ui/animation/SceneObjectExtensions.h"
-#include "ui/currency/UICurrencyItem.h"
 #include "gametool/Stage.h"
 #include "gametool/gallery/WindowSamples.h"
+#include "ui/animation/SceneObjectExtensions.h"
+#include "ui/animation/UIAnimationAssistant.h"
+#include "ui/currency/UICurrencyItem.h"
+#include "ui/popups/UIAlertWindowPopup.h"
+#include "ui/popups/UIInformationWindowPopup.h"
 #include "ui/popups/UILostConnectionPopup.h"
+#include "ui/popups/UIReceiveCurrencyPopup.h"
 #include "ui/popups/UIServiceDownloadPopup.h"
+#include "ui/widgets/UIProgressLine.h"
 
 namespace gametool {
 namespace {
@@ -27,7 +27,10 @@ void OpenDownload(UIServiceDownloadPopup& popup)
 
 void OpenAlert(UIAlertWindowPopup& popup)
 {
-    AlertPopupParameters question{.TitleText = "Leave clan", .DescriptionText = "Do you really want to leave the Sunny Bakers?", .ShowButtonDenied = true, .ShowButtonAccept = true};
+    AlertPopupParameters question{.TitleText = "Leave clan",
+                                  .DescriptionText = "Do you really want to leave the Sunny Bakers?",
+                                  .ShowButtonDenied = true,
+                                  .ShowButtonAccept = true};
     popup.SetData(question);
     popup.OpenPopup();
 }

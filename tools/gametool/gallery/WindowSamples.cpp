@@ -42,7 +42,8 @@ Ref<UIMainController> StageWindows()
     if (!manager->GetCurrentCamera())
         manager->GetComponent<Canvas>()->SetWorldCamera(Camera::Main());
     if (manager->WindowCountInQueue() == 0) {
-        const Ref<UIBaseWindow> base = SceneObject::Create(BaseScreenName, manager->windowsRoot)->AddComponent<UIBaseWindow>();
+        const Ref<UIBaseWindow> base =
+            SceneObject::Create(BaseScreenName, manager->windowsRoot)->AddComponent<UIBaseWindow>();
         base->nameId = base->Name();
         base->PreventWindowEscape(true);
         manager->AddWindow(base);
