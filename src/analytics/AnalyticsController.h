@@ -3,6 +3,7 @@
 #include "analytics/TrackData.h"
 #include "core/MonoSingleton.h"
 #include "core/Pending.h"
+#include "devtools/bot/LevelStat.h"
 
 /// The one way by which the game reports analytics. While it does not exist, reports go nowhere.
 class AnalyticsController : public MonoSingleton<AnalyticsController> {
@@ -17,4 +18,5 @@ public:
     static void TrackStartBundlesLoading(const TrackBundlesData&) { Pending(); }
     static void TrackEndBundlesLoading(const TrackBundlesData&) { Pending(); }
     static void TrackTryAgainBundlesLoading(const TrackBundlesData&) { Pending(); }
+    static void LevelStat(const ::LevelStat::Table& /*data*/) { Pending(); }
 };

@@ -116,6 +116,8 @@ public:
     /// The weights of helping by ready matches and by moves.
     std::array<float, 2> ddaWeight{};
 
+    /// The moves at the start of the level.
+    float TotalMoves = 0;
     int MovesLimits = 0;
     /// The moves left, and the moves made, when the winning blow was first pointed out.
     int MovesLeftMax = 0;
@@ -195,7 +197,6 @@ private:
     // Effort in points (ECP), and effort for each move (EDM).
     ECPUtils eCPUtils;
     float TotalECPs = 0;
-    float TotalMoves = 0;
     float CurrentEcps = 0;
     float ExpectedEDM = 1;
     float DefatultEDM = 1;

@@ -3,6 +3,7 @@
 #include "content/ResourceManager.h"
 #include "core/RandFuncs.h"
 #include "devtools/bot/Bot.h"
+#include "engine/ui/controls/Toggle.h"
 #include "game/settings/GeneralSettings.h"
 #include "match3/board/cells/SlotGenerator.h"
 #include "match3/board/chips/Chip.h"
@@ -115,7 +116,8 @@ void DodController::FallMap()
 int DodController::DecidePass(const Field& copy)
 {
     DecisionTreesMaking(copy);
-    if (Bot::HasInstance() && ResourceManager::GetGeneralSettings()->EnableBotUI() && !Bot::Instance()->EnableDDA)
+    if (Bot::HasInstance() && ResourceManager::GetGeneralSettings()->EnableBotUI() &&
+        !Bot::Instance()->EnableDDA->IsOn())
         dDAType = Random;
     const bool wishesBomb = dropBomb && (dDAType == MoreAutoSolutions || dDAType == MoreManualSolutions);
     dDAGivemeBomb = wishesBomb ? WishKinds.at(RandFuncs::Sample(bombRate)) : RandomBomb;
