@@ -18,7 +18,7 @@ public:
     virtual void Restore();
 
 private:
-    void ShowLevel(int shown);
+    void ShowWater(int steps);
     void TintMarkers(Color tint);
 
     /// Where the converted chips start.

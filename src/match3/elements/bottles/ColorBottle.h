@@ -43,7 +43,7 @@ private:
     void CreateTask();
     void OnFilled();
     void OnEmptied();
-    Routine FinalRoutine(BusyHold hold);
+    Routine FinalRoutine();
     void CreateFlyfishAndLaunch();
 
     Ref<engine::SpriteRenderer> luquidRenderer, luquidTopRenderer, topBottleopRenderer, topBottleopRenderer2, labelChip;

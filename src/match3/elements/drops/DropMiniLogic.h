@@ -27,6 +27,7 @@ protected:
     /// Lets the generators make the element, or stops them; by default through the chip set.
     virtual void Offer(bool on);
     virtual void OnBorn(Ref<Chip>) {}
+    static std::vector<Ref<SlotGenerator>> Generators();
 
     /// The chip id that is offered.
     int _energyId = 0;

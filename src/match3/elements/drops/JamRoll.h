@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match3/elements/ChipElement.h"
+#include "match3/board/Position.h"
 
 namespace engine {
 class Skeleton;

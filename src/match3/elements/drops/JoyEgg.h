@@ -35,8 +35,9 @@ public:
     std::vector<RebornChipRate> rebornChipTypes;
 
 private:
-    /// The object that the break effect is to follow, if any.
-    Ref<SceneObject> Hatch(int kind, Ref<Slot> slot);
+    void ShowBreak();
+    /// Returns what the break effect is to follow, if anything.
+    Ref<Component> Hatch(int kind, Ref<Slot> slot);
 
     Ref<SceneObject> fxObject;
     std::vector<Asset<engine::Sprite>> sprites;

@@ -13,6 +13,7 @@ public:
     void updateNutsCount() { _nutsCount = CountOnField(); }
 
     void Update() override;
+    void OnDestroy() override;
 
     int _tile = 0;
     /// How many were still to come when last counted; -1 is no end.

@@ -20,7 +20,8 @@ void FillWithIce(Ref<Slot> slot, int power = DefaultPower);
 bool SlotClear(Ref<Slot> slot);
 /// Freezes the cell's chip or its emptiness. Missing and protected cells, soil and ice stay as they are.
 void FreezeCell(Ref<Slot> slot, int power = DefaultPower);
-/// Shows a burst of frost at `position`, and freezes the four straight neighbours of `cell`.
+void ShowFrost(Vec3 position);
+/// Shows frost at `position`, and freezes the four straight neighbours of `cell`.
 void FreezeAround(Position cell, Vec3 position);
 
 } // namespace Freezing

@@ -27,9 +27,11 @@ public:
     virtual void SetDirection(MoveDirection direction);
     virtual void SetOrder(int order);
 
-    void OnCreate() override;
+protected:
+    /// The renderer that the template names, or else that of its object.
+    Ref<engine::SpriteRenderer> Art() const;
 
-    /// Unless the template names one, that of its object.
+private:
     Ref<engine::SpriteRenderer> spriteRenderer;
 };
 
