@@ -63,7 +63,9 @@ Routine CellKit::AwaitDestroyClip(Ref<Chip> chip)
 {
     // Waiting for this clip by name, since a looping one may follow it.
     if (PlayDestroyClip(chip))
-        co_await While([player = chip->animController, clip = chip->animController->PlayingClip()] { return player->IsPlaying(clip); });
+        co_await While([player = chip->animController, clip = chip->animController->PlayingClip()] {
+            return player->IsPlaying(clip);
+        });
 }
 
 void CellKit::AnnounceCreated(Ref<Chip> chip)

@@ -1,8 +1,8 @@
 #include "match3/elements/ChipElement.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/reflect/Describe.h"
 #include "match3/board/chips/Chip.h"
 #include "match3/elements/CellKit.h"
 #include "match3/level/FieldAssistant.h"

@@ -1,8 +1,8 @@
 #include "match3/elements/blocks/Bottle.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/reflect/Describe.h"
 #include "match3/blockers/shared/ElementKit.h"
 #include "match3/board/ChipType.h"
 #include "match3/board/Constants.h"
@@ -33,7 +33,8 @@ void Bottle::TryCrush()
     ElementKit::ShowEffect(*this, Constants::BOTTLE_CRUSH_EFFECT);
     ElementKit::PlaySound(Constants::BOTTLE_CRUSH_SOUND);
     GetComponent<ClipPlayer>()->Play(Constants::BOTTLE_CRUSH_ANIM);
-    ElementKit::Collect(*this, {.id = ChipType::GoldFromNugget, .punchDir = {3, 4, 0}, .upScale = 2, .mouldName = collectTemplateName});
+    ElementKit::Collect(
+        *this, {.id = ChipType::GoldFromNugget, .punchDir = {3, 4, 0}, .upScale = 2, .mouldName = collectTemplateName});
     LoseLevel();
     if (level > 0)
         return;

@@ -1,8 +1,8 @@
 #include "match3/elements/blocks/BubbleGum.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/reflect/Describe.h"
 #include "match3/blockers/shared/ElementKit.h"
 #include "match3/board/ChipType.h"
 #include "match3/board/Constants.h"

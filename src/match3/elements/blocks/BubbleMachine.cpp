@@ -19,7 +19,8 @@ void BubbleMachine::OnCreate()
 void BubbleMachine::PlaySkeletonAnim(int aniType)
 {
     static const std::map<int, const char*> names{{10, "6"}, {20, "4"}, {21, "5"}, {30, "2"}, {31, "3"}};
-    ElementKit::PlaySkeleton(ChipSkeleton, names.contains(aniType) ? names.at(aniType) : "1", aniType == 21 || aniType == 31);
+    ElementKit::PlaySkeleton(ChipSkeleton, names.contains(aniType) ? names.at(aniType) : "1",
+                             aniType == 21 || aniType == 31);
 }
 
 } // namespace Match3Engine

@@ -1,7 +1,7 @@
 #include "match3/elements/blocks/Mailbox.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/reflect/Describe.h"
 #include "match3/blockers/shared/ElementKit.h"
 #include "match3/board/ChipType.h"
 #include "match3/board/Constants.h"
@@ -62,7 +62,8 @@ void Mailbox::StartCollect()
     if (IsClosed)
         return Log("移除检查，不然有概率导致收集目标缺失");
     --level;
-    const bool taken = ElementKit::Collect(*this, {.id = ChipType::Mailbox, .upScale = 1, .mouldName = "052_FlyMailFromMailbox"});
+    const bool taken =
+        ElementKit::Collect(*this, {.id = ChipType::Mailbox, .upScale = 1, .mouldName = "052_FlyMailFromMailbox"});
     ElementKit::ShowScore(WorldPosition(), 3, taken ? 1500 : 15);
     ElementKit::ShowEffect(*this, "StarTap");
 }

@@ -1,7 +1,7 @@
 #include "match3/elements/blocks/Well.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/reflect/Describe.h"
 #include "match3/blockers/shared/ElementKit.h"
 #include "match3/board/Constants.h"
 #include "match3/board/cells/Slot.h"

@@ -1,7 +1,7 @@
 #include "match3/elements/blocks/WoodenBox.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/reflect/Describe.h"
 #include "match3/blockers/shared/ElementKit.h"
 #include "match3/board/ChipType.h"
 #include "match3/board/Constants.h"
@@ -69,8 +69,10 @@ void WoodenBox::WoodenBoxCrush()
     const int drawnColor = ChipSet::GetRandomSimpleChipId();
     UncoverCell();
     const bool plain = color == -1;
-    const bool taken = ElementKit::Collect(*this, {.id = plain ? ChipType::WoodenBox : ChipType::ColorBlock, .simple = true});
-    ElementKit::ShowScore(WorldPosition() + Vec3(0.5f, 0.5f, 0), plain ? drawnColor : color, (plain ? 15 : 25) * (taken ? 100 : 1));
+    const bool taken =
+        ElementKit::Collect(*this, {.id = plain ? ChipType::WoodenBox : ChipType::ColorBlock, .simple = true});
+    ElementKit::ShowScore(WorldPosition() + Vec3(0.5f, 0.5f, 0), plain ? drawnColor : color,
+                          (plain ? 15 : 25) * (taken ? 100 : 1));
     showBoxCrushPaticle();
     Destroy(Owner());
 }
@@ -82,7 +84,8 @@ void WoodenBox::showBoxCrushPaticle() const
         ElementKit::ShowEffect(*this, byLevel[level < LevelsPerColor ? level : 0]);
     } else {
         const int stage = level >= 1 && level <= LevelsPerColor ? level - 1 : 0;
-        ContentAssistant::main->GetItem(fmt::format("Color{}WoodenBoxCrush_{}", std::clamp(color, 0, ColorCount - 1), stage), WorldPosition());
+        ContentAssistant::main->GetItem(
+            fmt::format("Color{}WoodenBoxCrush_{}", std::clamp(color, 0, ColorCount - 1), stage), WorldPosition());
     }
     ElementKit::PlaySound(Constants::BLOCK_CRUSH_SOUND);
 }

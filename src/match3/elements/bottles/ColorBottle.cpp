@@ -29,7 +29,8 @@ ENGINE_TYPE(ColorBottle, Block);
 void ColorBottle::Describe(TypeBuilder<ColorBottle>& type)
 {
     ENGINE_FIELDS(type, luquidScaleCurve, _filledParamName);
-    ENGINE_REQUIRED(type, luquidRenderer, luquidTopRenderer, topBottleopRenderer, topBottleopRenderer2, labelChip, _animation);
+    ENGINE_REQUIRED(type, luquidRenderer, luquidTopRenderer, topBottleopRenderer, topBottleopRenderer2, labelChip,
+                    _animation);
 }
 
 void ColorBottle::Initialize(const CellData& cell)
@@ -94,7 +95,8 @@ void ColorBottle::SetFilled(float fraction)
     const Ref<SceneObject> liquid = luquidRenderer->Owner();
     const Ref<SceneObject> surface = luquidTopRenderer->Owner();
     const float height = luquidRenderer->LocalBounds().height * liquid->LocalScale().y;
-    surface->SetLocalPosition(Utils::SetY(surface->LocalPosition(), liquid->LocalPosition().y + height * (fraction - 0.5f)));
+    surface->SetLocalPosition(
+        Utils::SetY(surface->LocalPosition(), liquid->LocalPosition().y + height * (fraction - 0.5f)));
     surface->SetLocalScale(Vec3(luquidScaleCurve.Evaluate(fraction)));
 }
 
@@ -104,7 +106,9 @@ void ColorBottle::CreateTask()
     const auto task = _activateTask.Open(TargetColor, static_cast<int>(Capacity()), Owner(), ChipType::ColorBottle);
     if (!task)
         return;
-    task->OnUpdate.Add(this, [this](CollectingTask& counted) { FillIn(static_cast<float>(counted.Collected()) - FillingProgressLimit()); });
+    task->OnUpdate.Add(this, [this](CollectingTask& counted) {
+        FillIn(static_cast<float>(counted.Collected()) - FillingProgressLimit());
+    });
     task->OnPrepareAnimate.Add(this, [this](CollectingTask&) { StartBodyAnimation(); });
 }
 
@@ -146,7 +150,8 @@ Routine ColorBottle::FinalRoutine()
 void ColorBottle::CreateFlyfishAndLaunch()
 {
     ElementKit::PlaySound("papercranebottleopen");
-    const Ref<Chip> fish = FieldAssistant::main->AddPowerup(slot->x, slot->y, 0, BombType::Bomb_FishFly, TargetColor, 0, 0, true, true, false);
+    const Ref<Chip> fish = FieldAssistant::main->AddPowerup(slot->x, slot->y, 0, BombType::Bomb_FishFly, TargetColor, 0,
+                                                            0, true, true, false);
     fish->artRoot->SetActive(false);
     fish->GetComponent<FlyFishBomb>()->SpawnFishCount = FlyFishBomb::BottleFishCount;
     fish->ForceDestroyChipIgnorDestroingStatus();

@@ -44,7 +44,9 @@ Routine LiquidBottle::ProccesRoutine()
 
 std::string LiquidBottle::ToString() const
 {
-    return fmt::format("{} Liquid: {}, FillingProgress: {}, FillingProgressLimit: {}, Capacity: {}, Filled: {}, Emptied: {}", Name(), reserved, progress, limit, _capacity, Filled(), Emptied());
+    return fmt::format(
+        "{} Liquid: {}, FillingProgress: {}, FillingProgressLimit: {}, Capacity: {}, Filled: {}, Emptied: {}", Name(),
+        reserved, progress, limit, _capacity, Filled(), Emptied());
 }
 
 } // namespace Match3Engine

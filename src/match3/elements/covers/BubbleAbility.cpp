@@ -1,8 +1,8 @@
 #include "match3/elements/covers/BubbleAbility.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/reflect/Describe.h"
 #include "match3/blockers/shared/ElementKit.h"
 #include "match3/board/Ability.h"
 #include "match3/board/ChipType.h"

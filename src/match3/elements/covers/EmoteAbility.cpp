@@ -1,7 +1,7 @@
 #include "match3/elements/covers/EmoteAbility.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/animation/skeleton/Skeleton.h"
+#include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "match3/blockers/shared/ElementKit.h"
 #include "match3/board/cells/Slot.h"

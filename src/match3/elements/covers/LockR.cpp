@@ -1,7 +1,7 @@
 #include "match3/elements/covers/LockR.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/reflect/Describe.h"
 
 using namespace engine;
 

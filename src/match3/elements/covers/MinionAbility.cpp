@@ -1,10 +1,10 @@
 #include "match3/elements/covers/MinionAbility.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/reflect/Describe.h"
 #include "match3/blockers/shared/ElementKit.h"
 #include "match3/board/ChipType.h"
 #include "match3/board/Constants.h"
@@ -42,8 +42,9 @@ void MinionAbility::SetSpriteByLevel(int index, bool /*base*/)
 
 void MinionAbility::PlayAnim(int type)
 {
-    static const std::map<int, const char*> clips{{Idle, "GhostIdle"}, {Move, "GhostMove"}, {MoveDown, "GhostMove_down"},
-                                                  {MoveUp, "GhostMove_up"}, {Dizzy, "GhostDizziness"}, {Hit, "GhostIdle"}};
+    static const std::map<int, const char*> clips{{Idle, "GhostIdle"},          {Move, "GhostMove"},
+                                                  {MoveDown, "GhostMove_down"}, {MoveUp, "GhostMove_up"},
+                                                  {Dizzy, "GhostDizziness"},    {Hit, "GhostIdle"}};
     if (!clips.contains(type))
         return;
     _freezeParticles->Owner()->SetActive(type == Dizzy);

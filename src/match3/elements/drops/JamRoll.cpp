@@ -1,7 +1,7 @@
 #include "match3/elements/drops/JamRoll.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/animation/skeleton/Skeleton.h"
+#include "engine/reflect/Describe.h"
 #include "engine/routines/Routine.h"
 #include "match3/blockers/shared/ElementKit.h"
 #include "match3/board/Field.h"
@@ -153,7 +153,8 @@ Ref<Skeleton> JamRoll::SkeletonOf(int direction) const
 
 void JamRoll::PlayRollAnimation(int kind, int direction)
 {
-    static const std::map<int, const char*> names{{HMove, "H_move"}, {HEnding, "H_ending"}, {VMove, "V_move"}, {VEnding, "V_ending"}};
+    static const std::map<int, const char*> names{
+        {HMove, "H_move"}, {HEnding, "H_ending"}, {VMove, "V_move"}, {VEnding, "V_ending"}};
     const Ref<Skeleton> skeleton = SkeletonOf(direction);
     if (!skeleton)
         return;

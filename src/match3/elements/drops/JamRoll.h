@@ -1,7 +1,7 @@
 #pragma once
 
-#include "match3/elements/ChipElement.h"
 #include "match3/board/Position.h"
+#include "match3/elements/ChipElement.h"
 
 namespace engine {
 class Skeleton;

@@ -1,10 +1,10 @@
 #include "match3/elements/drops/Lamp.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/data/Random.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/reflect/Describe.h"
 #include "match3/blockers/shared/ElementKit.h"
 #include "match3/board/ChipType.h"
 #include "match3/board/Constants.h"

@@ -65,7 +65,8 @@ int LampMiniLogic::CountOnField() const
 {
     if (_tile == ChipType::IceMushroom)
         return FieldAssistant::GetCachedItemsCount<IceMushroom>();
-    return _tile == ChipType::Lamp || _tile == ChipType::ChipMilkShake ? FieldAssistant::GetCachedItemsCount<Lamp>() : 0;
+    return _tile == ChipType::Lamp || _tile == ChipType::ChipMilkShake ? FieldAssistant::GetCachedItemsCount<Lamp>()
+                                                                       : 0;
 }
 
 bool LampMiniLogic::IsOwn(const Chip& chip) const

@@ -1,7 +1,7 @@
 #include "match3/elements/ice/IceMushroom.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/reflect/Describe.h"
 #include "match3/blockers/shared/ElementKit.h"
 #include "match3/board/Constants.h"
 #include "match3/elements/CellKit.h"

@@ -1,8 +1,8 @@
 #include "match3/elements/items/ColorBall.h"
 
-#include "engine/reflect/Describe.h"
 #include "content/ResourceManager.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/reflect/Describe.h"
 #include "match3/blockers/shared/ElementKit.h"
 #include "match3/board/Constants.h"
 #include "match3/board/chips/Chip.h"

@@ -1,9 +1,9 @@
 #include "match3/elements/items/DragonRocket.h"
 
-#include "engine/reflect/Describe.h"
 #include "content/ResourceManager.h"
 #include "core/RandFuncs.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/reflect/Describe.h"
 #include "match3/blockers/shared/ElementKit.h"
 #include "match3/board/Constants.h"
 #include "match3/board/cells/Slot.h"
@@ -40,9 +40,11 @@ void DragonRocket::Initialize(int color)
 {
     id = color;
     _onProccess = false;
-    const auto art = ResourceManager::GetResource<DragonRocketResource>(Constants::PATH_TO_DRAGON_ROCKET_BUILD_SETTINGS);
+    const auto art =
+        ResourceManager::GetResource<DragonRocketResource>(Constants::PATH_TO_DRAGON_ROCKET_BUILD_SETTINGS);
     _bodyRenderer->sprite = ElementKit::ArtAt(art->sprites, color);
-    _explosion = std::make_shared<MapExplosionInstruction>(Constants::GetExplosionMap1(explosionRadius), Constants::GetImpulseMap1(explosionRadius), explosionRadius);
+    _explosion = std::make_shared<MapExplosionInstruction>(Constants::GetExplosionMap1(explosionRadius),
+                                                           Constants::GetImpulseMap1(explosionRadius), explosionRadius);
 }
 
 void DragonRocket::OnCreate()
@@ -99,7 +101,8 @@ Routine DragonRocket::LaunchRoutine()
     target->ShowSelection();
 
     _bodyRenderer->SetEnabled(false);
-    const auto flight = ContentAssistant::main->GetItem<DragonRocketFly>(Constants::DRAGON_ROCKET_FLY_EFFECT, WorldPosition());
+    const auto flight =
+        ContentAssistant::main->GetItem<DragonRocketFly>(Constants::DRAGON_ROCKET_FLY_EFFECT, WorldPosition());
     flight->Initialize(id);
     co_await Seconds(flight->FlyTo(target->WorldPosition(), Vec3(1), 1));
     target->HideSelection();

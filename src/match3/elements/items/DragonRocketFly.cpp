@@ -1,10 +1,10 @@
 #include "match3/elements/items/DragonRocketFly.h"
 
-#include "engine/reflect/Describe.h"
 #include "content/ResourceManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/reflect/Describe.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "match3/blockers/shared/ElementKit.h"
@@ -29,12 +29,14 @@ ENGINE_TYPE(DragonRocketFly, Component);
 void DragonRocketFly::Describe(TypeBuilder<DragonRocketFly>& type)
 {
     ENGINE_FIELDS(type, _flySpeed, _durationTresholdMin, _durationTresholdMax, _waypointCount);
-    ENGINE_REQUIRED(type, _bodyRenderer, _fireParticles, _smokeParticles, _animationController, forwardPoint, upPoint, downPoint);
+    ENGINE_REQUIRED(type, _bodyRenderer, _fireParticles, _smokeParticles, _animationController, forwardPoint, upPoint,
+                    downPoint);
 }
 
 void DragonRocketFly::Initialize(int color)
 {
-    const auto art = ResourceManager::GetResource<DragonRocketResource>(Constants::PATH_TO_DRAGON_ROCKET_FLY_BUILD_SETTINGS);
+    const auto art =
+        ResourceManager::GetResource<DragonRocketResource>(Constants::PATH_TO_DRAGON_ROCKET_FLY_BUILD_SETTINGS);
     _bodyRenderer->sprite = ElementKit::ArtAt(art->sprites, color);
 }
 
@@ -45,8 +47,10 @@ float DragonRocketFly::FlyTo(Vec3 target, Vec3 /*scale*/, float /*timeScale*/)
     _smokeParticles->Play();
 
     std::vector<Vec3> waypoints(_waypointCount, Vec3(0));
-    SimpleBezierPath::GetPath(WorldPosition(), forwardPoint->WorldPosition(), SecondControlPoint(target), target, waypoints);
-    const float seconds = std::clamp(glm::distance(WorldPosition(), target) / _flySpeed, _durationTresholdMin, _durationTresholdMax);
+    SimpleBezierPath::GetPath(WorldPosition(), forwardPoint->WorldPosition(), SecondControlPoint(target), target,
+                              waypoints);
+    const float seconds =
+        std::clamp(glm::distance(WorldPosition(), target) / _flySpeed, _durationTresholdMin, _durationTresholdMax);
     return Tweens::NewSequence(this)
         .AppendInterval(launchDelay)
         .AppendCallback([] { ElementKit::PlaySound(Constants::DRAGON_ROCKET_FLY_SOUND); })
@@ -57,7 +61,8 @@ float DragonRocketFly::FlyTo(Vec3 target, Vec3 /*scale*/, float /*timeScale*/)
 
 Vec3 DragonRocketFly::SecondControlPoint(Vec3 target) const
 {
-    const float angle = AnimationAssistant::AngleDir(Owner()->WorldRotation() * Vec3(1, 0, 0), target - WorldPosition());
+    const float angle =
+        AnimationAssistant::AngleDir(Owner()->WorldRotation() * Vec3(1, 0, 0), target - WorldPosition());
     return (std::abs(angle) <= StraightAngle ? forwardPoint : angle > 0 ? upPoint : downPoint)->WorldPosition();
 }
 

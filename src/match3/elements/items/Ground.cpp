@@ -1,9 +1,9 @@
 #include "match3/elements/items/Ground.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "match3/blockers/shared/ElementKit.h"
 #include "match3/board/Constants.h"
@@ -118,7 +118,8 @@ Routine Ground::DestroyChipFunction()
 
     _blockUpdate = true;
     SetMatching(true);
-    const bool taken = Diamonds > 0 && ElementKit::Collect(*this, {.id = cId, .upScale = 1, .mouldName = Constants::GROUND_Diamond});
+    const bool taken =
+        Diamonds > 0 && ElementKit::Collect(*this, {.id = cId, .upScale = 1, .mouldName = Constants::GROUND_Diamond});
     ElementKit::ShowScore(WorldPosition(), ChipSet::GetRandomSimpleChipId(), taken ? 3000 : 20);
     if (taken)
         co_await Seconds(0.1f);

@@ -1,9 +1,9 @@
 #include "match3/elements/items/GroundDiamond.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/reflect/Describe.h"
 #include "match3/blockers/shared/ElementKit.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 #include "match3/elements/items/HeartBox.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/reflect/Describe.h"
 #include "match3/blockers/shared/ElementKit.h"
 #include "match3/board/Constants.h"
 #include "match3/elements/CellKit.h"

@@ -1,9 +1,9 @@
 #include "match3/elements/items/RiddleBox.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/data/Random.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/reflect/Describe.h"
 #include "match3/blockers/shared/ElementKit.h"
 #include "match3/board/Constants.h"
 #include "match3/board/Utils.h"
@@ -144,7 +144,8 @@ float RiddleBox::ThrowItems()
         chip->artRootComponent->SetLayer(Constants::PARTICLES_RENDER_LAYER);
         chip->artRoot->SetLocalScale(Vec3(0.5f));
         const Vec3 punch = Utils::Rotate2DVec(Vec3(0, 0.5f, 0), static_cast<float>(Random::Range(0, 360)));
-        const float flight = AnimationAssistant::main->CollectElemFlyTo(chip->Owner(), slot->WorldPosition(), punch, 0.00001f, 1.f, true, 6.f);
+        const float flight = AnimationAssistant::main->CollectElemFlyTo(chip->Owner(), slot->WorldPosition(), punch,
+                                                                        0.00001f, 1.f, true, 6.f);
         longest = std::max(longest, flight);
         CallLater(longest - ClearingLead, [cell = slot] {
             if (const Ref<Chip> replaced = cell->GetChip()) {

@@ -1,9 +1,9 @@
 #include "match3/elements/lawnmower/Lawnmower.h"
 
-#include "engine/reflect/Describe.h"
 #include "content/ResourceManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/reflect/Describe.h"
 #include "match3/blockers/shared/ElementKit.h"
 #include "match3/board/ChipType.h"
 #include "match3/board/Constants.h"
@@ -33,7 +33,8 @@ ENGINE_TYPE(Lawnmower, ChargedBlock);
 
 void Lawnmower::Describe(TypeBuilder<Lawnmower>& type)
 {
-    ENGINE_REQUIRED(type, body, bodyFork, bodyForkLink, bodyForkLink2, wheel, shadowfork, shadowforklink, shadowbody, liquidBot, liquidGlass, liquidMat, bottle, blade, Particle, BottleGlowObj, _animation);
+    ENGINE_REQUIRED(type, body, bodyFork, bodyForkLink, bodyForkLink2, wheel, shadowfork, shadowforklink, shadowbody,
+                    liquidBot, liquidGlass, liquidMat, bottle, blade, Particle, BottleGlowObj, _animation);
 }
 
 void Lawnmower::Initialize()
@@ -50,7 +51,8 @@ void Lawnmower::Initialize()
     blade->Hide();
 
     const int radius = std::clamp(destroyExplosionRadius, 0, Constants::BOMB_MAX_RADIUS);
-    _explosion = std::make_shared<CrossExplosion>(Constants::GetExplosionMap1(radius), Constants::GetImpulseMap1(radius), radius);
+    _explosion = std::make_shared<CrossExplosion>(Constants::GetExplosionMap1(radius),
+                                                  Constants::GetImpulseMap1(radius), radius);
     ChargeFromSessionStart(bottle->Owner(), ChipType::Lawnmower, ActivationDelay);
 }
 

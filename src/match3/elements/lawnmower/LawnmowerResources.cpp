@@ -1,7 +1,7 @@
 #include "match3/elements/lawnmower/LawnmowerResources.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/graphics/Material.h"
+#include "engine/reflect/Describe.h"
 #include "match3/blockers/shared/ElementKit.h"
 
 using namespace engine;
@@ -23,7 +23,8 @@ ENGINE_TYPE(LawnmowerResources, Resource);
 
 void LawnmowerResources::Describe(TypeBuilder<LawnmowerResources>& type)
 {
-    ENGINE_FIELDS(type, body, fork, forklink, forklink2, wheel, liquid, liquidBot, glass, liquidMat, shadow_fork, shadow_forklink, shadow_body);
+    ENGINE_FIELDS(type, body, fork, forklink, forklink2, wheel, liquid, liquidBot, glass, liquidMat, shadow_fork,
+                  shadow_forklink, shadow_body);
 }
 
 SpriteDirection LawnmowerResources::ToSpriteDirection(MoveDirection direction)
@@ -37,7 +38,8 @@ SpriteDirection LawnmowerResources::ToSpriteDirection(MoveDirection direction)
     throw std::out_of_range("a lawnmower faces one of four directions");
 }
 
-LawnmowerResources::Art LawnmowerResources::Pick(const std::vector<SpriteResourceSheet>& sheets, MoveDirection direction, int color)
+LawnmowerResources::Art LawnmowerResources::Pick(const std::vector<SpriteResourceSheet>& sheets,
+                                                 MoveDirection direction, int color)
 {
     const auto* sheet = SheetFor(sheets, direction);
     return sheet ? ElementKit::ArtAt(sheet->sprites, color) : nullptr;

@@ -37,7 +37,8 @@ void AreaRefresh::Run(Ref<Slot> slot, bool particles) const
         if (!particles)
             return redraw();
         if (const auto angles = EffectAngles(side))
-            SessionAssistant::ShowEffect(effect, cell->WorldPosition() - Vec3(offset.x, offset.y, 0), RotationFromEuler(*angles));
+            SessionAssistant::ShowEffect(effect, cell->WorldPosition() - Vec3(offset.x, offset.y, 0),
+                                         RotationFromEuler(*angles));
         InvokeOnBoard(redraw, delay);
     };
     visit(Side::Null);

@@ -1,9 +1,9 @@
 #include "match3/elements/layers/BorderedTile.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/reflect/Describe.h"
 #include "match3/board/cells/Slot.h"
 #include "match3/board/chips/Chip.h"
 #include "match3/elements/CellKit.h"

@@ -1,7 +1,7 @@
 #include "match3/elements/layers/BowTie.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/reflect/Describe.h"
 #include "match3/board/cells/Slot.h"
 #include "match3/board/chips/Chip.h"
 #include "match3/elements/CellKit.h"

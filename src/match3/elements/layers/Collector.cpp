@@ -1,8 +1,8 @@
 #include "match3/elements/layers/Collector.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/Material.h"
+#include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "match3/board/cells/Slot.h"
 #include "match3/board/chips/Chip.h"

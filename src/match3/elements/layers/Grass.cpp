@@ -1,9 +1,9 @@
 #include "match3/elements/layers/Grass.h"
 
-#include "engine/reflect/Describe.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/reflect/Describe.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/VisualTweens.h"
 #include "match3/blockers/shared/ElementKit.h"

@@ -20,7 +20,8 @@ void HoneyMiniLogic::Initialize(const FieldData& fieldData)
     _complete = true;
 
     const auto honey = FieldAssistant::GetCachedItems<HoneyAbility>();
-    const int breakable = static_cast<int>(std::ranges::count_if(honey, [](const auto& layer) { return !layer->isBase; }));
+    const int breakable =
+        static_cast<int>(std::ranges::count_if(honey, [](const auto& layer) { return !layer->isBase; }));
     const Ref<CollectLevelLogic> goals = GetComponent<CollectLevelLogic>();
     if (goals && breakable > 0 && fieldData.slimes && fieldData.slimes->count > 0)
         goals->AddTask(std::make_shared<PanelCollectingTask>(ChipType::Honey, breakable));

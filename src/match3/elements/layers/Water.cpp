@@ -1,6 +1,7 @@
 #include "match3/elements/layers/Water.h"
 
 #include "engine/reflect/Describe.h"
+#include "match3/board/cells/Slot.h"
 #include "match3/elements/layers/BorderedTile.h"
 #include "match3/level/FieldAssistant.h"
 
