@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "match3/blockers/shared/ElementKit.h"
 #include "match3/board/Ability.h"
+#include "match3/board/Constants.h"
 #include "match3/input/IHandlerVisitor.h"
 
 using namespace engine;
