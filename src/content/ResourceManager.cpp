@@ -40,8 +40,11 @@ Asset<Resource> LoadBuiltIn(const AssetKind& kind, std::string path)
     if (Asset<Resource> resource = Assets::BuiltIn().Load(kind, path))
         return resource;
     const size_t lastSlash = path.rfind('/');
-    if (lastSlash == std::string::npos || path.find('#') != std::string::npos)
+    if (path.find('#') != std::string::npos)
         return {};
+    // Settings that are asked for both here and there are shipped once.
+    if (lastSlash == std::string::npos)
+        return Assets::BuiltIn().Load(kind, "SettingsBundles/" + path);
     path[lastSlash] = '#';
     return Assets::BuiltIn().Load(kind, path);
 }

@@ -48,6 +48,9 @@ public:
     virtual void SetValue(int amount) { value = amount; }
     virtual void ApplyGift() = 0;
 
+    /// Names that an asset leaves out follow from `rewardType`: "Coins" and "Scrap_Coins".
+    void OnAfterRead();
+
     /// The template of its icon, or empty.
     template <class View = UIBaseGift>
     engine::Ref<View> GetPrefab() const

@@ -11,6 +11,10 @@ public:
     virtual void ApplyAllGifts() = 0;
 
     std::string giftsName = "Gifts";
+
+protected:
+    void LogMissingGift(int index) const;
+    void SendRequest(int index) const;
 };
 
 /// A pack that grants all its gifts.
