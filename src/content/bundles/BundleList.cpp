@@ -40,7 +40,8 @@ BundleParams ReadEntry(const std::string& name, const Json& value)
         throw Error("the bundle {} has no version", name);
     const int version = value.IsObject() ? value["v"].AsInt() : value.AsInt();
     return {.name = name,
-            .fileName = fmt::format("{}v2-bundles/{}/gv{}/v{}/{}.bundle", ConstantsNetwork::GetBaseURL(), ConstantsNetwork::GetBundleType(), MajorVersion(), version, name),
+            .fileName = fmt::format("{}v2-bundles/{}/gv{}/v{}/{}.bundle", ConstantsNetwork::GetBaseURL(),
+                                    ConstantsNetwork::GetBundleType(), MajorVersion(), version, name),
             .version = version,
             .filesize = value["fs"].AsInt(),
             .fullVersion = StorageController::GetFullBundleVersion(version)};
@@ -79,9 +80,11 @@ std::optional<std::string> ListText()
 {
     if (Files::Exists(ListPath()))
         return Files::Read(ListPath()).value_or("");
-    if (const auto builtIn = NeedsServersList() ? nullptr : ResourceManager::GetBundlesJsonData(Files::StemOf(ListName())))
+    if (const auto builtIn =
+            NeedsServersList() ? nullptr : ResourceManager::GetBundlesJsonData(Files::StemOf(ListName())))
         return builtIn->text;
-    if (const auto screen = UIMainController::Instance()->GetWindow<UISceneLoadingScreen>(UIConstants::WINDOW_SCENE_LOADING_SCREEN))
+    if (const auto screen =
+            UIMainController::Instance()->GetWindow<UISceneLoadingScreen>(UIConstants::WINDOW_SCENE_LOADING_SCREEN))
         screen->StartProgress();
     return {};
 }
@@ -118,7 +121,9 @@ bool StorageController::ProcessBundleList(const std::string& bytes)
         DownloadCache::Clear();
     }
     if (!Files::Write(ListPath(), bytes)) {
-        UIMainController::Instance()->GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION)->OpenPopupDiskFullTooltip({});
+        UIMainController::Instance()
+            ->GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION)
+            ->OpenPopupDiskFullTooltip({});
         return false;
     }
     return ReadBundlesJson();

@@ -41,7 +41,7 @@ std::string LocationAsset::GetFullPath() const
 void LocationAsset::ClearObject()
 {
     if (!NeedLoad())
- Destroy(Owner()->Child(0));
+        Destroy(Owner()->Child(0));
 }
 
 void LocationSpriteAsset::Describe(engine::TypeBuilder<LocationSpriteAsset>& type)
@@ -52,34 +52,34 @@ void LocationSpriteAsset::Describe(engine::TypeBuilder<LocationSpriteAsset>& typ
 void LocationSpriteAsset::PutObject(const Asset<Resource>& obj)
 {
     const auto sprite = Loading<Sprite>::From(obj);
- if (!sprite) {
- Log("sprite not found at path: {} ({})", spritePath, Name());
- return;
- }
- if (!spriteRenderer)
- spriteRenderer = Owner()->GetOrAddComponent<SpriteRenderer>();
- spriteRenderer->sprite = sprite;
- FillSpriteRendererFields();
+    if (!sprite) {
+        Log("sprite not found at path: {} ({})", spritePath, Name());
+        return;
+    }
+    if (!spriteRenderer)
+        spriteRenderer = Owner()->GetOrAddComponent<SpriteRenderer>();
+    spriteRenderer->sprite = sprite;
+    FillSpriteRendererFields();
 }
 
 void LocationSpriteAsset::ClearObject()
 {
     if (spriteRenderer)
- spriteRenderer->sprite = nullptr;
+        spriteRenderer->sprite = nullptr;
 }
 
 void LocationSpriteAsset::FillSpriteRendererFields()
 {
-    spriteRenderer->sortingOrder = sortingOrder;
-spriteRenderer->flipX = flipX;
-spriteRenderer->flipY = flipY;
+    spriteRenderer->SetSortingOrder(sortingOrder);
+    spriteRenderer->flipX = flipX;
+    spriteRenderer->flipY = flipY;
 }
 
 void LocationSpriteAsset::FillFieldsBySpriteRenderer(Ref<SpriteRenderer> renderer)
 {
-    sortingOrder = renderer->sortingOrder;
-flipX = renderer->flipX;
-flipY = renderer->flipY;
+    sortingOrder = renderer->SortingOrder();
+    flipX = renderer->flipX;
+    flipY = renderer->flipY;
 }
 
 void LocationMaterialAsset::Describe(engine::TypeBuilder<LocationMaterialAsset>& type)
@@ -90,10 +90,11 @@ void LocationMaterialAsset::Describe(engine::TypeBuilder<LocationMaterialAsset>&
 void LocationMaterialAsset::OnEnable()
 {
     if (AssetBundlesLoader::HasInstance())
- meshRenderer->material = AssetBundlesLoader::Instance()->GetLocationAsset(bundleName, materialName, materialPath);
+        meshRenderer->SetMaterial(
+            AssetBundlesLoader::Instance()->GetLocationAsset(bundleName, materialName, materialPath));
 }
 
 void LocationMaterialAsset::OnDisable()
 {
-    meshRenderer->material = nullptr;
+    meshRenderer->SetMaterial(nullptr);
 }

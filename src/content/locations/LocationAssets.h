@@ -5,7 +5,7 @@
 namespace engine {
 class MeshRenderer;
 class SpriteRenderer;
-}
+} // namespace engine
 
 enum class LoadAssetType { Template, Sprite };
 

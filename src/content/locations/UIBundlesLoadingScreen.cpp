@@ -16,15 +16,15 @@ void UIBundlesLoadingScreen::Describe(engine::TypeBuilder<UIBundlesLoadingScreen
 void UIBundlesLoadingScreen::OpenWindow()
 {
     UIBaseWindow::OpenWindow();
- const auto showProgress = [this] {
- if (GameController::HasInstance() && GameController::Instance()->Locations())
- progressTextElement->SetText(GameController::Instance()->Locations()->GetLoadingProgressString());
- };
- progressTextUpdater->StartUpdater(showProgress, 0);
+    const auto showProgress = [this] {
+        if (GameController::HasInstance() && GameController::Instance()->Locations())
+            progressTextElement->SetText(GameController::Instance()->Locations()->GetLoadingProgressString());
+    };
+    progressTextUpdater->StartUpdater(showProgress, 0);
 }
 
 void UIBundlesLoadingScreen::CloseWindow()
 {
     UIBaseWindow::CloseWindow();
- progressTextUpdater->StopUpdater();
+    progressTextUpdater->StopUpdater();
 }

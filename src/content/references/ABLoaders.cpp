@@ -28,7 +28,7 @@ void ABLoaderTexture::Describe(TypeBuilder<ABLoaderTexture>& type)
 void ABLoaderTexture::OnCreate()
 {
     if (!target->GetSprite())
- target->SetSprite(AssetBundlesLoader::GetAdditionResourceAsset<Sprite>(bundleName, fullPath));
+        target->SetSprite(AssetBundlesLoader::GetAdditionResourceAsset<Sprite>(bundleName, fullPath));
 }
 
 void ABLoaderRawTexture::Describe(TypeBuilder<ABLoaderRawTexture>& type)
@@ -39,22 +39,22 @@ void ABLoaderRawTexture::Describe(TypeBuilder<ABLoaderRawTexture>& type)
 void ABLoaderRawTexture::StartLoad()
 {
     if (!target->picture)
- target->picture = AssetBundlesLoader::GetAdditionResourceAsset<Sprite>(bundleName, fullPath);
+        target->picture = AssetBundlesLoader::GetAdditionResourceAsset<Sprite>(bundleName, fullPath);
 }
 
 void ABLoaderSpine::Describe(TypeBuilder<ABLoaderSpine>& type)
 {
     ENGINE_REQUIRED(type, target);
- ENGINE_FIELDS(type, initSkin);
+    ENGINE_FIELDS(type, initSkin);
 }
 
 void ABLoaderSpine::OnCreate()
 {
     if (target->Data())
- return;
- target->SetData(AssetBundlesLoader::GetAdditionResourceAsset<SkeletonData>(bundleName, fullPath));
- if (target->Data() && !initSkin.empty())
- target->SetSkin(initSkin);
+        return;
+    target->SetData(AssetBundlesLoader::GetAdditionResourceAsset<SkeletonData>(bundleName, fullPath));
+    if (target->Data() && !initSkin.empty())
+        target->SetSkin(initSkin);
 }
 
 void TextureContainer::Describe(engine::TypeBuilder<TextureContainer>& type)

@@ -7,7 +7,7 @@ class Image;
 class RawImage;
 class Skeleton;
 class Sprite;
-}
+} // namespace engine
 
 /// Gives a target that has no art of its own an asset of a loaded bundle.
 class ABLoader : public Component {

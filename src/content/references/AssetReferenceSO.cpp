@@ -14,7 +14,8 @@ namespace {
 template <class T>
 void DescribeAs(TypeBuilder<AssetReferenceSO>& type, std::string_view key)
 {
-    type.Alias(key, [](const AssetReferenceSO& record) { return std::dynamic_pointer_cast<T>(record.asset); },
+    type.Alias(
+        key, [](const AssetReferenceSO& record) { return std::dynamic_pointer_cast<T>(record.asset); },
         [](AssetReferenceSO& record, Asset<T> asset) { record.asset = std::move(asset); });
 }
 

@@ -2,7 +2,12 @@
 
 #include "server/facebook/FacebookActions.h"
 
-enum class ResolveStatus { Resolved, ResolvingSaves, ResolvingSavesOnMismatch, ResolvingSavesOnInternetBecameAvailable };
+enum class ResolveStatus {
+    Resolved,
+    ResolvingSaves,
+    ResolvingSavesOnMismatch,
+    ResolvingSavesOnInternetBecameAvailable
+};
 enum class ResolveResult { KeepLocalSaves, GetServerSaves };
 enum class AutoMergeBehaviour { KeepLocalSaves, GetServerSaves, Disabled };
 
@@ -24,6 +29,8 @@ struct BaseResolverBehaviour {
 };
 
 inline constexpr BaseResolverBehaviour OnStartResolverBehaviour{"OnStart", AutoMergeBehaviour::KeepLocalSaves};
-inline constexpr BaseResolverBehaviour OnMismatchResolverBehaviour{"OnMismatch", AutoMergeBehaviour::Disabled, ResolveStatus::ResolvingSavesOnMismatch, "SavesResolver.TitleMismatch", "SavesResolver.DescMismatch"};
+inline constexpr BaseResolverBehaviour OnMismatchResolverBehaviour{
+    "OnMismatch", AutoMergeBehaviour::Disabled, ResolveStatus::ResolvingSavesOnMismatch, "SavesResolver.TitleMismatch",
+    "SavesResolver.DescMismatch"};
 inline constexpr BaseResolverBehaviour OnFBIDResolverBehaviour{"OnFBID", AutoMergeBehaviour::GetServerSaves};
 inline constexpr BaseResolverBehaviour OnServerDeleteResolver{"OnServerDelete", AutoMergeBehaviour::GetServerSaves};

@@ -65,12 +65,14 @@ void SavesConflictResolver::ResolveSaveConflictOnMismatch(Account userAccount, C
     Resolve({userAccount, callback, &OnMismatchResolverBehaviour});
 }
 
-void SavesConflictResolver::ResolveAccountConflictOnStart(Account userAccount, Account conflictAccount, std::string reason, Callback callback)
+void SavesConflictResolver::ResolveAccountConflictOnStart(Account userAccount, Account conflictAccount,
+                                                          std::string reason, Callback callback)
 {
     Resolve({userAccount, callback, &OnStartResolverBehaviour, false, conflictAccount, reason});
 }
 
-void SavesConflictResolver::ResolveAccountFBIDConflict(Account userAccount, Account conflictAccount, std::string reason, Callback callback)
+void SavesConflictResolver::ResolveAccountFBIDConflict(Account userAccount, Account conflictAccount, std::string reason,
+                                                       Callback callback)
 {
     Resolve({userAccount, callback, &OnFBIDResolverBehaviour, false, conflictAccount, reason});
 }
@@ -78,22 +80,26 @@ void SavesConflictResolver::ResolveAccountFBIDConflict(Account userAccount, Acco
 bool SavesConflictResolver::IsSyncDataMatch(SaveUserData& localSaves, SaveUserData& serverSaves)
 {
     const ProgressData& theirs = serverSaves.progressData;
- return !theirs.syncValue.empty() && theirs.syncValue == localSaves.progressData.syncValue && !theirs.deviceid.empty() && theirs.deviceid == AppUtils::GetDeviceId();
+    return !theirs.syncValue.empty() && theirs.syncValue == localSaves.progressData.syncValue &&
+           !theirs.deviceid.empty() && theirs.deviceid == AppUtils::GetDeviceId();
 }
 
 bool SavesConflictResolver::IsSavesMainDataMatch(SaveUserData& local, SaveUserData& server)
 {
-    return server.progressData.MaxMatch3Level == local.progressData.MaxMatch3Level && server.progressData.SavedCoins() == local.progressData.SavedCoins();
+    return server.progressData.MaxMatch3Level == local.progressData.MaxMatch3Level &&
+           server.progressData.SavedCoins() == local.progressData.SavedCoins();
 }
 
 bool SavesConflictResolver::IsServerDataMoreHigher(SaveUserData& local, SaveUserData& server)
 {
-    return server.progressData.MaxMatch3Level >= local.progressData.MaxMatch3Level && server.progressData.SavedCoins() >= local.progressData.SavedCoins();
+    return server.progressData.MaxMatch3Level >= local.progressData.MaxMatch3Level &&
+           server.progressData.SavedCoins() >= local.progressData.SavedCoins();
 }
 
 bool SavesConflictResolver::IsLocalDataMoreHigher(SaveUserData& local, SaveUserData& server)
 {
-    return server.progressData.MaxMatch3Level < local.progressData.MaxMatch3Level && server.progressData.SavedCoins() < local.progressData.SavedCoins();
+    return server.progressData.MaxMatch3Level < local.progressData.MaxMatch3Level &&
+           server.progressData.SavedCoins() < local.progressData.SavedCoins();
 }
 
 void SavesConflictResolver::Resolve(ConflictCase conflict)
@@ -129,7 +135,8 @@ std::optional<ResolveResult> SavesConflictResolver::DecideUnasked(const Conflict
     const bool sameDate = TryParseInt64(conflict.serverSave->data.date) == local.progressData.LastSaveDate;
     if (conflict.IsInitialConflictCase && sameDate && IsSyncDataMatch(local, remote))
         return KeepLocalSaves;
-    if (conflict.behaviour->GetAutoMergeBehaviour() == AutoMergeBehaviour::KeepLocalSaves && IsSavesMainDataMatch(local, remote))
+    if (conflict.behaviour->GetAutoMergeBehaviour() == AutoMergeBehaviour::KeepLocalSaves &&
+        IsSavesMainDataMatch(local, remote))
         return KeepLocalSaves;
     if (conflict.behaviour == &OnServerDeleteResolver)
         return GetServerSaves;
@@ -201,7 +208,9 @@ void SavesConflictResolver::ReloadTown(const ConflictCase& conflict)
     storage->Data().Apply();
 
     const auto game = GameController::Instance();
-    game->OnGardenLoaded = [callback = conflict.callback] { EventHelper::SafeCall(callback, ResolveResult::GetServerSaves); };
+    game->OnGardenLoaded = [callback = conflict.callback] {
+        EventHelper::SafeCall(callback, ResolveResult::GetServerSaves);
+    };
     game->RemoveEvent();
     if (conflict.conflictAccount) {
         storage->WaitForReapply = false;

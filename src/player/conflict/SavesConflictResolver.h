@@ -19,8 +19,10 @@ public:
     /// After the server has refused an upload.
     void ResolveSaveConflictOnMismatch(Account userAccount, Callback callback);
     // After a login that named another account.
-    void ResolveAccountConflictOnStart(Account userAccount, Account conflictAccount, std::string reason, Callback callback);
-    void ResolveAccountFBIDConflict(Account userAccount, Account conflictAccount, std::string reason, Callback callback);
+    void ResolveAccountConflictOnStart(Account userAccount, Account conflictAccount, std::string reason,
+                                       Callback callback);
+    void ResolveAccountFBIDConflict(Account userAccount, Account conflictAccount, std::string reason,
+                                    Callback callback);
 
     /// Whether both stem from the same resolution on this device.
     static bool IsSyncDataMatch(SaveUserData& localSaves, SaveUserData& serverSaves);

@@ -41,7 +41,8 @@ int MaterialsLevel(ProgressData& progress)
 
 void UISavesResolver::Describe(TypeBuilder<UISavesResolver>& type)
 {
-    ENGINE_REQUIRED(type, currentLevelText, currentCoinsText, serverLevelText, serverCoinsText, askForSavesResolvePopup);
+    ENGINE_REQUIRED(type, currentLevelText, currentCoinsText, serverLevelText, serverCoinsText,
+                    askForSavesResolvePopup);
     ENGINE_METHODS(type, SelectCurrentGame, SelectServerSaves);
 }
 

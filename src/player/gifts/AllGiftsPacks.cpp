@@ -12,7 +12,8 @@ ENGINE_TYPE(AllScrapsGiftsPacks, Resource);
 namespace {
 
 template <class Pack>
-Asset<Pack> FindPack(std::map<std::string, Asset<Pack>>& index, const std::vector<Asset<Pack>>& packs, std::string Pack::* name, const std::string& key)
+Asset<Pack> FindPack(std::map<std::string, Asset<Pack>>& index, const std::vector<Asset<Pack>>& packs,
+                     std::string Pack::* name, const std::string& key)
 {
     if (index.empty()) {
         for (const Asset<Pack>& pack : packs) {

@@ -12,9 +12,9 @@ void GiftNode::Describe(engine::TypeBuilder<GiftNode>& type)
 void GiftNode::OnAfterRead()
 {
     if (rewardType == RewardType::None)
- return;
- if (giftName.empty())
- giftName = engine::EnumName(rewardType);
- if (prefabName.empty())
- prefabName = "Scrap_" + engine::EnumName(rewardType);
+        return;
+    if (giftName.empty())
+        giftName = engine::EnumName(rewardType);
+    if (prefabName.empty())
+        prefabName = "Scrap_" + engine::EnumName(rewardType);
 }

@@ -31,19 +31,19 @@ void GiftsPack::Describe(engine::TypeBuilder<GiftsPack>& type)
 Asset<GiftNode> GiftsPack::GetGift(int index)
 {
     if (index < std::ssize(giftList))
- return giftList.at(index);
- LogMissingGift(index);
- return {};
+        return giftList.at(index);
+    LogMissingGift(index);
+    return {};
 }
 
 void GiftsPack::ApplyAllGifts()
 {
     for (const auto& gift : giftList)
- gift->ApplyGift();
+        gift->ApplyGift();
 }
 
 void GiftsPack::SendRequestAllGifts() const
 {
     for (int index = 0; index < std::ssize(giftList); ++index)
- SendRequest(index);
+        SendRequest(index);
 }

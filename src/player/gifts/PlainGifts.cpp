@@ -35,13 +35,14 @@ void BoosterGiftNode::ApplyGift()
 void LivesGiftNode::ApplyGift()
 {
     if (!GameController::Instance()->IsHeartsLimitReached()) {
- GameController::Instance()->AddHearts(Value(), false);
- return;
- }
- const auto notice = UIMainController::Instance()->GetWindow<UIInformationWindowPopup>(UIInformationWindowPopup::NameId);
- notice->CloseWindow();
- notice->SetData("You lives are full.");
- notice->OpenWindow();
+        GameController::Instance()->AddHearts(Value(), false);
+        return;
+    }
+    const auto notice =
+        UIMainController::Instance()->GetWindow<UIInformationWindowPopup>(UIInformationWindowPopup::NameId);
+    notice->CloseWindow();
+    notice->SetData("You lives are full.");
+    notice->OpenWindow();
 }
 
 void InfinityLivesGiftNode::Describe(engine::TypeBuilder<InfinityLivesGiftNode>& type)

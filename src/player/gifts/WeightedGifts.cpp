@@ -60,8 +60,8 @@ void WeightedInfinityBoosterGift::Describe(engine::TypeBuilder<WeightedInfinityB
 void WeightedInfinityBoosterGift::ApplyGift()
 {
     timeInSeconds = Value() * 60;
- if (const auto period = PeriodOf(valueType))
-GameController::Instance()->UseInfinityTimed(*period, timeInSeconds);
+    if (const auto period = PeriodOf(valueType))
+        GameController::Instance()->UseInfinityTimed(*period, timeInSeconds);
 }
 
 void WeightedInfinityCollectGift::Describe(engine::TypeBuilder<WeightedInfinityCollectGift>& type)
@@ -72,7 +72,7 @@ void WeightedInfinityCollectGift::Describe(engine::TypeBuilder<WeightedInfinityC
 void WeightedInfinityCollectGift::ApplyGift()
 {
     timeInSeconds = Value() * 60;
-GameController::Instance()->UseInfinityDouble(valueType, timeInSeconds);
+    GameController::Instance()->UseInfinityDouble(valueType, timeInSeconds);
 }
 
 void WeightedInfinityLivesGift::Describe(engine::TypeBuilder<WeightedInfinityLivesGift>& type)
@@ -83,7 +83,7 @@ void WeightedInfinityLivesGift::Describe(engine::TypeBuilder<WeightedInfinityLiv
 void WeightedInfinityLivesGift::ApplyGift()
 {
     timeInSeconds = Value() * 60;
-GameController::Instance()->UseInfinityLives(timeInSeconds);
+    GameController::Instance()->UseInfinityLives(timeInSeconds);
 }
 
 void WeightedLivesNode::ApplyGift()

@@ -9,26 +9,26 @@ ENGINE_TYPE(WeightedGiftsPack, BasePack);
 void WeightedGiftsPack::Describe(TypeBuilder<WeightedGiftsPack>& type)
 {
     ENGINE_REQUIRED(type, giftList);
- ENGINE_FIELDS(type, giftBoxSize);
+    ENGINE_FIELDS(type, giftBoxSize);
 }
 
 WeightedGiftsPack::Collection& WeightedGiftsPack::Gifts()
 {
     if (!gifts)
- gifts.emplace().SetCollection(giftList);
- return *gifts;
+        gifts.emplace().SetCollection(giftList);
+    return *gifts;
 }
 
 Asset<GiftNode> WeightedGiftsPack::GetGift(int index)
 {
     if (index < std::ssize(giftList))
- return giftList.at(index);
- if (giftList.empty()) {
- LogError("[Warning] Empty gift list in [{}].", giftsName);
- return {};
- }
- LogMissingGift(index);
- return Gifts().GetRandomWeightedItem();
+        return giftList.at(index);
+    if (giftList.empty()) {
+        LogError("[Warning] Empty gift list in [{}].", giftsName);
+        return {};
+    }
+    LogMissingGift(index);
+    return Gifts().GetRandomWeightedItem();
 }
 
 void WeightedGiftsPack::ApplyAllGifts()
@@ -39,6 +39,6 @@ void WeightedGiftsPack::ApplyAllGifts()
 void WeightedGiftsPack::SendRequestAllGifts()
 {
     int index = 0;
- Gifts().GetRandomWeightedItem(index);
- SendRequest(index);
+    Gifts().GetRandomWeightedItem(index);
+    SendRequest(index);
 }

@@ -29,12 +29,12 @@ void RandomCoinsReward::ReceiveReward()
 bool RandomCoinsReward::ReadAdditionalParamsFromXml(const XmlElement& subtree)
 {
     const auto number = [&](const char* attribute) {
- const std::string* text = subtree.FindAttribute(attribute);
- return text ? ParseInt(*text) : 0;
- };
- _minCoins = number("mincoins");
- _maxCoins = number("maxcoins");
- return true;
+        const std::string* text = subtree.FindAttribute(attribute);
+        return text ? ParseInt(*text) : 0;
+    };
+    _minCoins = number("mincoins");
+    _maxCoins = number("maxcoins");
+    return true;
 }
 
 void BoosterReward::ReceiveReward()
@@ -55,9 +55,9 @@ void LivesRefillReward::ReceiveReward()
 void OneLiveRefillReward::ReceiveReward()
 {
     const int before = GameController::GetProgress().Hearts;
- GameController::Instance()->AddHearts(_amount, false);
- for (int given = GameController::GetProgress().Hearts - before; given < _amount; ++given)
- GameController::SendLifeToInbox();
+    GameController::Instance()->AddHearts(_amount, false);
+    for (int given = GameController::GetProgress().Hearts - before; given < _amount; ++given)
+        GameController::SendLifeToInbox();
 }
 
 void MoveCountReward::ReceiveReward()
@@ -73,11 +73,11 @@ void UnlimitedLivesReward::ReceiveReward()
 std::string UnlimitedLivesReward::GetLeftTime(int amount)
 {
     if (amount < 0)
- return {};
- const int minutes = amount / 60;
- if (minutes >= 60)
- return Format(Language::Get("TimerFormat.OnlyHours", KelpConstants::LOCALIZATION_SHEET_COMMON), minutes / 60);
- return Format(Language::Get("TimerFormat.OnlyMinutes", KelpConstants::LOCALIZATION_SHEET_COMMON), minutes);
+        return {};
+    const int minutes = amount / 60;
+    if (minutes >= 60)
+        return Format(Language::Get("TimerFormat.OnlyHours", KelpConstants::LOCALIZATION_SHEET_COMMON), minutes / 60);
+    return Format(Language::Get("TimerFormat.OnlyMinutes", KelpConstants::LOCALIZATION_SHEET_COMMON), minutes);
 }
 
 void TimedBoosterReward::ReceiveReward()

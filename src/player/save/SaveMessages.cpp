@@ -25,7 +25,8 @@ std::string SaveRequest::ToString() const
 
 void SaveResponceData::Describe(TypeBuilder<SaveResponceData>& type)
 {
-    type.Property("state", [](const SaveResponceData& data) { return ToJson(data.state); },
+    type.Property(
+        "state", [](const SaveResponceData& data) { return ToJson(data.state); },
         [](SaveResponceData& data, const Json& state) {
             const bool empty = state.Size() == 0 && state.AsString().empty();
             data.state = empty ? nullptr : FromJson<std::shared_ptr<SaveUserData>>(state);
