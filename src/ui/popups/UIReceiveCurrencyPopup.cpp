@@ -58,6 +58,9 @@ void UIReceiveCurrencyPopup::ResetTween()
 
 void UIReceiveCurrencyPopup::OnContinueButtonClick()
 {
+    // A second tap while it closes would queue the level twice.
+    if (!IsWindowVisible())
+        return;
     ResetTween();
     UIBaseWindow::CloseWindow();
     if (currencyType == SoftCurrencyType::Stars)

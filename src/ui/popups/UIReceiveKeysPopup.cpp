@@ -13,6 +13,9 @@ void UIReceiveKeysPopup::Describe(TypeBuilder<UIReceiveKeysPopup>& type)
 
 void UIReceiveKeysPopup::OnContinueButtonClick()
 {
+    // A second tap while it closes would queue the level twice.
+    if (!IsWindowVisible())
+        return;
     CloseWindow();
     UIMainController::Instance()->GetWindow<UIGameWindow>(UIConstants::WINDOW_GAMEUI)->OnStartMatch3ButtonClick();
 }

@@ -146,6 +146,12 @@ TEST_F(UIMainControllerTest, ASceneBringsItsWindowsWithTheirChildrenAndTakesThem
     EXPECT_FALSE(a);
     EXPECT_FALSE(manager->HasWindow("B"));
     EXPECT_TRUE(manager->GetWindow("Stage")->Owner()->IsActive());
+
+    // Quitting with such a scene still loaded must be harmless too.
+    Build(R"({"UIScenePreloader": {"preloadPrefabs": ["@t#Tabs"]}})");
+    RunFrames();
+    Frame::Shutdown();
+    EXPECT_TRUE(SceneObject::Roots().empty());
 }
 
 TEST_F(UIMainControllerTest, TheBackKeyInTownAsksBeforeQuitting)
