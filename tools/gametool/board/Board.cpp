@@ -72,7 +72,11 @@ void OpenLevel(FieldData level, int number)
 {
     const std::string document =
         engine::XmlMapper::Write(LevelDataXML{std::make_shared<FieldData>(std::move(level))}, "root");
-    engine::Assets::BuiltIn().AddFile(FileOf(number), [document] { return document; });
+    // The game keeps the files it has read, so one that exists is changed in place.
+    if (const auto file = engine::Assets::Load<engine::TextAsset>(FileOf(number)))
+        file->text = document;
+    else
+        engine::Assets::BuiltIn().AddFile(FileOf(number), [document] { return document; });
     OpenLevel(number);
 }
 
