@@ -94,7 +94,8 @@ Routine Lamp::CollectChipFunction()
     _doubleCollectBlock = true;
     co_await Seconds(0.1f);
 
-    if (!ElementKit::Collect(*this, {.id = cId, .upScale = 1, .mouldName = "0010_FlyChipPendant"})) {
+    const char* flight = cId == ChipType::ChipMilkShake ? "050_FlyMilkShake" : "0010_FlyChipPendant";
+    if (!ElementKit::Collect(*this, {.id = cId, .upScale = 1, .mouldName = flight})) {
         Log("<color=red>Error - Not Collect Juice!</color>");
         DestoryNow();
         co_return;

@@ -17,6 +17,7 @@
 #include "match3/session/SessionAssistant.h"
 #include "match3/session/rules/LevelLogic.h"
 #include "match3/specials/chips/Firework.h"
+#include "match3/elements/drops/Lamp.h"
 
 namespace Match3Engine {
 namespace {
@@ -69,7 +70,7 @@ struct Order {
     Ref<Chip> Carried(const std::string& name, int id) const
     {
         const Ref<Chip> chip = Colored("007_LampChip", name, id);
-        chip->GetComponent<Collectible>()->cId = id;
+        chip->GetComponent<Lamp>()->SetKind(id);
         return chip;
     }
 

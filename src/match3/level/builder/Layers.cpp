@@ -113,13 +113,7 @@ void FieldAssistant::GenerateHoney()
     for (const auto& [x, y, cell, slot] : CellsOf(*this)) {
         if (!slot || cell.slime <= 0)
             continue;
-        const Ref<HoneyAbility> honey =
-            Spawn(Constants::HONEY_ABILITY, Constants::HONEY_ABILITY)->GetComponent<HoneyAbility>();
-        field->honey(x, y) = cell.slime;
-        honey->SetLevel(cell.slime, cell.slimeBase);
-        honey->Initialize();
-        slot->AddAbility(honey);
-        HoneyExtension::UpdateNearHoney(slot, false);
+        HoneyAbility::Pour(slot, cell.slime, cell.slimeBase);
     }
 }
 
