@@ -12,12 +12,12 @@
 #include "match3/board/chips/ChipBehaviour.h"
 #include "match3/elements/covers/Lock.h"
 #include "match3/elements/drops/JoyEgg.h"
+#include "match3/elements/drops/Lamp.h"
 #include "match3/elements/items/Cap.h"
 #include "match3/refill/ChipSet.h"
 #include "match3/session/SessionAssistant.h"
 #include "match3/session/rules/LevelLogic.h"
 #include "match3/specials/chips/Firework.h"
-#include "match3/elements/drops/Lamp.h"
 
 namespace Match3Engine {
 namespace {
