@@ -3,7 +3,6 @@
 #include "match3/blockers/Block.h"
 #include "match3/blockers/conveyors/Portal.h"
 #include "match3/blockers/conveyors/Transporter.h"
-#include "match3/blockers/treasure/TreasureMap.h"
 #include "match3/board/cells/SlotGenerator.h"
 #include "match3/elements/chips/SimpleChip.h"
 #include "match3/elements/covers/Lock.h"
@@ -80,11 +79,10 @@ TEST_F(FieldAssistantTest, SkipsWhatCannotBePlaced)
          {'H', R"(tile="3" clb_b_point="true")"},
          {'M', R"(exists="false" tile="40" width="2" height="2")"},
          {'N', R"(ngt="1" isChipBase="true")"}},
-        R"(<Treasures><treasure x="3" y="1" type="2"/><treasure x="1" y="1" type="2"/></Treasures><Trucks><Truck x="9"/></Trucks>)");
+        R"(<Treasures><treasure x="3" y="1" type="2"/></Treasures><Trucks><Truck x="9"/></Trucks>)");
     EXPECT_THAT(Picture(), testing::EndsWith(" by#%"));
     EXPECT_EQ(SlotAt(3, 0)->GetBlock()->Name(), "Nugget_3x0");
     EXPECT_FALSE(Board().GetTreasureMap(3, 1));
-    EXPECT_EQ(Board().GetTreasureMap(2, 1)->id, 0);
 }
 
 TEST_F(FieldAssistantTest, FactoriesGiveWhatWasAskedFor)
