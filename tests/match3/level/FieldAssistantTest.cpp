@@ -72,14 +72,13 @@ TEST_F(FieldAssistantTest, LinksEachConveyorByItsSteps)
 
 TEST_F(FieldAssistantTest, SkipsWhatCannotBePlaced)
 {
-    Rebuild(
-        "GGGG BHMN",
-        {{'G', R"(grs="1")"},
-         {'B', R"(tile="2" epdType="9")"},
-         {'H', R"(tile="3" clb_b_point="true")"},
-         {'M', R"(exists="false" tile="40" width="2" height="2")"},
-         {'N', R"(ngt="1" isChipBase="true")"}},
-        R"(<Treasures><treasure x="3" y="1" type="2"/></Treasures><Trucks><Truck x="9"/></Trucks>)");
+    Rebuild("GGGG BHMN",
+            {{'G', R"(grs="1")"},
+             {'B', R"(tile="2" epdType="9")"},
+             {'H', R"(tile="3" clb_b_point="true")"},
+             {'M', R"(exists="false" tile="40" width="2" height="2")"},
+             {'N', R"(ngt="1" isChipBase="true")"}},
+            R"(<Treasures><treasure x="3" y="1" type="2"/></Treasures><Trucks><Truck x="9"/></Trucks>)");
     EXPECT_THAT(Picture(), testing::EndsWith(" by#%"));
     EXPECT_EQ(SlotAt(3, 0)->GetBlock()->Name(), "Nugget_3x0");
     EXPECT_FALSE(Board().GetTreasureMap(3, 1));
