@@ -29,7 +29,7 @@ bool IsFillable(Ref<Slot> slot)
 const char* FaultOf(Ref<Slot> slot)
 {
     const Ref<Chip> chip = slot->GetChip();
-    if (slot->locked || slot->waitChip || slot->IsFocusedByUFO())
+    if ((slot->locked && !slot->GetBlock()) || slot->waitChip || slot->IsFocusedByUFO())
         return "is still reserved";
     if (!chip)
         return IsFillable(slot) ? "is empty, but could be filled" : nullptr;

@@ -189,6 +189,9 @@ void CollectLevelLogic::AddTask(const TaskPtr& task)
     if (!task)
         return;
     if (task->Main()) {
+        // A goal that is opened again may still be watched.
+        task->OnUpdate.RemoveAll(this);
+        task->OnComplete.RemoveAll(this);
         task->OnUpdate.Add(this, &CollectLevelLogic::OnTaskUpdate);
         task->OnComplete.Add(this, &CollectLevelLogic::OnTaskComplete);
     }

@@ -6,12 +6,6 @@
 
 namespace Match3Engine {
 
-void MultiBlockPanelCollectingTask::ResetTask()
-{
-    _collectedWithoutFly = Collected();
-    _completeEventInvoke = false;
-}
-
 Routine MultiBlockPanelCollectingTask::CollectInto(PanelSlot slot, CollectItemData data)
 {
     ++_collectedWithoutFly;

@@ -9,9 +9,6 @@ class MultiBlockPanelCollectingTask : public GoalPanelTask {
 public:
     using GoalPanelTask::GoalPanelTask;
 
-    /// Arms the goal again after its need has grown.
-    void ResetTask();
-
 private:
     Routine CollectInto(PanelSlot slot, CollectItemData data) override;
 };

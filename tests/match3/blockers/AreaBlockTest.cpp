@@ -1,0 +1,105 @@
+#include "match3/blockers/BlockerTest.h"
+
+#include "match3/blockers/multicell/MultiBlockClearBox.h"
+#include "match3/elements/layers/Grass.h"
+#include "match3/elements/layers/HoneyAbility.h"
+#include "match3/session/rules/CollectLevelLogic.h"
+
+using namespace Match3Engine;
+
+namespace {
+
+using AreaBlockTest = BlockerTest;
+
+constexpr char Picture2x2[] = "...... ...... ..A... ...... ...... ......";
+
+gametool::Legend Large(int tile, int level, std::string more = {})
+{
+    return {{'A', fmt::format(R"(tile="{}" width="2" height="2" bx_lvl="{}" {})", tile, level, more)}};
+}
+
+TEST_F(AreaBlockTest, ChocolateBoxOpensOnceAndThenGivesOneForEachCellHit)
+{
+    Start(Picture2x2, Large(40, 0), GoalXml(ChipType::MultiSlotBlock, 99));
+    const Ref<Chip> covered = ChipAt(3, 2);
+    NewEvent();
+    Blast({{2, 3}, {3, 3}, {2, 2}, {3, 2}});
+    MatchNear(2, 3);
+    Rest();
+    EXPECT_EQ(BlockAt(3, 2)->level, 9);
+    EXPECT_EQ(Collected(ChipType::MultiSlotBlock), 0);
+
+    Blast({{2, 3}, {3, 3}, {2, 2}, {3, 2}});
+    EXPECT_EQ(GridLevel(3, 2), 5);
+    for (int hit = 0; hit < 6; ++hit)
+        MatchNear(2, 3);
+    EXPECT_EQ(Collected(ChipType::MultiSlotBlock), 9);
+    EXPECT_FALSE(BlockAt(3, 2));
+    EXPECT_TRUE(SlotAt(3, 2)->gravity);
+    EXPECT_TRUE(IsFree(covered));
+}
+
+TEST_F(AreaBlockTest, HoneyOnOneCellShieldsAllOfThem)
+{
+    gametool::Legend legend = Large(53, 3);
+    legend['H'] = R"(slm="1")";
+    Start("...... ...... ..AH.. ...... ...... ......", legend);
+    NewEvent();
+    MatchNear(2, 2);
+    Blast({{2, 2}});
+    EXPECT_EQ(BlockAt(2, 2)->level, 3);
+}
+
+TEST_F(AreaBlockTest, RackGivesTheBottleOfTheFirstColourOfAnEventOrTheFirstOneToABlast)
+{
+    Start(Picture2x2, Large(51, 9, R"(inbox="0,x,99,-1")"), GoalXml(ChipType::MultiBlockClearBox, 99));
+    const auto rack = BlockAt<MultiBlockClearBox>(2, 3);
+    EXPECT_EQ(rack->level, 4);
+    NewEvent();
+    MatchNear(2, 3, 5);
+    MatchNear(2, 3, 0);
+    NewEvent();
+    MatchNear(2, 3, 2);
+    MatchNear(2, 3, 1);
+    EXPECT_THAT(rack->inbox, testing::ElementsAre(0, 1, -1, 3));
+
+    Blast({{2, 3}, {3, 3}});
+    rack->ForceProcessExplodeIn();
+    EXPECT_THAT(rack->inbox, testing::ElementsAre(-1, 1, -1, 3));
+    EXPECT_EQ(Collected(ChipType::MultiBlockClearBox), 2);
+}
+
+TEST_F(AreaBlockTest, SafeTakesOneHitFromEachExplosionAndNoneFromMatches)
+{
+    Start(Picture2x2, Large(54, 2), GoalXml(ChipType::MultiSlotSafeBox, 9));
+    NewEvent();
+    MatchNear(2, 3);
+    Blast({{2, 3}, {3, 3}, {2, 2}, {3, 2}});
+    EXPECT_EQ(GridLevel(3, 2), 1);
+    Blast({{3, 2}});
+    EXPECT_EQ(Collected(ChipType::MultiSlotSafeBox), 1);
+    EXPECT_FALSE(BlockAt(2, 3));
+}
+
+TEST_F(AreaBlockTest, SculptureReopensAMetGrassGoalWhichThenWinsTheLevel)
+{
+    gametool::Legend legend = Large(53, 1);
+    legend['G'] = R"(grs="1")";
+    legend['S'] = R"(stn="STONE_EMPTY" bx_lvl="1")";
+    Start("G..... ...... ...... A.S... ...... ......", legend,
+          GoalXml(ChipType::Grass, 1) + GoalXml(ChipType::MultiSlotIceSculpture, 1, 2));
+    SlotAt(0, 5)->GetGrass()->ProcessExplodeIn();
+    Blast({{0, 2}});
+    const TaskPtr goal = CollectLevelLogic::Current()->GetTask(ChipType::Grass);
+    ASSERT_TRUE(RunUntil([] { return Collected(ChipType::MultiSlotIceSculpture) == 1; }));
+    // Its own four cells, and the eight of the ring that exist less the stone's.
+    EXPECT_EQ(goal->Need(), 1 + 4 + 7);
+    EXPECT_FALSE(SessionAssistant::logic->IsFinished());
+
+    for (int layer = 0; layer < 2; ++layer)
+        for (const Ref<Grass> grass : FieldAssistant::GetCachedItems<Grass>())
+            grass->ProcessExplodeIn();
+    EXPECT_TRUE(SessionAssistant::logic->IsFinished());
+}
+
+} // namespace
