@@ -8,7 +8,9 @@ using SwapRocketHandlerVisitorTest = BoardTest;
 
 TEST_F(SwapRocketHandlerVisitorTest, TheSecondTapFiresOnlyAlongARowOrColumn)
 {
-    Start("gbypg ypgbR rrgrb", {{'R', R"(tile="41")"}});
+    Start("gbypg ypgb_ rrgrb");
+    Board().GetNewSwapRocket(4, 1, Board().PositionByXY(4, 1));
+    Rest();
     const Ref<Chip> rocket = ChipAt(4, 1), inItsRow = ChipAt(0, 1);
     const auto isAiming = [] { return &ControlAssistant::main->Visitor() != &DefaultHandlerVisitor::GetInstance(); };
 

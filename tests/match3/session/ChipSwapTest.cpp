@@ -129,7 +129,7 @@ TEST_F(ChipSwapTest, ATapCostsAMoveOnlyWhenTheChipGoesOff)
 
 TEST_F(ChipSwapTest, APlainChipDraggedOntoASplashSetsNothingOff)
 {
-    Start("gbypg ypgby rrSrp", {{'S', R"(tile="43" epdType="6")"}});
+    Start("gbypg ypgby rrSrp", {{'S', R"(tile="2" epdType="6")"}});
     const std::string before = Picture();
     ASSERT_EQ(ChipAt(2, 0)->powerup, Chip::PowerupType::Splash);
     Swap({2, 1}, {2, 0});

@@ -1,3 +1,4 @@
+#include "engine/animation/ClipPlayer.h"
 #include "gametool/soak/BoardFaults.h"
 #include "match3/session/AnimationAssistant.h"
 #include "support/BoardTest.h"
@@ -14,7 +15,8 @@ protected:
     {
         std::vector<Position> cells;
         for (const Ref<Chip>& chip : Board().allChips)
-            if (chip->flashing)
+            if (const std::string clip = chip->animController->PlayingClip();
+                clip == "Flashing" || clip.starts_with("ChipWant"))
                 cells.push_back({chip->X(), chip->Y()});
         return cells;
     }

@@ -5,6 +5,7 @@
 #include "match3/board/chips/Chip.h"
 #include "match3/level/FieldAssistant.h"
 #include "match3/session/SessionAssistant.h"
+#include "match3/session/rules/LevelLogic.h"
 
 namespace gametool {
 namespace {
@@ -31,8 +32,10 @@ const char* FaultOf(Ref<Slot> slot)
     const Ref<Chip> chip = slot->GetChip();
     if ((slot->locked && !slot->GetBlock()) || slot->waitChip || slot->IsFocusedByUFO())
         return "is still reserved";
+    // The refill leaves a board as it was designed until the first move.
     if (!chip)
-        return IsFillable(slot) ? "is empty, but could be filled" : nullptr;
+        return SessionAssistant::logic->IsFirstMoveMaked() && IsFillable(slot) ? "is empty, but could be filled"
+                                                                               : nullptr;
     return chip->GetSlot() != slot ? "holds a chip that belongs elsewhere" : nullptr;
 }
 
