@@ -1,0 +1,121 @@
+#include "engine/graphics/LineRenderer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Time.h"
+#include "match3/board/content/ContentAssistant.h"
+#include "match3/specials/chips/Bomb.h"
+#include "match3/specials/effects/CameraShake.h"
+#include "match3/specials/effects/MoveToBomb.h"
+#include "match3/specials/effects/flights/FlyBombAnimation.h"
+#include "match3/specials/effects/flights/ParabolaCurveFishFlyBomb.h"
+#include "match3/specials/effects/flights/SimpleBezierPath.h"
+#include "match3/specials/effects/particles/ParticleSequenceSwitcher.h"
+#include "match3/specials/effects/pool/AutoPushParticleEffect.h"
+#include "match3/specials/effects/pool/PoolManager.h"
+#include "support/BoardTest.h"
+
+using namespace Match3Engine;
+using testing::ElementsAre;
+
+using EffectsTest = BoardTest;
+
+TEST_F(EffectsTest, APooledEffectReturnsAndIsUsedAgain)
+{
+    Start("rgb byr");
+    const auto pop = [](const char* group, float x) {
+        return Session().Pool()->Pop<AutoPushParticleEffect>(group, AutoPushParticleEffect::Memento({x, 0, 0}));
+    };
+    const auto first = pop("Ray_H", 1);
+    EXPECT_NE(pop("Ray_H", 2), first);
+    for (const float x : {3.f, 4.f}) {
+        RunSeconds(first->particles->duration + 0.1);
+        EXPECT_FALSE(first->Owner()->IsActive());
+        if (const auto again = pop("Ray_H", x); again != first)
+            EXPECT_EQ(pop("Ray_H", x), first);
+        EXPECT_TRUE(first->particles->IsPlaying());
+        EXPECT_EQ(first->WorldPosition().x, x);
+    }
+
+    EXPECT_FALSE(pop("NoSuchGroup", 0));
+    Session().Pool()->Push("NoSuchGroup", first);
+    RunFrames();
+    EXPECT_FALSE(first);
+}
+
+TEST_F(EffectsTest, AShakeRunsInRealTimeAndNeverGetsWeaker)
+{
+    const auto shaker = Build(R"({"position": [1, 2, 0], "CameraShake": {}})")->GetComponent<CameraShake>();
+    engine::Time::SetScale(10);
+    shaker->Shake(5, 0.2f, 0);
+    RunSeconds(2.9);
+    EXPECT_NE(shaker->WorldPosition(), Vec3(1, 2, 0));
+    RunSeconds(0.2);
+    EXPECT_EQ(shaker->WorldPosition(), Vec3(1, 2, 0));
+    shaker->shakeit();
+    EXPECT_EQ(shaker->amount, 0.2f);
+}
+
+TEST_F(EffectsTest, AThrownChipRecoloursTheChipThatItLandsOn)
+{
+    Start("rgb byr");
+    const Ref<Chip> thrown = Board().GetNewSimpleChip(0, 0, Vec3(0), ChipType::ChipPurple, 0, 0, true);
+    const auto flight = SceneObject::Create("Flight", thrown->Owner())->AddComponent<ParabolaCurveFlowerbed>();
+    flight->SetData(SlotAt(0, 1), SlotAt(2, 0), thrown, 1.2f);
+    flight->start = SlotAt(2, 0)->locked = true;
+    RunSeconds(0.6);
+    EXPECT_NEAR(thrown->WorldPosition().y - SlotAt(0, 1)->WorldPosition().y, 3, 0.2);
+    RunSeconds(0.58);
+    EXPECT_LT(glm::distance(thrown->WorldPosition(), SlotAt(2, 0)->WorldPosition()), 0.5);
+    RunSeconds(0.1);
+    EXPECT_FALSE(thrown);
+    EXPECT_FALSE(SlotAt(2, 0)->locked);
+    EXPECT_EQ(Picture(), "rgb byp");
+}
+
+TEST_F(EffectsTest, AHelpersBombHoldsTheSessionUntilItHasReplacedItsChip)
+{
+    Start("rgb byr");
+    const auto bomb = ContentAssistant::main->GetItem<FlyBombAnimation>("FlyBomb", Vec3(3, 3, 0));
+    bomb->StartRoutine(bomb->CastSkillFlytoTarget(SlotAt(1, 0)));
+    RunSeconds(0.5);
+    EXPECT_TRUE(ChipAt(1, 0)->LockGravity());
+    EXPECT_FALSE(Session().CanIMove());
+    Rest();
+    EXPECT_EQ(Picture(), "rgb b-r");
+}
+
+TEST_F(EffectsTest, ABeamReachesItsEndAndGoes)
+{
+    Start("rgb byr");
+    const auto beam = MoveToBomb::Create(SlotAt(0, 0)->Owner(), SlotAt(2, 1)->Owner());
+    RunSeconds(0.4);
+    const Vec2 tip(beam->Owner()->LocalToWorld(beam->GetComponent<engine::LineRenderer>()->points.back()));
+    EXPECT_LT(glm::distance(tip, Vec2(SlotAt(2, 1)->WorldPosition())), 0.5);
+    RunSeconds(0.3);
+    EXPECT_FALSE(beam);
+}
+
+TEST_F(EffectsTest, ASwitcherRunsOneSequenceAtATime)
+{
+    const auto object = Build(R"({
+        "ParticleSystem": {"lifetime": 60},
+        "ParticleSequence": {"particleSystem": "/", "sequence": [{"delay": 0.5, "emitParams": [{}]}, {"delay": 1, "emitParams": [{}, {}]}]},
+        "ParticleSequence#2": {"particleSystem": "/", "sequence": [{"delay": 1}]},
+        "ParticleSequenceSwitcher": {}})");
+    const auto switcher = object->GetComponent<ParticleSequenceSwitcher>();
+    switcher->Reset();
+    std::vector<size_t> counts;
+    for (int step = 0; step < 3; ++step, switcher->Switch()) {
+        RunSeconds(2.2);
+        counts.push_back(object->GetComponent<engine::ParticleSystem>()->Particles().size());
+    }
+    EXPECT_THAT(counts, ElementsAre(4, 4, 8));
+}
+
+TEST(SimpleBezierPathTest, PathsRunFromEndToEndAndKeepTheirDepth)
+{
+    std::vector<Vec3> points(3, Vec3(0, 0, 7));
+    SimpleBezierPath::GetPath({0, 0, 1}, {-2, 3, 1}, {3, 4, 1}, points);
+    EXPECT_THAT(points, ElementsAre(Vec3(0, 0, 7), Vec3(-0.25, 2.5, 7), Vec3(3, 4, 7)));
+    SimpleBezierPath::GetPath({0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}, points);
+    EXPECT_EQ(points[1], Vec3(0.5, 0.75, 7));
+}
