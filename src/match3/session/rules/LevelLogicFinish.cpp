@@ -180,8 +180,6 @@ void LevelLogic::CountCoins()
     _collectedCoinsCount = _rewardForLevelComplete + CountBombToCoins();
     if (!_timerSession)
         _collectedCoinsCount += CoinsPerMoveLeft * std::max(MovesCount(), 0);
-    if (IsGoldCoinLevelFlag)
-        _collectedCoinsCount += GoalCoins();
 }
 
 void LevelLogic::ShowCoinSlot()
@@ -210,6 +208,9 @@ Routine LevelLogic::ShowPartyTime()
 Routine LevelLogic::ConvertLastMovesToPowerups()
 {
     co_await ShowPartyTime();
+    // Where the moves counter stands depends on the shape of the screen.
+    if (const auto counter = HUDController::GetCollectPanelSlotPos(ChipType::Cap, true))
+        SessionAssistant::main->MoveFlyPos->SetWorldPosition(*counter);
     while (MovesCount() >= 1) {
         for (int left = std::min(MovesCount(), MovesPerRound); left > 0; --left) {
             SetMovesCount(MovesCount() - 1);
@@ -360,6 +361,9 @@ Routine LevelLogic::AfterTapToSkipProcedure(bool wait)
 void LevelLogic::SettleWin()
 {
     _isCoinsFinalCalculated = true;
+    // The first coin to land after the last move ends the level; those behind it count too.
+    if (IsGoldCoinLevelFlag)
+        _collectedCoinsCount += GoalCoins();
     CoinReward().count = coinsFinal = std::max(_collectedCoinsCountForLeftPanelDisplay, _collectedCoinsCount);
     Log("coins 检查是否改写成功：{}", coinsFinal);
 

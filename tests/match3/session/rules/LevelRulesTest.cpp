@@ -180,6 +180,30 @@ TEST_F(LevelRulesTest, ACoinLevelEndsWithItsMovesAndPaysWhatWasCollected)
     EXPECT_EQ(Level().FailsCount(), 0);
 }
 
+TEST_F(LevelRulesTest, CoinsStillFlyingWhenACoinLevelEndsArePaid)
+{
+    Start(OneMatch, {}, MovesXml(1) + GoalXml(ChipType::Coin, 0));
+    Level().SetMovesCount(0);
+    Offer(ChipType::Coin);
+    RunSeconds(0.3);
+    Offer(ChipType::Coin);
+    ASSERT_TRUE(RunUntil(IsSettled));
+    EXPECT_EQ(Level().coinsFinal, 12);
+}
+
+TEST_F(LevelRulesTest, CellsBringTheirOwnGoals)
+{
+    FieldData level = gametool::SketchLevel(OneMatch, {}, GoalXml(ChipType::ChipBlue, 5));
+    level.BoardCell(0, 0).ground = LevelDataXML::GROUND_WITH_DOUBLE_DIAMONDS;
+    level.BoardCell(1, 0).ground = LevelDataXML::GROUND_WITH_DIAMONDS;
+    level.BoardCell(4, 3).jam = 1;
+    Start(level);
+    std::vector<std::pair<int, int>> goals;
+    for (const TaskPtr& task : Level().GetMainTaskList())
+        goals.emplace_back(task->TargetId(), task->Need());
+    EXPECT_EQ(goals, (decltype(goals){{ChipType::ChipBlue, 5}, {ChipType::Ground, 4}, {ChipType::JamSpread, 19}}));
+}
+
 TEST_F(LevelRulesTest, ALevelThatIsCompleteWithoutATaskEventStillEnds)
 {
     Start(OneMatch, {}, MovesXml(1));
