@@ -74,7 +74,7 @@ TEST_F(FieldAssistantTest, SkipsWhatCannotBePlaced)
 {
     Rebuild("GGGG BHMN",
             {{'G', R"(grs="1")"},
-             {'B', R"(tile="2" epdType="9")"},
+             {'B', R"(tile="2" epdType="9" lcks="5")"},
              {'H', R"(tile="3" clb_b_point="true")"},
              {'M', R"(exists="false" tile="40" width="2" height="2")"},
              {'N', R"(ngt="1" isChipBase="true")"}},

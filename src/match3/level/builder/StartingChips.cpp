@@ -74,7 +74,7 @@ public:
             board.GetNewEmptyChip(x, y, Source);
             return;
         }
-        lock = board.field->lockchip(x, y) = cell.slime != 0 ? 0 : cell.locks;
+        lock = board.field->lockchip(x, y) = cell.slime != 0 ? 0 : PresetLock();
         if (lock >= 1 && cell.isLockFlipped)
             lock = -lock;
         if (!CreateCreature() && !CreateBomb(id))
@@ -82,6 +82,15 @@ public:
     }
 
 private:
+    int PresetLock() const
+    {
+        constexpr std::array KnownLocks{0, 1, 2, 10, 11};
+        if (std::ranges::count(KnownLocks, cell.locks) > 0)
+            return cell.locks;
+        ReportBadData("an unknown kind of lock", x, y);
+        return 0;
+    }
+
     bool IsBornLater() const
     {
         const auto& climbers = board.fieldData->climberSettings;
