@@ -65,10 +65,12 @@ void RandomPlayer::AwaitTurn()
         return withinLimit && !ControlAssistant::IsLocked() && RaisedCounters().empty() && Session().CanIMove();
     };
     constexpr double QuietSeconds = 0.5;
+    // However fast time runs, the session needs a few frames to notice a match.
+    constexpr int QuietFrames = 5;
     int quietFrames = 0;
     const auto hasRested = [&] {
         quietFrames = isPlayersTurn() ? quietFrames + 1 : 0;
-        return Ending() || quietFrames * engine::Time::Delta() > QuietSeconds;
+        return Ending() || (quietFrames >= QuietFrames && quietFrames * engine::Time::Delta() > QuietSeconds);
     };
     if (!WaitUntil(hasRested, RestTimeout))
         throw Failure("the board does not come to rest{}", ControlAssistant::IsLocked() ? "; input is locked" : "");
