@@ -1,5 +1,6 @@
 #include "gametool/soak/RandomPlayer.h"
 
+#include "devtools/bot/BotStrategy.h"
 #include "engine/data/Format.h"
 #include "engine/scene/Time.h"
 #include "gametool/Failure.h"
@@ -142,6 +143,13 @@ RandomPlayer::Outcome RandomPlayer::Play()
         Position from{move.fromX, move.fromY}, to{move.toX, move.toY};
         if (move.powerup == 0 && random.Range(0, 2) == 0)
             std::swap(from, to);
+        if (const auto best = mind == Mind::Bot ? BotStrategy().ChooseMove() : std::nullopt) {
+            from = {best->fromX, best->fromY};
+            to = {best->toX, best->toY};
+            if (!FieldAssistant::main->GetChip(from.x, from.y))
+                std::swap(from, to);
+        }
+        ++turns;
         Touch(from, to);
         if (restless)
             Fidget();

@@ -5,20 +5,24 @@
 
 namespace gametool {
 
-/// Plays the open level to its end with random legal moves, and checks the board after each.
+/// Plays the open level to its end with random legal moves or those of the bot, and checks the board after each.
 class RandomPlayer {
 public:
     /// `Blocked` is a board that even the shuffle cannot give a move.
     enum class Outcome { Stuck, Won, Lost, Blocked };
 
+    /// Who picks the moves.
+    enum class Mind { Chance, Bot };
+
     /// A restless player also taps and swipes at random while the board moves, most of all on special chips.
-    RandomPlayer(int seed, bool restless) : random(seed), restless(restless) {}
+    RandomPlayer(int seed, bool restless, Mind mind = Mind::Chance) : random(seed), restless(restless), mind(mind) {}
 
     /// Throws `Failure` when the board hangs or comes to rest with a fault.
     Outcome Play();
 
     /// The gestures so far, as "3,4>3,5" for a swipe and "3,4" for a tap.
     const std::string& Gestures() const { return gestures; }
+    int Turns() const { return turns; }
     /// Of all the boards that it has seen at rest.
     std::uint64_t Digest() const { return digest; }
 
@@ -36,6 +40,8 @@ private:
 
     engine::RandomGenerator random;
     bool restless;
+    Mind mind;
+    int turns = 0;
     std::string gestures;
     std::uint64_t digest = 0;
 };

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/data/Format.h"
 #include "engine/scene/Time.h"
 #include "gametool/Sandbox.h"
 #include "gametool/Subcommand.h"
@@ -31,19 +32,23 @@ struct Options {
     bool restless = false;
     bool draw = false;
     double timeScale = 1;
+    RandomPlayer::Mind mind = RandomPlayer::Mind::Chance;
 };
 
 /// Written by a run's process into memory that it shares with the tool.
 struct Result {
     Outcome outcome = Outcome::Stuck;
     std::uint64_t digest = 0;
+    int turns = 0;
     double gameSeconds = 0;
     double processorSeconds = 0;
 };
 
 std::string CommandToRepeat(const Run& run, const Options& options)
 {
-    return fmt::format("gametool soak --seed {}{}{} {}", run.seed, options.restless ? " --restless" : "",
+    return fmt::format("gametool soak --seed {}{}{}{} {}", run.seed,
+                       options.mind == RandomPlayer::Mind::Bot ? " --player bot" : "",
+                       options.restless ? " --restless" : "",
                        options.timeScale != 1 ? fmt::format(" --time-scale {}", options.timeScale) : "",
                        run.file.empty() ? "--generated" : run.file);
 }
@@ -51,7 +56,7 @@ std::string CommandToRepeat(const Run& run, const Options& options)
 void Play(const Run& run, const Options& options, Result& result)
 {
     const Sandbox sandbox(std::nullopt, run.seed);
-    RandomPlayer player(run.seed, options.restless);
+    RandomPlayer player(run.seed, options.restless, options.mind);
     engine::Guarded([&] {
         auto level = run.file.empty() ? RandomLevel(run.seed) : ReadLevel(run.file);
         level.seed = run.seed;
@@ -66,6 +71,7 @@ void Play(const Run& run, const Options& options, Result& result)
         result.processorSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     });
     result.digest = player.Digest();
+    result.turns = player.Turns();
     if (!engine::Errors().empty())
         engine::Guarded([&] { fmt::print("moves:{}\n{}", player.Gestures(), DescribeBoard()); });
 }
@@ -123,9 +129,32 @@ void Summarise(const std::vector<Result>& results, Figures& figures)
     figures.Set("stuck", count(Outcome::Stuck));
 }
 
+/// Each level's runs lie together.
+void PrintWinRates(const std::vector<Run>& runs, const std::vector<Result>& results, size_t seeds)
+{
+    for (size_t first = 0; first < runs.size(); first += seeds) {
+        std::vector<int> winningTurns;
+        for (const Result& result : std::span(results).subspan(first, seeds))
+            if (result.outcome == Outcome::Won)
+                winningTurns.push_back(result.turns);
+        std::ranges::sort(winningTurns);
+        fmt::print("{} won={}% moves={}\n", runs[first].file, 100 * winningTurns.size() / seeds,
+                   engine::Join(winningTurns, ","));
+    }
+}
+
+RandomPlayer::Mind ReadMind(Arguments& arguments)
+{
+    const std::string player = arguments.Option("player").value_or("random");
+    if (player != "random" && player != "bot")
+        throw Failure("the player is \"random\" or \"bot\"");
+    return player == "bot" ? RandomPlayer::Mind::Bot : RandomPlayer::Mind::Chance;
+}
+
 void Soak(Arguments& arguments, Figures& figures)
 {
-    const Options options{arguments.Flag("restless"), arguments.Flag("draw"), arguments.NumberOption("time-scale", 1)};
+    const Options options{arguments.Flag("restless"), arguments.Flag("draw"), arguments.NumberOption("time-scale", 1),
+                          ReadMind(arguments)};
     const int seeds = static_cast<int>(arguments.NumberOption("seeds", 1));
     const auto jobs = static_cast<size_t>(std::max(1.0, arguments.NumberOption("jobs", 1)));
     const bool generated = arguments.Flag("generated");
@@ -139,14 +168,18 @@ void Soak(Arguments& arguments, Figures& figures)
             runs.push_back({file, Sandbox::Seed() + i});
     if (runs.empty())
         throw Failure("name a level file, or ask for --generated");
-    Summarise(PlayAll(runs, options, jobs), figures);
+    const std::vector<Result> results = PlayAll(runs, options, jobs);
+    if (options.mind == RandomPlayer::Mind::Bot)
+        PrintWinRates(runs, results, seeds);
+    Summarise(results, figures);
 }
 
 const Registered<Subcommand> subcommand{
-    {"soak", "[--seeds N] [--jobs N] [--generated] [--restless] [--time-scale X] [--draw] FILE...",
+    {"soak", "[--seeds N] [--jobs N] [--player bot] [--generated] [--restless] [--time-scale X] [--draw] FILE...",
      "Plays each level to its end with random legal moves, with N seeds from --seed on, and checks the board after "
      "every move. --generated adds a new plain level for each seed; --restless also taps and swipes while the board "
-     "moves. The digest of the boards tells whether two builds play alike.",
+     "moves. --player bot lets the bot choose, without grace moves, and prints each level's win rate. The digest of "
+     "the boards tells whether two builds play alike.",
      Soak}};
 
 } // namespace
