@@ -15,7 +15,8 @@ using CoversTest = ElementTest;
 
 TEST_F(CoversTest, RopesThenIceComeOffOneLayerPerEventAndFreeTheChip)
 {
-    StartApart("X######", {{'X', R"(lcks="11" isLckFlp="true" ice="4")"}}, GoalXml(ChipType::TwoLevelLock, 2) + GoalXml(ChipType::IceShell, 2, 2));
+    StartApart("X######", {{'X', R"(lcks="11" isLckFlp="true" ice="4")"}},
+               GoalXml(ChipType::TwoLevelLock, 2) + GoalXml(ChipType::IceShell, 2, 2));
     const Ref<Slot> slot = SlotAt(0, Row);
     const Ref<Chip> chip = slot->GetChip();
     MatchBeside(0, 0);

@@ -52,7 +52,8 @@ TEST_F(DropsTest, EggsDropOnlyWhileTheBoardIsShortOfThem)
 
 TEST_F(DropsTest, ALampThatArrivesWithTheLastMoveWins)
 {
-    Start("ggLb yyrC", {{'L', R"(tile="7")"}, {'C', R"(tile="1" isEx="11")"}}, MovesXml(1) + R"(<CarryChips tile="7" chance="0" max="1" total="1"/>)" + GoalXml(ChipType::ChipGreen, 1));
+    Start("ggLb yyrC", {{'L', R"(tile="7")"}, {'C', R"(tile="1" isEx="11")"}},
+          MovesXml(1) + R"(<CarryChips tile="7" chance="0" max="1" total="1"/>)" + GoalXml(ChipType::ChipGreen, 1));
     SlotAt(2, 0)->SetCollector(SlotAt(3, 0)->GetCollector());
     Blast(2, 1);
     Put(2, Board().GetNewSimpleChip(2, 0, Vec3(0), ChipType::ChipGreen, 0, 0, true), 0);
@@ -81,7 +82,8 @@ TEST_F(DropsTest, ASodaBottleFloodsTheCellsAroundIt)
 
 TEST_F(DropsTest, AJamRollCrossesHolesStopsOnBlocksAndKeepsTheBoardBusy)
 {
-    StartApart("gBbRy#p", {{'R', R"(tile="1003")"}, {'B', R"(box="BOX_EMPTY" bx_lvl="2" tile="32")"}}, GoalXml(ChipType::JamSpread, 99));
+    StartApart("gBbRy#p", {{'R', R"(tile="1003")"}, {'B', R"(box="BOX_EMPTY" bx_lvl="2" tile="32")"}},
+               GoalXml(ChipType::JamSpread, 99));
     Blast(3);
     RunUntil([] { return Session().CanIFinish(); });
     std::string jammed;
@@ -93,7 +95,8 @@ TEST_F(DropsTest, AJamRollCrossesHolesStopsOnBlocksAndKeepsTheBoardBusy)
 
 TEST_F(DropsTest, InAFrostyLevelRollsDropWithAChestnut)
 {
-    StartApart("G######", {{'G', R"(tile="0" gID="1003" gWt="100")"}}, R"(<JamRollChips ice="1" chance="100" max="1"/>)");
+    StartApart("G######", {{'G', R"(tile="0" gID="1003" gWt="100")"}},
+               R"(<JamRollChips ice="1" chance="100" max="1"/>)");
     EXPECT_FALSE(ChipSet::HasChip(ChipType::JamRoll));
     const Ref<Chip> roll = Put(0, Board().GetNewJamRoll(0, Row, Vec3(0), 0, 0, false));
     const Ref<SlotGenerator> generator = Board().GetSlotGenerator(0, Row);

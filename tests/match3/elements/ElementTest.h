@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match3/board/ChipType.h"
+#include "match3/session/rules/LevelLogic.h"
 #include "support/BoardTest.h"
 
 /// A test of elements that stand apart from the play, so that no cascade reaches them.
@@ -10,9 +11,12 @@ protected:
     static constexpr int Row = 2;
 
     /// The picture's rows are seven cells wide.
-    static void StartApart(const std::string& picture, const gametool::Legend& legend = {}, std::string_view sections = {})
+    static void StartApart(const std::string& picture, const gametool::Legend& legend = {},
+                           std::string_view sections = {})
     {
         Start(picture + " ####### rrgrbyb", legend, sections);
+        // The refill waits for the first move.
+        Match3Engine::SessionAssistant::logic->SetIsFirstMoveMaked(true);
     }
 
     /// Each of these is a board event of its own.

@@ -1,7 +1,6 @@
 #include "match3/elements/ElementTest.h"
 
 #include "match3/board/chips/Chip.h"
-#include "match3/board/content/ContentAssistant.h"
 #include "match3/elements/ice/IceAbility.h"
 #include "match3/elements/ice/IceBomb.h"
 #include "match3/elements/ice/IceMushroom.h"
@@ -25,22 +24,23 @@ protected:
 TEST_F(FreezingTest, AChestnutFreezesItsUnprotectedNeighboursOnce)
 {
     StartApart("#L##### grb#### #_#####", {{'L', R"(lcks="1")"}});
+    SlotAt(1, Row)->locked = true;
     const Ref<Chip> pebble = Put(1, Board().GetNewIceChestnut({}, Vec3(0)), Row + 1);
     pebble->SetLockGravity(true);
-    Put(1, ContentAssistant::main->GetItem<Chip>("SimpleChipRed"))->HideChip();
-    SlotAt(1, Row)->gravity = false;
     Blast(1, Row + 1);
     RunSeconds(1);
-    EXPECT_EQ((std::array{IceAt(0, Row + 1), IceAt(2, Row + 1), IceAt(1, Row + 2), IceAt(1)}), (std::array{2, 2, 0, 2}));
+    EXPECT_EQ((std::array{IceAt(0, Row + 1), IceAt(2, Row + 1), IceAt(1, Row + 2), IceAt(1)}),
+              (std::array{2, 2, 0, 2}));
     EXPECT_TRUE(pebble && !pebble->HasAbilities() && pebble->bonus == Chip::BonusType::None);
 
     const Ref<Chip> frozen = ChipAt(0, Row + 1);
+    const Ref<Chip> filler = ChipAt(1, Row);
     for (int hit = 0; hit < 2; ++hit) {
         Blast(0, Row + 1);
         Blast(1);
     }
     EXPECT_TRUE(frozen && !frozen->HasAbilities());
-    EXPECT_FALSE(ChipAt(1, Row)) << "empty ice leaves an empty cell";
+    EXPECT_FALSE(filler) << "empty ice leaves nothing behind";
 }
 
 TEST_F(FreezingTest, AnIceBombGoesOffUnlessItIsWornDownInTime)

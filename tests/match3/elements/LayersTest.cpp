@@ -14,11 +14,11 @@
 #include "match3/elements/layers/Grass.h"
 #include "match3/elements/layers/HiddenElemMiniLogic.h"
 #include "match3/elements/layers/HoneyAbility.h"
+#include "match3/elements/layers/Jam.h"
 #include "match3/elements/layers/SodaWater.h"
 #include "match3/session/SessionAssistant.h"
 #include "match3/session/rules/CollectLevelLogic.h"
 #include "match3/session/rules/LevelLogic.h"
-#include "match3/elements/layers/Jam.h"
 
 using namespace Match3Engine;
 
@@ -26,7 +26,8 @@ using LayersTest = ElementTest;
 
 TEST_F(LayersTest, GrassGoesWithTheChipsOnItUnlessTheCellIsCovered)
 {
-    StartApart("2#L#H##", {{'2', R"(grs="2")"}, {'L', R"(grs="1" lcks="2")"}, {'H', R"(grs="1" slm="2")"}}, GoalXml(ChipType::Grass, 3));
+    StartApart("2#L#H##", {{'2', R"(grs="2")"}, {'L', R"(grs="1" lcks="2")"}, {'H', R"(grs="1" slm="2")"}},
+               GoalXml(ChipType::Grass, 3));
     EventManager::NotifyChipDestroy(SlotAt(2, Row));
     EventManager::NotifyChipDestroy(SlotAt(4, Row));
     Blast(0);
@@ -61,6 +62,7 @@ TEST_F(LayersTest, HoneyLosesOneLevelPerEventAndItsBaseIsNoGoal)
     SlotAt(0, Row)->ProcessMatchNear(0);
     EXPECT_EQ(Board().field->honey(0, Row), 1);
 
+    RunFrames();
     MatchBeside(0, 0);
     Blast(2);
     EXPECT_EQ(Collected(ChipType::Honey), 1);
@@ -69,13 +71,13 @@ TEST_F(LayersTest, HoneyLosesOneLevelPerEventAndItsBaseIsNoGoal)
     EXPECT_EQ(Count<HoneyAbility>(), 1);
 }
 
-TEST_F(LayersTest, HoneyHoldsItsChipOverAnEmptiedCell)
+TEST_F(LayersTest, AChipUnderHoneyNeitherMatchesNorSwaps)
 {
-    StartApart("H###### g######", {{'H', R"(slm="1" tile="2")"}});
-    const Ref<Chip> held = ChipAt(0, Row + 1);
-    Blast(0);
-    Rest();
-    EXPECT_EQ(ChipAt(0, Row + 1), held);
+    StartApart("rHr#### grb####", {{'H', R"(slm="1" tile="0")"}});
+    Swap({1, Row + 1}, {1, Row});
+    Swap({1, Row}, {1, Row + 1});
+    EXPECT_TRUE(Picture().starts_with("rrr#### grb")) << Picture();
+    EXPECT_EQ(MovesLeft(), 20);
 }
 
 TEST_F(LayersTest, AnAreaIsOutlinedWhereItsLevelEnds)
@@ -110,7 +112,8 @@ TEST_F(LayersTest, ACollectorsCodeGivesItsLine)
     StartApart("C######", {{'C', R"(isEx="100")"}});
     const Ref<Collector> collector = SlotAt(0, Row)->GetCollector();
     EXPECT_FALSE(collector->Art->IsActive());
-    for (const auto& [code, bottom, from, to] : {std::tuple{21, true, 1.5f, -0.5f}, {30, false, 1.5f, -1.5f}, {101, true, 5.5f, -4.5f}}) {
+    for (const auto& [code, bottom, from, to] :
+         {std::tuple{21, true, 1.5f, -0.5f}, {30, false, 1.5f, -1.5f}, {101, true, 5.5f, -4.5f}}) {
         collector->SetSprite(code);
         EXPECT_EQ(collector->isBottomLine, bottom);
         EXPECT_EQ(collector->linerender->points, (std::vector<Vec3>{{from, 0, 0}, {to, 0, 0}}));

@@ -22,7 +22,6 @@ namespace Match3Engine {
 
 namespace {
 
-constexpr float DefaultSpeed = 10;
 constexpr float ActivationDelay = 0.2f;
 constexpr float RevvingSeconds = 0.8f;
 constexpr Vec3 Mirrored{-1, 1, 1};
@@ -41,8 +40,6 @@ void Lawnmower::Initialize()
 {
     slot->locked = true;
     OccupyCell();
-    if (!(speed > 0))
-        speed = DefaultSpeed;
     Paint();
     Face();
     ElementKit::ArtAt(BottleGlowObj, targetColor)->SetActive(true);
