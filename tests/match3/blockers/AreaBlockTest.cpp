@@ -1,6 +1,8 @@
 #include "match3/blockers/BlockerTest.h"
 
+#include "engine/animation/skeleton/Skeleton.h"
 #include "match3/blockers/multicell/MultiBlockClearBox.h"
+#include "match3/blockers/multicell/MultiBlockSkeletonContainer.h"
 #include "match3/elements/layers/Grass.h"
 #include "match3/elements/layers/HoneyAbility.h"
 #include "match3/session/rules/CollectLevelLogic.h"
@@ -100,6 +102,24 @@ TEST_F(AreaBlockTest, SculptureReopensAMetGrassGoalWhichThenWinsTheLevel)
         for (const Ref<Grass> grass : FieldAssistant::GetCachedItems<Grass>())
             grass->ProcessExplodeIn();
     EXPECT_TRUE(SessionAssistant::logic->IsFinished());
+}
+
+TEST_F(AreaBlockTest, EachRibbonOfTheSkeletonContainerComesOffOnce)
+{
+    AddAsset("ribbons.skeleton",
+             R"({"bones": {}, "animations": {"2_1_eliminate": {}, "2_6_eliminate": {}, "2_box_blast": {}}})");
+    const auto box = Build(R"({"Skeleton": {"data": "ribbons"},
+        "MultiBlockSkeletonContainer": {"cornerSkeletons": ["/", "/", "/", "/"], "ribbonOfColor": [true, true]}})")
+                         ->GetComponent<MultiBlockSkeletonContainer>();
+    const auto skeleton = box->cornerSkeletons[0];
+    box->PlaySkeletonAnim(1);
+    EXPECT_EQ(skeleton->Current(), "2_1_eliminate");
+    box->PlayDotDisappear();
+    box->PlaySkeletonAnim(1);
+    box->PlaySkeletonAnim(2);
+    EXPECT_EQ(skeleton->Current(), "2_6_eliminate");
+    box->PlayExplodeAnim();
+    EXPECT_EQ(skeleton->Current(), "2_box_blast");
 }
 
 } // namespace
