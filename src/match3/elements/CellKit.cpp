@@ -5,6 +5,7 @@
 #include "match3/board/cells/Slot.h"
 #include "match3/board/chips/Chip.h"
 #include "match3/board/support/EventManager.h"
+#include "match3/elements/covers/FullLockAbility.h"
 #include "match3/elements/layers/BowTie.h"
 #include "match3/level/FieldAssistant.h"
 #include "match3/session/SessionAssistant.h"
@@ -46,6 +47,11 @@ void CellKit::WakeBomb(Ref<Chip> chip)
     const Ref<Bomb> bomb = chip->GetComponent<Bomb>();
     if (bomb && !chip->shell && !(chip->GetSlot() && chip->GetSlot()->GetLock()))
         bomb->SetIdleAnimation(true);
+}
+
+Wait CellKit::ConveyorStopped(Ref<Chip> chip)
+{
+    return Until([chip] { return !chip->GetAbility<FullLockAbility>(); });
 }
 
 void CellKit::TakeOff(Ref<Chip> chip)

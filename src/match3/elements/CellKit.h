@@ -27,6 +27,8 @@ void HitBowTie(Ref<Slot> slot);
 bool RestsOnCollector(const Chip& chip);
 /// A bomb comes back to life once neither a lock nor a shell holds it.
 void WakeBomb(Ref<Chip> chip);
+/// A conveyor sets down whatever it has picked up, so a chip that lingers must not leave its cell on the way.
+engine::Wait ConveyorStopped(Ref<Chip> chip);
 /// Frees the chip's cell and destroys it.
 void TakeOff(Ref<Chip> chip);
 /// False when the chip has no such clip.

@@ -40,6 +40,20 @@ TEST_F(DropsTest, AnEggHatchesWhatItDraws)
     EXPECT_EQ(Collected(ChipType::JoyEgg), 4);
 }
 
+TEST_F(DropsTest, AnEggThatBreaksOnAConveyorHatchesWhereItIsSetDown)
+{
+    StartApart("12#####", {{'1', R"(tile="44" tp_idx="1" tp_step="1")"}, {'2', R"(tile="4" tp_idx="1" tp_step="2")"}});
+    const Ref<Chip> egg = ChipAt(0, Row);
+    egg->GetComponent<JoyEgg>()->rebornChipTypes = {{ChipType::Pebble, 1}};
+    gametool::SwapCells({2, 0}, {3, 0});
+    ASSERT_TRUE(RunUntil([] { return Session().matching > 0; }));
+    RunSeconds(0.2);
+    egg->DestroyChip();
+    Rest();
+    EXPECT_EQ(ChipAt(0, Row)->id, ChipType::ChipPurple);
+    EXPECT_EQ(ChipAt(1, Row)->id, ChipType::Pebble);
+}
+
 TEST_F(DropsTest, EggsDropOnlyWhileTheBoardIsShortOfThem)
 {
     StartApart("E#r#r##", {{'E', R"(tile="44")"}}, R"(<JoyEggChips dropsId="44" chance="100" max="2" total="9"/>)");

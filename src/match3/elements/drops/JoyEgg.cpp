@@ -96,6 +96,7 @@ Routine JoyEgg::DestroyChipFunction()
 
     const BusyHold untilHatched(Busy::processing);
     co_await Seconds(HatchSeconds);
+    co_await CellKit::ConveyorStopped(chip);
     if (hatches)
         RebornNewChip();
     chip->ParentRemove();

@@ -104,6 +104,7 @@ Routine Lamp::CollectChipFunction()
     ElementKit::PlaySound(Constants::JAM_BOTTOM_SOUND);
     co_await EndOfFrame();
     co_await Seconds(1);
+    co_await CellKit::ConveyorStopped(chip);
     chip->ParentRemove();
     FieldAssistant::RemoveCachedItem(this);
     Destroy(Owner(), 1.5f);
