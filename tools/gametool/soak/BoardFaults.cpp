@@ -1,5 +1,6 @@
 #include "gametool/soak/BoardFaults.h"
 
+#include "match3/blockers/creatures/Lizard.h"
 #include "match3/board/cells/Slot.h"
 #include "match3/board/cells/SlotForChip.h"
 #include "match3/board/chips/Chip.h"
@@ -52,6 +53,13 @@ const char* FaultOf(Ref<Chip> chip)
     return nullptr;
 }
 
+/// A lizard takes its time to escape, while the player goes on.
+bool IsStuck(Ref<Chip> chip)
+{
+    const Ref<Lizard> lizard = chip->GetComponent<Lizard>();
+    return chip->destroing && (!lizard || lizard->isDestroying);
+}
+
 } // namespace
 
 std::vector<std::string> BoardFaults()
@@ -59,7 +67,7 @@ std::vector<std::string> BoardFaults()
     std::vector<std::string> faults;
     for (const Ref<Slot>& slot : FieldAssistant::main->allSlots) {
         const Ref<Chip> chip = slot->GetChip();
-        if (const char* fault = chip && chip->destroing ? "holds a chip that never finished going" : FaultOf(slot))
+        if (const char* fault = chip && IsStuck(chip) ? "holds a chip that never finished going" : FaultOf(slot))
             faults.push_back(fmt::format("cell {},{} {}", slot->x, slot->y, fault));
     }
     for (const Ref<Chip>& chip : FieldAssistant::main->allChips)

@@ -1,16 +1,21 @@
 #pragma once
 
-#include "core/Pending.h"
-#include "match3/session/rules/LevelMiniLogic.h"
+#include "match3/blockers/countdown/CountdownLogic.h"
 
 namespace Match3Engine {
 
-/// Keeps ice packs dropping, counts them down and bursts them at zero.
-class CountdownBombIcePackMiniLogic : public LevelMiniLogic {
+/// Keeps ice packs dropping, counts them down and bursts them at zero. It never fails the level.
+class CountdownBombIcePackMiniLogic : public CountdownLogic {
 public:
     void Initialize(const FieldData& fieldData) override;
-    /// Adds moves to every ice pack.
-    void AddCountdown(int /*count*/) { Pending(); }
+
+private:
+    std::vector<Ref<CountdownBomb>> Bombs() const override;
+    Routine OnZero(Ref<CountdownBomb> pack) override;
+    Routine BeforeUnlock() override;
+
+    /// With 0, the first burst ends all counting.
+    int _type = 0;
 };
 
 } // namespace Match3Engine

@@ -1,15 +1,19 @@
 #pragma once
 
-#include "match3/session/rules/LevelMiniLogic.h"
+#include "match3/blockers/countdown/CountdownLogic.h"
 
 namespace Match3Engine {
 
 /// Keeps countdown bombs dropping, counts them down and stops the level at zero.
-class CountdownBombMiniLogic : public LevelMiniLogic {
+class CountdownBombMiniLogic : public CountdownLogic {
 public:
     void Initialize(const FieldData& fieldData) override;
-    /// Adds moves to every bomb.
-    void AddCountdown(int count);
+    /// Offers the deal for that bomb.
+    void ForceFailLevel(Ref<Chip> chip);
+
+private:
+    std::vector<Ref<CountdownBomb>> Bombs() const override;
+    Routine BeforeUnlock() override;
 };
 
 } // namespace Match3Engine

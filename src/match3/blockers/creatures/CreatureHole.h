@@ -12,6 +12,9 @@ public:
     Ref<Chip> GetChip() const override;
     void Initialize() override {}
 
+    void OnCreate() override;
+    void OnDestroy() override;
+
     Ref<Slot> slot;
     /// Of the newborn; -1 is a random one.
     int color = -1;

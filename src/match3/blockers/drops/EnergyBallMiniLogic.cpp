@@ -1,15 +1,19 @@
 #include "match3/blockers/drops/EnergyBallMiniLogic.h"
 
-#include "core/Pending.h"
+#include "engine/reflect/Describe.h"
+#include "match3/level/records/FieldData.h"
 
 using namespace engine;
 
 namespace Match3Engine {
 
-void EnergyBallMiniLogic::Initialize(const FieldData&)
+ENGINE_TYPE(EnergyBallMiniLogic, Component);
+
+void EnergyBallMiniLogic::Initialize(const FieldData& fieldData)
 {
-    Pending();
-    _complete = true;
+    LevelMiniLogic::Initialize(fieldData);
+    if (fieldData.energyChips)
+        Supply(*fieldData.energyChips);
 }
 
 } // namespace Match3Engine

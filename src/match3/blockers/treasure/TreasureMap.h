@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match3/board/ChipType.h"
+#include "match3/board/Position.h"
 #include "match3/board/chips/ChipBehaviour.h"
 
 namespace engine {
@@ -15,10 +16,16 @@ class Slot;
 /// A map that lies hidden under the grass of a rectangle of cells.
 class TreasureMap : public Collectible {
 public:
+    static void Describe(TypeBuilder<TreasureMap>& type);
+
     Ref<Chip> GetChip() const override { return {}; }
     void Initialize();
     /// Explodes its cells.
     void Crush(bool destroy);
+    bool IsUnderGrass() const;
+
+    void OnCreate() override;
+    void OnDestroy() override;
 
     /// The lower left cell.
     Ref<Slot> slot;
@@ -32,6 +39,11 @@ public:
     /// By size.
     std::vector<Asset<engine::Sprite>> sprites;
     Ref<engine::SpriteRenderer> sr;
+
+private:
+    /// Column by column.
+    std::vector<Position> Cells() const;
+    static void Unmark(Position cell);
 };
 
 } // namespace Match3Engine

@@ -1,19 +1,40 @@
 #include "match3/blockers/unicorns/UnicornTargetBox.h"
 
-#include "core/Pending.h"
+#include "engine/animation/skeleton/Skeleton.h"
+#include "engine/reflect/Describe.h"
+#include "match3/blockers/shared/ElementKit.h"
+#include "match3/board/cells/Slot.h"
+#include "match3/board/chips/Chip.h"
 
 using namespace engine;
 
 namespace Match3Engine {
 
-void UnicornTargetBox::Initialize()
+ENGINE_TYPE(UnicornTargetBox, Block);
+
+void UnicornTargetBox::Describe(TypeBuilder<UnicornTargetBox>& type)
 {
-    Pending();
+    ENGINE_REQUIRED(type, artCarrot, ChipSkeleton);
 }
 
-void UnicornTargetBox::PlaySkeletonAnim()
+void UnicornTargetBox::OnCreate()
 {
-    Pending();
+    ChipSkeleton->Owner()->SetActive(false);
+    Block::OnCreate();
+}
+
+void UnicornTargetBox::Initialize()
+{
+    CoverCell();
+    slot->locked = true;
+    if (const Ref<Chip> chip = GetChip())
+        chip->_lockDestroy = chip->_lockMatchNear = true;
+}
+
+void UnicornTargetBox::PlaySkeletonAnim() const
+{
+    ChipSkeleton->Owner()->SetActive(true);
+    ElementKit::PlaySkeleton(ChipSkeleton, "rabbitjump_hat");
 }
 
 } // namespace Match3Engine

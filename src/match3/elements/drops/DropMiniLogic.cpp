@@ -48,6 +48,12 @@ void DropMiniLogic::Offer(bool on)
         ChipSet::AddExtraChip(_energyId, _bornChance);
 }
 
+void DropMiniLogic::EnableExtraChips(bool on)
+{
+    for (const Ref<SlotGenerator>& generator : Generators())
+        generator->ExtraChipEnabled = on;
+}
+
 void DropMiniLogic::Listen(bool on)
 {
     _waitForGeneration = on;

@@ -28,6 +28,8 @@ protected:
     virtual void Offer(bool on);
     virtual void OnBorn(Ref<Chip>) {}
     static std::vector<Ref<SlotGenerator>> Generators();
+    /// An `Offer` for kinds that only the generators marked for them drop.
+    static void EnableExtraChips(bool on);
 
     /// The chip id that is offered.
     int _energyId = 0;

@@ -81,8 +81,7 @@ bool LampMiniLogic::WantsMore() const
 
 void LampMiniLogic::Offer(bool on)
 {
-    for (const Ref<SlotGenerator>& generator : Generators())
-        generator->ExtraChipEnabled = on;
+    EnableExtraChips(on);
 }
 
 } // namespace Match3Engine
