@@ -1,0 +1,227 @@
+#include "content/AssetBundlesLoader.h"
+#include "content/bundles/BackGroundBundlesLoader.h"
+#include "content/bundles/RemoteFileLoader.h"
+#include "content/locations/LocationBundlesController.h"
+#include "content/references/AssetDataBase.h"
+#include "content/references/AssetReferences.h"
+#include "engine/base/Folders.h"
+#include "engine/data/Zip.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/net/Network.h"
+#include "engine/ui/controls/Button.h"
+#include "game/settings/GameSettings.h"
+#include "game/settings/GeneralSettings.h"
+#include "gametool/script/Script.h"
+#include "quests/QuestSystem.h"
+#include "support/LoopbackServer.h"
+#include "support/Mutation.h"
+#include "support/PlayerTest.h"
+
+using namespace engine;
+using gametool::Play;
+
+namespace {
+
+class BundlesTest : public PlayerTest {
+protected:
+    BundlesTest() { settings.serverBaseUrls.at(static_cast<int>(settings.environment)) = server.Url(); }
+
+    static AssetBundlesLoader& Loader() { return *AssetBundlesLoader::Instance(); }
+    static bool WaitUntilLoaded(const std::string& name) { return RunUntil([&] { return Loader().IsAssetBundleLoaded(name); }, 5); }
+
+    std::string PathOf(const std::string& name, int version = 1) const
+    {
+        return fmt::format("/v2-bundles/android/gv{}/v{}/{}.bundle", settings.MajorBundleVersionInt(), version, name);
+    }
+    std::string StoredList() const
+    {
+        return Files::Read(fmt::format("{}/bundles_{}.json", DataFolder(), settings.MajorBundleVersionInt())).value_or("");
+    }
+
+    void Publish(const std::string& name, const ZipEntries& files = {{"note.txt", "hello"}}, int version = 1)
+    {
+        const std::string archive = WriteZip(files);
+        server.Serve(PathOf(name, version), archive);
+        list.Set(name, Json::Object({{"v", version}, {"fs", archive.size()}}));
+        ASSERT_TRUE(StorageController::ProcessBundleList(Json::Object({{"data", list}}).Dump()));
+    }
+
+    LoopbackServer server;
+    GeneralSettings& settings = *ResourceManager::GetGeneralSettings();
+    Json list = Json::Object();
+};
+
+TEST_F(BundlesTest, ABundleIsFetchedOnceForEachVersion)
+{
+    for (const int version : {1, 1, 2}) {
+        Publish("notes", {{"note.txt", std::to_string(version)}}, version);
+        Loader().LoadAssetBundle("notes", true);
+        ASSERT_TRUE(WaitUntilLoaded("notes"));
+        EXPECT_EQ(Loader().GetBundleAsset<TextAsset>("notes", "Assets/Resources/Note.txt")->text, std::to_string(version));
+        EXPECT_FALSE(RemoteFileLoader::CreateInstance(true)->IsAssetBundleLoaded("notes"));
+        Loader().UnloadAssetBundle("notes", true);
+    }
+    EXPECT_EQ(server.Requests().size(), 2u);
+    EXPECT_FALSE(Loader().GetBundleAsset<TextAsset>("notes", "note.txt"));
+    EXPECT_THROW(Loader().GetBundleAssetByName<TextAsset>("notes", "note"), Error);
+}
+
+TEST_F(BundlesTest, AMissingLevelOpensTheDownloadAndARefusalOffersAnotherTry)
+{
+    const ZipEntries levels{{"leveldesign/MainLevels/st101.xml", Assets::Load<TextAsset>("leveldesign/MainLevels/st001")->text}};
+    Publish("levels1", levels);
+    server.Serve(PathOf("levels1"), "", 404);
+    EXPECT_TRUE(Loader().GetMatch3LevelData(1, "st001"));
+    EXPECT_FALSE(Loader().GetMatch3LevelData(101, "st101"));
+    Play(R"(wait-for window BackGroundDownloadPopup
+            wait-for window LostConnection
+            wait 3
+            tap "text:Try again"
+            wait-for closed LostConnection
+            wait-for window LostConnection)");
+    EXPECT_EQ(server.Requests().size(), 2u);
+
+    Publish("levels1", levels);
+    Play("tap \"text:Try again\"\nwait-for closed BackGroundDownloadPopup");
+    EXPECT_TRUE(Loader().GetMatch3LevelData(101, "st101"));
+}
+
+TEST_F(BundlesTest, AStalledTransferShowsItsProgressAndIsGivenUp)
+{
+    Publish("big");
+    server.Route(PathOf("big"), LoopbackServer::Response{.body = std::string(100000, 'x'), .stallAfter = 50000});
+    Network::SetLoopbackPatience(0.2f);
+    Game().TryDownloadUnloadedBundles("big");
+    Play("wait-for text 50%\nwait 25\nexpect not object LostConnection\nwait-for --seconds 40 not text 50%");
+    server.Resume();
+}
+
+TEST_F(BundlesTest, TheStartLoadsTheLevelsThatAreNearAndSkipsWhatIsNotListed)
+{
+    settings.AbLevels = {20, 60};
+    settings.AbBundleResourceNames = {"Levels1", "Levels2"};
+    settings.ABLoadForwardNum = 6;
+    for (const char* name : {"settings", "levels1", "levels2"})
+        Publish(name);
+    for (const auto& [level, bundle] : {std::pair{1, "Levels1"}, {60, "Levels1"}, {61, "Levels2"}})
+        EXPECT_EQ(Loader().GetBundleResourceNameByLevel(level), bundle);
+
+    const auto background = std::make_shared<BackGroundBundlesLoader>();
+    int downloads = 0;
+    for (const int level : {13, 14, 14}) {
+        bool done = false;
+        background->LoadInitialBundles(level, [&] { ++downloads; }, [&](bool result) { done = result; });
+        ASSERT_TRUE(RunUntil([&] { return done; }));
+        EXPECT_EQ(Loader().IsAssetBundleLoaded("levels1"), level == 14);
+    }
+    EXPECT_EQ(downloads, 2);
+    EXPECT_FALSE(Loader().IsAssetBundleLoaded("levels2"));
+}
+
+TEST_F(BundlesTest, SettingsComeFromTheirBundleUnlessLocalOnesAreAskedFor)
+{
+    Publish("settings", {{"SettingsBundles/GameSettings.asset", R"({"type": "GameSettings", "maxHearts": 3})"}});
+    Loader().LoadAssetBundle("settings", true);
+    ASSERT_TRUE(WaitUntilLoaded("settings"));
+    for (const bool local : {true, false}) {
+        settings._useLocalResources = local;
+        EXPECT_EQ(ResourceManager::GetGameSettings()->maxHearts, local ? 5 : 3);
+        EXPECT_EQ(AssetBundlesLoader::GetBoosterSettings("", "BoosterSettings") != nullptr, local);
+    }
+}
+
+TEST_F(BundlesTest, TheTownLoadsTheArtThatItsStoryNeedsOnceTheNetworkIsBack)
+{
+    QuestSystem::CreateInstance(true)->Chapters[""] = std::make_shared<Chapter>(2);
+    for (const char* name : {"loc1def", "loc1rep", "loc1repcommon", "loc3def", "loc3rep", "loc4rep"})
+        Publish(name, {{"Art.asset", R"({"type": "SpriteAssetData", "m_Sprites": ["./well"]})"}, {"well.svg", R"(<svg viewBox="0 0 8 8"/>)"}});
+    const auto town = Build(R"({"SpriteRenderer": {}, "LocationAssetManager": {"locationParts": [{"bundleName": "loc1def"},
+        {"bundleName": "loc1rep", "atlases": [{"spriteAtlasName": "Art", "assets": [{"spritePath": "well", "spriteRenderers": ["/"]}]}]},
+        {"bundleName": "loc3def"}, {"bundleName": "loc3rep"}, {"bundleName": "loc4rep"}]}})");
+
+    const auto art = std::make_shared<LocationBundlesController>();
+    bool done = false;
+    Network::SetReachable(false);
+    art->LoadAssetsToScene({}, [&](bool) { done = true; });
+    Play("wait 3\nexpect not object LostConnection");
+    EXPECT_EQ(art->GetProgressString(), "0/3");
+
+    Network::SetReachable(true);
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+    EXPECT_TRUE(town->GetComponent<SpriteRenderer>()->sprite);
+    EXPECT_FALSE(Loader().IsAssetBundleLoaded("loc3rep"));
+    EXPECT_TRUE(WaitUntilLoaded("loc3rep"));
+    EXPECT_EQ(server.Requests().size(), 4u);
+}
+
+TEST_F(BundlesTest, TheBuiltInListServesOnlyPlayersWithinTheBuiltInLevels)
+{
+    EXPECT_GT(settings.AbLevels.at(0), Game().GameSettings()->GetMaxMatch3Level(Match3Type::Default, "") + settings.ABLoadForwardNum);
+    EXPECT_TRUE(StorageController::ReadBundlesJson());
+    Game().SetMatch3LevelHacked(settings.AbLevels[0]);
+    EXPECT_FALSE(StorageController::ReadBundlesJson());
+    Files::Write(LocalStorage::SavePath(), "rubbish");
+    Local().ClearSave();
+    EXPECT_TRUE(StorageController::ReadBundlesJson());
+}
+
+TEST_F(BundlesTest, ABadListNeverReplacesAGoodOne)
+{
+    const std::string good = R"({"data": {"short": 12, "long": {"v": 7, "fs": 345}, "../escape": 1}})";
+    ASSERT_TRUE(StorageController::ProcessBundleList(good));
+    EXPECT_EQ(Loader().GetBundleURL("short"), server.Url(PathOf("short", 12)));
+    EXPECT_EQ(Loader().GetBundleSize("long"), 345);
+    EXPECT_FALSE(Loader().IsServerContainsBundle("../escape"));
+    for (const char* bad : {"", "<html>", R"({"data": {}})", R"({"data": {"a": 0}})"})
+        EXPECT_FALSE(StorageController::ProcessBundleList(bad)) << bad;
+
+    RandomGenerator random(3);
+    for (int i = 0; i < 1000; ++i) {
+        const std::string before = StoredList();
+        const std::string text = Mutated(good, random);
+        const bool accepted = StorageController::ProcessBundleList(text);
+        ASSERT_EQ(StoredList(), accepted ? text : before);
+        ASSERT_TRUE(StorageController::ReadBundlesJson());
+    }
+}
+
+TEST_F(BundlesTest, ADamagedDownloadIsNeitherLoadedNorCached)
+{
+    constexpr int Count = 1000;
+    const std::string archive = WriteZip({{"note.txt", "hello"}});
+    server.Route("*", [&archive, random = RandomGenerator(4)](const auto&) mutable { return LoopbackServer::Response{Mutated(archive, random)}; });
+    for (int i = 0; i < Count; ++i) {
+        const std::string name = std::to_string(i);
+        Loader().AddBundleParams({name, server.Url("/" + name)});
+        Loader().LoadAssetBundle(name, false);
+        RunFrames();
+    }
+    RunSeconds(1);
+    int refused = 0;
+    for (int i = 0; i < Count; ++i) {
+        const std::string name = std::to_string(i);
+        const auto note = Loader().GetBundleAsset<TextAsset>(name, "note.txt");
+        ASSERT_TRUE(!note || note->text == "hello");
+        ASSERT_EQ(Loader().IsBundleCached(name), Loader().IsAssetBundleLoaded(name));
+        refused += !Loader().IsAssetBundleLoaded(name);
+    }
+    EXPECT_GT(refused, Count / 2);
+}
+
+TEST_F(BundlesTest, ArtThatIsOnlyNamedIsFilledIn)
+{
+    AddAsset("AssetReferences/Coin.asset", R"({"type": "AssetReferenceSO", "sprite": "ui/icons#coin"})");
+    AddAsset("Icons.asset", R"({"type": "SpriteDataBase", "assetDatas": [{"name": "coin", "bundleName": "absent", "resourcePath": "ui/icons/coin"}]})");
+    const auto offer = Build(R"({"active": false, "Image": {}, "Button": {}, "UISpriteAssetReference": {"MainInfo": {"assetName": "Coin"}},
+        "UIButtonAssetReference": {"PressedSpriteInfo": {"assetName": "Coin"}, "DisabledSpriteInfo": {"bundleName": "b", "assetName": "Coin"}}})");
+    AssetReferenceUtils::LoadAssets(offer);
+
+    const auto coin = Assets::Load<SpriteDataBase>("Icons")->GetAsset("coin");
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(offer->GetComponent<Image>()->GetSprite(), coin);
+    EXPECT_EQ(offer->GetComponent<Button>()->sprites.pressed, coin);
+    EXPECT_FALSE(offer->GetComponent<Button>()->sprites.disabled);
+    EXPECT_THROW(ResourceManager::GetAssetByReference<TextAsset>("Coin"), Error);
+}
+
+} // namespace

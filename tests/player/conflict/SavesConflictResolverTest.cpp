@@ -1,0 +1,154 @@
+#include "player/conflict/SavesConflictResolver.h"
+
+#include "engine/data/Files.h"
+#include "engine/reflect/Codec.h"
+#include "game/SceneLoader.h"
+#include "gametool/script/Script.h"
+#include "player/save/SaveMessages.h"
+#include "player/save/SaveUserData.h"
+#include "quests/QuestSystem.h"
+#include "server/accounts/GameServerAccount.h"
+#include "support/PlayerTest.h"
+
+using namespace engine;
+using enum ResolveResult;
+using gametool::Play;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// A player at level 20 with 1,000 coins, and a server that notes what it is asked to do.
+class SavesConflictResolverTest : public PlayerTest, public ISaveServer {
+protected:
+    SavesConflictResolverTest() { ResetDevice(); }
+
+    void ResetDevice()
+    {
+        Game().SetCurrency(1000, SoftCurrencyType::Coins);
+        Game().SetMatch3Level(20);
+        results.clear();
+        requests.clear();
+    }
+
+    void ServerHolds(int level, int coins)
+    {
+        answer = fmt::format(R"({{"status": "ok", "data": {{"date": "77", "state": {{"progressData": {{"MaxMatch3Level": {}, "Currencys": [{{"type": 1, "value": {}}}]}}}}}}}})", level, coins);
+    }
+
+    void LoadSave(Account, std::function<void(std::shared_ptr<SaveResponce>)> callback) override
+    {
+        callback(FromJson<std::shared_ptr<SaveResponce>>(Json::Parse(answer)));
+    }
+    void UploadSavePublic(Account, std::shared_ptr<SaveUserData>, bool force) override { requests.push_back(force ? "forced upload" : "upload"); }
+    void LinkService(Account, const std::string& reason) override { requests.push_back("link " + reason); }
+    void ChangeAccount(Account other) override { requests.push_back("change to " + other->UserTag); }
+
+    void LogIn() { resolver.ResolveSaveConflictOnStart(account, note); }
+
+    std::string answer;
+    std::vector<std::string> requests;
+    std::vector<ResolveResult> results;
+    const Account account = std::make_shared<GameServerAccount>();
+    const SavesConflictResolver::Callback note = [this](ResolveResult result) { results.push_back(result); };
+    SavesConflictResolver resolver{*this};
+};
+
+TEST_F(SavesConflictResolverTest, ASaveThatIsAheadInBothWinsUnasked)
+{
+    const std::tuple<int, int, ResolveResult> cases[] = {{20, 1000, KeepLocalSaves}, {19, 999, KeepLocalSaves}, {20, 1001, GetServerSaves}, {30, 1000, GetServerSaves}};
+    for (const auto& [level, coins, expected] : cases) {
+        ResetDevice();
+        ServerHolds(level, coins);
+        LogIn();
+        EXPECT_THAT(results, ElementsAre(expected)) << level << " " << coins;
+        EXPECT_EQ(requests.size(), expected == KeepLocalSaves ? 1u : 0u);
+        Restart();
+        EXPECT_EQ(Game().GetCoins(), expected == KeepLocalSaves ? 1000 : coins);
+        EXPECT_EQ(account->SaveDate, "77");
+    }
+}
+
+TEST_F(SavesConflictResolverTest, OtherwiseThePlayerChoosesAndIsAskedTwice)
+{
+    const auto quest = QuestSystem::CreateInstance(true)->AllQuests["only here"] = std::make_shared<Quest>();
+    quest->Status = Quest::State::Complete;
+    ServerHolds(25, 900);
+    LogIn();
+    Play(R"(wait-for window SavesResolverWindow
+            expect text 20 Device
+            expect text 900 Cloud
+            back
+            tap Device/Choose
+            wait 1
+            tap No
+            wait 1
+            tap Cloud/Choose
+            wait 1
+            expect text 25 Confirmation
+            expect not overflow)");
+    EXPECT_THAT(results, IsEmpty());
+    EXPECT_EQ(resolver.CurrentResolveStatus(), ResolveStatus::ResolvingSaves);
+
+    Play("tap Yes\nwait-for closed SavesResolverWindow");
+    EXPECT_THAT(results, ElementsAre(GetServerSaves));
+    EXPECT_EQ(resolver.CurrentResolveStatus(), ResolveStatus::Resolved);
+    EXPECT_EQ(Game().GetMaxMatch3Level(), 25);
+    EXPECT_EQ(quest->Status, Quest::State::Locked);
+
+    ResetDevice();
+    LogIn();
+    Play("wait 1\nexpect not object Confirmation\ntap Device/Choose\nwait 1\ntap Yes\nwait-for closed SavesResolverWindow");
+    EXPECT_THAT(results, ElementsAre(KeepLocalSaves));
+    EXPECT_THAT(requests, ElementsAre("forced upload"));
+}
+
+TEST_F(SavesConflictResolverTest, ASaveThatThisDeviceUploadedLastIsNoConflict)
+{
+    Progress().UpdateSyncValue();
+    Progress().LastSaveDate = 77;
+    Storage().SaveAll();
+    answer = R"({"status": "ok", "data": {"date": "77", "state": )" + Storage().Data().ToString() + "}}";
+    Game().TrySpendCoins(500);
+    LogIn();
+    EXPECT_THAT(results, ElementsAre(KeepLocalSaves));
+}
+
+TEST_F(SavesConflictResolverTest, DuringALevelOnlyAFacebookLoginAsks)
+{
+    SceneLoader::Instance()->CurrentSceneName = "Match3Scene";
+    ServerHolds(25, 900);
+    LogIn();
+    Play("wait 1\nexpect not object SavesResolverWindow");
+
+    ServerHolds(50, 5000);
+    resolver.ResolveAccountFBIDConflict(account, std::make_shared<GameServerAccount>("other"), "facebook", note);
+    Play("wait 1\ntap Cloud/Choose\nwait 1\ntap Yes");
+    EXPECT_THAT(requests, ElementsAre("change to other"));
+    EXPECT_THAT(results, ElementsAre(GetServerSaves));
+}
+
+TEST_F(SavesConflictResolverTest, TheDevicesSaveIsUploadedToAnEmptyServerButNotToOneThatFailed)
+{
+    const std::pair<const char*, size_t> cases[] = {{"null", 0}, {R"({"status": "error"})", 0}, {R"({"status": "ok"})", 1}, {R"({"status": "ok", "data": {"state": {}}})", 1}, {R"({"status": "ok", "data": {"state": ""}})", 1}};
+    for (const auto& [text, uploads] : cases) {
+        ResetDevice();
+        answer = text;
+        LogIn();
+        EXPECT_THAT(results, ElementsAre(KeepLocalSaves)) << text;
+        EXPECT_EQ(requests.size(), uploads) << text;
+        EXPECT_EQ(account->SaveDate.empty(), uploads == 0);
+    }
+}
+
+TEST_F(SavesConflictResolverTest, TheServersSaveReplacesADamagedFile)
+{
+    Files::Write(LocalStorage::SavePath(), "rubbish");
+    Local().ClearSave();
+    ServerHolds(3, 10);
+    LogIn();
+    Restart();
+    EXPECT_EQ(Game().GetMaxMatch3Level(), 3);
+}
+
+} // namespace

@@ -1,0 +1,240 @@
+#include "content/ResourceManager.h"
+#include "core/KelpConstants.h"
+#include "engine/base/Folders.h"
+#include "engine/data/Clock.h"
+#include "engine/data/Files.h"
+#include "engine/data/KeyValueStore.h"
+#include "engine/reflect/Codec.h"
+#include "game/SceneLoader.h"
+#include "game/settings/GeneralSettings.h"
+#include "player/RepairSaveManager.h"
+#include "player/save/SaveUserData.h"
+#include "player/save/StringCipher.h"
+#include "quests/QuestSystem.h"
+#include "support/Mutation.h"
+#include "support/PlayerTest.h"
+
+#include <csignal>
+#include <ctime>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace engine;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class SaveTest : public PlayerTest {
+protected:
+    static std::string SaveFile() { return Files::Read(LocalStorage::SavePath()).value_or(""); }
+
+    static std::shared_ptr<SaveUserData> Reread()
+    {
+        Local().ClearSave();
+        return Local().GetLocalSaves();
+    }
+
+    static void PlayForAYear()
+    {
+        SaveUserData& save = Storage().Data();
+        for (int i = 0; i < 300; ++i)
+            save.questData.quests.push_back({fmt::format("chapter_quest_{}", i), Quest::State::Complete});
+        for (int i = 0; i < 50; ++i) {
+            const std::string name = fmt::format("a_fairly_long_name_{}", i);
+            save.fueData.SaveFue(name);
+            save.adjustData.AddEvent(name);
+            save.shopData.shopItems.push_back({name});
+            save.characterData.characters.push_back({name, name, true, {1.5f, 2, 3}});
+            save.iapData.IAPHistory._itemsList.push_back({name, 1});
+        }
+        save.eventData.events.push_back(std::make_shared<EventData::SEvent>("harvest"));
+        Storage().SaveAll();
+    }
+};
+
+TEST_F(SaveTest, TheCipherAndTheSignatureAgreeWithTheOpensslCommand)
+{
+    EXPECT_EQ(StringCipher::Encrypt("Grüße from the town", "qk4wexr7tmp0fyab"), "BLHP9x/IZyDSzXQ/LP2y4dgFhibLkcpNBqRQKaRV+2w=");
+    EXPECT_EQ(StringCipher::Decrypt("BLHP9x/IZyDSzXQ/LP2y4dgFhibLkcpNBqRQKaRV+2w=", "qk4wexr7tmp0fyab"), "Grüße from the town");
+    EXPECT_EQ(StringCipher::ComputeHmac("abc", "key"), "T9CyFSdu8S8rPkyOysKBFJi2Vvw=");
+    EXPECT_THROW(StringCipher::Decrypt("not Base64!", "key"), Error);
+}
+
+TEST_F(SaveTest, EverythingSurvivesInAnEncipheredFile)
+{
+    PlayForAYear();
+    Game().SetUserInput("name", "Ada");
+    EXPECT_THAT(SaveFile(), Not(HasSubstr("progressData")));
+    const std::string text = Storage().Data().ToString();
+    EXPECT_EQ(Reread()->ToString(), text);
+    Restart();
+    EXPECT_EQ(Game().GetUserInput("name"), "Ada");
+    EXPECT_TRUE(Storage().Data().eventData.GetEventSave("harvest"));
+
+    for (const char* stored : {R"({"progressData":{"Hearts":5,"SafeBoxCoinCount":0,"CurrentP":20,)", R"("SHBlock":{})", "\"\u0441haracters\":[{", R"("Position":{"x":1.5,)", R"({"typeInfo":{"fullName":"EventData+SEvent"},"JSONnodeData":"{\"id\":)"})
+        EXPECT_THAT(text, HasSubstr(stored));
+    EXPECT_EQ(Json::Parse(text).Size(), 22u);
+}
+
+TEST_F(SaveTest, AnOlderSaveGainsWhatItLacksAndKeepsItsEventCurrency)
+{
+    const auto save = SaveUserData::Parse(R"({"unknown": 1, "progressData": {"additionalMatch3Levels": [], "Boosters": [2],
+        "Currencys": [{"type": 1, "value": -7}, {"type": 1000, "value": 33}]}})");
+    ProgressData& progress = save->progressData;
+    progress.Update();
+    EXPECT_EQ(progress.Coins(), 0);
+    EXPECT_EQ(progress.Stars(), 0);
+    EXPECT_EQ(progress.GetCurrency(SoftCurrencyType::Hallowen), 33);
+    EXPECT_EQ(progress.GetBooster(BoosterType::CakeSpade), 0);
+    EXPECT_TRUE(progress.GetMatch3Data("Materials"));
+    EXPECT_EQ(save->zephyPassDatas.freeclain.size(), 31u);
+}
+
+TEST_F(SaveTest, ADamagedEventIsDroppedAloneAndNoOtherTypeIsMade)
+{
+    const auto section = FromJson<EventData>(Json::Parse(R"({"items": [
+        {"typeInfo": {"fullName": "GameSettings"}, "JSONnodeData": "{}"},
+        {"typeInfo": {"fullName": "EventData+SEvent"}, "JSONnodeData": "{\"id\":"},
+        {"typeInfo": {"fullName": "EventData+SEvent"}, "JSONnodeData": "{\"id\":\"kept\"}"}]})"));
+    ASSERT_EQ(section.events.size(), 1u);
+    EXPECT_EQ(section.events[0]->id, "kept");
+}
+
+TEST_F(SaveTest, NothingIsSavedDuringALevelOrARebuild)
+{
+    const std::string before = SaveFile();
+    SceneLoader::Instance()->CurrentSceneName = "Match3Scene";
+    Game().AddCoins(1);
+    Storage().WaitForReapply = true;
+    Storage().SaveAll(true);
+    EXPECT_EQ(SaveFile(), before);
+    Storage().WaitForReapply = false;
+    Storage().SaveAll(true);
+    EXPECT_NE(SaveFile(), before);
+}
+
+TEST_F(SaveTest, ALongAbsenceMakesTheReturnEasier)
+{
+    for (const auto [seconds, bonus] : {std::pair{172799, 0}, {172800, 20}, {345599, 20}, {345600, 30}, {-400000, 0}}) {
+        Storage().SaveAll();
+        const int before = Progress().CurrentP;
+        Clock::Jump(TimeSpan::FromSeconds(seconds));
+        Restart();
+        EXPECT_EQ(Progress().CurrentP - before, bonus) << seconds;
+    }
+}
+
+TEST_F(SaveTest, ADamagedFileGivesANewGameAndStaysUntilTheNextSave)
+{
+    Game().SetMatch3Level(9);
+    Files::Write(LocalStorage::SavePath(), "rubbish");
+    Restart();
+    EXPECT_EQ(Game().GetMatch3Level(), 1);
+    EXPECT_TRUE(Local().isInitialSave);
+    EXPECT_EQ(SaveFile(), "rubbish");
+}
+
+TEST_F(SaveTest, NoMutationOfTheFileCrashesTheStart)
+{
+    RandomGenerator random(1);
+    for (const bool plain : {false, true}) {
+        ResourceManager::GetGeneralSettings()->DontEncryptLocalSaves = plain;
+        Storage().SaveAll();
+        const std::string good = SaveFile();
+        for (int i = 0; i < 500; ++i) {
+            const std::string damaged = Mutated(good, random);
+            std::ofstream(LocalStorage::SavePath(), std::ios::binary) << damaged;
+            if (const auto save = Reread()) {
+                save->Apply();
+                save->Update();
+            }
+            ASSERT_EQ(SaveFile(), damaged);
+        }
+    }
+}
+
+TEST_F(SaveTest, AProcessKilledWhileSavingLeavesAWholeSave)
+{
+    PlayForAYear();
+    RandomGenerator random(2);
+    for (int i = 0; i < 200; ++i) {
+        const pid_t player = fork();
+        ASSERT_NE(player, -1);
+        if (player == 0) {
+            for (;;)
+                Game().AddCoins(1);
+        }
+        usleep(random.Range(0, 20000));
+        kill(player, SIGKILL);
+        waitpid(player, nullptr, 0);
+        const auto save = Reread();
+        ASSERT_TRUE(save) << "after kill " << i;
+        ASSERT_EQ(save->questData.quests.size(), 300u);
+    }
+}
+
+TEST_F(SaveTest, AFullDiskKeepsTheOldSaveAndIsReported)
+{
+    const std::string before = SaveFile();
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{100, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool saved = Guarded([] { Game().AddCoins(5); });
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_FALSE(saved);
+    ExpectError("data.json");
+    EXPECT_EQ(SaveFile(), before);
+}
+
+/// Prints a figure; run it on a release build with --gtest_also_run_disabled_tests.
+TEST_F(SaveTest, DISABLED_CostOfSavingALateGame)
+{
+    constexpr int Saves = 100;
+    PlayForAYear();
+    const std::clock_t start = std::clock();
+    for (int i = 0; i < Saves; ++i)
+        Storage().SaveAll();
+    std::printf("%.2f ms of CPU for %zu bytes\n", 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / Saves, SaveFile().size());
+}
+
+TEST_F(SaveTest, TheTokenIsNotStoredInTheClearAndGoesWithThePlayersData)
+{
+    LocalStorage::SaveGameToken("secret-token");
+    Files::Write(DataFolder() + "/Images/friend.png", "picture");
+    KeyValueStore::Reload();
+    EXPECT_EQ(LocalStorage::GetGameToken(), "secret-token");
+    EXPECT_THAT(KeyValueStore::GetString(KelpConstants::GetKeyGameToken()), Not(HasSubstr("secret")));
+
+    Local().DeleteSave();
+    KeyValueStore::Reload();
+    EXPECT_FALSE(LocalStorage::GetGameToken());
+    EXPECT_FALSE(StorageController::SaveExists());
+    EXPECT_FALSE(Files::FolderExists(DataFolder() + "/Images"));
+}
+
+TEST_F(SaveTest, QuestsAreRestoredAndThoseLeftBehindCompleted)
+{
+    using enum Quest::State;
+    const auto story = QuestSystem::CreateInstance(true);
+    story->CurrentChaperId = "training";
+    const auto chapter = story->Chapters["training"] = std::make_shared<Chapter>(0, 2);
+    const auto yesterday = std::make_shared<Day>(1, chapter);
+    const auto today = std::make_shared<Day>(2, chapter);
+    const auto forgotten = story->AllQuests["forgotten"] = std::make_shared<Quest>(Quest{"forgotten", Available, {}, {"done", "next"}, yesterday});
+    const auto done = story->AllQuests["done"] = std::make_shared<Quest>(Quest{"done", Complete, {}, {}, today});
+    const auto next = story->AllQuests["next"] = std::make_shared<Quest>(Quest{"next", Locked, {}, {}, today});
+    Storage().SaveAll();
+    EXPECT_EQ(Storage().Data().questData.quests.size(), 2u);
+
+    forgotten->Status = done->Status = Locked;
+    chapter->CurrentDayId = 1;
+    Restart();
+    EXPECT_THAT((std::array{forgotten->Status, done->Status, next->Status}), testing::ElementsAre(Complete, Complete, Available));
+}
+
+} // namespace
