@@ -27,7 +27,10 @@ protected:
     BundlesTest() { settings.serverBaseUrls.at(static_cast<int>(settings.environment)) = server.Url(); }
 
     static AssetBundlesLoader& Loader() { return *AssetBundlesLoader::Instance(); }
-    static bool WaitUntilLoaded(const std::string& name) { return RunUntil([&] { return Loader().IsAssetBundleLoaded(name); }, 5); }
+    static bool WaitUntilLoaded(const std::string& name)
+    {
+        return RunUntil([&] { return Loader().IsAssetBundleLoaded(name); }, 5);
+    }
 
     std::string PathOf(const std::string& name, int version = 1) const
     {
@@ -35,7 +38,8 @@ protected:
     }
     std::string StoredList() const
     {
-        return Files::Read(fmt::format("{}/bundles_{}.json", DataFolder(), settings.MajorBundleVersionInt())).value_or("");
+        return Files::Read(fmt::format("{}/bundles_{}.json", DataFolder(), settings.MajorBundleVersionInt()))
+            .value_or("");
     }
 
     void Publish(const std::string& name, const ZipEntries& files = {{"note.txt", "hello"}}, int version = 1)
@@ -57,7 +61,8 @@ TEST_F(BundlesTest, ABundleIsFetchedOnceForEachVersion)
         Publish("notes", {{"note.txt", std::to_string(version)}}, version);
         Loader().LoadAssetBundle("notes", true);
         ASSERT_TRUE(WaitUntilLoaded("notes"));
-        EXPECT_EQ(Loader().GetBundleAsset<TextAsset>("notes", "Assets/Resources/Note.txt")->text, std::to_string(version));
+        EXPECT_EQ(Loader().GetBundleAsset<TextAsset>("notes", "Assets/Resources/Note.txt")->text,
+                  std::to_string(version));
         EXPECT_FALSE(RemoteFileLoader::CreateInstance(true)->IsAssetBundleLoaded("notes"));
         Loader().UnloadAssetBundle("notes", true);
     }
@@ -68,7 +73,8 @@ TEST_F(BundlesTest, ABundleIsFetchedOnceForEachVersion)
 
 TEST_F(BundlesTest, AMissingLevelOpensTheDownloadAndARefusalOffersAnotherTry)
 {
-    const ZipEntries levels{{"leveldesign/MainLevels/st101.xml", Assets::Load<TextAsset>("leveldesign/MainLevels/st001")->text}};
+    const ZipEntries levels{
+        {"leveldesign/MainLevels/st101.xml", Assets::Load<TextAsset>("leveldesign/MainLevels/st001")->text}};
     Publish("levels1", levels);
     server.Serve(PathOf("levels1"), "", 404);
     EXPECT_TRUE(Loader().GetMatch3LevelData(1, "st001"));
@@ -134,8 +140,10 @@ TEST_F(BundlesTest, TheTownLoadsTheArtThatItsStoryNeedsOnceTheNetworkIsBack)
 {
     QuestSystem::CreateInstance(true)->Chapters[""] = std::make_shared<Chapter>(2);
     for (const char* name : {"loc1def", "loc1rep", "loc1repcommon", "loc3def", "loc3rep", "loc4rep"})
-        Publish(name, {{"Art.asset", R"({"type": "SpriteAssetData", "m_Sprites": ["./well"]})"}, {"well.svg", R"(<svg viewBox="0 0 8 8"/>)"}});
-    const auto town = Build(R"({"SpriteRenderer": {}, "LocationAssetManager": {"locationParts": [{"bundleName": "loc1def"},
+        Publish(name, {{"Art.asset", R"({"type": "SpriteAssetData", "m_Sprites": ["./well"]})"},
+                       {"well.svg", R"(<svg viewBox="0 0 8 8"><circle r="4"/></svg>)"}});
+    const auto town =
+        Build(R"({"SpriteRenderer": {}, "LocationAssetManager": {"locationParts": [{"bundleName": "loc1def"},
         {"bundleName": "loc1rep", "atlases": [{"spriteAtlasName": "Art", "assets": [{"spritePath": "well", "spriteRenderers": ["/"]}]}]},
         {"bundleName": "loc3def"}, {"bundleName": "loc3rep"}, {"bundleName": "loc4rep"}]}})");
 
@@ -156,7 +164,8 @@ TEST_F(BundlesTest, TheTownLoadsTheArtThatItsStoryNeedsOnceTheNetworkIsBack)
 
 TEST_F(BundlesTest, TheBuiltInListServesOnlyPlayersWithinTheBuiltInLevels)
 {
-    EXPECT_GT(settings.AbLevels.at(0), Game().GameSettings()->GetMaxMatch3Level(Match3Type::Default, "") + settings.ABLoadForwardNum);
+    EXPECT_GT(settings.AbLevels.at(0),
+              Game().GameSettings()->GetMaxMatch3Level(Match3Type::Default, "") + settings.ABLoadForwardNum);
     EXPECT_TRUE(StorageController::ReadBundlesJson());
     Game().SetMatch3LevelHacked(settings.AbLevels[0]);
     EXPECT_FALSE(StorageController::ReadBundlesJson());
@@ -189,7 +198,9 @@ TEST_F(BundlesTest, ADamagedDownloadIsNeitherLoadedNorCached)
 {
     constexpr int Count = 1000;
     const std::string archive = WriteZip({{"note.txt", "hello"}});
-    server.Route("*", [&archive, random = RandomGenerator(4)](const auto&) mutable { return LoopbackServer::Response{Mutated(archive, random)}; });
+    server.Route("*", [&archive, random = RandomGenerator(4)](const auto&) mutable {
+        return LoopbackServer::Response{Mutated(archive, random)};
+    });
     for (int i = 0; i < Count; ++i) {
         const std::string name = std::to_string(i);
         Loader().AddBundleParams({name, server.Url("/" + name)});
@@ -211,8 +222,11 @@ TEST_F(BundlesTest, ADamagedDownloadIsNeitherLoadedNorCached)
 TEST_F(BundlesTest, ArtThatIsOnlyNamedIsFilledIn)
 {
     AddAsset("AssetReferences/Coin.asset", R"({"type": "AssetReferenceSO", "sprite": "ui/icons#coin"})");
-    AddAsset("Icons.asset", R"({"type": "SpriteDataBase", "assetDatas": [{"name": "coin", "bundleName": "absent", "resourcePath": "ui/icons/coin"}]})");
-    const auto offer = Build(R"({"active": false, "Image": {}, "Button": {}, "UISpriteAssetReference": {"MainInfo": {"assetName": "Coin"}},
+    AddAsset(
+        "Icons.asset",
+        R"({"type": "SpriteDataBase", "assetDatas": [{"name": "coin", "bundleName": "absent", "resourcePath": "ui/icons/coin"}]})");
+    const auto offer = Build(
+        R"({"active": false, "Image": {}, "Button": {}, "UISpriteAssetReference": {"MainInfo": {"assetName": "Coin"}},
         "UIButtonAssetReference": {"PressedSpriteInfo": {"assetName": "Coin"}, "DisabledSpriteInfo": {"bundleName": "b", "assetName": "Coin"}}})");
     AssetReferenceUtils::LoadAssets(offer);
 

@@ -26,7 +26,8 @@ TEST_F(RewardsTest, AListFromAnOfferGrantsEachKind)
     const int coins = Game().GetCoins();
     Progress().Hearts = 4;
     List(R"([{"id": "timed_rainbow", "amount": "30"}, {"id": 7, "amount": 2}, {"id": "Timed_Lives", "amount": 90},
-             {"id": "Bomb_FishFly", "amount": 5}, {"id": "RandomCoins", "amount": 40}, {"id": "OneLiveRefill", "amount": 3}])").ReceiveAllRewards();
+             {"id": "Bomb_FishFly", "amount": 5}, {"id": "RandomCoins", "amount": 40}, {"id": "OneLiveRefill", "amount": 3}])")
+        .ReceiveAllRewards();
     EXPECT_EQ(Game().GetInfinityTimedBoosterTimeLeft(1), 1800);
     EXPECT_EQ(Game().GetBoosterCount(BoosterType::WoodenSpoon), 2);
     EXPECT_EQ(Game().GetInfinityLivesTimeLeft(), 90);
@@ -49,7 +50,8 @@ TEST_F(RewardsTest, DurationsShowAsMinutesOrAsAllTheirHours)
 
 TEST_F(RewardsTest, BoostersAreShownByRankAndCoinsLast)
 {
-    RewardsList list = List(R"([{"id": "Coins", "amount": 5}, {"id": "Timed_Lives", "amount": 3}, {"id": "WoodenSpoon", "amount": 2},
+    RewardsList list =
+        List(R"([{"id": "Coins", "amount": 5}, {"id": "Timed_Lives", "amount": 3}, {"id": "WoodenSpoon", "amount": 2},
         {"id": "Coins", "amount": 6}, {"id": "CakeSpade", "amount": 4}, {"id": "Bomb_Rainbow", "amount": 1}])");
     ShopBaseRewardComparer::Sort(list.Rewards);
     EXPECT_TRUE(std::ranges::is_sorted(list.Rewards, {}, &BaseReward::GetAmount));
@@ -75,7 +77,8 @@ TEST_F(RewardsTest, APlainPackGrantsAllItsGiftsAndAWeightedOneDrawsOne)
     EXPECT_NEAR(rare, 100, 30);
     EXPECT_EQ(Game().GetBoosterCount(BoosterType::Bomb_V), 0);
     EXPECT_EQ(Game().GetInfinityTimedBoosterTimeLeft(3), (400 - rare) * 60);
-    EXPECT_EQ(std::dynamic_pointer_cast<WeightedBoosterGift>(lottery->GetGift(0)->Clone())->ValueType(), BoosterType::Bomb_X);
+    EXPECT_EQ(std::dynamic_pointer_cast<WeightedBoosterGift>(lottery->GetGift(0)->Clone())->ValueType(),
+              BoosterType::Bomb_X);
 }
 
 TEST_F(RewardsTest, TheInboxLifeIsRefusedWithANoticeWhenHeartsAreFull)

@@ -13,8 +13,6 @@ inline std::string Mutated(std::string bytes, engine::RandomGenerator& random)
     case 1: return bytes.erase(place(), random.Range(1, 9));
     case 2: return bytes.insert(place(), bytes.substr(place(), 12));
     case 3: return bytes.insert(place(), "99999999999");
-    default:
-        bytes[place()] ^= static_cast<char>(random.Range(1, 256));
-        return bytes;
+    default: bytes[place()] ^= static_cast<char>(random.Range(1, 256)); return bytes;
     }
 }

@@ -178,7 +178,11 @@ void BundleLoader::OnDownloadFailed(const std::string& bundleName, bool necessar
 
 bool BundleLoader::IsAwaitingRetry(const std::string& bundleName) const
 {
-    return std::ranges::count(_bundlesLoadFailed, bundleName) > 0;
+    if (std::ranges::count(_bundlesLoadFailed, bundleName) == 0)
+        return false;
+    // Someone else may have taken the popup over, and then no answer comes.
+    const auto popup = UIMainController::Instance()->GetWindow(UIConstants::POPUP_LOST_CONNECTION);
+    return popup && popup->IsWindowVisible();
 }
 
 TrackBundlesData BundleLoader::DescribeBuild()

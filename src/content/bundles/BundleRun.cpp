@@ -37,9 +37,7 @@ bool BundleRun::IsLoadingScreenRequeired() const
 void BundleRun::StartAsking()
 {
     asking.Stop();
-    const RoutineHandle started = AssetBundlesLoader::Instance()->StartRoutine(DoTasks());
-    if (started.IsRunning())
-        asking = started;
+    asking = AssetBundlesLoader::Instance()->StartRoutine(DoTasks());
 }
 
 Routine BundleRun::DoTasks()

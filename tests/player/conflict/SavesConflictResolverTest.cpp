@@ -33,14 +33,19 @@ protected:
 
     void ServerHolds(int level, int coins)
     {
-        answer = fmt::format(R"({{"status": "ok", "data": {{"date": "77", "state": {{"progressData": {{"MaxMatch3Level": {}, "Currencys": [{{"type": 1, "value": {}}}]}}}}}}}})", level, coins);
+        answer = fmt::format(
+            R"({{"status": "ok", "data": {{"date": "77", "state": {{"progressData": {{"MaxMatch3Level": {}, "Currencys": [{{"type": 1, "value": {}}}]}}}}}}}})",
+            level, coins);
     }
 
     void LoadSave(Account, std::function<void(std::shared_ptr<SaveResponce>)> callback) override
     {
         callback(FromJson<std::shared_ptr<SaveResponce>>(Json::Parse(answer)));
     }
-    void UploadSavePublic(Account, std::shared_ptr<SaveUserData>, bool force) override { requests.push_back(force ? "forced upload" : "upload"); }
+    void UploadSavePublic(Account, std::shared_ptr<SaveUserData>, bool force) override
+    {
+        requests.push_back(force ? "forced upload" : "upload");
+    }
     void LinkService(Account, const std::string& reason) override { requests.push_back("link " + reason); }
     void ChangeAccount(Account other) override { requests.push_back("change to " + other->UserTag); }
 
@@ -56,7 +61,8 @@ protected:
 
 TEST_F(SavesConflictResolverTest, ASaveThatIsAheadInBothWinsUnasked)
 {
-    const std::tuple<int, int, ResolveResult> cases[] = {{20, 1000, KeepLocalSaves}, {19, 999, KeepLocalSaves}, {20, 1001, GetServerSaves}, {30, 1000, GetServerSaves}};
+    const std::tuple<int, int, ResolveResult> cases[] = {
+        {20, 1000, KeepLocalSaves}, {19, 999, KeepLocalSaves}, {20, 1001, GetServerSaves}, {30, 1000, GetServerSaves}};
     for (const auto& [level, coins, expected] : cases) {
         ResetDevice();
         ServerHolds(level, coins);
@@ -98,7 +104,8 @@ TEST_F(SavesConflictResolverTest, OtherwiseThePlayerChoosesAndIsAskedTwice)
 
     ResetDevice();
     LogIn();
-    Play("wait 1\nexpect not object Confirmation\ntap Device/Choose\nwait 1\ntap Yes\nwait-for closed SavesResolverWindow");
+    Play("wait 1\nexpect not object Confirmation\ntap Device/Choose\nwait 1\ntap Yes\nwait-for closed "
+         "SavesResolverWindow");
     EXPECT_THAT(results, ElementsAre(KeepLocalSaves));
     EXPECT_THAT(requests, ElementsAre("forced upload"));
 }
@@ -130,7 +137,11 @@ TEST_F(SavesConflictResolverTest, DuringALevelOnlyAFacebookLoginAsks)
 
 TEST_F(SavesConflictResolverTest, TheDevicesSaveIsUploadedToAnEmptyServerButNotToOneThatFailed)
 {
-    const std::pair<const char*, size_t> cases[] = {{"null", 0}, {R"({"status": "error"})", 0}, {R"({"status": "ok"})", 1}, {R"({"status": "ok", "data": {"state": {}}})", 1}, {R"({"status": "ok", "data": {"state": ""}})", 1}};
+    const std::pair<const char*, size_t> cases[] = {{"null", 0},
+                                                    {R"({"status": "error"})", 0},
+                                                    {R"({"status": "ok"})", 1},
+                                                    {R"({"status": "ok", "data": {"state": {}}})", 1},
+                                                    {R"({"status": "ok", "data": {"state": ""}})", 1}};
     for (const auto& [text, uploads] : cases) {
         ResetDevice();
         answer = text;

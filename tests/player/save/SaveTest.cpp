@@ -57,8 +57,10 @@ protected:
 
 TEST_F(SaveTest, TheCipherAndTheSignatureAgreeWithTheOpensslCommand)
 {
-    EXPECT_EQ(StringCipher::Encrypt("Grüße from the town", "qk4wexr7tmp0fyab"), "BLHP9x/IZyDSzXQ/LP2y4dgFhibLkcpNBqRQKaRV+2w=");
-    EXPECT_EQ(StringCipher::Decrypt("BLHP9x/IZyDSzXQ/LP2y4dgFhibLkcpNBqRQKaRV+2w=", "qk4wexr7tmp0fyab"), "Grüße from the town");
+    EXPECT_EQ(StringCipher::Encrypt("Grüße from the town", "qk4wexr7tmp0fyab"),
+              "BLHP9x/IZyDSzXQ/LP2y4dgFhibLkcpNBqRQKaRV+2w=");
+    EXPECT_EQ(StringCipher::Decrypt("BLHP9x/IZyDSzXQ/LP2y4dgFhibLkcpNBqRQKaRV+2w=", "qk4wexr7tmp0fyab"),
+              "Grüße from the town");
     EXPECT_EQ(StringCipher::ComputeHmac("abc", "key"), "T9CyFSdu8S8rPkyOysKBFJi2Vvw=");
     EXPECT_THROW(StringCipher::Decrypt("not Base64!", "key"), Error);
 }
@@ -74,14 +76,17 @@ TEST_F(SaveTest, EverythingSurvivesInAnEncipheredFile)
     EXPECT_EQ(Game().GetUserInput("name"), "Ada");
     EXPECT_TRUE(Storage().Data().eventData.GetEventSave("harvest"));
 
-    for (const char* stored : {R"({"progressData":{"Hearts":5,"SafeBoxCoinCount":0,"CurrentP":20,)", R"("SHBlock":{})", "\"\u0441haracters\":[{", R"("Position":{"x":1.5,)", R"({"typeInfo":{"fullName":"EventData+SEvent"},"JSONnodeData":"{\"id\":)"})
+    for (const char* stored : {R"({"progressData":{"Hearts":5,"SafeBoxCoinCount":0,"CurrentP":20,)", R"("SHBlock":{})",
+                               "\"\u0441haracters\":[{", R"("Position":{"x":1.5,)",
+                               R"({"typeInfo":{"fullName":"EventData+SEvent"},"JSONnodeData":"{\"id\":)"})
         EXPECT_THAT(text, HasSubstr(stored));
     EXPECT_EQ(Json::Parse(text).Size(), 22u);
 }
 
 TEST_F(SaveTest, AnOlderSaveGainsWhatItLacksAndKeepsItsEventCurrency)
 {
-    const auto save = SaveUserData::Parse(R"({"unknown": 1, "progressData": {"additionalMatch3Levels": [], "Boosters": [2],
+    const auto save =
+        SaveUserData::Parse(R"({"unknown": 1, "progressData": {"additionalMatch3Levels": [], "Boosters": [2],
         "Currencys": [{"type": 1, "value": -7}, {"type": 1000, "value": 33}]}})");
     ProgressData& progress = save->progressData;
     progress.Update();
@@ -159,6 +164,7 @@ TEST_F(SaveTest, NoMutationOfTheFileCrashesTheStart)
 TEST_F(SaveTest, AProcessKilledWhileSavingLeavesAWholeSave)
 {
     PlayForAYear();
+    const std::string first = SaveFile();
     RandomGenerator random(2);
     for (int i = 0; i < 200; ++i) {
         const pid_t player = fork();
@@ -174,6 +180,7 @@ TEST_F(SaveTest, AProcessKilledWhileSavingLeavesAWholeSave)
         ASSERT_TRUE(save) << "after kill " << i;
         ASSERT_EQ(save->questData.quests.size(), 300u);
     }
+    EXPECT_NE(SaveFile(), first) << "no save was ever completed";
 }
 
 TEST_F(SaveTest, AFullDiskKeepsTheOldSaveAndIsReported)
@@ -199,7 +206,8 @@ TEST_F(SaveTest, DISABLED_CostOfSavingALateGame)
     const std::clock_t start = std::clock();
     for (int i = 0; i < Saves; ++i)
         Storage().SaveAll();
-    std::printf("%.2f ms of CPU for %zu bytes\n", 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / Saves, SaveFile().size());
+    std::printf("%.2f ms of CPU for %zu bytes\n", 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / Saves,
+                SaveFile().size());
 }
 
 TEST_F(SaveTest, TheTokenIsNotStoredInTheClearAndGoesWithThePlayersData)
@@ -225,7 +233,8 @@ TEST_F(SaveTest, QuestsAreRestoredAndThoseLeftBehindCompleted)
     const auto chapter = story->Chapters["training"] = std::make_shared<Chapter>(0, 2);
     const auto yesterday = std::make_shared<Day>(1, chapter);
     const auto today = std::make_shared<Day>(2, chapter);
-    const auto forgotten = story->AllQuests["forgotten"] = std::make_shared<Quest>(Quest{"forgotten", Available, {}, {"done", "next"}, yesterday});
+    const auto forgotten = story->AllQuests["forgotten"] =
+        std::make_shared<Quest>(Quest{"forgotten", Available, {}, {"done", "next"}, yesterday});
     const auto done = story->AllQuests["done"] = std::make_shared<Quest>(Quest{"done", Complete, {}, {}, today});
     const auto next = story->AllQuests["next"] = std::make_shared<Quest>(Quest{"next", Locked, {}, {}, today});
     Storage().SaveAll();
@@ -234,7 +243,8 @@ TEST_F(SaveTest, QuestsAreRestoredAndThoseLeftBehindCompleted)
     forgotten->Status = done->Status = Locked;
     chapter->CurrentDayId = 1;
     Restart();
-    EXPECT_THAT((std::array{forgotten->Status, done->Status, next->Status}), testing::ElementsAre(Complete, Complete, Available));
+    EXPECT_THAT((std::array{forgotten->Status, done->Status, next->Status}),
+                testing::ElementsAre(Complete, Complete, Available));
 }
 
 } // namespace
