@@ -1,6 +1,8 @@
 #include "gametool/script/Driver.h"
 
 #include "engine/app/Application.h"
+#include "engine/graphics/Display.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Time.h"
@@ -27,8 +29,12 @@ void DrawEveryFrame(bool draw)
 
 void Step(int frames)
 {
-    for (; frames > 0 && !Application::IsQuitting(); --frames)
+    for (; frames > 0 && !Application::IsQuitting(); --frames) {
         Frame::Step(drawing);
+        // Without a window, a frame has nowhere to draw to by itself.
+        if (drawing)
+            Display::Compose();
+    }
 }
 
 void Wait(double seconds)
