@@ -18,12 +18,6 @@ using SwapExtension::SwapUnlocked;
 
 constexpr char IceSound[] = "ice_tap";
 
-void Squash(Ref<Component> element)
-{
-    if (const auto clips = element ? element->GetComponent<engine::ClipPlayer>() : nullptr)
-        clips->Play(CHIP_TAP_SQUASH_ANIM);
-}
-
 void React(const Component& element, const char* effect, const char* sound = nullptr)
 {
     if (sound)
@@ -49,13 +43,10 @@ DefaultHandlerVisitor& DefaultHandlerVisitor::GetInstance()
     return instance;
 }
 
-template <class Element>
-bool DefaultHandlerVisitor::PassOn(Ref<Element> element)
+void DefaultHandlerVisitor::Squash(Ref<Component> element) const
 {
-    if (!_selectedSlot)
-        return false;
-    CellTapHandler::OnClick(element);
-    return true;
+    if (const auto clips = element ? element->GetComponent<engine::ClipPlayer>() : nullptr)
+        clips->Play(CHIP_TAP_SQUASH_ANIM);
 }
 
 void DefaultHandlerVisitor::ClearSelection()
@@ -70,6 +61,11 @@ void DefaultHandlerVisitor::OnClick(Ref<Slot> slot)
         Squash(chip);
         React(*chip, "ChipTap");
     }
+    SelectOrSwap(slot);
+}
+
+void DefaultHandlerVisitor::SelectOrSwap(Ref<Slot> slot)
+{
     const Ref<Slot> selected = _selectedSlot;
     const Side side = HoldsFreeChip(selected) ? AnimationAssistant::GetSwapSide(slot, selected->GetChip()) : Side::Null;
     ClearSelection();

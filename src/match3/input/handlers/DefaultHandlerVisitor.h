@@ -52,15 +52,26 @@ public:
     void OnSwap(Ref<BubbleAbility> bubble, Side side) override;
     void OnSwap(Ref<SwapRocket> rocket, Side side) override;
 
-private:
+protected:
     /// While a cell is selected, a tap on an element counts as one on its cell.
     template <class Element>
-    bool PassOn(Ref<Element> element);
-    void SetOff(Ref<Chip> special);
+    bool PassOn(Ref<Element> element)
+    {
+        if (!_selectedSlot)
+            return false;
+        CellTapHandler::OnClick(element);
+        return true;
+    }
+    virtual void Squash(Ref<Component> element) const;
+    /// Selects the cell, or swaps the selected chip into it.
+    void SelectOrSwap(Ref<Slot> slot);
     void ClearSelection();
 
     /// The cell that the player has tapped, and may swap from.
     Ref<Slot> _selectedSlot;
+
+private:
+    void SetOff(Ref<Chip> special);
 };
 
 } // namespace Match3Engine
