@@ -351,8 +351,7 @@ void ChipSwap::HandOver(const Mover& special, const Mover& partner) const
     if (withSplash) {
         Log("mix: 筛选出 {}交换 1", isDragged ? "rainbow 和 着色糖" : "着色糖 和 rainbow");
         partner.chip->GetComponent<Splash>()->ActPowerup = 2;
-        BoostManager::Instance()->StartRoutine(
-            BoostManager::Instance()->RainbowAndSplashMixExposionRoutine(dragged.chip, target.chip));
+        StartOnBoard(BoostManager::Instance()->RainbowAndSplashMixExposionRoutine(dragged.chip, target.chip));
         return;
     }
     const auto rainbow = special.chip->GetComponent<Rainbow>();

@@ -267,7 +267,7 @@ Ref<Chip> FieldAssistant::GetNewFirework(int x, int y, Vec3 position, int id, in
     const Ref<Firework> firework = order.Bind(chip)->GetComponent<Firework>();
     firework->Id = id;
     firework->colorId = ColorOrRandom(colorId);
-    firework->Initialize();
+    firework->Initialize(y);
     return order.Cover(chip);
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Basics.h"
+
+/// Clones of board templates that go when the board goes.
+
+namespace Match3Engine::BoardEffects {
+
+/// With a `lifetime` it is destroyed that many seconds later.
+Ref<SceneObject> Spawn(const std::string& key, Vec3 position, std::optional<float> lifetime = {});
+/// At the origin of `parent`.
+Ref<SceneObject> Attach(const std::string& key, Ref<SceneObject> parent);
+
+/// Turns an object so that its y axis points along `direction`, unless that is too short to have one.
+void PointUpAlong(SceneObject& object, Vec3 direction);
+
+} // namespace Match3Engine::BoardEffects
