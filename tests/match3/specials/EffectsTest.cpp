@@ -4,7 +4,7 @@
 #include "match3/board/content/ContentAssistant.h"
 #include "match3/specials/chips/Bomb.h"
 #include "match3/specials/effects/CameraShake.h"
-#include "match3/specials/effects/MoveToBomb.h"
+#include "match3/specials/effects/beams/MoveToBomb.h"
 #include "match3/specials/effects/flights/FlyBombAnimation.h"
 #include "match3/specials/effects/flights/ParabolaCurveFishFlyBomb.h"
 #include "match3/specials/effects/flights/SimpleBezierPath.h"
