@@ -1,9 +1,23 @@
 #include "server/ConstantsNetwork.h"
 
 #include "content/ResourceManager.h"
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
 #include "game/settings/GeneralSettings.h"
 
 std::string ConstantsNetwork::GetBaseURL()
 {
     return ResourceManager::GetGeneralSettings()->GetBaseURL();
+}
+std::string ConstantsNetwork::GetBaseTestURL()
+{
+    return ResourceManager::GetGeneralSettings()->GetBaseTestServerURL();
+}
+
+const std::string& ConstantsNetwork::GetServerKeyBytes()
+{
+    static std::string key;
+    if (key.empty())
+        key = engine::Files::Read(engine::DataFolder() + "/" + KeyFileName).value_or("");
+    return key;
 }

@@ -1,36 +1,208 @@
 #pragma once
 
-#include "engine/base/Enum.h"
+#include "core/Basics.h"
+#include "server/GameServerTimer.h"
 #include "server/ISaveServer.h"
+#include "server/accounts/UserAccountData.h"
+#include "server/transport/IGameServerCredentials.h"
+#include "server/transport/Reply.h"
 
-#include <string>
+namespace engine {
+class Text;
+}
 
-ENGINE_ENUM(GameServerTimerStatus, NotConnected, Reliable, NotReliable);
-
-/// The server's time in Unix seconds, and how far it can be trusted.
-struct GameServerTimerResult {
-    GameServerTimerStatus status = GameServerTimerStatus::NotConnected;
-    int value = 0;
-};
-
+class GameServerAPI;
+class SavesConflictResolver;
+struct BaseServerResponce;
+struct CheckData;
 struct LocaltionResponseBody;
+struct LoginData;
+struct PaymentsData;
+struct SaveRequest;
+enum class ListType;
+enum class RemoteTriggerType;
+enum class ValidationResult;
 
-/// The client of the game server, made on first use.
+/// The client of the game server, made on first use. It holds the player's account, keeps the server's copy of the
+/// save up to date, and has one operation for each request.
 class GameServer : public ISaveServer {
 public:
-    static GameServer& Instance();
+    /// What the server is told of the player's Facebook profile; empty texts are left out where they may be.
+    struct FacebookProfile {
+        std::string birth, gender, email, first_name, last_name, language, url_picture;
+        int ingame_friends = 0;
+        int num_friends = 0;
+        int social_type_id = 0;
+    };
 
+    static constexpr int CheckInterval = 300;
+
+    static GameServer& Instance();
+    static Ref<GameServerAPI> API();
+    ~GameServer() override;
+
+    // Logging in (GameServerLogin.cpp).
+
+    /// `responceCallback` runs as soon as the server accepts, `callback` once the accounts and saves are reconciled.
+    /// After a failure neither runs, and the client keeps trying by itself: see `LoginFinished`.
+    void TryLogin(Action callback = {}, Action responceCallback = {})
+    {
+        Login(std::move(callback), std::move(responceCallback));
+    }
+    void Login(Action callback, Action responceCallback);
+    void LoginNew();
+    /// Waits longer after each failure, then logs in again; gives up after eleven failures in a row.
+    Routine TryReLoginCorotine(Action callback = {}, Action responceCallback = {});
+    /// Starts that on the shared routine host.
+    void StartReLogin();
+    void TryReLoginToRefreshToken(Action callback, Action responceCallback);
+    /// Logs in again if the player's identities on other services have changed.
+    void UpdateAccountData(Action callback = {});
+    void UnlinkCurrentAccount();
+    void ChangeAccount(Account newAccount) override;
+    void LinkService(Account conflictAccount, const std::string& reason) override;
+
+    const Account& GetAccount() const { return _currentAccount; }
     /// The tag of the player's account; empty before the first login.
     std::string GetUserTag() const;
-    /// The device's time until the server has told its own.
-    GameServerTimerResult GetServerTime() const;
-    bool IsOnline() const;
-    /// The answer is null when none came.
+    /// "UNAUTH" without a session.
+    std::string GetCurrentSessionId() const;
+    const std::vector<std::string>& GetABTestGroupNames() const { return _ABTestGroupNames; }
+    const std::vector<std::string>& SetABTestGroupNames(const std::string& name);
+
+    /// Raised after every login, first or repeated, that has been reconciled.
+    Event<> LoginFinished;
+
+    // The save, the state check and the server's time (GameServerState.cpp).
+
+    void LoadSave(Account account, std::function<void(std::shared_ptr<SaveResponce>)> callback) override;
+    void UploadSave(std::shared_ptr<SaveUserData> data, bool forceUpload)
+    {
+        UploadSavePublic(_currentAccount, std::move(data), forceUpload);
+    }
+    void UploadSavePublic(Account account, std::shared_ptr<SaveUserData> data, bool forceUpload) override;
+
+    /// The last login or state check succeeded.
+    bool IsOnline() const { return _isOnline; }
+    void CheckServer();
+    void StartUpdater();
+    void EnableAutoChecker(int interval);
+    void DisableAutoChecker();
+    void DelayedCheck(float seconds);
+    bool IsAutoCheckerEnabled() const { return autoCheckerInterval > 0; }
+    int AutoCheckerInterval() const { return autoCheckerInterval; }
+    double NextCheckTime() const { return nextCheckTime; }
+
+    GameServerTimerResult GetServerTime() const { return _gsTimer.GetCurrentServerTS(); }
+    void UpdateServerTS(std::int64_t milliseconds) { _gsTimer.UpdateServerTS(milliseconds); }
+    /// 0 for what is no number.
+    static std::int64_t ParseLongFixed(std::string_view text);
+
+    static std::vector<std::string> GetFBPaymentIds();
+    static void ConsumeFBPayments();
+    static void OnNewFBPaymentsReceived(const std::vector<PaymentsData>& payments);
+    /// Handles the answer to an upload of offline events that were recorded under `sessionId`.
+    void OnTrackEventOffline(const BaseServerResponce& answer, const std::string& newSession,
+                             const std::string& sessionId,
+                             const std::function<void(const BaseServerResponce&)>& callback);
+
+    // The features' requests (GameServerRequests.cpp). Those that need a session or to be online send nothing
+    // otherwise, and then never reply.
+
+    void ValidatePurchase(const engine::Json& deposit, std::function<void(ValidationResult)> callback);
+    void ScheduleFBNotification(const std::string& key, int seconds);
+    void InviteListLoad();
+    void InviteClaimReward(const std::string& inviteCode, Reply callback);
+    /// False when nothing was sent.
+    bool CommonRemoteTrigger(RemoteTriggerType triggerType, Reply callback, const std::string& toTag = {});
+    void GetEvents(Reply callback, std::optional<int> match3Level = {}, std::optional<int> dailyLogins = {});
+
+    void PostNewClanInfoToServer(const engine::Json& clanInfo, Reply callback);
+    void PostJoinOrLeftClan(const std::string& clanTag, bool join, Reply callback);
+    void PostClanMemberManage(const std::string& clanTag, const std::string& userTag, bool addMember, Reply callback);
+    void RequestClanRankList(Reply callback, int countrycode, ListType listType);
+    void RequestClanInfo(const std::string& clanTag, Reply callback);
+    void RequestClanMemberList(const std::string& clanTag, Reply callback, ListType listType);
+    void RequestClanChatMsgList(const std::string& clanTag, Reply callback);
+    void PostClanChatMsg(int msgtype, const std::string& content, const std::string& timestamp,
+                         const std::string& clanTag, Reply callback);
+    void PostClanSendLife(const std::string& receiverTag, const std::string& timestamp, const std::string& clanTag,
+                          Reply callback);
+
+    void FollowSomeone(const std::string& toTag, const std::string& action, Reply callback);
+    void SaveUserNick(const std::string& nick, Reply callback);
+    void RequestUserProfile(const std::string& userTag, Reply callback);
+    void RequestPersonalRankList(Reply callback, ListType listType);
+    void RequestKelpFriendList(Reply callback);
+
+    void RequestMailList(Reply callback);
+    void PostAcceptMailAttachments(const std::vector<int>& mailIndexes, bool incominglife, Reply callback);
+    void RequestLifeSentToday(Reply callback);
+    void PostSendOrRequestLife(const std::vector<std::string>& toTags, bool send, Reply callback);
+
+    void RequestFacebookFriendLists(Reply callback);
+    void PostMyFacebookInfoToServer(const FacebookProfile& profile);
+    void GetFacebookUserInfo(const std::string& facebookId, Ref<engine::Text> nameText);
+    void PostMyFacebookFriendsInfoToServer(const std::vector<std::string>& friendIds);
+    void GetRandomFacebookPlayerList(int count, Reply callback);
+
+    void RequestMapLevelStar(Reply callback, int fromLevel, int toLevel);
+    void DownloadCurrentLevelStat(int levelId, Reply callback);
+    void RequestLevelABTest(Reply callback, int level, int levelver, int preVariant);
+    void PostLevelABTestRule(Reply callback, int level, int levelver, std::int64_t startDate, std::int64_t endDate,
+                             int playerCount, const std::string& region);
+    void PostLevelXML(Reply callback, int level, int levelver, const std::string& xml);
+
+    void DataRemove(Reply callback);
+    void UploadAnalytics(const engine::Json& json, Reply callback);
+    void UploadAnalyticsTestData(const engine::Json& json, Reply callback);
+    void GetCityAndCountryViaRemoteIP(Reply callback);
+    /// Asks the map service; a failure doesn't call back.
     void GetLocationInfo(std::function<void(const LocaltionResponseBody*)> callback);
 
-    void UploadSave(std::shared_ptr<SaveUserData> data, bool forceUpload);
-    void LoadSave(Account account, std::function<void(std::shared_ptr<SaveResponce>)> callback) override;
-    void UploadSavePublic(Account account, std::shared_ptr<SaveUserData> data, bool forceUpload) override;
-    void LinkService(Account conflictAccount, const std::string& reason) override;
-    void ChangeAccount(Account newAccount) override;
+    // The revenue-prediction service, and the same bodies sent to the game server for testing.
+    void RavlenPostLogin(const engine::Json& json, Reply callback);
+    void RavlenPostGetAdWorth(const engine::Json& json, Reply callback);
+    void RavlenPostGetPurchaseWorth(const engine::Json& json, Reply callback);
+    void RavlenPostLoginTest(const engine::Json& json, Reply callback);
+    void RavlenPostGetAdWorthTest(const engine::Json& json, Reply callback);
+    void RavlenPostGetPurchaseWorthTest(const engine::Json& json, Reply callback);
+
+private:
+    /// What a request needs in order to be sent.
+    enum class Gate { None, Session, Online };
+
+    static constexpr double Never = std::numeric_limits<float>::max();
+
+    GameServer();
+
+    /// False when the gate kept it back.
+    bool Send(Gate gate, const std::string& path, std::optional<engine::Json> body, Reply callback,
+              GameServerAuthType authType = GameServerAuthType::Session);
+    void SendFBRequest(const std::string& path, const engine::Json& body);
+
+    engine::Json GetLoginPostData(const std::string& gameToken, UserAccountData& accountData) const;
+    void PostLogin(std::function<void(const LoginData&)> onAccepted, bool countFailure);
+    void OnFirstLogin(const LoginData& login, Action callback);
+    void AdoptAccount(Account account);
+    /// Takes a new snapshot of the identities; true when an id has changed, which also unlinks the account.
+    bool RefreshIdentities();
+
+    void PostSave(Account account, std::shared_ptr<SaveRequest> body);
+    void OnUploadSave(Account account, const SaveResponce& answer);
+    void ScheduleCheck();
+    void OnCheckServer(const CheckData& state);
+
+    bool isLogining = false;
+    int _loginRetries = 0;
+    bool _isOnline = false;
+    UserAccountData _accountData;
+    Account _currentAccount;
+    Account _conflictAccount;
+    std::unique_ptr<SavesConflictResolver> _conflictResolver;
+    std::vector<std::string> _ABTestGroupNames;
+
+    int autoCheckerInterval = 0;
+    double nextCheckTime = Never;
+    GameServerTimer _gsTimer;
 };

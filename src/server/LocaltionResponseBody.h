@@ -1,18 +1,39 @@
+// What the map service says about an address on the network.
 #pragma once
 
-#include <optional>
-#include <string>
+#include "engine/reflect/TypeInfo.h"
 
-/// Where the player's address on the network lies.
+struct Address_Detail {
+    static void Describe(engine::TypeBuilder<Address_Detail>& type);
+
+    std::string city;
+    int city_code = 0;
+    std::string district;
+    std::string province;
+    std::string street;
+    std::string street_number;
+};
+
+struct LocationPoint {
+    static void Describe(engine::TypeBuilder<LocationPoint>& type);
+
+    std::string x;
+    std::string y;
+};
+
+struct LocationContent {
+    static void Describe(engine::TypeBuilder<LocationContent>& type);
+
+    std::string address;
+    std::optional<Address_Detail> address_detail;
+    LocationPoint point;
+};
+
+/// `address` is the country and further parts, separated by "|".
 struct LocaltionResponseBody {
-    struct Address_Detail {
-        std::string city;
-    };
-    struct Content {
-        std::optional<Address_Detail> address_detail;
-    };
+    static void Describe(engine::TypeBuilder<LocaltionResponseBody>& type);
 
-    /// The country and further parts, separated by "|".
     std::optional<std::string> address;
-    Content content;
+    LocationContent content;
+    int status = 0;
 };

@@ -9,9 +9,10 @@ void BaseServerResponce::Describe(engine::TypeBuilder<BaseServerResponce>& type)
 
 GameServerResponseStatus BaseServerResponce::Status() const
 {
-    if (status == "ok")
+    if (status == GameServerResponseStatuses::STATUS_OK)
         return GameServerResponseStatus::Ok;
-    if (status == "WWWerror")
+    if (status == GameServerResponseStatuses::STATUS_WWW_ERROR)
         return GameServerResponseStatus::ServerError;
-    return status == "tokenexpire" ? GameServerResponseStatus::TokenExpire : GameServerResponseStatus::GameError;
+    return status == GameServerResponseStatuses::STATUS_TOKEN_EXPIRE ? GameServerResponseStatus::TokenExpire
+                                                                     : GameServerResponseStatus::GameError;
 }

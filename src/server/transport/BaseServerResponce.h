@@ -5,11 +5,22 @@
 
 ENGINE_ENUM(GameServerResponseStatus, ServerError, GameError, Ok, ClientError, TokenExpire);
 
+struct GameServerResponseStatuses {
+    static constexpr char STATUS_OK[] = "ok";
+    static constexpr char STATUS_ERROR[] = "error";
+    static constexpr char STATUS_WWW_ERROR[] = "WWWerror";
+    static constexpr char STATUS_TOKEN_EXPIRE[] = "tokenexpire";
+    static constexpr int INVALID_SIGNATURE_ERROR = 4;
+    /// The server's save is not the one that an upload means to replace.
+    static constexpr int MISMATCH_ERROR_CODE = 100;
+};
+
 /// What every answer of the game server starts with.
 struct BaseServerResponce {
     static void Describe(engine::TypeBuilder<BaseServerResponce>& type);
 
     GameServerResponseStatus Status() const;
+    bool IsOk() const { return Status() == GameServerResponseStatus::Ok; }
     void SetStatus(std::string text) { status = std::move(text); }
 
     std::string status;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/Basics.h"
+#include "core/MonoSingleton.h"
+
+struct GameServerAccount;
+
+/// The older client of the game server, for the version check, the bundle list and the offers. It signs nothing and
+/// hands its answers over as text.
+class Server : public MonoSingleton<Server> {
+public:
+    /// (answer, error); the error is unset on success.
+    using Callback = std::function<void(const std::string&, const std::optional<std::string>&)>;
+    /// (whether there is an answer, the answer)
+    using ListCallback = std::function<void(bool, const std::string&)>;
+
+    /// After a login: checks the version, then downloads the bundle list and has the initial bundles loaded.
+    void EnterGame();
+    /// Offline: goes on with the stored bundle list.
+    void ForceEnterGame();
+    /// A forced update never continues.
+    void CheckVersion(Action continuation);
+    void GetBundleList();
+    void DownloadBundleList();
+    void OnDownloadBundleList();
+    void ForceBundleList() { OnDownloadBundleList(); }
+    const std::string& GetBundleListByte() const { return _bundleList; }
+    void ShowLostConnectionPopup(Action onReconnect);
+
+    void GetSpecialOffers(ListCallback callback);
+    void GetEvents(ListCallback callback, std::optional<int> level = {}, std::optional<int> dailyLogins = {});
+    void SheduleFbNotification(const std::string& key, int timeInSeconds);
+    void PostSave(const std::string& body, Callback callback);
+    void SaveMoney(const std::string& id, const std::string& money, const std::string& code, const std::string& usd);
+    /// Repeats itself a minute after each answer.
+    void CheckServer();
+    void DelayedCheckServer(float seconds);
+
+    void Request(const std::string& path, Callback callback) { Get(path, std::move(callback)); }
+    void Request(const std::string& path, const engine::Json& json, Callback callback)
+    {
+        Post(path, json.Dump(), std::nullopt, std::move(callback));
+    }
+    void RequestWithAuth(const std::string& path, const std::string& body, Callback callback);
+    void RequestWithAuth(const std::string& path, const std::string& body, const GameServerAccount* account,
+                         bool useFBAuthIsExists, Callback callback);
+    void RequestWithFacebook(const std::string& path, const std::string& body, Callback callback);
+
+    void Init() override;
+    void Update() override;
+
+    /// A state check was not answered with success.
+    Event<> OnCheckServer;
+    std::function<void(int)> UpdateMessangesCount;
+
+private:
+    void Get(const std::string& path, Callback callback);
+    void Post(const std::string& path, std::string body, const std::optional<std::string>& authorization,
+              Callback callback);
+    void PostForList(const std::string& path, const engine::Json& body, ListCallback callback);
+    void OnVersions(const std::string& answer, const Action& continuation);
+    void OnBundleList(const std::string& answer, const std::optional<std::string>& error);
+    /// Without one it offers to download again.
+    bool ReadStoredBundleList();
+    void OnStateChecked(const std::string& answer, const std::optional<std::string>& error);
+
+    std::string _bundleList;
+    bool _receiverIsStarted = false;
+    float _receiverTimer = 0;
+};

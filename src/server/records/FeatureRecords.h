@@ -1,0 +1,141 @@
+// The answers about invitations, tournaments, level stars and level tests.
+#pragma once
+
+#include "server/transport/GameServerResponse.h"
+
+struct InvitedListFriendInfo {
+    static void Describe(engine::TypeBuilder<InvitedListFriendInfo>& type);
+
+    std::string userTag;
+    std::string facebookID;
+    std::string facebookFirstName;
+    std::string facebookIconUrl;
+    std::string gameName;
+};
+
+struct InviteData {
+    static void Describe(engine::TypeBuilder<InviteData>& type);
+
+    std::vector<InvitedListFriendInfo> listInvitedListFriendInfo;
+};
+
+using InviteResponse = GameServerResponse<InviteData>;
+
+struct InviteClaimRewardData {
+    static void Describe(engine::TypeBuilder<InviteClaimRewardData>& type);
+
+    int code = 0;
+};
+
+using InviteClaimRewardResponse = GameServerResponse<InviteClaimRewardData>;
+
+enum class RemoteTriggerType {
+    None,
+    EnrollStarTour,
+    EnrollClanTour,
+    CheckStarTour,
+    CheckClanTour,
+    ClaimStarTour,
+    ClaimClanTour,
+    EnrollPersonalSeason,
+    EnrollClanSeason,
+    ClaimPersonalSeason,
+    ClaimClanSeason
+};
+
+struct RemoteTriggerS {
+    static void Describe(engine::TypeBuilder<RemoteTriggerS>& type);
+
+    int triggertype = 0;
+    std::string myusertag;
+    std::string someoneusertag;
+    std::string myclantag;
+    bool tagbool = false;
+    int tagint = 0;
+    std::int64_t taglong = 0;
+    std::string tagstring;
+};
+
+using RemoteTriggerResponse = GameServerResponse<RemoteTriggerS>;
+
+enum class ListType {
+    PersonalRankMonthGlobal,
+    PersonalRankMonthCountry,
+    ClanRankMonthGlobal,
+    ClanRankMonthCountry,
+    Friends,
+    Following,
+    Fans,
+    PersonalRankWeekGlobal,
+    ClanRankWeekGlobal,
+    ClanMember,
+    ClanTournament,
+    ClanTournamentMember,
+    StarTournamentPlayer,
+    ClanRecommended,
+    ClanSearching,
+    PlayerSearching
+};
+
+enum class ValidationResult {
+    SuccessTest,
+    Promo,
+    Rewarded,
+    Failed,
+    KelpServerFailed,
+    GoogleServerFailed,
+    WWWError,
+    Success = 200
+};
+
+struct LevelStarItem {
+    static void Describe(engine::TypeBuilder<LevelStarItem>& type);
+
+    int level = 0;
+    int stars = 0;
+};
+
+struct LevelStarList {
+    static void Describe(engine::TypeBuilder<LevelStarList>& type);
+
+    int from = 0;
+    int to = 0;
+    std::vector<LevelStarItem> listLevelStarItem;
+};
+
+using MapLevelStarResponse = GameServerResponse<LevelStarList>;
+
+struct LevelXMLItem {
+    static void Describe(engine::TypeBuilder<LevelXMLItem>& type);
+
+    std::string level;
+    std::string levelver;
+    std::string leveltype;
+    std::string xml;
+    std::string expdate;
+};
+
+struct LevelRuleDataItem {
+    static void Describe(engine::TypeBuilder<LevelRuleDataItem>& type);
+
+    std::string abgroupname;
+    std::string levelstart;
+    std::string levelend;
+    std::string groupaver;
+    std::string groupbver;
+    std::string ts;
+    std::string te;
+    std::string maxppl;
+    std::string reg;
+    std::string mbv;
+};
+
+struct AbTestDataS {
+    static void Describe(engine::TypeBuilder<AbTestDataS>& type);
+
+    std::vector<LevelXMLItem> xmldatalist;
+    std::optional<LevelRuleDataItem> abtestrule;
+};
+
+using RequestLevelABTestResonse = GameServerResponse<AbTestDataS>;
+using RequestLevelABTestRuleResonse = GameServerResponse<LevelRuleDataItem>;
