@@ -9,6 +9,8 @@
 class AnalyticsController : public MonoSingleton<AnalyticsController> {
 public:
     static void NewUserEvent(const std::string& /*eventName*/, int /*step*/) { Pending(); }
+    static void SetUserTag(const std::string& /*userTag*/) { Pending(); }
+    static void TrackGameStarted() { Pending(); }
     static void TutorialStep(const std::string& /*tutorialId*/) { Pending(); }
     static void TrackCoinsSpent(int /*coins*/, const TrackCoinsData&) { Pending(); }
     static void TrackCoinsReceived(int /*coins*/, const TrackCoinsData&) { Pending(); }

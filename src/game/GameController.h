@@ -9,6 +9,7 @@
 #include "player/SoftCurrencyType.h"
 #include "player/TimedPeriods.h"
 #include "player/save/UserInput.h"
+#include "server/records/InvitedListFriendInfo.h"
 
 #include <array>
 
@@ -338,6 +339,7 @@ public:
     Ref<UIGameWindow> GameUI;
     std::shared_ptr<FBPlayerLevelScoreLocalData> fbPlayerDataListFromLocal;
     std::vector<FreeBoosterRate> FreeBoosterTypes;
+    std::vector<InvitedListFriendInfo> listInvitedFriendID;
 
 private:
     Event<bool>& ChangeEventOf(TimedBooster slot);

@@ -14,3 +14,8 @@ void SceneLoader::TryStartMatch3(bool, bool, bool)
 {
     Pending();
 }
+
+void SceneLoader::LoadInitialBundles()
+{
+    Pending();
+}

@@ -7,6 +7,7 @@ class SceneLoader : public MonoSingleton<SceneLoader> {
 public:
     static bool IsInLevel() { return HasInstance() && Instance()->CurrentSceneName == "Match3Scene"; }
     void Init() override;
+    void LoadInitialBundles();
     /// Loads the level scene, or offers more lives to a player without any.
     void TryStartMatch3(bool fromMatch3, bool showHud, bool fade);
 

@@ -1,14 +1,14 @@
 // The client's account: logging in, reconciling accounts, and logging in again.
 
-#include "?/AppBackofficeAnalyticsController.h"
-#include "?/LocalStorage.h"
-#include "?/SavesConflictResolver.h"
+#include "analytics/AppBackofficeAnalyticsController.h"
 #include "content/ResourceManager.h"
 #include "content/localization/Language.h"
 #include "core/InvokeHelper.h"
 #include "core/app/AppUtils.h"
 #include "engine/data/Strings.h"
 #include "game/settings/GeneralSettings.h"
+#include "player/conflict/SavesConflictResolver.h"
+#include "player/save/LocalStorage.h"
 #include "server/ConstantsNetwork.h"
 #include "server/GameServer.h"
 #include "server/accounts/GameServerAccount.h"
@@ -96,7 +96,7 @@ Json GameServer::GetLoginPostData(const std::string& gameToken, UserAccountData&
         .Set("clienttime", AppUtils::GetCurrentUnixTimestampMillis())
         .Set("resolution", AppUtils::GetScreenResolutionString())
         .Set("buildversion", ResourceManager::GetGeneralSettings()->GetBuildNumber());
-    AddFieldIfNotNullAndNotEmpty(body, "inviter", FacebookActions::GetFBInviterId());
+    AddFieldIfNotNullAndNotEmpty(body, "inviter", FacebookActions::GetFBInviterId().value_or(""));
     return body.Set("af_client_id", AppUtils::GetDeviceId());
 }
 

@@ -1,12 +1,12 @@
 // The server's copy of the save, the periodic state check and the server's time.
 
-#include "?/LocalStorage.h"
-#include "?/SavesConflictResolver.h"
 #include "content/ResourceManager.h"
 #include "core/app/AppUtils.h"
 #include "engine/data/Format.h"
 #include "engine/scene/Time.h"
 #include "game/settings/GeneralSettings.h"
+#include "player/conflict/SavesConflictResolver.h"
+#include "player/save/LocalStorage.h"
 #include "player/save/SaveMessages.h"
 #include "server/ConstantsNetwork.h"
 #include "server/GameServer.h"

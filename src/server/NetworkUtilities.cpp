@@ -1,8 +1,8 @@
 #include "server/NetworkUtilities.h"
 
-#include "?/DeploymentSettings.h"
 #include "core/KelpConstants.h"
 #include "engine/net/HttpRequest.h"
+#include "game/settings/DeploymentSettings.h"
 #include "platform/Device.h"
 
 void NetworkUtilities::CheckInternetConnection(const std::function<void(bool)>& callback)

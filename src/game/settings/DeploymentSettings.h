@@ -15,6 +15,10 @@ public:
 
     std::string LINK_TO_SERVER;
     std::string LINK_TO_TEST_SERVER;
+    /// Where "link.login.new" is posted, whatever the environment.
+    std::string fixedLoginUrl;
+    /// Fetched to learn whether Facebook can be reached.
+    std::string probeUrl;
     std::string LINK_RATE_US_GOOGLE_PLAY;
     std::string LINK_RATE_US_APP_STORE;
     std::string LINK_RATE_US_FACEBOOK;

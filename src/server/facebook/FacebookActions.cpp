@@ -39,3 +39,26 @@ void FacebookActions::AddUserImageIntoCatche(const std::string& facebookid, Asse
 {
     pictureCache[facebookid] = std::move(image);
 }
+
+std::string FacebookActions::AccessToken()
+{
+    Pending();
+    return {};
+}
+
+std::string FacebookActions::UserId()
+{
+    Pending();
+    return {};
+}
+
+std::optional<std::string> FacebookActions::GetFBInviterId()
+{
+    Pending();
+    return {};
+}
+
+void FacebookActions::InputFacebookUserDataByID(const std::string&, const std::string&, const std::string&)
+{
+    Pending();
+}

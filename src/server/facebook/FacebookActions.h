@@ -8,6 +8,11 @@
 class FacebookActions {
 public:
     static bool IsFacebookLoggedIn();
+    static std::string AccessToken();
+    static std::string UserId();
+    static std::optional<std::string> GetFBInviterId();
+    static void InputFacebookUserDataByID(const std::string& id, const std::string& usertag,
+                                          const std::string& gameName);
     /// No profile has been received.
     static bool userProfileIsEmpty();
     static FriendInfo ParseUserProfileToFriendInfo();

@@ -1,13 +1,12 @@
 #include "server/legacy/Server.h"
 
-#include "?/SceneLoader.h"
-#include "?/UILostConnectionPopup.h"
 #include "analytics/AnalyticsController.h"
 #include "content/ResourceManager.h"
 #include "core/app/AppUtils.h"
 #include "engine/data/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
+#include "game/SceneLoader.h"
 #include "game/settings/GeneralSettings.h"
 #include "player/StorageController.h"
 #include "server/ConstantsNetwork.h"
@@ -20,6 +19,7 @@
 #include "server/transport/GameServerAPI.h"
 #include "server/transport/JSONExtensions.h"
 #include "social/inbox/RequestsManager.h"
+#include "ui/popups/UILostConnectionPopup.h"
 #include "ui/windows/UIMainController.h"
 
 using namespace engine;

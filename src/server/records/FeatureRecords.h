@@ -1,17 +1,8 @@
 // The answers about invitations, tournaments, level stars and level tests.
 #pragma once
 
+#include "server/records/InvitedListFriendInfo.h"
 #include "server/transport/GameServerResponse.h"
-
-struct InvitedListFriendInfo {
-    static void Describe(engine::TypeBuilder<InvitedListFriendInfo>& type);
-
-    std::string userTag;
-    std::string facebookID;
-    std::string facebookFirstName;
-    std::string facebookIconUrl;
-    std::string gameName;
-};
 
 struct InviteData {
     static void Describe(engine::TypeBuilder<InviteData>& type);

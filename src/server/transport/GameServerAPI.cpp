@@ -1,13 +1,13 @@
 #include "server/transport/GameServerAPI.h"
 
-#include "?/DeploymentSettings.h"
-#include "?/StringCipher.h"
 #include "analytics/RavlenAPISystem.h"
 #include "content/ResourceManager.h"
 #include "core/KelpConstants.h"
 #include "core/app/AppUtils.h"
 #include "engine/reflect/Describe.h"
+#include "game/settings/DeploymentSettings.h"
 #include "game/settings/GeneralSettings.h"
+#include "player/save/StringCipher.h"
 #include "server/ConstantsNetwork.h"
 
 using namespace engine;

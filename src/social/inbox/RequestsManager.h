@@ -9,6 +9,7 @@ public:
     void AddRequest(const RequestInfo& request);
     /// Builds the inbox from `requestsToSave`.
     void FillRequests();
+    int RequestCount() const { return static_cast<int>(requestsToSave.size()); }
 
     std::vector<RequestData::SRequest> requestsToSave;
     bool isFilled = false;
