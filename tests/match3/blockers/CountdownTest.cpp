@@ -102,6 +102,15 @@ TEST_F(CountdownTest, IcePackFreezesItsNeighboursOnlyAtZero)
     EXPECT_TRUE(SessionAssistant::IsPlaying());
 }
 
+TEST_F(CountdownTest, IcePackHitAfterTheWinIsNotLeftHalfDestroyed)
+{
+    StartWith("..... ..... B....", ChipType::CountdownBombIcePack, 5);
+    SessionAssistant::logic->FinishLevel();
+    ASSERT_TRUE(RunUntil([] { return SessionAssistant::logic->IsFinished(); }));
+    Blast({{0, 0}});
+    EXPECT_FALSE(ChipAt(0, 0)->destroing);
+}
+
 TEST_F(CountdownTest, OnlyIcePacksOfTypeZeroStopCountingAfterABurst)
 {
     for (const int type : {0, 1}) {

@@ -157,8 +157,11 @@ void CountdownBomb::ShowEnd() const
 
 Routine CountdownBomb::DestroyChipFunction()
 {
-    if (_processing || CountDownMoves < 0 || !CellKit::TakeEvent(_eventCountBorn))
+    if (_processing || CountDownMoves < 0 || !CellKit::TakeEvent(_eventCountBorn)) {
+        // A bomb that stays must lose its mark, or creatures would wait for it to go.
+        chip->destroing = isDestroying || chip->isFirstCountdownBomb;
         co_return;
+    }
     if (CountDownMoves == 0 && chip->isFirstCountdownBomb)
         co_await LargeBlast();
     else

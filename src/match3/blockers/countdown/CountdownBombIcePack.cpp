@@ -37,7 +37,11 @@ bool CountdownBombIcePack::SlotClear(Ref<Slot> targetSlot)
 
 Routine CountdownBombIcePack::DestroyChipFunction()
 {
-    if (CellKit::IsLevelRunning() && !std::exchange(_freezeDone, true))
+    if (_freezeDone)
+        co_return;
+    // A pack that stays must lose its mark, or creatures would wait for it to go.
+    chip->destroing = _freezeDone = CellKit::IsLevelRunning();
+    if (_freezeDone)
         co_await FreezeRoutine();
 }
 

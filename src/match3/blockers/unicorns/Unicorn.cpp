@@ -97,6 +97,8 @@ void Unicorn::StopAnim()
 
 void Unicorn::StartBodyGlow()
 {
+    if (!ChipSkeleton->Owner()->IsActive())
+        return;
     PlayAnim(Glow);
     _hatGlow->SetActive(true);
     SwitchLater(_hatGlow, false, HatGlowSeconds);
@@ -122,9 +124,9 @@ Routine Unicorn::CollectChipFunction()
 {
     co_await Seconds(0.1f);
     ElementKit::Collect(*this, {.id = ChipType::Unicorn, .upScale = 1.5f, .mouldName = "Unicorn"});
-    // Hidden, it could never land, and the board would wait for that.
-    chip->move = false;
-    Owner()->SetActive(false);
+    // Only its looks go: it stays in the box, where it must still answer hits.
+    ChipSkeleton->Owner()->SetActive(false);
+    _hatGlow->SetActive(false);
 }
 
 } // namespace Match3Engine
