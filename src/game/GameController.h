@@ -35,6 +35,9 @@ enum class CharacterSkeletonPose;
 struct AdditionalMatch3Data;
 struct FBPlayerLevelData;
 struct FBPlayerLevelScoreLocalData;
+struct RemoteTriggerS;
+template <class T>
+struct GameServerResponse;
 
 namespace Match3Engine {
 struct LevelReward;
@@ -274,8 +277,26 @@ public:
 
     Ref<BaseCharacter> GetCharacterByName(const std::string& name) const;
     std::vector<Ref<AnimationObject>> GetAnimationObjectByName(const std::string& name) const;
+
+    // MapEntry.cpp
+
+    /// Brings the town up to date on the first entry of a run.
+    Routine ColdEnterEventsAndGiftBoxCheckRoutine();
+    /// After a won main level: pays its coins and shows what is due, one popup after another.
+    Routine EventsAndGiftBoxCheckRoutine();
+    /// Pays at once what is left of `curLvCoinCount`, also of coins that are flying in. Does not save.
+    void CreditPendingLevelCoins();
+    Routine CheckDailyQuest() { co_return; }
+    void CheckTurnplate();
+    void TryShowFueClanOpen();
     void TryShowFueChefGift();
+    void TryShowFueDailyRewards();
     void TryShowFueTaskWindowBombUnlock();
+
+    // Tournaments.cpp
+
+    /// Takes the server's answer to a check of either tournament.
+    void RemoteTriggerCallback(const GameServerResponse<RemoteTriggerS>& response);
 
     // PlayerCache.cpp
 
@@ -342,6 +363,7 @@ public:
     std::vector<InvitedListFriendInfo> listInvitedFriendID;
 
 private:
+    Routine FlyInLevelCoins();
     Event<bool>& ChangeEventOf(TimedBooster slot);
     Event<bool>& ChangeEventOf(CollectType slot);
 
@@ -362,6 +384,7 @@ private:
 
     std::vector<UserInput> _userInput;
     std::vector<BoosterType> _selectedBoosters;
+    RoutineHandle levelCoinsFlight;
     bool isInfiniteLives = false;
     std::array<bool, TimedBoosterCount> isInfiniteTimedBooster{};
     std::array<bool, CollectTypeCount> isInfiniteDoubleCollected{};

@@ -1,5 +1,6 @@
 #include "game/screens/UIGameWindow.h"
 
+#include "content/references/BundleUI.h"
 #include "core/Pending.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
@@ -47,6 +48,45 @@ void UIGameWindow::OnStartMatch3ButtonClick(Match3Type, const std::string&)
 }
 
 void UIGameWindow::OnCurrencyButtonClick(SoftCurrencyType)
+{
+    Pending();
+}
+
+UIGameWindow::UIGameWindow() = default;
+UIGameWindow::~UIGameWindow() = default;
+void UIGameWindow::OnStart()
+{
+    Pending();
+}
+void UIGameWindow::LateUpdate()
+{
+    Pending();
+}
+void UIGameWindow::OnDestroy()
+{
+    Pending();
+}
+void UIGameWindow::CreateWindow()
+{
+    UISimpleWindow::CreateWindow();
+}
+void UIGameWindow::AnimationsCompleted()
+{
+    Pending();
+}
+void UIGameWindow::UpdateHeartsCount()
+{
+    Pending();
+}
+void UIGameWindow::SetupLevelButton()
+{
+    Pending();
+}
+void UIGameWindow::ShowHUDElements()
+{
+    Pending();
+}
+void UIGameWindow::HideHUDElements()
 {
     Pending();
 }
