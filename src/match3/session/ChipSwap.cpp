@@ -75,7 +75,9 @@ ChipSwap::~ChipSwap()
             continue;
         if (chip->tail)
             chip->tail->SetActive(false);
-        chip->SetLayer(mover->layerOrder);
+        // A splash at work has lifted itself above its neighbours.
+        if (chip->powerup != Powerup::Splash || !chip->destroing)
+            chip->SetLayer(mover->layerOrder);
     }
 }
 

@@ -7,30 +7,13 @@
 #include "match3/specials/explosions/MapExplosionInstruction.h"
 #include "match3/specials/explosions/MixExplosionShapes.h"
 #include "support/BoardTest.h"
+#include "support/HitProbe.h"
 
 using namespace Match3Engine;
 using enum BombType;
 using testing::ElementsAre, testing::IsEmpty;
 
 namespace {
-
-/// Lies on a cell and notes the frame of each explosion that hits it.
-class HitProbe : public Ability {
-public:
-    struct Hit {
-        Position cell;
-        std::int64_t frame;
-    };
-    static inline std::vector<Hit> hits;
-
-    bool OnExplode() override
-    {
-        hits.push_back({{X(), Y()}, engine::Time::FrameCount()});
-        return false;
-    }
-    int GetLayer() const override { return 0; }
-    void SetLayer(int) override {}
-};
 
 /// For an offset from the blast's centre, the wave in which it is hit; none for a cell that is spared.
 using Waves = std::function<std::optional<int>(int dx, int dy)>;

@@ -292,7 +292,8 @@ Routine BoostManager::DoubleSplashMixExposionRoutine(Ref<Chip> swappedChip, Ref<
     ShowMixing(*splashTarget, Utils::MirrorSide(sweep.SwappedSide()));
     co_await Seconds(Beat);
 
-    BoardEffects::Spawn(fmt::format("Splash_mix_Boom_{}", swappedChip->id), FountainPosition(sweep), FountainLifetime);
+    BoardEffects::Spawn(fmt::format("Splash_mix_Boom_{}", splashSwapped->chipColor), FountainPosition(sweep),
+                        FountainLifetime);
     AudioAssistant::Shot("PaintFountain");
     co_await Seconds(WindUp);
     for (const Ref<Slot>& slot : PaintableSlots(*sweep.slotB)) {
