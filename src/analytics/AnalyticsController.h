@@ -16,6 +16,8 @@ public:
     static void TrackCoinsReceived(int /*coins*/, const TrackCoinsData&) { Pending(); }
     static void GoldBalance(int /*coins*/, int /*time*/) {}
     static void GoldSpend(int /*coins*/, int /*time*/) {}
+    static void TrackIAPFail(const TrackBuyIAPFailData&) { Pending(); }
+    static void TrackRateApp(const TrackRateAppData&) { Pending(); }
     static void TrackUnsync(const TrackUnsyncData&) { Pending(); }
     static void TrackStartBundlesLoading(const TrackBundlesData&) { Pending(); }
     static void TrackEndBundlesLoading(const TrackBundlesData&) { Pending(); }

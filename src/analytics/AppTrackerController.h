@@ -7,6 +7,7 @@ class AppTrackerController {
 public:
     static void TrackLevelCompleteOnRegDayEvents() { Pending(); }
     static void TrackTutorialCompletedEvents() { Pending(); }
+    static void TrackerAdd5Moves() { Pending(); }
     static void TrackRegistrate() { Pending(); }
     static void TrackerCoinSpentRegDayEvents(int /*coins*/) { Pending(); }
     static void TrackerUseFreeLivesRegDayEvents(int /*count*/) { Pending(); }

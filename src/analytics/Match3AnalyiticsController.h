@@ -2,6 +2,7 @@
 
 #include "core/Pending.h"
 #include "match3/level/records/LevelBalance.h"
+#include "player/BoosterType.h"
 
 /// Watches one level at a time, and reports how it went.
 class Match3AnalyiticsController {
@@ -12,10 +13,16 @@ public:
     static void OnSetLevelStars(int /*n*/) { Pending(); }
     static void OnGetCurrency(const std::vector<Match3Engine::LevelReward>& /*rewards*/) { Pending(); }
     static void EndMatch3(bool /*completed*/, int /*exit*/) { Pending(); }
+    static void OnBuyBooster(BoosterType) { Pending(); }
+    static void OnBuySteps() { Pending(); }
+    static void OnBuyCreatureReturn() { Pending(); }
     static void StartMatch3() { Pending(); }
     static void OnSpentMovesCount() { Pending(); }
     static void OnSwapFailedCount() { Pending(); }
     static void OnTutorialStarted() { Pending(); }
     /// `index` is a `BombType`.
     static void CreateBomb(int /*index*/) { Pending(); }
+
+    /// Of the present level.
+    static inline int retries = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "core/Pending.h"
 #include "engine/data/OrderedMap.h"
+#include "player/BoosterType.h"
 #include "player/SoftCurrencyType.h"
 
 /// What coins were spent on, or received for.
@@ -36,4 +37,28 @@ struct TrackUnsyncData {
     engine::OrderedMap<SoftCurrencyType, int> currencyOld;
     engine::OrderedMap<SoftCurrencyType, int> currencyNew;
     bool isDepositor = false;
+};
+
+/// The player went to rate the game.
+struct TrackRateAppData {
+    std::string screenSource;
+    std::string triggeredBy;
+};
+
+/// The player came near a purchase and made none.
+struct TrackBuyIAPFailData {
+    std::string purchaseName;
+    float price = 0;
+    int levelId = 0;
+    std::string sourceId;
+    std::string sourceTypeId;
+    engine::OrderedMap<SoftCurrencyType, int> curCurrencyBalance;
+    engine::OrderedMap<BoosterType, int> curBoosterBalance;
+    int friendsCount = 0;
+    std::string reason;
+    int RefBooster = -1;
+    bool BtnGolds = false;
+    bool BtnGoToShop = false;
+    int UIShopOpenTime = 0;
+    bool ShopMoreBtn = false;
 };

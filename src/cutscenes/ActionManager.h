@@ -10,4 +10,9 @@ public:
         Pending();
         return false;
     }
+    static bool IsPaused()
+    {
+        Pending();
+        return false;
+    }
 };

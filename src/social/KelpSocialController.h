@@ -4,6 +4,12 @@
 #include "core/Pending.h"
 #include "social/SocialEventState.h"
 
+/// A player as the game server shows them to others.
+struct ProfileInfo {
+    std::string nick;
+    std::string fbavatarurl;
+};
+
 /// Keeps what the game server knows about the player, the clan and the tournaments.
 class KelpSocialController : public MonoSingleton<KelpSocialController> {
 public:
@@ -14,4 +20,5 @@ public:
     }
 
     SocialEventState StarTourEventState = SocialEventState::None;
+    std::optional<ProfileInfo> MyProfileInfo;
 };

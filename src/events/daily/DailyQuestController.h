@@ -18,9 +18,12 @@ public:
         Pending();
         return 0;
     }
+    void UpdateCollectedBeforeLevel() { Pending(); }
     bool IsQuestMatchSimpleChipEnabled(int chipColor);
     void TryUpdateMatchSimpleChip(int key, int add);
     void TryUpdateMixBomb(Match3Engine::Constants::MixBombType kind, int add);
     /// `key` is the bomb's colour.
     void TryUpdateBombCreate(Match3Engine::BombType bombType, int key, int add);
+
+    bool isDailyQuestOpen = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Basics.h"
+#include "core/Pending.h"
 #include "server/facebook/FriendInfo.h"
 #include "ui/UiFwd.h"
 
@@ -15,6 +16,11 @@ public:
                                           const std::string& gameName);
     /// No profile has been received.
     static bool userProfileIsEmpty();
+    static int FriendsCount()
+    {
+        Pending();
+        return 0;
+    }
     static FriendInfo ParseUserProfileToFriendInfo();
 
     /// Null for a friend whose picture is not in the cache.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/MonoSingleton.h"
+#include "core/Pending.h"
+#include "shop/ads/PlayType.h"
 
 /// Shows rewarded videos, interstitials and the bottom banner.
 class AdvertisementManager : public MonoSingleton<AdvertisementManager> {
@@ -8,6 +10,25 @@ public:
     /// Empty without an advertisement source.
     std::string getAdvertiserId() const;
 
+    bool IsReadyByLevelUnlocked(PlayType) const { return Closed(); }
+    bool IsReadyByiAPUserCanWatch(PlayType) const { return Closed(); }
+    bool IsReadyByWatchLimits(PlayType) const { return Closed(); }
+    bool IsReadyByCooldownTime(PlayType) const { return Closed(); }
+    bool IsReadyRewardVideo(PlayType) { return Closed(); }
+    void OnUIPageView(const std::string& /*page*/) { Pending(); }
+    void HideBanner() { Pending(); }
+    void CountThreeRounds(bool /*forceReset*/) { Pending(); }
+    bool IsReadyByRounds() const { return Closed(); }
+    void ShowAfterLevelInterstitial() { Pending(); }
+
+    PlayType currentPlayType = PlayType::End;
     /// Cleared to have the placements built from the save again.
     bool isFilled = false;
+
+private:
+    static bool Closed()
+    {
+        Pending();
+        return false;
+    }
 };

@@ -1,11 +1,23 @@
 #pragma once
 
-#include "core/Pending.h"
-#include "match3/session/rules/CollectingTask.h"
-#include "ui/windows/UIBaseWindow.h"
+#include "match3/screens/endings/UIFailWindow.h"
 
-/// Offers to send the lizards back down.
-class UILizardRunAwayWindow : public UIBaseWindow {
+/// Offers to send the lizards back when one is about to escape.
+class UILizardRunAwayWindow : public UIFailWindow {
 public:
-    void SetData(const std::vector<Match3Engine::TaskPtr>& /*progress*/, int /*failNumber*/) { Pending(); }
+    static void Describe(TypeBuilder<UILizardRunAwayWindow>& type);
+
+    /// Without a table of deals the player can only give up.
+    Ref<UILizardRunAwayWindow> SetData(const LevelEnding::Goals& progress, int failNumber);
+    void OpenWindow() override;
+
+    void ButtonPlayAction();
+    /// The first press warns.
+    void OnButtonCloseClick();
+    void ButtonCloseAction();
+
+private:
+    void SendToShop();
+
+    Ref<SceneObject> payButton, mask;
 };

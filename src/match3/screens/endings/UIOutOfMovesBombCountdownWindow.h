@@ -1,19 +1,36 @@
 #pragma once
 
-#include "core/Pending.h"
-#include "match3/session/rules/CollectingTask.h"
-#include "ui/windows/UIBaseWindow.h"
+#include "match3/screens/endings/UIMovesDealWindow.h"
 
+class LocalizedTextStyleComponent;
+class TextStyleBase;
 namespace Match3Engine {
 class Chip;
 }
 
 /// Offers more moves for a countdown bomb that is about to go off.
-class UIOutOfMovesBombCountdownWindow : public UIBaseWindow {
+class UIOutOfMovesBombCountdownWindow : public UIMovesDealWindow {
 public:
-    void SetData(const std::vector<Match3Engine::TaskPtr>& /*progress*/, int /*failNumber*/,
-                 Ref<Match3Engine::Chip> /*chip*/)
-    {
-        Pending();
-    }
+    static void Describe(TypeBuilder<UIOutOfMovesBombCountdownWindow>& type);
+
+    Ref<UIOutOfMovesBombCountdownWindow> SetData(const LevelEnding::Goals& progress, int failNumber, Ref<Match3Engine::Chip> chip);
+    void OpenWindow() override;
+
+    void OnClickButtonContinueWGold();
+    /// The first press warns.
+    void OnClickButtonClose();
+    /// Lets the bomb go off; that ends the level.
+    void ButtonCloseAction() override;
+    void CheckWatchAd(bool enable) override;
+
+private:
+    void GrantVideoReward() override;
+    const char* ShopSource() const override { return "bomb_countdown"; }
+
+    Ref<Match3Engine::Chip> chipToExplode;
+    Ref<SceneObject> NpcContainer;
+    Ref<engine::Image> DiffRibbonSp, DiffDotsSp, DiffStageSp;
+    LevelEnding::Dress DiffRibbonSprite, DiffDotsSprite, DiffStageSprite;
+    std::vector<Asset<TextStyleBase>> textStyleArr;
+    Ref<LocalizedTextStyleComponent> LocalizedTextStyleComponent_1, LocalizedTextStyleComponent_2;
 };

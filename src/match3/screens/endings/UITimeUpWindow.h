@@ -1,11 +1,22 @@
 #pragma once
 
-#include "core/Pending.h"
-#include "match3/session/rules/CollectingTask.h"
-#include "ui/windows/UIBaseWindow.h"
+#include "match3/screens/endings/UIFailWindow.h"
 
 /// Offers more time when it has run out.
-class UITimeUpWindow : public UIBaseWindow {
+class UITimeUpWindow : public UIFailWindow {
 public:
-    void SetData(const std::vector<Match3Engine::TaskPtr>& /*progress*/, int /*failNumber*/) { Pending(); }
+    static void Describe(TypeBuilder<UITimeUpWindow>& type);
+
+    Ref<UITimeUpWindow> SetData(const LevelEnding::Goals& progress, int failNumber);
+    void OnDisable() override;
+
+    void ButtonPlayAction();
+    void ButtonCloseAction() { GiveUp(); }
+
+private:
+    void ShowBoosters();
+
+    Ref<SceneObject> BoostersContainer, Plus;
+    Ref<UIBoosterInFail> BoosterPrefab;
+    Asset<engine::Sprite> BombIcon, DynamiteIcon, WarheadsIcon, LightningIcon, HammerIcon;
 };

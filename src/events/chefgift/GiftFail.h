@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/Pending.h"
+#include "core/Basics.h"
+
+/// Shows the chef gift that a loss would cost.
+class GiftFail : public Component {
+public:
+    /// The level of the gift when the level was entered.
+    static int FailLevel()
+    {
+        Pending();
+        return 0;
+    }
+};

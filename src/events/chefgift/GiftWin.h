@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Pending.h"
+#include "core/Basics.h"
+
+/// Shows the chef gift growing after a win.
+class GiftWin : public Component {
+public:
+    static inline Ref<GiftWin> instance;
+    void SetDate(int /*level*/) { Pending(); }
+    void ToLevel(int /*level*/) { Pending(); }
+};

@@ -1,0 +1,65 @@
+#include "social/ranking/RankFriendItem.h"
+
+#include "core/Pending.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/animation/UIAnimationAssistant.h"
+
+namespace {
+
+constexpr int LongName = 7;
+
+std::string Shortened(const std::string& name)
+{
+    int letters = 0;
+    const auto end = std::ranges::find_if(name, [&](char byte) { return (byte & 0xc0) != 0x80 && ++letters > LongName; });
+    return letters < LongName ? name : std::string(name.begin(), end) + "...";
+}
+
+} // namespace
+
+ENGINE_TYPE(RankFriendItem, Component);
+
+void RankFriendItem::Describe(TypeBuilder<RankFriendItem>& type)
+{
+    ENGINE_REQUIRED(type, isMeMark, itemOutline, bgImg, rankLogo, playerIcon, rankText, score, userNick);
+    ENGINE_FIELDS(type, bgSprite, rankLogoSprite, scoreTextColor, nameTextColor);
+}
+
+void RankFriendItem::SetData(int rank, const std::string& name, int points, const std::string& picture, bool isPlayer)
+{
+    url = picture;
+    fbName = name;
+    EnableItemOutline(false);
+    SetRank(rank);
+    score->SetNumber(points);
+    userNick->SetText(Shortened(name));
+    isMeMark->SetActive(isPlayer);
+    SetBgDiff(isPlayer ? Player : rank == 1 ? Leader : Other);
+}
+
+void RankFriendItem::SetRank(int rank)
+{
+    const bool medal = rank <= std::ssize(rankLogoSprite);
+    rankLogo->Owner()->SetActive(medal);
+    rankText->Owner()->SetActive(!medal);
+    if (medal)
+        rankLogo->SetSprite(rankLogoSprite.at(rank - 1));
+    else
+        rankText->SetNumber(rank);
+}
+
+void RankFriendItem::SetBgDiff(int index)
+{
+    bgImg->SetSprite(bgSprite.at(index));
+    score->color = scoreTextColor.at(index);
+    userNick->color = rankText->color = nameTextColor.at(index);
+}
+
+Routine RankFriendItem::TryLoadPlayerIcon()
+{
+    Pending(); // Also looks among the downloaded pictures.
+    if (!url.empty())
+        co_await UIAnimationAssistant::GetUserImage(fbName, playerIcon, url);
+}
