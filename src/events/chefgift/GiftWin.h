@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Pending.h"
 #include "core/Basics.h"
+#include "core/Pending.h"
 
 /// Shows the chef gift growing after a win.
 class GiftWin : public Component {

@@ -10,6 +10,12 @@ public:
     void StartLoadingWindow(int current, int total);
     /// Shows the progress bar.
     void StartProgress() { Pending(); }
+    /// Covers the screen for a moment; `callback` comes while it is covered.
+    void OpenWindowWithCallback(Action callback)
+    {
+        Pending();
+        callback();
+    }
 
     /// Whether a new player is to be shown the terms of use.
     static inline bool ShowTerms = false;

@@ -49,7 +49,8 @@ void UIMaxMatch3LevelPopup::CloseWindow()
 
 void UIMaxMatch3LevelPopup::RateUsAction()
 {
-    AppUtils::OpenLinkInNewTab(KelpConstants::Deployment().LINK_RATE_US_GOOGLE_PLAY + AppUtils::GetpkgName() + "&chn=" + AppUtils::GetCHN());
+    AppUtils::OpenLinkInNewTab(KelpConstants::Deployment().LINK_RATE_US_GOOGLE_PLAY + AppUtils::GetpkgName() +
+                               "&chn=" + AppUtils::GetCHN());
     AnalyticsController::TrackRateApp({"maxLevelPopup", "user"});
     GameController::GetProgress().EverRatedUs = true;
 }
@@ -66,6 +67,7 @@ void UIMaxMatch3LevelPopup::OnClickRandLevelButton()
         return;
     CloseWindow();
     const int last = GameController::Instance()->GameSettings()->GetMaxMatch3Level(Match3Type::Default, "");
-    Match3Engine::LevelLoadController::CurrentLevel = RandFuncs::RndRange(last > FirstRandomLevel ? FirstRandomLevel : 1, last);
+    Match3Engine::LevelLoadController::CurrentLevel =
+        RandFuncs::RndRange(last > FirstRandomLevel ? FirstRandomLevel : 1, last);
     SceneLoader::Instance()->TryStartMatch3(false, false, false);
 }

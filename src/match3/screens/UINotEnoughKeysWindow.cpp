@@ -35,8 +35,10 @@ void UINotEnoughKeysWindow::ButtonContinueAction()
     CloseWindow();
     if (currencyType == SoftCurrencyType::Stars)
         return gameUI->OnStartMatch3ButtonClick(Match3Type::Default);
-    const bool additional = currencyType == SoftCurrencyType::Materials || currencyType == SoftCurrencyType::BarrelOfHoney;
-    gameUI->OnStartMatch3ButtonClick(additional ? Match3Type::Additional : Match3Type::Event, engine::EnumName(currencyType));
+    const bool additional =
+        currencyType == SoftCurrencyType::Materials || currencyType == SoftCurrencyType::BarrelOfHoney;
+    gameUI->OnStartMatch3ButtonClick(additional ? Match3Type::Additional : Match3Type::Event,
+                                     engine::EnumName(currencyType));
 }
 
 void UINotEnoughKeysWindow::ButtonCloseAction()

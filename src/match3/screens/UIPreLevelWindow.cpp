@@ -55,7 +55,8 @@ ENGINE_TYPE(UIPreLevelWindow, UIBaseWindow);
 
 void UIPreLevelWindow::Describe(TypeBuilder<UIPreLevelWindow>& type)
 {
-    ENGINE_REQUIRED(type, LevelTitleText, brokenHeart, livesIcon, infinityLivesIcon, _timedBoosterTimer, TotalTime, randomBoosterButton, randomBoosterImage);
+    ENGINE_REQUIRED(type, LevelTitleText, brokenHeart, livesIcon, infinityLivesIcon, _timedBoosterTimer, TotalTime,
+                    randomBoosterButton, randomBoosterImage);
     ENGINE_FIELDS(type, boosterElements, boosterslock, randomBoosterSprites);
     ENGINE_METHODS(type, BuyBoostA, BuyBoostB, BuyBoostC, UpdateTimedBoosters);
 }
@@ -107,7 +108,8 @@ void UIPreLevelWindow::OfferToBuy(BoosterType type)
     const auto shop = UIMainController::Instance()->GetWindow<UIBuyBoosterWindow>(UIConstants::WINDOW_BUY_BOOSTER);
     if (!shop)
         return;
-    shop->SetData("match3", "match3_hammer", type, GameController::Instance()->BoostersSettings()->GetBoosterPrice(type));
+    shop->SetData("match3", "match3_hammer", type,
+                  GameController::Instance()->BoostersSettings()->GetBoosterPrice(type));
     shop->OpenPopup(
         [self = Ref(this), type](const PopupCallbackParameters& result) {
             if (result.CallbackType != PopupCallbackType::Accepted)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Pending.h"
 #include "core/Basics.h"
+#include "core/Pending.h"
 
 /// Plays the rewarded video of its placement.
 class UIAdvertisementButton : public Component {

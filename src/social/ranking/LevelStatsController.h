@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Pending.h"
 #include "core/MonoSingleton.h"
+#include "core/Pending.h"
 
 /// Keeps the player's best stars and score of each level.
 class LevelStatsController : public MonoSingleton<LevelStatsController> {

@@ -13,7 +13,8 @@ constexpr int LongName = 7;
 std::string Shortened(const std::string& name)
 {
     int letters = 0;
-    const auto end = std::ranges::find_if(name, [&](char byte) { return (byte & 0xc0) != 0x80 && ++letters > LongName; });
+    const auto end =
+        std::ranges::find_if(name, [&](char byte) { return (byte & 0xc0) != 0x80 && ++letters > LongName; });
     return letters < LongName ? name : std::string(name.begin(), end) + "...";
 }
 

@@ -79,7 +79,9 @@ Ref<SceneObject> SceneObjectExtensions::GetRewardItemStartPositionOnGameUI()
 
 Ref<SceneObject> SceneObjectExtensions::GetStarContainerOnGameUI()
 {
-    return TownScreen().UIStarContainer;
+    // A level that was entered directly has no town behind it.
+    const auto game = GameController::Instance();
+    return game && game->GameUI ? TownScreen().UIStarContainer : nullptr;
 }
 
 Vec3 SceneObjectExtensions::AddOffset(Vec3 startPosition, Axis axis, float offset)

@@ -1,4 +1,5 @@
 #include "match3/blockers/countdown/CountdownBomb.h"
+#include "match3/level/LevelLoadController.h"
 
 #include "analytics/Match3AnalyiticsController.h"
 #include "engine/animation/ClipPlayer.h"
@@ -224,7 +225,7 @@ void CountdownBomb::PostCloseWindowAction()
         return game->QuitMatch3Level();
     Log("PostCloseWindowAction 1");
     if (const auto window = UIMainController::Instance()->GetWindow<UITryLevelAgainWindow>("TryLevelAgain")) {
-        window->SetData(game->GetMatch3Level(), false);
+        window->SetData(LevelLoadController::loadedLevelNum, false);
         window->OpenWindow();
     }
 }

@@ -27,7 +27,8 @@ bool CanPlayAgain()
 
 bool IsNumberedTrack()
 {
-    return LevelLoadController::Match3Type == Match3Type::Default || LevelLoadController::Match3Type == Match3Type::Additional;
+    return LevelLoadController::Match3Type == Match3Type::Default ||
+           LevelLoadController::Match3Type == Match3Type::Additional;
 }
 
 void Lose(Exit exit)
@@ -39,8 +40,9 @@ void Lose(Exit exit)
 
 void OpenTryAgain(const Goals& goals)
 {
-    const auto window = UIMainController::Instance()->GetWindow<UITryLevelAgainWindow>(UIConstants::WINDOW_TRY_LEVEL_AGAIN);
-    window->SetData(LevelLoadController::CurrentLevel, false);
+    const auto window =
+        UIMainController::Instance()->GetWindow<UITryLevelAgainWindow>(UIConstants::WINDOW_TRY_LEVEL_AGAIN);
+    window->SetData(LevelLoadController::loadedLevelNum, false);
     window->SetCollect(goals);
     window->OpenWindow();
 }

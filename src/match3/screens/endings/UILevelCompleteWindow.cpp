@@ -49,7 +49,8 @@ void OnRankingResult(const PopupCallbackParameters& result)
         Log("没有获取到fb数据，无法打开关卡排行榜");
         GameController::Instance()->OnOpenLostConnectionPopup();
     } else {
-        Log("{}", result.CallbackType == PopupCallbackType::Skip ? "排名条件不足，不显示关卡排行榜" : "正常显示关卡排行榜");
+        Log("{}",
+            result.CallbackType == PopupCallbackType::Skip ? "排名条件不足，不显示关卡排行榜" : "正常显示关卡排行榜");
     }
 }
 
@@ -59,13 +60,18 @@ ENGINE_TYPE(UILevelCompleteWindow, UIBaseWindow);
 
 void UILevelCompleteWindow::Describe(TypeBuilder<UILevelCompleteWindow>& type)
 {
-    ENGINE_REQUIRED(type, starContainer, BtnContinue, BtnClose, BtnShare, BtnPlayerRank, maxlevelQuitButton, ChefGift, backgroundEffect);
-    ENGINE_REQUIRED(type, DiffBgUpSp, DiffBgDownSp, DiffBgBottomAdlist, DiffTitleBgSpL, DiffTitleBgSpR, LocalizedTextStyleComponentCurrentScore, DiffTitle, LevelNum, currentScoreNum, rewardCoinsText);
-    ENGINE_FIELDS(type, DiffBgUpSprite, DiffBgDownSprite, DiffTitleBgSprite, textStyleArr, sysSharePopupWillShow, sysShareWindow);
-    ENGINE_METHODS(type, OnClickContinueButton, OnClickCloseButton, OnClickPlayerLevelRankButton, OnClickSysShareButton, QuitMatch3, ReplayPostProcess);
+    ENGINE_REQUIRED(type, starContainer, BtnContinue, BtnClose, BtnShare, BtnPlayerRank, maxlevelQuitButton, ChefGift,
+                    backgroundEffect);
+    ENGINE_REQUIRED(type, DiffBgUpSp, DiffBgDownSp, DiffBgBottomAdlist, DiffTitleBgSpL, DiffTitleBgSpR,
+                    LocalizedTextStyleComponentCurrentScore, DiffTitle, LevelNum, currentScoreNum, rewardCoinsText);
+    ENGINE_FIELDS(type, DiffBgUpSprite, DiffBgDownSprite, DiffTitleBgSprite, textStyleArr, sysSharePopupWillShow,
+                  sysShareWindow);
+    ENGINE_METHODS(type, OnClickContinueButton, OnClickCloseButton, OnClickPlayerLevelRankButton, OnClickSysShareButton,
+                   QuitMatch3, ReplayPostProcess);
 }
 
-void UILevelCompleteWindow::SetData(const std::vector<LevelReward>& rewards, bool shareAllowed, const std::string& key, Match3Type levelType, int level, int score, bool)
+void UILevelCompleteWindow::SetData(const std::vector<LevelReward>& rewards, bool shareAllowed, const std::string& key,
+                                    Match3Type levelType, int level, int score, bool)
 {
     StopAllTweens();
     Log("coin: 1201 SetData  rewardsData ={}", rewards.size());
@@ -117,7 +123,8 @@ void UILevelCompleteWindow::ShowLevelLine()
     if (match3Type == Match3Type::Default || match3Type == Match3Type::Additional)
         LevelNum->SetText(fmt::format("{} {}", Language::Get("TasksForLevelWindow.TitleFmt", "Common"), level));
     else
-        LevelNum->SetText(Format(Language::Get("PopupTitle.LevelStep"), level, Settings().GetMaxMatch3Level(match3Type, levelKey) - 1));
+        LevelNum->SetText(Format(Language::Get("PopupTitle.LevelStep"), level,
+                                 Settings().GetMaxMatch3Level(match3Type, levelKey) - 1));
 }
 
 void UILevelCompleteWindow::OpenWindow()
@@ -147,7 +154,8 @@ void UILevelCompleteWindow::UpdateStarAndScores()
         stats->GetlevelStatsItem(currentLevel);
         stats->UpdateLevelStars(currentLevel, oldstarsCount + starCounts, currentLevelScore);
     }
-    Log("star::上传分数：初次 上传{} {} {} currentLevelScore {} star count = {}", EnumName(match3Type), levelKey, currentLevel, currentLevelScore, starCounts);
+    Log("star::上传分数：初次 上传{} {} {} currentLevelScore {} star count = {}", EnumName(match3Type), levelKey,
+        currentLevel, currentLevelScore, starCounts);
     currentScoreNum->SetText(Language::Get("LevelComplete.Score", "Common") + std::to_string(currentLevelScore));
 }
 
@@ -189,7 +197,8 @@ void UILevelCompleteWindow::OnClickPlayerLevelRankButton()
     if (ranking->IsWindowVisible())
         return;
     Log("打开关卡排行榜，分享弹窗 = {} true则为后面有分享，false则为后面没有分享", sysSharePopupWillShow);
-    ranking->SetData(currentLevelScore, currentLevel, oldstarsCount + starCounts, OnRankingResult, true, sysSharePopupWillShow);
+    ranking->SetData(currentLevelScore, currentLevel, oldstarsCount + starCounts, OnRankingResult, true,
+                     sysSharePopupWillShow);
     ranking->OpenWindow();
 }
 
@@ -217,8 +226,9 @@ void UILevelCompleteWindow::ReplayPostProcess()
         return;
     if (!LevelEnding::CanPlayAgain())
         return OnClickCloseButton();
-    const auto tryAgain = UIMainController::Instance()->GetWindow<UITryLevelAgainWindow>(UIConstants::WINDOW_TRY_LEVEL_AGAIN);
-    tryAgain->SetData(LevelLoadController::CurrentLevel, true);
+    const auto tryAgain =
+        UIMainController::Instance()->GetWindow<UITryLevelAgainWindow>(UIConstants::WINDOW_TRY_LEVEL_AGAIN);
+    tryAgain->SetData(LevelLoadController::loadedLevelNum, true);
     tryAgain->OpenWindow();
     CloseWindow();
     AudioAssistant::main->PlayMusic("Match3SceneMusic");

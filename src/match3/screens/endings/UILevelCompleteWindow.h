@@ -14,7 +14,8 @@ public:
     static void Describe(TypeBuilder<UILevelCompleteWindow>& type);
 
     /// The rewards have been granted already.
-    void SetData(const std::vector<Match3Engine::LevelReward>& rewards, bool shareAllowed, const std::string& key, Match3Type levelType, int level, int score, bool timerLevel);
+    void SetData(const std::vector<Match3Engine::LevelReward>& rewards, bool shareAllowed, const std::string& key,
+                 Match3Type levelType, int level, int score, bool timerLevel);
     void OpenWindow() override;
     void CloseWindow() override;
     void TryCloseWindowByEscapeButton() override { OnClickCloseButton(); }

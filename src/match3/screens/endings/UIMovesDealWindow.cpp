@@ -26,7 +26,8 @@ ENGINE_TYPE(UIMovesDealWindow, UIFailWindow);
 void UIMovesDealWindow::Describe(TypeBuilder<UIMovesDealWindow>& type)
 {
     ENGINE_REQUIRED(type, DiffBgSp, contiuneWwatchTV, _countdownTimer);
-    ENGINE_FIELDS(type, DiffBgSprite, Boosters, Pluses, Bomb_Square, Bomb_Rainbow, Bomb_FishFly, WoodenSpoon, OvenMitten);
+    ENGINE_FIELDS(type, DiffBgSprite, Boosters, Pluses, Bomb_Square, Bomb_Rainbow, Bomb_FishFly, WoodenSpoon,
+                  OvenMitten);
     ENGINE_METHODS(type, ButtonCloseAction, ButtonAdvertisementActionCallback);
 }
 
@@ -44,8 +45,11 @@ void UIMovesDealWindow::ShowDeal(int failNumber)
 
 void UIMovesDealWindow::ShowBoosters()
 {
-    const std::map<BoosterType, Asset<Sprite>> pictures{{BoosterType::Bomb_Square, Bomb_Square}, {BoosterType::Bomb_Rainbow, Bomb_Rainbow},
-        {BoosterType::Bomb_FishFly, Bomb_FishFly}, {BoosterType::WoodenSpoon, WoodenSpoon}, {BoosterType::OvenMitten, OvenMitten}};
+    const std::map<BoosterType, Asset<Sprite>> pictures{{BoosterType::Bomb_Square, Bomb_Square},
+                                                        {BoosterType::Bomb_Rainbow, Bomb_Rainbow},
+                                                        {BoosterType::Bomb_FishFly, Bomb_FishFly},
+                                                        {BoosterType::WoodenSpoon, WoodenSpoon},
+                                                        {BoosterType::OvenMitten, OvenMitten}};
     for (size_t i = 0; i < Boosters.size(); ++i) {
         const bool used = i < _boostersData.size();
         Boosters[i]->Owner()->SetActive(used);
@@ -59,7 +63,8 @@ void UIMovesDealWindow::ShowPrice()
 {
     if (fueMode)
         _actualDeal.price = 0;
-    CoinsCount->SetText(_actualDeal.price < 1 ? Language::Get("FUEaddStepsFree", "Common") : fmt::format("x{}", _actualDeal.price));
+    CoinsCount->SetText(_actualDeal.price < 1 ? Language::Get("FUEaddStepsFree", "Common")
+                                              : fmt::format("x{}", _actualDeal.price));
     SetTextColor();
 }
 
@@ -157,7 +162,9 @@ void UIMovesDealWindow::ShowButtonIfVideoIsReady(bool poll)
         StopRoutine(VideoOffer::PollName);
         _countdownTimer->SetActive(false);
     } else if (poll) {
-        StartRoutine(VideoOffer::Poll(Type().Name() + " //admob CheckRewardAdReadyRoutine", [this] { CheckWatchAd(false); }), VideoOffer::PollName);
+        StartRoutine(
+            VideoOffer::Poll(Type().Name() + " //admob CheckRewardAdReadyRoutine", [this] { CheckWatchAd(false); }),
+            VideoOffer::PollName);
     }
 }
 

@@ -26,12 +26,14 @@ ENGINE_TYPE(UIOutOfMovesBombCountdownWindow, UIMovesDealWindow);
 
 void UIOutOfMovesBombCountdownWindow::Describe(TypeBuilder<UIOutOfMovesBombCountdownWindow>& type)
 {
-    ENGINE_REQUIRED(type, NpcContainer, DiffRibbonSp, DiffDotsSp, DiffStageSp, LocalizedTextStyleComponent_1, LocalizedTextStyleComponent_2);
+    ENGINE_REQUIRED(type, NpcContainer, DiffRibbonSp, DiffDotsSp, DiffStageSp, LocalizedTextStyleComponent_1,
+                    LocalizedTextStyleComponent_2);
     ENGINE_FIELDS(type, DiffRibbonSprite, DiffDotsSprite, DiffStageSprite, textStyleArr);
     ENGINE_METHODS(type, OnClickButtonContinueWGold, OnClickButtonClose);
 }
 
-Ref<UIOutOfMovesBombCountdownWindow> UIOutOfMovesBombCountdownWindow::SetData(const LevelEnding::Goals& progress, int failNumber, Ref<Chip> chip)
+Ref<UIOutOfMovesBombCountdownWindow> UIOutOfMovesBombCountdownWindow::SetData(const LevelEnding::Goals& progress,
+                                                                              int failNumber, Ref<Chip> chip)
 {
     chipToExplode = chip;
     _countdownTimer->SetActive(false);

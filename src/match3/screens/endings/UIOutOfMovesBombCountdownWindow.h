@@ -13,7 +13,8 @@ class UIOutOfMovesBombCountdownWindow : public UIMovesDealWindow {
 public:
     static void Describe(TypeBuilder<UIOutOfMovesBombCountdownWindow>& type);
 
-    Ref<UIOutOfMovesBombCountdownWindow> SetData(const LevelEnding::Goals& progress, int failNumber, Ref<Match3Engine::Chip> chip);
+    Ref<UIOutOfMovesBombCountdownWindow> SetData(const LevelEnding::Goals& progress, int failNumber,
+                                                 Ref<Match3Engine::Chip> chip);
     void OpenWindow() override;
 
     void OnClickButtonContinueWGold();

@@ -33,7 +33,8 @@ ENGINE_TYPE(UIOutOfMovesWindow, UIMovesDealWindow);
 
 void UIOutOfMovesWindow::Describe(TypeBuilder<UIOutOfMovesWindow>& type)
 {
-    ENGINE_REQUIRED(type, loseDescribe, dscribe, _coundownText, Move, gift, toparea, bottomarea, bg, questTargetObject, contiuneWwatchTVCooldown, DiffButtonList);
+    ENGINE_REQUIRED(type, loseDescribe, dscribe, _coundownText, Move, gift, toparea, bottomarea, bg, questTargetObject,
+                    contiuneWwatchTVCooldown, DiffButtonList);
     ENGINE_FIELDS(type, DiffButtonListSprite, ButtonList);
     ENGINE_METHODS(type, OnClickButtonContinueWGold, OnWinMovesButtonClicked, OnClickButtonClose);
 }
@@ -150,7 +151,8 @@ void UIOutOfMovesWindow::OnClickButtonClose()
 {
     const auto game = GameController::Instance();
     const auto quests = DailyQuestController::Instance();
-    const bool hasMoreToLose = (quests && quests->isDailyQuestOpen) || game->GetMaxMatch3Level() > game->GameSettings()->ChefsGiftOpenLevel;
+    const bool hasMoreToLose =
+        (quests && quests->isDailyQuestOpen) || game->GetMaxMatch3Level() > game->GameSettings()->ChefsGiftOpenLevel;
     if (gift->IsActiveSelf() || !hasMoreToLose)
         return ButtonCloseAction();
     gift->SetLocalScale(Vec3(0));

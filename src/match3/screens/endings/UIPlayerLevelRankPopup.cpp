@@ -56,12 +56,14 @@ ENGINE_TYPE(UIPlayerLevelRankPopup, UIBaseWindow);
 
 void UIPlayerLevelRankPopup::Describe(TypeBuilder<UIPlayerLevelRankPopup>& type)
 {
-    ENGINE_REQUIRED(type, RankItemRoot, friendPanelRectTransform, myRankItem, itemAniContainer, maskContainer, itemRoseFX, blackScreen, continueBtn, closeBtn);
+    ENGINE_REQUIRED(type, RankItemRoot, friendPanelRectTransform, myRankItem, itemAniContainer, maskContainer,
+                    itemRoseFX, blackScreen, continueBtn, closeBtn);
     ENGINE_FIELDS(type, scaleUpItemCurve, scaleDownItemCurve);
     ENGINE_METHODS(type, OnClickCloseWindow, SpeedUpAni, DebugAni);
 }
 
-void UIPlayerLevelRankPopup::SetData(int score, int level, int starCount, PopupCallback callback, bool clicked, bool noShare)
+void UIPlayerLevelRankPopup::SetData(int score, int level, int starCount, PopupCallback callback, bool clicked,
+                                     bool noShare)
 {
     currentLevelScore = score;
     currentLevel = level;
@@ -137,7 +139,9 @@ UIPlayerLevelRankPopup::Table UIPlayerLevelRankPopup::GetPlayerScoreWithFacebook
 
 UIPlayerLevelRankPopup::Table UIPlayerLevelRankPopup::UpdateTable(Table table)
 {
-    const auto myPlace = [&] { return static_cast<int>(std::ranges::find(table, Me, &FBPlayerScoreData::fbId) - table.begin()) + 1; };
+    const auto myPlace = [&] {
+        return static_cast<int>(std::ranges::find(table, Me, &FBPlayerScoreData::fbId) - table.begin()) + 1;
+    };
     if (myPlace() <= std::ssize(table)) {
         preRank = myPlace();
         Log("该玩家之前的排名 {}", preRank);
@@ -162,7 +166,8 @@ std::vector<int> UIPlayerLevelRankPopup::GeneratePlayerScoreList(int rank) const
 
     std::vector<int> scores = DrawScores(rank - 1, top, mine + 1, top);
     scores.push_back(mine);
-    std::ranges::copy(DrawScores(Places - rank, bottom, bottom, std::max(bottom, mine - 1)), std::back_inserter(scores));
+    std::ranges::copy(DrawScores(Places - rank, bottom, bottom, std::max(bottom, mine - 1)),
+                      std::back_inserter(scores));
     return scores;
 }
 
@@ -184,7 +189,8 @@ Ref<RankFriendItem> UIPlayerLevelRankPopup::AddRankItem()
     return rankItemList.emplace_back(Instantiate(myRankItem, RankItemRoot->Owner()));
 }
 
-void UIPlayerLevelRankPopup::SetPlayerInfoToUIItem(const Table& table, const std::string& myName, const std::string& myPicUrl)
+void UIPlayerLevelRankPopup::SetPlayerInfoToUIItem(const Table& table, const std::string& myName,
+                                                   const std::string& myPicUrl)
 {
     // The rows of the last opening stayed to be seen while it closed.
     RankItemRoot->Owner()->DestroyChildren();
@@ -222,7 +228,8 @@ void UIPlayerLevelRankPopup::ItemImageLoading()
 
 float UIPlayerLevelRankPopup::RowPitch() const
 {
-    return myRankItem->GetComponent<RectTransform>()->Height() + RankItemRoot->GetComponent<VerticalLayout>()->Spacing();
+    return myRankItem->GetComponent<RectTransform>()->Height() +
+           RankItemRoot->GetComponent<VerticalLayout>()->Spacing();
 }
 
 float UIPlayerLevelRankPopup::BottomScroll(int index) const
@@ -250,7 +257,8 @@ Routine UIPlayerLevelRankPopup::ScrollToItem(int preIndex, int newIndex)
     } else {
         Log("直接打开，显示在中间");
         myRankInListItem->SetRank(myRank);
-        RankItemRoot->SetAnchoredY(newIndex <= PlacesInView ? 0 : Limited(BottomScroll(newIndex) + friendPanelRectTransform->Height() / 2));
+        RankItemRoot->SetAnchoredY(
+            newIndex <= PlacesInView ? 0 : Limited(BottomScroll(newIndex) + friendPanelRectTransform->Height() / 2));
     }
     maskContainer->SetActive(false);
     EnaleBtns(true);
@@ -312,7 +320,8 @@ Routine UIPlayerLevelRankPopup::Travel(int preIndex, int newIndex)
 void UIPlayerLevelRankPopup::CountPlaces(int fromIndex, int toIndex, float seconds)
 {
     Tweens::Kill(myRankInListItem);
-    Tweens::Count(myRankInListItem, fromIndex, toIndex, seconds, [row = myRankInListItem](int index) { row->SetRank(index + 1); });
+    Tweens::Count(myRankInListItem, fromIndex, toIndex, seconds,
+                  [row = myRankInListItem](int index) { row->SetRank(index + 1); });
 }
 
 void UIPlayerLevelRankPopup::ShareFirstPlace()

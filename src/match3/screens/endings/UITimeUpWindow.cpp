@@ -19,15 +19,16 @@ ENGINE_TYPE(UITimeUpWindow, UIFailWindow);
 
 void UITimeUpWindow::Describe(TypeBuilder<UITimeUpWindow>& type)
 {
-    ENGINE_REQUIRED(type, BoostersContainer, Plus, BoosterPrefab, BombIcon, DynamiteIcon, WarheadsIcon, LightningIcon, HammerIcon);
+    ENGINE_REQUIRED(type, BoostersContainer, Plus, BoosterPrefab, BombIcon, DynamiteIcon, WarheadsIcon, LightningIcon,
+                    HammerIcon);
     ENGINE_METHODS(type, ButtonPlayAction, ButtonCloseAction);
 }
 
 Ref<UITimeUpWindow> UITimeUpWindow::SetData(const LevelEnding::Goals& progress, int failNumber)
 {
-    LevelEnding::ListGoals(TaskItemsContainer, TaskItemTemplate, progress, [](UICollectTaskInfo& row, const CollectingTask& goal) {
-        row.SetData(goal.Collected(), goal.Need(), false);
-    });
+    LevelEnding::ListGoals(
+        TaskItemsContainer, TaskItemTemplate, progress,
+        [](UICollectTaskInfo& row, const CollectingTask& goal) { row.SetData(goal.Collected(), goal.Need(), false); });
     if (!ChooseDeal(GameController::Instance()->GameSettings()->failDeals, failNumber))
         return this;
     if (_actualDeal.time > 0)
@@ -40,8 +41,11 @@ Ref<UITimeUpWindow> UITimeUpWindow::SetData(const LevelEnding::Goals& progress, 
 
 void UITimeUpWindow::ShowBoosters()
 {
-    const std::map<BoosterType, Asset<Sprite>> pictures{{BoosterType::Bomb_Square, BombIcon}, {BoosterType::OvenMitten, DynamiteIcon},
-        {BoosterType::WoodenSpoon, HammerIcon}, {BoosterType::Bomb_FishFly, WarheadsIcon}, {BoosterType::Bomb_Rainbow, LightningIcon}};
+    const std::map<BoosterType, Asset<Sprite>> pictures{{BoosterType::Bomb_Square, BombIcon},
+                                                        {BoosterType::OvenMitten, DynamiteIcon},
+                                                        {BoosterType::WoodenSpoon, HammerIcon},
+                                                        {BoosterType::Bomb_FishFly, WarheadsIcon},
+                                                        {BoosterType::Bomb_Rainbow, LightningIcon}};
     BoostersContainer->DestroyChildren();
     Plus->SetActive(!_boostersData.empty());
     for (const auto& [type, count] : _boostersData)

@@ -66,10 +66,13 @@ ENGINE_TYPE(UITryLevelAgainWindow, UIPreLevelWindow);
 
 void UITryLevelAgainWindow::Describe(TypeBuilder<UITryLevelAgainWindow>& type)
 {
-    ENGINE_REQUIRED(type, LevelTasksContainer, LevelTaskTemplate, DiffTitleObj, chefgift, bg_BottomAdList, DiffBgSp, DiffTip, DiffIconSp, DiffTimedBGSp);
+    ENGINE_REQUIRED(type, LevelTasksContainer, LevelTaskTemplate, DiffTitleObj, chefgift, bg_BottomAdList, DiffBgSp,
+                    DiffTip, DiffIconSp, DiffTimedBGSp);
     ENGINE_REQUIRED(type, TipMultiple, TipCoin, DiffTitle, playbuttonAnimator);
-    ENGINE_FIELDS(type, DiffBowTieSp, DiffBgSprite, DiffBowTieSprite, DiffIconSprite, DiffTimedBGSprite, DiffTipSp, DiffTitleText, TimedBoosters, Pluses, playButton);
-    ENGINE_METHODS(type, OnClickPlayButton, OnClickPlayWithBoosterButton, ButtonAdvertisementActionCallback, ButtonCloseAction, OnClickCloseButton, ShowBankPopup, EnablePlayButton);
+    ENGINE_FIELDS(type, DiffBowTieSp, DiffBgSprite, DiffBowTieSprite, DiffIconSprite, DiffTimedBGSprite, DiffTipSp,
+                  DiffTitleText, TimedBoosters, Pluses, playButton);
+    ENGINE_METHODS(type, OnClickPlayButton, OnClickPlayWithBoosterButton, ButtonAdvertisementActionCallback,
+                   ButtonCloseAction, OnClickCloseButton, ShowBankPopup, EnablePlayButton);
 }
 
 void UITryLevelAgainWindow::SetData(int levelNum, bool replay)
@@ -104,8 +107,10 @@ void UITryLevelAgainWindow::OpenWindow()
 
 void UITryLevelAgainWindow::ShowTitle()
 {
-    const std::string level = LevelEnding::IsNumberedTrack() ? std::to_string(LevelNumToPlay)
-        : Format(Language::Get("PopupTitle.LevelStep", "Common"), LevelNumToPlay, LevelLoadController::CurrentLevel);
+    const std::string level = LevelEnding::IsNumberedTrack()
+                                  ? std::to_string(LevelNumToPlay)
+                                  : Format(Language::Get("PopupTitle.LevelStep", "Common"), LevelNumToPlay,
+                                           LevelLoadController::CurrentLevel);
     LevelTitleText->SetText(Language::Get("TasksForLevelWindow.TitleFmt", "Common") + " " + level);
 }
 
@@ -151,7 +156,8 @@ void UITryLevelAgainWindow::ChefGift()
 void UITryLevelAgainWindow::UpdateTimedBoosters()
 {
     const auto game = GameController::Instance();
-    const std::array running{game->IsInfiniteTimeRainbow(), game->IsInfiniteTimeStrippedBomb(), game->IsInfiniteTimeSquareBomb()};
+    const std::array running{game->IsInfiniteTimeRainbow(), game->IsInfiniteTimeStrippedBomb(),
+                             game->IsInfiniteTimeSquareBomb()};
     for (size_t i = 0; i < running.size(); ++i)
         TimedBoosters.at(i)->SetActive(running[i]);
     for (int i = 0; i < std::ssize(Pluses); ++i)
@@ -190,7 +196,9 @@ void UITryLevelAgainWindow::CheckFreeBoosterAd(bool enable)
         setFreeBoosterButtonGrey(false);
         StopRoutine(VideoOffer::PollName);
     } else if (enable) {
-        StartRoutine(VideoOffer::Poll(Type().Name() + " //  CheckFreeBoosterAdReadyRoutine", [this] { CheckFreeBoosterAd(false); }), VideoOffer::PollName);
+        StartRoutine(VideoOffer::Poll(Type().Name() + " //  CheckFreeBoosterAdReadyRoutine",
+                                      [this] { CheckFreeBoosterAd(false); }),
+                     VideoOffer::PollName);
     }
 }
 
@@ -264,7 +272,8 @@ void UITryLevelAgainWindow::ButtonCloseAction()
 void UITryLevelAgainWindow::CloseWindow()
 {
     Log("void CloseWindow()");
-    if (const auto town = UIMainController::Instance()->GetWindow(UIConstants::WINDOW_GAMEUI).As<UIGameWindow>(); town && !hideHudFlag)
+    if (const auto town = UIMainController::Instance()->GetWindow(UIConstants::WINDOW_GAMEUI).As<UIGameWindow>();
+        town && !hideHudFlag)
         town->ShowHUD(false);
     StopWatchingLives();
     collect.clear();

@@ -28,7 +28,8 @@ bool IsUnlocked(PlayType placement)
 
 bool IsClosedToPayer(PlayType placement)
 {
-    return StorageController::Instance()->IAPHistory().IsDepositor() && !(Ads() && Ads()->IsReadyByiAPUserCanWatch(placement));
+    return StorageController::Instance()->IAPHistory().IsDepositor() &&
+           !(Ads() && Ads()->IsReadyByiAPUserCanWatch(placement));
 }
 
 bool IsWithinLimits(PlayType placement)

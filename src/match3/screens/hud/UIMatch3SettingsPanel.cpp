@@ -40,7 +40,8 @@ void UIMatch3SettingsPanel::Describe(TypeBuilder<UIMatch3SettingsPanel>& type)
 {
     ENGINE_REQUIRED(type, MuteSoundButton, MuteMusicButton, DisableVibrateButton, SpeedButtonSp, bgmask);
     ENGINE_FIELDS(type, SpeedButtons);
-    ENGINE_METHODS(type, OnButtonMuteEffectAudioClick, OnButtonMuteMusicClick, OnButtonDisableVibrateClick, OnSetBgMask, OnButtonSpeedClick, OnButtonCloseMatch3Click);
+    ENGINE_METHODS(type, OnButtonMuteEffectAudioClick, OnButtonMuteMusicClick, OnButtonDisableVibrateClick, OnSetBgMask,
+                   Fold, OnButtonSpeedClick, OnButtonCloseMatch3Click);
 }
 
 void UIMatch3SettingsPanel::OnEnable()
@@ -77,6 +78,11 @@ void UIMatch3SettingsPanel::OnSetBgMask()
     isbgShow ? ControlAssistant::LockInput(false) : ControlAssistant::UnlockInput();
 }
 
+void UIMatch3SettingsPanel::Fold()
+{
+    HUDController::Instance()->PauseButton->SetOn(false);
+}
+
 void UIMatch3SettingsPanel::ShowSpeed()
 {
     SpeedButtonSp->SetSprite(SpeedButtons.at(SpeedIndex()));
@@ -109,7 +115,7 @@ void UIMatch3SettingsPanel::OnButtonCloseMatch3Click()
 
 Routine UIMatch3SettingsPanel::PauseRoutine()
 {
-    HUDController::Instance()->PauseButton->SetOn(false);
+    Fold();
     ControlAssistant::LockInput(false);
     const auto windows = UIMainController::Instance();
     if (const auto tutorial = windows->GetWindow(UIConstants::POPUP_MATCH3_FUE))

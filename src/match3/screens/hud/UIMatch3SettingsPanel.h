@@ -15,6 +15,8 @@ public:
     void OnButtonDisableVibrateClick(bool value);
     /// Dims the level and locks its input, or undoes that.
     void OnSetBgMask();
+    /// Folds the switches away.
+    void Fold();
     void OnButtonSpeedClick();
     /// Pauses as soon as the board is still, and asks whether to quit. The level's back key does the same.
     void OnButtonCloseMatch3Click();
