@@ -101,6 +101,7 @@ void UICollectTaskInfo::SetTwoData(int count, int need)
         Log("0921-- 进入关卡目标完成逻辑");
     else
         SetShown(redCount, true);
+    SetShown(Counter, true);
     Counter->SetText(fmt::format("/{}", need));
     redCount->SetNumber(count);
 }
