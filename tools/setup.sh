@@ -14,8 +14,9 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET]
+# build PRESET [TARGET...]
 build() {
     [[ -f build/$1/build.ninja ]] || cmake --preset "$1"
-    cmake --build "build/$1" --target "${2:-all}"
+    local targets=("${@:2}")
+    cmake --build "build/$1" --target "${targets[@]:-all}"
 }

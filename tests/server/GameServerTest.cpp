@@ -1,0 +1,135 @@
+#include "server/GameServer.h"
+
+#include "engine/data/Crypto.h"
+#include "engine/net/HttpRequest.h"
+#include "gametool/LocalServer.h"
+#include "player/save/SaveMessages.h"
+#include "player/save/SaveUserData.h"
+#include "server/ConstantsNetwork.h"
+#include "server/accounts/GameServerAccount.h"
+#include "support/LoopbackServer.h"
+#include "support/PlayerTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// The game's client against the real local server.
+class GameServerTest : public PlayerTest {
+protected:
+    static GameServer& Client() { return GameServer::Instance(); }
+
+    static void LogIn()
+    {
+        const auto done = std::make_shared<bool>();
+        Client().TryLogin([done] { *done = true; });
+        ASSERT_TRUE(RunUntil([&] { return *done; }));
+        RunFrames(5);
+    }
+
+    static void SaveAtLevel(int level)
+    {
+        Progress().MaxMatch3Level = level;
+        Storage().SaveAll(false);
+        Client().UploadSave(Local().GetLocalSaves(), true);
+    }
+
+    /// Another client's request.
+    Json Post(const std::string& path, const Json& body, const std::string& authorization = "", bool sign = true) const
+    {
+        const std::string signature =
+            ToBase64(HmacSha1(body.Dump(), sign ? ConstantsNetwork::GetServerKeyBytes() : "x"));
+        const HttpRequest request = HttpRequest::Post(server.Url() + "v2/" + path, body.Dump());
+        request.SetHeader("Content-Type", "application/json").SetHeader("X-Signature", signature);
+        request.SetHeader("Authorization", authorization).Send();
+        RunFrames(2);
+        return Json::Parse(request.Body());
+    }
+    Json LogInAs(const Json& identity) const { return Post("link.login", identity)["data"]; }
+    static std::string SessionOf(const Json& login) { return "Session " + login["session"].AsString(); }
+    Json Stored(const std::string& authorization) const { return Post("state.load", Json::Object(), authorization); }
+    int StoredLevel() const
+    {
+        return Stored("Bearer " + Client().GetAccount()->Token)["data"]["state"]["progressData"]["MaxMatch3Level"]
+            .AsInt();
+    }
+
+    gametool::LocalServer server;
+};
+
+TEST_F(GameServerTest, OfSavesInQuickSuccessionTheLastIsStored)
+{
+    LogIn();
+    EXPECT_TRUE(Client().IsOnline());
+    for (int level : {3, 4, 5})
+        SaveAtLevel(level);
+    RunFrames(10);
+    EXPECT_EQ(StoredLevel(), 5);
+}
+
+TEST_F(GameServerTest, AnExpiredSessionRenewsItselfUnderTheSameAccount)
+{
+    LogIn();
+    const std::string tag = Client().GetUserTag(), session = Client().GetCurrentSessionId();
+    server.Restart();
+    SaveAtLevel(3);
+    ASSERT_TRUE(RunUntil([&] { return Client().GetCurrentSessionId() != session; }));
+    SaveAtLevel(4);
+    RunFrames(10);
+    EXPECT_EQ(Client().GetUserTag(), tag);
+    EXPECT_EQ(StoredLevel(), 4);
+}
+
+TEST_F(GameServerTest, ALoginOutlastsEveryKindOfBrokenServer)
+{
+    LoopbackServer broken;
+    gametool::LocalServer::Use(broken.Url());
+    const LoopbackServer::Response answers[] = {{"", 500}, {"<html>"}, {""}, {"Not Found"}, {"[1]"}};
+    for (size_t i = 0; i < std::size(answers); ++i) {
+        broken.Route("*", answers[i]);
+        if (i == 0)
+            Client().TryLogin();
+        ASSERT_TRUE(RunUntil([&] { return broken.Requests("/v2/link.login").size() > i; }, 60)) << i;
+        EXPECT_FALSE(Client().IsOnline());
+    }
+    gametool::LocalServer::Use(server.Url());
+    EXPECT_TRUE(RunUntil([] { return Client().IsOnline(); }, 60));
+}
+
+TEST_F(GameServerTest, TheServerChecksSignaturesSessionsAndTheOrderOfSaves)
+{
+    const std::string anna = SessionOf(LogInAs(Json::Object())), ben = SessionOf(LogInAs(Json::Object()));
+    const auto save = [](const Json& previous) {
+        return Json().Set("state", Json().Set("name", "it's Anna")).Set("previous", previous);
+    };
+    EXPECT_EQ(Post("state.save", save(0), anna, false)["code"], Json(4));
+    for (const char* nobody : {"", "Session ", "Session 1", "Bearer ", "Facebook ;"})
+        EXPECT_EQ(Post("state.save", save(0), nobody)["status"], Json("tokenexpire")) << nobody;
+
+    const Json date = Post("state.save", save(0), anna)["data"]["date"];
+    EXPECT_EQ(Post("state.save", save(date), anna)["status"], Json("ok"));
+    EXPECT_EQ(Post("state.save", save(date), anna)["code"], Json(100));
+    EXPECT_EQ(Stored(anna)["data"]["state"]["name"], Json("it's Anna"));
+    EXPECT_TRUE(Stored(ben)["data"]["state"].IsNull());
+    EXPECT_EQ(Post("level.addxml", Json().Set("level", 1), ben)["status"], Json("error"));
+}
+
+TEST_F(GameServerTest, FacebookLeadsAnotherInstallToTheAccountUntilItIsRelinkedOrRemoved)
+{
+    const Json facebook = Json().Set("facebookid", "7").Set("facebooktoken", "seven");
+    const Json first = LogInAs(facebook), other = LogInAs(Json::Object());
+    const Json second = LogInAs(Json(facebook).Set("token", other["token"]));
+    EXPECT_EQ(second["usertag"], first["usertag"]);
+    EXPECT_EQ(second["reason"], Json("facebook"));
+    EXPECT_TRUE(LogInAs(Json(facebook).Set("facebookid", "8")).IsNull());
+
+    Post("link.service", Json().Set("service", "facebook").Set("token", "seven"),
+         "Bearer " + other["token"].AsString());
+    EXPECT_EQ(LogInAs(facebook)["usertag"], other["usertag"]);
+
+    Post("data.remove", Json::Object(), "Facebook seven;7");
+    EXPECT_EQ(Stored(SessionOf(other))["status"], Json("tokenexpire"));
+    EXPECT_NE(LogInAs(facebook)["usertag"], other["usertag"]);
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "gametool/LocalServer.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "content/ResourceManager.h"
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
+#include "game/settings/GeneralSettings.h"
+#include "server/ConstantsNetwork.h"
+
+using namespace engine;
+
+namespace gametool {
+
+LocalServer::LocalServer(std::string ownFolder) : folder(ownFolder.empty() ? DataFolder() : std::move(ownFolder))
+{
+    Restart();
+    const std::string keyFile = std::string("/") + ConstantsNetwork::KeyFileName;
+    Files::Write(DataFolder() + keyFile, Files::Read(folder + keyFile).value(), FileAccess::OwnerOnly).OrThrow();
+    Use(url);
+}
+
+void LocalServer::Use(const std::string& url)
+{
+    const Asset<GeneralSettings> settings = ResourceManager::GetGeneralSettings();
+    std::ranges::fill(settings->serverBaseUrls, url);
+    std::ranges::fill(settings->abBaseUrls, url + "ab/");
+}
+
+void LocalServer::Restart()
+{
+    Stop();
+    const std::string program = ProgramFolder() + "/orvandel-server", portText = std::to_string(port);
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0 || (process = fork()) < 0)
+        throw Error("cannot start {}", program);
+    if (process == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(output[1], STDOUT_FILENO);
+        execl(program.c_str(), program.c_str(), "--data", folder.c_str(), "--port", portText.c_str(), nullptr);
+        _exit(127);
+    }
+
+    close(output[1]);
+    url.clear();
+    for (char c; read(output[0], &c, 1) == 1 && c != '\n';)
+        url += c;
+    close(output[0]);
+    if (url.empty()) {
+        Stop();
+        throw Error("{} did not start", program);
+    }
+    port = std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+void LocalServer::Stop()
+{
+    if (process <= 0)
+        return;
+    kill(process, SIGKILL);
+    waitpid(std::exchange(process, 0), nullptr, 0);
+}
+
+} // namespace gametool

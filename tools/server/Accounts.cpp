@@ -1,0 +1,132 @@
+#include "Accounts.h"
+
+#include "engine/data/Crypto.h"
+#include "engine/data/Strings.h"
+
+using namespace engine;
+using std::chrono::steady_clock;
+
+namespace {
+
+std::string NewSecret()
+{
+    return ToHex(SecureRandomBytes(24));
+}
+
+std::string Digest(std::string_view secret)
+{
+    return ToHex(Sha256(secret));
+}
+
+/// Short enough to read out, and without characters that look alike.
+std::string NewTag()
+{
+    constexpr std::string_view alphabet = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+    std::string tag = SecureRandomBytes(9);
+    for (char& c : tag)
+        c = alphabet[static_cast<unsigned char>(c) % alphabet.size()];
+    return tag;
+}
+
+std::optional<AccountId> AccountIn(const Json& row)
+{
+    return row.IsNull() ? std::nullopt : std::optional(row["account"].AsInt64());
+}
+
+} // namespace
+
+Accounts::Accounts(Database& database, std::chrono::seconds sessionLife) : database(database), sessionLife(sessionLife)
+{
+    database.Run("CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, tag TEXT UNIQUE NOT NULL,"
+                 " debug INTEGER DEFAULT 0, qa INTEGER DEFAULT 0, designer INTEGER DEFAULT 0)");
+    database.Run("CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY,"
+                 " account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE)");
+    database.Run("CREATE TABLE IF NOT EXISTS identities (service TEXT, id TEXT,"
+                 " account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, PRIMARY KEY (service, id))");
+    database.Run("CREATE TABLE IF NOT EXISTS facebook_tokens (digest TEXT PRIMARY KEY, id TEXT NOT NULL)");
+}
+
+AccountId Accounts::Create()
+{
+    return database.First("INSERT INTO accounts (tag) VALUES (?) RETURNING id", {NewTag()})["id"].AsInt64();
+}
+
+void Accounts::Remove(AccountId account)
+{
+    database.Run("DELETE FROM facebook_tokens WHERE id IN"
+                 " (SELECT id FROM identities WHERE service = 'facebook' AND account = ?)",
+                 {account});
+    database.Run("DELETE FROM accounts WHERE id = ?", {account});
+    std::erase_if(sessions, [&](const auto& entry) { return entry.second.account == account; });
+}
+
+std::string Accounts::TagOf(AccountId account)
+{
+    return database.First("SELECT tag FROM accounts WHERE id = ?", {account})["tag"].AsString();
+}
+
+bool Accounts::IsDesigner(AccountId account)
+{
+    return !database.First("SELECT id FROM accounts WHERE id = ? AND designer", {account}).IsNull();
+}
+
+std::string Accounts::IssueToken(AccountId account)
+{
+    const std::string token = NewSecret();
+    database.Run("INSERT INTO tokens VALUES (?, ?)", {Digest(token), account});
+    return token;
+}
+
+std::string Accounts::OpenSession(AccountId account)
+{
+    const auto now = steady_clock::now();
+    std::erase_if(sessions, [&](const auto& entry) { return entry.second.end <= now; });
+    const std::string session = NewSecret();
+    sessions[Digest(session)] = {account, now + sessionLife};
+    return session;
+}
+
+std::optional<AccountId> Accounts::ByToken(const std::string& token)
+{
+    return AccountIn(database.First("SELECT account FROM tokens WHERE digest = ?", {Digest(token)}));
+}
+
+std::optional<AccountId> Accounts::ByAuthorization(std::string_view header)
+{
+    const size_t space = header.find(' ');
+    if (space == header.npos)
+        return {};
+    const std::string_view scheme = header.substr(0, space);
+    const std::string proof(header.substr(space + 1));
+
+    if (scheme == "Bearer")
+        return ByToken(proof);
+    if (scheme == "Facebook") {
+        const std::string id = FacebookIdOf(proof.substr(0, proof.find(';')));
+        return proof.ends_with(";" + id) ? ByIdentity("facebook", id) : std::nullopt;
+    }
+    const auto session = sessions.find(Digest(proof));
+    if (scheme != "Session" || session == sessions.end() || session->second.end <= steady_clock::now())
+        return {};
+    return session->second.account;
+}
+
+std::optional<AccountId> Accounts::ByIdentity(const std::string& service, const std::string& id)
+{
+    return AccountIn(database.First("SELECT account FROM identities WHERE service = ? AND id = ?", {service, id}));
+}
+
+void Accounts::Link(AccountId account, const std::string& service, const std::string& id)
+{
+    database.Run("REPLACE INTO identities VALUES (?, ?, ?)", {service, id, account});
+}
+
+void Accounts::NoteFacebookToken(const std::string& token, const std::string& id)
+{
+    database.Run("INSERT OR IGNORE INTO facebook_tokens VALUES (?, ?)", {Digest(token), id});
+}
+
+std::string Accounts::FacebookIdOf(const std::string& token)
+{
+    return database.First("SELECT id FROM facebook_tokens WHERE digest = ?", {Digest(token)})["id"].AsString();
+}

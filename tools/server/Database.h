@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/data/Json.h"
+
+struct sqlite3;
+
+/// An SQLite file. Values only ever reach a statement as bound parameters; every failure throws.
+class Database {
+public:
+    using Parameters = std::initializer_list<engine::Json>;
+
+    explicit Database(const std::string& path);
+    Database(const Database&) = delete;
+    ~Database();
+
+    /// The rows of one statement, each an object of texts by column name.
+    std::vector<engine::Json> Run(const char* sql, Parameters parameters = {});
+    /// The first row; null without one.
+    engine::Json First(const char* sql, Parameters parameters = {});
+    /// Keeps all of what `work` changes or, if it throws, none.
+    void Transaction(const std::function<void()>& work);
+
+private:
+    void Check(int result) const;
+
+    sqlite3* connection = nullptr;
+};

@@ -1,0 +1,120 @@
+#include "Service.h"
+
+// The packaged library was built with these, and they change the layout of its classes.
+#define CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_ZLIB_SUPPORT
+#define CPPHTTPLIB_BROTLI_SUPPORT
+#include <httplib.h>
+
+#include "engine/base/Log.h"
+#include "engine/data/Crypto.h"
+#include "engine/data/Files.h"
+#include "engine/data/Strings.h"
+#include "server/ConstantsNetwork.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char Loopback[] = "127.0.0.1";
+constexpr size_t LargestBody = 8 << 20;
+
+struct SessionExpired {};
+
+std::string ReadOrMakeKey(const std::string& path)
+{
+    if (!Files::Exists(path))
+        Files::Write(path, ToHex(SecureRandomBytes(64)), FileAccess::OwnerOnly).OrThrow();
+    const std::string key = Files::Read(path).value_or("");
+    if (key.empty())
+        throw Error("{} is empty or cannot be read", path);
+    return key;
+}
+
+} // namespace
+
+Service::Service(const std::string& dataFolder, std::chrono::seconds sessionLife)
+    : database(dataFolder + "/server.db"), accounts(database, sessionLife),
+      signingKey(ReadOrMakeKey(dataFolder + "/" + ConstantsNetwork::KeyFileName)),
+      http(std::make_unique<httplib::Server>())
+{
+    http->set_payload_max_length(LargestBody).set_tcp_nodelay(true);
+    // The library's default would let a second server share the port.
+    http->set_socket_options([](int socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+    http->set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        if (response.status == 404)
+            response.set_content("Not Found", "text/plain");
+    });
+}
+
+Service::~Service() = default;
+
+void Service::Post(const std::string& name, Handler handler)
+{
+    Route(name, [this, handler](const std::string& authorization, const Json& body) {
+        const std::optional<AccountId> caller = accounts.ByAuthorization(authorization);
+        if (!caller)
+            throw SessionExpired();
+        return handler(*caller, body);
+    });
+}
+
+void Service::PostOpen(const std::string& name, OpenHandler handler)
+{
+    Route(name, [handler](const std::string&, const Json& body) { return handler(body); });
+}
+
+void Service::Route(const std::string& name, RawHandler handler)
+{
+    http->Post("/v2/" + name, [this, handler](const httplib::Request& request, httplib::Response& response) {
+        const Json answer = Answer(request.body, request.get_header_value("X-Signature"),
+                                   std::bind_front(handler, request.get_header_value("Authorization")));
+        response.set_content(answer.Dump(), "application/json");
+    });
+}
+
+Json Service::Answer(const std::string& body, const std::string& signature, const OpenHandler& handler)
+{
+    const std::scoped_lock lock(oneAtATime);
+    try {
+        // The game does not sign a request that says nothing.
+        if (body != "{}" && !SecretsEqual(signature, ToBase64(HmacSha1(body, signingKey))))
+            throw Refusal{Refusal::InvalidSignature, "invalid signature"};
+        const Json request = Json::TryParse(body).value_or(Json());
+        if (!request.IsObject())
+            throw Refusal{Refusal::BadRequest, "the body is not a JSON object"};
+        Json answer;
+        database.Transaction([&] { answer = handler(request); });
+        return answer.Set("status", "ok");
+    } catch (const SessionExpired&) {
+        return Json().Set("status", "tokenexpire");
+    } catch (const Refusal& refusal) {
+        return Json().Set("status", "error").Set("code", refusal.code).Set("gameErrorMessage", refusal.reason);
+    }
+}
+
+void Service::Get(const std::string& pattern, FileHandler handler)
+{
+    http->Get(pattern, [handler](const httplib::Request& request, httplib::Response& response) {
+        if (const auto contents = handler({request.matches.begin() + 1, request.matches.end()}))
+            response.set_content(*contents, "application/octet-stream");
+        else
+            response.status = 404;
+    });
+}
+
+int Service::Bind(int port)
+{
+    const int bound = port == 0 ? http->bind_to_any_port(Loopback) : http->bind_to_port(Loopback, port) ? port : -1;
+    if (bound < 0)
+        throw Error("cannot listen on port {}", port);
+    return bound;
+}
+
+void Service::Run()
+{
+    http->listen_after_bind();
+}

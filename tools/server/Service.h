@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Accounts.h"
+
+#include <mutex>
+
+namespace httplib {
+class Server;
+}
+
+/// Thrown by a handler to answer with an error.
+struct Refusal {
+    static constexpr int BadRequest = 1;
+    static constexpr int InvalidSignature = 4;
+    static constexpr int Forbidden = 5;
+    static constexpr int StaleSave = 100;
+
+    int code;
+    std::string reason;
+};
+
+/// The server's HTTP side: it checks signatures and sessions, and hands requests to the topics one at a time, each in
+/// a transaction.
+class Service {
+public:
+    /// These return the members of the answer beside its "ok" status.
+    using OpenHandler = std::function<engine::Json(const engine::Json& body)>;
+    using Handler = std::function<engine::Json(AccountId caller, const engine::Json& body)>;
+    /// Gets the groups of the path's pattern; nothing answers 404.
+    using FileHandler = std::function<std::optional<std::string>(const std::vector<std::string>& groups)>;
+
+    Service(const std::string& dataFolder, std::chrono::seconds sessionLife);
+    ~Service();
+
+    /// Routes "/v2/NAME" for callers who have logged in.
+    void Post(const std::string& name, Handler handler);
+    /// The same for anybody who can sign.
+    void PostOpen(const std::string& name, OpenHandler handler);
+    void Get(const std::string& pattern, FileHandler handler);
+
+    /// On loopback only; 0 takes a free port. Returns the port.
+    int Bind(int port);
+    void Run();
+
+    Database database;
+    Accounts accounts;
+
+private:
+    using RawHandler = std::function<engine::Json(const std::string& authorization, const engine::Json& body)>;
+
+    void Route(const std::string& name, RawHandler handler);
+    engine::Json Answer(const std::string& body, const std::string& signature, const OpenHandler& handler);
+
+    std::string signingKey;
+    std::mutex oneAtATime;
+    std::unique_ptr<httplib::Server> http;
+};
+
+/// An answer that carries a payload.
+inline engine::Json Data(engine::Json data)
+{
+    return engine::Json().Set("data", std::move(data));
+}
+
+inline std::int64_t NowMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}

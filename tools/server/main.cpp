@@ -1,0 +1,43 @@
+#include <csignal>
+#include <sys/stat.h>
+
+#include "engine/base/Folders.h"
+#include "engine/data/Format.h"
+#include "topics/Topics.h"
+
+namespace {
+
+constexpr char Usage[] = "usage: orvandel-server [--data FOLDER] [--port N] [--session-seconds N]\n";
+
+} // namespace
+
+int main(int count, char** arguments)
+try {
+    int port = 47600, sessionSeconds = 6 * 3600;
+    for (int i = 1; i < count; i += 2) {
+        const std::string_view option = arguments[i], value = i + 1 < count ? arguments[i + 1] : "";
+        const int number = engine::TryParseInt(value).value_or(-1);
+        if (option == "--data" && !value.empty())
+            engine::SetDataFolder(std::string(value));
+        else if (option == "--port" && number >= 0)
+            port = number;
+        else if (option == "--session-seconds" && number >= 0)
+            sessionSeconds = number;
+        else
+            return std::fputs(Usage, stderr), 2;
+    }
+
+    umask(S_IRWXG | S_IRWXO);
+    std::signal(SIGPIPE, SIG_IGN);
+    Service service(engine::DataFolder(), std::chrono::seconds(sessionSeconds));
+    for (const auto addTopic : {AddLogin, AddState, AddContent, AddLevelTests})
+        addTopic(service);
+
+    // Whoever started the server waits for this line.
+    std::printf("http://127.0.0.1:%d/\n", service.Bind(port));
+    std::fflush(stdout);
+    service.Run();
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "orvandel-server: %s\n", error.what());
+    return 1;
+}

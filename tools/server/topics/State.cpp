@@ -1,0 +1,47 @@
+#include "topics/Topics.h"
+
+using engine::Json;
+
+namespace {
+
+Json Load(Database& database, AccountId caller, const Json&)
+{
+    const Json row = database.First(
+        "SELECT state, date, debug, qa, designer FROM accounts LEFT JOIN saves ON account = id WHERE id = ?", {caller});
+    return Data(Json::Object({{"state", Json::TryParse(row["state"].AsString()).value_or(Json())},
+                              {"date", row["date"]},
+                              {"ts", std::to_string(NowMilliseconds())},
+                              {"debug", row["debug"].AsInt() != 0},
+                              {"qa", row["qa"].AsInt() != 0},
+                              {"ld", row["designer"].AsInt() != 0}}));
+}
+
+Json Save(Database& database, AccountId caller, const Json& request)
+{
+    if (!request["state"].IsObject())
+        throw Refusal{Refusal::BadRequest, "there is no state"};
+    const Json stored = database.First("SELECT date FROM saves WHERE account = ?", {caller});
+    if (!stored.IsNull() && stored["date"].AsInt64() != request["previous"].AsInt64())
+        throw Refusal{Refusal::StaleSave, "another save has been stored since"};
+
+    // The date tells saves apart, so it moves on even within a second.
+    const std::int64_t now = NowMilliseconds(), date = std::max(now / 1000, stored["date"].AsInt64() + 1);
+    database.Run("REPLACE INTO saves VALUES (?, ?, ?)", {caller, request["state"].Dump(), date});
+    return Data(Json::Object({{"date", std::to_string(date)}, {"ts", std::to_string(now)}}));
+}
+
+} // namespace
+
+void AddState(Service& service)
+{
+    service.database.Run("CREATE TABLE IF NOT EXISTS saves (account INTEGER PRIMARY KEY REFERENCES accounts"
+                         " ON DELETE CASCADE, state TEXT NOT NULL, date INTEGER NOT NULL)");
+    service.Post("state.load", std::bind_front(Load, std::ref(service.database)));
+    service.Post("state.save", std::bind_front(Save, std::ref(service.database)));
+    service.Post("state.check", [](AccountId, const Json&) {
+        return Data(
+            Json::Object({{"requests", 0}, {"gifts", 0}, {"payments", Json::Array()}, {"ts", NowMilliseconds()}}));
+    });
+    // Every caller is on this machine.
+    service.Post("ip", [](AccountId, const Json&) { return Json::Object({{"city", "Orvandel"}, {"country", "XX"}}); });
+}
