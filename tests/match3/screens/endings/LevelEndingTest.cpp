@@ -1,0 +1,125 @@
+#include "match3/screens/endings/LevelEnding.h"
+
+#include "game/GameController.h"
+#include "gametool/script/Script.h"
+#include "match3/level/LevelLoadController.h"
+#include "match3/screens/endings/UILizardRunAwayWindow.h"
+#include "match3/screens/endings/UIOutOfMovesWindow.h"
+#include "match3/screens/endings/UITryLevelAgainWindow.h"
+#include "player/ProgressData.h"
+#include "support/BoardTest.h"
+#include "ui/windows/UIMainController.h"
+
+using gametool::Play;
+
+namespace {
+
+/// A level with one move, for a player with 1000 coins and three lives.
+class LevelEndingTest : public BoardTest {
+protected:
+    LevelEndingTest() { Play("own 1000 coins\nown 3 lives\nlevel tests/levels/endings/one_move.xml"); }
+
+    static GameSettings& Settings() { return *GameController::Instance()->GameSettings(); }
+    static void RunOutOfMoves() { Play("swap 3,1 2,1\nwait-for window OutOfMoves"); }
+
+    template <class T>
+    static Ref<T> Window(const std::string& name)
+    {
+        return UIMainController::Instance()->GetWindow<T>(name);
+    }
+
+    static void LetLizardEscape(int failNumber)
+    {
+        Session().PauseSession();
+        Window<UILizardRunAwayWindow>("LizardRunAway")->SetData({}, failNumber)->OpenWindow();
+        Play("wait-for window LizardRunAway");
+    }
+};
+
+TEST_F(LevelEndingTest, ADealGivesItsBoosters)
+{
+    Settings().failDeals = {{.OvenMittenCount = 1, .WoodenSpoonCount = 2, .price = 300, .moves = 4}};
+    Play("own 0 WoodenSpoon\nown 0 OvenMitten");
+    RunOutOfMoves();
+    Play(R"(tap OutOfMoves/Buy
+            wait-for playable
+            expect moves 4
+            expect owns 700 coins
+            expect owns 2 WoodenSpoon
+            expect owns 1 OvenMitten)");
+}
+
+TEST_F(LevelEndingTest, NothingIsTakenForADealWithoutMovesOrBeyondThePurse)
+{
+    Settings().failDeals = {{.price = 300, .moves = 0}, {.price = 300, .moves = 0}, {.price = 1001, .moves = 5}};
+    RunOutOfMoves();
+    for (const int failNumber : {1, 2}) {
+        const auto window = Window<UIOutOfMovesWindow>("OutOfMoves");
+        window->SetData({}, failNumber)->OnClickButtonContinueWGold();
+        Play("wait 1\nexpect window OutOfMoves\nexpect owns 1000 coins\nexpect moves 0");
+    }
+}
+
+TEST_F(LevelEndingTest, TheTutorialsMovesAreFree)
+{
+    Window<UIOutOfMovesWindow>("OutOfMoves")->SetFUEMode(true);
+    RunOutOfMoves();
+    Play("expect text Free OutOfMoves\ntap OutOfMoves/Buy\nwait-for playable\nexpect owns 1000 coins");
+}
+
+TEST_F(LevelEndingTest, APlayerWithAGiftToLoseIsWarnedFirst)
+{
+    GameController::GetProgress().MaxMatch3Level = Settings().ChefsGiftOpenLevel + 1;
+    RunOutOfMoves();
+    Play(R"(tap OutOfMoves/Close
+            expect object GiftNotice
+            expect owns 3 lives
+            tap OutOfMoves/Close
+            wait-for window TryLevelAgain
+            expect owns 2 lives)");
+}
+
+TEST_F(LevelEndingTest, WithoutALifeTheTryAgainWindowStays)
+{
+    Play("own 1 lives");
+    RunOutOfMoves();
+    Play("back\nwait-for window TryLevelAgain\ntap TryLevelAgain/Play\nwait 1\nexpect window TryLevelAgain\nexpect not "
+         "playable");
+}
+
+TEST_F(LevelEndingTest, RetryingASideTrackKeepsTheMainProgress)
+{
+    const auto window = Window<UITryLevelAgainWindow>("TryLevelAgain");
+    window->SetData(2, false);
+    window->OpenWindow();
+    Match3Engine::LevelLoadController::Match3Type = Match3Type::KT318;
+    window->ButtonRetryAction();
+    EXPECT_EQ(GameController::GetProgress().Match3Level, gametool::GuestLevelNumber);
+}
+
+TEST_F(LevelEndingTest, TheLizardsLastDealServesEveryLaterFailureAndIsPaidOnce)
+{
+    Settings().lostLizardDeals = {{.price = 100}, {.price = 400}};
+    LetLizardEscape(7);
+    Play(R"(back
+            wait 1
+            tap LizardRunAway/Buy
+            tap --anyway LizardRunAway/Buy
+            wait-for closed LizardRunAway
+            expect owns 600 coins)");
+}
+
+TEST_F(LevelEndingTest, WithoutLizardDealsOneCanOnlyGiveUp)
+{
+    Settings().lostLizardDeals.clear();
+    LetLizardEscape(0);
+    Play(R"(expect not object LizardRunAway/Buy
+            tap LizardRunAway/Close
+            expect owns 3 lives
+            tap LizardRunAway/Close
+            tap --anyway LizardRunAway/Close
+            wait-for window TryLevelAgain
+            expect owns 2 lives)");
+}
+
+} // namespace
