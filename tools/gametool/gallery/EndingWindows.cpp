@@ -11,6 +11,7 @@
 #include "match3/screens/endings/UITimeUpWindow.h"
 #include "match3/screens/endings/UITryLevelAgainWindow.h"
 #include "match3/session/rules/CollectLevelLogic.h"
+#include "player/ProgressData.h"
 
 namespace gametool {
 namespace {
@@ -34,6 +35,15 @@ GalleryEntry OverLevel(const std::string& name, std::function<void(T&, const Lev
 void FillWin(UILevelCompleteWindow& window, const LevelEnding::Goals&)
 {
     window.SetData({{SoftCurrencyType::Coins, 86}}, false, "", Match3Type::Default, SampleLevel, 0, false);
+}
+
+void FillTryAgain(UITryLevelAgainWindow& window, const LevelEnding::Goals&)
+{
+    const auto game = GameController::Instance();
+    GameController::GetProgress().MaxMatch3Level = game->GameSettings()->ChefsGiftOpenLevel + 1;
+    game->AddBooster(BoosterType::Bomb_H, 3);
+    game->UseInfinityTimedRainbow(1800);
+    window.SetData(SampleLevel, false);
 }
 
 void OpenRanking(UIPlayerLevelRankPopup& popup)
@@ -60,7 +70,7 @@ const Registered<GalleryEntry> entries{
                                                [](auto& window, auto& goals) { window.SetData(goals, 1, nullptr); }),
     OverLevel<UITimeUpWindow>("TimeUp", [](auto& window, auto& goals) { window.SetData(goals, 3); }),
     OverLevel<UILizardRunAwayWindow>("LizardRunAway", [](auto& window, auto& goals) { window.SetData(goals, 0); }),
-    OverLevel<UITryLevelAgainWindow>("TryLevelAgain", [](auto& window, auto&) { window.SetData(SampleLevel, false); }),
+    OverLevel<UITryLevelAgainWindow>("TryLevelAgain", FillTryAgain),
     WindowSample<UIPlayerLevelRankPopup>("PlayerLevelRank", OpenRanking, 5),
     WindowSample<UINotEnoughKeysWindow>("NotEnoughKeys", OpenNotEnoughKeys),
     WindowSample("MaxMatch3LevelPopup"),

@@ -87,6 +87,23 @@ TEST_F(LevelEndingTest, WithoutALifeTheTryAgainWindowStays)
          "playable");
 }
 
+TEST_F(LevelEndingTest, ABoosterInStockCanBeChosenForTheNextTry)
+{
+    GameController::GetProgress().MaxMatch3Level = Settings().BombForTaskWindowUnlockLevel;
+    RunOutOfMoves();
+    Play(R"(own 2 Bomb_Square
+            own 1 Bomb_H
+            back
+            wait-for window TryLevelAgain
+            tap TryLevelAgain/BoosterA
+            tap TryLevelAgain/BoosterB
+            tap TryLevelAgain/BoosterA
+            expect object BoosterB/Chosen
+            expect not object BoosterA/Chosen
+            expect owns 2 Bomb_Square)");
+    EXPECT_EQ(GameController::Instance()->selectedBoosters(), std::vector{BoosterType::Bomb_Square});
+}
+
 TEST_F(LevelEndingTest, RetryingASideTrackKeepsTheMainProgress)
 {
     const auto window = Window<UITryLevelAgainWindow>("TryLevelAgain");
