@@ -21,23 +21,33 @@ class BackGroundBundlesLoader;
 class BaseCharacter;
 class BoostersSettings;
 class Character;
+class EventController;
 class FUEController;
 class GameSettings;
+class IGameCenter;
 class JournalController;
 class LevelBoostersSettingsPack;
 class LocationController;
+class NotificationsController;
 class ProgressData;
 class RepairSaveManager;
 class SpecialOffersController;
 class UIGameWindow;
 class UINotificationController;
 enum class CharacterSkeletonPose;
+struct AbTestDataS;
 struct AdditionalMatch3Data;
 struct FBPlayerLevelData;
 struct FBPlayerLevelScoreLocalData;
 struct RemoteTriggerS;
 template <class T>
 struct GameServerResponse;
+
+namespace Business {
+class BuildManager;
+}
+
+enum class EM_LevelHard { simple, hard, superHard };
 
 namespace Match3Engine {
 struct LevelReward;
@@ -74,6 +84,9 @@ public:
     void Update() override { UpdateGame(); }
     /// Builds the game's state from the save.
     void Reset();
+    /// Asks for `ResetData` at the next scene change; until then nothing is saved.
+    void SoftReset();
+    void ResetData();
     void UpdateGame();
     void GetUserProgress();
     void InvokeProgressLoaded(const GameEventArgs& args);
@@ -97,6 +110,9 @@ public:
     const std::shared_ptr<::UINotificationController>& UINotificationController() const { return uiNotifications; }
     const std::shared_ptr<::RepairSaveManager>& RepairSaveManager() const { return repairSaveManager; }
     const std::shared_ptr<SpecialOffersController>& SpecialOffers() const { return specialOffers; }
+    const std::shared_ptr<Business::BuildManager>& BuildManager() const { return buildManager; }
+    const std::shared_ptr<::EventController>& EventController() const { return eventController; }
+    const std::shared_ptr<NotificationsController>& Notifications() const { return notifications; }
     const std::shared_ptr<::AnimalAreaController>& AnimalAreaController() const { return animalAreas; }
     void SetAnimalAreaController(std::shared_ptr<::AnimalAreaController> value) { animalAreas = std::move(value); }
     const std::shared_ptr<BackGroundBundlesLoader>& backGroundBundlesLoader() const { return _backGroundBundlesLoader; }
@@ -255,23 +271,76 @@ public:
     bool TrySubstractHeart();
     void CompleteMatch3Level(const std::vector<Match3Engine::LevelReward>& rewards);
     void QuitMatch3Level();
+    void AddMatch3Level();
+    void InvokeMathc3LevelChanged(const IntChange& args);
+    /// The gift for the first main level won on this device.
+    void AddBombRewardsForTaskWindow();
+    void CheckForLevelCompletedReminders();
+    EM_LevelHard GetCurrentLevelHard() const { return EM_LevelHard::simple; }
+    void CheckForReturnBonus();
+    void AddReturnBonus(int rewardDay, double absenceTotalDays);
+    void InitSchedulableFUEs() {}
     void NPCSlideInCloud();
     void AttachNpcToContainer(Ref<SceneObject> container, CharacterSkeletonPose pose, float npcscale);
     void PauseGame(const std::string& /*reason*/, float /*timeScale*/) {}
 
     // Scenes.cpp
 
-    void FullCompleteLoading();
+    /// Runs when the loading screen starts to close; on a cold start it offers the next level.
+    Routine CompleteLoading();
+    /// When the loading screen has gone.
+    void FullCompleteLoading() { StartRoutine(FullCompleteLoadingRoutine()); }
     void SceneManager_activeSceneChanged(const std::string& from, const std::string& current);
-    /// Stops hearing of scene changes.
+    /// These start and stop hearing of scene changes.
+    void AddEvent();
     void RemoveEvent();
+    /// Waits until the player is back in the town, and then shows what the win has brought.
+    Routine StartShowCompleteMapLevel(IntChange args);
+    void CompleteLevel(int level, int gotoLevel, bool showNextLevel);
+    void GoLevelCallback();
     void HideGameUIHud();
     void ShowGameUIHud();
+    void OnResetBottomMenuAndCloseAllTabs();
+
+    // Downloads.cpp
+
+    /// Fetches the bundle list again and starts the background download.
+    void CheckAbLevelLoader();
+    static void OnInitialAssetsStartLoadCallback();
     void StartBackgroundBundlesLoad();
     void TryDownloadUnloadedBundles(const std::string& singleBundleName);
     static void OnInitialAssetsLoadCallback(bool result);
     void ShowLostConnectionPopup(Action onReconnect);
     void OnOpenLostConnectionPopup();
+
+    // LevelTests.cpp
+
+    void InitABTesting();
+    /// Asks the server for the test group of the block of levels that starts at `newlevel`.
+    void TryGetABTestGroup(int newlevel, const std::string& prevariant);
+    void RequestLevelAbTestCallback(const GameServerResponse<AbTestDataS>& response);
+    /// These store a file that goes before the shipped one, unless it is no level.
+    void SaveLevelXml(int level, const std::string& xmlStr);
+    void SaveLevelXmlTP(int tplevel, const std::string& tpxmlStr);
+    Routine WriteProgress(std::string levelFulllName, std::string xmlStr, Action onComplete);
+    Routine WriteProgressTP(std::string levelFulllName, std::string xmlStr, Action onComplete);
+    static void OnWriteComplete(int level);
+    static void OnWriteCompleteTP(int level);
+    std::string GetABTestGroupName() const;
+    int GetABTestVariant() const;
+
+    // Focus.cpp
+
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
+    void trackAppPauseTrue(int is_ad);
+    void ShowBottomBannerAD();
+    /// Whether push notifications have ever been switched on or off.
+    static bool HasPush();
+    static bool PushEnabled();
+    static void SetPushEnabled(bool enabled);
+    static void EnablePushNotifications() { SetPushEnabled(true); }
+    static void DisablePushNotifications() { SetPushEnabled(false); }
 
     // Town.cpp
 
@@ -358,11 +427,28 @@ public:
     /// The helper beside the board.
     Ref<Character> currentNPC;
     Ref<UIGameWindow> GameUI;
+    Ref<BaseCharacter> _mainCharacter;
+    /// Optional.
+    std::shared_ptr<IGameCenter> GameCenter;
     std::shared_ptr<FBPlayerLevelScoreLocalData> fbPlayerDataListFromLocal;
     std::vector<FreeBoosterRate> FreeBoosterTypes;
     std::vector<InvitedListFriendInfo> listInvitedFriendID;
 
 private:
+    void CreateTownControllers();
+    void ReportStart();
+    void ChoosePushDefault();
+    Routine FullCompleteLoadingRoutine();
+    void OfferNextLevel();
+    void EnterTown(const std::string& from);
+    Routine StartLevelAfterTaskWindow();
+    void RecordWin();
+    void AdvanceTrack();
+    void OnBundleList(const std::string& text, bool failed, bool force);
+    void OnFocusGained();
+    void OnFocusLost();
+    /// Records the time played and saves, as the game may never come back.
+    void SaveOnLeaving();
     Routine FlyInLevelCoins();
     Event<bool>& ChangeEventOf(TimedBooster slot);
     Event<bool>& ChangeEventOf(CollectType slot);
@@ -379,6 +465,9 @@ private:
     std::shared_ptr<::UINotificationController> uiNotifications;
     std::shared_ptr<::RepairSaveManager> repairSaveManager;
     std::shared_ptr<SpecialOffersController> specialOffers;
+    std::shared_ptr<::EventController> eventController;
+    std::shared_ptr<Business::BuildManager> buildManager;
+    std::shared_ptr<NotificationsController> notifications;
     std::shared_ptr<::AnimalAreaController> animalAreas;
     std::shared_ptr<BackGroundBundlesLoader> _backGroundBundlesLoader;
 
@@ -390,5 +479,10 @@ private:
     std::array<bool, CollectTypeCount> isInfiniteDoubleCollected{};
     int fireworkFlyCount = 0;
     int absenceTime = 0;
+    /// The save's seconds of play when this run began.
+    int64_t onlineTimeStart = 0;
+    /// Of the last main level won.
+    IntChange _tempArgs{};
+    bool _softReset = false;
     bool gameStarted = false;
 };

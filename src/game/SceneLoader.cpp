@@ -5,6 +5,11 @@
 
 ENGINE_TYPE(SceneLoader, engine::Component);
 
+void SceneLoader::Describe(TypeBuilder<SceneLoader>& type)
+{
+    ENGINE_FIELDS(type, attribution);
+}
+
 void SceneLoader::Init()
 {
     Pending();

@@ -1,18 +1,106 @@
 #pragma once
 
+#include "core/Basics.h"
 #include "core/MonoSingleton.h"
 
-/// Moves the game between the splash screen, the town and a level.
+class BackGroundBundlesLoader;
+struct CityCountryResponse;
+
+/// Starts the game, and moves it between the splash screen, the town and a level. A level lies on top of the town,
+/// which is loaded once.
 class SceneLoader : public MonoSingleton<SceneLoader> {
 public:
-    static bool IsInLevel() { return HasInstance() && Instance()->CurrentSceneName == "Match3Scene"; }
+    static constexpr char Splash[] = "SplashScene";
+    static constexpr char Town[] = "MapScene";
+    static constexpr char Level[] = "Match3Scene";
+    /// The file of the splash scene; `Splash` is what changes report it as.
+    static constexpr char SplashFile[] = "SplashScreen";
+
+    static void Describe(TypeBuilder<SceneLoader>& type);
+    static bool IsInLevel() { return HasInstance() && Instance()->CurrentSceneName == Level; }
+
     void Init() override;
+
+    // The start-up (SceneLoaderStartUp.cpp)
+
+    void ShowSplashScreen();
+    void HideSplashScreen() { splashScene = false; }
+    void CheckFirstEnterCartoon() { HideSplashScreen(); }
+    bool SplashScene() const { return splashScene; }
+    void ShowLoadingScreen();
+    void StartGame();
+    /// Logs in, or goes on offline when there is no network or the server takes too long.
+    void StartGame(bool fbLoginRequired);
+    void OnLogin();
+    void ForceLogin();
+    void StopWatchLogin() { _waitServer = false; }
+    void GetLocationCallback(const CityCountryResponse& response);
+    void debugGetLocation();
+    static void AgreePrivacyPolicy();
     void LoadInitialBundles();
+    static void OnInitialAssetsStartLoadCallback();
+    void OnInitialAssetsLoadCallback(bool result);
+    void ContinueStartGame();
+    void StartFacebook();
+    void FbLoginCallBack();
+    void FbAlreadyInitCallBack(bool success);
+
+    // The parts of the start screen.
+    static Ref<SceneObject> ResetButton();
+    static Ref<SceneObject> CheatButton();
+    static Ref<SceneObject> StartButton();
+    static Ref<SceneObject> FacebookButton();
+    static Ref<SceneObject> GameName();
+    static Ref<SceneObject> Loading();
+    void HideButtons() {}
+    void HideFacebookButton() {}
+    void ShowFacebookButton() {}
+
+    // Scene changes
+
+    /// Loads behind the loading screen. Ignored while another load waits for that to open.
+    void Load(const std::string& name, engine::SceneMode mode);
+    void LoadGarden();
     /// Loads the level scene, or offers more lives to a player without any.
     void TryStartMatch3(bool fromMatch3, bool showHud, bool fade);
+    void LoadMatch3();
+    void ReloadMatch3Scene() { StartRoutine(ReloadMatch3SceneRoutine()); }
+    void UpdateBundles();
 
+    static float GetSceneLoadingProgressValue() { return _asyncProgress; }
+    float GetBundlesLoadingProgressValue() const;
+    int GetBundlesTotalCount() const;
+    int GetBundlesCompleteCount() const;
+    int GetBundlesTotalSize() const;
+
+    std::string LastSceneName = SplashFile;
     /// The scene that is being loaded or shown.
     std::string CurrentSceneName;
     /// (previous scene, new scene), when a change has finished.
-    engine::Event<const std::string&, const std::string&> OnSceneChanged;
+    Event<const std::string&, const std::string&> OnSceneChanged;
+    /// Where the server places the player.
+    std::string country, city;
+
+private:
+    /// What the online and the offline start have in common.
+    void EndWaitForServer();
+    void ContinueAfterLogin();
+    Routine LoadSceneAsync(std::string name, engine::SceneMode mode, std::function<bool()> waitWhile = {});
+    Routine LoadAfterAnimation(std::string name, engine::SceneMode mode);
+    Routine ReloadMatch3SceneRoutine();
+    void AfterLoadScene();
+    void SceneManagerOnActiveSceneChanged(const std::string& previous, const std::string& next);
+    static void OnUpdateBundlesStartLoadCallback() { OnInitialAssetsStartLoadCallback(); }
+    static void OnUpdateBundlesLoadCallback(bool result);
+
+    static inline float _asyncProgress = 0;
+
+    /// Holds the install-attribution service, which must not start before the login has been decided.
+    Ref<SceneObject> attribution;
+    std::shared_ptr<BackGroundBundlesLoader> _backgroundBundlesLoader;
+    double lastSceneLoadTime = 0;
+    bool splashScene = true;
+    bool _loadingQueue = false;
+    bool _waitServer = false;
+    bool _forceLogin = false;
 };

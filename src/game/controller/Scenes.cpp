@@ -6,9 +6,10 @@
 #include "core/Pending.h"
 #include "ui/windows/UIMainController.h"
 
-void GameController::FullCompleteLoading()
+Routine GameController::FullCompleteLoadingRoutine()
 {
     Pending();
+    co_return;
 }
 
 void GameController::SceneManager_activeSceneChanged(const std::string&, const std::string&)
@@ -63,4 +64,13 @@ void GameController::OnInitialAssetsLoadCallback(bool result)
     const auto popup = UIMainController::Instance()->GetWindow(UIBackGroundDownloadPopup::NameId);
     if (result && popup && popup->IsWindowVisible())
         popup->CloseWindow();
+}
+
+void GameController::OnApplicationFocus(bool)
+{
+    Pending();
+}
+void GameController::OnApplicationQuit()
+{
+    MonoSingleton::OnApplicationQuit();
 }
