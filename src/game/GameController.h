@@ -364,6 +364,7 @@ public:
 
     // Tournaments.cpp
 
+    void InitStarTourEvent();
     /// Takes the server's answer to a check of either tournament.
     void RemoteTriggerCallback(const GameServerResponse<RemoteTriggerS>& response);
 

@@ -8,5 +8,6 @@ enum class BoosterType;
 class Achievements {
 public:
     static void TrackUseBooster(BoosterType /*type*/) { Pending(); }
+    static void BoosterUnlocked(BoosterType /*type*/) { Pending(); }
     static void LevelComleted(int /*level*/) { Pending(); }
 };

@@ -4,6 +4,13 @@
 #include "core/Pending.h"
 #include "social/SocialEventState.h"
 
+enum class RemoteTriggerType;
+
+/// A clan as the game server shows it.
+struct ClanInfoS {
+    int member = 0;
+};
+
 /// A player as the game server shows them to others.
 struct ProfileInfo {
     std::string nick;
@@ -19,6 +26,18 @@ public:
         return std::nullopt;
     }
 
+    bool MyProfileIsEmpty() const { return !MyProfileInfo; }
+    void TryGetMyProfile(bool /*force*/) { Pending(); }
+    static void EnrollInTour(RemoteTriggerType /*type*/) { Pending(); }
+
     SocialEventState StarTourEventState = SocialEventState::None;
+    SocialEventState ClanTourEventState = SocialEventState::None;
+    bool ClanTournamentEnrolledThisWeek = false;
+    /// In Unix seconds.
+    std::int64_t StarTournamentCountDownEndTime = 0;
+    std::int64_t ClanTournamentCountDownEndTime = 0;
+    std::string LastStarTourTagAndGroup;
+    std::string LastClanTourTagAndGroup;
+    std::optional<ClanInfoS> MyClanInfoS;
     std::optional<ProfileInfo> MyProfileInfo;
 };

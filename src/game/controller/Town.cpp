@@ -14,12 +14,7 @@ std::vector<Ref<AnimationObject>> GameController::GetAnimationObjectByName(const
     return {};
 }
 
-void GameController::TryShowFueChefGift()
-{
-    Pending();
-}
-
-void GameController::TryShowFueTaskWindowBombUnlock()
+void GameController::InitStarTourEvent()
 {
     Pending();
 }

@@ -1,25 +1,120 @@
 #include "game/screens/UIGameWindow.h"
 
+#include "content/AssetBundlesLoader.h"
 #include "content/references/BundleUI.h"
-#include "core/Pending.h"
+#include "core/InvokeHelper.h"
+#include "core/app/AppUtils.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/reflect/Describe.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "events/daily/UIDailyQuestSliderPanel.h"
+#include "game/GameController.h"
+#include "game/settings/GameSettings.h"
+#include "match3/level/LevelLoadController.h"
+#include "match3/level/LevelMapAssistant.h"
+#include "match3/screens/UIMaxMatch3LevelPopup.h"
+#include "match3/screens/entry/UIMatch3TaskWindow.h"
+#include "player/ProgressData.h"
+#include "social/inbox/UINotificationsPanel.h"
+#include "town/areas/AreaEpisodeImage.h"
+#include "ui/animation/UIElementBaseAnimation.h"
 #include "ui/currency/UICurrencyController.h"
+#include "ui/layout/UIBottomSlideMenu.h"
+#include "ui/widgets/UIUpdater.h"
 #include "ui/windows/UIMainController.h"
 
 using namespace engine;
+using namespace Match3Engine;
+
+namespace {
+
+/// How long the top bar takes to slide out.
+constexpr float TopSlideSeconds = 0.3f;
+constexpr float PlayButtonCallbackDelay = 2;
+constexpr float PlayButtonUpdateDelay = 3.2f;
+
+bool IsVisible(const std::string& windowId)
+{
+    const auto window = UIMainController::Instance()->GetWindow<UIBaseWindow>(windowId);
+    return window && window->IsWindowVisible();
+}
+
+} // namespace
 
 ENGINE_TYPE(UIGameWindow, UISimpleWindow);
 
 void UIGameWindow::Describe(TypeBuilder<UIGameWindow>& type)
 {
-    ENGINE_FIELDS(type, currencyController, infinityLivesIcon, LevelButtonHitPoint, RewardItemStartPointObj,
-                  UIStarContainer);
+    ENGINE_REQUIRED(type, hudElements, topElementsAnimation, topLeftElementsAnimation, topRightElementsAnimation,
+                    topDailyQuestElementsAnimation, bottomElementsAnimation, bottomPlayButtonElementsAnimation,
+                    bottomLeftElementsAnimation, bottomRightElementsAnimation, eventIconsAnimation);
+    ENGINE_REQUIRED(type, uIBottomSlideMenu, notificationsPanel, DailyQuestPanel, areaEpisodeImage, LevelButton,
+                    hardsprites, ShopBtn, _gpButton, sharingButton, backGroundDownloadBtn, turnplateBtn, turnplateHint,
+                    ZephyPass, zephypassslider);
+    ENGINE_REQUIRED(type, currencyController, heartsCountTextElement, heartsTimerTextElement, Plus, infinityLivesIcon,
+                    timerUpdater, DoubleCollectIcon, DoubleCollectBg, DoubleCollectText, doubleCollectUpdater);
+    ENGINE_REQUIRED(type, StarTourIcon, StarTourTimeText, StarTourTimeTimer, StarTourRankText, starTourCollectAnim,
+                    collectStars, starTourIconImage, starCollectCount, ClanTourIcon, ClanTourTimeText,
+                    ClanTourTimeTimer);
+    ENGINE_REQUIRED(type, CoinPos, LevelButtonHitPoint, RewardItemStartPointObj, UIStarContainer, dialogueBubble,
+                    bubbles, blackoutScreen, eventNotificationController, iconsContainer, questNotification);
+    ENGINE_FIELDS(type, bundleWindowsToPreload, bundlePopupsToPreload, font);
+
+    type.Method("OnStartMatch3ButtonClick",
+                static_cast<void (UIGameWindow::*)()>(&UIGameWindow::OnStartMatch3ButtonClick));
+    ENGINE_METHODS(type, OnCoinsButtonClick, OnClickMyClan, OnClickMapButton, OnClickLeaderboard, OnClickBottomSettings,
+                   OnHeartsButtonClick, OnStarsButtonClick, OnSettingsButtonClick, OnGpButtonClick, OnShareButtonClick);
+    ENGINE_METHODS(type, OnClickDailyQuestButton, OnClickDailyRewardsWithWatchingAdsButton, OnBackGroundDownloadClick,
+                   OnClickAreaEpisode, OnClickZephyPass, OpenTurnplateWindow, OnClickStarTournament,
+                   OnClickClanTournament);
+}
+
+UIGameWindow::UIGameWindow() = default;
+UIGameWindow::~UIGameWindow() = default;
+
+void UIGameWindow::CreateWindow()
+{
+    UISimpleWindow::CreateWindow();
+    WatchGame();
+    sharingButton->SetActive(ResourceManager::GetGameSettings()->sharingSettings.enableNativeShare);
+    if (AppUtils::GetCHN().find("CN_NOIAP") != std::string::npos)
+        ShopBtn->SetActive(false);
+}
+
+void UIGameWindow::OnStart()
+{
+    GameController::Instance()->GameUI = this;
+    SetupLevelButton();
+    uIBottomSlideMenu->ResetMenu();
+}
+
+void UIGameWindow::LateUpdate()
+{
+    // The tab bar stays in reach above a tab's window, but not above what that window opens in turn.
+    const Ref<UIBaseWindow> tabWindow = WindowOf(ActiveTab());
+    bottomElementsAnimation->GetComponent<Canvas>()->overrideSorting =
+        tabWindow && tabWindow->IsWindowVisible() && UIMainController::Instance()->WindowCountInQueue() == 2;
+}
+
+void UIGameWindow::OnDestroy()
+{
+    if (GameController::HasInstance())
+        StopWatchingGame();
 }
 
 void UIGameWindow::TryCloseWindowByEscapeButton()
 {
     UIMainController::Instance()->ShowQuitGameWindow();
+}
+
+void UIGameWindow::AnimationsCompleted()
+{
+    OnAnimationsCompleted.Raise();
+    OnAnimationsCompleted.Clear();
 }
 
 void UIGameWindow::AddUIBaseWindowToDict(Ref<UIBaseWindow> window)
@@ -31,62 +126,215 @@ void UIGameWindow::AddUIBaseWindowToDict(Ref<UIBaseWindow> window)
     window->ParentWindow = this;
 }
 
-Ref<UIBaseWindow> UIGameWindow::LoadBundleUI(const std::string&)
+Ref<UIBaseWindow> UIGameWindow::LoadBundleUI(const std::string& windowId)
 {
-    Pending();
+    Ref<UIBaseWindow> window = LoadListedWindow(bundleWindowsToPreload, windowId, ContainerForChilds);
+    if (window) {
+        _childWindows[window->nameId] = window;
+        window->ParentWindow = this;
+    } else if ((window = LoadListedWindow(bundlePopupsToPreload, windowId, ContainerForPopups))) {
+        AddUIBaseWindowToDict(window);
+    } else {
+        return {};
+    }
+    for (const Ref<Text>& text : window->Owner()->GetComponentsInChildren<Text>(Inactive::Include))
+        text->SetFont(font);
+    return window;
+}
+
+Ref<UIBaseWindow> UIGameWindow::LoadListedWindow(const std::vector<BundleUI>& list, const std::string& windowId,
+                                                 Ref<SceneObject> container)
+{
+    if (!container)
+        return {};
+    for (const BundleUI& entry : list) {
+        if (entry.nameID != windowId || !AssetBundlesLoader::Holding(entry.bundle))
+            continue;
+        if (const auto source =
+                AssetBundlesLoader::GetAdditionResourceAsset<UIBaseWindow>(entry.bundle, entry.fullpath)) {
+            const Ref<UIBaseWindow> window = UIMainController::Instance()->LoadWindowByPrefab(source, false);
+            window->Owner()->SetParent(container, Keep::Local);
+            return window;
+        }
+    }
     return {};
+}
+
+void UIGameWindow::ShowHUD(bool fromGameController)
+{
+    GameController::Instance()->IsGameHudHided = false;
+    if (fromGameController) {
+        if (ActiveTab() != BottomMenu::Map)
+            return ShowBottomElements(true);
+        if (IsVisible("ClanInfoPopup") || IsVisible(UIConstants::WINDOW_MATCH3TASK))
+            return;
+    }
+    ShowBottomElements(false);
+    ShowTopElements();
+    ShowTopDailyQuestElements();
+}
+
+void UIGameWindow::HideHUD(bool hideBottomSlider)
+{
+    GameController::Instance()->IsGameHudHided = true;
+    HideBottomElements(hideBottomSlider);
+    HideTopElements();
+    HideTopDailyQuestElements();
+}
+
+void UIGameWindow::ShowBottomElements(bool showBottomSliderOnly)
+{
+    bottomElementsAnimation->ShowElement();
+    if (!showBottomSliderOnly) {
+        for (const auto& group : {bottomPlayButtonElementsAnimation, bottomLeftElementsAnimation, eventIconsAnimation,
+                                  bottomRightElementsAnimation})
+            group->ShowElement();
+        _gpButton->SetActive(true);
+    }
+    notificationsPanel->Owner()->SetActive(true);
+}
+
+void UIGameWindow::HideBottomElements(bool hideBottomSlider)
+{
+    for (const auto& group : {bottomLeftElementsAnimation, eventIconsAnimation, bottomRightElementsAnimation,
+                              bottomPlayButtonElementsAnimation})
+        group->HideElement();
+    if (hideBottomSlider)
+        bottomElementsAnimation->HideElement();
+    notificationsPanel->Owner()->SetActive(false);
+}
+
+void UIGameWindow::ShowTopGroups(UIAnimationMode mode)
+{
+    for (const auto& group : {topElementsAnimation, topLeftElementsAnimation, topRightElementsAnimation})
+        group->ShowElement(mode);
+}
+
+void UIGameWindow::HideTopGroups(UIAnimationMode mode)
+{
+    for (const auto& group : {topElementsAnimation, topLeftElementsAnimation, topRightElementsAnimation})
+        group->HideElement(mode);
+}
+
+void UIGameWindow::HideTopElements()
+{
+    HideTopGroups(UIAnimationMode::Default);
+    InvokeHelper::Invoke(
+        [self = Ref(this)] {
+            if (self)
+                self->MoveTopElementsToDefaultLayer();
+        },
+        TopSlideSeconds);
+}
+
+void UIGameWindow::HideTopElementsImmediate()
+{
+    HideTopGroups(UIAnimationMode::Immediate);
+    MoveTopElementsToDefaultLayer();
+}
+
+void UIGameWindow::MoveTopElementsToTopLayer()
+{
+    const Ref<Canvas> canvas = topElementsAnimation->GetComponent<Canvas>();
+    canvas->overrideSorting = true;
+    canvas->SetSorting("ParticlesOnUI", 0);
+}
+
+void UIGameWindow::MoveTopElementsToDefaultLayer()
+{
+    topElementsAnimation->GetComponent<Canvas>()->overrideSorting = false;
+}
+
+void UIGameWindow::ShowTopDailyQuestElements()
+{
+    topDailyQuestElementsAnimation->ShowElement();
+}
+
+void UIGameWindow::HideTopDailyQuestElements()
+{
+    topDailyQuestElementsAnimation->HideElement();
+}
+
+void UIGameWindow::ShowHUDElements()
+{
+    hudElements->SetActive(true);
+}
+
+void UIGameWindow::HideHUDElements()
+{
+    hudElements->SetActive(false);
+    GameController::Instance()->IsGameHudHided = true;
+}
+
+void UIGameWindow::ShowDefaultPanel()
+{
+    SwitchChildWindow("");
+    ShowHUD(false);
+}
+
+void UIGameWindow::SetupLevelButton()
+{
+    const int level = GameController::GetProgress().MaxMatch3Level;
+    const int grade = LevelMapAssistant::getkvLevelBalanceLevelDiffcult(level);
+    const Ref<SceneObject> label = LevelButton->Owner()->Child(1);
+    LevelButton->Owner()->Child(0)->GetComponent<Text>()->SetText("Level " + std::to_string(level));
+    LevelButton->GetComponent<Image>()->SetSprite(hardsprites.at(grade));
+    label->SetActive(grade != 0);
+    if (grade != 0)
+        label->GetComponentInChildren<Text>(Inactive::Include)->SetText(grade == 1 ? "Hard" : "Super Hard");
+}
+
+void UIGameWindow::EnableLevelButtonAndAreaImage(bool flag)
+{
+    areaEpisodeImage->EnableClick(flag);
+    LevelButton->interactable = flag;
+}
+
+void UIGameWindow::EnableBottomSlideMenu(bool flag)
+{
+    for (const Ref<SceneObject>& icon : uIBottomSlideMenu->layoutElementIcon)
+        icon->GetComponent<Button>()->interactable = flag;
+}
+
+bool UIGameWindow::TryOpenMaxLevelPopup(Match3Type type, const std::string& key)
+{
+    const Ref<GameController> game = GameController::Instance();
+    if (game->GameSettings()->GetMaxMatch3Level(type, key) >= game->GetMatch3Level(key, type))
+        return false;
+    const auto popup =
+        UIMainController::Instance()->GetWindow<UIMaxMatch3LevelPopup>(UIConstants::POPUP_MAX_MATCH3_LEVEL);
+    popup->blockType = UIMaxMatch3LevelPopup::BlockProgressType::Level;
+    popup->OpenWindowInQueue();
+    return true;
 }
 
 void UIGameWindow::OnStartMatch3ButtonClick()
 {
-    Pending();
+    OnStartMatch3ButtonClick(Match3Type::Default);
 }
 
-void UIGameWindow::OnStartMatch3ButtonClick(Match3Type, const std::string&)
+void UIGameWindow::OnStartMatch3ButtonClick(Match3Type type, const std::string& key)
 {
-    Pending();
+    if (TryOpenMaxLevelPopup(type, key))
+        return;
+    LevelLoadController::SetKey(key);
+    LevelLoadController::SetMatch3Type(type);
+    LevelLoadController::SetCurrentLevelNum();
+    const auto task = Destination<UIMatch3TaskWindow>(UIConstants::WINDOW_MATCH3TASK);
+    if (!task)
+        return;
+    task->SetData(false, false, false);
+    task->OpenWindowInQueue();
+    HideBottomElements(true);
 }
 
-void UIGameWindow::OnCurrencyButtonClick(SoftCurrencyType)
+void UIGameWindow::DoPlayBtnTween(Action callback)
 {
-    Pending();
-}
-
-UIGameWindow::UIGameWindow() = default;
-UIGameWindow::~UIGameWindow() = default;
-void UIGameWindow::OnStart()
-{
-    Pending();
-}
-void UIGameWindow::LateUpdate()
-{
-    Pending();
-}
-void UIGameWindow::OnDestroy()
-{
-    Pending();
-}
-void UIGameWindow::CreateWindow()
-{
-    UISimpleWindow::CreateWindow();
-}
-void UIGameWindow::AnimationsCompleted()
-{
-    Pending();
-}
-void UIGameWindow::UpdateHeartsCount()
-{
-    Pending();
-}
-void UIGameWindow::SetupLevelButton()
-{
-    Pending();
-}
-void UIGameWindow::ShowHUDElements()
-{
-    Pending();
-}
-void UIGameWindow::HideHUDElements()
-{
-    Pending();
+    InvokeHelper::Invoke(std::move(callback), PlayButtonCallbackDelay);
+    InvokeHelper::Invoke(
+        [self = Ref(this)] {
+            if (self)
+                self->DoUpdatePlayBtnLevelUI();
+        },
+        PlayButtonUpdateDelay);
 }

@@ -213,6 +213,7 @@ private:
     void CloseTabsBut(BottomMenu tab);
     Routine ReturnToMapAfter(Ref<UIBaseWindow> window, BottomMenu tab);
     PopupCallback ThenShowDefaultPanel(PopupCallback callback);
+    void HideDialogueBubble() { dialogueBubble->SetActive(false); }
 
     /// A handler that calls `method` while this screen exists.
     PopupCallback Handler(void (UIGameWindow::*method)(PopupCallbackParameters));

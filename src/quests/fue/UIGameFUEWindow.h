@@ -7,4 +7,6 @@
 class UIGameFUEWindow : public UIBaseWindow {
 public:
     void LoadFUE(const std::string& /*stageName*/) { Pending(); }
+
+    Ref<SceneObject> WizContainer;
 };

@@ -16,6 +16,7 @@ public:
     bool IsReadyByCooldownTime(PlayType) const { return Closed(); }
     bool IsReadyRewardVideo(PlayType) { return Closed(); }
     void OnUIPageView(const std::string& /*page*/) { Pending(); }
+    void TryResetWatchLimits() { Pending(); }
     void HideBanner() { Pending(); }
     void CountThreeRounds(bool /*forceReset*/) { Pending(); }
     bool IsReadyByRounds() const { return Closed(); }

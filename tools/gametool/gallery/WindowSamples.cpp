@@ -8,7 +8,6 @@
 #include "game/PersistentManagers.h"
 #include "game/screens/UIGameWindow.h"
 #include "gametool/Stage.h"
-#include "ui/currency/UICurrencyController.h"
 
 namespace gametool {
 
@@ -17,19 +16,6 @@ using namespace engine;
 namespace {
 
 constexpr char BaseScreenName[] = "Stage";
-
-constexpr char TownScreenStandIn[] = R"({
-  "extends": "ui/kit#Fill",
-  "UIGameWindow": {"nameId": "GameUI", "CurrentState": "Open", "ContainerForPopups": "Popups", "currencyController": "Bar",
-    "infinityLivesIcon": "Hearts/Icon", "LevelButtonHitPoint": "Level", "RewardItemStartPointObj": "/", "UIStarContainer": "Bar"},
-  "children": {
-    "Bar": {"extends": "ui/widgets#CurrencyBar", "anchor": "Top", "position": [14, -90], "scale": 0.68,
-      "UICurrencyController": {"preGeneratedItems": ["Coins"], "gameUI": "/"}, "children": {"Coins": "ui/widgets#CurrencyItem"}},
-    "Hearts": {"extends": "ui/kit#Counter", "anchor": "TopLeft", "position": [200, -210], "children": {"Icon": {"Image": {"sprite": "ui/icons#heart"}}}},
-    "Level": {"extends": "ui/kit#Button", "anchor": "Bottom", "position": [0, 160], "children": {"Label": {"TMPLocalize": "Button.Play"}}},
-    "Popups": "ui/kit#Fill"
-  }
-})";
 
 } // namespace
 
@@ -59,10 +45,9 @@ Ref<UIGameWindow> StageTownScreen()
         return existing.As<UIGameWindow>();
     if (const Ref<UIBaseWindow> base = manager->GetWindow(BaseScreenName))
         manager->RemoveWindow(base);
-    const Ref<UIBaseWindow> source = Template::Parse(TownScreenStandIn)->Root()->GetComponent<UIBaseWindow>();
+    const Ref<UIBaseWindow> source = LoadTemplate<UIBaseWindow>("town/screen/GameUI");
     const Ref<UIGameWindow> screen = manager->LoadWindowByPrefab(source, true).As<UIGameWindow>();
     screen->Owner()->SetAsFirstSibling();
-    screen->currencyController->GenerateCurrency(screen);
     GameController::Instance()->GameUI = screen;
     Layout::Flush();
     return screen;

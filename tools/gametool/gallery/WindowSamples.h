@@ -14,8 +14,7 @@ namespace gametool {
 /// Makes what a window needs and the world lacks: a camera, the game's managers with a save, and a base screen.
 Ref<UIMainController> StageWindows();
 
-/// The same with the town screen, or a stand-in that has its counters and the
-/// other places that rewards fly to.
+/// The same with the town screen as the base screen.
 Ref<UIGameWindow> StageTownScreen();
 
 /// The entry "windows/NAME". `name` is the window's name id, followed by "-variant" for further samples of it.

@@ -1,0 +1,5 @@
+#include "events/daily/DailyBonusController.h"
+
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(DailyBonusController, engine::Component);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/Pending.h"
+#include "social/SocialEventState.h"
+#include "ui/windows/UIPopupWindow.h"
+
+/// The ranking of the star tournament.
+class UIEventStarTournament : public UIPopupWindow {
+public:
+    static constexpr char NameId[] = "EventStarTournamentPopup";
+
+    void SetData(SocialEventState /*state*/) { Pending(); }
+};

@@ -1,0 +1,379 @@
+#include "game/screens/UIGameWindow.h"
+
+#include "content/bundles/UIBackGroundDownloadPopup.h"
+#include "content/localization/Language.h"
+#include "cutscenes/UICharacterDialogueWindow.h"
+#include "engine/data/KeyValueStore.h"
+#include "events/daily/UIDailyQuestPopup.h"
+#include "events/pass/UIZephyPassPopup.h"
+#include "events/pass/ZephyPassController.h"
+#include "game/GameController.h"
+#include "game/settings/GameSettings.h"
+#include "match3/level/LevelLoadController.h"
+#include "match3/screens/entry/UIBoosterUnlockedWindow.h"
+#include "player/ProgressData.h"
+#include "player/boosters/BoostersSettings.h"
+#include "quests/areas/UIAreaPopup.h"
+#include "server/services/GplayServices.h"
+#include "shop/bank/UIBankShopPopup.h"
+#include "social/Achievements.h"
+#include "social/KelpSocialController.h"
+#include "social/clans/UIMyClanPopup.h"
+#include "social/lives/UIMoreLivesPopUp.h"
+#include "social/sharing/SharingManager.h"
+#include "social/sharing/UIShareWindow.h"
+#include "town/areas/AreaEpisodeImage.h"
+#include "town/buildings/UICustomizeBuildingShopWindow.h"
+#include "town/buildings/UICustomizeBuildingWindow.h"
+#include "ui/layout/UIBottomSlideMenu.h"
+#include "ui/popups/UIInformationWindowPopup.h"
+#include "ui/popups/UIReceiveCurrencyPopup.h"
+#include "ui/windows/UIMainController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char ClanWindow[] = "MyClanPopup";
+constexpr char LeaderboardWindow[] = "LeaderboardPopup";
+
+constexpr std::pair<BottomMenu, const char*> TabWindows[] = {{BottomMenu::Clan, ClanWindow},
+                                                             {BottomMenu::Leaderboard, LeaderboardWindow},
+                                                             {BottomMenu::Shop, UIBankShopPopup::NameId},
+                                                             {BottomMenu::Settings, UIConstants::WINDOW_SETTINGS}};
+
+template <class T>
+Ref<T> Window(const std::string& windowId)
+{
+    return UIMainController::Instance()->GetWindow<T>(windowId);
+}
+
+/// For a popup that hides the HUD.
+PopupCallback ShowHudAgain(Ref<UIGameWindow> screen)
+{
+    return [screen](const PopupCallbackParameters&) { screen->ShowHUD(false); };
+}
+
+} // namespace
+
+Ref<UIBaseWindow> UIGameWindow::FindDestination(const std::string& windowId)
+{
+    if (const auto window = Window<UIBaseWindow>(windowId))
+        return window;
+    const auto notice = Window<UIInformationWindowPopup>(UIInformationWindowPopup::NameId);
+    if (notice->IsWindowCompletelyClosed()) {
+        notice->SetData(Language::Get("Town.NotOpen"));
+        notice->OpenWindow();
+    }
+    return {};
+}
+
+Ref<UIBaseWindow> UIGameWindow::WindowOf(BottomMenu tab)
+{
+    for (const auto& [owner, windowId] : TabWindows)
+        if (owner == tab)
+            return UIMainController::Instance()->GetWindow(windowId);
+    return {};
+}
+
+BottomMenu UIGameWindow::ActiveTab() const
+{
+    return uIBottomSlideMenu->activeTab < 0 ? BottomMenu::Map : static_cast<BottomMenu>(uIBottomSlideMenu->activeTab);
+}
+
+void UIGameWindow::SwitchTab(BottomMenu tab)
+{
+    uIBottomSlideMenu->OnFocus(static_cast<int>(tab));
+    closeAllBottomOpenedWindows(tab, tab == BottomMenu::Map);
+}
+
+void UIGameWindow::CloseTabsBut(BottomMenu tab)
+{
+    for (const auto& [owner, windowId] : TabWindows)
+        if (const Ref<UIBaseWindow> window = WindowOf(owner); window && owner != tab)
+            window->CloseWindow();
+}
+
+void UIGameWindow::closeAllBottomOpenedWindows(BottomMenu tab, bool showMap)
+{
+    if (showMap) {
+        ShowBottomElements(false);
+        ShowTopElements();
+        ShowTopDailyQuestElements();
+    } else {
+        HideBottomElements(false);
+        HideTopElements();
+        HideTopDailyQuestElements();
+    }
+    CloseTabsBut(tab);
+}
+
+void UIGameWindow::OnResetBottomMenuAndCloseAllTabs()
+{
+    uIBottomSlideMenu->ResetMenu();
+    CloseTabsBut(BottomMenu::Map);
+}
+
+Routine UIGameWindow::ReturnToMapAfter(Ref<UIBaseWindow> window, BottomMenu tab)
+{
+    co_await While([window] { return window && window->IsWindowVisible(); });
+    // Unless it was another tab that closed it.
+    if (ActiveTab() == tab)
+        OnClickMapButton();
+}
+
+void UIGameWindow::OnCoinsButtonClick(const std::string& reffer)
+{
+    const auto shop = Destination<UIBankShopPopup>(UIBankShopPopup::NameId);
+    if (!shop)
+        return;
+    SwitchTab(BottomMenu::Shop);
+    if (shop->IsWindowCompletelyClosed()) {
+        shop->OpenPopup("BottomTab", reffer, [self = Ref(this)](const PopupCallbackParameters&) {
+            self->ShowHUD(false);
+            self->uIBottomSlideMenu->ResetMenu();
+        });
+    }
+}
+
+void UIGameWindow::OnClickMyClan()
+{
+    const auto clan = Destination<UIMyClanPopup>(ClanWindow);
+    if (!clan)
+        return;
+    SwitchTab(BottomMenu::Clan);
+    const Ref<KelpSocialController> social = KelpSocialController::Instance();
+    if (social->MyProfileIsEmpty())
+        return social->TryGetMyProfile(false);
+    clan->SetData(social->MyClanTag().value_or(""));
+    clan->OpenWindow();
+    clan->Owner()->SetActive(true);
+}
+
+void UIGameWindow::OnClickMapButton()
+{
+    SwitchTab(BottomMenu::Map);
+    ShowHUD(false);
+}
+
+void UIGameWindow::OnClickLeaderboard()
+{
+    const auto leaderboard = Destination<UIPopupWindow>(LeaderboardWindow);
+    if (!leaderboard)
+        return;
+    SwitchTab(BottomMenu::Leaderboard);
+    if (leaderboard->IsWindowCompletelyClosed())
+        leaderboard->OpenPopup();
+}
+
+void UIGameWindow::OnClickBottomSettings()
+{
+    const Ref<UIBaseWindow> settings = FindDestination(UIConstants::WINDOW_SETTINGS);
+    if (!settings)
+        return;
+    SwitchTab(BottomMenu::Settings);
+    if (settings->IsWindowCompletelyClosed()) {
+        settings->OpenWindow();
+        StartRoutine(ReturnToMapAfter(settings, BottomMenu::Settings));
+    }
+}
+
+void UIGameWindow::OnSettingsButtonClick()
+{
+    const Ref<UIBaseWindow> settings = WindowOf(BottomMenu::Settings);
+    if (!settings)
+        return;
+    settings->OpenWindow();
+    HideHUD(true);
+    StartRoutine(ReturnToMapAfter(settings, ActiveTab()));
+}
+
+void UIGameWindow::OnHeartsButtonClick()
+{
+    const Ref<GameController> game = GameController::Instance();
+    if (game->GetHearts() < game->GameSettings()->maxHearts && !game->IsInfiniteLives()) {
+        if (const auto moreLives = Destination<UIMoreLivesPopUp>(UIConstants::POPUP_MORE_LIVES)) {
+            moreLives->SwitchButtonFromMapScene();
+            moreLives->OpenWindowInQueue();
+        }
+    } else if (const auto inbox = Destination<UIPopupWindow>(UIConstants::POPUP_REQUESTS)) {
+        HideHUD(true);
+        inbox->OpenPopup(ShowHudAgain(this), false);
+    }
+}
+
+void UIGameWindow::OnCurrencyButtonClick(SoftCurrencyType type)
+{
+    const auto popup = Window<UIReceiveCurrencyPopup>(UIConstants::POPUP_RECEIVE_CURRENCY);
+    popup->currencyType = type;
+    popup->OpenWindow();
+}
+
+void UIGameWindow::OnStarsButtonClick()
+{
+    if (const Ref<UIBaseWindow> popup = UIMainController::Instance()->GetWindow(UIConstants::POPUP_RECEIVE_KEYS))
+        popup->OpenWindow();
+}
+
+void UIGameWindow::OnGpButtonClick()
+{
+    if (GplayServices::Connected())
+        GplayServices::ShowAchievementsUI();
+    else
+        GplayServices::InitAndConnect(true, {});
+}
+
+void UIGameWindow::OnShareButtonClick()
+{
+    const auto window = Destination<UIShareWindow>(UIConstants::WINDOW_SHARE);
+    if (!window)
+        return;
+    const SharingItem item = SharingManager::GetItem(SharingType::Zoo);
+    const auto text = [](const std::string& key) { return Language::Get(key, "Facebook"); };
+    window->SetData(text(item.title), text(item.subject), text(item.body), item.imagePath);
+    window->onCaptureScreenShot.Remove(this, &UIGameWindow::HideDialogueBubble);
+    window->onCaptureScreenShot.Add(this, &UIGameWindow::HideDialogueBubble);
+    SwitchChildWindow(UIConstants::WINDOW_SHARE);
+    HideHUD(true);
+}
+
+void UIGameWindow::OnClickDailyQuestButton()
+{
+    if (const auto popup = Destination<UIDailyQuestPopup>(UIDailyQuestPopup::NameId)) {
+        HideHUD(true);
+        popup->SetData();
+        popup->OpenPopup();
+    }
+}
+
+void UIGameWindow::OnClickDailyRewardsWithWatchingAdsButton()
+{
+    if (const Ref<UIBaseWindow> window = FindDestination("DailyRewardsWithWatchingAds"))
+        window->OpenWindowInQueue();
+}
+
+void UIGameWindow::OnBackGroundDownloadClick()
+{
+    Window<UIBackGroundDownloadPopup>(UIBackGroundDownloadPopup::NameId)->OpenPopup(false);
+}
+
+void UIGameWindow::OnClickAreaEpisode()
+{
+    const auto popup = Destination<UIAreaPopup>(UIAreaPopup::NameId);
+    if (!popup || !popup->IsWindowCompletelyClosed())
+        return;
+    HideHUD(true);
+    popup->SetData();
+    popup->AreasSetting(AreaEpisodeImage::EpisodeIndex());
+    popup->OpenPopup();
+}
+
+void UIGameWindow::OnClickZephyPass()
+{
+    const auto popup = Destination<UIZephyPassPopup>(UIZephyPassPopup::NameId);
+    if (!popup || !popup->IsWindowCompletelyClosed())
+        return;
+    popup->SetData();
+    popup->OpenPopup();
+}
+
+void UIGameWindow::UpdateZephyPassIcon()
+{
+    ZephyPass->SetActive(ZephyPassController::HasInstance() && ZephyPassController::Instance()->IsZephyPassOpen());
+}
+
+void UIGameWindow::OpenTurnplateWindow()
+{
+    // The wheel is only made ready here, so the HUD must stay.
+    FindDestination("Turnplate");
+}
+
+void UIGameWindow::ShowTurnplateBtn()
+{
+    turnplateBtn->SetActive(true);
+}
+
+void UIGameWindow::HideTurnplateBtn()
+{
+    turnplateBtn->SetActive(false);
+}
+
+void UIGameWindow::SetTurnplateHint(bool shown)
+{
+    turnplateHint->SetActive(shown);
+}
+
+void UIGameWindow::ForceOpenJournal()
+{
+    if (const auto journal = Window<UIBaseWindow>(UIConstants::WINDOW_JOURNAL)) {
+        HideBottomElements(true);
+        journal->OpenWindow();
+    }
+}
+
+void UIGameWindow::OpenJournal()
+{
+    Log("OpenJournal: only ForceOpenJournal opens the journal");
+}
+
+void UIGameWindow::CheckHideOrShowTaskBtn()
+{
+    Log("CheckHideOrShowTaskBtn: the task button is switched off");
+}
+
+void UIGameWindow::OpenCutScene()
+{
+    if (const auto dialogue = Window<UICharacterDialogueWindow>(UIConstants::WINDOW_CHARACTER_DIALOGUE)) {
+        dialogue->OpenCutScene();
+        dialogue->skipButton->SetActive(true);
+        HideHUD(true);
+    }
+}
+
+PopupCallback UIGameWindow::ThenShowDefaultPanel(PopupCallback callback)
+{
+    return [self = Ref(this), callback = std::move(callback)](const PopupCallbackParameters& result) {
+        if (callback)
+            callback(result);
+        self->ShowDefaultPanel();
+    };
+}
+
+void UIGameWindow::OpenCustomizeBuildingWindow(std::shared_ptr<Building> building, PopupCallback callback,
+                                               bool freeCustomization)
+{
+    const auto window = Window<UICustomizeBuildingWindow>(UIConstants::WINDOW_CUSTOMIZE_BUILDING);
+    window->OpenCustomizeBuildingWindow(std::move(building), ThenShowDefaultPanel(std::move(callback)),
+                                        freeCustomization);
+    HideBottomElements(true);
+}
+
+void UIGameWindow::OpenCustomizeShopBuildingWindow(std::shared_ptr<Building>, PopupCallback callback, bool)
+{
+    const auto window = Window<UICustomizeBuildingShopWindow>(UIConstants::WINDOW_CUSTOMIZE_BUILDING_SHOP);
+    window->OpenBuildingShopWindow(ThenShowDefaultPanel(std::move(callback)));
+    window->OpenWindow();
+    HideBottomElements(true);
+}
+
+bool UIGameWindow::TryOpenUnlockBoosterPopup(PopupCallback callback)
+{
+    BoosterType kind{};
+    if (!GameController::Instance()->BoostersSettings()->IsNewBoosterUnlocked(GameController::GetProgress().Match3Level,
+                                                                              kind) ||
+        Match3Engine::LevelLoadController::Match3Type != Match3Type::Default)
+        return false;
+
+    const std::string shownKey = "newbiebbb_" + std::to_string(static_cast<int>(kind));
+    if (KeyValueStore::GetInt(shownKey) == 1)
+        return true;
+    KeyValueStore::SetInt(shownKey, 1);
+    if (!KeyValueStore::Save())
+        LogWarning("The booster popup may show again: the key-value store was not saved");
+    Achievements::BoosterUnlocked(kind);
+    if (const auto popup = Window<UIBoosterUnlockedWindow>(UIConstants::WINDOW_BOOSTER_UNLOCKED)) {
+        popup->SetData(kind);
+        popup->OpenPopup(std::move(callback), false);
+    }
+    return true;
+}

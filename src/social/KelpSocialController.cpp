@@ -1,0 +1,5 @@
+#include "social/KelpSocialController.h"
+
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(KelpSocialController, engine::Component);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/Pending.h"
+#include "ui/windows/UIPopupWindow.h"
+
+/// The player's clan, or the clans to join.
+class UIMyClanPopup : public UIPopupWindow {
+public:
+    void SetData(const std::string& /*clanTag*/) { Pending(); }
+};

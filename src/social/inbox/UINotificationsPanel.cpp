@@ -1,0 +1,5 @@
+#include "social/inbox/UINotificationsPanel.h"
+
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(UINotificationsPanel, engine::Component);
