@@ -19,6 +19,7 @@ public:
     static void TrackIAPFail(const TrackBuyIAPFailData&) { Pending(); }
     static void TrackRateApp(const TrackRateAppData&) { Pending(); }
     static void TrackUnsync(const TrackUnsyncData&) { Pending(); }
+    static void TrackFunnelEvent(const TrackFunnelEventData&, bool /*forceupload*/) { Pending(); }
     static void TrackStartBundlesLoading(const TrackBundlesData&) { Pending(); }
     static void TrackEndBundlesLoading(const TrackBundlesData&) { Pending(); }
     static void TrackTryAgainBundlesLoading(const TrackBundlesData&) { Pending(); }

@@ -2,6 +2,8 @@
 
 #include "analytics/AnalyticsConstants.h"
 
+struct TrackLevelData;
+
 /// Where the game tells the back office of sessions and of the economy. The back office takes none of it at present.
 struct AppBackofficeAnalyticsController {
     // What happened to a product.
@@ -18,6 +20,7 @@ struct AppBackofficeAnalyticsController {
     static void Disconnect() {}
     static void Login() {}
     static void Registration() {}
+    static void ProgressStart(int /*progressType*/, const TrackLevelData&) {}
     static void ProductMovements(int /*productId*/, const std::string& /*productName*/, int /*movementSourceTypeId*/,
                                  int /*productActionId*/, int /*amount*/, int /*priceCoins*/,
                                  const std::string& /*offerId*/, const std::string& /*movementSourceId*/)

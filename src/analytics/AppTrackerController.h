@@ -2,6 +2,8 @@
 
 #include "core/Pending.h"
 
+enum class BoosterType;
+
 /// Tells the install-attribution service of the player's milestones.
 class AppTrackerController {
 public:
@@ -9,6 +11,8 @@ public:
     static void TrackTutorialCompletedEvents() { Pending(); }
     static void TrackerAdd5Moves() { Pending(); }
     static void TrackRegistrate() { Pending(); }
+    static void TrackerBoosterUseEvents(BoosterType) { Pending(); }
+    static void TrackerBombUseEvents(BoosterType) { Pending(); }
     static void TrackerCoinSpentRegDayEvents(int /*coins*/) { Pending(); }
     static void TrackerUseFreeLivesRegDayEvents(int /*count*/) { Pending(); }
     static void TrackerUseCoinLivesEvents() { Pending(); }

@@ -15,6 +15,8 @@ public:
     static void EndMatch3(bool /*completed*/, int /*exit*/) { Pending(); }
     static void OnBuyBooster(BoosterType) { Pending(); }
     static void OnBuySteps() { Pending(); }
+    static void OnUseBooster(BoosterType) { Pending(); }
+    static void OnNoobHelp() { Pending(); }
     static void OnBuyCreatureReturn() { Pending(); }
     static void StartMatch3() { Pending(); }
     static void OnSpentMovesCount() { Pending(); }

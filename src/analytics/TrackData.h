@@ -2,6 +2,7 @@
 
 #include "core/Pending.h"
 #include "engine/data/OrderedMap.h"
+#include "match3/level/Match3Type.h"
 #include "player/BoosterType.h"
 #include "player/SoftCurrencyType.h"
 
@@ -61,4 +62,24 @@ struct TrackBuyIAPFailData {
     bool BtnGoToShop = false;
     int UIShopOpenTime = 0;
     bool ShopMoreBtn = false;
+};
+
+/// A milestone of a new player's first days.
+struct TrackFunnelEventData {
+    explicit TrackFunnelEventData(std::string milestone) : milestone(std::move(milestone))
+    {
+        Pending(); // Also records the device, the day and the scene.
+    }
+
+    std::string milestone;
+};
+
+/// Which level is meant.
+struct TrackLevelData {
+    Match3Type type = Match3Type::Default;
+    int levelId = 0;
+    std::string key;
+    bool isABLevel = false;
+    std::string ABGroupName;
+    std::string ABVariant;
 };

@@ -227,6 +227,7 @@ public:
     void AddBooster(BoosterType type, int amount);
     /// The price is that of one purchase, whatever the count.
     bool TryBuy3Boosters(BoosterType boosterType, bool fromMatch3, int boosterCount = 3);
+    bool TryBuyBoostersAt(int price, BoosterType boosterType, int boosterCount);
     bool UseBooster(BoosterType type);
     int BoosterUnlockMinMatch3Level(BoosterType type) const;
     bool IsBoosterLocked(BoosterType type) const;
@@ -234,6 +235,9 @@ public:
     void AddBoostersReward();
     // The boosters chosen for the next level.
     void SelectBooster(BoosterType type);
+    /// Chooses one that a video has won, and that the stock doesn't pay for.
+    void SelectFreeBooster(BoosterType type);
+    bool IsBoosterFree(BoosterType type) const { return freeBooster == type && IsBoosterSelected(type); }
     void DeselectBooster(BoosterType type) { std::erase(_selectedBoosters, type); }
     void OnBoosterButtonClick(BoosterType type);
     void ClearSelectedBoosters() { _selectedBoosters.clear(); }
@@ -474,6 +478,7 @@ private:
 
     std::vector<UserInput> _userInput;
     std::vector<BoosterType> _selectedBoosters;
+    std::optional<BoosterType> freeBooster;
     RoutineHandle levelCoinsFlight;
     bool isInfiniteLives = false;
     std::array<bool, TimedBoosterCount> isInfiniteTimedBooster{};

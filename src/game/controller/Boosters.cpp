@@ -55,7 +55,11 @@ void GameController::AddBooster(BoosterType type, int amount)
 
 bool GameController::TryBuy3Boosters(BoosterType boosterType, bool /*fromMatch3*/, int boosterCount)
 {
-    const int price = boostersSettings->GetBoosterPrice(boosterType);
+    return TryBuyBoostersAt(boostersSettings->GetBoosterPrice(boosterType), boosterType, boosterCount);
+}
+
+bool GameController::TryBuyBoostersAt(int price, BoosterType boosterType, int boosterCount)
+{
     if (!TrySpendCoins(price))
         return false;
     AddBooster(boosterType, boosterCount);
@@ -105,8 +109,17 @@ void GameController::AddBoostersReward()
 
 void GameController::SelectBooster(BoosterType type)
 {
-    if (!IsBoosterSelected(type))
-        _selectedBoosters.push_back(type);
+    if (IsBoosterSelected(type))
+        return;
+    _selectedBoosters.push_back(type);
+    if (freeBooster == type)
+        freeBooster.reset();
+}
+
+void GameController::SelectFreeBooster(BoosterType type)
+{
+    SelectBooster(type);
+    freeBooster = type;
 }
 
 void GameController::OnBoosterButtonClick(BoosterType type)

@@ -3,7 +3,6 @@
 
 #include "analytics/Match3AnalyiticsController.h"
 #include "content/ResourceManager.h"
-#include "core/Pending.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
 #include "game/settings/GeneralSettings.h"
@@ -278,22 +277,6 @@ Routine SessionAssistant::ResetCount()
 {
     co_await Until([this] { return CanIFinish(); });
     distroyingCount = 1;
-}
-
-Routine SessionAssistant::SetBoostersCoroutine(Ref<LevelLogic>)
-{
-    Pending();
-    HUDController::ShowSettingsPanel();
-    ControlAssistant::UnlockAllInput();
-    enableThreeCoroutines();
-    TimedBoosterDone = true;
-    co_return;
-}
-
-Routine SessionAssistant::SetBoostersCoroutineFromMatch3SceneWatchAdSlot(Ref<LevelLogic>)
-{
-    Pending();
-    co_return;
 }
 
 void SessionAssistant::OnClickForceWin()

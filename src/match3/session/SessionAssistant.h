@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 class FreeBoosterObj;
+enum class BoosterType;
 
 namespace Match3Engine {
 
@@ -204,6 +205,18 @@ public:
     Routine SetBoostersCoroutine(Ref<LevelLogic> levelLogic);
     /// Places the powerup that a video has won.
     Routine SetBoostersCoroutineFromMatch3SceneWatchAdSlot(Ref<LevelLogic> levelLogic);
+    /// Line bomb, square bomb, rainbow and fish; empty where the gift's level has none.
+    using GiftIcons = std::array<Ref<FreeBoosterObj>, 4>;
+    Routine ReplaceChipsToPowerups();
+    Routine ChefGiftReplaceChipsToPowerups();
+    GiftIcons GiftSetData(int level);
+    Routine ChefGiftReplaceChipsToPowerups(GiftIcons bombsObjsb, int level);
+    Routine ReplaceChipsToPowerupsFromWatchAdSlot();
+    /// Returns the flight's seconds.
+    float FlyToWithSimpleBezier(Ref<SceneObject> chip, Ref<SceneObject> targetSlot);
+    static void FlyToWithSimpleBezierCallback() {}
+    /// Reports the use of a booster that a video has won; the stock is not touched.
+    static void trackUseBooster(BoosterType type);
 
     // These work in debug mode only.
     void OnClickForceWin();
@@ -263,11 +276,14 @@ public:
     bool ExtraMovesSelected2 = false;
     bool TimedBoosterDone = false;
     Ref<FreeBoosterObj> freeboserObj;
-    Ref<SceneObject> ChefGift, Booster, upPoint, downPoint;
+    Ref<SceneObject> ChefGift, upPoint, downPoint;
+    /// Where the icons of the chef's gift start.
+    std::vector<Ref<SceneObject>> Booster;
     float _flySpeed = 10;
     int _waypointCount = 10;
 
 private:
+    Routine DeliverVideoPrize();
     bool IsStill() const { return isPlaying && animate == 0 && swappingAnimation == 0; }
     bool IsCascadeOver() const { return resolveSolutionStage == 0 && simulationRound == 0; }
 

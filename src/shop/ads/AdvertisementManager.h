@@ -4,6 +4,8 @@
 #include "core/Pending.h"
 #include "shop/ads/PlayType.h"
 
+enum class BoosterType;
+
 /// Shows rewarded videos, interstitials and the bottom banner.
 class AdvertisementManager : public MonoSingleton<AdvertisementManager> {
 public:
@@ -18,6 +20,13 @@ public:
     void OnUIPageView(const std::string& /*page*/) { Pending(); }
     void TryResetWatchLimits() { Pending(); }
     void HideBanner() { Pending(); }
+    int GetWatchLimitsToday(PlayType) const
+    {
+        Pending();
+        return 0;
+    }
+    bool GetBoosterAdsIsWatchedByType(BoosterType) const { return Closed(); }
+    void UpdateBoosterAdsStatusByType(BoosterType) { Pending(); }
     void CountThreeRounds(bool /*forceReset*/) { Pending(); }
     bool IsReadyByRounds() const { return Closed(); }
     void ShowAfterLevelInterstitial() { Pending(); }

@@ -21,6 +21,11 @@ void IAPHistory::Describe(engine::TypeBuilder<IAPHistory>& type)
 
 IAPHistory::IAPHistory() : _firstLaunchUnixTime(DateTimeUtils::GetCurrentTime()) {}
 
+int IAPHistory::GetDaysFromFirstLaunch() const
+{
+    return std::max(DateTimeUtils::GetCurrentTime() - _firstLaunchUnixTime, 0) / DateTimeUtils::SECONDS_IN_DAY;
+}
+
 bool IAPHistory::IsDepositor() const
 {
     constexpr float SmallestDeposit = 4.99f;

@@ -28,6 +28,7 @@ public:
 
     /// Whether the player has made a purchase of some size.
     bool IsDepositor() const;
+    int GetDaysFromFirstLaunch() const;
 
     std::vector<IAPHistoryItem> _itemsList;
     std::vector<IAPHistoryViewedOffer> _viewedOffersList;

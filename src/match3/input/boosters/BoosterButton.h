@@ -37,6 +37,7 @@ public:
     void PlayBreathAnimation(bool play);
     void PlayUseToWinAnimation(bool play);
 
+    void OnCreate() override;
     void OnStart() override;
 
     BoosterType boosterType{};
@@ -62,4 +63,6 @@ private:
     int _currentBoosterCount = 0;
     bool isAnimating = false;
     bool _locked = false;
+    /// The lock that it took for the buy window.
+    bool holdsInputLock = false;
 };

@@ -18,6 +18,9 @@ public:
 
     /// From a booster's accepted tap until it has been paid for.
     static bool IsInUse() { return uses > 0; }
+    static bool IsAnyArmed();
+    /// From then on the booster bar stays away.
+    static bool IsLevelWon();
     /// Installs the default handler, unless the input is locked.
     static void ReturnToNormalPlay();
 
@@ -37,6 +40,10 @@ protected:
     bool Admit(Ref<Slot> slot, bool suitable, SlotCallback tutorial) const;
     void SetCoolDown(float seconds);
     static void RemoveEmote(Ref<Slot> slot);
+    /// Makes a board item that leaves with the cell that hosts the routine.
+    static Ref<SceneObject> Bring(const std::string& item, Ref<Slot> host, Vec3 position);
+    /// The same for a tool, which starts its animation.
+    static Ref<BoosterEffect> BringTool(const std::string& item, Ref<Slot> host, Vec3 position);
     /// Runs the action, spends a booster if that took effect, and disarms.
     void UseUp(const std::function<bool()>& action) const;
     /// Brightens the board a moment after the use, and removes the tool `linger` seconds later.

@@ -6,15 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
 
-namespace {
-
-std::string Countdown(int seconds)
-{
-    const std::string tail = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
-    return seconds < 3600 ? tail : fmt::format("{:02}:{}", seconds / 3600, tail);
-}
-
-} // namespace
+using namespace engine;
 
 ENGINE_TYPE(UIBoosterElementOfTask, Component);
 
@@ -30,53 +22,54 @@ void UIBoosterElementOfTask::SpriteType::Describe(TypeBuilder<SpriteType>& type)
 
 void UIBoosterElementOfTask::Describe(TypeBuilder<UIBoosterElementOfTask>& type)
 {
-    ENGINE_REQUIRED(type, BoosterBg, boosterNumBg, icon, numTxt, timerTxt, BoosterState, showTimer);
+    ENGINE_REQUIRED(type, boosterNumBg, BoosterBg, numTxt, BoosterState, icon, showTimer, timerTxt);
     ENGINE_FIELDS(type, boosterType, spriteType);
 }
 
 void UIBoosterElementOfTask::UpdateElement()
 {
     const auto game = GameController::Instance();
-    const bool free = game->GetIsBoosterInfinite(boosterType);
-    showTimer->SetActive(free);
-    if (free)
-        return ShowPeriod();
-    const int count = game->GetBoosterCount(boosterType);
+    const bool timed = game->GetIsBoosterInfinite(boosterType);
     const bool selected = game->IsBoosterSelected(boosterType);
-    const auto picture = selected    ? &Pictures::SelectedBooster
-                         : count > 0 ? &Pictures::HaveBooster
-                                     : &Pictures::NoThisBooster;
-    BoosterBg->SetSprite(spriteType.BoosterBgType.*picture);
-    boosterNumBg->SetSprite(spriteType.BoosterNumBgType.*picture);
-    numTxt->SetText(count > 0 && !selected ? std::to_string(count) : "");
-    BoosterState->SetActive(selected);
+    showTimer->SetActive(timed);
+    BoosterState->SetActive(selected && !timed);
+    numTxt->SetText("");
+    if (timed)
+        return ShowPeriod();
+
+    const int count = game->GetBoosterCount(boosterType);
+    const auto state = selected    ? &Pictures::SelectedBooster
+                       : count > 0 ? &Pictures::HaveBooster
+                                   : &Pictures::NoThisBooster;
+    BoosterBg->SetSprite(spriteType.BoosterBgType.*state);
+    boosterNumBg->SetSprite(spriteType.BoosterNumBgType.*state);
+    if (!selected && count > 0)
+        numTxt->SetNumber(count);
 }
 
 void UIBoosterElementOfTask::ShowPeriod()
 {
-    BoosterState->SetActive(false);
     BoosterBg->SetSprite(spriteType.BoosterBgType.SelectedBooster);
     boosterNumBg->SetSprite(spriteType.BoosterNumBgType.Unlimited);
-    numTxt->SetText("");
-    const int left = GameController::Instance()->GetBoosterInfiniteTimer(boosterType) - DateTimeUtils::GetCurrentTime();
-    timerTxt->SetText(Countdown(std::max(left, 0)));
+    const int end = GameController::Instance()->GetBoosterInfiniteTimer(boosterType);
+    const int left = std::max(end - DateTimeUtils::GetCurrentTime(), 0);
+    const std::string minutes = fmt::format("{:02}:{:02}", left / 60 % 60, left % 60);
+    timerTxt->SetText(left < 3600 ? minutes : fmt::format("{:02}:{}", left / 3600, minutes));
+}
+
+void UIBoosterElementOfTask::UpdateTimer()
+{
+    const auto game = GameController::Instance();
+    if (game && game->GetIsBoosterInfinite(boosterType)) {
+        UpdateElement();
+    } else if (game && showTimer->IsActiveSelf()) {
+        Log("{}的无限时间到了", EnumName(boosterType));
+        UpdateElement();
+    }
 }
 
 void UIBoosterElementOfTask::Lock(bool boosterlock)
 {
     boosterNumBg->Owner()->SetActive(boosterlock);
     icon->Owner()->SetActive(boosterlock);
-}
-
-void UIBoosterElementOfTask::UpdateTimer()
-{
-    const auto game = GameController::Instance();
-    if (!game)
-        return;
-    if (game->GetIsBoosterInfinite(boosterType)) {
-        UpdateElement();
-    } else if (showTimer->IsActiveSelf()) {
-        engine::Log("{}的无限时间到了", engine::EnumName(boosterType));
-        UpdateElement();
-    }
 }

@@ -42,6 +42,11 @@ bool HasCooledDown(PlayType placement)
     return Ads() && Ads()->IsReadyByCooldownTime(placement);
 }
 
+int ViewsLeft(PlayType placement)
+{
+    return Ads() ? Ads()->GetWatchLimitsToday(placement) : 0;
+}
+
 bool IsVideoReady(const std::string& asker)
 {
     const bool ready = RequestVideo();

@@ -15,6 +15,8 @@ bool IsUnlocked(PlayType placement);
 bool IsClosedToPayer(PlayType placement);
 bool IsWithinLimits(PlayType placement);
 bool HasCooledDown(PlayType placement);
+/// Today.
+int ViewsLeft(PlayType placement);
 /// Logs the answer after `asker`.
 bool IsVideoReady(const std::string& asker);
 /// Asks for a video, and calls `check` when one has had time to load. Logs after `asker`.
