@@ -68,7 +68,7 @@ void AudioManager::InitAudioVolume()
 void AudioManager::OnSceneChanged(const std::string& previous, const std::string& current)
 {
     if (current == "Match3Scene") {
-        inTown = false;
+        m_scene = false;
         StopMusic();
         UpdateSceneSource();
     } else if (current == "MapScene") {
@@ -76,7 +76,7 @@ void AudioManager::OnSceneChanged(const std::string& previous, const std::string
             UpdateAll();
             FadeInMusic(FirstFadeInSpeed, 0);
         }
-        inTown = true;
+        m_scene = true;
         UpdateMusicPlayers();
         UpdateSceneSource();
     }
@@ -95,7 +95,7 @@ void AudioManager::UpdateAll()
 
 void AudioManager::SwitchMusic(bool value, bool fromMatch3)
 {
-    if (std::exchange(musicOn, value) == value)
+    if (std::exchange(m_musicOn, value) == value)
         return;
     Store(KelpConstants::USERSET_MUTE_MUSIC, !value);
     if (!fromMatch3)
@@ -104,7 +104,7 @@ void AudioManager::SwitchMusic(bool value, bool fromMatch3)
 
 void AudioManager::SwitchSound(bool value, bool fromMatch3)
 {
-    if (std::exchange(soundOn, value) == value)
+    if (std::exchange(m_soundOn, value) == value)
         return;
     Store(KelpConstants::USERSET_MUTE_SOUND, !value);
     UpdateUISource();
@@ -115,20 +115,20 @@ void AudioManager::SwitchSound(bool value, bool fromMatch3)
 
 void AudioManager::SwitchVibrate(bool value, bool)
 {
-    if (std::exchange(vibrateOn, value) != value)
+    if (std::exchange(m_vibrateOn, value) != value)
         Store(KelpConstants::USERSET_ENABLE_VIBRATE, value);
 }
 
 void AudioManager::UpdateMusicPlayers()
 {
-    gameMusic->SetEnabled(musicOn);
-    musicOn ? PlayMusic() : StopMusic();
+    gameMusic->SetEnabled(m_musicOn);
+    m_musicOn ? PlayMusic() : StopMusic();
 }
 
 void AudioManager::UpdateSoundSources()
 {
     if (ambientPlayers)
-        soundOn ? ambientPlayers->PlayAmbient() : ambientPlayers->StopAmbient();
+        m_soundOn ? ambientPlayers->PlayAmbient() : ambientPlayers->StopAmbient();
 }
 
 void AudioManager::PlayMusic()

@@ -36,13 +36,13 @@ public:
     void SwitchMusic(bool value, bool fromMatch3);
     void SwitchSound(bool value, bool fromMatch3);
     void SwitchVibrate(bool value, bool fromMatch3);
-    bool IsMusicOn() const { return musicOn; }
-    bool IsSoundOn() const { return soundOn; }
-    bool IsVibrateOn() const { return vibrateOn; }
+    bool IsMusicOn() const { return m_musicOn; }
+    bool IsSoundOn() const { return m_soundOn; }
+    bool IsVibrateOn() const { return m_vibrateOn; }
 
     void UpdateMusicPlayers();
-    void UpdateUISource() { uiAudioSource->SetEnabled(soundOn); }
-    void UpdateSceneSource() { sceneAudioSource->SetEnabled(soundOn && inTown); }
+    void UpdateUISource() { uiAudioSource->SetEnabled(m_soundOn); }
+    void UpdateSceneSource() { sceneAudioSource->SetEnabled(m_soundOn && m_scene); }
     void UpdateSoundSources();
 
     void PlayMusic();
@@ -80,10 +80,11 @@ private:
     void StartFade(float target, float speed, float delay);
     engine::Routine FadeRoutine(float target, float speed, float delay);
 
-    bool musicOn = false;
-    bool soundOn = false;
-    bool vibrateOn = false;
-    bool inTown = false;
+    bool m_musicOn = false;
+    bool m_soundOn = false;
+    bool m_vibrateOn = false;
+    /// The town is the active scene.
+    bool m_scene = false;
 
     engine::Asset<AudioContainer> uiAudioContainer;
     std::map<std::string, engine::Asset<AudioContainer>> audioContainers;

@@ -62,7 +62,7 @@ void SetUpColors(const FieldData& level, DodController& refill)
 {
     ChipSet::Clear();
     LevelLoadController::LevelDefaultChipSetList.clear();
-    refill.currentDropLists.clear();
+    refill.defaultLevelDropLists.clear();
     if (!level.tRatio)
         return;
 
@@ -78,7 +78,7 @@ void SetUpColors(const FieldData& level, DodController& refill)
         weights[color] = static_cast<float>(weight);
         LevelLoadController::AddChipToLevelDefaultList(color, weight);
     }
-    refill.currentDropLists[0] = weights;
+    refill.defaultLevelDropLists[0] = weights;
 }
 
 void ShowInBotPanel(const DodController& refill)

@@ -104,6 +104,8 @@ public:
     Grid<bool> emptyChipSlotMap;
 
     DropLists currentDropLists;
+    /// List 0 holds the colour weights as the level file gives them.
+    DropLists defaultLevelDropLists;
     /// The player's compensation: the higher, the more half of the colours outweigh the others.
     float currentP = 20;
     int LevelDiff = 0;

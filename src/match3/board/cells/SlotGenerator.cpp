@@ -27,15 +27,6 @@ std::optional<int> TakePreset(int column)
     return id;
 }
 
-/// A level or template may name an id that no factory knows; the cell must be filled all the same.
-Ref<Chip> MakeChip(Position cell, Vec3 position, int id, bool unbound)
-{
-    if (const Ref<Chip> chip = FieldAssistant::main->GetNewTplChip(cell.x, cell.y, position, id, unbound))
-        return chip;
-    engine::LogError("Bad field data: chip {} cannot be generated", id);
-    return FieldAssistant::main->GetNewTplChip(cell.x, cell.y, position, ChipSet::GetRandomSimpleChipId(), unbound);
-}
-
 } // namespace
 
 ENGINE_TYPE(SlotGenerator, Component);
@@ -84,7 +75,7 @@ void SlotGenerator::UpdateCalledByDod()
     }
     const Vec3 above = WorldPosition() + Vec3(0, 1, 0);
     const std::optional<int> preset = SessionAssistant::main->enableUserMoveRound ? TakePreset(slot->x) : std::nullopt;
-    LastChipGenerated = preset ? MakeChip({slot->x, slot->y}, above, *preset, false)
+    LastChipGenerated = preset ? FieldAssistant::main->GetNewTplChip(slot->x, slot->y, above, *preset)
                                : FieldAssistant::main->GetNewRandomChip(slot->x, slot->y, above);
     OnChipGenerated.Raise(LastChipGenerated, this);
 }
@@ -109,8 +100,9 @@ void SlotGenerator::GenerateChip(const VirtualChip& simulateChip, int chipID)
 {
     const Position start = simulateChip.pathStartPosition;
     const std::optional<int> preset = DodController::Instance()->usingTPL ? TakePreset(start.x) : std::nullopt;
-    const Ref<Chip> chip = MakeChip(start, FieldAssistant::main->PositionByXY(start.x, start.y),
-                                    preset ? *preset : StillAllowed(chipID), true);
+    const Ref<Chip> chip =
+        FieldAssistant::main->GetNewTplChip(start.x, start.y, FieldAssistant::main->PositionByXY(start.x, start.y),
+                                            preset ? *preset : StillAllowed(chipID), true);
     LastChipGenerated = chip;
     chip->birthPoint = simulateChip.birthPoint;
     chip->onboard = false;

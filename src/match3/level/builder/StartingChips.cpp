@@ -44,14 +44,21 @@ ChipMap GetMatchMap(const FieldAssistant& board)
     return MapOf(board, &FieldAssistant::GetChipMatchId);
 }
 
+/// What the map holds at a position; -1 off the board.
+int GetRandomChipIdFromDropList(int x, int y, const ChipMap& map)
+{
+    return map.Get(x, y, DEFAULT_CHIP_ID);
+}
+
 /// One that differs from the four neighbours, if the draws find any.
 int GetRandomChipId(int x, int y, const ChipMap& map)
 {
     int id = 0;
     for (int draw = 0; draw < MaxColorDraws; ++draw) {
         id = ChipSet::GetRandomChipId();
-        if (std::ranges::none_of(Slot::straightSidesOffsets,
-                                 [&](Position step) { return map.Get(x + step.x, y + step.y, -1) == id; }))
+        if (std::ranges::none_of(Slot::straightSidesOffsets, [&](Position step) {
+                return GetRandomChipIdFromDropList(x + step.x, y + step.y, map) == id;
+            }))
             return id;
     }
     engine::Log("<color=red>[Fieldssistant.GetRandomChipId] Prevent infinity loop!</color>");
