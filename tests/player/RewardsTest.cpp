@@ -59,11 +59,9 @@ TEST_F(RewardsTest, BoostersAreShownByRankAndCoinsLast)
 
 TEST_F(RewardsTest, APlainPackGrantsAllItsGiftsAndAWeightedOneDrawsOne)
 {
-    const int coins = Game().GetCoins();
-    Game().AllGiftsPacks()->GetPack("MissingFor7DaysGifts")->ApplyAllGifts();
-    EXPECT_EQ(Game().GetCoins(), coins + 400);
-    EXPECT_EQ(Game().GetInfinityLivesTimeLeft(), 3600);
-    EXPECT_EQ(Game().GetBoosterCount(BoosterType::WoodenSpoon), 1);
+    Game().AllGiftsPacks()->GetPack("StarTourPreWarmReward")->ApplyAllGifts();
+    EXPECT_EQ(Game().GetInfinityLivesTimeLeft(), 900);
+    EXPECT_EQ(Game().GetBoosterCount(BoosterType::Bomb_Square), 1);
     EXPECT_FALSE(Game().AllGiftsPacks()->GetPack("unknown"));
 
     AddAsset("Lottery.asset", R"({"type": "WeightedGiftsPack", "giftList": [

@@ -17,4 +17,9 @@ public:
     }
 
     Asset<DailyBonusSettings> Settings;
+    // Which kinds of box the guide has explained.
+    bool IsFueShown = false;
+    bool IsFueShownStarReward = false;
+    bool IsFueShownMapReward = false;
+    bool IsFueShownRndLevelReward = false;
 };

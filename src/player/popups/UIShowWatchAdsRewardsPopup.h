@@ -1,16 +1,58 @@
 #pragma once
 
-#include "core/Pending.h"
+#include "events/wheel/TurnplateSetting.h"
 #include "shop/ads/PlayType.h"
+#include "ui/UiFwd.h"
 #include "ui/windows/UIPopupWindow.h"
 
-/// Grants the rewards of a placement whose video was watched.
+class GiftNode;
+class TextStyleLocalizedFontAsset;
+class UIBaseGift;
+class UICurrencyItem;
+namespace engine {
+class TextStyle;
+}
+
+/// Shows what a video, the wheel of fortune or the tournament's warm-up has earned, and pays it as it opens.
 class UIShowWatchAdsRewardsPopup : public UIPopupWindow {
 public:
-    void SetData(PlayType, int /*count*/, bool /*isInHud*/, Action callback)
-    {
-        Pending();
-        if (callback)
-            callback();
-    }
+    static constexpr char NameId[] = "ShowWatchAdsRewardsPopup";
+
+    static void Describe(TypeBuilder<UIShowWatchAdsRewardsPopup>& type);
+
+    /// `count` is the placement's step, or 0 for its first; `overLevel` sends the coins to the level's counter.
+    void SetData(PlayType playType, int count, bool overLevel, Action onClosed);
+    void SetTurnplateData(const TurnplateSetting::TurnplateData& reward, Action onClosed);
+    void SetStarPreWarmData(Action onClosed);
+    void OpenWindow() override;
+    void CloseWindow() override;
+    void OnClickTapToContinue();
+    void CleanRewardObjects();
+    void ResetFlyCoinObject();
+
+private:
+    void Prepare(Action onClosed, bool overLevel, bool starry);
+    /// Returns the label of its amount; empty to keep the template's.
+    std::string Grant(GiftNode& node) const;
+    void ShowRewardItem(const Asset<GiftNode>& node);
+    void StyleAmount(engine::Text& text) const;
+    Ref<UICurrencyItem> RevealCounter() const;
+    Routine FlyCoinsRoutine();
+
+    PlayType currentPlayType{};
+    Action callback;
+    Ref<SceneObject> rewardsRoot;
+    Asset<TextStyleLocalizedFontAsset> rewardsTextStyle;
+    Asset<engine::TextStyle> turnplateRewardsTextMaterial;
+    Ref<engine::Text> descriptionText;
+    Ref<SceneObject> plus, lightFX, starFX;
+    Ref<engine::Button> tapToContinueBtn;
+    Ref<UIBaseGift> coinGift;
+    Ref<SceneObject> coinHitEffect;
+    /// What the next opening pays.
+    std::vector<Asset<GiftNode>> currentRewardList;
+    float scale = 1;
+    std::string desKey;
+    bool isInHud = false;
+    int waitToFlyCoins = 0;
 };

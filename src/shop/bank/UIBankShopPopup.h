@@ -3,6 +3,8 @@
 #include "core/Pending.h"
 #include "ui/windows/UIPopupWindow.h"
 
+class UICurrencyItem;
+
 /// Sells coins and bundles.
 class UIBankShopPopup : public UIPopupWindow {
 public:
@@ -19,4 +21,5 @@ public:
     bool BtnGolds = false;
     bool BtnGoToShop = false;
     int RefBooster = -1;
+    Ref<UICurrencyItem> CurrencyItemCoin;
 };

@@ -12,6 +12,7 @@ public:
     /// A new figure of the helper that the player has chosen.
     static engine::Ref<Character> CreateSelectedNPC();
 
+    void RefreshNPCStatList() { Pending(); }
     const NPCStats* GetNPCStatByID(int /*id*/) const
     {
         Pending();

@@ -1,0 +1,46 @@
+#include "player/popups/RewardScreens.h"
+
+#include "game/screens/UIGameWindow.h"
+#include "player/SoftCurrencyType.h"
+#include "shop/bank/UIBankShopPopup.h"
+#include "ui/currency/UICurrencyController.h"
+#include "ui/currency/UICurrencyItem.h"
+#include "ui/windows/UIBaseWindow.h"
+#include "ui/windows/UIConstants.h"
+#include "ui/windows/UIMainController.h"
+
+using namespace engine;
+
+namespace RewardScreens {
+
+Ref<UIGameWindow> Town()
+{
+    return UIMainController::Instance()->GetWindow(UIConstants::WINDOW_GAMEUI).As<UIGameWindow>();
+}
+
+bool IsCompletelyOpen(const std::string& nameId)
+{
+    const Ref<UIBaseWindow> window = UIMainController::Instance()->GetWindow(nameId);
+    return window && window->IsWindowCompletelyOpen();
+}
+
+bool IsCompletelyClosed(const std::string& nameId)
+{
+    const Ref<UIBaseWindow> window = UIMainController::Instance()->GetWindow(nameId);
+    return !window || window->IsWindowCompletelyClosed();
+}
+
+Ref<UICurrencyItem> BankCoinCounter()
+{
+    const auto bank = UIMainController::Instance()->GetWindow(UIBankShopPopup::NameId).As<UIBankShopPopup>();
+    return bank && bank->IsWindowCompletelyOpen() ? bank->CurrencyItemCoin : nullptr;
+}
+
+Ref<UICurrencyItem> RevealTownCoinCounter()
+{
+    Town()->ShowTopElementsImmediate();
+    const Ref<UICurrencyController> bar = Town()->currencyController;
+    return bar->GetCurrencyItem(SoftCurrencyType::Coins);
+}
+
+} // namespace RewardScreens

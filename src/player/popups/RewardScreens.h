@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Basics.h"
+
+class UICurrencyItem;
+class UIGameWindow;
+
+/// What the reward popups ask about the screens beneath them. A window that was never made counts as closed.
+namespace RewardScreens {
+
+/// Empty while there is none.
+Ref<UIGameWindow> Town();
+bool IsCompletelyOpen(const std::string& nameId);
+bool IsCompletelyClosed(const std::string& nameId);
+/// The bank's counter while the bank is open, else empty.
+Ref<UICurrencyItem> BankCoinCounter();
+/// The town screen's counter, brought into view.
+Ref<UICurrencyItem> RevealTownCoinCounter();
+
+} // namespace RewardScreens

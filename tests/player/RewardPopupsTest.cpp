@@ -1,0 +1,212 @@
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/GameController.h"
+#include "game/screens/UIGameWindow.h"
+#include "player/BoosterType.h"
+#include "player/gifts/AllGiftsPacks.h"
+#include "player/gifts/GiftBoxSize.h"
+#include "player/gifts/GiftsInBoxPack.h"
+#include "player/gifts/GiftsPack.h"
+#include "player/gifts/PlainGifts.h"
+#include "player/gifts/WeightedGiftsPack.h"
+#include "player/popups/UIAnimatedGift.h"
+#include "player/popups/UIBagItem.h"
+#include "player/popups/UIBagWindow.h"
+#include "player/popups/UIBaseGift.h"
+#include "player/popups/UIChapterCompletedRewardPopup.h"
+#include "player/popups/UIDayCompletedRewardPopup.h"
+#include "player/popups/UIMissingForNDaysPopup.h"
+#include "player/popups/UIOpenGiftBoxPopup.h"
+#include "player/popups/UIPackRewardPopup.h"
+#include "player/popups/UIShowGetAwardPopup.h"
+#include "player/popups/UIShowWatchAdsRewardsPopup.h"
+#include "player/rewards/BaseReward.h"
+#include "player/rewards/RewardType.h"
+#include "player/rewards/Rewards.h"
+#include "shop/ads/PlayType.h"
+#include "support/WindowTest.h"
+#include "ui/animation/SceneObjectExtensions.h"
+#include "ui/currency/UICurrencyItem.h"
+#include "ui/windows/UIBaseWindow.h"
+#include "ui/windows/UIConstants.h"
+
+using namespace engine;
+
+namespace {
+
+class RewardPopupsTest : public WindowTest {
+protected:
+    static GameController& Game() { return *GameController::Instance(); }
+    int CoinsWon() const { return Game().GetCoins() - startCoins; }
+    Action Counting()
+    {
+        return [this] { ++callbacks; };
+    }
+    static std::string CounterText() { return SceneObjectExtensions::GetCoinsOnGameUI()->text->GetText(); }
+    static void RunUntilClosed(Ref<UIBaseWindow> window)
+    {
+        ASSERT_TRUE(RunUntil([=] { return window->IsWindowCompletelyClosed(); }, 10));
+    }
+
+    /// 300 coins twice, a rocket and an hour of lives.
+    Ref<UIOpenGiftBoxPopup> DropBox(GiftBoxSize size = GiftBoxSize::Big)
+    {
+        const auto pack = Game().AllScrapsGiftsPacks()->GetPack("RndDailyBonusDay7");
+        pack->giftBoxSize = size;
+        const auto popup = manager->GetWindow<UIOpenGiftBoxPopup>(UIOpenGiftBoxPopup::NameId);
+        popup->SetData(
+            {.GiftsPack = pack},
+            {pack->currencyLists[0], pack->currencyLists[0], pack->boosterLists[0], pack->unlimitedLivesLists[0]},
+            Counting(), true, false);
+        popup->OpenPopup();
+        RunSeconds(1.5);
+        return popup;
+    }
+
+    Ref<UIGameWindow> town = gametool::StageTownScreen();
+    int startCoins = Game().GetCoins();
+    int callbacks = 0;
+};
+
+TEST_F(RewardPopupsTest, ABoxOfAnySizePaysOnceAndItsCoinsReachTheCounter)
+{
+    for (int size = 0; size <= static_cast<int>(GiftBoxSize::ClanTour); ++size) {
+        const auto popup = DropBox(static_cast<GiftBoxSize>(size));
+        EXPECT_FALSE(UIOpenGiftBoxPopup::close);
+        popup->OnClickOpenBoxButton();
+        popup->OnClickOpenBoxButton();
+        RunSeconds(4);
+        EXPECT_EQ(CoinsWon(), 600 * (size + 1));
+        const auto items = popup->Owner()->GetComponentsInChildren<UIBaseGift>();
+        ASSERT_EQ(items.size(), 3u);
+        EXPECT_EQ(items[0]->TMPText->GetText(), "×600");
+        EXPECT_EQ(items[2]->TMPText->GetText(), "1h");
+        popup->OnClickClosedButton();
+        popup->OnClickClosedButton();
+        RunUntilClosed(popup);
+        RunSeconds(1);
+        EXPECT_EQ(CounterText(), std::to_string(Game().GetCoins()));
+        EXPECT_EQ(Game().GetBoosterCount(BoosterType::Bomb_H), size + 1);
+        EXPECT_EQ(callbacks, size + 1);
+    }
+}
+
+TEST_F(RewardPopupsTest, TheBackKeyAtAnyMomentPaysABoxExactlyOnce)
+{
+    int boxes = 0;
+    for (const double secondsAfterTap : {-1.0, 0.5, 1.6, 4.0}) {
+        const auto popup = DropBox();
+        if (secondsAfterTap > 0) {
+            popup->OnClickOpenBoxButton();
+            RunSeconds(secondsAfterTap);
+        }
+        popup->TryCloseWindowByEscapeButton();
+        RunSeconds(3);
+        EXPECT_EQ(CoinsWon(), 600 * ++boxes);
+        EXPECT_EQ(callbacks, boxes);
+        EXPECT_TRUE(UIOpenGiftBoxPopup::close);
+    }
+}
+
+TEST_F(RewardPopupsTest, AnAwardAlwaysReachesItsTapAndRunsEveryCallback)
+{
+    using Rewards = std::vector<std::shared_ptr<BaseReward>>;
+    const auto make = BaseReward::CreateRewardByType;
+    const auto popup = manager->GetWindow<UIShowGetAwardPopup>(UIShowGetAwardPopup::NameId);
+    int expected = 0;
+    for (const Rewards& rewards :
+         {Rewards{}, Rewards{make(RewardType::Timed_Lives, 3600)},
+          Rewards{make(RewardType::Coins, 25), std::make_shared<BoosterReward>(BoosterType::Bomb_H_V, 1),
+                  make(RewardType::PastryBag, 1), make(RewardType::Timed_SquareBomb, 5)}}) {
+        popup->SetData({}, {}, {}, {}, Counting());
+        popup->SetData(rewards, OpenBoxTitleType::reward, GiftBoxSpineType::RedBoxSpine, {}, Counting());
+        popup->OpenPopup();
+        RunSeconds(4);
+        popup->CloseWindowAction();
+        RunUntilClosed(popup);
+        RunSeconds(2);
+        EXPECT_EQ(callbacks, expected += 2);
+        EXPECT_EQ(manager->WindowCountInQueue(), 1);
+        EXPECT_EQ(CounterText(), std::to_string(startCoins));
+    }
+}
+
+TEST_F(RewardPopupsTest, StoryRewardsArePaidAndReportedOncePerOpening)
+{
+    const auto day = manager->GetWindow<UIDayCompletedRewardPopup>(UIConstants::POPUP_DAY_COMPLETE);
+    const auto chapter = manager->GetWindow<UIChapterCompletedRewardPopup>(UIConstants::POPUP_CHAPTER_COMPLETE);
+    day->day = 1;
+    const std::tuple<Ref<UIPackRewardPopup>, const char*, int> cases[] = {{day, "chapter1", 150},
+                                                                          {day, "unknown", 0},
+                                                                          {chapter, "chapter1", 750},
+                                                                          {chapter, "unknown", 0},
+                                                                          {chapter, "chapter2", 1000}};
+    for (const auto& [popup, name, coins] : cases) {
+        startCoins = Game().GetCoins();
+        reports.clear();
+        popup->chapter = name;
+        popup->OpenPopup(Recorder(), false);
+        RunSeconds(1);
+        popup->TryCloseWindowByEscapeButton();
+        popup->CloseWindow();
+        RunUntilClosed(popup);
+        EXPECT_EQ(CoinsWon(), coins) << name;
+        EXPECT_EQ(reports, std::vector{PopupCallbackType::Accepted});
+    }
+}
+
+TEST_F(RewardPopupsTest, AVideoRewardIsPaidOnOpeningEvenWithoutAPicture)
+{
+    const auto popup = manager->GetWindow<UIShowWatchAdsRewardsPopup>(UIShowWatchAdsRewardsPopup::NameId);
+    popup->SetData(PlayType::OnMapSceneRandomRewards, 3, false, Counting());
+    popup->OpenPopup();
+    popup->OpenPopup();
+    EXPECT_EQ(CoinsWon(), 75);
+    RunSeconds(1);
+    popup->OnClickTapToContinue();
+    RunUntilClosed(popup);
+    RunSeconds(1);
+    EXPECT_EQ(CounterText(), std::to_string(startCoins + 75));
+    EXPECT_EQ(callbacks, 1);
+
+    const auto prize = std::make_shared<BoosterGiftNode>();
+    prize->valueType = BoosterType::Timed_Rainbow;
+    prize->value = 3600;
+    prize->prefabName = "unknown";
+    popup->SetTurnplateData({"Booster", prize}, {});
+    popup->OpenPopup();
+    EXPECT_TRUE(Game().IsInfiniteTimeRainbow());
+}
+
+TEST_F(RewardPopupsTest, AReturningPlayerGetsTheOneGiftThatWasPicked)
+{
+    const auto popup = manager->GetWindow<UIMissingForNDaysPopup>(UIConstants::POPUP_MISSING_N_DAYS);
+    popup->rewardDay = 7;
+    popup->OpenPopup(Recorder(), false);
+    RunSeconds(1);
+    const Ref<UIAnimatedGift> picked = popup->Gifts().at(1);
+    picked->Origin = popup->GiftsPack()->GetGift(0);
+    picked->OnGiftClick();
+    EXPECT_FALSE(popup->Gifts().at(0)->giftButton->interactable);
+    popup->TryCloseWindowByEscapeButton();
+    RunSeconds(4);
+    EXPECT_EQ(CoinsWon(), 400);
+    EXPECT_EQ(reports, std::vector{PopupCallbackType::None});
+    EXPECT_FALSE(picked->gift);
+}
+
+TEST_F(RewardPopupsTest, TheBagClosesUpItsFilledSlots)
+{
+    Game().AddBooster(BoosterType::Bomb_V, 2);
+    Game().AddBooster(BoosterType::PastryBag, 5);
+    const auto bag = manager->GetWindow<UIBagWindow>("BagWindow");
+    bag->OpenWindow();
+    const auto slots = bag->Owner()->GetComponentsInChildren<UIBagItem>();
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_EQ(slots[0]->count->GetText(), "x2");
+    EXPECT_EQ(slots[1]->boosterType, BoosterType::PastryBag);
+    EXPECT_TRUE(slots[1]->shadow->Child(1)->IsActive());
+    EXPECT_FALSE(slots[1]->shadow->Child(2)->IsActive());
+}
+
+} // namespace
