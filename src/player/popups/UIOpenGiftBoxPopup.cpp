@@ -85,7 +85,7 @@ void PlayFor(Ref<SceneObject> effect, float seconds)
 const char* GuideKey(Title title)
 {
     const Ref<DailyBonusController> bonus = DailyBonusController::Instance();
-    const auto seen = [&](bool DailyBonusController::*flag) { return bonus && (*bonus).*flag; };
+    const auto seen = [&](bool DailyBonusController::* flag) { return bonus && (*bonus).*flag; };
     if (title == Title::StarReward && !seen(&DailyBonusController::IsFueShownStarReward))
         return "OpenGift.StarBox.wiz";
     if (title == Title::DailyBonus && !seen(&DailyBonusController::IsFueShown))
