@@ -125,7 +125,9 @@ void ChipSwap::RaiseChips()
         if (mover->chip->IsColorable() && mover->chip->tail)
             mover->chip->tail->SetActive(true);
     }
-    if (powerupMix && dragged.chip->powerup == Powerup::Bomb && !dragged.chip->GetComponent<FlyFishBomb>()) {
+    // Bombs that merge are drawn among the effects. Those of a forced swap live on, and keep their layer.
+    if (powerupMix && !assistant->forceSwap && dragged.chip->powerup == Powerup::Bomb &&
+        !dragged.chip->GetComponent<FlyFishBomb>()) {
         dragged.chip->setSortingLayerName(Constants::PARTICLES_RENDER_LAYER, 55);
         target.chip->setSortingLayerName(Constants::PARTICLES_RENDER_LAYER, 54);
     } else {
@@ -229,9 +231,11 @@ Routine ChipSwap::SwapTwo()
     if (powerupMix && !assistant->forceSwap) {
         // The combination consumes both chips, and draws them as it likes.
         raised = false;
+        const BoardTicket board;
         co_await BoostManager::MixPowerups(dragged.chip, target.chip);
         Settle();
-        SpendMoves(1);
+        if (board)
+            SpendMoves(1);
         co_return;
     }
 
