@@ -10,7 +10,7 @@
 #include "game/GameController.h"
 #include "game/settings/GameSettings.h"
 #include "match3/level/LevelLoadController.h"
-#include "match3/screens/entry/UIBoosterUnlockedWindow.h"
+#include "match3/screens/boosters/UIBoosterUnlockedWindow.h"
 #include "player/ProgressData.h"
 #include "player/boosters/BoostersSettings.h"
 #include "quests/areas/UIAreaPopup.h"

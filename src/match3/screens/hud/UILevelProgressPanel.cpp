@@ -94,6 +94,9 @@ Ref<UICollectTaskInfo> UILevelProgressPanel::AddSlot(int chipId)
     if (!slot) {
         slot = Instantiate(CollectSlotTemplate, CollectSlotsContainer)->GetComponent<UICollectTaskInfo>();
         slot->SetIcon(chipId);
+        // The card has room for four goals; more of them shrink to fit.
+        constexpr float Room = 4;
+        CollectSlotsContainer->SetLocalScale(Vec3(std::min(1.f, Room / static_cast<float>(_slots.size()))));
     }
     return slot;
 }
