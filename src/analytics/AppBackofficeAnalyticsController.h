@@ -20,6 +20,7 @@ struct AppBackofficeAnalyticsController {
     static void Disconnect() {}
     static void Login() {}
     static void Registration() {}
+    static void UserProfile(const std::string& /*socialId*/, int /*socialTypeId*/) {}
     static void ProgressStart(int /*progressType*/, const TrackLevelData&) {}
     static void ProductMovements(int /*productId*/, const std::string& /*productName*/, int /*movementSourceTypeId*/,
                                  int /*productActionId*/, int /*amount*/, int /*priceCoins*/,

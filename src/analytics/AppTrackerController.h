@@ -9,6 +9,7 @@ class AppTrackerController {
 public:
     static void TrackLevelCompleteOnRegDayEvents() { Pending(); }
     static void TrackTutorialCompletedEvents() { Pending(); }
+    static void TrackFacebookLoginEvents() { Pending(); }
     static void TrackerAdd5Moves() { Pending(); }
     static void TrackRegistrate() { Pending(); }
     static void TrackerBoosterUseEvents(BoosterType) { Pending(); }

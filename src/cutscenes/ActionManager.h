@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Pending.h"
+#include "engine/routines/Routine.h"
 
 /// Runs the stages of cutscenes.
 class ActionManager {
@@ -9,6 +10,11 @@ public:
     {
         Pending();
         return false;
+    }
+    static engine::Routine StartInputDialogStageLevel8(bool /*userInput*/)
+    {
+        Pending();
+        co_return;
     }
     static bool IsPaused()
     {

@@ -4,6 +4,7 @@
 #include "core/GameEventArgs.h"
 #include "core/MonoSingleton.h"
 #include "engine/data/OrderedMap.h"
+#include "game/FBPlayerLevelScoreLocalData.h"
 #include "match3/level/Match3Type.h"
 #include "player/BoosterType.h"
 #include "player/SoftCurrencyType.h"
@@ -23,6 +24,7 @@ class BoostersSettings;
 class Character;
 class EventController;
 class FUEController;
+class GameNotificationsManager;
 class GameSettings;
 class IGameCenter;
 class JournalController;
@@ -37,8 +39,7 @@ class UINotificationController;
 enum class CharacterSkeletonPose;
 struct AbTestDataS;
 struct AdditionalMatch3Data;
-struct FBPlayerLevelData;
-struct FBPlayerLevelScoreLocalData;
+struct FacebookPlayerAry;
 struct RemoteTriggerS;
 template <class T>
 struct GameServerResponse;
@@ -368,9 +369,29 @@ public:
 
     // Tournaments.cpp
 
-    void InitStarTourEvent();
     /// Takes the server's answer to a check of either tournament.
     void RemoteTriggerCallback(const GameServerResponse<RemoteTriggerS>& response);
+
+    // Accounts.cpp
+
+    void OnFbLogin(bool succes);
+    void OnFbLogout();
+    void ShowFacebookAwardInqueue();
+    /// Puts a gift into the inbox for each accepted invitation.
+    void ReceiveInviteAward();
+    /// Opens the letter that thanks the player for updating.
+    void CheckUpdateAward();
+    void InitClanTourEvent();
+    void InitStarTourEvent();
+    void DebugEndStarTour();
+    void FinishStarTournament();
+    void FinishClanTournament();
+    Routine DelayOpenMyClanAfterJoin() { return ReopenMyClan(true); }
+    Routine DelayOpenMyClanAfterLeft() { return ReopenMyClan(false); }
+    void OnChapterSwitch();
+    void CheckGoogleConnection(std::function<void(bool)> callback);
+    void LoadStartCharactersIdles();
+    void LoadLevelStarsFromServer() {}
 
     // PlayerCache.cpp
 
@@ -379,6 +400,11 @@ public:
     /// Null when no scores are kept for that level.
     const FBPlayerLevelData* GetLevelDataFromLocal(int level);
     void SaveLevelDataToLocal(const FBPlayerLevelData& levelData);
+    void OnGetFacebookPlayerList(const GameServerResponse<FacebookPlayerAry>& response);
+    /// Keeps an existing picture of that file name.
+    void SaveImage(std::string savePath, std::string imageBytes) { StartRoutine(SaveImageProgress(std::move(savePath), std::move(imageBytes))); }
+    /// The downloaded picture of the player of that name.
+    static std::optional<std::string> LoadImage(const std::string& imageName);
 
     static inline Event<> OnGameReady;
     static inline Event<> OnChapterSwitchEvent;
@@ -436,6 +462,7 @@ public:
     /// Optional.
     std::shared_ptr<IGameCenter> GameCenter;
     std::shared_ptr<FBPlayerLevelScoreLocalData> fbPlayerDataListFromLocal;
+    Ref<GameNotificationsManager> gameNotificationsManager;
     std::vector<FreeBoosterRate> FreeBoosterTypes;
     std::vector<InvitedListFriendInfo> listInvitedFriendID;
 
@@ -455,6 +482,15 @@ private:
     /// Records the time played and saves, as the game may never come back.
     void SaveOnLeaving();
     Routine FlyInLevelCoins();
+    void RewardFirstFacebookLogin();
+    Routine ReopenMyClan(bool isMember);
+    void TryGetFBList();
+    void TryDownloadImageAndDataToLocal();
+    Routine DownloadImageProgress(std::string url, std::string savePath);
+    Routine SaveImageProgress(std::string savePath, std::string imageBytes);
+    void SaveCacheDataToLocal(bool ignoreLevelData);
+    static void WriteFBPlayerDataSaves(const FBPlayerLevelScoreLocalData& localdata);
+    static void WriteLocalSaves(std::string_view bytes, const std::string& fileName);
     Event<bool>& ChangeEventOf(TimedBooster slot);
     Event<bool>& ChangeEventOf(CollectType slot);
 
@@ -478,6 +514,8 @@ private:
 
     std::vector<UserInput> _userInput;
     std::vector<BoosterType> _selectedBoosters;
+    std::vector<FacebookPlayerSimpleData> fbPlayerDataListFromServer;
+    std::vector<Ref<BaseCharacter>> _characters;
     std::optional<BoosterType> freeBooster;
     RoutineHandle levelCoinsFlight;
     bool isInfiniteLives = false;

@@ -17,6 +17,7 @@ struct BaseServerResponce;
 struct CheckData;
 struct LocaltionResponseBody;
 struct LoginData;
+struct MyFacebookProfileInfo;
 struct PaymentsData;
 struct SaveRequest;
 enum class ListType;
@@ -27,14 +28,6 @@ enum class ValidationResult;
 /// save up to date, and has one operation for each request.
 class GameServer : public ISaveServer {
 public:
-    /// What the server is told of the player's Facebook profile; empty texts are left out where they may be.
-    struct FacebookProfile {
-        std::string birth, gender, email, first_name, last_name, language, url_picture;
-        int ingame_friends = 0;
-        int num_friends = 0;
-        int social_type_id = 0;
-    };
-
     static constexpr int CheckInterval = 300;
 
     static GameServer& Instance();
@@ -141,7 +134,7 @@ public:
     void PostSendOrRequestLife(const std::vector<std::string>& toTags, bool send, Reply callback);
 
     void RequestFacebookFriendLists(Reply callback);
-    void PostMyFacebookInfoToServer(const FacebookProfile& profile);
+    void PostMyFacebookInfoToServer(const MyFacebookProfileInfo& profile);
     void GetFacebookUserInfo(const std::string& facebookId, Ref<engine::Text> nameText);
     void PostMyFacebookFriendsInfoToServer(const std::vector<std::string>& friendIds);
     void GetRandomFacebookPlayerList(int count, Reply callback);

@@ -78,7 +78,7 @@ Json GameServer::GetLoginPostData(const std::string& gameToken, UserAccountData&
     accountData.UpdateServicesData();
     Json body;
     if (!accountData.FacebookToken.empty())
-        body.Set("facebooktoken", accountData.FacebookToken).Set("facebookid", accountData.FacebookId);
+        body.Set("facebooktoken", accountData.FacebookToken).Set("facebookid", accountData.FacebookUserID);
     AddFieldIfNotNullAndNotEmpty(body, "gplayid", accountData.GooglePlayId);
     AddFieldIfNotNullAndNotEmpty(body, "gamecenterid", accountData.GameCenterId);
     body.Set("usertag", GetUserTag());

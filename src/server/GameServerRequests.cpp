@@ -14,6 +14,7 @@
 #include "server/LocaltionResponseBody.h"
 #include "server/accounts/GameServerAccount.h"
 #include "server/facebook/FacebookActions.h"
+#include "server/records/FacebookRecords.h"
 #include "server/records/FeatureRecords.h"
 #include "server/transport/GameServerAPI.h"
 #include "server/transport/JSONExtensions.h"
@@ -270,10 +271,10 @@ void GameServer::RequestFacebookFriendLists(Reply callback)
     Send(Gate::Session, "social.fetchfacebookfriendlist", std::nullopt, std::move(callback));
 }
 
-void GameServer::PostMyFacebookInfoToServer(const FacebookProfile& profile)
+void GameServer::PostMyFacebookInfoToServer(const MyFacebookProfileInfo& profile)
 {
-    Json body = Body({{"facebookid", _accountData.FacebookId}});
-    AddFieldIfNotNullAndNotEmpty(body, "birth", profile.birth);
+    Json body = Body({{"facebookid", _accountData.FacebookUserID}});
+    AddFieldIfNotNullAndNotEmpty(body, "birth", profile.birthday);
     AddFieldIfNotNullAndNotEmpty(body, "gender", profile.gender);
     AddFieldIfNotNullAndNotEmpty(body, "email", profile.email);
     body.Set("first_name", Underscored(profile.first_name));
@@ -292,13 +293,13 @@ void GameServer::PostMyFacebookInfoToServer(const FacebookProfile& profile)
 void GameServer::GetFacebookUserInfo(const std::string& facebookId, Ref<Text> nameText)
 {
     Send(Gate::None, "facebook.userinfo", Body({{"facebookId", facebookId}}),
-         [=](const GameServerResponse<Json>& answer) {
+         [=](const FacebookUserInfoResponse& answer) {
              if (!answer.IsOk() || !answer.data)
                  return;
-             const std::string gameName = (*answer.data)["gameName"].AsString();
+             const std::string& gameName = answer.data->gameName;
              if (nameText && !gameName.empty())
                  nameText->SetText(gameName);
-             FacebookActions::InputFacebookUserDataByID(facebookId, (*answer.data)["userTag"].AsString(), gameName);
+             FacebookActions::InputFacebookUserDataByID(facebookId, answer.data->userTag, gameName);
          });
 }
 
@@ -368,7 +369,7 @@ void GameServer::PostLevelXML(Reply callback, int level, int levelver, const std
 void GameServer::DataRemove(Reply callback)
 {
     Send(Gate::None, "data.remove",
-         Body({{"deviceid", AppUtils::GetDeviceId()}, {"facebookid", _accountData.FacebookId}}), std::move(callback));
+         Body({{"deviceid", AppUtils::GetDeviceId()}, {"facebookid", _accountData.FacebookUserID}}), std::move(callback));
 }
 
 void GameServer::UploadAnalytics(const Json& json, Reply callback)

@@ -2,6 +2,7 @@
 
 #include "core/MonoSingleton.h"
 #include "core/Pending.h"
+#include "server/facebook/FriendInfo.h"
 #include "social/SocialEventState.h"
 
 enum class RemoteTriggerType;
@@ -26,6 +27,11 @@ public:
         return std::nullopt;
     }
 
+    std::optional<FriendInfo> GetFriendInfoByUserTag(const std::string& /*userTag*/) const
+    {
+        Pending();
+        return std::nullopt;
+    }
     bool MyProfileIsEmpty() const { return !MyProfileInfo; }
     void TryGetMyProfile(bool /*force*/) { Pending(); }
     static void EnrollInTour(RemoteTriggerType /*type*/) { Pending(); }

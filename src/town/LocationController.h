@@ -14,6 +14,7 @@ public:
         Pending();
         return {};
     }
+    void LoadLocationAssets(int /*chapter*/) { Pending(); }
     std::string GetLoadingProgressString() const { return bundles->GetProgressString(); }
 
     const std::shared_ptr<LocationBundlesController> bundles = std::make_shared<LocationBundlesController>();

@@ -165,6 +165,11 @@ void AppUtils::OpenLinkInNewTab(const std::string& url, bool isfbLink)
     Device::Current().OpenAddress(inApp ? "fb://page/" + KelpConstants::Deployment().FACEBOOK_PAGE_ID : url);
 }
 
+std::string AppUtils::LinkFor(const std::string& page, const std::string& target, const std::string& channel)
+{
+    return fmt::format("{}?app={}&pkg={}&chn={}", page, EscapeURL(target), EscapeURL(GetpkgName()), EscapeURL(channel));
+}
+
 void AppUtils::SendEmail(const std::string& email, const std::string& subject, const std::string& body)
 {
     Device::Current().OpenAddress(

@@ -40,6 +40,8 @@ public:
 
     /// With `isfbLink`, the game's page opens in the Facebook app instead when that is installed.
     static void OpenLinkInNewTab(const std::string& url, bool isfbLink = false);
+    /// One of the makers' pages, told its target and which package of which channel asks.
+    static std::string LinkFor(const std::string& page, const std::string& target, const std::string& channel);
     static void SendEmail(const std::string& email, const std::string& subject, const std::string& body);
     static std::string EscapeURL(const std::string& url);
     static std::string GetQueryString();

@@ -9,5 +9,6 @@ class UIEventStarTournament : public UIPopupWindow {
 public:
     static constexpr char NameId[] = "EventStarTournamentPopup";
 
+    void FinishStar() { Pending(); }
     void SetData(SocialEventState /*state*/) { Pending(); }
 };

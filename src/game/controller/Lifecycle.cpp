@@ -7,6 +7,7 @@
 #include "cutscenes/ActionManager.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
+#include "game/notifications/GameNotificationsManager.h"
 #include "game/settings/GameSettings.h"
 #include "platform/Device.h"
 #include "player/RepairSaveManager.h"
@@ -30,7 +31,7 @@ void GameController::FreeBoosterRate::Describe(engine::TypeBuilder<FreeBoosterRa
 
 void GameController::Describe(engine::TypeBuilder<GameController>& type)
 {
-    ENGINE_FIELDS(type, OnLoseLife, FreeBoosterTypes);
+    ENGINE_FIELDS(type, OnLoseLife, FreeBoosterTypes, gameNotificationsManager);
 }
 
 void GameController::Init()

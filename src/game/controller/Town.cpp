@@ -13,8 +13,3 @@ std::vector<Ref<AnimationObject>> GameController::GetAnimationObjectByName(const
     Pending();
     return {};
 }
-
-void GameController::InitStarTourEvent()
-{
-    Pending();
-}

@@ -14,6 +14,7 @@
 #include "player/ProgressData.h"
 #include "player/boosters/BoostersSettings.h"
 #include "quests/areas/UIAreaPopup.h"
+#include "platform/GameServices.h"
 #include "server/services/GplayServices.h"
 #include "shop/bank/UIBankShopPopup.h"
 #include "social/Achievements.h"
@@ -218,7 +219,7 @@ void UIGameWindow::OnStarsButtonClick()
 void UIGameWindow::OnGpButtonClick()
 {
     if (GplayServices::Connected())
-        GplayServices::ShowAchievementsUI();
+        platform::GameServices::Current().ShowAchievements();
     else
         GplayServices::InitAndConnect(true, {});
 }

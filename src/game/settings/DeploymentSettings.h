@@ -37,4 +37,17 @@ public:
     std::string FACEBOOK_TEST_APP_ID;
     std::string sendGiftObjID;
     std::string requestGiftObjID;
+
+    std::string privacyPolicyUrl;
+    std::string termsOfUseUrl;
+    /// Both take the query of `AppUtils::LinkFor`.
+    std::string downloadPageUrl;
+    std::string redirectUrl;
+    /// The game's own name at those two.
+    std::string appWord;
+
+    /// Ends in a slash.
+    std::string pushServiceUrl;
+    std::string pushAppId;
+    std::string androidLevelsLeaderboardId;
 };

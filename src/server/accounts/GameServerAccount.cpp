@@ -32,7 +32,7 @@ std::string GameServerAccount::GetAuthorizationString(GameServerAuthType authTyp
     switch (authType) {
     case GameServerAuthType::Facebook:
         return IsAuthorized(authType) ? fmt::format("Facebook {};{}", engine::Trim(FacebookActions::AccessToken()),
-                                                    FacebookActions::UserId())
+                                                    FacebookActions::GetUserId())
                                       : "";
     case GameServerAuthType::Bearer: return "Bearer " + Token;
     case GameServerAuthType::Session: return "Session " + Session;

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "core/Pending.h"
-
 #include <string>
 
 /// A snapshot of the player's identities on other services; each is empty without a login there.
 struct UserAccountData {
     UserAccountData() { UpdateServicesData(); }
 
-    void UpdateServicesData() { Pending(); }
+    void UpdateServicesData();
     /// Compares the ids, not the token.
     bool IsChanged(const UserAccountData& other) const
     {
-        return FacebookId != other.FacebookId || GooglePlayId != other.GooglePlayId ||
+        return FacebookUserID != other.FacebookUserID || GooglePlayId != other.GooglePlayId ||
                GameCenterId != other.GameCenterId;
     }
 
-    std::string FacebookId;
+    std::string FacebookUserID;
     std::string FacebookToken;
     std::string GooglePlayId;
     std::string GameCenterId;

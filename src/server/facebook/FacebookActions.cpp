@@ -1,64 +1,236 @@
 #include "server/facebook/FacebookActions.h"
 
-#include "core/Pending.h"
-#include <map>
+#include "analytics/AnalyticsController.h"
+#include "analytics/AppTrackerController.h"
+#include "content/ResourceManager.h"
+#include "game/GameController.h"
+#include "game/settings/GameSettings.h"
+#include "game/settings/GeneralSettings.h"
+#include "player/StorageController.h"
+#include "server/GameServer.h"
+#include "server/NetworkUtilities.h"
+#include "server/facebook/FacebookDebugSettings.h"
+#include "server/screens/UIFacebookBackGround.h"
+#include "server/screens/UIFacebookloginPopUp.h"
+#include "ui/popups/UILostConnectionPopup.h"
+#include "ui/windows/UIMainController.h"
+
+using namespace engine;
+using platform::Facebook;
 
 namespace {
-std::map<std::string, Asset<engine::Sprite>> pictureCache;
+
+Asset<FacebookDebugSettings> DebugData()
+{
+    return ResourceManager::GetResource<FacebookDebugSettings>("FacebookDebugSettings");
+}
+
+bool GrantsFriends(const Json& permissions)
+{
+    for (const Json& entry : permissions["data"].Items()) {
+        if (entry["permission"].AsString() == "user_friends")
+            return entry["status"].AsString() == "granted";
+    }
+    return false;
+}
+
+} // namespace
+
+void FacebookActions::InitFbSdk()
+{
+    if (!Facebook::Current().IsInitialized())
+        Facebook::Current().Initialize(FacebookOnInitComplete);
+}
+
+void FacebookActions::FacebookOnInitComplete()
+{
+    Facebook& service = Facebook::Current();
+    _isInit = service.IsInitialized();
+    Log("FacebookOnInitComplete FB.IsInitialized:{}", _isInit);
+    if (!_isInit)
+        return Log("Problem starting Facebook API");
+    service.ReportAppActivation();
+    if (!service.IsLoggedIn())
+        return;
+    if (!OnFbInitComplete.IsEmpty()) {
+        OnFbInitComplete.Raise(true);
+        // A copy, because it may clear itself.
+        if (const Action onServerLogin = OnGetLoginFromServerWithFacebookCallback)
+            onServerLogin();
+    }
+    if (!myAvatarTexture)
+        RequestMyPicture();
 }
 
 bool FacebookActions::IsFacebookLoggedIn()
 {
-    Pending();
-    return false;
-}
-
-bool FacebookActions::userProfileIsEmpty()
-{
-    Pending();
-    return true;
-}
-
-FriendInfo FacebookActions::ParseUserProfileToFriendInfo()
-{
-    Pending();
-    return {};
-}
-
-Asset<engine::Sprite> FacebookActions::LoadFriendIconFormCache(const std::string& facebookid)
-{
-    if (facebookid.empty() || facebookid == "0") {
-        engine::Log("LoadFriendIconFormCache fbid = null || = 0");
-        return nullptr;
-    }
-    const auto found = pictureCache.find(facebookid);
-    return found != pictureCache.end() ? found->second : nullptr;
-}
-
-void FacebookActions::AddUserImageIntoCatche(const std::string& facebookid, Asset<engine::Sprite> image, bool)
-{
-    pictureCache[facebookid] = std::move(image);
+    return DebugLoginFacebook || Facebook::Current().IsLoggedIn();
 }
 
 std::string FacebookActions::AccessToken()
 {
-    Pending();
-    return {};
+    return DebugLoginFacebook ? DebugActoken() : Facebook::Current().AccessToken();
 }
 
-std::string FacebookActions::UserId()
+std::string FacebookActions::GetUserId()
 {
-    Pending();
-    return {};
+    if (DebugLoginFacebook)
+        return DebugMyInfo().FacebookID;
+    const std::string id = Facebook::Current().UserId();
+    Log("fb id:{}", id);
+    return id;
 }
 
-std::optional<std::string> FacebookActions::GetFBInviterId()
+void FacebookActions::LoginToFbWithInternetChecking(FbLoginRewardedType rewardedType, const std::string& refer)
 {
-    Pending();
-    return {};
+    Log("facebook  -- LoginToFbWithInternetChecking refer={}", refer);
+    _rewardedType = rewardedType;
+    const Ref<UIFacebookBackGround> background = UIFacebookBackGround::OpenUntilLoginResult();
+    if (GameController::HasInstance())
+        AppTrackerController::TrackFacebookLoginEvents();
+    NetworkUtilities::CheckInternetConnection([=](bool online) {
+        if (online) {
+            Log("facebook  -- has internet 2 refer={}", refer);
+            return LoginToFbWithReadPermissions(refer);
+        }
+        Log("facebook no internet connection ");
+        if (background)
+            background->CloseWindow();
+        UIMainController::Instance()->GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION)
+            ->OpenPopupCheckConnectionFB([](PopupCallbackParameters) {});
+    });
 }
 
-void FacebookActions::InputFacebookUserDataByID(const std::string&, const std::string&, const std::string&)
+void FacebookActions::LogIn(const std::string& refer, Facebook::Callback answer)
 {
-    Pending();
+    isShowingFacebookNativeWindow = true;
+    Facebook::Current().LogIn({"public_profile", "email"}, std::move(answer));
+    if (GameController::HasInstance())
+        GameController::Instance()->FBloginRef = refer;
+    TrackConnection(StartPhase, false, refer);
+}
+
+void FacebookActions::TrackConnection(int phase, bool success, const std::string& refer)
+{
+    if (!AnalyticsController::HasInstance())
+        return;
+    const Ref<GameController> game = GameController::IsProgressLoaded() ? GameController::Instance() : nullptr;
+    AnalyticsController::TrackConnectToFacebook(game ? game->GetMatch3Level() : 0,
+        game ? game->GetMatch3Level("Materials", Match3Type::Additional) : 0, phase, success, refer);
+}
+
+void FacebookActions::FacebookOnLogin(const Result&)
+{
+    Log("facebook -- FacebookOnLogin start");
+    _isLoggedIn = Facebook::Current().IsLoggedIn();
+    Log("FacebookOnLogin fb on login:{}", _isLoggedIn);
+    UserIgnoredFBLogin = !_isLoggedIn;
+    if (!_isLoggedIn) {
+        ClearInternalFbCallBack();
+        if (ResourceManager::GetGeneralSettings()->DebugMode())
+            Log("Problem logging in to facebook");
+        return CheckFbLoginCallBack();
+    }
+    Log("Facebook login ok");
+    GameServer::Instance().UpdateAccountData(OnGetLoginFromServerWithFacebookCallback);
+    GameServer::Instance().StartUpdater();
+    TryGetFacebookFriendsList(false);
+    if (!myAvatarTexture)
+        RequestMyPicture();
+    CheckFbLoginCallBack();
+    RunInternalCallback();
+}
+
+void FacebookActions::OnGetPermissions(const Result&)
+{
+    TryGetFacebookFriendsList(false);
+    RunInternalCallback();
+}
+
+void FacebookActions::CheckFbLoginCallBack()
+{
+    if (OnFbLoginCallback.IsEmpty())
+        return Log("facebook error .. CheckFbLoginCallBack");
+    OnFbLoginCallback.Raise(_isLoggedIn);
+    OnFbLoginCallback.Clear();
+}
+
+void FacebookActions::RunInternalCallback()
+{
+    if (const Action callback = std::exchange(_internalFbLoginCallBack, nullptr))
+        callback();
+}
+
+void FacebookActions::FacebookLogout()
+{
+    if (!Facebook::Current().IsInitialized())
+        return;
+    Facebook::Current().LogOut();
+    _userProfile.reset();
+    ClearUserImageCache();
+    Log("facebool Logout");
+    _isLoggedIn = false;
+    OnFbLogout.Raise();
+    GameServer::Instance().UpdateAccountData();
+}
+
+void FacebookActions::CheckPermissions(std::function<void(bool)> callback)
+{
+    _checkPermissionCallBack = std::move(callback);
+    Facebook::Current().Query("/me/permissions", [](const Result& result) {
+        const bool granted = result.error.empty() && GrantsFriends(result.Parsed());
+        if (const auto answer = _checkPermissionCallBack)
+            answer(granted);
+        if (!granted)
+            LoginWithPermissions("auto_retry");
+    });
+}
+
+bool FacebookActions::CheckForFacebookReminder()
+{
+    const ProgressData& progress = GameController::GetProgress();
+    const Asset<GameSettings> settings = ResourceManager::GetGameSettings();
+    const int level = progress.Match3Level;
+    const int firstLevel = settings->facebook_reminder_min_level;
+    const int limit = settings->max_display_attempts_facebook_reminder;
+    if (_isLoggedIn || level < firstLevel || (limit != 0 && progress.FacebookReminderAttemtsCount >= limit))
+        return false;
+    return level == firstLevel || level >= progress.LastLevelWithFacebookReminder + settings->levels_between_facebook_reminder;
+}
+
+void FacebookActions::TryOpenFacebookReminder()
+{
+    if (!CheckForFacebookReminder())
+        return;
+    ProgressData& progress = GameController::GetProgress();
+    progress.LastLevelWithFacebookReminder = progress.Match3Level;
+    ++progress.FacebookReminderAttemtsCount;
+    StorageController::Instance()->SaveAll(false);
+    UIMainController::Instance()->GetWindow<UIFacebookloginPopUp>(UIConstants::POPUP_FB_LOGIN)->OpenWindowWithShowButton();
+}
+
+std::string FacebookActions::DebugActoken()
+{
+    return DebugData()->DebugActoken;
+}
+
+FriendInfo FacebookActions::DebugMyInfo()
+{
+    const auto data = DebugData();
+    return {data->id, data->firstName, data->DebugPicUrl};
+}
+
+MyFacebookProfileInfo FacebookActions::DebugMyFacebookProfileInfo()
+{
+    const auto data = DebugData();
+    return {.email = data->email, .facebookid = data->id, .first_name = data->firstName, .last_name = data->lastName, .url_picture = data->DebugPicUrl};
+}
+
+std::vector<FriendInfo> FacebookActions::GetDebugFriends()
+{
+    const auto data = DebugData();
+    std::vector<FriendInfo> friends;
+    for (size_t i = 0; i < data->friendIds.size(); ++i)
+        friends.push_back({data->friendIds[i], data->friendNames.at(i), data->friendPictures.at(i)});
+    return friends;
 }

@@ -99,7 +99,8 @@ void Server::Post(const std::string& path, std::string body, const std::optional
 
 void Server::RequestWithAuth(const std::string& path, const std::string& body, Callback callback)
 {
-    Post(path, body, UserAccountController::GetServerAuthType() + " " + UserAccountController::GetActualUserToken(),
+    const UserAccountController& accounts = UserAccountController::Instance();
+    Post(path, body, accounts.GetServerAuthType() + " " + accounts.GetActualUserToken(),
          std::move(callback));
 }
 
@@ -160,7 +161,7 @@ void Server::OnVersions(const std::string& answer, const Action& continuation)
     const bool forced = build < *least;
     Log("CheckVersion {}", forced ? "强制更新" : "软更新");
     const Ref<UIUpdatePopup> popup = UIMainController::Instance()->GetWindow<UIUpdatePopup>("UpdatePopup");
-    popup->SetUpdateType(forced ? 1 : 0);
+    popup->updateType = forced ? UIUpdatePopup::UpdateType::HardUpdate : UIUpdatePopup::UpdateType::SoftUpdate;
     const auto onClosed = [forced, continuation](PopupCallbackParameters) {
         if (!forced)
             continuation();

@@ -1,22 +1,16 @@
 #pragma once
 
-#include "core/Pending.h"
-
 #include <functional>
 
-/// The player's account with the platform's game services.
+/// The connection to the platform's game services. The platform signs the player in; the game only notes the result.
 class GplayServices {
 public:
-    static bool Connected()
-    {
-        Pending();
-        return false;
-    }
-    static void InitAndConnect(bool /*isManually*/, std::function<void(bool)> callBack)
-    {
-        Pending();
-        if (callBack)
-            callBack(false);
-    }
-    static void ShowAchievementsUI() { Pending(); }
+    static constexpr char CONNECTED_TO_GP_SAVE_KEY[] = "IsConnectedToGp";
+
+    static bool Connected();
+    /// Calls back when a sign-in is wanted: the player asks for it, or the last one succeeded.
+    static void InitAndConnect(bool isManually, const std::function<void()>& callBack = {});
+    static void OnPlayerConnected();
+    static void OnPlayerDisconnected();
+    static void Disconnect() {}
 };

@@ -6,5 +6,6 @@
 /// The player's clan, or the clans to join.
 class UIMyClanPopup : public UIPopupWindow {
 public:
+    void SetChatAndClanTabsActive(bool /*active*/) { Pending(); }
     void SetData(const std::string& /*clanTag*/) { Pending(); }
 };

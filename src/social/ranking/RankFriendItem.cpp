@@ -1,9 +1,10 @@
 #include "social/ranking/RankFriendItem.h"
 
-#include "core/Pending.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/GameController.h"
 #include "ui/animation/UIAnimationAssistant.h"
 
 namespace {
@@ -60,7 +61,8 @@ void RankFriendItem::SetBgDiff(int index)
 
 Routine RankFriendItem::TryLoadPlayerIcon()
 {
-    Pending(); // Also looks among the downloaded pictures.
-    if (!url.empty())
+    if (const Asset<engine::Sprite> stored = engine::Sprite::FromBytes(GameController::LoadImage(fbName).value_or("")))
+        playerIcon->SetSprite(stored);
+    else if (!url.empty())
         co_await UIAnimationAssistant::GetUserImage(fbName, playerIcon, url);
 }

@@ -16,6 +16,8 @@ public:
         Pending();
         return false;
     }
+    /// Starts the opening actions of its idle behaviour, if it has one.
+    void LoadStartGameActions() { Pending(); }
 
     std::string characterName;
     Ref<CharacterAnimatorController> AnimController;

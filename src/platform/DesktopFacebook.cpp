@@ -1,0 +1,116 @@
+#include "platform/DesktopFacebook.h"
+
+#include "engine/data/KeyValueStore.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/scene/Frame.h"
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+constexpr char LoginKey[] = "DesktopFacebook.UserId";
+
+Json Person(const std::string& id, const char* firstName, const char* lastName)
+{
+    const Json picture = Json::Object({{"url", ""}, {"is_silhouette", true}});
+    return Json::Object({{"id", id}, {"first_name", firstName}, {"last_name", lastName}, {"picture", Json::Object({{"data", picture}})}});
+}
+
+Json Friends()
+{
+    const Json list = Json::Array({Person("100000000000101", "Mira", "Holt"), Person("100000000000102", "Tobin", "Reed"),
+                                   Person("100000000000103", "Sunniva", "Lark")});
+    return Json::Object({{"data", list}, {"summary", Json::Object({{"total_count", 250}})}});
+}
+
+Json Permissions(const std::vector<std::string>& granted)
+{
+    Json list = Json::Array();
+    for (const std::string& name : granted)
+        list.Add(Json::Object({{"permission", name}, {"status", "granted"}}));
+    return Json::Object({{"data", list}});
+}
+
+} // namespace
+
+std::unique_ptr<Facebook> Facebook::MakeDefault()
+{
+    return std::make_unique<DesktopFacebook>();
+}
+
+void DesktopFacebook::Initialize(std::function<void()> done)
+{
+    initialized = outcome != Outcome::Fail;
+    AnswerLater(std::move(done));
+}
+
+void DesktopFacebook::LogIn(const std::vector<std::string>& readPermissions, Callback done)
+{
+    initialized = true;
+    granted = readPermissions;
+    const auto confirm = [id = playerId] {
+        KeyValueStore::SetString(LoginKey, id);
+        KeyValueStore::Save();
+        return Json::Object({{"user_id", id}, {"access_token", Current().AccessToken()}}).Dump();
+    };
+    ShowDialog(confirm, std::move(done));
+}
+
+void DesktopFacebook::LogOut()
+{
+    KeyValueStore::DeleteKey(LoginKey);
+    KeyValueStore::Save();
+}
+
+std::string DesktopFacebook::UserId() const
+{
+    return KeyValueStore::GetString(LoginKey);
+}
+
+void DesktopFacebook::Query(const std::string& graphPath, Callback done)
+{
+    AnswerLater(std::bind_front(std::move(done), Answer(graphPath.substr(0, graphPath.find('?')))));
+}
+
+void DesktopFacebook::SendRequest(const AppRequest& request, Callback done)
+{
+    if (outcome == Outcome::Succeed)
+        sentRequests.push_back(request);
+    const Json answer = Json::Object({{"request", std::to_string(sentRequests.size())},
+                                      {"to", Json::Array({request.recipients.begin(), request.recipients.end()})}});
+    ShowDialog([answer] { return answer.Dump(); }, std::move(done));
+}
+
+void DesktopFacebook::ShowDialog(std::function<std::string()> confirm, Callback done) const
+{
+    const auto close = [outcome = outcome, confirm, done] {
+        // A phone's dialog takes the focus and gives it back, and the game counts on hearing of both.
+        Frame::NotifyFocus(false);
+        Frame::NotifyFocus(true);
+        done({.error = outcome == Outcome::Fail ? "the dialog failed" : "",
+              .cancelled = outcome == Outcome::Cancel,
+              .rawResult = outcome == Outcome::Succeed ? confirm() : ""});
+    };
+    AnswerLater(close, DialogSeconds);
+}
+
+FacebookResult DesktopFacebook::Answer(const std::string& path) const
+{
+    if (outcome == Outcome::Fail || !IsLoggedIn())
+        return {.error = "the query was refused"};
+    if (answers.contains(path))
+        return {.rawResult = answers.at(path)};
+    if (path == "/me")
+        return {.rawResult = Person(UserId(), "Robin", "Ashby").Set("email", "robin@orvandel.example").Dump()};
+    if (path == "/me/picture")
+        return {.picture = Sprite::FromEmoji("🦊")};
+    if (path == "/me/friends")
+        return {.rawResult = Friends().Dump()};
+    if (path == "/me/permissions")
+        return {.rawResult = Permissions(granted).Dump()};
+    return {.error = "unknown path"};
+}
+
+} // namespace platform

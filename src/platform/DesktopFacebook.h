@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Facebook.h"
+#include "platform/StandIn.h"
+#include <map>
+
+namespace platform {
+
+/// The desktop stand-in: a made-up player with three friends. Its dialogs show nothing and end as `outcome` says.
+class DesktopFacebook : public Facebook {
+public:
+    static constexpr double DialogSeconds = 0.8;
+
+    void Initialize(std::function<void()> done) override;
+    bool IsInitialized() const override { return initialized; }
+    void ReportAppActivation() override {}
+
+    bool IsLoggedIn() const override { return !UserId().empty(); }
+    void LogIn(const std::vector<std::string>& readPermissions, Callback done) override;
+    void LogOut() override;
+    std::string UserId() const override;
+    std::string AccessToken() const override { return IsLoggedIn() ? "desktop-token-" + UserId() : ""; }
+
+    void Query(const std::string& graphPath, Callback done) override;
+    void UseNativeDialogs() override {}
+    void SendRequest(const AppRequest& request, Callback done) override;
+
+    /// `Fail` also fails the queries.
+    Outcome outcome = Outcome::Succeed;
+    /// Who the next login is.
+    std::string playerId = "100000000000001";
+    /// Answers that replace the made-up ones, by the path without its query.
+    std::map<std::string, std::string> answers;
+    std::vector<AppRequest> sentRequests;
+
+private:
+    void ShowDialog(std::function<std::string()> confirm, Callback done) const;
+    FacebookResult Answer(const std::string& path) const;
+
+    bool initialized = false;
+    std::vector<std::string> granted;
+};
+
+} // namespace platform

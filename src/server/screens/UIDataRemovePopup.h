@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/windows/UIBaseWindow.h"
+
+namespace engine {
+class InputField;
+}
+
+/// Deletes the player's data, on the server and then on the device, once the player has typed "confirm".
+class UIDataRemovePopup : public UIBaseWindow {
+public:
+    static void Describe(TypeBuilder<UIDataRemovePopup>& type);
+
+    void OpenWindow() override;
+    void OnValueChanged(const std::string& text);
+    void OnConfirmClick();
+    void OnCloseButtonClick() { CloseWindow(); }
+
+private:
+    Routine ConfirmAfterNotice();
+
+    Ref<engine::InputField> inputField;
+    Ref<SceneObject> GrayButton;
+    Ref<SceneObject> OkButton;
+};

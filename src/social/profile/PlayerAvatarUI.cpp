@@ -1,0 +1,5 @@
+#include "social/profile/PlayerAvatarUI.h"
+
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(PlayerAvatarUI, Component);

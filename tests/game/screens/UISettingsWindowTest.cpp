@@ -1,0 +1,82 @@
+#include "core/audio/AudioManager.h"
+#include "engine/app/Application.h"
+#include "game/GameController.h"
+#include "gametool/LocalServer.h"
+#include "server/GameServer.h"
+#include "server/screens/UIUpdatePopup.h"
+#include "support/FakeDevice.h"
+#include "support/WindowTest.h"
+
+using gametool::Play;
+
+namespace {
+
+class UISettingsWindowTest : public WindowTest {
+protected:
+    static void LogIn()
+    {
+        GameServer::Instance().TryLogin();
+        gametool::Wait(1);
+    }
+
+    FakeDevice& device = platform::Device::Use<FakeDevice>();
+    gametool::LocalServer server;
+};
+
+TEST_F(UISettingsWindowTest, SwitchesTakeEffectButOpeningSwitchesNothing)
+{
+    GameController::DisablePushNotifications();
+    Play("window Settings\nexpect text \"Alerts off\"\nexpect not overflow\nexpect not raw-key");
+    EXPECT_FALSE(GameController::PushEnabled());
+    Play("tap Push\ntap Switches/Music\nexpect text \"Alerts on\"\nkey escape\nwait-for closed Settings");
+    EXPECT_TRUE(GameController::PushEnabled());
+    EXPECT_FALSE(AudioManager::Instance()->IsMusicOn());
+    EXPECT_TRUE(AudioManager::Instance()->IsSoundOn());
+}
+
+TEST_F(UISettingsWindowTest, TheFacebookButtonFollowsTheLogin)
+{
+    LogIn();
+    Play("window Settings\nservice facebook cancel\ntap Account/Facebook\nwait 2\nexpect text \"Log in\"\n"
+         "service facebook succeed\ntap Account/Facebook\nwait 2\nexpect text \"Log out\"\n"
+         "tap Account/Facebook\nwait 2\nexpect text \"Log in\"");
+}
+
+TEST_F(UISettingsWindowTest, LinksAndTheIdReachTheDevice)
+{
+    LogIn();
+    Play("window Settings\ntap Photos\ntap Support\ntap CopyId\nwait-for window CopyIDPopup\nwait-for closed CopyIDPopup");
+    ASSERT_EQ(device.opened.size(), 2);
+    EXPECT_EQ(device.opened[0], "https://orvandel.example/go?app=instgram&pkg=" + device.app.packageName + "&chn=TEST");
+    EXPECT_TRUE(device.opened[1].starts_with("mailto:support@"));
+    EXPECT_NE(device.clipboard, "");
+    EXPECT_EQ(device.clipboard, GameServer::Instance().GetUserTag());
+}
+
+TEST_F(UISettingsWindowTest, DataIsRemovedOnlyWithTheWordAndANetwork)
+{
+    LogIn();
+    Play("window AboutPopup\ntap Delete\nwait 1\ntap Input\ntype Conf\ntap DataRemovePopup/Deny\nwait 1\nkey escape\nwait 1");
+    device.online = false;
+    Play("tap Input\ntype IRM\ntap DataRemovePopup/Accept\nwait 1\ntap LostConnection/Accept\nwait 1\nexpect window LostConnection");
+    EXPECT_FALSE(GameController::DataRemove);
+    device.online = true;
+    Play("tap LostConnection/Accept\nwait 2\nexpect text \"has been removed\"");
+    EXPECT_TRUE(GameController::DataRemove);
+    manager->GetWindow("LostConnection")->TryCloseWindowByEscapeButton();
+    EXPECT_TRUE(engine::Application::IsQuitting());
+}
+
+TEST_F(UISettingsWindowTest, OnlyAnOptionalUpdateCanBePutOff)
+{
+    const auto popup = manager->GetWindow<UIUpdatePopup>("UpdatePopup");
+    popup->OpenPopup(Recorder(), false);
+    Play("wait 1\nexpect not text Exit\ntap Buttons/Skip\nwait-for closed UpdatePopup");
+    popup->updateType = UIUpdatePopup::UpdateType::HardUpdate;
+    popup->OpenPopup(Recorder(), false);
+    Play("wait 1\nexpect not text Later\nkey escape\ntap Buttons/Update\nwait 1\nexpect window UpdatePopup");
+    EXPECT_EQ(reports, std::vector{PopupCallbackType::Accepted});
+    EXPECT_EQ(device.opened.size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+// Steers the desktop stand-ins of the phone's services.
+#include "gametool/Failure.h"
+#include "gametool/script/Script.h"
+#include "platform/CloudMessaging.h"
+#include "platform/DesktopFacebook.h"
+#include "platform/GameServices.h"
+#include "platform/LocalNotifications.h"
+#include "platform/Push.h"
+
+namespace gametool {
+namespace {
+
+using namespace platform;
+
+template <class StandIn>
+StandIn& InUse()
+{
+    return dynamic_cast<StandIn&>(StandIn::Current());
+}
+
+Outcome& OutcomeOf(const std::string& service)
+{
+    if (service == "facebook")
+        return InUse<DesktopFacebook>().outcome;
+    if (service == "push")
+        return InUse<DesktopPush>().outcome;
+    if (service == "messaging")
+        return InUse<DesktopCloudMessaging>().outcome;
+    if (service == "notifications")
+        return InUse<DesktopLocalNotifications>().outcome;
+    if (service == "games")
+        return InUse<DesktopGameServices>().outcome;
+    throw Failure("there is no service {}", service);
+}
+
+void SetOutcome(Arguments& arguments)
+{
+    Outcome& outcome = OutcomeOf(arguments.Word());
+    const std::string word = arguments.Word();
+    if (word != "succeed" && word != "fail" && word != "cancel")
+        throw Failure("{} is no outcome", word);
+    outcome = word == "succeed" ? Outcome::Succeed : word == "fail" ? Outcome::Fail : Outcome::Cancel;
+}
+
+const Registered<ScriptCommand> commands{
+    {"service", "facebook|push|messaging|notifications|games succeed|fail|cancel", "Chooses how a service answers from now on.", SetOutcome},
+    {"facebook-player", "ID", "Chooses who the next Facebook login is.", [](Arguments& arguments) { InUse<DesktopFacebook>().playerId = arguments.Word(); }},
+};
+
+} // namespace
+} // namespace gametool
