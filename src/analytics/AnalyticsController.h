@@ -17,7 +17,11 @@ public:
     static void GoldBalance(int /*coins*/, int /*time*/) {}
     static void GoldSpend(int /*coins*/, int /*time*/) {}
     static void TrackIAPFail(const TrackBuyIAPFailData&) { Pending(); }
-    static void TrackConnectToFacebook(int /*levelId*/, int /*levelMatId*/, int /*phase*/, bool /*success*/, const std::string& /*refer*/) { Pending(); }
+    static void TrackConnectToFacebook(int /*levelId*/, int /*levelMatId*/, int /*phase*/, bool /*success*/,
+                                       const std::string& /*refer*/)
+    {
+        Pending();
+    }
     static void TrackDisconnectFacebook(int /*levelId*/, int /*levelMatId*/) { Pending(); }
     static void TrackRateApp(const TrackRateAppData&) { Pending(); }
     static void TrackUnsync(const TrackUnsyncData&) { Pending(); }

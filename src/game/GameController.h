@@ -402,7 +402,10 @@ public:
     void SaveLevelDataToLocal(const FBPlayerLevelData& levelData);
     void OnGetFacebookPlayerList(const GameServerResponse<FacebookPlayerAry>& response);
     /// Keeps an existing picture of that file name.
-    void SaveImage(std::string savePath, std::string imageBytes) { StartRoutine(SaveImageProgress(std::move(savePath), std::move(imageBytes))); }
+    void SaveImage(std::string savePath, std::string imageBytes)
+    {
+        StartRoutine(SaveImageProgress(std::move(savePath), std::move(imageBytes)));
+    }
     /// The downloaded picture of the player of that name.
     static std::optional<std::string> LoadImage(const std::string& imageName);
 

@@ -15,13 +15,17 @@ constexpr char LoginKey[] = "DesktopFacebook.UserId";
 Json Person(const std::string& id, const char* firstName, const char* lastName)
 {
     const Json picture = Json::Object({{"url", ""}, {"is_silhouette", true}});
-    return Json::Object({{"id", id}, {"first_name", firstName}, {"last_name", lastName}, {"picture", Json::Object({{"data", picture}})}});
+    return Json::Object({{"id", id},
+                         {"first_name", firstName},
+                         {"last_name", lastName},
+                         {"picture", Json::Object({{"data", picture}})}});
 }
 
 Json Friends()
 {
-    const Json list = Json::Array({Person("100000000000101", "Mira", "Holt"), Person("100000000000102", "Tobin", "Reed"),
-                                   Person("100000000000103", "Sunniva", "Lark")});
+    const Json list =
+        Json::Array({Person("100000000000101", "Mira", "Holt"), Person("100000000000102", "Tobin", "Reed"),
+                     Person("100000000000103", "Sunniva", "Lark")});
     return Json::Object({{"data", list}, {"summary", Json::Object({{"total_count", 250}})}});
 }
 

@@ -369,7 +369,8 @@ void GameServer::PostLevelXML(Reply callback, int level, int levelver, const std
 void GameServer::DataRemove(Reply callback)
 {
     Send(Gate::None, "data.remove",
-         Body({{"deviceid", AppUtils::GetDeviceId()}, {"facebookid", _accountData.FacebookUserID}}), std::move(callback));
+         Body({{"deviceid", AppUtils::GetDeviceId()}, {"facebookid", _accountData.FacebookUserID}}),
+         std::move(callback));
 }
 
 void GameServer::UploadAnalytics(const Json& json, Reply callback)

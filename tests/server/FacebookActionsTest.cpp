@@ -1,8 +1,8 @@
 #include "server/facebook/FacebookActions.h"
 
-#include "gametool/LocalServer.h"
 #include "game/GameController.h"
 #include "game/settings/GameSettings.h"
+#include "gametool/LocalServer.h"
 #include "platform/DesktopFacebook.h"
 #include "player/StorageController.h"
 #include "server/accounts/UserAccountController.h"
@@ -23,7 +23,10 @@ protected:
         FacebookActions::LoginToFbWithInternetChecking(FbLoginRewardedType::None, "test");
         gametool::Wait(2);
     }
-    bool IsShown(const std::string& nameId) const { return manager->HasWindow(nameId) && manager->GetWindow(nameId)->IsWindowVisible(); }
+    bool IsShown(const std::string& nameId) const
+    {
+        return manager->HasWindow(nameId) && manager->GetWindow(nameId)->IsWindowVisible();
+    }
 
     gametool::LocalServer server;
     DesktopFacebook& facebook = Facebook::Use<DesktopFacebook>();

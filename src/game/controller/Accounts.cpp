@@ -79,7 +79,8 @@ Routine Probe(std::function<void(bool)> callback)
 
 void GameController::OnFbLogin(bool succes)
 {
-    if (ResourceManager::GetGeneralSettings()->ShowButtonONLoadingScreen || GetMatch3Level() < FirstLevelWithLoginReward)
+    if (ResourceManager::GetGeneralSettings()->ShowButtonONLoadingScreen ||
+        GetMatch3Level() < FirstLevelWithLoginReward)
         return;
     if (succes) {
         const Ref<UIBaseWindow> signIn = UIMainController::Instance()->GetWindow(UIConstants::POPUP_FB_LOGIN);
@@ -96,7 +97,8 @@ void GameController::OnFbLogin(bool succes)
 void GameController::RewardFirstFacebookLogin()
 {
     const ProgressData& progress = GetProgress();
-    if (progress.EverShowInputDialog || progress.MaxMatch3Level > ResourceManager::GetGeneralSettings()->DialogWelcomRepeatLevel)
+    if (progress.EverShowInputDialog ||
+        progress.MaxMatch3Level > ResourceManager::GetGeneralSettings()->DialogWelcomRepeatLevel)
         return ShowFacebookAwardInqueue();
     // The welcome dialogue is still to come, and hands over the coins itself.
     ActionShowGetFacebookAward::ReadyShowAction = true;
@@ -106,14 +108,16 @@ void GameController::RewardFirstFacebookLogin()
 void GameController::OnFbLogout()
 {
     if (AnalyticsController::HasInstance())
-        AnalyticsController::TrackDisconnectFacebook(GetMatch3Level(), GetMatch3Level(MaterialsTrack, Match3Type::Additional));
+        AnalyticsController::TrackDisconnectFacebook(GetMatch3Level(),
+                                                     GetMatch3Level(MaterialsTrack, Match3Type::Additional));
 }
 
 void GameController::ShowFacebookAwardInqueue()
 {
     const auto coins = std::make_shared<CoinsReward>(gameSettings->facebook_login_reward_coins);
     const auto popup = Window<UIShowGetAwardPopup>(UIShowGetAwardPopup::NameId);
-    popup->SetData({coins}, OpenBoxTitleType::reward, GiftBoxSpineType::BrownBoxSpine, AudioClipType::Reward, [coins] { coins->ReceiveReward(); });
+    popup->SetData({coins}, OpenBoxTitleType::reward, GiftBoxSpineType::BrownBoxSpine, AudioClipType::Reward,
+                   [coins] { coins->ReceiveReward(); });
     popup->OpenWindowInQueue();
 }
 
@@ -121,8 +125,11 @@ void GameController::ReceiveInviteAward()
 {
     for (const InvitedListFriendInfo& invited : std::exchange(listInvitedFriendID, {})) {
         Log("ReceiveInviteAward: {}", invited.facebookID);
-        const FriendInfo sender{.FacebookID = invited.facebookID, .FirstName = invited.facebookFirstName, .PictureUrl = invited.facebookIconUrl,
-                                .UserTag = invited.userTag, .UserNick = invited.gameName};
+        const FriendInfo sender{.FacebookID = invited.facebookID,
+                                .FirstName = invited.facebookFirstName,
+                                .PictureUrl = invited.facebookIconUrl,
+                                .UserTag = invited.userTag,
+                                .UserNick = invited.gameName};
         RequestsManager::Instance()->AddRequest({sender, RequestInfo::RequestType::InviteGift, 0, "CommonReward"});
     }
 }
@@ -153,12 +160,14 @@ void GameController::CheckUpdateAward()
 
 void GameController::InitClanTourEvent()
 {
-    CheckTournament(RemoteTriggerType::CheckClanTour, gameSettings->ClanTourAttendLevelLeast, &KelpSocialController::ClanTourEventState);
+    CheckTournament(RemoteTriggerType::CheckClanTour, gameSettings->ClanTourAttendLevelLeast,
+                    &KelpSocialController::ClanTourEventState);
 }
 
 void GameController::InitStarTourEvent()
 {
-    CheckTournament(RemoteTriggerType::CheckStarTour, gameSettings->StarTourAttendLevelLeast, &KelpSocialController::StarTourEventState);
+    CheckTournament(RemoteTriggerType::CheckStarTour, gameSettings->StarTourAttendLevelLeast,
+                    &KelpSocialController::StarTourEventState);
 }
 
 void GameController::DebugEndStarTour()

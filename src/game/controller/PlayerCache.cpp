@@ -25,7 +25,8 @@ std::string PicturePath(std::string_view fileName)
     std::string path = DataFolder() + "/Images/";
     for (const char letter : fileName) {
         const auto code = static_cast<unsigned char>(letter);
-        const bool plain = code >= ' ' && Reserved.find(letter) == std::string_view::npos && !(letter == '.' && path.back() == '/');
+        const bool plain =
+            code >= ' ' && Reserved.find(letter) == std::string_view::npos && !(letter == '.' && path.back() == '/');
         path += plain ? std::string(1, letter) : fmt::format("%{:02X}", code);
     }
     return path;
@@ -47,12 +48,14 @@ bool GameController::CheckIfGetFBPlayerFromLocal()
     if (fbPlayerDataListFromLocal)
         return !fbPlayerDataListFromLocal->fbPlayerData.empty();
     try {
-        const Json record = Json::Parse(StringCipher::Decrypt(Files::Read(path).value(), KelpConstants::Deployment().PPCake));
+        const Json record =
+            Json::Parse(StringCipher::Decrypt(Files::Read(path).value(), KelpConstants::Deployment().PPCake));
         if (record["fbPlayerData"].Items().empty()) {
             Log("FBPlayerLocalData:: fbPlayerData is null");
             return false;
         }
-        fbPlayerDataListFromLocal = std::make_shared<FBPlayerLevelScoreLocalData>(FromJson<FBPlayerLevelScoreLocalData>(record));
+        fbPlayerDataListFromLocal =
+            std::make_shared<FBPlayerLevelScoreLocalData>(FromJson<FBPlayerLevelScoreLocalData>(record));
         return true;
     } catch (const std::exception&) {
         LogError("Cant decrypt saves!");
@@ -64,10 +67,11 @@ void GameController::TryGetFBList()
 {
     if (!fbPlayerDataListFromServer.empty())
         return;
-    GameServer::Instance().GetRandomFacebookPlayerList(PlayersAskedFor, [game = Ref(this)](const FacebookPlayerListResponse& response) {
-        if (game)
-            game->OnGetFacebookPlayerList(response);
-    });
+    GameServer::Instance().GetRandomFacebookPlayerList(PlayersAskedFor,
+                                                       [game = Ref(this)](const FacebookPlayerListResponse& response) {
+                                                           if (game)
+                                                               game->OnGetFacebookPlayerList(response);
+                                                       });
 }
 
 void GameController::OnGetFacebookPlayerList(const FacebookPlayerListResponse& response)

@@ -18,7 +18,8 @@ std::optional<DeviceNotification> GameNotificationsManager::CreateNotification()
     return LocalNotifications::Current().IsAvailable() ? std::optional(DeviceNotification()) : std::nullopt;
 }
 
-GameNotificationsManager::PendingNotification& GameNotificationsManager::ScheduleNotification(const DeviceNotification& notification)
+GameNotificationsManager::PendingNotification&
+GameNotificationsManager::ScheduleNotification(const DeviceNotification& notification)
 {
     LocalNotifications::Current().Schedule(notification);
     return PendingNotifications.emplace_back(notification);

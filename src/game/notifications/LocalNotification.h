@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-ENGINE_ENUM(LocalNotificationType, General, LivesRefill, DailyQuest, DailyBonus, Missing3Days, Missing5Days, Missing7Days, NewPlayerRecallMorn, NewPlayerRecallAfter);
+ENGINE_ENUM(LocalNotificationType, General, LivesRefill, DailyQuest, DailyBonus, Missing3Days, Missing5Days,
+            Missing7Days, NewPlayerRecallMorn, NewPlayerRecallAfter);
 
 /// One reminder, for the push service or for the device's own schedule.
 struct LocalNotification {

@@ -55,14 +55,19 @@ int SecondsUntil(int timeOfDay)
 
 LocalNotification Pushed(Kind kind, const std::string& textStem, int delay)
 {
-    return {.title = TextOf(textStem + ".Title"), .body = TextOf(textStem + ".Text"), .sendAfterSeconds = delay, .lanCode = "en", .notificationType = kind};
+    return {.title = TextOf(textStem + ".Title"),
+            .body = TextOf(textStem + ".Text"),
+            .sendAfterSeconds = delay,
+            .lanCode = "en",
+            .notificationType = kind};
 }
 
 Reminder Daily(Kind kind, int timeOfDay)
 {
     const std::string name = EnumName(kind);
     const int delay = SecondsUntil(timeOfDay);
-    if (delay < 1 || KeyValueStore::GetInt("LastPushNotification_" + name) >= DateTimeUtils::GetCurrentLocalDate0HourTimeUtc())
+    if (delay < 1 ||
+        KeyValueStore::GetInt("LastPushNotification_" + name) >= DateTimeUtils::GetCurrentLocalDate0HourTimeUtc())
         return {};
     return Pushed(kind, name + "Notification", delay);
 }
@@ -76,7 +81,8 @@ Reminder Recall(Kind kind, const std::string& textStem, int timeTomorrow)
 
 bool IsDayOfPlay(int daysFromFirstLaunch)
 {
-    return GameController::IsProgressLoaded() && StorageController::Instance()->IAPHistory().GetDaysFromFirstLaunch() == daysFromFirstLaunch;
+    return GameController::IsProgressLoaded() &&
+           StorageController::Instance()->IAPHistory().GetDaysFromFirstLaunch() == daysFromFirstLaunch;
 }
 
 /// Withdraws the reminder whose id is stored, and leaves an empty id, by which a recall is never posted again.
@@ -93,7 +99,8 @@ void OnPosted(Kind kind, const Json& answer)
     // Each leaving posts a lives reminder, and only the last has the right time.
     if (kind == Kind::LivesRefill)
         Withdraw(kind);
-    const bool keepsId = kind == Kind::LivesRefill || kind == Kind::NewPlayerRecallMorn || kind == Kind::NewPlayerRecallAfter;
+    const bool keepsId =
+        kind == Kind::LivesRefill || kind == Kind::NewPlayerRecallMorn || kind == Kind::NewPlayerRecallAfter;
     if (keepsId && answer.Has("id"))
         KeyValueStore::SetString(IdKey(kind), answer["id"].AsString());
     KeyValueStore::Save();
@@ -132,8 +139,9 @@ void NotificationsController::SchedulePushNotifications(const std::vector<LocalN
     if (!messaging || !messaging->pushUserId)
         return Log("SchedulePushNotifications: the device has no push user id yet");
     for (const LocalNotification& reminder : list) {
-        platform::Push::Current().Post(PushRecord(reminder, *messaging->pushUserId), std::bind_front(OnPosted, reminder.notificationType),
-                                       [](const Json& answer) { Log("Posting a notification failed: {}", answer.Dump()); });
+        platform::Push::Current().Post(
+            PushRecord(reminder, *messaging->pushUserId), std::bind_front(OnPosted, reminder.notificationType),
+            [](const Json& answer) { Log("Posting a notification failed: {}", answer.Dump()); });
     }
 }
 
@@ -141,7 +149,8 @@ void NotificationsController::TryCancelScheduledPushNotification(const std::stri
 {
     const DeploymentSettings& settings = KelpConstants::Deployment();
     platform::Push::Current().Delete(
-        fmt::format("{}api/v1/notifications/{}?app_id={}", settings.pushServiceUrl, EscapeUrl(id), EscapeUrl(settings.pushAppId)),
+        fmt::format("{}api/v1/notifications/{}?app_id={}", settings.pushServiceUrl, EscapeUrl(id),
+                    EscapeUrl(settings.pushAppId)),
         [](const std::string& reason) { Log("Cancelling a notification failed: {}", reason); });
 }
 
@@ -150,7 +159,8 @@ void NotificationsController::TryScheduleNewPlayerRecallNotifications()
     if (!IsDayOfPlay(0))
         return;
     std::vector<LocalNotification> list;
-    for (const Reminder& recall : {ScheduleNewPlayerRecallNotification_Afternoon(), ScheduleNewPlayerRecallNotification_Morning()}) {
+    for (const Reminder& recall :
+         {ScheduleNewPlayerRecallNotification_Afternoon(), ScheduleNewPlayerRecallNotification_Morning()}) {
         if (recall)
             list.push_back(*recall);
     }
@@ -189,7 +199,8 @@ Reminder NotificationsController::ScheduleDailyBonusNotifications()
 std::vector<LocalNotification> NotificationsController::ScheduleMissingForNDaysNotifications()
 {
     std::vector<LocalNotification> list;
-    std::ranges::transform(ResourceManager::GetGameSettings()->rewardDays, std::back_inserter(list), ScheduleMissingForNDaysNotification);
+    std::ranges::transform(ResourceManager::GetGameSettings()->rewardDays, std::back_inserter(list),
+                           ScheduleMissingForNDaysNotification);
     return list;
 }
 
@@ -220,7 +231,8 @@ void NotificationsController::ScheduleFortuneWheelNotifications()
     const int ready = progress.LastFortuneWheelRunTime + wheel->offset24;
     const int dayOfReady = ready - ready % DateTimeUtils::SECONDS_IN_DAY;
     if (DateTimeUtils::GetCurrentTime() < DateTimeUtils::UnixTimeToLocalTime(dayOfReady + LatestWheelTime))
-        ScheduleLocalNotification({.scheduledTime = DateTimeUtils::UnixTimeToLocalTime(ready), .body = TextOf("Turnplate.Text")});
+        ScheduleLocalNotification(
+            {.scheduledTime = DateTimeUtils::UnixTimeToLocalTime(ready), .body = TextOf("Turnplate.Text")});
 }
 
 void NotificationsController::ScheduleLocalNotification(const LocalNotification& notification)

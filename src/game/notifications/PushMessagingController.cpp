@@ -27,8 +27,13 @@ void PushMessagingController::OnStart()
 void PushMessagingController::StartPushService()
 {
     Push& push = Push::Current();
-    push.Initialize({.appId = pushAppId, .onOpened = HandleNotificationOpened, .verboseLog = true, .logAsAlerts = false,
-                     .promptsByItself = false, .opensLinksInApp = false, .notifiesInForeground = true});
+    push.Initialize({.appId = pushAppId,
+                     .onOpened = HandleNotificationOpened,
+                     .verboseLog = true,
+                     .logAsAlerts = false,
+                     .promptsByItself = false,
+                     .opensLinksInApp = false,
+                     .notifiesInForeground = true});
     push.PromptForPermission(OnPushPromptResponse);
     push.RequestIds([self = Ref(this)](const std::string& userId, const std::string& pushToken) {
         if (pushToken.empty())
@@ -73,7 +78,8 @@ void PushMessagingController::OnTokenReceived(const std::string&)
 
 void PushMessagingController::OnMessageReceived(const CloudMessage& message)
 {
-    Log("Cloud message from: {}, title: {}, body: {}, channel: {}, link: {}", message.from, message.title, message.body, message.channelId, message.link);
+    Log("Cloud message from: {}, title: {}, body: {}, channel: {}, link: {}", message.from, message.title, message.body,
+        message.channelId, message.link);
     for (const auto& [key, value] : message.data)
         Log("  {}: {}", key, value);
 }

@@ -11,5 +11,6 @@ void DeploymentSettings::Describe(engine::TypeBuilder<DeploymentSettings>& type)
                   LINK_INSTAGRAM, LINK_TWITTER, MAIL_ISSUE_REPORT, FACEBOOK_PAGE_ID, FACEBOOK_GROUP_ID,
                   FACEBOOK_APP_LINKS_URL, FACEBOOK_URL, FACEBOOK_APP_ID, FACEBOOK_TEST_APP_ID, sendGiftObjID,
                   requestGiftObjID);
-    ENGINE_FIELDS(type, privacyPolicyUrl, termsOfUseUrl, downloadPageUrl, redirectUrl, appWord, pushServiceUrl, pushAppId, androidLevelsLeaderboardId);
+    ENGINE_FIELDS(type, privacyPolicyUrl, termsOfUseUrl, downloadPageUrl, redirectUrl, appWord, pushServiceUrl,
+                  pushAppId, androidLevelsLeaderboardId);
 }

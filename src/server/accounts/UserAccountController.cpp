@@ -9,7 +9,8 @@ UserAccountController& UserAccountController::Instance()
 }
 
 UserAccountController::UserAccountController()
-    : _accounts{std::make_unique<FacebookUserAccount>(), std::make_unique<SocialServicesUserAccount>(), std::make_unique<DefaultUserAccount>()}
+    : _accounts{std::make_unique<FacebookUserAccount>(), std::make_unique<SocialServicesUserAccount>(),
+                std::make_unique<DefaultUserAccount>()}
 {
     UpdateUserAccount();
 }

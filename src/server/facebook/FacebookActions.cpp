@@ -96,7 +96,8 @@ void FacebookActions::LoginToFbWithInternetChecking(FbLoginRewardedType rewarded
         Log("facebook no internet connection ");
         if (background)
             background->CloseWindow();
-        UIMainController::Instance()->GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION)
+        UIMainController::Instance()
+            ->GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION)
             ->OpenPopupCheckConnectionFB([](PopupCallbackParameters) {});
     });
 }
@@ -116,7 +117,8 @@ void FacebookActions::TrackConnection(int phase, bool success, const std::string
         return;
     const Ref<GameController> game = GameController::IsProgressLoaded() ? GameController::Instance() : nullptr;
     AnalyticsController::TrackConnectToFacebook(game ? game->GetMatch3Level() : 0,
-        game ? game->GetMatch3Level("Materials", Match3Type::Additional) : 0, phase, success, refer);
+                                                game ? game->GetMatch3Level("Materials", Match3Type::Additional) : 0,
+                                                phase, success, refer);
 }
 
 void FacebookActions::FacebookOnLogin(const Result&)
@@ -195,7 +197,8 @@ bool FacebookActions::CheckForFacebookReminder()
     const int limit = settings->max_display_attempts_facebook_reminder;
     if (_isLoggedIn || level < firstLevel || (limit != 0 && progress.FacebookReminderAttemtsCount >= limit))
         return false;
-    return level == firstLevel || level >= progress.LastLevelWithFacebookReminder + settings->levels_between_facebook_reminder;
+    return level == firstLevel ||
+           level >= progress.LastLevelWithFacebookReminder + settings->levels_between_facebook_reminder;
 }
 
 void FacebookActions::TryOpenFacebookReminder()
@@ -206,7 +209,9 @@ void FacebookActions::TryOpenFacebookReminder()
     progress.LastLevelWithFacebookReminder = progress.Match3Level;
     ++progress.FacebookReminderAttemtsCount;
     StorageController::Instance()->SaveAll(false);
-    UIMainController::Instance()->GetWindow<UIFacebookloginPopUp>(UIConstants::POPUP_FB_LOGIN)->OpenWindowWithShowButton();
+    UIMainController::Instance()
+        ->GetWindow<UIFacebookloginPopUp>(UIConstants::POPUP_FB_LOGIN)
+        ->OpenWindowWithShowButton();
 }
 
 std::string FacebookActions::DebugActoken()
@@ -223,7 +228,11 @@ FriendInfo FacebookActions::DebugMyInfo()
 MyFacebookProfileInfo FacebookActions::DebugMyFacebookProfileInfo()
 {
     const auto data = DebugData();
-    return {.email = data->email, .facebookid = data->id, .first_name = data->firstName, .last_name = data->lastName, .url_picture = data->DebugPicUrl};
+    return {.email = data->email,
+            .facebookid = data->id,
+            .first_name = data->firstName,
+            .last_name = data->lastName,
+            .url_picture = data->DebugPicUrl};
 }
 
 std::vector<FriendInfo> FacebookActions::GetDebugFriends()

@@ -15,7 +15,8 @@ public:
     using Picture = Asset<engine::Sprite>;
     enum class RequestType { AskGift, IncomingGift };
 
-    static constexpr char ProfileQuery[] = "/me?fields=id,gender,first_name,last_name,email,picture.type(normal),locale,birthday";
+    static constexpr char ProfileQuery[] =
+        "/me?fields=id,gender,first_name,last_name,email,picture.type(normal),locale,birthday";
 
     // The login (FacebookActions.cpp). `refer` names the screen that starts it.
     static void InitFbSdk();
@@ -67,9 +68,11 @@ public:
     static int GetFacebookFriendsCount() { return _isLoggedIn ? FriendsCount() : -1; }
     static int FriendsCount() { return static_cast<int>(FriendsList.size()); }
     static std::optional<FriendInfo> GetUserDataById(const std::string& id);
-    static void InputFacebookUserDataByID(const std::string& id, const std::string& usertag, const std::string& gameName);
+    static void InputFacebookUserDataByID(const std::string& id, const std::string& usertag,
+                                          const std::string& gameName);
     /// Collects who sent those of the app requests, from `index` on, that are invitations.
-    static void GetFBRequestInfo(std::vector<std::string> requestIds, std::vector<std::string> friendsIds, size_t index);
+    static void GetFBRequestInfo(std::vector<std::string> requestIds, std::vector<std::string> friendsIds,
+                                 size_t index);
     static std::optional<std::string> GetFBInviterId();
     /// The targets are user tags; both answer through `FbRequestCallBack`.
     static void RequestLives(const std::vector<std::string>& targets);

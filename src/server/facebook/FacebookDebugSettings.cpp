@@ -6,5 +6,6 @@ ENGINE_TYPE(FacebookDebugSettings, engine::Resource);
 
 void FacebookDebugSettings::Describe(engine::TypeBuilder<FacebookDebugSettings>& type)
 {
-    ENGINE_FIELDS(type, DebugActoken, DebugPicUrl, id, firstName, lastName, email, friendNames, friendIds, friendPictures);
+    ENGINE_FIELDS(type, DebugActoken, DebugPicUrl, id, firstName, lastName, email, friendNames, friendIds,
+                  friendPictures);
 }

@@ -54,7 +54,8 @@ void FacebookActions::TryGetFacebookFriendsList(bool forceget)
 void FacebookActions::GetMyFacebookFriends(bool forceUpdate)
 {
     if (forceUpdate || FriendsList.empty())
-        Facebook::Current().Query("/me/friends?fields=id,last_name,first_name,picture.height(128).width(128)", FriendsListCallback);
+        Facebook::Current().Query("/me/friends?fields=id,last_name,first_name,picture.height(128).width(128)",
+                                  FriendsListCallback);
 }
 
 void FacebookActions::FriendsListCallback(const Result& result)
@@ -65,7 +66,8 @@ void FacebookActions::FriendsListCallback(const Result& result)
         return Log("facebookFriendsCallback data = ERROR");
     const Json map = result.Parsed();
     ParseFriends(map, FriendsList);
-    Log("Friend: _friendsInfoList.Count {}, ResultDictionary.Count{}, -- {}::{}", FriendsList.size(), map.Size(), result.rawResult, map.Dump());
+    Log("Friend: _friendsInfoList.Count {}, ResultDictionary.Count{}, -- {}::{}", FriendsList.size(), map.Size(),
+        result.rawResult, map.Dump());
 }
 
 void FacebookActions::ParseFriends(const Json& map, std::vector<FriendInfo>& list)
@@ -74,7 +76,8 @@ void FacebookActions::ParseFriends(const Json& map, std::vector<FriendInfo>& lis
         list.clear();
     for (const Json& entry : map["data"].Items()) {
         const Json& picture = entry["picture"]["data"];
-        list.push_back({entry["id"].AsString(), entry["first_name"].AsString(), picture["url"].AsString(), picture["is_silhouette"].AsBool()});
+        list.push_back({entry["id"].AsString(), entry["first_name"].AsString(), picture["url"].AsString(),
+                        picture["is_silhouette"].AsBool()});
     }
     InvokeFacebookFriendsReady(list);
     if (map["summary"].Has("total_count")) {
@@ -110,7 +113,8 @@ std::optional<FriendInfo> FacebookActions::GetUserDataById(const std::string& id
     return found != FriendsList.end() ? std::optional(*found) : std::nullopt;
 }
 
-void FacebookActions::InputFacebookUserDataByID(const std::string& id, const std::string& usertag, const std::string& gameName)
+void FacebookActions::InputFacebookUserDataByID(const std::string& id, const std::string& usertag,
+                                                const std::string& gameName)
 {
     for (FriendInfo& known : FriendsList) {
         if (known.FacebookID == id) {
@@ -120,7 +124,8 @@ void FacebookActions::InputFacebookUserDataByID(const std::string& id, const std
     }
 }
 
-void FacebookActions::GetFBRequestInfo(std::vector<std::string> requestIds, std::vector<std::string> friendsIds, size_t index)
+void FacebookActions::GetFBRequestInfo(std::vector<std::string> requestIds, std::vector<std::string> friendsIds,
+                                       size_t index)
 {
     if (index >= requestIds.size()) {
         _fbInvitersIds = std::move(friendsIds);

@@ -60,9 +60,14 @@ void FacebookActions::ParseAndSendMyFacebookProfile(const Result& result, bool i
     const Json profile = result.Parsed();
     if (!profile["picture"].IsObject())
         return;
-    User = {.email = profile["email"].AsString(), .facebookid = profile["id"].AsString(), .first_name = profile["first_name"].AsString(),
-            .last_name = profile["last_name"].AsString(), .url_picture = PictureUrlOf(profile), .ingame_friends = FriendsCount(),
-            .num_friends = totalFriendsCount, .social_type_id = FacebookSocialType};
+    User = {.email = profile["email"].AsString(),
+            .facebookid = profile["id"].AsString(),
+            .first_name = profile["first_name"].AsString(),
+            .last_name = profile["last_name"].AsString(),
+            .url_picture = PictureUrlOf(profile),
+            .ingame_friends = FriendsCount(),
+            .num_friends = totalFriendsCount,
+            .social_type_id = FacebookSocialType};
     Log("fb:: userinfo = {}", User.facebookid);
     if (isSelf)
         Log("facebook:: 更新好友列表界面");
@@ -80,8 +85,11 @@ FriendInfo FacebookActions::ParseUserProfileToFriendInfo()
         return DebugMyInfo();
     const Json profile = _userProfile ? _userProfile->Parsed() : Json();
     const Ref<GameController> game = GameController::Instance();
-    return {.FacebookID = profile["id"].AsString(), .FirstName = profile["first_name"].AsString(), .PictureUrl = PictureUrlOf(profile),
-            .UserTag = AppUtils::GetUserTag(), .UserNick = game ? game->GetUserInput(KelpConstants::USER_INPUT_NAME).value_or("") : ""};
+    return {.FacebookID = profile["id"].AsString(),
+            .FirstName = profile["first_name"].AsString(),
+            .PictureUrl = PictureUrlOf(profile),
+            .UserTag = AppUtils::GetUserTag(),
+            .UserNick = game ? game->GetUserInput(KelpConstants::USER_INPUT_NAME).value_or("") : ""};
 }
 
 void FacebookActions::RequestMyPicture()

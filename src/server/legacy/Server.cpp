@@ -100,8 +100,7 @@ void Server::Post(const std::string& path, std::string body, const std::optional
 void Server::RequestWithAuth(const std::string& path, const std::string& body, Callback callback)
 {
     const UserAccountController& accounts = UserAccountController::Instance();
-    Post(path, body, accounts.GetServerAuthType() + " " + accounts.GetActualUserToken(),
-         std::move(callback));
+    Post(path, body, accounts.GetServerAuthType() + " " + accounts.GetActualUserToken(), std::move(callback));
 }
 
 void Server::RequestWithAuth(const std::string& path, const std::string& body, const GameServerAccount* account,

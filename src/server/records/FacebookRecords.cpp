@@ -2,7 +2,8 @@
 
 void FacebookUserInfo::Describe(engine::TypeBuilder<FacebookUserInfo>& type)
 {
-    ENGINE_FIELDS(type, UserTag, FacebookID, FacebookEmail, FacebookFName, FacebookLName, FacebookAvatarURL, NumInGameFriends, NumFriends);
+    ENGINE_FIELDS(type, UserTag, FacebookID, FacebookEmail, FacebookFName, FacebookLName, FacebookAvatarURL,
+                  NumInGameFriends, NumFriends);
 }
 
 void SocialFriendList::Describe(engine::TypeBuilder<SocialFriendList>& type)

@@ -22,6 +22,7 @@ void FacebookLoginButton::OnDestroy()
 {
     if (!UIMainController::HasInstance())
         return;
-    if (const Ref<UIBaseWindow> background = UIMainController::Instance()->GetWindow(UIConstants::WINDOW_FACEBOOK_BACKGROUND))
+    if (const Ref<UIBaseWindow> background =
+            UIMainController::Instance()->GetWindow(UIConstants::WINDOW_FACEBOOK_BACKGROUND))
         background->CloseWindow();
 }

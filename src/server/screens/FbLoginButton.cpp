@@ -54,5 +54,8 @@ void FbLoginButton::HandleResult(const platform::FacebookResult& result)
 {
     Log("Facebook HandleResult");
     // Never the raw result, which holds the access token.
-    Log("Facebook {}", !result.error.empty() ? result.error : result.cancelled ? "cancelled" : result.rawResult.empty() ? "result == empty" : "ok");
+    Log("Facebook {}", !result.error.empty()      ? result.error
+                       : result.cancelled         ? "cancelled"
+                       : result.rawResult.empty() ? "result == empty"
+                                                  : "ok");
 }

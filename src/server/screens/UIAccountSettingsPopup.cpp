@@ -18,10 +18,11 @@ void UIAccountSettingsPopup::Describe(TypeBuilder<UIAccountSettingsPopup>& type)
 void UIAccountSettingsPopup::SetData(const AlertPopupParameters& parameters)
 {
     FacebookUserName->SetText("");
-    platform::Facebook::Current().Query(FacebookActions::ProfileQuery, [self = Ref(this)](const platform::FacebookResult& result) {
-        if (self)
-            self->OnGetMyProfileFromFacebook(result);
-    });
+    platform::Facebook::Current().Query(FacebookActions::ProfileQuery,
+                                        [self = Ref(this)](const platform::FacebookResult& result) {
+                                            if (self)
+                                                self->OnGetMyProfileFromFacebook(result);
+                                        });
     Title->SetText(parameters.TitleText);
     Description->SetText(parameters.DescriptionText);
     ButtonAccept->Owner()->SetActive(parameters.ShowButtonAccept);

@@ -61,7 +61,8 @@ void UIDataRemovePopup::OnConfirmClick()
         if (online)
             return GameServer::Instance().DataRemove(OnRemovalAnswered);
         // The notice closes after it has reported, so the next try waits for that.
-        Notice()->OpenPopupCheckConnection([self](PopupCallbackParameters) { self->StartRoutine(self->ConfirmAfterNotice()); });
+        Notice()->OpenPopupCheckConnection(
+            [self](PopupCallbackParameters) { self->StartRoutine(self->ConfirmAfterNotice()); });
     });
 }
 

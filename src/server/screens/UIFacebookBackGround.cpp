@@ -8,7 +8,8 @@ ENGINE_TYPE(UIFacebookBackGround, UIBaseWindow);
 
 Ref<UIFacebookBackGround> UIFacebookBackGround::OpenUntilLoginResult()
 {
-    const auto window = UIMainController::Instance()->GetWindow<UIFacebookBackGround>(UIConstants::WINDOW_FACEBOOK_BACKGROUND);
+    const auto window =
+        UIMainController::Instance()->GetWindow<UIFacebookBackGround>(UIConstants::WINDOW_FACEBOOK_BACKGROUND);
     if (window)
         window->OpenWindow();
     return window;

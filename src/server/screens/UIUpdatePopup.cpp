@@ -47,8 +47,12 @@ void UIUpdatePopup::OnReportIssueButtonClick()
     // During start-up there is no save yet.
     const bool loaded = GameController::HasInstance() && GameController::IsProgressLoaded();
     const int coins = loaded ? GameController::Instance()->GetCoins() : -1;
-    const std::string body = LevelLoadController::HasInstance()
-        ? AppUtils::GetReportIssueMail(coins, LevelLoadController::Match3Type, LevelLoadController::LevelKey, LevelLoadController::CurrentLevel)
-        : AppUtils::GetReportIssueMail(coins, Match3Type::Default, "", loaded ? GameController::GetProgress().LastLevelCompleted : -1);
-    AppUtils::SendEmail(KelpConstants::Deployment().MAIL_ISSUE_REPORT, Language::Get("ForcedUpdatePopup.ReportIssueMail.Subject"), body);
+    const std::string body =
+        LevelLoadController::HasInstance()
+            ? AppUtils::GetReportIssueMail(coins, LevelLoadController::Match3Type, LevelLoadController::LevelKey,
+                                           LevelLoadController::CurrentLevel)
+            : AppUtils::GetReportIssueMail(coins, Match3Type::Default, "",
+                                           loaded ? GameController::GetProgress().LastLevelCompleted : -1);
+    AppUtils::SendEmail(KelpConstants::Deployment().MAIL_ISSUE_REPORT,
+                        Language::Get("ForcedUpdatePopup.ReportIssueMail.Subject"), body);
 }

@@ -27,7 +27,8 @@ void IOSGameCenter::UploadLevel(int level)
 {
     Log("UploadLevel:{}", level);
     if (GameServices::Current().IsAuthenticated())
-        GameServices::Current().ReportScore(level, "LevelRank", [](bool success) { Log("*** HandleScoreReported: success = {}", success); });
+        GameServices::Current().ReportScore(
+            level, "LevelRank", [](bool success) { Log("*** HandleScoreReported: success = {}", success); });
 }
 
 void IOSGameCenter::UploadCommon(const std::string&, const std::any&)
@@ -39,7 +40,8 @@ void IOSGameCenter::CompleteAchieve(const std::string& achieveId, double progres
 {
     Log("CompleteAchieve：{}:{}", achieveId, progress);
     if (GameServices::Current().IsAuthenticated())
-        GameServices::Current().ReportProgress(achieveId, progress, [](bool success) { Log("*** HandleProgressReported: success = {}", success); });
+        GameServices::Current().ReportProgress(
+            achieveId, progress, [](bool success) { Log("*** HandleProgressReported: success = {}", success); });
 }
 
 void IOSGameCenter::ShowAchievementsUI()

@@ -19,7 +19,8 @@ void SocialServices::Init()
 {
     if (std::exchange(_isInit, true))
         return;
-    const Json table = Json::Parse(ResourceManager::GetResource<TextAsset>("achievementsData")->text, "achievementsData");
+    const Json table =
+        Json::Parse(ResourceManager::GetResource<TextAsset>("achievementsData")->text, "achievementsData");
     for (const Json& row : table.Items())
         _achievementsData.push_back({row["uid"].AsString(), row["gplayId"].AsString(), row["iosId"].AsString()});
 }
@@ -31,7 +32,8 @@ void SocialServices::PostLevelToLeaderBoard(int level)
         return;
     const std::string system = AppUtils::GetPlatformType();
     const std::string board = system == "android" ? ConstantsSocial::LEADERBOARD_LEVELS_ID_ANDROID()
-                              : system == "ios" ? ConstantsSocial::LEADERBOARD_LEVELS_ID_IOS : "";
+                              : system == "ios"   ? ConstantsSocial::LEADERBOARD_LEVELS_ID_IOS
+                                                  : "";
     _socialServicesPlatform->ReportScore(level, board, [](bool) { Log("report level to social-succes"); });
 }
 
@@ -39,7 +41,9 @@ void SocialServices::CompleteAchievement(AchievementIds id)
 {
     if (!_socialServicesPlatform || !_socialServicesPlatform->IsAchievementsSupported())
         return;
-    const auto record = [id](bool accepted) { GameController::GetProgress().CompletedAchievements.push_back({id, accepted}); };
+    const auto record = [id](bool accepted) {
+        GameController::GetProgress().CompletedAchievements.push_back({id, accepted});
+    };
     if (!_socialServicesPlatform->IsAuthenticated())
         return record(false);
     const auto row = std::ranges::find(_achievementsData, EnumName(id), &AchievementData::Uid);

@@ -20,7 +20,10 @@ public:
     /// Null on Android.
     static ISocialServicePlatform* SocialServicesPlatform() { return _socialServicesPlatform.get(); }
     static ISocialServicePlatform* GetDefaultSocialServicesPlatform() { return SocialServicesPlatform(); }
-    static void SetSocialServicesPlatform(std::unique_ptr<ISocialServicePlatform> value) { _socialServicesPlatform = std::move(value); }
+    static void SetSocialServicesPlatform(std::unique_ptr<ISocialServicePlatform> value)
+    {
+        _socialServicesPlatform = std::move(value);
+    }
 
     static void PostLevelToLeaderBoard(int level);
     /// Also records in the save whether the platform took it.

@@ -106,8 +106,10 @@ TEST_F(NotificationsControllerTest, BuildersCountFromLocalTime)
     EXPECT_EQ(NotificationsController::ScheduleDailyQuestNotifications().value().sendAfterSeconds, 1);
     SetLocalTime(1, 10, 20);
     EXPECT_FALSE(NotificationsController::ScheduleDailyQuestNotifications());
-    EXPECT_EQ(NotificationsController::ScheduleMissingForNDaysNotification(7).notificationType, LocalNotificationType::Missing7Days);
-    EXPECT_EQ(NotificationsController::ScheduleMissingForNDaysNotification(4).notificationType, LocalNotificationType::General);
+    EXPECT_EQ(NotificationsController::ScheduleMissingForNDaysNotification(7).notificationType,
+              LocalNotificationType::Missing7Days);
+    EXPECT_EQ(NotificationsController::ScheduleMissingForNDaysNotification(4).notificationType,
+              LocalNotificationType::General);
 
     NotificationsController().ScheduleLocalNotification({.scheduledTime = DateTimeUtils::GetCurrentTime() + 60});
     const auto& device = dynamic_cast<DesktopLocalNotifications&>(LocalNotifications::Current());

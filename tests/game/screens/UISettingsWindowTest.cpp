@@ -45,7 +45,8 @@ TEST_F(UISettingsWindowTest, TheFacebookButtonFollowsTheLogin)
 TEST_F(UISettingsWindowTest, LinksAndTheIdReachTheDevice)
 {
     LogIn();
-    Play("window Settings\ntap Photos\ntap Support\ntap CopyId\nwait-for window CopyIDPopup\nwait-for closed CopyIDPopup");
+    Play("window Settings\ntap Photos\ntap Support\ntap CopyId\nwait-for window CopyIDPopup\nwait-for closed "
+         "CopyIDPopup");
     ASSERT_EQ(device.opened.size(), 2);
     EXPECT_EQ(device.opened[0], "https://orvandel.example/go?app=instgram&pkg=" + device.app.packageName + "&chn=TEST");
     EXPECT_TRUE(device.opened[1].starts_with("mailto:support@"));
@@ -56,9 +57,11 @@ TEST_F(UISettingsWindowTest, LinksAndTheIdReachTheDevice)
 TEST_F(UISettingsWindowTest, DataIsRemovedOnlyWithTheWordAndANetwork)
 {
     LogIn();
-    Play("window AboutPopup\ntap Delete\nwait 1\ntap Input\ntype Conf\ntap DataRemovePopup/Deny\nwait 1\nkey escape\nwait 1");
+    Play("window AboutPopup\ntap Delete\nwait 1\ntap Input\ntype Conf\ntap DataRemovePopup/Deny\nwait 1\nkey "
+         "escape\nwait 1");
     device.online = false;
-    Play("tap Input\ntype IRM\ntap DataRemovePopup/Accept\nwait 1\ntap LostConnection/Accept\nwait 1\nexpect window LostConnection");
+    Play("tap Input\ntype IRM\ntap DataRemovePopup/Accept\nwait 1\ntap LostConnection/Accept\nwait 1\nexpect window "
+         "LostConnection");
     EXPECT_FALSE(GameController::DataRemove);
     device.online = true;
     Play("tap LostConnection/Accept\nwait 2\nexpect text \"has been removed\"");

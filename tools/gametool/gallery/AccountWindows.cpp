@@ -17,13 +17,22 @@ void OpenAccount(UIAccountSettingsPopup& popup)
 {
     platform::Facebook::Current().LogIn({}, [](const platform::FacebookResult&) {});
     Wait(platform::DesktopFacebook::DialogSeconds + 0.1);
-    popup.SetData({.TitleText = "Your account", .DescriptionText = "Your progress is saved with this Facebook account.", .ShowButtonDenied = true, .ShowButtonAccept = true});
+    popup.SetData({.TitleText = "Your account",
+                   .DescriptionText = "Your progress is saved with this Facebook account.",
+                   .ShowButtonDenied = true,
+                   .ShowButtonAccept = true});
     popup.OpenPopup(PopupCallback());
 }
 
 const Registered<GalleryEntry> samples{
-    WindowSample("Settings"), WindowSample("AboutPopup"), WindowSample("AcceptTermsPopup"), WindowSample("CopyIDPopup"),
-    WindowSample("DataRemovePopup"), WindowSample("FacebookSignIn"), WindowSample("BackForFb"), WindowSample("UpdatePopup"),
+    WindowSample("Settings"),
+    WindowSample("AboutPopup"),
+    WindowSample("AcceptTermsPopup"),
+    WindowSample("CopyIDPopup"),
+    WindowSample("DataRemovePopup"),
+    WindowSample("FacebookSignIn"),
+    WindowSample("BackForFb"),
+    WindowSample("UpdatePopup"),
     WindowSample<UIUpdatePopup>("UpdatePopup-forced", OpenForcedUpdate),
     WindowSample<UIAccountSettingsPopup>("AccountSettingsWindow", OpenAccount),
 };

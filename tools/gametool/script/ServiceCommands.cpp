@@ -43,8 +43,10 @@ void SetOutcome(Arguments& arguments)
 }
 
 const Registered<ScriptCommand> commands{
-    {"service", "facebook|push|messaging|notifications|games succeed|fail|cancel", "Chooses how a service answers from now on.", SetOutcome},
-    {"facebook-player", "ID", "Chooses who the next Facebook login is.", [](Arguments& arguments) { InUse<DesktopFacebook>().playerId = arguments.Word(); }},
+    {"service", "facebook|push|messaging|notifications|games succeed|fail|cancel",
+     "Chooses how a service answers from now on.", SetOutcome},
+    {"facebook-player", "ID", "Chooses who the next Facebook login is.",
+     [](Arguments& arguments) { InUse<DesktopFacebook>().playerId = arguments.Word(); }},
 };
 
 } // namespace

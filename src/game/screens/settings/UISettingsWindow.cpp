@@ -47,10 +47,14 @@ ENGINE_TYPE(UISettingsWindow, UIBaseWindow);
 
 void UISettingsWindow::Describe(TypeBuilder<UISettingsWindow>& type)
 {
-    ENGINE_REQUIRED(type, _musicToggle, _soundToggle, _vibrateToggle, _pushEnableToggle, _pushEnableText, _languageCodeTextElement, languageMenu);
+    ENGINE_REQUIRED(type, _musicToggle, _soundToggle, _vibrateToggle, _pushEnableToggle, _pushEnableText,
+                    _languageCodeTextElement, languageMenu);
     ENGINE_REQUIRED(type, _fbButtonText, _gpButton, testButton, rankButton, achievementButton, buildVersion);
-    ENGINE_METHODS(type, OnSwitchMusic, OnSwitchSound, OnSwitchVibrate, OnSwitchLanguage, ClickFbButtonAction, ClickGpButtonAction, ClickAppleButtonAction, OnGameCenterRankClick, OnGameCenterAchieveClick);
-    ENGINE_METHODS(type, OnAboutClick, OnGetFbIdButtonClick, OnSharingRewardClick, OnShareButtonClick, OnReportIssueButtonClick, OnRateUsButtonClick, OnVisitFacebookButtonClick, OnVisitYoutubeButtonClick, OnVisitInstagramButtonClick, OnVisitTwitterButtonClick);
+    ENGINE_METHODS(type, OnSwitchMusic, OnSwitchSound, OnSwitchVibrate, OnSwitchLanguage, ClickFbButtonAction,
+                   ClickGpButtonAction, ClickAppleButtonAction, OnGameCenterRankClick, OnGameCenterAchieveClick);
+    ENGINE_METHODS(type, OnAboutClick, OnGetFbIdButtonClick, OnSharingRewardClick, OnShareButtonClick,
+                   OnReportIssueButtonClick, OnRateUsButtonClick, OnVisitFacebookButtonClick, OnVisitYoutubeButtonClick,
+                   OnVisitInstagramButtonClick, OnVisitTwitterButtonClick);
 }
 
 void UISettingsWindow::CreateWindow()
@@ -77,7 +81,8 @@ void UISettingsWindow::OpenWindow()
     OnLanguageSwitch();
     UpdateShareButton();
     buildVersion->SetText(fmt::format("{}{} ({})", Language::Get("SettingsWindow.version"),
-                                      ResourceManager::GetGeneralSettings()->GetSimpleVerText(), AppUtils::GetUserTag(false)));
+                                      ResourceManager::GetGeneralSettings()->GetSimpleVerText(),
+                                      AppUtils::GetUserTag(false)));
     chnName = AppUtils::GetCHN();
 }
 
@@ -106,7 +111,8 @@ void UISettingsWindow::OnLanguageSwitch()
 
 void UISettingsWindow::UpdatePushText()
 {
-    _pushEnableText->SetText(TextOf(_pushEnableToggle->IsOn() ? "SettingsWindow.PushEnabled" : "SettingsWindow.PushDisabled"));
+    _pushEnableText->SetText(
+        TextOf(_pushEnableToggle->IsOn() ? "SettingsWindow.PushEnabled" : "SettingsWindow.PushDisabled"));
 }
 
 void UISettingsWindow::UpdateLanguageCodeText()
@@ -116,7 +122,8 @@ void UISettingsWindow::UpdateLanguageCodeText()
 
 void UISettingsWindow::UpdateFacebookButton()
 {
-    _fbButtonText->SetText(TextOf(FacebookActions::IsFacebookLoggedIn() ? "SettingsWindow.FBLogOut" : "SettingsWindow.FBLogIn"));
+    _fbButtonText->SetText(
+        TextOf(FacebookActions::IsFacebookLoggedIn() ? "SettingsWindow.FBLogOut" : "SettingsWindow.FBLogIn"));
 }
 
 void UISettingsWindow::UpdateGpButton()
@@ -167,7 +174,8 @@ void UISettingsWindow::FbLoginCallBack(bool success)
 {
     if (success) {
         UpdateFacebookButton();
-        if (const Ref<UIBaseWindow> background = UIMainController::Instance()->GetWindow(UIConstants::WINDOW_FACEBOOK_BACKGROUND))
+        if (const Ref<UIBaseWindow> background =
+                UIMainController::Instance()->GetWindow(UIConstants::WINDOW_FACEBOOK_BACKGROUND))
             background->CloseWindow();
         FacebookActions::RequestMyPicture();
     }
@@ -236,9 +244,11 @@ void UISettingsWindow::OnReportIssueButtonClick()
 {
     const bool hasLoader = LevelLoadController::HasInstance();
     const int level = GameController::IsProgressLoaded() ? GameController::GetProgress().Match3Level : -1;
-    const std::string body = AppUtils::GetReportIssueMail(GameController::Instance()->GetCoins(), hasLoader ? LevelLoadController::Match3Type : Match3Type::Default,
-                                                          hasLoader ? LevelLoadController::LevelKey : "", level);
-    AppUtils::SendEmail(KelpConstants::Deployment().MAIL_ISSUE_REPORT, TextOf("SettingsWindow.ReportIssueMail.Subject"), body);
+    const std::string body = AppUtils::GetReportIssueMail(
+        GameController::Instance()->GetCoins(), hasLoader ? LevelLoadController::Match3Type : Match3Type::Default,
+        hasLoader ? LevelLoadController::LevelKey : "", level);
+    AppUtils::SendEmail(KelpConstants::Deployment().MAIL_ISSUE_REPORT, TextOf("SettingsWindow.ReportIssueMail.Subject"),
+                        body);
 }
 
 void UISettingsWindow::OnRateUsButtonClick()
