@@ -16,6 +16,8 @@ struct AppBackofficeAnalyticsController {
     static constexpr int OnFacebook = 8;
     static constexpr int ByTimer = 12;
 
+    static inline bool LogEnable = false;
+
     static void Connect() {}
     static void Disconnect() {}
     static void Login() {}

@@ -7,4 +7,7 @@
 class CameraController : public MonoSingleton<CameraController> {
 public:
     void MoveCameraToPosition(engine::Vec2 /*worldPosition*/, float /*lerpValue*/) { Pending(); }
+
+    /// How far the player may zoom out.
+    float maxOrthographicSize = 0;
 };

@@ -14,6 +14,7 @@ using namespace engine;
 namespace {
 
 bool drawing = false;
+std::function<void(const std::function<void()>&)> frameWrapper;
 
 int FramesIn(double seconds)
 {
@@ -27,10 +28,16 @@ void DrawEveryFrame(bool draw)
     drawing = draw;
 }
 
+void WrapFrames(std::function<void(const std::function<void()>&)> wrapper)
+{
+    frameWrapper = std::move(wrapper);
+}
+
 void Step(int frames)
 {
     for (; frames > 0 && !Application::IsQuitting(); --frames) {
-        Frame::Step(drawing);
+        const auto frame = [] { Frame::Step(drawing); };
+        frameWrapper ? frameWrapper(frame) : frame();
         // Without a window, a frame has nowhere to draw to by itself.
         if (drawing)
             Display::Compose();

@@ -15,6 +15,8 @@ inline constexpr double DefaultTimeout = 20;
 
 /// Frames are not drawn unless this is switched on.
 void DrawEveryFrame(bool draw);
+/// Has `Step` run each frame through that function, which gets the frame to call; unset, it runs them itself.
+void WrapFrames(std::function<void(const std::function<void()>&)> wrapper);
 /// Frames stop once the game has asked to quit.
 void Step(int frames = 1);
 void Wait(double seconds);

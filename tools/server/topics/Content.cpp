@@ -4,7 +4,7 @@
 
 using namespace engine;
 
-// The patterns admit no dots or slashes, so no path can lead out of its folder.
+// The patterns admit only plain names, so no path can lead out of its folder.
 void AddContent(Service& service)
 {
     // The newest build and the oldest that may play, by platform; there is no demand unless someone writes the file.
@@ -17,4 +17,7 @@ void AddContent(Service& service)
     service.Get(R"(/v2-bundles/\w+/gv\d+/v\d+/([\w-]+)\.bundle)", [](const auto& groups) {
         return Files::Read(GeneratedAssetsFolder() + "/bundles/" + groups[0] + ".bundle");
     });
+    // The level designers' folders.
+    service.Get(R"(/orvandel/levels/(\w+/\w+\.xml))",
+                [](const auto& groups) { return Files::Read(DataFolder() + "/designers/" + groups[0]); });
 }

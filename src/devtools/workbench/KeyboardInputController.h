@@ -1,0 +1,9 @@
+#pragma once
+
+#include "town/camera/BaseInputController.h"
+
+/// Steers with the arrow keys and the mouse wheel.
+class KeyboardInputController : public BaseInputController {
+public:
+    void FixedUpdate() override;
+};

@@ -1,0 +1,86 @@
+// Times are of the processor, not of the wall, so that a busy machine bends them less.
+
+#include <ctime>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "engine/graphics/Display.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/scene/Time.h"
+#include "gametool/Subcommand.h"
+#include "gametool/board/Board.h"
+#include "gametool/script/Driver.h"
+#include "gametool/soak/RandomPlayer.h"
+
+namespace gametool {
+namespace {
+
+/// Grass, crates, belts, curtains, creatures, and the board-wide specials.
+constexpr int Levels[] = {9, 10, 26, 35, 41, 50, 59, 60};
+constexpr int FramesPerPicture = 10;
+
+double Milliseconds()
+{
+    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+long ResidentMegabytes()
+{
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * sysconf(_SC_PAGESIZE) >> 20;
+}
+
+/// Opens the n-th level of the cycle and lets the bot play it, with the frames of play wrapped.
+void Play(int n, const std::function<void(const std::function<void()>&)>& wrapper)
+{
+    OpenLevel(ReadLevel(fmt::format("assets/leveldesign/MainLevels/st{:03}.xml", Levels[n % std::size(Levels)])));
+    WrapFrames(wrapper);
+    RandomPlayer(n + 1, false, RandomPlayer::Mind::Bot).Play();
+    WrapFrames({});
+}
+
+void Bench(Arguments& arguments, Figures& figures)
+{
+    const int levels = std::max(1, static_cast<int>(arguments.NumberOption("levels", std::size(Levels))));
+    OpenLevel(Levels[0]);
+    const double start = Milliseconds();
+
+    std::vector<float> times;
+    for (int n = 0; n < levels; ++n) {
+        Play(n, [&](const auto& frame) {
+            const double before = Milliseconds();
+            frame();
+            times.push_back(static_cast<float>(Milliseconds() - before));
+        });
+        if (n % 20 == 19)
+            fmt::print("levels={} rss_mb={}\n", n + 1, ResidentMegabytes());
+    }
+    const double realTime = static_cast<double>(times.size()) * engine::Time::FrameSeconds * 1000;
+    const double speed = realTime / (Milliseconds() - start);
+    const long resident = ResidentMegabytes();
+
+    int drawCalls = 0;
+    for (int n = 0; n < std::ssize(Levels); ++n)
+        Play(n, [&](const auto& frame) {
+            frame();
+            if (engine::Time::FrameCount() % FramesPerPicture == 0)
+                drawCalls = std::max(drawCalls, engine::Display::Compose().DrawCalls());
+        });
+
+    std::ranges::sort(times);
+    figures.Set("update_p99_ms", fmt::format("{:.2f}", times.at(times.size() * 99 / 100)));
+    figures.Set("update_max_ms", fmt::format("{:.2f}", times.back()));
+    figures.Set("draw_calls_max", drawCalls);
+    figures.Set("realtime_x", std::lround(speed));
+    figures.Set("start_ms", std::lround(start));
+    figures.Set("rss_mb", resident);
+}
+
+const Registered<Subcommand> subcommand{
+    {"bench", "[--levels N]", "Lets the bot play a cycle of fixed levels, and reports what frames and memory cost.",
+     Bench}};
+
+} // namespace
+} // namespace gametool
