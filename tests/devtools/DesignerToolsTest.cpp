@@ -1,0 +1,79 @@
+#include "content/ResourceManager.h"
+#include "devtools/bot/Bot.h"
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/InputField.h"
+#include "game/settings/GeneralSettings.h"
+#include "gametool/LocalServer.h"
+#include "gametool/script/Script.h"
+#include "support/BoardTest.h"
+#include "support/PlayerTest.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+std::string TextOf(Ref<SceneObject> root, const char* name)
+{
+    return root->FindDescendant(name)->GetComponent<Text>()->GetText();
+}
+
+using LevelDownloadTest = BoardTest;
+
+TEST_F(LevelDownloadTest, ADownloadedBoardIsPlayedAtOnceAndAMissingOneIsReported)
+{
+    const gametool::LocalServer server;
+    ReadJson(*ResourceManager::GetGeneralSettings(), Json::Object({{"_enableBotUI", true},
+                                                                   {"serverLevelDesignMode", true},
+                                                                   {"_levelDesignMode", true},
+                                                                   {"_fueShow", false}}));
+    gametool::OpenLevel(10);
+    gametool::Play("tap GetLevel\nframes 5");
+    EXPECT_THAT(Bot::Instance()->textInfoBox->GetText(), HasSubstr("关卡下载失败："));
+    EXPECT_FALSE(Files::Exists(DataFolder() + "/st010.xml"));
+
+    const int widthBefore = Board().field->width;
+    Files::Write(DataFolder() + "/designers/alpha1/st010.xml",
+                 Files::Read(ProjectFolder() + "/assets/leveldesign/MainLevels/st011.xml").value());
+    gametool::Play("tap GetLevel\nwait 3");
+    EXPECT_EQ(Board().field->width, widthBefore + 1);
+}
+
+using OverlayTest = PlayerTest;
+
+TEST_F(OverlayTest, TheConsoleOpensForAllButWarningsAndTheCounterFollowsTheTimeScale)
+{
+    ReadJson(*ResourceManager::GetGeneralSettings(), Json::Object({{"_debugMode", true}}));
+    const auto console = Instantiate(LoadTemplate("devtools/Overlays#Console"));
+    const auto speed = Instantiate(LoadTemplate("devtools/Overlays#Speed"));
+    RunSeconds(0.6);
+    EXPECT_EQ(TextOf(speed, "Fps"), "FPS - 60.00");
+
+    SetLogEchoed(false);
+    SetLogEnabled(true);
+    LogWarning("careful");
+    RunFrames();
+    EXPECT_FALSE(console->Find("Window")->IsActive());
+    Log("plain");
+    RunFrames();
+    EXPECT_TRUE(console->Find("Window")->IsActive());
+    EXPECT_EQ(console->FindDescendant("Content")->Children().back()->GetComponent<Text>()->GetText(), "plain\n");
+}
+
+using TestPanelTest = PlayerTest;
+
+TEST_F(TestPanelTest, ItSetsACurrencyAndIgnoresALevelThatIsNoNumber)
+{
+    Instantiate(LoadTemplate("devtools/TestPanel"));
+    const int level = Progress().Match3Level, coins = Game().GetCoins();
+    gametool::Play("frames 2\ntap SetLevel\ntap AmountField\ntype 77\ntap SetCurrency");
+    EXPECT_EQ(Progress().Match3Level, level);
+    EXPECT_EQ(Game().GetCoins(), coins);
+    gametool::Play("tap Currency\ntap text:Coins\ntap SetCurrency");
+    EXPECT_EQ(Game().GetCoins(), 77);
+}
+
+} // namespace
