@@ -50,7 +50,8 @@ TEST_F(Boosters, LateStartBoostersWaitForMovesThatThePlayerCanMake)
 {
     Play("own 1 Bomb_Rainbow");
     Game().SelectBooster(BoosterType::Bomb_Rainbow);
-    Start(Plain, {}, R"(<LevelBalance mvs="20" bInStep="1"/>)");
+    // Under a number beyond the campaign, the balance in force would be that of its last level.
+    gametool::OpenLevel(gametool::SketchLevel(Plain, {}, R"(<LevelBalance mvs="20" bInStep="1"/>)"), 30);
     Play("expect owns 1 Bomb_Rainbow\nswap 3,1 2,1\nwait-for owns 0 Bomb_Rainbow\nwait-for input-free");
 }
 

@@ -83,7 +83,8 @@ void OpenFigure(UIMatch3AliceWindow& window)
 const Registered<GalleryEntry> samples{
     TaskSample("", 12),
     TaskSample("-early", 3),
-    TaskSample("-hard", 5),
+    TaskSample("-hard", 39),
+    TaskSample("-hardest", 59),
     TaskSample("-streak", 40, BeOnAStreak),
     WindowSample<UIBuyBoosterWindow>("BuyBooster", OpenBuy),
     WindowSample<UIBuyBoosterWindow>("NoobHelp", OpenHelp),
