@@ -9,7 +9,7 @@
 #include "match3/screens/helper/Character.h"
 #include "match3/specials/chips/Rainbow.h"
 #include "match3/specials/effects/ShineController.h"
-#include "match3/tutorial/FUEMatchSlotsAction.h"
+#include "match3/tutorial/actions/FUEMatchSlotsAction.h"
 
 using namespace engine;
 

@@ -1,27 +1,44 @@
 #pragma once
 
 #include "core/Basics.h"
-#include "core/Pending.h"
 
 namespace Match3Engine {
 
+class FUEAction;
 class FUEMechanic;
+class UIFUEMaskController;
+class UIMatch3FUEWindow;
 
-/// Runs the steps of an in-level tutorial.
+/// Runs the steps of an in-level tutorial, one after another, and records it as completed.
 class FUEController : public Component {
 public:
-    void StartTutor(const std::string& /*currentFUE*/, std::shared_ptr<FUEMechanic> /*mechanic*/,
-                    bool /*shouldRepeatFUE*/, Action callback)
-    {
-        Pending();
-        callback();
-    }
-    void showNeverShowAgainBtn(bool /*show*/) { Pending(); }
-    Routine StopFUE()
-    {
-        Pending();
-        co_return;
-    }
+    /// Steps reach the window and the mask through it.
+    static inline Ref<FUEController> fueInProgress;
+    /// Kept after the run.
+    static inline Asset<FUEAction> actionCurrent;
+    /// The level has been handed back already; the remaining steps are only reported.
+    static inline bool skip = false;
+
+    /// `callback` comes once, when the tutorial ends or is stopped; at once if it was completed before.
+    virtual void StartTutor(const std::string& currentFUE, Asset<FUEMechanic> fueMechanic, bool shouldRepeatFUE, Action callback);
+    virtual void SaveTutor();
+    void CallFUEEnd();
+    /// Gives the scene back now. The running step still waits for its condition.
+    Routine StopFUE();
+    void showNeverShowAgainBtn(bool show);
+
+    void OnDestroy() override { Abandon(); }
+
+    Ref<UIMatch3FUEWindow> popup;
+    Ref<UIFUEMaskController> mask;
+
+private:
+    Routine TutorRoutine(Asset<FUEMechanic> fueMechanic);
+    /// Undoes what would outlive a level that is left or restarted in the middle of a step.
+    void Abandon();
+
+    std::string currentFUE;
+    Action callback;
 };
 
 } // namespace Match3Engine

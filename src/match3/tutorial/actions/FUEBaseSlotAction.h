@@ -1,0 +1,25 @@
+#pragma once
+
+#include "match3/tutorial/actions/FUEAction.h"
+#include "match3/tutorial/actions/SceneSlot.h"
+
+namespace Match3Engine {
+
+/// A step that is played on given cells: one is lit, and only some can be touched.
+class FUEBaseSlotAction : public FUEAction {
+public:
+    virtual Ref<Slot> FindSlot(Vec2 position) { return SceneSlot::At(position).slot; }
+    virtual void InitSlots();
+    virtual void SetAvailColliders(bool state);
+    virtual Vec3 GetCenterOfSwap() { return (centerSlot.SlotPosition() + nearSlot.SlotPosition()) / 2.f; }
+    virtual Vec3 GetArrowRotation() const;
+
+protected:
+    /// Highlights the centre cell, with all pointers on it.
+    void PointAtCenter();
+
+    SceneSlot centerSlot, nearSlot;
+    std::vector<SceneSlot> availSlots;
+};
+
+} // namespace Match3Engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "match3/tutorial/data/FUEStepData.h"
+
+namespace Match3Engine {
+
+/// A step that finds every board item of one sort when it runs.
+struct FUESearchStepData : FUEWithAdditionalItemsStepData {
+    static void Describe(TypeBuilder<FUESearchStepData>& type);
+
+    /// World positions, in the board's order.
+    virtual std::vector<Vec2> GetPositions() const = 0;
+
+    Vec2 arrowPivot{0.5f};
+    Vec3 arrowRotation{0};
+};
+
+/// The nuggets.
+struct FUESearchBushesStepData : FUESearchStepData {
+    std::vector<Vec2> GetPositions() const override;
+};
+
+struct FUESearchByChipStepData : FUESearchStepData {
+    static void Describe(TypeBuilder<FUESearchByChipStepData>& type);
+    std::vector<Vec2> GetPositions() const override;
+
+    int idChip = 0;
+};
+
+struct FUESearchColorBottleStepData : FUESearchStepData {
+    std::vector<Vec2> GetPositions() const override;
+};
+
+/// Layers that share a place count once.
+struct FUESearchItemsImmovableStepData : FUESearchStepData {
+    static void Describe(TypeBuilder<FUESearchItemsImmovableStepData>& type);
+    std::vector<Vec2> GetPositions() const override;
+
+    int immovableId = 0;
+};
+
+struct FUESearchLawnmoverStepData : FUESearchStepData {
+    std::vector<Vec2> GetPositions() const override;
+};
+
+struct FUESearchPortalsStepData : FUESearchStepData {
+    static void Describe(TypeBuilder<FUESearchPortalsStepData>& type);
+    std::vector<Vec2> GetPositions() const override;
+
+    bool isInput = false;
+};
+
+struct FUESearchShellStepData : FUESearchStepData {
+    static void Describe(TypeBuilder<FUESearchShellStepData>& type);
+    std::vector<Vec2> GetPositions() const override;
+
+    int power = 0;
+};
+
+struct FUESearchStonesStepData : FUESearchStepData {
+    std::vector<Vec2> GetPositions() const override;
+};
+
+/// The cells with exactly these walls.
+struct FUESearchWallsStepData : FUESearchStepData {
+    static void Describe(TypeBuilder<FUESearchWallsStepData>& type);
+    std::vector<Vec2> GetPositions() const override;
+
+    bool rightWall = false, leftWall = false, topWall = false, bottomWall = false;
+};
+
+} // namespace Match3Engine

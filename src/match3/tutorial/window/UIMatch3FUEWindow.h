@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/UiFwd.h"
+#include "ui/windows/UIBaseWindow.h"
+
+class UITweenMoveAnimation;
+
+namespace Match3Engine {
+
+class UIFUEMaskController;
+
+/// The window "Match3FUE": the dark overlay, the text and the pointers of a tutorial step.
+class UIMatch3FUEWindow : public UIBaseWindow {
+public:
+    static void Describe(TypeBuilder<UIMatch3FUEWindow>& type);
+
+    /// Removes the pointers that are there.
+    void OpenWindow() override;
+    void CloseWindow() override;
+    /// Lifts the helper over the overlay until the window closes.
+    void SetNPCFrame();
+    /// Only reports the closing, and forgets who listened; the step then closes the window.
+    void CloseWindowButtonAction();
+    void CloseWindowByButton() { CloseWindowButtonAction(); }
+    /// Ends the running tutorial and unlocks the input.
+    void SkipFUE();
+    void NeverShowAgain();
+    void ClearFUEAdditionObj() { root->DestroyChildren(); }
+    void ShowTextBox(const std::string& localizationTextKey);
+    void HideTextBox() { textPanel->SetActive(false); }
+
+    Vec3 fixedTopPos{0}, fixedBottomPos{0};
+    Ref<SceneObject> textPanel;
+    /// Holds the pointers.
+    Ref<SceneObject> root;
+    /// The pointer of a step that brings none.
+    Ref<SceneObject> dir;
+    Ref<UIFUEMaskController> mask;
+    Ref<SceneObject> BackgroundAsButton, ButtonNeverShowAgain;
+    /// Shown in the steps that only explain.
+    Ref<SceneObject> closeButton;
+    Ref<UITweenMoveAnimation> tween;
+    Event<> onClose;
+
+private:
+    void ReturnNPCFrame();
+
+    Ref<engine::Text> textElement;
+    Ref<SceneObject> liftedFrame;
+};
+
+} // namespace Match3Engine
