@@ -9,6 +9,7 @@
 #include "match3/tutorial/window/UIFUEMaskController.h"
 #include "match3/tutorial/window/UIMatch3FUEWindow.h"
 #include "player/StorageController.h"
+#include "player/save/SaveUserData.h"
 #include "ui/windows/UIMainController.h"
 
 using namespace engine;

@@ -16,7 +16,9 @@
 #include "match3/level/records/LevelLoaderXML.h"
 #include "match3/session/SessionAssistant.h"
 #include "match3/session/rules/CollectLevelLogic.h"
+#include "match3/tutorial/FUESettings.h"
 #include "player/StorageController.h"
+#include "player/save/SaveUserData.h"
 
 namespace gametool {
 namespace {
@@ -59,13 +61,23 @@ void OpenLevel(int number, int seed)
     }
 
     CreatePersistentManagers();
-    StorageController::Instance()->Progress().Match3Level = number;
-    EnterLevelDirectly();
+    if (const FUEItem* lesson = FUESettings::Load()->GetFUE(number, Match3Type::Default, ""))
+        StorageController::Instance()->Data().fueData.SaveFue(lesson->key);
+    OpenLesson(number);
     if (!WaitUntil([] { return FieldCamera::Instance()->IsFieldShown() && !ControlAssistant::IsLocked(); }))
         throw Failure("the level never takes input\n{}", DescribeBoard());
     // A level may open with matches; those are left for the caller to watch.
     (void)WaitUntil([] { return Session().NoFallenChips(); });
     Wait(FieldCamera::Instance()->ScaleDuratime);
+}
+
+void OpenLesson(int number)
+{
+    CreatePersistentManagers();
+    StorageController::Instance()->Progress().Match3Level = number;
+    EnterLevelDirectly();
+    if (!WaitUntil([] { return FieldCamera::Instance()->IsFieldShown(); }))
+        throw Failure("the board never shows\n{}", DescribeBoard());
 }
 
 void OpenLevel(FieldData level, int number)

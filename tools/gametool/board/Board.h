@@ -11,8 +11,10 @@ inline constexpr int GuestLevelNumber = 900;
 inline constexpr double RestTimeout = 60;
 
 /// Opens the level scene, making the game's managers if need be, and returns when the board takes input.
-/// A seed other than 0 replaces the level's.
+/// A seed other than 0 replaces the level's. The level's tutorial counts as seen.
 void OpenLevel(int number, int seed = 0);
+/// Opens it with its tutorial, and returns when the board shows.
+void OpenLesson(int number);
 /// Plays `level` in the place of that number's file.
 void OpenLevel(Match3Engine::FieldData level, int number = GuestLevelNumber);
 /// The path may be relative to the checkout.

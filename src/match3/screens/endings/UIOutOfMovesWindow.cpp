@@ -34,7 +34,7 @@ ENGINE_TYPE(UIOutOfMovesWindow, UIMovesDealWindow);
 void UIOutOfMovesWindow::Describe(TypeBuilder<UIOutOfMovesWindow>& type)
 {
     ENGINE_REQUIRED(type, loseDescribe, dscribe, _coundownText, Move, gift, toparea, bottomarea, bg, questTargetObject,
-                    contiuneWwatchTVCooldown, DiffButtonList);
+                    contiuneWwatchTVCooldown, DiffButtonList, PlayButtonTransform);
     ENGINE_FIELDS(type, DiffButtonListSprite, ButtonList);
     ENGINE_METHODS(type, OnClickButtonContinueWGold, OnWinMovesButtonClicked, OnClickButtonClose);
 }

@@ -27,6 +27,8 @@ public:
     /// The videos watched on the wheel in this attempt, and whether one was in this opening.
     int watchAdsTurnplateTimes = 0;
     bool adIsWatched = false;
+    /// The button that buys the moves, for a tutorial to light.
+    Ref<SceneObject> PlayButtonTransform;
 
 private:
     enum Wheel { VideoWheel, CoinWheel };

@@ -13,7 +13,7 @@ void FUEBaseSlotAction::InitSlots()
     centerSlot = SceneSlot(FindSlot(data.centerSlot));
     nearSlot = SceneSlot(FindSlot(data.nearSlot));
     availSlots.clear();
-    for (const Vec2 position : data.availSlots)
+    for (const Vec2& position : data.availSlots)
         if (const Ref<Slot> slot = FindSlot(position))
             availSlots.emplace_back(slot);
 }

@@ -35,7 +35,7 @@ void FUEShowItemsAction::ShowAdditionalItems()
     const auto& data = dynamic_cast<const FUESearchStepData&>(GetActionData());
     if (data.additionalItems.empty())
         return;
-    for (const Vec2 point : data.GetPositions()) {
+    for (const Vec2& point : data.GetPositions()) {
         const Ref<AdditionalItem> item = data.additionalItems.front()->CreateItem(Window().root);
         additionalItems.push_back(item);
         item->PlaceAt(point);

@@ -10,18 +10,22 @@ struct FUESearchItemStepData : FUEWithAdditionalItemsStepData {
 };
 
 struct FUESearchBoosterPanelStepData : FUESearchItemStepData {
+    static void Describe(TypeBuilder<FUESearchBoosterPanelStepData>&) {}
     Vec2 GetPosition() const override;
 };
 
 struct FUESearchEnergyBarStepData : FUESearchItemStepData {
+    static void Describe(TypeBuilder<FUESearchEnergyBarStepData>&) {}
     Vec2 GetPosition() const override;
 };
 
 struct FUESearchMovesCountStepData : FUESearchItemStepData {
+    static void Describe(TypeBuilder<FUESearchMovesCountStepData>&) {}
     Vec2 GetPosition() const override;
 };
 
 struct FUESearchRandomBoosterData : FUESearchItemStepData {
+    static void Describe(TypeBuilder<FUESearchRandomBoosterData>&) {}
     Vec2 GetPosition() const override { return Vec2(0); }
 };
 
@@ -59,6 +63,7 @@ struct FUESearchTaskPanelStepData : FUESearchItemStepData {
 
 /// The play button of the out-of-moves window.
 struct FUERefillMovesStepData : FUESearchItemStepData {
+    static void Describe(TypeBuilder<FUERefillMovesStepData>&) {}
     Vec2 GetPosition() const override;
 };
 

@@ -17,6 +17,7 @@ struct FUESearchStepData : FUEWithAdditionalItemsStepData {
 
 /// The nuggets.
 struct FUESearchBushesStepData : FUESearchStepData {
+    static void Describe(TypeBuilder<FUESearchBushesStepData>&) {}
     std::vector<Vec2> GetPositions() const override;
 };
 
@@ -28,6 +29,7 @@ struct FUESearchByChipStepData : FUESearchStepData {
 };
 
 struct FUESearchColorBottleStepData : FUESearchStepData {
+    static void Describe(TypeBuilder<FUESearchColorBottleStepData>&) {}
     std::vector<Vec2> GetPositions() const override;
 };
 
@@ -40,6 +42,7 @@ struct FUESearchItemsImmovableStepData : FUESearchStepData {
 };
 
 struct FUESearchLawnmoverStepData : FUESearchStepData {
+    static void Describe(TypeBuilder<FUESearchLawnmoverStepData>&) {}
     std::vector<Vec2> GetPositions() const override;
 };
 
@@ -58,6 +61,7 @@ struct FUESearchShellStepData : FUESearchStepData {
 };
 
 struct FUESearchStonesStepData : FUESearchStepData {
+    static void Describe(TypeBuilder<FUESearchStonesStepData>&) {}
     std::vector<Vec2> GetPositions() const override;
 };
 

@@ -25,7 +25,9 @@ struct FUEBaseStepData {
     FUEMaskProperties maskProperties;
 };
 
-struct FUESimpleStepData : FUEBaseStepData {};
+struct FUESimpleStepData : FUEBaseStepData {
+    static void Describe(TypeBuilder<FUESimpleStepData>&) {}
+};
 
 /// A step with hands or arrows.
 struct FUEWithAdditionalItemsStepData : FUEBaseStepData {
@@ -38,7 +40,9 @@ struct FUEWithAdditionalItemsStepData : FUEBaseStepData {
     std::vector<Vec2> additionalItemsOffset;
 };
 
-struct FUESimpleWithAdditionalItemsStepData : FUEWithAdditionalItemsStepData {};
+struct FUESimpleWithAdditionalItemsStepData : FUEWithAdditionalItemsStepData {
+    static void Describe(TypeBuilder<FUESimpleWithAdditionalItemsStepData>&) {}
+};
 
 /// A step on given cells, by column and row.
 struct FUESlotStepData : FUEWithAdditionalItemsStepData {

@@ -1,0 +1,199 @@
+#include "engine/ui/RectTransform.h"
+#include "game/GameController.h"
+#include "gametool/script/Driver.h"
+#include "gametool/script/Script.h"
+#include "match3/input/ControlAssistant.h"
+#include "match3/input/boosters/BoosterButton.h"
+#include "match3/screens/helper/Character.h"
+#include "match3/screens/hud/HUDController.h"
+#include "match3/session/AnimationAssistant.h"
+#include "match3/specials/chips/Bomb.h"
+#include "match3/tutorial/FUEController.h"
+#include "match3/tutorial/FUESettings.h"
+#include "match3/tutorial/actions/FUEMatchSlotsAction.h"
+#include "match3/tutorial/window/UIMatch3FUEWindow.h"
+#include "player/StorageController.h"
+#include "player/save/SaveUserData.h"
+#include "support/BoardTest.h"
+#include "ui/windows/UIMainController.h"
+
+using namespace Match3Engine;
+using gametool::Play;
+
+namespace {
+
+class TutorialTest : public BoardTest {
+protected:
+    static Ref<UIMatch3FUEWindow> Window() { return UIMainController::Instance()->GetWindow<UIMatch3FUEWindow>("Match3FUE"); }
+    static bool IsCompleted(const std::string& key) { return StorageController::Instance()->Data().fueData.IsFueCompleted(key); }
+
+    static void ExpectFreePlay()
+    {
+        EXPECT_FALSE(Window()->IsWindowVisible());
+        EXPECT_FALSE(ControlAssistant::IsLocked());
+        EXPECT_FALSE(AnimationAssistant::main->SwapChecker);
+        EXPECT_FALSE(Bomb::LockDoubleTapForBomb);
+        EXPECT_TRUE(Session().isPlaying && Session().showHint);
+        EXPECT_EQ(gametool::RaisedCounters(), "");
+        EXPECT_TRUE(HUDController::Instance()->NPCFrameContainer->IsActive());
+    }
+
+    /// Plays one step, given by its kind and fields, on the open board.
+    void Teach(std::string_view kind, std::string_view fields = "", std::string_view data = "")
+    {
+        const std::string path = fmt::format("lesson{}", ++lessons);
+        AddAsset(path + ".asset", fmt::format(R"({{"type": "FUEMechanic", "actions": [{{"type": "{}", {} "data": {{{}
+            "popupTextKey": "match3fue.goal", "popupShownPositions": [[0, -660], [0, 460], [0, 0]]}}}}]}})", kind, fields, data));
+        ended = false;
+        Session().Owner()->GetOrAddComponent<FUEController>()->StartTutor(path, engine::Assets::Load<FUEMechanic>(path), false, [this] { ended = true; });
+        gametool::Wait(1.5);
+    }
+
+    void ExpectEnd()
+    {
+        EXPECT_TRUE(gametool::WaitUntil([this] { return ended; }, 5));
+        Rest();
+        ExpectFreePlay();
+    }
+
+    int lessons = 0;
+    bool ended = false;
+};
+
+struct Lesson {
+    int level;
+    /// What the player does in each step.
+    std::vector<std::string> gestures;
+    int movesSpent = 0;
+    std::optional<BoosterType> booster;
+};
+
+constexpr char Anywhere[] = "tap 50%,60%";
+/// Stands for a tap on the button of the lesson's booster.
+constexpr char Arm[] = "arm";
+
+const Lesson Lessons[] = {
+    {1, {"swap 3,5 3,4", "swap 4,2 3,2", Anywhere}, 2},
+    {2, {"swap 3,4 3,3", "tap-cell 3,3", "tap Speech/OK"}, 2},
+    {3, {"swap 5,3 4,3", "tap-cell 4,3"}, 2},
+    {4, {"swap 2,3 3,3", "tap-cell 3,3"}, 2},
+    {5, {"swap 4,4 4,3", "swap 4,3 4,4"}, 2},
+    {6, {"swap 3,3 4,3"}, 1},
+    {7, {Arm, "tap-cell 4,3"}, 0, BoosterType::WoodenSpoon},
+    {8, {"swap 4,4 5,4"}, 1},
+    {9, {Anywhere}}, {10, {Anywhere}}, {11, {Anywhere}}, {12, {Anywhere}},
+    {13, {Arm, "swap 3,5 3,4"}, 0, BoosterType::OvenMitten},
+    {14, {Anywhere}}, {15, {Anywhere}}, {16, {Anywhere}},
+    {17, {Arm, "tap-cell 3,1"}, 0, BoosterType::PastryBag},
+    {21, {Arm, "tap-cell 6,3"}, 0, BoosterType::CakeSpade},
+    {22, {Anywhere}}, {23, {Anywhere, Anywhere}}, {27, {Anywhere}}, {30, {Anywhere}}, {32, {Anywhere}},
+};
+
+class LessonTest : public TutorialTest, public testing::WithParamInterface<Lesson> {};
+
+TEST_P(LessonTest, ItIsPlayedByTouchAndHandsTheLevelOver)
+{
+    const Lesson& lesson = GetParam();
+    ASSERT_EQ(FUESettings::Load()->settings.size(), std::size(Lessons));
+    gametool::OpenLesson(lesson.level);
+    const int moves = MovesLeft();
+    int stock = 0;
+    Asset<FUEAction> played;
+    for (const std::string& gesture : lesson.gestures) {
+        SCOPED_TRACE(gesture + "\n" + gametool::DescribeBoard());
+        ASSERT_TRUE(gametool::WaitUntil([&] { return FUEController::actionCurrent != played && Window()->IsWindowVisible(); }, 10));
+        played = FUEController::actionCurrent;
+        gametool::Wait(1.1);
+        EXPECT_GT(Window()->root->ChildCount(), 0) << "nothing is pointed at";
+        Play("expect not overflow\nexpect not raw-key");
+        if (gesture == Arm) {
+            stock = GameController::Instance()->GetBoosterCount(*lesson.booster);
+            const auto button = HUDController::Instance()->boosterButtons.at(int(*lesson.booster) - int(BoosterType::WoodenSpoon));
+            gametool::Tap(engine::RectTransform::Of(button->Owner()).ScreenCenter());
+        } else {
+            Play(gesture);
+        }
+    }
+    gametool::Wait(3);
+    Rest();
+    ExpectFreePlay();
+    EXPECT_EQ(MovesLeft(), moves - lesson.movesSpent);
+    if (lesson.booster) {
+        EXPECT_EQ(GameController::Instance()->GetBoosterCount(*lesson.booster), stock - 1);
+        // A booster lesson is recorded with the next move.
+        SessionAssistant::SetMovesCount(moves - 1);
+        gametool::Wait(0.5);
+    }
+    EXPECT_TRUE(IsCompleted(FUESettings::Load()->GetFUE(lesson.level, Match3Type::Default, "")->key));
+
+    gametool::OpenLesson(lesson.level);
+    gametool::Wait(4);
+    ExpectFreePlay();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LessonTest, testing::ValuesIn(Lessons), [](const auto& info) { return fmt::format("Level{}", info.param.level); });
+
+TEST_F(TutorialTest, OnlyTheTaughtSwapWorksAndALessonLeftHalfWayComesAgain)
+{
+    gametool::OpenLesson(1);
+    Play("wait-for window Match3FUE\nwait 1.2");
+    const std::string before = Picture();
+    Swap({4, 2}, {3, 2});
+    Swap({3, 4}, {3, 3});
+    Play("back\nexpect window Match3FUE");
+    EXPECT_EQ(Picture(), before);
+
+    Start("gybg ppbp gbyg");
+    EXPECT_FALSE(FUEMatchSlotsAction::showingMatch || FUEController::fueInProgress);
+    ExpectFreePlay();
+    EXPECT_FALSE(IsCompleted("first_matches"));
+}
+
+TEST_F(TutorialTest, AStepThatHoldsTheBoardLetsGoWhenItsTimeIsUp)
+{
+    Start("gybg ppbp gbyg");
+    Teach("FUEChargeEnergyAction");
+    gametool::Wait(18);
+    EXPECT_EQ(gametool::RaisedCounters(), "matching=1");
+    ExpectEnd();
+}
+
+TEST_F(TutorialTest, TheBombStepWaitsForThePlayerToMakeOne)
+{
+    Start("bygybg ygpgyb ppbpgy gbygbr", {}, "<seed>3</seed>");
+    Teach("FUEFindBombAction", R"("inTask": true,)", fmt::format(R"("idChip": {},)", int(ChipType::Bomb_V)));
+    EXPECT_FALSE(Window()->IsWindowVisible());
+    Swap({2, 2}, {2, 1});
+    Play("wait-for window Match3FUE\ntap-cell 2,1");
+    ExpectEnd();
+}
+
+TEST_F(TutorialTest, TheRainbowStepEndsWithoutAPartner)
+{
+    Start("gy#g pp*p gb#g");
+    Teach("FUEUseEnergyAction");
+    ExpectEnd();
+}
+
+TEST_F(TutorialTest, TheSkillBoosterStepStopsPlayUntilItsPopupCloses)
+{
+    Start("gybg ppbp gbyg");
+    GameController::Instance()->currentNPC->SlotToFillBooster = {SlotAt(1, 1)};
+    Teach("FUEShowSkillBoosterAtPositionAction");
+    EXPECT_FALSE(Session().isPlaying);
+    Play("tap Speech/OK");
+    ExpectEnd();
+}
+
+TEST_F(TutorialTest, TheExtraMovesOfALessonAreFree)
+{
+    Start("gybg ppbp gbyg", {}, MovesXml(1));
+    const int coins = StorageController::Instance()->Progress().Coins();
+    Teach("FUERefillMovesAction");
+    Play("swap 3,1 2,1\nwait-for window Match3FUE\ntap OutOfMoves/Buy\nwait-for closed OutOfMoves\nwait 2");
+    ExpectEnd();
+    EXPECT_GT(MovesLeft(), 0);
+    EXPECT_EQ(StorageController::Instance()->Progress().Coins(), coins);
+}
+
+} // namespace
