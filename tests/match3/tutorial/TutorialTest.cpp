@@ -45,7 +45,7 @@ protected:
         AddAsset(path + ".asset", fmt::format(R"({{"type": "FUEMechanic", "actions": [{{"type": "{}", {} "data": {{{}
             "popupTextKey": "match3fue.goal", "popupShownPositions": [[0, -660], [0, 460], [0, 0]]}}}}]}})", kind, fields, data));
         ended = false;
-        Session().Owner()->GetOrAddComponent<FUEController>()->StartTutor(path, engine::Assets::Load<FUEMechanic>(path), false, [this] { ended = true; });
+        Session().Owner()->GetOrAddComponent<Match3Engine::FUEController>()->StartTutor(path, engine::Assets::Load<FUEMechanic>(path), false, [this] { ended = true; });
         gametool::Wait(1.5);
     }
 
@@ -101,8 +101,8 @@ TEST_P(LessonTest, ItIsPlayedByTouchAndHandsTheLevelOver)
     Asset<FUEAction> played;
     for (const std::string& gesture : lesson.gestures) {
         SCOPED_TRACE(gesture + "\n" + gametool::DescribeBoard());
-        ASSERT_TRUE(gametool::WaitUntil([&] { return FUEController::actionCurrent != played && Window()->IsWindowVisible(); }, 10));
-        played = FUEController::actionCurrent;
+        ASSERT_TRUE(gametool::WaitUntil([&] { return Match3Engine::FUEController::actionCurrent != played && Window()->IsWindowVisible(); }, 10));
+        played = Match3Engine::FUEController::actionCurrent;
         gametool::Wait(1.1);
         EXPECT_GT(Window()->root->ChildCount(), 0) << "nothing is pointed at";
         Play("expect not overflow\nexpect not raw-key");
@@ -144,7 +144,7 @@ TEST_F(TutorialTest, OnlyTheTaughtSwapWorksAndALessonLeftHalfWayComesAgain)
     EXPECT_EQ(Picture(), before);
 
     Start("gybg ppbp gbyg");
-    EXPECT_FALSE(FUEMatchSlotsAction::showingMatch || FUEController::fueInProgress);
+    EXPECT_FALSE(FUEMatchSlotsAction::showingMatch || Match3Engine::FUEController::fueInProgress);
     ExpectFreePlay();
     EXPECT_FALSE(IsCompleted("first_matches"));
 }

@@ -72,6 +72,8 @@ bool HasCollected(Arguments& arguments, std::string& seen)
 const Registered<ScriptCommand> commands{
     {"level", "NUMBER | FILE.xml | \"rgb ... ...\" [--seed N] [--as NUMBER]",
      "Opens a level, a file or a sketch (LevelSketch.h), until it takes input.", Level},
+    {"lesson", "NUMBER", "Opens a level with its tutorial, which `level` skips.",
+     [](Arguments& arguments) { OpenLesson(static_cast<int>(arguments.Number())); }},
     {"swap", "X,Y X,Y", "Drags from one cell to another; 0,0 is the lower left.", Swap},
     {"tap-cell", "X,Y", "Taps a cell.", [](Arguments& arguments) { TapCell(NextCell(arguments)); }},
     {"rest", "[SECONDS]", "Waits until the board rests.", Rest},

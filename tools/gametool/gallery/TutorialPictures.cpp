@@ -10,7 +10,7 @@ GalleryEntry Lesson(const std::string& variant, int level)
 {
     return {"windows/Match3FUE" + variant, [level] {
                 OpenLesson(level);
-                Wait(2.2);
+                Wait(2.8);
             }};
 }
 
