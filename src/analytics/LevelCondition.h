@@ -10,7 +10,10 @@ struct LevelCondition {
     static void Describe(TypeBuilder<LevelCondition>& type);
 
     bool IsReady(ComparerType comparerType, Match3Type type, const std::string& key, int level) const;
-    bool IsEqual(Match3Type type, const std::string& key, int level) const { return IsReady(ComparerType::Equal, type, key, level); }
+    bool IsEqual(Match3Type type, const std::string& key, int level) const
+    {
+        return IsReady(ComparerType::Equal, type, key, level);
+    }
 
     Match3Type match3Type = Match3Type::Default;
     std::string match3TypeKey;

@@ -33,7 +33,8 @@ FUEData& Completed()
 
 ENGINE_TYPE_NAMED(FUEController, Component, "Match3FUEController");
 
-void FUEController::StartTutor(const std::string& key, Asset<FUEMechanic> fueMechanic, bool shouldRepeatFUE, Action onEnd)
+void FUEController::StartTutor(const std::string& key, Asset<FUEMechanic> fueMechanic, bool shouldRepeatFUE,
+                               Action onEnd)
 {
     Abandon();
     callback = std::move(onEnd);

@@ -20,7 +20,8 @@ public:
     static inline bool skip = false;
 
     /// `callback` comes once, when the tutorial ends or is stopped; at once if it was completed before.
-    virtual void StartTutor(const std::string& currentFUE, Asset<FUEMechanic> fueMechanic, bool shouldRepeatFUE, Action callback);
+    virtual void StartTutor(const std::string& currentFUE, Asset<FUEMechanic> fueMechanic, bool shouldRepeatFUE,
+                            Action callback);
     virtual void SaveTutor();
     void CallFUEEnd();
     /// Gives the scene back now. The running step still waits for its condition.

@@ -23,7 +23,8 @@ void FueMatch3Storage::Describe(TypeBuilder<FueMatch3Storage>& type)
     ENGINE_FIELDS(type, disableFUE, fues);
 }
 
-const FUEMatch3Condition* FUEMatch3Data::GetMatch3FUE(int level, Match3Type match3Type, const std::string& match3Key) const
+const FUEMatch3Condition* FUEMatch3Data::GetMatch3FUE(int level, Match3Type match3Type,
+                                                      const std::string& match3Key) const
 {
     for (const FUEMatch3Condition& condition : conditions)
         if (condition.level == level && condition.match3Type == match3Type && condition.match3Key == match3Key)

@@ -24,8 +24,14 @@ namespace {
 
 class TutorialTest : public BoardTest {
 protected:
-    static Ref<UIMatch3FUEWindow> Window() { return UIMainController::Instance()->GetWindow<UIMatch3FUEWindow>("Match3FUE"); }
-    static bool IsCompleted(const std::string& key) { return StorageController::Instance()->Data().fueData.IsFueCompleted(key); }
+    static Ref<UIMatch3FUEWindow> Window()
+    {
+        return UIMainController::Instance()->GetWindow<UIMatch3FUEWindow>("Match3FUE");
+    }
+    static bool IsCompleted(const std::string& key)
+    {
+        return StorageController::Instance()->Data().fueData.IsFueCompleted(key);
+    }
 
     static void ExpectFreePlay()
     {
@@ -43,9 +49,11 @@ protected:
     {
         const std::string path = fmt::format("lesson{}", ++lessons);
         AddAsset(path + ".asset", fmt::format(R"({{"type": "FUEMechanic", "actions": [{{"type": "{}", {} "data": {{{}
-            "popupTextKey": "match3fue.goal", "popupShownPositions": [[0, -660], [0, 460], [0, 0]]}}}}]}})", kind, fields, data));
+            "popupTextKey": "match3fue.goal", "popupShownPositions": [[0, -660], [0, 460], [0, 0]]}}}}]}})",
+                                              kind, fields, data));
         ended = false;
-        Session().Owner()->GetOrAddComponent<Match3Engine::FUEController>()->StartTutor(path, engine::Assets::Load<FUEMechanic>(path), false, [this] { ended = true; });
+        Session().Owner()->GetOrAddComponent<Match3Engine::FUEController>()->StartTutor(
+            path, engine::Assets::Load<FUEMechanic>(path), false, [this] { ended = true; });
         gametool::Wait(1.5);
     }
 
@@ -81,12 +89,21 @@ const Lesson Lessons[] = {
     {6, {"swap 3,3 4,3"}, 1},
     {7, {Arm, "tap-cell 4,3"}, 0, BoosterType::WoodenSpoon},
     {8, {"swap 4,4 5,4"}, 1},
-    {9, {Anywhere}}, {10, {Anywhere}}, {11, {Anywhere}}, {12, {Anywhere}},
+    {9, {Anywhere}},
+    {10, {Anywhere}},
+    {11, {Anywhere}},
+    {12, {Anywhere}},
     {13, {Arm, "swap 3,5 3,4"}, 0, BoosterType::OvenMitten},
-    {14, {Anywhere}}, {15, {Anywhere}}, {16, {Anywhere}},
+    {14, {Anywhere}},
+    {15, {Anywhere}},
+    {16, {Anywhere}},
     {17, {Arm, "tap-cell 3,1"}, 0, BoosterType::PastryBag},
     {21, {Arm, "tap-cell 6,3"}, 0, BoosterType::CakeSpade},
-    {22, {Anywhere}}, {23, {Anywhere, Anywhere}}, {27, {Anywhere}}, {30, {Anywhere}}, {32, {Anywhere}},
+    {22, {Anywhere}},
+    {23, {Anywhere, Anywhere}},
+    {27, {Anywhere}},
+    {30, {Anywhere}},
+    {32, {Anywhere}},
 };
 
 class LessonTest : public TutorialTest, public testing::WithParamInterface<Lesson> {};
@@ -101,14 +118,16 @@ TEST_P(LessonTest, ItIsPlayedByTouchAndHandsTheLevelOver)
     Asset<FUEAction> played;
     for (const std::string& gesture : lesson.gestures) {
         SCOPED_TRACE(gesture + "\n" + gametool::DescribeBoard());
-        ASSERT_TRUE(gametool::WaitUntil([&] { return Match3Engine::FUEController::actionCurrent != played && Window()->IsWindowVisible(); }, 10));
+        ASSERT_TRUE(gametool::WaitUntil(
+            [&] { return Match3Engine::FUEController::actionCurrent != played && Window()->IsWindowVisible(); }, 10));
         played = Match3Engine::FUEController::actionCurrent;
         gametool::Wait(1.1);
         EXPECT_GT(Window()->root->ChildCount(), 0) << "nothing is pointed at";
         Play("expect not overflow\nexpect not raw-key");
         if (gesture == Arm) {
             stock = GameController::Instance()->GetBoosterCount(*lesson.booster);
-            const auto button = HUDController::Instance()->boosterButtons.at(int(*lesson.booster) - int(BoosterType::WoodenSpoon));
+            const auto button =
+                HUDController::Instance()->boosterButtons.at(int(*lesson.booster) - int(BoosterType::WoodenSpoon));
             gametool::Tap(engine::RectTransform::Of(button->Owner()).ScreenCenter());
         } else {
             Play(gesture);
@@ -131,7 +150,8 @@ TEST_P(LessonTest, ItIsPlayedByTouchAndHandsTheLevelOver)
     ExpectFreePlay();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LessonTest, testing::ValuesIn(Lessons), [](const auto& info) { return fmt::format("Level{}", info.param.level); });
+INSTANTIATE_TEST_SUITE_P(Shipped, LessonTest, testing::ValuesIn(Lessons),
+                         [](const auto& info) { return fmt::format("Level{}", info.param.level); });
 
 TEST_F(TutorialTest, OnlyTheTaughtSwapWorksAndALessonLeftHalfWayComesAgain)
 {
@@ -161,7 +181,7 @@ TEST_F(TutorialTest, AStepThatHoldsTheBoardLetsGoWhenItsTimeIsUp)
 TEST_F(TutorialTest, TheBombStepWaitsForThePlayerToMakeOne)
 {
     Start("bygybg ygpgyb ppbpgy gbygbr", {}, "<seed>3</seed>");
-    Teach("FUEFindBombAction", R"("inTask": true,)", fmt::format(R"("idChip": {},)", int(ChipType::Bomb_V)));
+    Teach("FUEFindBombAction", R"("inTask": true,)", R"("idChip": 4,)");
     EXPECT_FALSE(Window()->IsWindowVisible());
     Swap({2, 2}, {2, 1});
     Play("wait-for window Match3FUE\ntap-cell 2,1");

@@ -89,7 +89,8 @@ void FUEAction::ShowPopup(Vec2 showPos, Vec2 /*hidePos*/, const std::string& tex
     textKey.empty() ? window.HideTextBox() : window.ShowTextBox(textKey);
 }
 
-void FUEAction::ShowMask(const FUEMaskProperties& data, Vec2 position, float fromOpacity, float toOpacity, float fromScale, float toScale, float duration)
+void FUEAction::ShowMask(const FUEMaskProperties& data, Vec2 position, float fromOpacity, float toOpacity,
+                         float fromScale, float toScale, float duration)
 {
     constexpr float FullDarkness = 0.5f;
     UIFUEMaskController& mask = *FUEController::fueInProgress->mask;

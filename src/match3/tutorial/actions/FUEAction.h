@@ -26,7 +26,8 @@ public:
     /// Opens the window, which removes all pointers: make them afterwards.
     virtual void ShowPopup(Vec2 showPos, Vec2 hidePos, const std::string& textKey, bool fixedPos);
     /// An opacity of 1 is half dark.
-    virtual void ShowMask(const FUEMaskProperties& data, Vec2 position, float fromOpacity, float toOpacity, float fromScale, float toScale, float duration);
+    virtual void ShowMask(const FUEMaskProperties& data, Vec2 position, float fromOpacity, float toOpacity,
+                          float fromScale, float toScale, float duration);
     virtual void HidePopup(float delay);
     virtual void HideMask(float delay);
     /// Makes the step's pointers; the kinds place them.

@@ -30,9 +30,7 @@ FUEArmedBoosterAction::Handler FUEArmedBoosterAction::GetHandler() const
     case BoosterType::WoodenSpoon: return tapped(WoodenSpoonBoosterHandlerVisitor::GetInstance());
     case BoosterType::PastryBag: return tapped(PastryBagBoosterHandlerVisitor::GetInstance());
     case BoosterType::CakeSpade: return tapped(CakeSpadeBoosterHandlerVisitor::GetInstance());
-    default:
-        auto& mitten = OvenMittenBoosterHandlerVisitor::GetInstance();
-        return {mitten, mitten.OnSwapFinished};
+    default: auto& mitten = OvenMittenBoosterHandlerVisitor::GetInstance(); return {mitten, mitten.OnSwapFinished};
     }
 }
 
@@ -42,7 +40,9 @@ Routine FUEArmedBoosterAction::PlayAction()
     ControlAssistant::main->SetVisitor(GetHandler().visitor);
     SetAvailColliders(true);
     GameController::Instance()->SelectBooster(booster);
-    HUDController::Instance()->boosterButtons.at(static_cast<int>(booster) - static_cast<int>(BoosterType::WoodenSpoon))->HightlightMatch3Slots(true);
+    HUDController::Instance()
+        ->boosterButtons.at(static_cast<int>(booster) - static_cast<int>(BoosterType::WoodenSpoon))
+        ->HightlightMatch3Slots(true);
     GetHandler().hook = std::bind_front(&FUEArmedBoosterAction::OnUsed, this);
 }
 

@@ -86,7 +86,10 @@ Routine FUEFindBombAction::PlayAction()
     inTask = false;
     SetAllColliders(true);
     // Both at once: a cascade may set the bomb off before the board is still.
-    co_await Until([this] { return CellOf(GetPumpkinPowerup()) && SessionAssistant::main->CanIWait() && SessionAssistant::main->CanIFinish(); });
+    co_await Until([this] {
+        return CellOf(GetPumpkinPowerup()) && SessionAssistant::main->CanIWait() &&
+               SessionAssistant::main->CanIFinish();
+    });
     inTask = true;
     SetAllColliders(false);
     centerSlot = CellOf(GetPumpkinPowerup());
@@ -176,7 +179,8 @@ void FUEUseEnergyAction::ChoosePartner()
 {
     nearSlot = {};
     for (const Side candidate : {Side::Top, Side::Bottom}) {
-        if (const Ref<Slot> slot = centerSlot.slot->GetNearSlot(candidate); slot && !SessionAssistant::IsSlotLocked(slot, false)) {
+        if (const Ref<Slot> slot = centerSlot.slot->GetNearSlot(candidate);
+            slot && !SessionAssistant::IsSlotLocked(slot, false)) {
             side = candidate;
             nearSlot = SceneSlot(slot);
             return;

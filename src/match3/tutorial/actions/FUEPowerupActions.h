@@ -79,7 +79,8 @@ private:
 
 /// Lets the player make a rainbow, and then has them swap it upward or downward. Its popup places are for a rainbow
 /// in the lower half of the board, in the upper, and in the middle.
-class FUEUseEnergyAction : public FUEStep<FUEPowerupAction, FUESimpleWithAdditionalItemsStepData, FUEWaitUntilMoveCondition> {
+class FUEUseEnergyAction
+    : public FUEStep<FUEPowerupAction, FUESimpleWithAdditionalItemsStepData, FUEWaitUntilMoveCondition> {
 public:
     Routine PlayAction() override;
     FUECondition& GetActionFinishCondition() override;

@@ -27,7 +27,8 @@ constexpr float GoalPause = 1;
 
 Ref<BoosterButton> ButtonOf(BoosterType type)
 {
-    return HUDController::Instance()->boosterButtons.at(static_cast<int>(type) - static_cast<int>(BoosterType::WoodenSpoon));
+    return HUDController::Instance()->boosterButtons.at(static_cast<int>(type) -
+                                                        static_cast<int>(BoosterType::WoodenSpoon));
 }
 
 Event<>& ClicksOf(BoosterType type)
@@ -100,7 +101,9 @@ void FUEBoosterPanelAction::GiveBooster() const
     if (game->GetBoosterCount(boosterType) > 0)
         game->AddBooster(boosterType, -1);
     game->AddBooster(boosterType, 1);
-    BackOffice::ProductMovements(AnalyticsConstants::GetProductByBooster(boosterType), AnalyticsConstants::GetMovementSourceId(LevelLoadController::Match3Type), BackOffice::Rewarded, 1, 0, "Match3");
+    BackOffice::ProductMovements(AnalyticsConstants::GetProductByBooster(boosterType),
+                                 AnalyticsConstants::GetMovementSourceId(LevelLoadController::Match3Type),
+                                 BackOffice::Rewarded, 1, 0, "Match3");
 }
 
 Routine FUEEnergyBarAction::PlayAction()

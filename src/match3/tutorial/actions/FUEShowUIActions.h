@@ -20,7 +20,8 @@ protected:
 };
 
 /// Lights a booster's button until it is tapped, and gives one to a player who has none.
-class FUEBoosterPanelAction : public FUEStep<FUEShowUIAction, FUESearchBoosterPanelStepData, FUEWaitUntilButtonClickedStepData> {
+class FUEBoosterPanelAction
+    : public FUEStep<FUEShowUIAction, FUESearchBoosterPanelStepData, FUEWaitUntilButtonClickedStepData> {
 public:
     static void Describe(TypeBuilder<FUEBoosterPanelAction>& type);
 

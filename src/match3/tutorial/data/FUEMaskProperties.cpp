@@ -9,7 +9,8 @@ namespace Match3Engine {
 
 void FUEMaskProperties::Describe(TypeBuilder<FUEMaskProperties>& type)
 {
-    ENGINE_FIELDS(type, isOn, sprite, position, size, slice, pivot, scale, additionalScale, flipXY, mirrorX, mirrorY, opacity);
+    ENGINE_FIELDS(type, isOn, sprite, position, size, slice, pivot, scale, additionalScale, flipXY, mirrorX, mirrorY,
+                  opacity);
 }
 
 FUEMaskProperties FUEMaskProperties::Copy() const

@@ -26,7 +26,8 @@ Vec2 CenterOf(Ref<Component> element)
 Vec2 GoalPoint(std::optional<Vec3> position, std::string_view kind, int id)
 {
     if (!position)
-        LogError("{} {} {} {}.GetPosition() of id: {}", EnumName(LevelLoadController::Match3Type), LevelLoadController::LevelKey, LevelLoadController::GetCurrentLevelNum(), kind, id);
+        LogError("{} {} {} {}.GetPosition() of id: {}", EnumName(LevelLoadController::Match3Type),
+                 LevelLoadController::LevelKey, LevelLoadController::GetCurrentLevelNum(), kind, id);
     return Vec2(position.value_or(Vec3(0)));
 }
 
@@ -98,7 +99,9 @@ Vec2 FUESearchTaskPanelStepData::GetPosition() const
 
 Vec2 FUERefillMovesStepData::GetPosition() const
 {
-    return Vec2(UIMainController::Instance()->GetWindow<UIOutOfMovesWindow>("OutOfMoves")->PlayButtonTransform->WorldPosition());
+    return Vec2(UIMainController::Instance()
+                    ->GetWindow<UIOutOfMovesWindow>("OutOfMoves")
+                    ->PlayButtonTransform->WorldPosition());
 }
 
 } // namespace Match3Engine

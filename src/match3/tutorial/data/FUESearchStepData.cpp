@@ -82,7 +82,8 @@ std::vector<Vec2> FUESearchItemsImmovableStepData::GetPositions() const
 {
     std::vector<Vec2> points;
     for (const Ref<Immovable>& layer : SceneObject::FindAll<Immovable>())
-        if (const Vec2 point(layer->WorldPosition()); layer->id == immovableId && std::ranges::count(points, point) == 0)
+        if (const Vec2 point(layer->WorldPosition());
+            layer->id == immovableId && std::ranges::count(points, point) == 0)
             points.push_back(point);
     return points;
 }
@@ -125,7 +126,8 @@ void FUESearchWallsStepData::Describe(TypeBuilder<FUESearchWallsStepData>& type)
 std::vector<Vec2> FUESearchWallsStepData::GetPositions() const
 {
     return CellsWhere([this](const Slot& slot) {
-        return slot.rightWall == rightWall && slot.leftWall == leftWall && slot.topWall == topWall && slot.bottomWall == bottomWall;
+        return slot.rightWall == rightWall && slot.leftWall == leftWall && slot.topWall == topWall &&
+               slot.bottomWall == bottomWall;
     });
 }
 

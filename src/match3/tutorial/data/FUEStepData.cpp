@@ -37,7 +37,8 @@ void FUESlotStepData::Describe(TypeBuilder<FUESlotStepData>& type)
 float FUEBaseStepData::GetScale() const
 {
     constexpr float DesignAspect = 9.f / 16;
-    const float diagonal = glm::distance(FieldCamera::WorldToScreenPoint(Vec3(FieldAssistant::main->slotOffset)), FieldCamera::WorldToScreenPoint(Vec3(0)));
+    const float diagonal = glm::distance(FieldCamera::WorldToScreenPoint(Vec3(FieldAssistant::main->slotOffset)),
+                                         FieldCamera::WorldToScreenPoint(Vec3(0)));
     const Vec2 screen = Screen::Size();
     const float unitsPerPixel = UIMainController::Instance()->canvasScaler->referenceResolution.x / screen.x;
     const float widening = std::max(screen.x / screen.y / DesignAspect, 1.f);

@@ -34,7 +34,10 @@ struct FUEWithAdditionalItemsStepData : FUEBaseStepData {
     static void Describe(TypeBuilder<FUEWithAdditionalItemsStepData>& type);
 
     /// None for an item beyond the list.
-    Vec2 OffsetOf(size_t item) const { return item < additionalItemsOffset.size() ? additionalItemsOffset[item] : Vec2(0); }
+    Vec2 OffsetOf(size_t item) const
+    {
+        return item < additionalItemsOffset.size() ? additionalItemsOffset[item] : Vec2(0);
+    }
 
     std::vector<Ref<AdditionalItem>> additionalItems;
     std::vector<Vec2> additionalItemsOffset;

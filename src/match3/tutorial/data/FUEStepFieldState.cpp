@@ -15,7 +15,8 @@ void FUEStepFieldState::Coord::Describe(TypeBuilder<Coord>& type)
 
 void FUEStepFieldState::Describe(TypeBuilder<FUEStepFieldState>& type)
 {
-    ENGINE_FIELDS(type, availSlotsPos, centerSlotPos, nearSlotPos, maskTemplate, popupTemplate, additionalTemplates, popupShownPos, popupHidePos, popupShownPos2, popupHidePos2, popupItems, popupTextKey, collectID);
+    ENGINE_FIELDS(type, availSlotsPos, centerSlotPos, nearSlotPos, maskTemplate, popupTemplate, additionalTemplates,
+                  popupShownPos, popupHidePos, popupShownPos2, popupHidePos2, popupItems, popupTextKey, collectID);
 }
 
 } // namespace Match3Engine

@@ -13,7 +13,8 @@ ENGINE_TYPE(FUEShowMaskAction, Component);
 
 void FUEShowMaskAction::Describe(TypeBuilder<FUEShowMaskAction>& type)
 {
-    ENGINE_FIELDS(type, mask, data, fromScale, toScale, fromOpacity, toOpacity, duration, rootAdditionItem, additionalItemTemplate, onComplete);
+    ENGINE_FIELDS(type, mask, data, fromScale, toScale, fromOpacity, toOpacity, duration, rootAdditionItem,
+                  additionalItemTemplate, onComplete);
     ENGINE_REQUIRED(type, root);
 }
 

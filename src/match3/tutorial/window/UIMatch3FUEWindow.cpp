@@ -20,7 +20,8 @@ ENGINE_TYPE(UIMatch3FUEWindow, UIBaseWindow);
 void UIMatch3FUEWindow::Describe(TypeBuilder<UIMatch3FUEWindow>& type)
 {
     ENGINE_FIELDS(type, fixedTopPos, fixedBottomPos);
-    ENGINE_REQUIRED(type, textPanel, textElement, root, dir, mask, BackgroundAsButton, ButtonNeverShowAgain, closeButton, tween);
+    ENGINE_REQUIRED(type, textPanel, textElement, root, dir, mask, BackgroundAsButton, ButtonNeverShowAgain,
+                    closeButton, tween);
     ENGINE_METHODS(type, CloseWindowByButton, NeverShowAgain);
 }
 
