@@ -284,6 +284,16 @@ TEST_F(SpecialsTest, AFireworkAimsAtGroundFirstAndFiresFewerRocketsWhenTargetsRu
     EXPECT_EQ(CountOf<RocketFlyAnimation>(), 1u);
 }
 
+TEST_F(SpecialsTest, TheLevelCannotEndWhileARocketOfTheLastMoveFlies)
+{
+    Play("#####gbr# #####Frgy ######### ######### D########", {{'D', R"(grd="GROUND_EMPTY")"}},
+         MovesXml(1) + GoalXml(ChipType::Ground, 1));
+    gametool::SwapCells({7, 4}, {7, 3});
+    ASSERT_TRUE(RunUntil([] { return CountOf<RocketFlyAnimation>() > 0; }));
+    ASSERT_TRUE(RunUntil([] { return Session().CanIFinish(); }));
+    EXPECT_THAT(CellsOf(HitProbe::hits), testing::Contains("0,0"));
+}
+
 TEST_F(SpecialsTest, FireworksDropInUpToTheLevelsNumber)
 {
     Play("gbyrg byrgb -gbyr", {}, R"(<HelpBonusChips chance="100" max="2"/>)");

@@ -9,6 +9,7 @@
 #include "match3/board/chips/Chip.h"
 #include "match3/elements/items/Ground.h"
 #include "match3/level/FieldAssistant.h"
+#include "match3/session/Busy.h"
 #include "match3/session/SessionAssistant.h"
 #include "match3/session/rules/CollectLevelLogic.h"
 #include "match3/specials/effects/AudioAssistant.h"
@@ -100,6 +101,13 @@ Slots ChooseDestinations(int rocketCount)
     return destinations;
 }
 
+/// A rocket of the last move may still win the level, so the verdict waits for it.
+Routine HoldVerdict(float flightTime)
+{
+    const BusyHold hold(Busy::processing);
+    co_await Seconds(flightTime);
+}
+
 } // namespace
 
 ENGINE_TYPE(Firework, Component);
@@ -172,6 +180,8 @@ Routine Firework::TaskChipsDestroyRoutine(int rocketCount) const
         rocket->Initialize();
         hitTime = rocket->FlyTo(slot->WorldPosition());
         Blast::HitLater(slot, hitTime);
+        if (SessionAssistant::MovesCount() < 1)
+            StartOnBoard(HoldVerdict(hitTime));
         AudioAssistant::ShotForced(Constants::BombCrushSounds[0], hitTime - SoundShift);
     }
     co_await Seconds(hitTime);

@@ -40,6 +40,7 @@ void WavyLine::Prepare(float length, int (*draw)(int, int))
 bool WavyLine::Advance(bool clockRuns)
 {
     FollowEnds();
+    width = Clamp01(distance / minLength);
     if (clockRuns)
         timer += Time::Delta();
     if (timer > WiggleEnd)
@@ -64,7 +65,6 @@ void WavyLine::Stretch(float direction)
 
 void WavyLine::Bend(float calm)
 {
-    const float width = Clamp01(distance / minLength);
     line->SetPointCount(bend);
     for (int j = 0; j < bend; ++j) {
         const float t = static_cast<float>(j) / static_cast<float>(std::max(bend - 1, 1));

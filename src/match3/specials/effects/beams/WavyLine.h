@@ -39,6 +39,8 @@ private:
     int factorRandomIndex = 0;
     float timer = 0;
     float distance = 1;
+    /// The share of the full wave that shows; it trails `distance` by a frame.
+    float width = 0;
     float shift = 0;
 };
 
