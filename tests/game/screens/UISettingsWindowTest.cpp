@@ -1,3 +1,4 @@
+#include "core/app/AppUtils.h"
 #include "core/audio/AudioManager.h"
 #include "engine/app/Application.h"
 #include "game/GameController.h"
@@ -48,7 +49,8 @@ TEST_F(UISettingsWindowTest, LinksAndTheIdReachTheDevice)
     Play("window Settings\ntap Photos\ntap Support\ntap CopyId\nwait-for window CopyIDPopup\nwait-for closed "
          "CopyIDPopup");
     ASSERT_EQ(device.opened.size(), 2);
-    EXPECT_EQ(device.opened[0], "https://orvandel.example/go?app=instgram&pkg=" + device.app.packageName + "&chn=TEST");
+    EXPECT_EQ(device.opened[0],
+              "https://orvandel.example/go?app=instgram&pkg=" + device.app.packageName + "&chn=" + AppUtils::GetCHN());
     EXPECT_TRUE(device.opened[1].starts_with("mailto:support@"));
     EXPECT_NE(device.clipboard, "");
     EXPECT_EQ(device.clipboard, GameServer::Instance().GetUserTag());
