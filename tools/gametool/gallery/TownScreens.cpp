@@ -23,7 +23,7 @@ void ShowBusyTown()
     constexpr int Hour = 3600;
     ShowTown();
     const Ref<GameController> game = GameController::Instance();
-    game->SetMatch3Level(45);
+    GameController::GetProgress().MaxMatch3Level = 45;
     game->UseInfinityLives(2 * Hour);
     game->UseInfinityDoubleChip(Hour / 2);
     const Ref<KelpSocialController> social = KelpSocialController::CreateInstance(true);
@@ -33,6 +33,7 @@ void ShowBusyTown()
     const Ref<UIGameWindow> screen = game->GameUI;
     screen->starTourRank = 6;
     screen->UpdateElements();
+    screen->SetupLevelButton();
     screen->UpdateStarTourIcon(-1);
     screen->UpdateClanTourIcon();
     screen->ShowTurnplateBtn();

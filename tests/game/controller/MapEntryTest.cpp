@@ -1,0 +1,82 @@
+#include "engine/ui/controls/Button.h"
+#include "game/settings/GameSettings.h"
+#include "player/boosters/BoostersSettings.h"
+#include "support/TownTest.h"
+
+using namespace engine;
+using gametool::Play;
+
+namespace {
+
+class MapEntryTest : public TownTest {
+protected:
+    RoutineHandle ReturnFromWin(int nextLevel, int coins)
+    {
+        ReachLevel(nextLevel);
+        game->curLvCoinCount = coins;
+        game->showNext = true;
+        return game->StartRoutine(game->EventsAndGiftBoxCheckRoutine());
+    }
+};
+
+TEST_F(MapEntryTest, PaysTheCoinsOnceThenOpensTheNextLevel)
+{
+    const RoutineHandle entry = ReturnFromWin(3, 137);
+    RunSeconds(0.5);
+    EXPECT_FALSE(screen->LevelButton->interactable);
+    EXPECT_EQ(TextOf("PlayArea/LevelButton/Label"), "Level 1");
+
+    ASSERT_TRUE(RunUntil([&] { return entry.IsDone(); }));
+    RunSeconds(1);
+    game->CreditPendingLevelCoins();
+    EXPECT_EQ(game->GetCoins(), 1137);
+    EXPECT_EQ(TextOf("PlayArea/LevelButton/Label"), "Level 3");
+    EXPECT_EQ(OpenWindows(), "UIMatch3TaskWindow|GameUI");
+    EXPECT_TRUE(screen->LevelButton->interactable);
+}
+
+TEST_F(MapEntryTest, CoinsThatArePendingOrFlyingCanBePaidAtOnce)
+{
+    for (const double seconds : {0.1, 0.45}) {
+        const int before = game->GetCoins();
+        const RoutineHandle entry = ReturnFromWin(3, 200);
+        game->showNext = false;
+        RunSeconds(seconds);
+        game->CreditPendingLevelCoins();
+        // A coin in the air pays for itself.
+        EXPECT_GE(game->GetCoins(), before + 197) << seconds;
+        RunSeconds(3);
+        EXPECT_TRUE(entry.IsDone());
+        EXPECT_EQ(game->GetCoins(), before + 200) << seconds;
+    }
+}
+
+TEST_F(MapEntryTest, TheBoosterPopupWaitsForOtherWindowsAndHoldsBackTheTaskWindow)
+{
+    screen->OnStarsButtonClick();
+    const RoutineHandle entry = ReturnFromWin(game->BoostersSettings()->GetBoosterMinMatch3Level(BoosterType::WoodenSpoon), 0);
+    RunSeconds(5);
+    EXPECT_EQ(OpenWindows(), "ReceiveKeys|GameUI");
+    Play("back\nwait 6");
+    EXPECT_EQ(OpenWindows(), "BoosterUnlocked|GameUI");
+    UIMainController::Instance()->CloseAllWindowByEscape();
+    RunSeconds(2.5);
+    EXPECT_FALSE(entry.IsDone());
+    RunSeconds(1.5);
+    EXPECT_EQ(OpenWindows(), "UIMatch3TaskWindow|GameUI");
+}
+
+TEST_F(MapEntryTest, TheLevelsThatOpenFeaturesGoThroughAndTheChefsGiftResetsTheStreak)
+{
+    const GameSettings& settings = *game->GameSettings();
+    for (const int level : {settings.DailyQuestOpenMatch3Level, settings.ClanOpenMatch3Level + 1,
+                            settings.StarTourAttendLevelLeast, settings.ChefsGiftOpenLevel}) {
+        Progress().WinningStreak = 2;
+        const RoutineHandle entry = ReturnFromWin(level, 10);
+        game->showNext = false;
+        EXPECT_TRUE(RunUntil([&] { return entry.IsDone(); })) << level;
+        EXPECT_EQ(Progress().WinningStreak, level == settings.ChefsGiftOpenLevel ? 0 : 2) << level;
+    }
+}
+
+} // namespace
