@@ -49,7 +49,7 @@ TEST_F(TournamentsTest, TheStarCheckSetsStateRankAndCountdown)
 
 TEST_F(TournamentsTest, TheClanCountdownIgnoresTheTimeZone)
 {
-    Clock::SetUtcOffset(5 * 3600);
+    Clock::SetUtcOffset(TimeSpan::FromHours(5));
     Answer(RemoteTriggerType::CheckClanTour, 2, "week");
     RunSeconds(1.1);
     EXPECT_EQ(TextOf("Events/ClanTour/Clock/Time"), "01:59:59");
