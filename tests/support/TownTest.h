@@ -30,7 +30,10 @@ protected:
 
     Ref<SceneObject> Part(const std::string& path) const { return screen->Owner()->Find("Hud/" + path); }
     std::string TextOf(const std::string& path) const { return Part(path)->GetComponent<engine::Text>()->GetText(); }
-    bool IsShown(const std::string& group) const { return Part(group)->GetComponent<UITweenMoveAnimation>()->isElementShown; }
+    bool IsShown(const std::string& group) const
+    {
+        return Part(group)->GetComponent<UITweenMoveAnimation>()->isElementShown;
+    }
 
     /// Puts a blank window of that class in the place of the real one.
     template <class T>

@@ -54,7 +54,8 @@ TEST_F(MapEntryTest, CoinsThatArePendingOrFlyingCanBePaidAtOnce)
 TEST_F(MapEntryTest, TheBoosterPopupWaitsForOtherWindowsAndHoldsBackTheTaskWindow)
 {
     screen->OnStarsButtonClick();
-    const RoutineHandle entry = ReturnFromWin(game->BoostersSettings()->GetBoosterMinMatch3Level(BoosterType::WoodenSpoon), 0);
+    const RoutineHandle entry =
+        ReturnFromWin(game->BoostersSettings()->GetBoosterMinMatch3Level(BoosterType::WoodenSpoon), 0);
     RunSeconds(5);
     EXPECT_EQ(OpenWindows(), "ReceiveKeys|GameUI");
     Play("back\nwait 6");

@@ -18,8 +18,10 @@ protected:
     {
         RemoteTriggerResponse response;
         response.status = status;
-        response.data = {.triggertype = static_cast<int>(kind), .tagint = phase,
-                         .taglong = DateTimeUtils::GetCurrentTime() + secondsLeft, .tagstring = tag};
+        response.data = {.triggertype = static_cast<int>(kind),
+                         .tagint = phase,
+                         .taglong = DateTimeUtils::GetCurrentTime() + secondsLeft,
+                         .tagstring = tag};
         game->RemoteTriggerCallback(response);
     }
 

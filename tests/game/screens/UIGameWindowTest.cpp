@@ -1,7 +1,7 @@
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/graphics/Sprite.h"
 #include "match3/level/LevelLoadController.h"
 #include "player/boosters/BoostersSettings.h"
 #include "support/TownTest.h"
@@ -17,7 +17,8 @@ using UIGameWindowTest = TownTest;
 
 TEST(UIGameWindowFormats, Countdowns)
 {
-    for (const auto& [seconds, text] : {std::pair{3725, "01:02:05"}, {125, "02:05"}, {90000, "01:00:00"}, {86405, "00:05"}})
+    for (const auto& [seconds, text] :
+         {std::pair{3725, "01:02:05"}, {125, "02:05"}, {90000, "01:00:00"}, {86405, "00:05"}})
         EXPECT_EQ(UIGameWindow::GetTimeFormat(seconds), text);
     EXPECT_EQ(UIGameWindow::GetDailyTimeFormat(86399), "23:59:59");
     EXPECT_EQ(UIGameWindow::GetDailyTimeFormat(86400), "2 Days");
@@ -69,13 +70,18 @@ TEST_F(UIGameWindowTest, TheDoubleCollectBadgeCountsBesideTheLivesAndGoesWithIts
 
 TEST_F(UIGameWindowTest, ThePlayButtonShowsTheLevelAndItsGrade)
 {
-    struct Case { int level; std::string colour, label; };
+    struct Case {
+        int level;
+        std::string colour, label;
+    };
     for (const Case& c : {Case{45, "red", "Hard"}, {57, "green", ""}, {69, "purple", "Super Hard"}}) {
         ReachLevel(c.level);
         screen->SetupLevelButton();
         EXPECT_EQ(TextOf("PlayArea/LevelButton/Label"), "Level " + std::to_string(c.level));
-        EXPECT_EQ(screen->LevelButton->GetComponent<Image>()->GetSprite(), Assets::Load<Sprite>("ui/controls#button_" + c.colour));
-        EXPECT_EQ(Part("PlayArea/LevelButton/Grade")->IsActive() ? TextOf("PlayArea/LevelButton/Grade/Label") : "", c.label);
+        EXPECT_EQ(screen->LevelButton->GetComponent<Image>()->GetSprite(),
+                  Assets::Load<Sprite>("ui/controls#button_" + c.colour));
+        EXPECT_EQ(Part("PlayArea/LevelButton/Grade")->IsActive() ? TextOf("PlayArea/LevelButton/Grade/Label") : "",
+                  c.label);
     }
 }
 
@@ -124,8 +130,8 @@ TEST_F(UIGameWindowTest, TheHudReturnsHoweverTheSettingsWereOpened)
 
 TEST_F(UIGameWindowTest, NoButtonStrandsThePlayer)
 {
-    for (const char* button : {"ShopTab/Icon", "ClanTab/Icon", "RankTab/Icon", "Lives", "Wallet/Coins", "Wallet/Stars", "Share",
-                               "Achievements", "Episode"}) {
+    for (const char* button : {"ShopTab/Icon", "ClanTab/Icon", "RankTab/Icon", "Lives", "Wallet/Coins", "Wallet/Stars",
+                               "Share", "Achievements", "Episode"}) {
         Play(fmt::format("tap {}\nwait 3", button));
         if (OpenWindows() != "GameUI")
             Play("back\nwait 1");
