@@ -18,5 +18,7 @@ install_packages() {
 build() {
     [[ -f build/$1/build.ninja ]] || cmake --preset "$1"
     local targets=("${@:2}")
-    cmake --build "build/$1" --target "${targets[@]:-all}"
+    # Huge pages spare the compiler most of its page faults, which are dear in a virtual machine.
+    GLIBC_TUNABLES=glibc.malloc.hugetlb=1:glibc.malloc.top_pad=67108864 \
+        cmake --build "build/$1" --target "${targets[@]:-all}"
 }
