@@ -24,3 +24,13 @@ void SceneLoader::LoadInitialBundles()
 {
     Pending();
 }
+
+void SceneLoader::StartFacebook()
+{
+    Pending();
+}
+
+void SceneLoader::LoadGarden()
+{
+    Pending();
+}

@@ -153,3 +153,24 @@ void GameController::SetUserInput(const std::string& key, const std::string& val
     _userInput.push_back({key, value});
     StorageController::Instance()->SaveAll(false);
 }
+
+void GameController::SoftReset()
+{
+    Pending();
+}
+
+void GameController::TryGetABTestGroup(int, const std::string&)
+{
+    Pending();
+}
+
+bool GameController::PushEnabled()
+{
+    Pending();
+    return false;
+}
+
+void GameController::SetPushEnabled(bool)
+{
+    Pending();
+}
