@@ -29,5 +29,10 @@ public:
     static void TrackStartBundlesLoading(const TrackBundlesData&) { Pending(); }
     static void TrackEndBundlesLoading(const TrackBundlesData&) { Pending(); }
     static void TrackTryAgainBundlesLoading(const TrackBundlesData&) { Pending(); }
+    static void AppPauseTrue(const TrackAppPauseTrue&) { Pending(); }
+    /// Checks the connection, then uploads what is waiting.
+    static void UploadEventInfoForce() { Pending(); }
+    /// Writes the events that wait for a connection to their file.
+    static void SaveOfflineData() { Pending(); }
     static void LevelStat(const ::LevelStat::Table& /*data*/) { Pending(); }
 };

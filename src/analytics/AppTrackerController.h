@@ -17,4 +17,5 @@ public:
     static void TrackerCoinSpentRegDayEvents(int /*coins*/) { Pending(); }
     static void TrackerUseFreeLivesRegDayEvents(int /*count*/) { Pending(); }
     static void TrackerUseCoinLivesEvents() { Pending(); }
+    static void TrackerOnlineTimeRegDayEventEvents() { Pending(); }
 };

@@ -40,6 +40,25 @@ struct TrackUnsyncData {
     bool isDepositor = false;
 };
 
+/// The game went into the background: where the player was and what they had.
+struct TrackAppPauseTrue {
+    std::string leftTime;
+    std::string scene_name;
+    std::string ui_id;
+    int is_ad = 0;
+    int levelId = 0;
+    int levelVer = 0;
+    int currentCoins = 0;
+    int isInfiniteLives = 0;
+    int currentLives = 0;
+    int inboxLives = 0;
+    int winningStreak = 0;
+    int losingStreak = 0;
+    int degreeOfDifficulties = 0;
+    std::string gameVersion;
+    std::string dailyQuestProgress;
+};
+
 /// The player went to rate the game.
 struct TrackRateAppData {
     std::string screenSource;

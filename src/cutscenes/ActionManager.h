@@ -21,4 +21,10 @@ public:
         Pending();
         return false;
     }
+    /// Holds the running stage while a level is played.
+    static void Pause() { Pending(); }
+    static void Resume() { Pending(); }
+
+    /// The Facebook award stage may show its window.
+    static inline bool ShowFacebookAwardReady = false;
 };

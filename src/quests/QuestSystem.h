@@ -12,6 +12,8 @@ public:
     std::shared_ptr<Chapter> GetCurrentChapter() const { return Chapters.Get(CurrentChaperId); }
     std::shared_ptr<Quest> GetQuestByName(const std::string& name) const { return AllQuests.Get(name); }
     void UpdateQuestsRelations() { Pending(); }
+    /// Brings the quests up to date with a scene that has just loaded.
+    void OnSceneLoaded() { Pending(); }
 
     engine::OrderedMap<std::string, std::shared_ptr<Chapter>> Chapters;
     engine::OrderedMap<std::string, std::shared_ptr<Quest>> AllQuests;

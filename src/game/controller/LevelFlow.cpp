@@ -3,10 +3,14 @@
 #include "core/Pending.h"
 #include "engine/animation/skeleton/Skeleton.h"
 #include "match3/level/LevelLoadController.h"
+#include "match3/screens/entry/UIMatch3TaskWindow.h"
 #include "match3/screens/helper/Character.h"
 #include "match3/screens/hud/HUDController.h"
 #include "player/StorageController.h"
+#include "server/facebook/FacebookActions.h"
 #include "town/npc/NPCController.h"
+#include "ui/windows/UIConstants.h"
+#include "ui/windows/UIMainController.h"
 
 namespace {
 
@@ -37,12 +41,27 @@ bool GameController::TrySubstractHeart()
 
 void GameController::TryOpenMatch3TaskWindow()
 {
-    Pending();
+    if (UIMainController::Instance()->WindowCountInQueue() <= 1)
+        OnOpenMatch3TaskWindow();
 }
 
 void GameController::OnOpenMatch3TaskWindow()
 {
-    Pending();
+    const auto task = UIMainController::Instance()->GetWindow<UIMatch3TaskWindow>(UIConstants::WINDOW_MATCH3TASK);
+    if (!task)
+        return;
+    task->SetData(false, false, false);
+    task->OpenWindow();
+    HideGameUIHud();
+}
+
+void GameController::CheckForLevelCompletedReminders()
+{
+    try {
+        FacebookActions::TryOpenFacebookReminder();
+    } catch (const std::exception& failure) {
+        engine::LogError("GameController: the Facebook reminder fails: {}", failure.what());
+    }
 }
 
 void GameController::StartMatch3Level()

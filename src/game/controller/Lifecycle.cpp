@@ -7,6 +7,7 @@
 #include "cutscenes/ActionManager.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
+#include "events/EventController.h"
 #include "game/notifications/GameNotificationsManager.h"
 #include "game/settings/GameSettings.h"
 #include "platform/Device.h"
@@ -19,6 +20,8 @@
 #include "server/GameServer.h"
 #include "social/inbox/RequestsManager.h"
 #include "town/LocationController.h"
+#include "town/business/BuildManager.h"
+#include "ui/windows/UIMainController.h"
 
 using namespace engine;
 
@@ -50,6 +53,8 @@ void GameController::Init()
 void GameController::OnStart()
 {
     GameSpeed = KeyValueStore::GetFloat("gamespeed", 1);
+    if (StorageController::Instance()->HasProgress())
+        onlineTimeStart = StorageController::Instance()->Data().userData.onlineTime;
     Pending(); // Starts the town's features, and takes over the first `Reset` from `CreatePersistentManagers`.
 }
 
@@ -156,21 +161,26 @@ void GameController::SetUserInput(const std::string& key, const std::string& val
 
 void GameController::SoftReset()
 {
-    Pending();
+    buildManager = std::make_shared<Business::BuildManager>();
+    if (eventController)
+        eventController->Clear();
+    UIMainController::Instance()->CloseAllWindowByEscape();
+    StorageController::Instance()->WaitForReapply = true;
+    _softReset = true;
+}
+
+void GameController::ResetData()
+{
+    Reset();
+    _softReset = false;
+    if (eventController)
+        eventController->Restart();
+    OnSoftReset.Raise();
+    StorageController::Instance()->WaitForReapply = false;
+    StorageController::Instance()->SaveAll(false);
 }
 
 void GameController::TryGetABTestGroup(int, const std::string&)
-{
-    Pending();
-}
-
-bool GameController::PushEnabled()
-{
-    Pending();
-    return false;
-}
-
-void GameController::SetPushEnabled(bool)
 {
     Pending();
 }

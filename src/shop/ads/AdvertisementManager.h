@@ -30,8 +30,12 @@ public:
     void CountThreeRounds(bool /*forceReset*/) { Pending(); }
     bool IsReadyByRounds() const { return Closed(); }
     void ShowAfterLevelInterstitial() { Pending(); }
+    void ShowLoadingWindowBanner() { Pending(); }
 
     PlayType currentPlayType = PlayType::End;
+    /// A full-screen advertisement covers the game, and takes its focus.
+    bool isFullScreenShowing = false;
+    int bannerTimeZone = 0;
     /// Cleared to have the placements built from the save again.
     bool isFilled = false;
 

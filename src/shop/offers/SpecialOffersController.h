@@ -10,4 +10,6 @@ class SpecialOffersController {
 public:
     void UpdateTimedOffers() { Pending(); }
     void ShowRandomSpecialOffer(OfferLocation) { Pending(); }
+    /// Refreshes the offers' notices in the town.
+    void UpdateMapNotifications() { Pending(); }
 };

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Pending.h"
+
+/// Runs the live events: which are open, their timers and their town notices.
+class EventController {
+public:
+    /// Forgets every running event.
+    void Clear() { Pending(); }
+    /// Starts the events again from the save.
+    void Restart() { Pending(); }
+    /// Brings the events' state and town notices up to date.
+    void UpdateEvents() { Pending(); }
+};

@@ -1,0 +1,69 @@
+#include "core/DateTimeUtils.h"
+#include "core/KelpConstants.h"
+#include "engine/data/Files.h"
+#include "engine/data/KeyValueStore.h"
+#include "player/StorageController.h"
+#include "player/save/LocalStorage.h"
+#include "player/save/SaveUserData.h"
+#include "support/TownTest.h"
+
+using namespace engine;
+
+namespace {
+
+class FocusTest : public TownTest {
+protected:
+    static UserData& User() { return StorageController::Instance()->Data().userData; }
+};
+
+TEST_F(FocusTest, PushesAreOnUntilSwitchedOff)
+{
+    KeyValueStore::DeleteKey(KelpConstants::PushDisableKey);
+    EXPECT_TRUE(GameController::PushEnabled());
+    EXPECT_FALSE(GameController::HasPush());
+    GameController::DisablePushNotifications();
+    EXPECT_FALSE(GameController::PushEnabled());
+    EXPECT_TRUE(GameController::HasPush());
+    EXPECT_EQ(KeyValueStore::GetInt(KelpConstants::PushDisableKey), 1);
+    GameController::EnablePushNotifications();
+    EXPECT_TRUE(GameController::PushEnabled());
+    EXPECT_EQ(KeyValueStore::GetInt(KelpConstants::PushDisableKey), 0);
+}
+
+TEST_F(FocusTest, ALongAbsenceMakesTheGameEasierOnReturn)
+{
+    const std::pair<int, int> cases[] = {{172799, 0}, {172800, 20}, {345599, 20}, {345600, 30}, {-5, 0}};
+    for (const auto& [absence, bonus] : cases) {
+        const int wakeups = User().wakeupCount;
+        const int before = Progress().CurrentP;
+        User().lastLoginTime = DateTimeUtils::GetCurrentTime() - absence;
+        game->OnApplicationFocus(true);
+        EXPECT_EQ(Progress().CurrentP - before, bonus) << absence;
+        EXPECT_EQ(User().loginTimeDelta, absence) << absence;
+        EXPECT_EQ(User().wakeupCount, wakeups + 1) << absence;
+    }
+}
+
+TEST_F(FocusTest, LeavingRecordsThePlayTimeAndSaves)
+{
+    RunSeconds(3);
+    const int64_t before = User().onlineTime;
+    Files::Delete(LocalStorage::SavePath());
+    game->OnApplicationFocus(false);
+    EXPECT_GE(User().onlineTime, before + 3);
+    EXPECT_NEAR(User().lastLoginTime, DateTimeUtils::GetCurrentTime(), 1);
+    EXPECT_TRUE(Files::Exists(LocalStorage::SavePath()));
+}
+
+TEST_F(FocusTest, AfterTheDataIsRemovedNothingIsSavedAgain)
+{
+    GameController::DataRemove = true;
+    Files::Delete(LocalStorage::SavePath());
+    game->OnApplicationFocus(false);
+    EXPECT_FALSE(Files::Exists(LocalStorage::SavePath()));
+    game->OnApplicationQuit();
+    EXPECT_FALSE(Files::Exists(LocalStorage::SavePath()));
+    GameController::DataRemove = false;
+}
+
+} // namespace
