@@ -28,16 +28,17 @@ std::string Document(std::string_view content)
 
 TEST_F(LevelLoadControllerTest, TheSeedDecidesTheBoardAndHeadsTheMoveRecord)
 {
-    gametool::OpenLevel(2, 4242);
+    // A level whose cells draw their colours.
+    gametool::OpenLevel(12, 4242);
     const std::string first = Picture();
-    EXPECT_THAT(Session().manualMoves, testing::StartsWith("2|4242|"));
+    EXPECT_THAT(Session().manualMoves, testing::StartsWith("12|4242|"));
 
     Loader::LoadCurrLevel();
     Rest();
     EXPECT_EQ(Picture(), first);
     EXPECT_EQ(SceneObject::FindAll<Chip>().size(), Board().allSlots.size());
 
-    gametool::OpenLevel(2, 4243);
+    gametool::OpenLevel(12, 4243);
     EXPECT_NE(Picture(), first);
 }
 
@@ -55,17 +56,19 @@ TEST_F(LevelLoadControllerTest, SourcesGoInOrderAndNoBalanceIsInherited)
 {
     CreatePersistentManagers();
     const auto settings = ResourceManager::GetGeneralSettings();
-    engine::Files::Write(engine::DataFolder() + "/MainLevels/st001.xml", Document("<seed>1</seed>")).OrThrow();
-    engine::Files::Write(engine::DataFolder() + "/st001.xml", Document("<seed>2</seed>")).OrThrow();
+    // A number that no shipped level has, in each of three places.
+    AddAsset("leveldesign/MainLevels/st981.xml", Document(R"(<LevelBalance mvs="20"/><seed>3</seed>)"));
+    engine::Files::Write(engine::DataFolder() + "/MainLevels/st981.xml", Document("<seed>1</seed>")).OrThrow();
+    engine::Files::Write(engine::DataFolder() + "/st981.xml", Document("<seed>2</seed>")).OrThrow();
 
-    EXPECT_EQ(Loader::GetFieldData(1)->seed, 0);
+    EXPECT_EQ(Loader::GetFieldData(981)->seed, 3);
     EXPECT_NE(Loader::currLevelBalance, nullptr);
     settings->_useResourcesLevels = false;
-    EXPECT_EQ(Loader::GetFieldData(1)->seed, 1);
+    EXPECT_EQ(Loader::GetFieldData(981)->seed, 1);
     EXPECT_EQ(Loader::currLevelBalance, nullptr);
     EXPECT_EQ(Loader::GetFieldData(2)->LevelId, "st002");
     settings->_levelDesignMode = true;
-    EXPECT_EQ(Loader::GetFieldData(1)->seed, 2);
+    EXPECT_EQ(Loader::GetFieldData(981)->seed, 2);
     EXPECT_EQ(Loader::GetFieldData(4321), nullptr);
 }
 
