@@ -76,18 +76,20 @@ void TrySwap(SessionAssistant& session, Position from, Position to, std::vector<
         moves.push_back(move);
 }
 
-/// The cells of the special chips of one kind that the player could use.
+/// The cells of the special chips of one kind that the player could use. Only the colour takers report a chip that
+/// has lost its holder.
 template <class Special>
-void AddUsableCells(std::vector<Ref<Slot>>& cells)
+void AddUsableCells(std::vector<Ref<Slot>>& cells, bool reportsLostChip = false)
 {
     for (const Ref<Special>& special : FieldAssistant::GetCachedItems<Special>()) {
         const Ref<Chip> chip = special ? special->template GetComponent<Chip>() : nullptr;
         if (!chip || (chip->LockSwap() && chip->LockMatch()) || chip->move || chip->pathing ||
             chip->powerup == Powerup::None)
             continue;
-        if (!chip->parentSlot)
-            Log("SessionAssistant Bomb .. parentSlot is Null ");
-        else if (!SessionAssistant::IsSlotLocked(chip->GetSlot()))
+        if (!chip->parentSlot) {
+            if (reportsLostChip)
+                Log("SessionAssistant Bomb .. parentSlot is Null ");
+        } else if (!SessionAssistant::IsSlotLocked(chip->GetSlot()))
             cells.push_back(chip->GetSlot());
     }
 }
@@ -216,7 +218,7 @@ std::vector<Move> SessionAssistant::FindBombMoves()
 std::vector<Move> SessionAssistant::FindRainbowMoves()
 {
     std::vector<Ref<Slot>> cells;
-    AddUsableCells<Rainbow>(cells);
+    AddUsableCells<Rainbow>(cells, true);
 
     std::vector<Move> moves;
     for (const Ref<Slot>& slot : cells) {
@@ -236,7 +238,7 @@ std::vector<Move> SessionAssistant::FindRainbowMoves()
 std::vector<Move> SessionAssistant::FindSplashMoves()
 {
     std::vector<Ref<Slot>> cells;
-    AddUsableCells<Splash>(cells);
+    AddUsableCells<Splash>(cells, true);
 
     std::vector<Move> moves;
     for (const Ref<Slot>& slot : cells) {

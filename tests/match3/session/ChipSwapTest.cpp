@@ -1,5 +1,7 @@
 #include "engine/data/KeyValueStore.h"
 #include "gametool/soak/BoardFaults.h"
+#include "match3/board/content/ContentAssistant.h"
+#include "match3/elements/covers/BubbleAbility.h"
 #include "match3/session/AnimationAssistant.h"
 #include "match3/specials/chips/Bomb.h"
 #include "support/BoardTest.h"
@@ -111,6 +113,25 @@ TEST_F(ChipSwapTest, AChipThatOutlivesItsMatchCanBeSwappedAgain)
     Swap({3, 0}, {2, 0});
     ASSERT_TRUE(roped);
     EXPECT_FALSE(roped->LockSwap());
+
+    // A bubble takes the hit, and the chip stays where it was matched: in a line of three, and in four that make a
+    // bomb.
+    const struct {
+        const char* picture;
+        Position bubbled, from, to;
+    } cases[] = {{Plain, {0, 0}, {3, 0}, {2, 0}}, {"gyrbg rrbrp ybgyb", {0, 1}, {2, 2}, {2, 1}}};
+    for (const auto& [picture, at, from, to] : cases) {
+        SCOPED_TRACE(picture);
+        Start(picture);
+        const Ref<Chip> bubbled = ChipAt(at.x, at.y);
+        const auto bubble = ContentAssistant::main->GetItem<BubbleAbility>("1005_BubbleAbility");
+        bubble->Initialize(1);
+        bubbled->AddAbility(bubble);
+        Swap(from, to);
+        ASSERT_TRUE(bubbled && !bubble);
+        EXPECT_FALSE(bubbled->LockSwap());
+        EXPECT_THAT(gametool::BoardFaults(), IsEmpty());
+    }
 }
 
 TEST_F(ChipSwapTest, ATapCostsAMoveOnlyWhenTheChipGoesOff)
