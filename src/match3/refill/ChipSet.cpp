@@ -30,6 +30,7 @@ std::optional<int> ChipSet::DrawExtraChip()
 void ChipSet::Clear()
 {
     Log("20181006-- ChipSet.cs Clear()");
+    Strategy().Clear();
     _instance.reset();
 }
 
@@ -50,6 +51,7 @@ void ChipSet::SwitchToDodMode()
     if (!SessionAssistant::main->enableUserMoveRound)
         return;
     Log("dda:: 切换至动态掉落列表");
+    Strategy().Clear();
     Instance()._chipsetImpl = std::make_unique<DynChipsetForRound>();
 }
 

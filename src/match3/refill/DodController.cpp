@@ -40,14 +40,17 @@ void DodController::Update()
     if (!SessionAssistant::IsPlaying() || !session->enableUserMoveRound ||
         !SessionAssistant::logic->IsFirstMoveMaked() || !session->CanIGravityWithoutMatching() || session->isShuffling)
         return;
+    const bool debugMode = ResourceManager::GetGeneralSettings()->DebugMode();
+    if (debugMode)
+        HandleDebugKeysBeforeMaps();
     UpdateSlotExistMapNPassableSlotMap();
-    if (ResourceManager::GetGeneralSettings()->DebugMode())
-        HandleDebugKeys();
+    if (debugMode)
+        HandleDebugKeysAfterMaps();
     if (NeedFallMap())
         FallMap();
 }
 
-void DodController::HandleDebugKeys()
+void DodController::HandleDebugKeysBeforeMaps()
 {
     using engine::Input, engine::Key;
     if (Input::KeyPressed(Key::P))
@@ -59,6 +62,11 @@ void DodController::HandleDebugKeys()
         Log("当前Main地图的 Moves 数量：{0}", field.FindMoves().size());
         Log("===========================");
     }
+}
+
+void DodController::HandleDebugKeysAfterMaps()
+{
+    using engine::Input, engine::Key;
     if (Input::KeyPressed(Key::B))
         Log("Press B -- slotMap 的内容：{}", SlotMapToString());
     if (Input::KeyPressed(Key::A)) {

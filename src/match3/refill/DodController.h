@@ -142,7 +142,9 @@ private:
     void InitNPPCDR();
     void InitCDRNone();
 
-    void HandleDebugKeys();
+    /// Development aids, in debug mode only.
+    void HandleDebugKeysBeforeMaps();
+    void HandleDebugKeysAfterMaps();
 
     void SimulateFall();
     void ResetGenerator();

@@ -35,14 +35,15 @@ bool IsLate(int attempt, int list)
     return attempt > 90 || (attempt > 80 && list % 3 == 0);
 }
 
-Way WayOf(DDAType decision, int attempt, int list)
+/// Among many attempts some are mixed, for variety. The single attempt of a pass that wishes for a bomb builds it.
+Way WayOf(DDAType decision, int attempt, int list, bool wishesBomb)
 {
     if (IsLate(attempt, list) || decision == LessManualSolution)
         return Way::Mixed;
     if (decision == MoreAutoSolutions)
-        return attempt % 9 == 0 ? Way::Mixed : Way::Bomb;
+        return attempt % 9 == 0 && !wishesBomb ? Way::Mixed : Way::Bomb;
     if (decision == MoreManualSolutions)
-        return attempt % 5 == 0 ? Way::Mixed : Way::Bomb;
+        return attempt % 5 == 0 && !wishesBomb ? Way::Mixed : Way::Bomb;
     return attempt % 9 == 0 || (attempt > 80 && decision != LessAutoSolution) ? Way::Mixed : Way::Combineable;
 }
 
@@ -168,7 +169,7 @@ int DodController::ColorNewChip(Field& field, const VirtualChip& chip, int attem
     if (const int id = generator->GetRandomChipId(); id > ChipType::ChipPurple)
         return id;
 
-    const Way way = WayOf(dDAType, attempt, list);
+    const Way way = WayOf(dDAType, attempt, list, dDAGivemeBomb != RandomBomb);
     if (way == Way::Bomb)
         return ColorForBomb(field, chip.pathEndPosition, preset);
     return way == Way::Mixed && index % 6 != 0 ? field.GetNoneCombineSimpleChipId(x, y)

@@ -31,6 +31,40 @@ struct RefillTest : BoardTest {
             cells.push_back({slot->x, slot->y});
         RefillWithout(cells);
     }
+
+    /// What one pass offers the player on a cleared board.
+    struct Offer {
+        int readyChips = 0;
+        int moves = 0;
+        /// Ready matches and swaps that would make a special chip.
+        int bombShapes = 0;
+    };
+
+    /// Over many seeds of the level's stream, the sum of what passes offer a player behind schedule or ahead of it.
+    static Offer OfferOverSeeds(bool behind, int firstSeed, int seeds)
+    {
+        Start(gametool::SketchLevel("...... ...... ...... ...... ...... ......", {},
+                                    GoalXml(ChipType::ChipRed, behind ? 300 : 30) +
+                                        R"(<LevelBalance mvs="30" diff="0" bRate="30 30 20 15 5"/>)"));
+        // Against 30 moves at the start, much or little is left to do for the moves that remain.
+        SessionAssistant::SetMovesCount(behind ? 15 : 60);
+        Offer offer;
+        for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
+            engine::Random::Seed(static_cast<std::uint64_t>(seed));
+            RandFuncs::oldRndState = engine::Random::State();
+            RefillAll();
+            Field field = *Board().field;
+            for (const Field::VirtualSolution& solution : field.FindAutoSolutionsForVirtualField()) {
+                offer.readyChips += solution.count;
+                offer.bombShapes += solution.bombType != BombType::RandomBomb;
+            }
+            for (const Field::VirtualMove& move : field.FindMoves()) {
+                ++offer.moves;
+                offer.bombShapes += move.solution.bombType != BombType::RandomBomb;
+            }
+        }
+        return offer;
+    }
 };
 
 TEST_F(RefillTest, ChipsFallThroughGapsAndNewOnesQueueAboveTheGenerator)
@@ -53,6 +87,15 @@ TEST_F(RefillTest, ACellUnderAHoleIsFedFromTheLeftFirst)
     RefillWithout({{1, 0}});
     EXPECT_EQ(ChipAt(1, 0), left);
     EXPECT_TRUE(ChipAt(0, 1) && ChipAt(0, 2));
+}
+
+TEST_F(RefillTest, APlayerBehindIsOfferedMoreMatchesAndBombShapesThanOneAhead)
+{
+    // Over other ranges of seeds the player behind gets half as much again, or more, of both.
+    const Offer behind = OfferOverSeeds(true, 1, 60);
+    const Offer ahead = OfferOverSeeds(false, 1, 60);
+    EXPECT_GT(behind.readyChips + behind.moves, 1.25 * (ahead.readyChips + ahead.moves));
+    EXPECT_GT(behind.bombShapes, 1.25 * ahead.bombShapes);
 }
 
 TEST_F(RefillTest, APlayerAheadGetsNoReadyMatchesAndOneBehindGetsSome)
@@ -78,6 +121,25 @@ TEST_F(RefillTest, APlayerAheadGetsNoReadyMatchesAndOneBehindGetsSome)
     EXPECT_GE(passesWithMatches(300), 4);
 }
 
+TEST_F(RefillTest, HelpByMovesHandsOverTheChosenBoard)
+{
+    Start("...... ...... ...... ...... ...... ......", {}, GoalXml(ChipType::ChipRed, 300) + MovesXml(30));
+    SessionAssistant::SetMovesCount(15);
+    Refill().dropBomb = false;
+    Refill().ddaWeight = {0, 1};
+    int chosen = 0;
+    for (int pass = 0; pass < 20; ++pass) {
+        RefillAll();
+        EXPECT_EQ(Session().simulationRound, 0);
+        Field field = *Board().field;
+        const auto moves = field.FindMoves();
+        // A swap that makes four or more, and no match that makes itself.
+        chosen += field.FindAutoSolutionsForVirtualField().empty() &&
+                  std::ranges::any_of(moves, [](const Field::VirtualMove& move) { return move.solution.count > 3; });
+    }
+    EXPECT_GE(chosen, 18);
+}
+
 TEST_F(RefillTest, CompensationFavoursEveryOtherColourAndMovesOnWithEachStep)
 {
     Start("rgb gbr rbr");
@@ -90,6 +152,12 @@ TEST_F(RefillTest, CompensationFavoursEveryOtherColourAndMovesOnWithEachStep)
     EXPECT_THAT(Refill().currentDropLists[0], ElementsAre(low, low, high, 0, 0, high));
     EXPECT_THAT(Refill().currentDropLists[1], ElementsAre(low, high, high, 0, 0, low));
     EXPECT_EQ(Refill().currentDropLists[4], Refill().currentDropLists[0]);
+
+    // A colour that no chip has is left out, rather than written past the six weights.
+    LevelLoadController::LevelDefaultChipSetList = {{2, 1}, {7, 1}, {0, 1}, {-1, 1}};
+    Refill().InitRoundPhaseDropList();
+    EXPECT_THAT(Refill().currentDropLists[0], ElementsAre(low, 0, high, 0, 0, 0));
+    EXPECT_THAT(Refill().currentDropLists[1], ElementsAre(high, 0, low, 0, 0, 0));
 }
 
 TEST_F(RefillTest, StreaksMoveOnlyTheDifficultyOfHardLevels)
@@ -104,9 +172,24 @@ TEST_F(RefillTest, StreaksMoveOnlyTheDifficultyOfHardLevels)
         Refill().SetLevelDiff();
         EXPECT_EQ(Refill().LevelDiff, expected);
     }
+
+    // Rates that are missing are 0; a level without a balance plays at difficulty 0 and without bombs.
+    LevelLoadController::currLevelBalance->bRate = {0, 0, 4};
+    Refill().SetBombRate();
+    EXPECT_THAT(Refill().bombRate, ElementsAre(0, 0, 4, 0, 0));
+    EXPECT_TRUE(Refill().dropBomb);
     LevelLoadController::currLevelBalance = nullptr;
     Refill().ResetDDA();
     EXPECT_EQ(Refill().LevelDiff, 0);
+    EXPECT_THAT(Refill().bombRate, ElementsAre(0, 0, 0, 0, 0));
+    EXPECT_FALSE(Refill().dropBomb);
+}
+
+TEST_F(RefillTest, AMailboxGoalOnABoardWithoutMailboxesDealsNoLetters)
+{
+    Start("rgr brb grg", {}, GoalXml(ChipType::Mailbox, 3) + GoalXml(ChipType::ChipRed, 99, 2));
+    Swap({1, 1}, {1, 2});
+    EXPECT_GE(Collected(ChipType::ChipRed), 3);
 }
 
 TEST_F(RefillTest, GeneratorsDropWhatTheChipSetOffersAndTheirOwnExtrasOnlyWhenEnabled)
@@ -144,7 +227,8 @@ TEST_F(RefillTest, PickersBuildShapesButOnlyOfTheLevelsColours)
           &Field::GetBombSquareChipIdManual, &Field::GetBombRainbowChipIdManual}) {
         for (const int x : {1, 3}) {
             created = 0;
-            EXPECT_LE((field.*picker)(x, 2, created), ChipType::ChipPurple);
+            const int color = (field.*picker)(x, 2, created);
+            EXPECT_TRUE(IsSimpleColor(color) && ChipSet::HasChip(color)) << color;
             EXPECT_EQ(created, 0);
         }
     }
