@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/tween/Tweens.h"
 #include "match3/screens/hud/HUDController.h"
+#include "ui/windows/UIMainController.h"
 
 namespace Match3Engine {
 namespace {
@@ -34,9 +35,11 @@ constexpr std::array<Sizes, 8> KnownScreens{{
     {2.06f, 10, 9.7f, "ss:: -- 2.06  2960:1440"},
 }};
 
+/// As the window manager measures it: the height over the width, to two decimals.
 float ScreenAspect()
 {
-    return std::round(100 * Screen::Size().y / Screen::Size().x) / 100;
+    const double aspect = Screen::Size().y / Screen::Size().x;
+    return static_cast<float>(std::nearbyint(aspect * 100.0) / 100);
 }
 
 std::optional<Sizes> SizesFor(float aspect)
@@ -74,21 +77,23 @@ Ref<engine::Camera> FieldCamera::Camera()
 void FieldCamera::Init()
 {
     SetWorldPosition(Viewpoint);
-    ChooseSizes();
+    // The window manager measures the screen.
+    if (UIMainController::HasInstance())
+        ChooseSizes(UIMainController::Instance()->GetScreenAspect());
 }
 
 // A desktop window can change its shape during a level.
 void FieldCamera::Update()
 {
-    if (_aspect == ScreenAspect() || inShow || inHide)
+    if (_aspect == ScreenAspect() || inShow || inHide || !UIMainController::HasInstance())
         return;
-    ChooseSizes();
+    ChooseSizes(ScreenAspect());
     Camera()->orthographicSize = isFieldShown ? stageFOV : initFOV;
 }
 
-void FieldCamera::ChooseSizes()
+void FieldCamera::ChooseSizes(float aspect)
 {
-    _aspect = ScreenAspect();
+    _aspect = aspect;
     const std::optional<Sizes> sizes = SizesFor(_aspect);
     Log("{}", sizes ? sizes->logLine : "ss:: -- 屏幕不在已知aspect Error ...或横屏竖屏没有设置对");
     if (sizes) {
@@ -101,6 +106,8 @@ void FieldCamera::SetInitField()
 {
     Log("FieldCamerafc: enter point 0");
     Log("幕布揭开之前需要处理完毕 -- 初始化 StageScale 为接下来的舞台登场做好准备，");
+    if (inInit)
+        return;
     isFieldShown = false;
     // A level that restarts in place has to be shown anew, whether or not the last one was hidden.
     onShow = inShow;

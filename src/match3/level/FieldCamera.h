@@ -32,7 +32,7 @@ public:
     float ScaleDuratime = 0.2f;
 
 private:
-    void ChooseSizes();
+    void ChooseSizes(float aspect);
     void Zoom(float from, float to, float seconds);
     Routine ZoomIn();
     Routine ZoomOut();
@@ -42,6 +42,7 @@ private:
     bool onShow = false;
     bool inShow = false;
     bool inHide = false;
+    bool inInit = false;
     bool showAfterHide = false;
     float _aspect = 1;
 };
