@@ -1,4 +1,11 @@
+#include "engine/graphics/SpriteRenderer.h"
+#include "match3/blockers/conveyors/Portal.h"
 #include "match3/board/cells/SlotForChip.h"
+#include "match3/board/cells/SlotGravity.h"
+#include "match3/elements/covers/Lock.h"
+#include "match3/elements/covers/Shell.h"
+#include "match3/input/IHandlerVisitor.h"
+#include "player/BoosterType.h"
 #include "support/BoardTest.h"
 
 using namespace Match3Engine;
@@ -16,6 +23,21 @@ struct Layer : Ability {
     int matches = 0;
     int nearMatches = 0;
     bool takes = true;
+};
+
+/// Notes what a touch reached.
+struct Recorder : IHandlerVisitor {
+    using IHandlerVisitor::OnClick;
+    using IHandlerVisitor::OnSwap;
+    void OnClick(Ref<Slot>) override { heard += "cell "; }
+    void OnClick(Ref<Chip>) override { heard += "chip "; }
+    void OnClick(Ref<Shell>) override { heard += "shell "; }
+    void OnClick(Ref<Lock>) override { heard += "lock "; }
+    void OnClick(Ref<Block>) override { heard += "block "; }
+    void OnSwap(Ref<Chip>, Side) override { heard += "chip "; }
+    void OnSwap(Ref<Lock> lock, Side) override { heard += lock ? "lock " : "no lock "; }
+
+    std::string heard;
 };
 
 struct CellTest : BoardTest {
@@ -117,6 +139,105 @@ TEST_F(CellTest, WallsCutLinksBothWaysAndADiagonalNeedsTwo)
     corner->SetWall(Side::Right);
     EXPECT_FALSE(SlotAt(1, 1)->bottomLeftSlot);
     EXPECT_TRUE(corner->IsSlotTop3SlotsBlocked());
+}
+
+TEST_F(CellTest, ATouchReachesWhatCoversTheChip)
+{
+    Start("Lgb gbr rBr", {{'L', R"(tile="0" lcks="1" ice="1")"}, {'B', R"(box="BOX_EMPTY" bx_lvl="1")"}});
+    Recorder recorder;
+    const auto heard = [&recorder] { return std::exchange(recorder.heard, ""); };
+    SlotAt(0, 2)->OnPointerClick(recorder);
+    EXPECT_EQ(heard(), "shell lock ");
+    SlotAt(1, 0)->OnPointerClick(recorder);
+    EXPECT_EQ(heard(), "block ");
+    SlotAt(1, 1)->OnPointerClick(recorder);
+    EXPECT_EQ(heard(), "chip ");
+    ChipAt(2, 1)->HideChip();
+    SlotAt(2, 1)->OnPointerClick(recorder);
+    EXPECT_EQ(heard(), "cell ");
+
+    SlotAt(1, 1)->focusedByUFO = 1;
+    SlotAt(1, 1)->OnPointerSwap(recorder, Side::Right);
+    EXPECT_EQ(heard(), "no lock ") << "a cell that a flying bomb aims at keeps its chip";
+}
+
+TEST_F(CellTest, LocksAndBlocksTakeABoosterBeforeTheChip)
+{
+    Start("Ggb gbr rBr", {{'G', R"(tile="0" grs="2" lcks="1")"}, {'B', R"(box="BOX_EMPTY" bx_lvl="2" grs="1")"}});
+    EXPECT_EQ(SlotAt(0, 2)->GetBlocksOnSlot(), 3);
+    EXPECT_EQ(SlotAt(0, 2)->GetBlocksExceptGrassOnSlot(), 1);
+    EXPECT_EQ(SlotAt(1, 0)->GetBlocksOnSlot(), 3);
+
+    const Ref<Chip> chip = ChipAt(0, 2);
+    const int events = Session().bombExplodeEventsCount;
+    EXPECT_TRUE(SlotAt(0, 2)->ProcessBooster(BoosterType::WoodenSpoon));
+    EXPECT_FALSE(SlotAt(1, 1)->ProcessBooster(BoosterType::OvenMitten));
+    EXPECT_EQ(Session().bombExplodeEventsCount, events + 2);
+    RunSeconds(1);
+    EXPECT_EQ(ChipAt(0, 2), chip);
+    EXPECT_FALSE(chip->destroing);
+    EXPECT_FALSE(SlotAt(0, 2)->GetLock());
+}
+
+TEST_F(CellTest, HoldersMoveChipsAndKeepTheGridInStep)
+{
+    Start("rgb gbr rbr");
+    const Ref<Chip> chip = ChipAt(0, 0);
+    SlotAt(0, 0)->slotForChip->SetChip(nullptr);
+    EXPECT_EQ(ChipAt(0, 0), chip) << "none changes nothing";
+
+    ChipAt(1, 0)->HideChip();
+    SlotAt(1, 0)->slotForChip->SetChip(chip);
+    EXPECT_FALSE(SlotAt(0, 0)->GetChip());
+    EXPECT_EQ(Board().field->chips(0, 0), -1);
+    EXPECT_EQ(Board().field->chips(1, 0), chip->id);
+    EXPECT_EQ(chip->parentSlot, SlotAt(1, 0)->slotForChip);
+    EXPECT_EQ(chip->prevSlot, SlotAt(0, 0)->slotForChip);
+    EXPECT_EQ(chip->Owner()->Parent(), SlotAt(1, 0)->Owner());
+}
+
+TEST_F(CellTest, SupplyComesThroughPassableCellsAndPortalsButNotRoundARing)
+{
+    Start("rgbr ~~~~ rbgb");
+    EXPECT_FALSE(SlotAt(0, 0)->TopIsBlocked());
+    SlotAt(0, 1)->SetWall(Side::Top);
+    EXPECT_TRUE(SlotAt(0, 0)->TopIsBlocked()) << "a wall above the passable cell";
+    EXPECT_TRUE(SlotAt(1, 0)->TopLeftIsBlocked()) << "a passable cell feeds nothing diagonally";
+    EXPECT_FALSE(SlotGravity::isSlotNeedGravity(SlotAt(0, 1))) << "a passable cell never waits for a chip";
+
+    Start("rgbr Obgy Igrb ..U.", {{'I', R"(ptl_idx="-1")"}, {'O', R"(ptl_idx="1")"}, {'U', R"(ptl_idx="2")"}});
+    const Ref<Slot> exit = SlotAt(0, 2);
+    EXPECT_TRUE(exit->SlotIsPortalOut());
+    EXPECT_FALSE(SlotAt(2, 0)->SlotIsPortalOut()) << "a portal without a partner";
+    EXPECT_FALSE(SlotAt(2, 0)->IsSlotTop3SlotsBlocked());
+
+    // An exit that chips pass through, right above its own entry, would lead the walk round for ever.
+    exit->passable = true;
+    EXPECT_TRUE(exit->TopIsBlocked());
+}
+
+TEST_F(CellTest, ShowingAHighlightCompletesAHideFirst)
+{
+    Start("rgb gbr rbr");
+    const Ref<Slot> slot = SlotAt(1, 1);
+    const Ref<engine::SpriteRenderer> overlay = slot->slotIllumination;
+    slot->ShowSelection();
+    RunFrames(2);
+    slot->HideSelection(0.5f, 0);
+    slot->ShowSelection(0.2f, 0);
+    RunSeconds(1);
+    EXPECT_TRUE(overlay->Owner()->IsActive());
+    EXPECT_FLOAT_EQ(overlay->color.a, 1);
+
+    slot->ShowCollapseChipsToBombIllum(2);
+    const engine::Color blue = overlay->color;
+    slot->ShowCollapseChipsToBombIllum(7);
+    RunSeconds(1);
+    EXPECT_EQ(overlay->color.WithAlpha(0), blue.WithAlpha(0)) << "an id that is no colour keeps the tint";
+    EXPECT_NEAR(overlay->color.a, 0.6f, 1e-4);
+    slot->HideCollapseChipsToBombIllum();
+    RunSeconds(1);
+    EXPECT_FALSE(overlay->Owner()->IsActive());
 }
 
 } // namespace
