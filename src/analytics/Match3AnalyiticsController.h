@@ -27,4 +27,9 @@ public:
 
     /// Of the present level.
     static inline int retries = 0;
+    /// The test group of the present level, if it is in one.
+    static inline std::string abGroupName;
+    static inline int abGroupVariant = 0;
+    /// Whether the player left the level before it ended.
+    static inline bool lvlexit = false;
 };

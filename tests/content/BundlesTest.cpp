@@ -36,6 +36,12 @@ protected:
     {
         return fmt::format("/v2-bundles/android/gv{}/v{}/{}.bundle", settings.MajorBundleVersionInt(), version, name);
     }
+    /// Of bundle files only: the game server hears from the game at the same address.
+    std::size_t BundleRequests() const
+    {
+        return static_cast<std::size_t>(std::ranges::count_if(
+            server.Requests(), [](const auto& request) { return request.path.starts_with("/v2-bundles/"); }));
+    }
     std::string StoredList() const
     {
         return Files::Read(fmt::format("{}/bundles_{}.json", DataFolder(), settings.MajorBundleVersionInt()))
@@ -66,7 +72,7 @@ TEST_F(BundlesTest, ABundleIsFetchedOnceForEachVersion)
         EXPECT_FALSE(RemoteFileLoader::CreateInstance(true)->IsAssetBundleLoaded("notes"));
         Loader().UnloadAssetBundle("notes", true);
     }
-    EXPECT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(BundleRequests(), 2u);
     EXPECT_FALSE(Loader().GetBundleAsset<TextAsset>("notes", "note.txt"));
     EXPECT_THROW(Loader().GetBundleAssetByName<TextAsset>("notes", "note"), Error);
 }
@@ -85,7 +91,7 @@ TEST_F(BundlesTest, AMissingLevelOpensTheDownloadAndARefusalOffersAnotherTry)
             tap "text:Try again"
             wait-for closed LostConnection
             wait-for window LostConnection)");
-    EXPECT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(BundleRequests(), 2u);
 
     Publish("levels1", levels);
     Play("tap \"text:Try again\"\nwait-for closed BackGroundDownloadPopup");
@@ -159,7 +165,7 @@ TEST_F(BundlesTest, TheTownLoadsTheArtThatItsStoryNeedsOnceTheNetworkIsBack)
     EXPECT_TRUE(town->GetComponent<SpriteRenderer>()->sprite);
     EXPECT_FALSE(Loader().IsAssetBundleLoaded("loc3rep"));
     EXPECT_TRUE(WaitUntilLoaded("loc3rep"));
-    EXPECT_EQ(server.Requests().size(), 4u);
+    EXPECT_EQ(BundleRequests(), 4u);
 }
 
 TEST_F(BundlesTest, TheBuiltInListServesOnlyPlayersWithinTheBuiltInLevels)

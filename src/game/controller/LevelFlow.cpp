@@ -1,22 +1,38 @@
 #include "game/GameController.h"
 
-#include "core/Pending.h"
+#include "analytics/AppBackofficeAnalyticsController.h"
+#include "analytics/Match3AnalyiticsController.h"
+#include "cutscenes/ActionManager.h"
 #include "engine/animation/skeleton/Skeleton.h"
+#include "engine/data/KeyValueStore.h"
+#include "game/SceneLoader.h"
+#include "game/screens/UIGameWindow.h"
 #include "match3/level/LevelLoadController.h"
+#include "match3/refill/DodController.h"
 #include "match3/screens/entry/UIMatch3TaskWindow.h"
 #include "match3/screens/helper/Character.h"
 #include "match3/screens/hud/HUDController.h"
+#include "player/AdditionalMatch3Data.h"
 #include "player/StorageController.h"
+#include "player/popups/UIMissingForNDaysPopup.h"
 #include "server/facebook/FacebookActions.h"
+#include "server/services/IGameCenter.h"
+#include "town/areas/AnimalAreaController.h"
 #include "town/npc/NPCController.h"
 #include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
+
+using Match3Engine::DodController;
+using Match3Engine::LevelLoadController;
 
 namespace {
 
 constexpr int LowestHardDifficulty = 3;
 /// From this many losses in a row, each makes hard levels easier.
 constexpr int LongLosingChain = 3;
+/// Once on each device, the first main level won gives this many of each of three bombs.
+constexpr char FirstWinBombsKey[] = "newbiebbb_bombs";
+constexpr int FirstWinBombs = 3;
 
 } // namespace
 
@@ -25,7 +41,7 @@ bool GameController::TrySubstractHeart()
     ProgressData& progress = GetProgress();
     progress.WinningStreak = 0;
     ++progress.LosingStreak;
-    const auto& balance = Match3Engine::LevelLoadController::currLevelBalance;
+    const auto& balance = LevelLoadController::currLevelBalance;
     if (balance && balance->difficulty >= LowestHardDifficulty) {
         progress.ChainLost = progress.ChainWin < 1 ? progress.ChainLost + 1 : 0;
         progress.ChainWin = 0;
@@ -66,17 +82,143 @@ void GameController::CheckForLevelCompletedReminders()
 
 void GameController::StartMatch3Level()
 {
-    Pending();
+    StopAllRoutines();
+    StartRoutine(StartLevelAfterTaskWindow());
 }
 
-void GameController::CompleteMatch3Level(const std::vector<Match3Engine::LevelReward>&)
+Routine GameController::StartLevelAfterTaskWindow()
 {
-    Pending();
+    const auto task = UIMainController::Instance()->GetWindow<UIMatch3TaskWindow>(UIConstants::WINDOW_MATCH3TASK);
+    if (!task)
+        co_return;
+    co_await Until([task] { return !task || task->IsWindowCompletelyClosed(); });
+    if (task)
+        task->StartLevel();
+}
+
+void GameController::CompleteMatch3Level(const std::vector<Match3Engine::LevelReward>& rewards)
+{
+    const int source = AnalyticsConstants::GetMovementSourceId(LevelLoadController::Match3Type);
+    for (const Match3Engine::LevelReward& reward : rewards) {
+        LogError("Level Complete reward: type = {} count = {}", engine::EnumName(reward.type), reward.count);
+        if (reward.type == SoftCurrencyType::Stars) {
+            curLvlStarsCount = reward.count;
+            AddCurrency(reward.count, SoftCurrencyType::Stars, true);
+        } else if (reward.type == SoftCurrencyType::Coins) {
+            // The coins are paid when they fly in on the town.
+            curLvCoinCount = reward.count;
+        }
+        AppBackofficeAnalyticsController::ProductMovements(AnalyticsConstants::GetProductByCurrency(reward.type),
+                                                           source, AppBackofficeAnalyticsController::Rewarded,
+                                                           reward.count, 0, "Match3");
+    }
+    Match3AnalyiticsController::abGroupName.clear();
+    Match3AnalyiticsController::abGroupVariant = 0;
+    AddBombRewardsForTaskWindow();
+    RecordWin();
+    LevelLoadController::Completed = true;
+    AdvanceTrack();
+}
+
+void GameController::RecordWin()
+{
+    ProgressData& progress = GetProgress();
+    ++progress.WinningStreak;
+    progress.LosingStreak = 0;
+    const auto& balance = LevelLoadController::currLevelBalance;
+    if (!balance || balance->difficulty < LowestHardDifficulty)
+        return;
+    const auto dod = DodController::Instance();
+    if (dod && dod->LevelDiff >= balance->difficulty) {
+        ++progress.ChainWin;
+        progress.ChainLost = 0;
+        progress.UpdateCurrentP(-P2);
+    } else {
+        progress.ChainWin = 0;
+        --progress.ChainLost;
+    }
+}
+
+void GameController::AdvanceTrack()
+{
+    switch (LevelLoadController::Match3Type) {
+    case Match3Type::TPL:
+        // Only an animal area gives such levels, and it keeps their track.
+        if (animalAreas && animalAreas->activeData)
+            ++animalAreas->activeData->currentLevel;
+        break;
+    case Match3Type::Additional:
+    case Match3Type::Event:
+    case Match3Type::Training:
+    case Match3Type::Business:
+        if (AdditionalMatch3Data* track = GetMatch3Data(LevelLoadController::LevelKey, LevelLoadController::Match3Type))
+            ++track->level;
+        break;
+    default: AddMatch3Level(); break;
+    }
+}
+
+void GameController::AddMatch3Level()
+{
+    const int old = LevelLoadController::GetCurrentLevelNum();
+    InvokeMathc3LevelChanged({old, old + 1});
+}
+
+void GameController::InvokeMathc3LevelChanged(const IntChange& args)
+{
+    if (!Mathc3LevelChanged.IsEmpty())
+        Mathc3LevelChanged.Raise(args);
+    StartRoutine(StartShowCompleteMapLevel(args));
+    if (!GameCenter)
+        return;
+    GameCenter->UploadLevel(args.Old);
+    if (args.Old <= 5)
+        GameCenter->CompleteAchieve("LevelComplete5", args.Old / 5.0 * 100);
+    else if (args.Old <= 15)
+        GameCenter->CompleteAchieve("LevelComplete15", args.Old / 15.0 * 100);
+}
+
+void GameController::AddBombRewardsForTaskWindow()
+{
+    if (LevelLoadController::Match3Type != Match3Type::Default || KeyValueStore::GetInt(FirstWinBombsKey) != 0)
+        return;
+    KeyValueStore::SetInt(FirstWinBombsKey, 1);
+    KeyValueStore::Save();
+    for (const BoosterType bomb : {BoosterType::Bomb_H, BoosterType::Bomb_Square, BoosterType::Bomb_Rainbow})
+        AddBooster(bomb, FirstWinBombs);
 }
 
 void GameController::QuitMatch3Level()
 {
-    Pending();
+    const auto main = UIMainController::Instance();
+    if (const Ref<UIBaseWindow> fue = main->GetWindow(UIConstants::POPUP_MATCH3_FUE))
+        fue->CloseWindow();
+    HUDController::HideHUD();
+    ActionManager::Resume();
+    Match3LevelStarted(false);
+    if (GameUI) {
+        GameUI->EnableLevelButtonAndAreaImage(true);
+        GameUI->EnableBottomSlideMenu(true);
+    }
+    SceneLoader::Instance()->LoadGarden();
+    Match3AnalyiticsController::retries = 0;
+    Match3AnalyiticsController::lvlexit = true;
+}
+
+void GameController::CheckForReturnBonus()
+{
+    Log("The return bonus is off");
+}
+
+void GameController::AddReturnBonus(int rewardDay, double absenceTotalDays)
+{
+    const auto popup =
+        UIMainController::Instance()->GetWindow<UIMissingForNDaysPopup>(UIConstants::POPUP_MISSING_N_DAYS);
+    if (!popup)
+        return;
+    popup->rewardDay = rewardDay;
+    popup->absenceTotalDays = absenceTotalDays;
+    popup->OpenWindowInQueue();
 }
 
 void GameController::NPCSlideInCloud()
