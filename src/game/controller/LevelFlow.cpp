@@ -22,6 +22,7 @@
 #include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
 
+using namespace engine;
 using Match3Engine::DodController;
 using Match3Engine::LevelLoadController;
 
@@ -160,8 +161,10 @@ void GameController::AdvanceTrack()
 
 void GameController::AddMatch3Level()
 {
-    const int old = LevelLoadController::GetCurrentLevelNum();
-    InvokeMathc3LevelChanged({old, old + 1});
+    IntChange change;
+    change.Old = LevelLoadController::GetCurrentLevelNum();
+    change.New = change.Old + 1;
+    InvokeMathc3LevelChanged(change);
 }
 
 void GameController::InvokeMathc3LevelChanged(const IntChange& args)

@@ -91,7 +91,7 @@ TEST_F(LevelFlowTest, OtherTracksAdvanceTheirOwnLevelAndGiveNoBombs)
 TEST_F(LevelFlowTest, HardWinsAndLossesMoveTheChainsAndThePoints)
 {
     Hard();
-    const auto dod = Match3Engine::DodController::Instance();
+    const auto dod = Match3Engine::DodController::CreateInstance(false);
     Progress().CurrentP = 50;
     dod->LevelDiff = 1;
     Win(1);

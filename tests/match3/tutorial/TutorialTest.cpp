@@ -181,7 +181,8 @@ TEST_F(TutorialTest, AStepThatHoldsTheBoardLetsGoWhenItsTimeIsUp)
 TEST_F(TutorialTest, TheBombStepWaitsForThePlayerToMakeOne)
 {
     Start("bygybg ygpgyb ppbpgy gbygbr", {}, "<seed>3</seed>");
-    Teach("FUEFindBombAction", R"("inTask": true,)", R"("idChip": 4,)");
+    // The refill that follows the match takes the colour id off every special chip.
+    Teach("FUEFindBombAction", R"("inTask": true,)", R"("idChip": -1,)");
     EXPECT_FALSE(Window()->IsWindowVisible());
     Swap({2, 2}, {2, 1});
     Play("wait-for window Match3FUE\ntap-cell 2,1");
