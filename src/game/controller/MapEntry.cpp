@@ -301,7 +301,8 @@ Routine GameController::ColdEnterEventsAndGiftBoxCheckRoutine()
 
 Routine GameController::EventsAndGiftBoxCheckRoutine()
 {
-    if (!UIMainController::HasInstance())
+    // All of it happens on the town's main screen.
+    if (!UIMainController::HasInstance() || !GameUI)
         co_return;
     EnableButtons(false);
     if (AdvertisementManager::HasInstance())
