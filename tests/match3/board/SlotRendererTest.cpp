@@ -1,6 +1,8 @@
 #include "match3/board/background/SlotRenderer.h"
 
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Mesh.h"
+#include "match3/board/background/BackgroundScaler.h"
 #include "support/EngineTest.h"
 
 using engine::Rect;
@@ -55,4 +57,34 @@ TEST_F(SlotRendererTest, AnInsetSplitsCellsThatTouchAtACorner)
     EXPECT_THAT(PiecesOf(board->oTRx, {{0, 0}, {1, 1}}), ElementsAre(Rect{0.875, 1, 0.25, 0.25}));
     EXPECT_THAT(PiecesOf(board->oTL, {{0, 0}, {1, 1}}), Contains(Rect{0.75, 0.75, 0.25, 0.25}));
     EXPECT_THAT(PiecesOf(board->iTR, {{0, 0}, {1, 1}}), ElementsAre());
+}
+
+TEST_F(SlotRendererTest, CentresTheBoardAndCountsTextureInCells)
+{
+    std::vector<Dravik::GameCore::int2> cells{{2, 3}};
+    board->offset = 2;
+    board->Rebuild(cells, 9, 11);
+    EXPECT_TRUE(engine::SamePosition(board->WorldPosition(), {-4.5f, -4.68f, 0}));
+    const auto& corner = board->mesh->vertices.front();
+    EXPECT_EQ(Vec2(corner.position), Vec2(4, 6));
+    EXPECT_EQ(corner.uv, Vec2(2, 3));
+    EXPECT_EQ(board->mesh->secondUv.front(), Vec2(-1, 0));
+
+    board->Clear();
+    EXPECT_TRUE(board->slots.empty());
+    EXPECT_TRUE(board->mesh->vertices.empty());
+    EXPECT_THROW(board->Rebuild({{0, 0}, {0, 0}}, 1, 1), engine::Error);
+}
+
+using BackgroundScalerTest = EngineTest;
+
+TEST_F(BackgroundScalerTest, GrowsWithTheCamera)
+{
+    const auto view = Build(R"({"Camera": {"orthographicSize": 6}, "children": {
+        "Backdrop": {"BackgroundScaler": {"targetCamera": "/"}}}})");
+    RunFrames(1);
+    EXPECT_TRUE(engine::SamePosition(view->Child(0)->LocalScale(), Vec3(1.2f)));
+    view->GetComponent<engine::Camera>()->orthographicSize = 4;
+    RunFrames(1);
+    EXPECT_TRUE(engine::SamePosition(view->Child(0)->LocalScale(), Vec3(1)));
 }

@@ -22,6 +22,9 @@ public:
     struct Face {
         int& GetPoint(KitSide corner);
         std::array<int, 2> GetBorder(KitSide side) const;
+        /// The quad's two triangles, drawn in this order.
+        std::array<int, 3> triangleA() const { return {br, bl, tl}; }
+        std::array<int, 3> triangleB() const { return {tl, tr, br}; }
 
         /// Orders the drawing: rows from the top, each from the left.
         int sortID = 0;

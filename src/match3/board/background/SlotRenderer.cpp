@@ -65,10 +65,9 @@ void SlotRenderer::Rebuild()
     }
 
     std::ranges::stable_sort(faces, {}, &BoardOutline::Face::sortID);
-    for (const BoardOutline::Face& face : faces) {
-        mesh->AddTriangle(face.br, face.bl, face.tl);
-        mesh->AddTriangle(face.tl, face.tr, face.br);
-    }
+    for (const BoardOutline::Face& face : faces)
+        for (const auto& triangle : {face.triangleA(), face.triangleB()})
+            mesh->AddTriangle(triangle[0], triangle[1], triangle[2]);
     if (rewriteMaterial)
         meshRenderer()->SetMaterial(material);
     meshRenderer()->SetSorting("Default", SortingOrder);

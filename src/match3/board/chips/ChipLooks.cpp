@@ -2,6 +2,7 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/tween/VisualTweens.h"
 #include "match3/board/Constants.h"
 #include "match3/board/chips/Chip.h"
@@ -26,7 +27,8 @@ constexpr int HintOrderRaise = 100;
 void Chip::Flashing(int /*eventCount*/, WantTo want, bool changeLayer)
 {
     if (animController) {
-        const char* clip = HintClips.at(static_cast<size_t>(want));
+        const auto wanted = static_cast<size_t>(want);
+        const char* clip = wanted < HintClips.size() ? HintClips[wanted] : HintClips.front();
         animController->SetSpeed(clip, 1);
         animController->Play(clip);
         if (changeLayer && powerup == PowerupType::Rainbow && !std::exchange(raisedForHint, true))
@@ -51,8 +53,12 @@ void Chip::StopFlashing()
 
 void Chip::ShiftArtOrder(int by)
 {
-    for (const Ref<Renderer>& renderer : artRoot->GetComponentsInChildren<Renderer>(Inactive::Include))
-        renderer->SetSortingOrder(renderer->SortingOrder() + by);
+    const auto shift = [&](const auto& renderers) {
+        for (const auto& renderer : renderers)
+            renderer->SetSortingOrder(renderer->SortingOrder() + by);
+    };
+    shift(artRoot->GetComponentsInChildren<SpriteRenderer>(Inactive::Include));
+    shift(artRoot->GetComponentsInChildren<ParticleSystem>(Inactive::Include));
 }
 
 void Chip::SetBgLight(bool flag, bool showBGLight)

@@ -15,13 +15,13 @@ void TouchInput::Handle()
 {
     if (Input::TouchCount() == 0)
         return;
-    const Touch touch = Input::GetTouch(0);
-    const Vec3 position(touch.position, 0);
-    if (touch.phase == TouchPhase::Began)
+    _touche = Input::GetTouch(0);
+    const Vec3 position(_touche.position, 0);
+    if (_touche.phase == TouchPhase::Began)
         _adapter.OnPointerDown(position);
-    else if (touch.phase == TouchPhase::Moved)
+    else if (_touche.phase == TouchPhase::Moved)
         _adapter.OnPointerMove(position);
-    else if (touch.phase == TouchPhase::Ended)
+    else if (_touche.phase == TouchPhase::Ended)
         _adapter.OnPointerUp(position);
 }
 

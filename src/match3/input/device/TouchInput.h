@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Touch.h"
 #include "match3/input/device/IDeviceImplementation.h"
 #include "match3/input/device/IDeviceInputAdapter.h"
 
@@ -14,6 +15,8 @@ public:
 
 private:
     IDeviceInputAdapter& _adapter;
+    /// The last one read.
+    engine::Touch _touche;
 };
 
 } // namespace Match3Engine
