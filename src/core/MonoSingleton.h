@@ -20,8 +20,8 @@ public:
     /// The registered manager, else the first in the loaded scenes, else empty. Never creates one.
     static engine::Ref<T> Instance()
     {
-        if (!instance)
-            RegisterFirstInScenes("[MonoSingleton]");
+        if (!instance && RegisterFirstInScenes() > 1)
+            LogDuplicates("[MonoSingleton]");
         return instance;
     }
 
@@ -33,10 +33,11 @@ public:
     {
         if (instance)
             return instance;
-        RegisterFirstInScenes("[MonoSingleton]:");
-        if (instance) {
+        if (const size_t found = RegisterFirstInScenes(); found > 0) {
             engine::LogWarning("[MonoSingleton]: You trying to create instance of {}, but it is already existing!",
                                engine::TypeOf<T>().Name());
+            if (found > 1)
+                LogDuplicates("[MonoSingleton]:");
             return instance;
         }
         instance = CreateManager<T>();
@@ -67,15 +68,19 @@ public:
     void OnApplicationQuit() override { instance = nullptr; }
 
 private:
-    static void RegisterFirstInScenes(const char* logPrefix)
+    /// How many the scenes hold; the first of them is registered.
+    static size_t RegisterFirstInScenes()
     {
         const auto found = engine::SceneObject::FindAll<T>();
         instance = found.empty() ? engine::Ref<T>() : found.front();
-        if (found.size() > 1) {
-            engine::Log("{} Something went really wrong - there should never be more than 1 {}! Reopening the scene "
-                        "might fix it. ",
-                        logPrefix, engine::TypeOf<T>().Name());
-        }
+        return found.size();
+    }
+
+    static void LogDuplicates(const char* logPrefix)
+    {
+        engine::Log("{} Something went really wrong - there should never be more than 1 {}! Reopening the scene might "
+                    "fix it. ",
+                    logPrefix, engine::TypeOf<T>().Name());
     }
 
     static inline engine::Ref<T> instance;

@@ -34,11 +34,15 @@ TEST_F(InvokeHelperTest, CallsOutliveTheSceneAndFollowTheTimeScale)
     AddAsset("Empty.scene", "{}");
     engine::Time::SetScale(2);
     std::string trace;
+    const engine::Ref<engine::SceneObject> gone = engine::SceneObject::Create("Gone");
     InvokeHelper::Invoke([&] { trace += "late"; }, 1);
-    InvokeHelper::Invoke([&] { trace += "then "; }, AppendAfter(&trace, 5));
+    InvokeHelper::Invoke([&, gone] { trace += gone ? "kept " : "then "; }, AppendAfter(&trace, 5));
     engine::Scenes::Load("Empty");
+    InvokeHelper::Invoke(nullptr, 1);
+    EXPECT_EQ(engine::SceneObject::FindAll<InvokeHelper>().size(), 1);
     RunSeconds(0.45);
     EXPECT_EQ(trace, "routine then ");
+    EXPECT_EQ(gone->Name(), "Gone");
     RunSeconds(0.1);
     EXPECT_EQ(trace, "routine then late");
 }
