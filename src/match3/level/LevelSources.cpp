@@ -84,7 +84,9 @@ Level FromBundles(const LevelPlace& place, bool cached)
             place.fileName);
         document = AssetBundlesLoader::Instance()->GetMatch3LevelData(place.number, place.fileName);
     } else {
-        const std::string assetName = place.folder + place.fileName;
+        // The bundles keep no folder for the additional levels.
+        const std::string assetName =
+            (Loader::Match3Type == Match3Type::Additional ? "" : place.folder) + place.fileName;
         Log("尚未测试xml 20181003.01 【Match3Type.Event  等】关卡生产模式，返回AB包 [{}.xml] 中的 levelData 数据. -- "
             "非缓存",
             assetName);

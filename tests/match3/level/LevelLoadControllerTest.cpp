@@ -8,6 +8,7 @@
 #include "match3/level/FieldTPLAssistant.h"
 #include "match3/level/LevelMapAssistant.h"
 #include "match3/refill/DodController.h"
+#include "player/StorageController.h"
 #include "support/BoardTest.h"
 
 using namespace Match3Engine;
@@ -33,8 +34,12 @@ TEST_F(LevelLoadControllerTest, TheSeedDecidesTheBoardAndHeadsTheMoveRecord)
     const std::string first = Picture();
     EXPECT_THAT(Session().manualMoves, testing::StartsWith("12|4242|"));
 
+    // Built again while the first chips are still on their way to their cells.
+    Loader::LoadCurrLevel();
+    ASSERT_GT(Session().gravity, 0);
     Loader::LoadCurrLevel();
     Rest();
+    EXPECT_EQ(Session().gravity, 0);
     EXPECT_EQ(Picture(), first);
     EXPECT_EQ(SceneObject::FindAll<Chip>().size(), Board().allSlots.size());
 
@@ -80,6 +85,16 @@ TEST_F(LevelLoadControllerTest, AKeyNamesAFolderButCannotLeaveIt)
     EXPECT_EQ(Loader::GetFieldData(1)->seed, 7);
     Loader::SetKey("../MainLevels");
     EXPECT_EQ(Loader::GetFieldData(1), nullptr);
+
+    // The bundles keep the additional levels without a folder; the save says which is next.
+    CreatePersistentManagers();
+    StorageController::Instance()->Progress().additionalMatch3Levels.push_back({Match3Type::Additional, "Garden", 4});
+    AddAsset("leveldesign/st004.xml", Document("<seed>8</seed>"));
+    ResourceManager::GetGeneralSettings()->_useResourcesLevels = false;
+    Loader::SetMatch3Type(Match3Type::Additional);
+    Loader::SetKey("Garden");
+    EXPECT_EQ(Loader::GetFieldData(1)->seed, 8);
+    EXPECT_EQ(Loader::LevelKey, "Garden");
 }
 
 TEST_F(LevelLoadControllerTest, DrawsAVariantOfATestedLevel)
