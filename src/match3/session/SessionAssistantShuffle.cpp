@@ -69,14 +69,14 @@ void SwapFreeChipsAtRandom()
 /// Recolours the first chips of other colours until there are enough for a match.
 void TopUpColor(int color)
 {
-    auto count = std::ranges::count_if(
+    auto maxChipCount = std::ranges::count_if(
         Holders(), [&](Ref<SlotForChip> holder) { return holder->chip && holder->chip->id == color; });
     for (const Ref<SlotForChip>& holder : Holders()) {
-        if (count >= ChipsForAMatch)
+        if (maxChipCount >= ChipsForAMatch)
             return;
         if (holder->chip && holder->chip->id != color && FieldAssistant::main->ChangeChipColorTo(holder->chip, color)) {
             holder->chip->move = false;
-            ++count;
+            ++maxChipCount;
         }
     }
 }

@@ -63,6 +63,15 @@ std::string SerializeSpecials(const char* kind, Details details)
     return text;
 }
 
+/// A copy's name without the marks that copying leaves.
+std::string OriginalName(const std::string& name)
+{
+    std::string original = name;
+    for (size_t at; (at = original.find("(Clone)")) != std::string::npos;)
+        original.erase(at, std::string_view("(Clone)").size());
+    return original;
+}
+
 } // namespace
 
 Routine SessionAssistant::SaveSnapShotRoutine()
@@ -107,7 +116,7 @@ std::string SessionAssistant::SerializeAllChips() const
                                     chip->matching, chip->move, chip->destroing}));
         text += fmt::format("_chipType{}_powerId{}_prevSlot{}_parentSlot{}_shellRoot{}_shell{}", chip->chipType,
                             chip->powerId, NameOf(chip->prevSlot), NameOf(chip->parentSlot), NameOf(chip->shellRoot),
-                            NameOf(chip->shell));
+                            OriginalName(NameOf(chip->shell)));
         text += fmt::format("_powerup{}_bonus{}_movementID{}_velocity{:.7g}@@", static_cast<int>(chip->powerup),
                             static_cast<int>(chip->bonus), chip->movementID, chip->velocity);
     }

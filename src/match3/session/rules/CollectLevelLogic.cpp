@@ -188,10 +188,8 @@ void CollectLevelLogic::AddTask(const TaskPtr& task)
 {
     if (!task)
         return;
+    // Adding a goal twice has its news reach the level twice; the second completion finds the level finished.
     if (task->Main()) {
-        // A goal that is opened again may still be watched.
-        task->OnUpdate.RemoveAll(this);
-        task->OnComplete.RemoveAll(this);
         task->OnUpdate.Add(this, &CollectLevelLogic::OnTaskUpdate);
         task->OnComplete.Add(this, &CollectLevelLogic::OnTaskComplete);
     }

@@ -42,7 +42,9 @@ using namespace engine;
 namespace Match3Engine {
 namespace {
 
-constexpr char Conversion[] = "ConvertToPowerups";
+// By these names the tap-to-skip stops the conversions.
+constexpr char MovesConversion[] = "ConvertLastMovesToPowerups";
+constexpr char TimeConversion[] = "ConvertLeftTimeToPowerups";
 
 constexpr int CoinsPerMoveLeft = 2;
 constexpr float PartySeconds = 3.2f;
@@ -161,9 +163,11 @@ Routine LevelLogic::FinishLevelRoutine()
     co_await Until([session] { return session->CanIFinish(); });
     if (!IsGoldCoinLevelFlag) {
         StopWatchingLimit();
-        if (!_afterTapToSkip)
-            co_await StartRoutine(_timerSession ? ConvertLeftTimeToPowerups() : ConvertLastMovesToPowerups(),
-                                  Conversion);
+        // A skip that came first has started the settlement already.
+        if (!_afterTapToSkip && _timerSession)
+            co_await StartRoutine(ConvertLeftTimeToPowerups(), TimeConversion);
+        else if (!_afterTapToSkip)
+            co_await StartRoutine(ConvertLastMovesToPowerups(), MovesConversion);
     }
     co_await AfterTapToSkipProcedure(false);
 }
@@ -250,8 +254,10 @@ Routine LevelLogic::ConvertLeftTimeToPowerups()
         for (int i = 0; i < bombs; ++i) {
             const float left = TimeLeft() - SecondsPerBomb;
             SetTimeLeft(left < 1 ? 0 : left);
-            if (const Ref<Slot> slot = FieldAssistant::main->GetRandomSlotToReplaceChip(true)) {
-                ContentAssistant::main->GetItem(Constants::BOMB_APPEAR_EFFECT, slot->WorldPosition());
+            const Ref<Slot> slot = FieldAssistant::main->GetRandomSlotToReplaceChip(true);
+            const auto appear = ContentAssistant::main->GetItem(Constants::BOMB_APPEAR_EFFECT);
+            if (slot) {
+                appear->SetWorldPosition(slot->WorldPosition());
                 const BombType kind = Random::Value() < 0.5f ? BombType::Bomb_V : BombType::Bomb_H;
                 StartRoutine(AddPowerupWithDelay(slot->x, slot->y, 0, static_cast<int>(kind), slot->GetChip()->id,
                                                  Constants::WAIT_BOMB_APPEAR_EFFECT));
@@ -320,7 +326,8 @@ void LevelLogic::OnClickTapToSkip()
     Log("1201 OnClickTapToSkip");
     Time::SetScale(SkipSpeed);
     HUDController::HideTapToSkipButton();
-    StopRoutine(Conversion);
+    StopRoutine(MovesConversion);
+    StopRoutine(TimeConversion);
     RemovePartyBanner();
     HUDController::Instance()->UnBlurGridForMixRainbow();
     StartRoutine(AfterTapToSkipProcedure(true));

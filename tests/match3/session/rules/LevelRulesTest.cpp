@@ -1,11 +1,14 @@
 #include "match3/session/rules/CollectLevelLogic.h"
 
 #include "engine/animation/skeleton/Skeleton.h"
+#include "engine/assets/Assets.h"
+#include "engine/data/XmlMapper.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/GameController.h"
 #include "match3/input/ControlAssistant.h"
+#include "match3/level/LevelLoadController.h"
 #include "match3/screens/hud/HUDController.h"
 #include "match3/screens/hud/UICollectTaskInfo.h"
 #include "match3/screens/hud/UILevelProgressPanel.h"
@@ -101,13 +104,22 @@ TEST_F(LevelRulesTest, ACapCollectedByTheLastMoveSavesTheLevel)
     EXPECT_FALSE(ControlAssistant::IsLocked());
 }
 
-TEST_F(LevelRulesTest, TheLastMoveCanStillWin)
+TEST_F(LevelRulesTest, TheLastMoveCanStillWinAndOnlyAMainLevelRaisesTheMainTrack)
 {
-    gametool::OpenLevel(gametool::SketchLevel(OneMatch, {}, MovesXml(1) + GoalXml(ChipType::ChipRed, 3)), 2);
-    Match();
-    ASSERT_TRUE(RunUntil(IsSettled));
-    EXPECT_EQ(Level().FailsCount(), 0);
-    EXPECT_EQ(MainLevel(), 3);
+    const FieldData level = gametool::SketchLevel(OneMatch, {}, MovesXml(1) + GoalXml(ChipType::ChipRed, 3));
+    // Where a level of another kind is looked for when it belongs to no event or area.
+    const std::string document = engine::XmlMapper::Write(LevelDataXML{std::make_shared<FieldData>(level)}, "root");
+    engine::Assets::BuiltIn().AddFile("leveldesign/st002.xml", [document] { return document; });
+
+    // A side track such as a town area's counts its own levels.
+    for (const auto& [kind, mainLevelAfter] : {std::pair{Match3Type::Default, 3}, {Match3Type::TPL, 2}}) {
+        LevelLoadController::Match3Type = kind;
+        gametool::OpenLevel(level, 2);
+        Match();
+        ASSERT_TRUE(RunUntil(IsSettled));
+        EXPECT_EQ(Level().FailsCount(), 0);
+        EXPECT_EQ(MainLevel(), mainLevelAfter);
+    }
 }
 
 TEST_F(LevelRulesTest, LeftoverMovesGoOffAsBombsAndPayAtLeastTwoCoinsEach)
@@ -210,6 +222,29 @@ TEST_F(LevelRulesTest, ALevelThatIsCompleteWithoutATaskEventStillEnds)
     Level().TaskList.front()->SetNeed(0);
     Level().ForceFail();
     EXPECT_TRUE(RunUntil(IsSettled));
+
+    // Against the clock, with input locked while it settles.
+    StartTimed(1, 9);
+    Match();
+    Level().GetTask(ChipType::ChipRed)->SetNeed(0);
+    EXPECT_TRUE(RunUntil(IsSettled));
+    EXPECT_EQ(Level().FailsCount(), 0);
+}
+
+TEST_F(LevelRulesTest, CoinsFromBombsLandEvenWhenTheirSlotIsGone)
+{
+    Start(OneMatch, {}, MovesXml(5));
+    HUDController::AddSlotToCollectPanel(ChipType::Coin);
+    const auto coins = [] {
+        return std::ranges::count(SceneObject::FindWithTag("Tiles"), std::string(Constants::FLY_COIN),
+                                  &SceneObject::Name);
+    };
+    Level().CollectCoinsFromBombs(ChipAt(2, 2)->Owner(), 3);
+    RunSeconds(0.2);
+    EXPECT_EQ(coins(), 3);
+    HUDController::ResetProgress();
+    RunSeconds(3);
+    EXPECT_EQ(coins(), 0);
 }
 
 TEST_F(LevelRulesTest, ALevelWithoutAnyLimitGetsFiftyMoves)
