@@ -93,25 +93,62 @@ void ShowSpecialSwap(Position from, Position to)
         game->currentNPC->ShowHintTips(chipOne, chipTwo, ChipHintsUI::HintType::Combine);
 }
 
-/// Flashes the chips that lie ready, and leans the one that completes them toward its place.
+/// Where the fourth chip of a square lies, seen from the cell that completes it.
+Position CornerOffset(Side cornerF)
+{
+    switch (cornerF) {
+    case Side::TopRight:
+    case Side::TopLeft:
+    case Side::BottomRight:
+    case Side::BottomLeft: return Utils::SideOffset(cornerF);
+    default: return {0, 0};
+    }
+}
+
+/// Flashes the chips that lie ready, and leans the one that completes them toward its place. Of a move that the move
+/// finder made, its match lies in one of its two cells and the moving chip always gets its arrow; the tests that
+/// hold an arrow back are for any other move.
 void ShowMatch(Position from, Position to, const Solution& solution)
 {
     const Position place{solution.x, solution.y};
+    int hc = 0;
+    int vc = 0;
     for (int dx = -solution.negH; solution.h && dx <= solution.posH; ++dx)
-        if (dx != 0)
-            Flash(place + Position{dx, 0});
+        if (dx != 0 && Flash(place + Position{dx, 0}))
+            ++hc;
     for (int dy = -solution.negV; solution.v && dy <= solution.posV; ++dy)
-        if (dy != 0)
-            Flash(place + Position{0, dy});
+        if (dy != 0 && Flash(place + Position{0, dy}))
+            ++vc;
+    const Position corner = CornerOffset(solution.cornerF);
 
-    // A move goes from the left or lower cell to the other, and its match lies in one of the two.
-    const bool vertical = from.x == to.x;
-    if (place == to)
-        Flash(from, vertical ? WantTo::UP : WantTo::Right);
-    else
-        Flash(to, vertical ? WantTo::Down : WantTo::Left);
+    if (from != place) {
+        if (from.x < place.x) {
+            const bool held =
+                from.y < place.y || to.y > place.y ? hc >= 2 && vc < 2 : vc <= 1 && hc >= 2 && from.y > place.y;
+            if (held)
+                return;
+            Flash(from, WantTo::Right);
+        }
+        if (from.y < place.y) {
+            const bool held = to.x > place.x ? hc <= 1 && vc > 1 : hc <= 1 && vc >= 2 && to.y > place.y;
+            if (held)
+                return;
+            Flash(from, WantTo::UP);
+        }
+        if (solution.cornerF != Side::Null)
+            Flash(to + corner);
+    }
+    if (to == place)
+        return;
+    if (to.y > place.y) {
+        if (hc <= 1 && vc >= 2 && to.x > place.x)
+            return;
+        Flash(to, WantTo::Down);
+    }
+    if (to.x > place.x)
+        Flash(to, WantTo::Left);
     if (solution.cornerF != Side::Null)
-        Flash(place + Utils::SideOffset(solution.cornerF));
+        Flash(from + corner);
 }
 
 } // namespace
