@@ -95,6 +95,10 @@ TEST_F(FieldAssistantTest, FactoriesGiveWhatWasAskedFor)
     EXPECT_EQ(Board().GetNewTplChip(2, 0, {}, ChipType::ChipMilkShake)->GetComponent<Collectible>()->cId, 50);
     const Ref<Chip> bomb = Board().GetNewTplChip(3, 0, {}, ChipType::Bomb_H);
     EXPECT_EQ(ChipAt(3, 0), bomb);
+    // A generator's firework is in no cell yet, and takes its row from where it is made.
+    const Ref<Chip> firework = Board().GetNewTplChip(2, 0, {}, ChipType::Firework, true);
+    EXPECT_FALSE(firework->GetSlot());
+    EXPECT_TRUE(IsSimpleColor(firework->id));
     EXPECT_FALSE(Board().GetNewSimpleChip(0, 0, {}, 9));
 }
 
