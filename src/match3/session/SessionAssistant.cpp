@@ -67,7 +67,7 @@ ENGINE_TYPE(SessionAssistant, Component);
 void SessionAssistant::Describe(TypeBuilder<SessionAssistant>& type)
 {
     ENGINE_REQUIRED(type, pool);
-    ENGINE_FIELDS(type, hintDelay, curiousDelay, MoveFlyPos, ChefGift, Booster, upPoint, downPoint);
+    ENGINE_FIELDS(type, hintDelay, curiousDelay, MoveFlyPos, ChefGift, Booster, upPoint, downPoint, debugButtons);
     ENGINE_METHODS(type, OnClickForceWin, OnClickForceNoMovesFail);
 }
 
@@ -75,6 +75,8 @@ void SessionAssistant::OnCreate()
 {
     main = this;
     SelectedSlots.clear();
+    if (debugButtons)
+        debugButtons->SetActive(ResourceManager::GetGeneralSettings()->DebugMode());
 }
 
 void SessionAssistant::OnDestroy()

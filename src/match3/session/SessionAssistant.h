@@ -258,6 +258,8 @@ public:
     Ref<ObjectPool::PoolManager> pool;
     /// Where leftover moves take off to become bombs.
     Ref<SceneObject> MoveFlyPos;
+    /// The buttons that win or lose the level at once; testers see them in debug mode.
+    Ref<SceneObject> debugButtons;
     /// What a rainbow or splash is turning chips into just now, or -1.
     int _mixRainbow_BombType = -1;
     int _mixRainbow_BombColor = -1;

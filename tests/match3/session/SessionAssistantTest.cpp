@@ -1,6 +1,12 @@
+#include "content/ResourceManager.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/reflect/Codec.h"
+#include "game/settings/GeneralSettings.h"
+#include "gametool/script/Driver.h"
+#include "gametool/script/Targets.h"
 #include "gametool/soak/BoardFaults.h"
 #include "match3/session/AnimationAssistant.h"
+#include "match3/session/rules/LevelLogic.h"
 #include "support/BoardTest.h"
 
 using namespace Match3Engine;
@@ -147,4 +153,20 @@ TEST_F(SessionAssistantTest, FlightsArriveWhenTheySayTheyWill)
         RunSeconds(seconds + 0.02);
         EXPECT_LT(glm::distance(item->WorldPosition(), target), 1e-3) << seconds;
     }
+}
+
+TEST_F(SessionAssistantTest, TestersCanWinOrLoseALevelAtOnce)
+{
+    Start("gbypg ypgby rrgrb");
+    EXPECT_FALSE(Session().debugButtons->IsActive());
+    Session().OnClickForceNoMovesFail();
+    EXPECT_EQ(MovesLeft(), 20);
+
+    engine::ReadJson(*ResourceManager::GetGeneralSettings(), engine::Json::Object({{"_debugMode", true}}));
+    Start("gbypg ypgby rrgrb");
+    gametool::Tap(gametool::Locate("Debug/Fail", gametool::Reach::Touchable));
+    EXPECT_EQ(MovesLeft(), 0);
+    Start("gbypg ypgby rrgrb");
+    gametool::Tap(gametool::Locate("Debug/Win", gametool::Reach::Touchable));
+    EXPECT_TRUE(SessionAssistant::logic->IsComplete());
 }
