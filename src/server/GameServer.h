@@ -141,7 +141,7 @@ public:
 
     void RequestMapLevelStar(Reply callback, int fromLevel, int toLevel);
     void DownloadCurrentLevelStat(int levelId, Reply callback);
-    void RequestLevelABTest(Reply callback, int level, int levelver, int preVariant);
+    void RequestLevelABTest(Reply callback, int level, const std::string& levelver, const std::string& preVariant);
     void PostLevelABTestRule(Reply callback, int level, int levelver, std::int64_t startDate, std::int64_t endDate,
                              int playerCount, const std::string& region);
     void PostLevelXML(Reply callback, int level, int levelver, const std::string& xml);

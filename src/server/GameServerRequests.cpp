@@ -331,13 +331,14 @@ void GameServer::DownloadCurrentLevelStat(int levelId, Reply callback)
     Send(Gate::None, "levelstats.download", Body({{"usertag", GetUserTag()}, {"lv", levelId}}), std::move(callback));
 }
 
-void GameServer::RequestLevelABTest(Reply callback, int level, int levelver, int preVariant)
+void GameServer::RequestLevelABTest(Reply callback, int level, const std::string& levelver,
+                                    const std::string& preVariant)
 {
     Send(Gate::None, "level.abtest",
          Body({{"level", std::to_string(level)},
-               {"levelver", std::to_string(levelver)},
+               {"levelver", levelver},
                {"mbv", MajorBundleVersionText()},
-               {"prevariant", std::to_string(preVariant)}}),
+               {"prevariant", preVariant}}),
          std::move(callback));
 }
 

@@ -179,8 +179,3 @@ void GameController::ResetData()
     StorageController::Instance()->WaitForReapply = false;
     StorageController::Instance()->SaveAll(false);
 }
-
-void GameController::TryGetABTestGroup(int, const std::string&)
-{
-    Pending();
-}
