@@ -2,6 +2,7 @@
 #include "gametool/soak/BoardFaults.h"
 #include "match3/board/content/ContentAssistant.h"
 #include "match3/elements/covers/BubbleAbility.h"
+#include "match3/refill/DodController.h"
 #include "match3/session/AnimationAssistant.h"
 #include "match3/specials/chips/Bomb.h"
 #include "support/BoardTest.h"
@@ -156,4 +157,23 @@ TEST_F(ChipSwapTest, APlainChipDraggedOntoASplashSetsNothingOff)
     Swap({2, 1}, {2, 0});
     EXPECT_EQ(Picture(), before);
     EXPECT_EQ(MovesLeft(), 20);
+}
+
+TEST_F(ChipSwapTest, AThreeNearTheTopAllowsTheRefillOnlyAShortCascade)
+{
+    // The dragged chip completes three in the row given; four in a line allow one; a bounce allows the most.
+    const struct {
+        const char* picture;
+        Position from, to;
+        int chain;
+    } cases[] = {{"rrbyp gbrpg ypgby gbypg", {2, 2}, {2, 3}, 1}, {"gbypg rrbrp gbypg ypgby", {3, 2}, {2, 2}, 2},
+                 {"gbypg ypgby rrbrp gbypg", {3, 1}, {2, 1}, 4}, {"gbypg ypgby gbypg rrbrp", {3, 0}, {2, 0}, 9},
+                 {"gbypg ypgby gbrpg rrbrp", {2, 1}, {2, 0}, 1}, {"gbypg ypgby gbypg rrbrp", {0, 3}, {1, 3}, 9}};
+    for (const auto& [picture, from, to, chain] : cases) {
+        SCOPED_TRACE(picture);
+        Start(picture);
+        DodController::Instance()->DetaultMaxChain = 0;
+        Swap(from, to);
+        EXPECT_EQ(DodController::Instance()->DetaultMaxChain, chain);
+    }
 }
