@@ -24,8 +24,11 @@ TEST_F(ChipSwapTest, OnlyASwapThatMatchesCostsAMove)
     int failures = 0;
     SessionAssistant::OnSwapfailCountWasChanged.Add([&] { ++failures; });
 
+    const int events = SessionAssistant::EventCount();
     Swap({0, 2}, {1, 2});
+    EXPECT_EQ(SessionAssistant::EventCount(), events + 1);
     Swap({0, 0}, {-1, 0});
+    EXPECT_EQ(SessionAssistant::EventCount(), events + 1);
     EXPECT_EQ(Picture(), Plain);
     EXPECT_EQ(MovesLeft(), 20);
     EXPECT_EQ(failures, 2);
