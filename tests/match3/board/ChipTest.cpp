@@ -4,11 +4,22 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "match3/board/cells/SlotForChip.h"
+#include "match3/board/chips/ChipDef.h"
 #include "support/BoardTest.h"
 
 using namespace Match3Engine;
 
 using ChipTest = BoardTest;
+
+namespace {
+
+struct MatchLock : Ability {
+    MatchLock() { _lockMatch = true; }
+    int GetLayer() const override { return 0; }
+    void SetLayer(int) override {}
+};
+
+} // namespace
 
 TEST_F(ChipTest, FallsFasterAndFasterAndLandsWithABump)
 {
@@ -50,6 +61,23 @@ TEST_F(ChipTest, WalksAPathInQuickeningSteps)
     chip->DestroyChip();
     EXPECT_FALSE(chip->destroing) << "a walking chip isn't destroyed";
     Rest();
+}
+
+TEST_F(ChipTest, GoesThroughAPortalInTwoHalfSteps)
+{
+    Start("r b I # O g", {{'I', R"(ptl_idx="-1")"}, {'O', R"(ptl_idx="1")"}});
+    const Ref<Chip> chip = ChipAt(0, 3);
+    const Vec3 entry = chip->WorldPosition(), exit = SlotAt(0, 1)->WorldPosition();
+    ChipAt(0, 1)->HideChip();
+    chip->Move({{0, 1}});
+    EXPECT_TRUE(chip->animController->IsPlaying("PortalIn"));
+    RunSeconds(0.05);
+    EXPECT_TRUE(engine::SamePosition(chip->WorldPosition(), entry));
+    RunSeconds(0.04);
+    EXPECT_TRUE(engine::SamePosition(chip->WorldPosition(), exit));
+    EXPECT_TRUE(chip->animController->IsPlaying("PortalOut"));
+    Rest();
+    EXPECT_EQ(ChipAt(0, 1), chip);
 }
 
 TEST_F(ChipTest, WhileChipsFallAChipBesideAGapWaits)
@@ -133,4 +161,18 @@ TEST_F(ChipTest, ARainbowWaitsForTheGrassToBeCut)
     EXPECT_FALSE(rainbow->destroing);
     ASSERT_TRUE(RunUntil([&] { return !rainbow || rainbow->destroing; }, 2));
     Rest();
+}
+
+TEST_F(ChipTest, ALockRecordKeepsWhatItsLayersLent)
+{
+    Start("rgb gbr rbr");
+    const Ref<Chip> chip = ChipAt(1, 1);
+    const Ref<MatchLock> ice = Make<MatchLock>();
+    chip->AddAbility(ice);
+    const ChipDef locks(chip);
+    chip->RemoveAbility(ice);
+    EXPECT_FALSE(chip->LockMatch());
+    locks.Restore(chip);
+    EXPECT_TRUE(chip->LockMatch());
+    EXPECT_FALSE(chip->LockSwap());
 }
