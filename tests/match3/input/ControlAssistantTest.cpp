@@ -1,6 +1,7 @@
 #include "match3/input/ControlAssistant.h"
 
 #include "match3/input/IHandlerVisitor.h"
+#include "match3/input/handlers/DefaultHandlerVisitor.h"
 #include "support/BoardTest.h"
 
 using namespace Match3Engine;
@@ -12,6 +13,13 @@ struct Recorder : IHandlerVisitor {
     using IHandlerVisitor::OnSwap;
     void OnClick(Ref<Chip>) override { heard += "click"; }
     void OnSwap(Ref<Chip>, Side side) override { heard += engine::EnumName(side); }
+
+    std::string heard;
+};
+
+struct Watcher : IHandlerVisitor {
+    void OnActivate() override { heard += '+'; }
+    void OnDeactivate() override { heard += '-'; }
 
     std::string heard;
 };
@@ -63,6 +71,25 @@ TEST_F(ControlAssistantTest, LocksAreCounted)
     Swap({3, 0}, {2, 0});
     EXPECT_EQ(MovesLeft(), 20);
     ControlAssistant::UnlockInput();
+    Swap({3, 0}, {2, 0});
+    EXPECT_EQ(MovesLeft(), 19);
+}
+
+TEST_F(ControlAssistantTest, AnUnlockToNoneDropsAnArmedHandler)
+{
+    static Watcher armed;
+    ControlAssistant& input = *ControlAssistant::main;
+    const auto active = [&] { return &input.Visitor(); };
+    input.SetVisitor(armed);
+    input.SetVisitor(armed);
+    EXPECT_EQ(armed.heard, "+-+");
+    ControlAssistant::UnlockAllInput();
+    EXPECT_EQ(armed.heard, "+-+-");
+    EXPECT_EQ(active(), &DefaultHandlerVisitor::GetInstance());
+
+    input.SetVisitor(armed);
+    ControlAssistant::UnlockInput();
+    EXPECT_EQ(active(), &DefaultHandlerVisitor::GetInstance()) << "with no lock left";
     Swap({3, 0}, {2, 0});
     EXPECT_EQ(MovesLeft(), 19);
 }
