@@ -182,8 +182,11 @@ void LevelLogic::CountCoins()
 {
     _collectedCoinsCountForLeftPanelDisplay = _rewardForLevelComplete = CoinReward().count;
     _collectedCoinsCount = _rewardForLevelComplete + CountBombToCoins();
+    // A timed level's endless moves pay nothing, and no count of moves may take the sum past what an int holds.
     if (!_timerSession)
-        _collectedCoinsCount += CoinsPerMoveLeft * std::max(MovesCount(), 0);
+        _collectedCoinsCount = static_cast<int>(
+            std::min<int64_t>(_collectedCoinsCount + int64_t{CoinsPerMoveLeft} * std::max(MovesCount(), 0),
+                              std::numeric_limits<int>::max()));
 }
 
 void LevelLogic::ShowCoinSlot()
