@@ -59,6 +59,32 @@ TEST_F(SessionAssistantTest, HintsAMoveAfterFourIdleSecondsUntilTheBoardChanges)
     EXPECT_THAT(Flashing(), IsEmpty());
 }
 
+TEST_F(SessionAssistantTest, AHintLeansTheMovingChipTowardItsPlace)
+{
+    using Clip = std::pair<Position, std::string>;
+    const auto clips = [] {
+        std::vector<Clip> playing;
+        for (const Ref<Chip>& chip : Board().allChips)
+            if (const std::string clip = chip->animController->PlayingClip();
+                clip == "Flashing" || clip.starts_with("ChipWant"))
+                playing.emplace_back(Position{chip->X(), chip->Y()}, clip);
+        return playing;
+    };
+    const std::pair<const char*, std::vector<Clip>> boards[]{
+        // The chip to the right steps left into the row; the one above steps down into it.
+        {"gbypg ypgby rrgrb", {{{0, 0}, "Flashing"}, {{1, 0}, "Flashing"}, {{3, 0}, "ChipWantLeft"}}},
+        {"bypgy ygrbp rrgyb", {{{0, 0}, "Flashing"}, {{1, 0}, "Flashing"}, {{2, 1}, "ChipWantDown"}}},
+        // The chip below steps up into the row.
+        {"rrgyb ygrbp bypgy", {{{0, 2}, "Flashing"}, {{1, 2}, "Flashing"}, {{2, 1}, "ChipWantUp"}}},
+    };
+    for (const auto& [picture, expected] : boards) {
+        Start(picture);
+        ASSERT_EQ(MatchingMoves().size(), 1u) << picture;
+        RunSeconds(4.5);
+        EXPECT_THAT(clips(), testing::UnorderedElementsAreArray(expected)) << picture;
+    }
+}
+
 TEST_F(SessionAssistantTest, HintsASpecialChipBeforeAnyMatch)
 {
     Start("gbyp- ypgby rrgrb");
