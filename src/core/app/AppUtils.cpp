@@ -38,7 +38,7 @@ int BadgePart(const std::string& badge, size_t place)
         return 0;
     const std::vector<std::string> parts = engine::Split(badge, '_');
     const std::optional<int> index = place < parts.size() ? engine::TryParseInt(parts[place]) : std::nullopt;
-    return index >= 0 ? *index : MissingBadgePart;
+    return index && *index >= 0 ? *index : MissingBadgePart;
 }
 
 } // namespace
