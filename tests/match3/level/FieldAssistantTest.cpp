@@ -3,6 +3,7 @@
 #include "match3/blockers/Block.h"
 #include "match3/blockers/conveyors/Portal.h"
 #include "match3/blockers/conveyors/Transporter.h"
+#include "match3/blockers/unicorns/UnicornClover.h"
 #include "match3/board/cells/SlotGenerator.h"
 #include "match3/elements/chips/SimpleChip.h"
 #include "match3/elements/covers/Lock.h"
@@ -125,4 +126,23 @@ TEST_F(FieldAssistantTest, FocusQueriesFallBackToWiderChoices)
     EXPECT_FALSE(
         Board().GetRandomSlot([](Ref<Slot> slot) { return slot->y == 0; }, [&](Ref<Slot>) { return ++asked < 0; }));
     EXPECT_EQ(asked, 3);
+}
+
+TEST_F(FieldAssistantTest, ARecolouredChipKeepsItsKindAndCell)
+{
+    Rebuild("EBICLr", {{'E', R"(id="44" joyEggColor="0")"},
+                       {'B', R"(id="47" joyEggColor="0")"},
+                       {'I', R"(id="1002" joyEggColor="0")"},
+                       {'C', R"(id="34" h_bns_clr="0" c_uc="3")"},
+                       {'L', R"(clb_clr="0")"}});
+    for (int x = 0; x < 6; ++x) {
+        const Ref<Chip> old = ChipAt(x, 0);
+        const Ref<Chip> recoloured = Board().ChangeChipColorTo(old, 2);
+        ASSERT_TRUE(recoloured) << old->chipType;
+        EXPECT_NE(recoloured, old);
+        EXPECT_EQ(ChipAt(x, 0), recoloured);
+        EXPECT_EQ(recoloured->chipType, old->chipType);
+        EXPECT_EQ(recoloured->id, 2) << old->chipType;
+    }
+    EXPECT_EQ(ChipAt(3, 0)->GetComponent<UnicornClover>()->CloverCount, 1);
 }
