@@ -129,6 +129,10 @@ TEST_F(LevelLoadControllerTest, SummarisesGoalsInOrder)
     const auto tasks = Loader::GetLevelTasks(level);
     EXPECT_THAT(std::vector(tasks.begin(), tasks.end()),
                 ElementsAre(Pair(7, 6), Pair(14, 0), Pair(2, 9), Pair(16, 2), Pair(12, 7), Pair(36, 5), Pair(1001, 1)));
+
+    // A damaged file is no level, and asks for nothing.
+    AddAsset("leveldesign/MainLevels/st982.xml", "<root><Level><Line>");
+    EXPECT_TRUE(Loader::GetLevelTasks(982).empty());
 }
 
 TEST(LevelMapAssistantTest, MarksHardLevels)
