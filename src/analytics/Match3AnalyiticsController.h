@@ -22,6 +22,8 @@ public:
     static void OnSpentMovesCount() { Pending(); }
     static void OnSwapFailedCount() { Pending(); }
     static void OnTutorialStarted() { Pending(); }
+    /// Reports the level that the stored move record tells of as ended for that reason.
+    static void Match3LevelAborted(int /*lvlexit*/) { Pending(); }
     /// `index` is a `BombType`.
     static void CreateBomb(int /*index*/) { Pending(); }
 

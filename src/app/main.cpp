@@ -1,11 +1,32 @@
 #include "engine/app/Application.h"
-#include "game/LevelScene.h"
+#include "engine/scene/Scenes.h"
 #include "game/PersistentManagers.h"
+#include "game/SceneLoader.h"
+#include "server/ConstantsNetwork.h"
 
-int main()
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+constexpr char Usage[] = "usage: orvandel [--server URL]\n";
+
+} // namespace
+
+int main(int count, char** arguments)
 {
-    return engine::Application::Run("Orvandel Match", [] {
-        CreatePersistentManagers();
-        EnterLevelDirectly();
+    std::string server;
+    for (int i = 1; i < count; ++i) {
+        const std::string_view option = arguments[i];
+        if (option == "--server" && i + 1 < count)
+            server = arguments[++i];
+        else
+            return std::fputs(Usage, stderr), 2;
+    }
+    return engine::Application::Run("Orvandel Match", [server] {
+        if (!server.empty())
+            ConstantsNetwork::UseServer(server);
+        CreateStartUpManagers();
+        engine::Scenes::Load(SceneLoader::SplashFile);
     });
 }

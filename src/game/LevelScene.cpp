@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "game/SceneLoader.h"
 #include "match3/level/FieldCamera.h"
 #include "match3/level/LevelLoadController.h"
 #include "match3/screens/hud/HUDController.h"
@@ -10,7 +11,11 @@
 void EnterLevelDirectly()
 {
     Match3Engine::LevelLoadController::SetCurrentLevelNum();
-    engine::Scenes::Load("Match3Scene");
+    if (SceneLoader::HasInstance()) {
+        SceneLoader::Instance()->LastSceneName = SceneLoader::Town;
+        SceneLoader::Instance()->CurrentSceneName = SceneLoader::Level;
+    }
+    engine::Scenes::Load(SceneLoader::Level);
     // Without a camera the windows would be drawn over everything, also over the wallet that belongs on top of them.
     UIMainController::Instance()->GetComponent<engine::Canvas>()->SetWorldCamera(
         Match3Engine::FieldCamera::Instance()->Camera());

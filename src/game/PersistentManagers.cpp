@@ -5,6 +5,7 @@
 #include "core/audio/AudioManager.h"
 #include "game/GameController.h"
 #include "game/SceneLoader.h"
+#include "server/legacy/Server.h"
 #include "ui/windows/UIMainController.h"
 
 using namespace engine;
@@ -20,15 +21,26 @@ void CreateFrom(const char* templatePath)
 
 } // namespace
 
-void CreatePersistentManagers()
+void CreateStartUpManagers()
 {
     AssetBundlesLoader::CreateInstance(true);
+    Server::CreateInstance(true);
     SceneLoader::CreateInstance(true);
     Language::CurrentLanguage();
     CreateFrom<AudioManager>("Audio/AudioManager");
     AudioManager::Instance()->UpdateAll();
     UIMainController::Instance();
+}
+
+void CreateGameController()
+{
     CreateFrom<GameController>("game/GameController");
     if (!GameController::Instance()->GameStarted())
         GameController::Instance()->Reset();
+}
+
+void CreatePersistentManagers()
+{
+    CreateStartUpManagers();
+    CreateGameController();
 }

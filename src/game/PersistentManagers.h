@@ -1,5 +1,9 @@
 #pragma once
 
-/// Makes the managers that outlive scenes (bundle loader, language, audio, window manager, storage and game
-/// controller) and loads the player's save into them. Those that exist already are left as they are.
+/// Makes the managers that the start of the game needs before it has a save: bundle loader, scene loader, language,
+/// audio, window manager and the older server client. Those that exist already are left as they are.
+void CreateStartUpManagers();
+/// Makes the game controller, which loads the player's save, unless it exists.
+void CreateGameController();
+/// Both of the above, for a start past the splash screen.
 void CreatePersistentManagers();

@@ -20,6 +20,7 @@ public:
     static bool IsInLevel() { return HasInstance() && Instance()->CurrentSceneName == Level; }
 
     void Init() override;
+    void OnDestroy() override;
 
     // The start-up (SceneLoaderStartUp.cpp)
 
@@ -84,7 +85,9 @@ public:
 private:
     /// What the online and the offline start have in common.
     void EndWaitForServer();
-    void ContinueAfterLogin();
+    /// A new player's start goes on with the first login that finishes.
+    void ContinueAfterFirstLogin();
+    void OnFacebookLogin(bool success);
     Routine LoadSceneAsync(std::string name, engine::SceneMode mode, std::function<bool()> waitWhile = {});
     Routine LoadAfterAnimation(std::string name, engine::SceneMode mode);
     Routine ReloadMatch3SceneRoutine();
@@ -103,4 +106,5 @@ private:
     bool _loadingQueue = false;
     bool _waitServer = false;
     bool _forceLogin = false;
+    bool _waitFirstLogin = false;
 };

@@ -9,6 +9,13 @@ std::string ConstantsNetwork::GetBaseURL()
 {
     return ResourceManager::GetGeneralSettings()->GetBaseURL();
 }
+void ConstantsNetwork::UseServer(const std::string& url)
+{
+    const auto settings = ResourceManager::GetGeneralSettings();
+    std::ranges::fill(settings->serverBaseUrls, url);
+    std::ranges::fill(settings->abBaseUrls, url + "ab/");
+}
+
 std::string ConstantsNetwork::GetBaseTestURL()
 {
     return ResourceManager::GetGeneralSettings()->GetBaseTestServerURL();

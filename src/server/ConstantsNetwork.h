@@ -23,6 +23,8 @@ struct ConstantsNetwork {
     static std::string GetBaseURL();
     static std::string GetBaseTestURL();
     static std::string GetBundleType() { return "android"; }
+    /// Points the game at one server, for every environment; `url` ends in a slash.
+    static void UseServer(const std::string& url);
     /// The secret that requests are signed with; empty until the server has made it.
     static const std::string& GetServerKeyBytes();
 };

@@ -26,9 +26,7 @@ LocalServer::LocalServer(std::string ownFolder) : folder(ownFolder.empty() ? Dat
 
 void LocalServer::Use(const std::string& url)
 {
-    const Asset<GeneralSettings> settings = ResourceManager::GetGeneralSettings();
-    std::ranges::fill(settings->serverBaseUrls, url);
-    std::ranges::fill(settings->abBaseUrls, url + "ab/");
+    ConstantsNetwork::UseServer(url);
 }
 
 void LocalServer::Restart()

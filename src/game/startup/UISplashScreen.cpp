@@ -1,0 +1,71 @@
+#include "game/startup/UISplashScreen.h"
+
+#include "analytics/AnalyticsController.h"
+#include "core/DateTimeUtils.h"
+#include "core/app/AppUtils.h"
+#include "engine/app/Application.h"
+#include "engine/data/KeyValueStore.h"
+#include "engine/reflect/Describe.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/VisualTweens.h"
+#include "engine/ui/Graphic.h"
+#include "game/SceneLoader.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int FramesPerSecond = 60;
+
+} // namespace
+
+ENGINE_TYPE(UISplashScreen, Component);
+
+void UISplashScreen::UISplash::PlatformTimes::Describe(TypeBuilder<PlatformTimes>& type)
+{
+    ENGINE_FIELDS(type, platform, fadeIn, fadeOut);
+}
+
+void UISplashScreen::UISplash::Describe(TypeBuilder<UISplash>& type)
+{
+    ENGINE_FIELDS(type, picture, fadeInDuration, fadeOutDuration, ovverideTimes, OnStart, OnShow, OnEnd);
+}
+
+void UISplashScreen::Describe(TypeBuilder<UISplashScreen>& type)
+{
+    ENGINE_FIELDS(type, splashes, Final);
+}
+
+void UISplashScreen::Init()
+{
+    KeyValueStore::SetInt("gamestarttime", DateTimeUtils::GetCurrentTime());
+    KeyValueStore::Save();
+    Application::SetTargetFrameRate(FramesPerSecond);
+    const auto loader = SceneLoader::Instance();
+    loader->ShowSplashScreen();
+    loader->CheckFirstEnterCartoon();
+    if (!AnalyticsController::HasInstance())
+        AnalyticsController::CreateInstance(true);
+    AnalyticsController::TrackFunnelEvent(TrackFunnelEventData("Logo"), false);
+}
+
+Routine UISplashScreen::UISplash::Show()
+{
+    OnStart.Raise();
+    float fadeIn = fadeInDuration, fadeOut = fadeOutDuration;
+    for (const PlatformTimes& times : ovverideTimes)
+        if (times.platform == AppUtils::GetPlatformType()) {
+            fadeIn = times.fadeIn;
+            fadeOut = times.fadeOut;
+        }
+    if (fadeIn > 0 && picture) {
+        const Tween tween = Tweens::Fade(picture, 1, fadeIn);
+        co_await Until([tween] { return !tween.IsPlaying(); });
+    }
+    OnShow.Raise();
+    if (fadeOut > 0 && picture) {
+        const Tween tween = Tweens::Fade(picture, 0, fadeOut);
+        co_await Until([tween] { return !tween.IsPlaying(); });
+    }
+    OnEnd.Raise();
+}

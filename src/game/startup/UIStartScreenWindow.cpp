@@ -1,0 +1,41 @@
+#include "game/startup/UIStartScreenWindow.h"
+
+#include "content/ResourceManager.h"
+#include "core/app/AppUtils.h"
+#include "engine/data/Format.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Toggle.h"
+#include "game/SceneLoader.h"
+#include "game/settings/GeneralSettings.h"
+
+using namespace engine;
+
+ENGINE_TYPE(UIStartScreenWindow, UIBaseWindow);
+
+void UIStartScreenWindow::Describe(TypeBuilder<UIStartScreenWindow>& type)
+{
+    ENGINE_REQUIRED(type, StartButton, versionTextElement);
+    ENGINE_FIELDS(type, ResetButton, CheatButton, FacebookButton, GameName, Loading, EnableLogs);
+    ENGINE_METHODS(type, OnClickStartButton);
+}
+
+void UIStartScreenWindow::CreateWindow()
+{
+    UIBaseWindow::CreateWindow();
+    const auto settings = ResourceManager::GetGeneralSettings();
+    versionTextElement->SetText(Format("{0} ({1}) bv={2}", AppUtils::GetGameVersion(), settings->androidVersionCode,
+                                       settings->MajorBundleVersionInt()));
+    if (CheatButton) {
+#ifndef NDEBUG
+        CheatButton->SetActive(true);
+#else
+        CheatButton->SetActive(false);
+#endif
+    }
+}
+
+void UIStartScreenWindow::OnClickStartButton()
+{
+    SceneLoader::Instance()->StartGame();
+}

@@ -1,0 +1,48 @@
+#include <memory>
+
+#include "engine/net/Network.h"
+#include "engine/scene/Scenes.h"
+#include "game/PersistentManagers.h"
+#include "game/SceneLoader.h"
+#include "gametool/Failure.h"
+#include "gametool/LocalServer.h"
+#include "gametool/script/Driver.h"
+#include "gametool/script/Script.h"
+
+namespace gametool {
+namespace {
+
+using namespace engine;
+
+/// The server of a run that started the game without naming one. It keeps its accounts in the data folder, so that
+/// the next run with that folder finds them again.
+std::unique_ptr<LocalServer> ownServer;
+
+void StartGame(Arguments& arguments)
+{
+    const bool offline = arguments.Flag("offline");
+    const std::optional<std::string> server = arguments.Option("server");
+    if (offline && server)
+        throw Failure("--offline and --server exclude each other");
+    if (SceneLoader::HasInstance())
+        throw Failure("the game has started already");
+    if (offline)
+        Network::SetReachable(false);
+    else if (server)
+        LocalServer::Use(*server);
+    else
+        ownServer = std::make_unique<LocalServer>();
+    CreateStartUpManagers();
+    Scenes::Load(SceneLoader::SplashFile);
+    Step();
+}
+
+const Registered<ScriptCommand> commands{
+    {"game", "[--server URL | --offline]",
+     "Starts the whole game from its splash screen: with a local server of its own, with that one, or without a "
+     "network.",
+     StartGame},
+};
+
+} // namespace
+} // namespace gametool
