@@ -1,7 +1,9 @@
 #include "game/screens/UISceneLoadingScreen.h"
 
 #include "engine/data/KeyValueStore.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Slider.h"
+#include "gametool/script/Script.h"
 #include "support/WindowTest.h"
 #include "ui/windows/UIConstants.h"
 
@@ -14,19 +16,58 @@ protected:
     UISceneLoadingScreenTest()
         : screen(manager->GetWindow<UISceneLoadingScreen>(UIConstants::WINDOW_SCENE_LOADING_SCREEN))
     {
+        // As a returning player, so that the end of the preloading shows the play button and starts nothing.
+        KeyValueStore::SetInt("NewUserEnter", 1);
+        screen->OpenWindow();
+        RunSeconds(1);
     }
 
     Ref<SceneObject> Part(const std::string& path) const { return screen->Owner()->Find(path); }
+    float Bar() const { return Part("Bottom/Bar")->GetComponent<Slider>()->Value(); }
+    std::string Percent() const { return Part("Bottom/Bar/Label")->GetComponent<Text>()->GetText(); }
 
     Ref<UISceneLoadingScreen> screen;
 };
 
+TEST_F(UISceneLoadingScreenTest, TheTownsWindowsFillTheLastPartOfTheBarAndEndWithThePlayButton)
+{
+    const std::tuple<int, float, std::string> steps[] = {{1, 0.64f, "64%"}, {3, 0.72f, "72%"}, {5, 0.72f, "72%"}};
+    for (const auto& [current, shown, text] : steps) {
+        screen->StartLoadingWindow(current, 10);
+        EXPECT_NEAR(Bar(), shown, 1e-4) << current;
+        EXPECT_EQ(Percent(), text) << current;
+    }
+    EXPECT_FALSE(Part("Buttons")->IsActive());
+    screen->StartLoadingWindow(10, 10);
+    EXPECT_FLOAT_EQ(screen->ProgressShown(), 1);
+    EXPECT_EQ(Percent(), "100%");
+    EXPECT_TRUE(Part("Buttons")->IsActive());
+    EXPECT_FALSE(Part("Bottom/Bar")->IsActive());
+    // Nothing moves the bar back once the windows have reported.
+    screen->ChangeLoadingMode(UISceneLoadingScreen::LoadingMode::Default);
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(screen->ProgressShown(), 1);
+}
+
+TEST_F(UISceneLoadingScreenTest, TheBackKeyLeavesItOpenAndPlayHandsOverToABlackCut)
+{
+    gametool::Play("back\nwait 0.5");
+    EXPECT_TRUE(screen->IsWindowCompletelyOpen());
+    screen->StartLoadingWindow(10, 10);
+    gametool::Play(
+        "tap SceneLoadingScreen/Buttons/Play\nwait-for closed SceneLoadingScreen\nwait-for closed BlackScreen");
+    EXPECT_FALSE(screen->Owner()->IsActive());
+}
+
 TEST_F(UISceneLoadingScreenTest, ACoverForAMomentCallsBackOnceAsItLifts)
 {
+    screen->HideWindowImmediately();
     int calls = 0;
     screen->OpenWindowWithCallback([&] { ++calls; });
+    EXPECT_EQ(calls, 0);
     RunSeconds(1);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(screen->IsWindowCompletelyClosed());
 }
+
 } // namespace
