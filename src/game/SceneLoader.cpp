@@ -278,8 +278,10 @@ void SceneLoader::OnInitialAssetsLoadCallback(bool result)
         screen->StopResourceBeforeLoadingScene();
         screen->ChangeLoadingMode(UISceneLoadingScreen::LoadingMode::Default);
     }
+    // A save that no login has ever stood behind is a new player's, however it was made.
     LocalStorage& storage = GlobalStorageController::Instance().LocalStorage;
-    if (!storage.isInitialSave || GameServer::Instance().IsOnline())
+    const bool fresh = storage.isInitialSave || !LocalStorage::GetGameToken();
+    if (!fresh || GameServer::Instance().IsOnline())
         return ContinueStartGame();
 
     // A new player cannot start without an account. Any login that finishes later lets the start go on, also one
