@@ -134,7 +134,6 @@ Ref<Chip> FieldAssistant::GetNewRainbow(int x, int y, Vec3 position, bool dontSe
 Ref<Chip> FieldAssistant::GetNewSplash(int x, int y, Vec3 position, int color, bool dontSet, int shellPow, int lockPow,
                                        bool DailyQuestFlag)
 {
-    color = ColorOrRandom(color);
     const Ref<Chip> chip = Spawn("Bomb_Splash", fmt::format("Splash_{}", color), position)->GetComponent<Chip>();
     chip->id = color;
     chip->GetComponent<Splash>()->SetColor(color);
