@@ -86,7 +86,7 @@ public:
     Grid<bool> slots{width, height};
     /// New chips enter here.
     Grid<bool> gSlots{width, height};
-    /// The id of the chip, or a negative number for none.
+    /// The id of the chip, or -1 for none.
     Grid<int> chips{width, height, -1};
     /// The level of the block that fills the cell.
     Grid<int> blocks{width, height};

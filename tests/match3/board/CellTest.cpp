@@ -187,6 +187,7 @@ TEST_F(CellTest, HoldersMoveChipsAndKeepTheGridInStep)
     EXPECT_EQ(ChipAt(0, 0), chip) << "none changes nothing";
 
     ChipAt(1, 0)->HideChip();
+    EXPECT_EQ(Board().field->chips(1, 0), -1) << "a chip that is removed leaves no id behind";
     SlotAt(1, 0)->slotForChip->SetChip(chip);
     EXPECT_FALSE(SlotAt(0, 0)->GetChip());
     EXPECT_EQ(Board().field->chips(0, 0), -1);

@@ -41,6 +41,7 @@ TEST_F(FieldAssistantTest, CellsThatNothingFeedsStartEmpty)
 {
     Rebuild("rgbyp ###~# .....");
     EXPECT_THAT(Picture(), testing::MatchesRegex("rgbyp ###~# __[rgbyp]{3}"));
+    EXPECT_EQ(Board().field->chips(0, 0), -1);
     Rebuild("I#O ### .#.", {{'I', R"(ptl_idx="-1" tile="0")"}, {'O', R"(tile="1")"}, {'.', R"(ptl_idx="1")"}});
     EXPECT_TRUE(ChipAt(0, 0));
     EXPECT_EQ(SlotAt(0, 0)->GetPortal()->Connected, SlotAt(0, 2)->GetPortal());

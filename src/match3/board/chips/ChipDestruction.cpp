@@ -5,6 +5,7 @@
 #include "match3/board/cells/SlotForChip.h"
 #include "match3/board/chips/Chip.h"
 #include "match3/elements/layers/BowTie.h"
+#include "match3/level/FieldAssistant.h"
 #include "match3/session/SessionAssistant.h"
 #include "match3/specials/chips/Rainbow.h"
 #include "match3/specials/chips/Splash.h"
@@ -100,8 +101,12 @@ void Chip::HideChip()
 
 void Chip::ParentRemove()
 {
-    if (parentSlot && parentSlot->chip == this)
+    if (parentSlot && parentSlot->chip == this) {
         parentSlot->chip = nullptr;
+        // The grid says -1 wherever no chip is held; the move finder and the refill read it.
+        if (FieldAssistant::main && FieldAssistant::main->field && parentSlot->slot)
+            FieldAssistant::main->field->chips(parentSlot->slot->x, parentSlot->slot->y) = -1;
+    }
     parentSlot = nullptr;
 }
 

@@ -210,7 +210,8 @@ void FieldAssistant::GenerateChips()
                 continue;
             if (id == RANDOM_CHIP_MAP_CONST)
                 id = isSlotEmpty(x, y, matchMap) ? StartsEmpty : GetRandomChipId(x, y, matchMap);
-            matchMap(x, y) = field->chips(x, y) = id;
+            matchMap(x, y) = id;
+            field->chips(x, y) = id == StartsEmpty ? -1 : id;
             StartingChip(*this, x, y).CreateChip(id);
         }
     }
