@@ -3,6 +3,7 @@
 #include "engine/base/Folders.h"
 #include "engine/data/Files.h"
 #include "gametool/board/LevelSketch.h"
+#include "match3/level/records/LevelBalance.h"
 #include "support/EngineTest.h"
 
 using namespace Match3Engine;
@@ -43,4 +44,27 @@ TEST_F(LevelLoaderXMLTest, ADamagedDocumentIsNoLevel)
           "<root><Level><Line><Cell/><Cell/></Line><Line><Cell/></Line></Level></root>"})
         EXPECT_EQ(LevelLoaderXML::TryParseLevel(document, "test"), nullptr) << document;
     EXPECT_ANY_THROW(LevelLoaderXML("no such file").Load<LevelDataXML>());
+}
+
+TEST_F(LevelLoaderXMLTest, ABalanceTableWrittenBackDiffersOnlyWhereALevelChanged)
+{
+    auto table = LevelLoaderXML(engine::ProjectFolder() + "/assets/leveldesign/Match3Levels.xml").Load<LevelsBalance>();
+    const auto lines = [&table] {
+        const std::string path = engine::DataFolder() + "/balance.xml";
+        LevelLoaderXML::Save(table, path);
+        std::vector<std::string> lines;
+        std::istringstream text(engine::Files::Read(path).value());
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(line);
+        return lines;
+    };
+    const std::vector<std::string> before = lines();
+    table.groups.at(0).Find("st003")->moves = 30;
+    const std::vector<std::string> after = lines();
+    ASSERT_EQ(before.size(), after.size());
+    std::vector<std::string> changed;
+    for (size_t i = 0; i < before.size(); ++i)
+        if (before[i] != after[i])
+            changed.push_back(after[i]);
+    EXPECT_THAT(changed, testing::ElementsAre(testing::AllOf(HasSubstr("st003"), HasSubstr(R"(mvs="30")"))));
 }
