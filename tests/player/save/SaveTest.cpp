@@ -164,6 +164,12 @@ TEST_F(SaveTest, NoMutationOfTheFileCrashesTheStart)
 TEST_F(SaveTest, AProcessKilledWhileSavingLeavesAWholeSave)
 {
     PlayForAYear();
+    // The kills must also land after a whole save, which takes ten times longer under the sanitizers.
+    const auto start = std::chrono::steady_clock::now();
+    Game().AddCoins(1);
+    const auto saveMicroseconds =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+    const int latestKill = std::max(20000, static_cast<int>(4 * saveMicroseconds));
     const std::string first = SaveFile();
     RandomGenerator random(2);
     for (int i = 0; i < 200; ++i) {
@@ -173,7 +179,7 @@ TEST_F(SaveTest, AProcessKilledWhileSavingLeavesAWholeSave)
             for (;;)
                 Game().AddCoins(1);
         }
-        usleep(random.Range(0, 20000));
+        usleep(random.Range(0, latestKill));
         kill(player, SIGKILL);
         waitpid(player, nullptr, 0);
         const auto save = Reread();
