@@ -128,11 +128,20 @@ public:
 private:
     /// One way of colouring the new chips, with the matches that lie ready and those that a swap would make.
     struct Attempt {
-        Field field;
+        Grid<int> chips;
+        /// The special shapes that the colouring has built, by kind.
+        std::array<int, 5> bombSoluions{};
         std::vector<Field::VirtualSolution> autoList;
         std::vector<Field::VirtualSolution> manualList;
     };
     using Attempts = std::vector<Attempt>;
+    /// A chip that a generator will make, in the order in which the attempts colour them.
+    struct NewChip {
+        const VirtualChip* chip = nullptr;
+        Ref<SlotGenerator> generator;
+        int list = 0;
+        int index = 0;
+    };
     using Choice = std::optional<size_t>;
 
     DropLists getNPPDodDropList();
@@ -165,8 +174,10 @@ private:
     /// Returns the number of attempts to make.
     int DecidePass(const Field& copy);
     Field CreateVirtualFieldFilledWithViatualChipsInCopyField(const Field& copyField) const;
-    Attempt MakeAttempt(const Field& afterFall, int attempt);
-    int ColorNewChip(Field& field, const VirtualChip& chip, int attempt, int list, int index, int& preset);
+    std::vector<NewChip> NewChips() const;
+    /// Colours the new chips on `field`, which holds the board after the fall.
+    Attempt MakeAttempt(Field& field, const std::vector<NewChip>& newChips, int attempt);
+    int ColorNewChip(Field& field, const NewChip& chip, int attempt, int& preset);
     int ColorForBomb(Field& field, Position at, int& preset);
     Choice Choose(const Attempts& attempts);
     Choice ChooseLessManual(const Attempts& attempts);
@@ -177,7 +188,7 @@ private:
     void SetBombCaps();
     int RepetitionPenalty(const Field::VirtualSolution& solution) const;
     void RememberAutoMatch(const Attempt& attempt);
-    void HandOver(const Field& chosen);
+    void HandOver(const Grid<int>& chosen);
 
     void HammerToWinCheck();
     void FindKeyChipForSimpleChip(int id);

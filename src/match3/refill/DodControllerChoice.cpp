@@ -120,7 +120,7 @@ DodController::Choice DodController::ChooseMoreAuto(const Attempts& attempts)
         });
         if (score <= bestScore || score >= Ruinous)
             continue;
-        const auto [rows, columns, fish, squares, rainbows] = attempts[k].field.bombSoluions;
+        const auto [rows, columns, fish, squares, rainbows] = attempts[k].bombSoluions;
         const int bombs = rows + columns + fish + squares;
         if (dDAGivemeBomb == Bomb_FishFly) {
             if (fish <= bestScore)

@@ -102,16 +102,23 @@ void DodController::FallMap()
     SimulateFall();
     const int attemptCount = DecidePass(copy);
 
-    const Field afterFall = CreateVirtualFieldFilledWithViatualChipsInCopyField(copy);
+    // The attempts differ only in the colours of the new chips, so they take turns on one board.
+    Field field = CreateVirtualFieldFilledWithViatualChipsInCopyField(copy);
+    const Grid<int> afterFall = field.chips;
+    const std::array<int, 5> bombsAfterFall = field.bombSoluions;
+    const std::vector<NewChip> newChips = NewChips();
     Attempts attempts;
     attempts.reserve(attemptCount);
-    for (int attempt = 0; attempt < attemptCount; ++attempt)
-        attempts.push_back(MakeAttempt(afterFall, attempt));
+    for (int attempt = 0; attempt < attemptCount; ++attempt) {
+        field.chips = afterFall;
+        field.bombSoluions = bombsAfterFall;
+        attempts.push_back(MakeAttempt(field, newChips, attempt));
+    }
 
     const size_t best = Choose(attempts).value_or(0);
     if (attempts[best].autoList.size() > 1)
         Log(" autoSolution[{0}].Count > 1", best);
-    HandOver(attempts[best].field);
+    HandOver(attempts[best].chips);
 }
 
 int DodController::DecidePass(const Field& copy)
@@ -139,41 +146,47 @@ Field DodController::CreateVirtualFieldFilledWithViatualChipsInCopyField(const F
     return field;
 }
 
-DodController::Attempt DodController::MakeAttempt(const Field& afterFall, int attempt)
+std::vector<DodController::NewChip> DodController::NewChips() const
 {
-    Attempt result{afterFall};
-    int preset = 0;
+    std::vector<NewChip> newChips;
     for (int list = 0; list < std::ssize(VirtualChipsInCopyField); ++list) {
         int index = 0;
         for (const VirtualChip& chip : VirtualChipsInCopyField[list]) {
             if (chip.IsNew())
-                result.field.chips(chip.pathEndPosition) =
-                    ColorNewChip(result.field, chip, attempt, list, index, preset);
+                newChips.push_back(
+                    {&chip, FieldAssistant::main->GetSlotGenerator(chip.birthPoint.x, chip.birthPoint.y), list, index});
             ++index;
         }
     }
-    result.autoList = result.field.FindAutoSolutionsForVirtualField();
-    for (Field::VirtualMove& move : result.field.FindMoves())
+    return newChips;
+}
+
+DodController::Attempt DodController::MakeAttempt(Field& field, const std::vector<NewChip>& newChips, int attempt)
+{
+    int preset = 0;
+    for (const NewChip& chip : newChips)
+        field.chips(chip.chip->pathEndPosition) = ColorNewChip(field, chip, attempt, preset);
+    Attempt result{field.chips, field.bombSoluions, field.FindAutoSolutionsForVirtualField(), {}};
+    for (Field::VirtualMove& move : field.FindMoves())
         result.manualList.push_back(std::move(move.solution));
     return result;
 }
 
-int DodController::ColorNewChip(Field& field, const VirtualChip& chip, int attempt, int list, int index, int& preset)
+int DodController::ColorNewChip(Field& field, const NewChip& chip, int attempt, int& preset)
 {
-    const auto [x, y] = chip.pathEndPosition;
-    const Ref<SlotGenerator> generator = FieldAssistant::main->GetSlotGenerator(chip.birthPoint.x, chip.birthPoint.y);
-    if (!generator) {
+    const auto [x, y] = chip.chip->pathEndPosition;
+    if (!chip.generator) {
         Log("ERROR 不应该走到这里");
-        return IsLate(attempt, list) ? field.GetRandomChipId(x, y) : ChipSet::GetRandomChipId();
+        return IsLate(attempt, chip.list) ? field.GetRandomChipId(x, y) : ChipSet::GetRandomChipId();
     }
-    if (const int id = generator->GetRandomChipId(); id > ChipType::ChipPurple)
+    if (const int id = chip.generator->GetRandomChipId(); id > ChipType::ChipPurple)
         return id;
 
-    const Way way = WayOf(dDAType, attempt, list, dDAGivemeBomb != RandomBomb);
+    const Way way = WayOf(dDAType, attempt, chip.list, dDAGivemeBomb != RandomBomb);
     if (way == Way::Bomb)
-        return ColorForBomb(field, chip.pathEndPosition, preset);
-    return way == Way::Mixed && index % 6 != 0 ? field.GetNoneCombineSimpleChipId(x, y)
-                                               : field.GetCombineableSimpleChipId(x, y);
+        return ColorForBomb(field, chip.chip->pathEndPosition, preset);
+    return way == Way::Mixed && chip.index % 6 != 0 ? field.GetNoneCombineSimpleChipId(x, y)
+                                                    : field.GetCombineableSimpleChipId(x, y);
 }
 
 int DodController::ColorForBomb(Field& field, Position at, int& preset)
@@ -201,7 +214,7 @@ int DodController::ColorForBomb(Field& field, Position at, int& preset)
     return color;
 }
 
-void DodController::HandOver(const Field& chosen)
+void DodController::HandOver(const Grid<int>& chosen)
 {
     for (const auto& list : VirtualChipsInCopyField) {
         for (const VirtualChip& chip : list) {
@@ -210,7 +223,7 @@ void DodController::HandOver(const Field& chosen)
                     chip.chip->Move(chip.path);
             } else if (const Ref<SlotGenerator> generator =
                            FieldAssistant::main->GetSlotGenerator(chip.birthPoint.x, chip.birthPoint.y)) {
-                generator->GenerateChip(chip, chosen.chips(chip.pathEndPosition));
+                generator->GenerateChip(chip, chosen(chip.pathEndPosition));
             }
         }
     }

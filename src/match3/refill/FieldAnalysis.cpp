@@ -25,8 +25,11 @@ constexpr int SquareOnLineBonus = 9;
 
 int RunLength(const Field& field, Position from, int color, Position step)
 {
+    if (!IsSimpleColor(color))
+        return 0;
     int length = 0;
-    for (Position at = from + step; field.getIsSlotCombineableForFish(at.x, at.y, color); at = at + step)
+    for (Position at = from + step; field.chips.Contains(at.x, at.y) && field.chips(at) == color && field.slots(at);
+         at = at + step)
         ++length;
     return length;
 }
@@ -112,20 +115,26 @@ std::optional<Field::VirtualSolution> Analyse(const Field& field, Position at, c
     return solution;
 }
 
-bool IsFree(const Field& field, Position at)
+/// The cells whose chip may match or be swapped: no blocker, lock or honey.
+Grid<bool> FreeCells(const Field& field)
 {
-    return field.GetSlot(at.x, at.y) && field.blocks(at) < 1 && field.lockchip(at) < 1 && field.honey(at) < 1;
+    Grid<bool> free(field.width, field.height);
+    for (int x = 0; x < field.width; ++x)
+        for (int y = 0; y < field.height; ++y)
+            free(x, y) =
+                field.slots(x, y) && field.blocks(x, y) < 1 && field.lockchip(x, y) < 1 && field.honey(x, y) < 1;
+    return free;
 }
 
 /// Visits each free cell with its right neighbour, then each with its upper one, where no wall stands between.
 template <class Visit>
-void ForEachOpenSide(const Field& field, Visit visit)
+void ForEachOpenSide(const Field& field, const Grid<bool>& free, Visit visit)
 {
     for (const Position step : {Position{1, 0}, Position{0, 1}}) {
         const Grid<bool>& walls = step.x > 0 ? field.wallsV : field.wallsH;
         for (int x = 0; x < field.width; ++x)
             for (int y = 0; y < field.height; ++y)
-                if (const Position at{x, y}; IsFree(field, at) && !walls(at))
+                if (const Position at{x, y}; free(at) && !walls(at))
                     visit(at, at + step);
     }
 }
@@ -134,7 +143,7 @@ void ForEachOpenSide(const Field& field, Visit visit)
 
 bool Field::getIsSlotCombineableForFish(int x, int y, int chipId) const
 {
-    return chips.Get(x, y, -1) == chipId && IsSimpleColor(chipId) && slots(x, y);
+    return IsSimpleColor(chipId) && chips.Contains(x, y) && chips(x, y) == chipId && slots(x, y);
 }
 
 int Field::getBombPotencial(int combinedChips)
@@ -182,7 +191,7 @@ Field::VirtualSolution Field::BombMoveAnalizForVirtualField(int slotX, int slotY
 std::vector<Field::VirtualSolution> Field::FindAutoSolutionsForVirtualField() const
 {
     std::vector<VirtualSolution> solutions;
-    ForEachOpenSide(*this, [&](Position at, Position next) {
+    ForEachOpenSide(*this, FreeCells(*this), [&](Position at, Position next) {
         if (GetSlot(next.x, next.y) && chips(next) == chips(at))
             return;
         if (auto solution = AutoSolutionAnalizForVirtualField(at.x, at.y))
@@ -199,8 +208,9 @@ void Field::AnalizSwap(const VirtualMove& move)
 std::vector<Field::VirtualMove> Field::FindMoves()
 {
     std::vector<VirtualMove> moves;
-    ForEachOpenSide(*this, [&](Position from, Position to) {
-        if (!IsFree(*this, to) || chips(from) == chips(to))
+    const Grid<bool> free = FreeCells(*this);
+    ForEachOpenSide(*this, free, [&](Position from, Position to) {
+        if (!free.Get(to.x, to.y) || chips(from) == chips(to))
             return;
         VirtualMove move{from.x, from.y, to.x, to.y};
         AnalizSwap(move);
