@@ -1,13 +1,13 @@
 #include "game/startup/UIStartScreenWindow.h"
 
 #include "content/ResourceManager.h"
-#include "core/app/AppUtils.h"
 #include "engine/data/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Toggle.h"
 #include "game/SceneLoader.h"
 #include "game/settings/GeneralSettings.h"
+#include "platform/Device.h"
 
 using namespace engine;
 
@@ -24,15 +24,10 @@ void UIStartScreenWindow::CreateWindow()
 {
     UIBaseWindow::CreateWindow();
     const auto settings = ResourceManager::GetGeneralSettings();
-    versionTextElement->SetText(Format("{0} ({1}) bv={2}", AppUtils::GetGameVersion(), settings->androidVersionCode,
-                                       settings->MajorBundleVersionInt()));
-    if (CheatButton) {
-#ifndef NDEBUG
-        CheatButton->SetActive(true);
-#else
-        CheatButton->SetActive(false);
-#endif
-    }
+    versionTextElement->SetText(Format("{0} ({1}) bv={2}", platform::Device::Current().App().version,
+                                       settings->androidVersionCode, settings->MajorBundleVersionInt()));
+    if (CheatButton)
+        CheatButton->SetActive(settings->DebugMode());
 }
 
 void UIStartScreenWindow::OnClickStartButton()
