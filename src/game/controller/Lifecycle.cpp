@@ -55,6 +55,7 @@ void GameController::OnStart()
     GameSpeed = KeyValueStore::GetFloat("gamespeed", 1);
     if (StorageController::Instance()->HasProgress())
         onlineTimeStart = StorageController::Instance()->Data().userData.onlineTime;
+    AddEvent();
     Pending(); // Starts the town's features, and takes over the first `Reset` from `CreatePersistentManagers`.
 }
 

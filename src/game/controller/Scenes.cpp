@@ -123,6 +123,10 @@ Routine GameController::FullCompleteLoadingRoutine()
 
 void GameController::AddEvent()
 {
+    if (!SceneLoader::HasInstance())
+        return;
+    // Never twice, or each change would be handled twice.
+    RemoveEvent();
     SceneLoader::Instance()->OnSceneChanged.Add(this, &GameController::SceneManager_activeSceneChanged);
 }
 

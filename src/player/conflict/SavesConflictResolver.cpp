@@ -217,4 +217,6 @@ void SavesConflictResolver::ReloadTown(const ConflictCase& conflict)
         storage->SaveAll(false);
     }
     game->SceneManager_activeSceneChanged("SplashScene", "MapScene");
+    // Later returns from a level must still find the town listening, or nothing would be saved after them.
+    game->AddEvent();
 }

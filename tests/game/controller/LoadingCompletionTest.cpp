@@ -1,5 +1,6 @@
 #include "game/SceneLoader.h"
 #include "game/settings/GameSettings.h"
+#include "player/StorageController.h"
 #include "support/TownTest.h"
 
 using namespace engine;
@@ -49,6 +50,17 @@ TEST_F(LoadingCompletionTest, AReturnFromALevelOffersNothing)
     game->StartRoutine(game->CompleteLoading());
     RunSeconds(2);
     EXPECT_EQ(OpenWindows(), "GameUI");
+}
+
+TEST_F(LoadingCompletionTest, TheTownHearsTheReturnFromALevelAndSavesAgain)
+{
+    StorageController::Instance()->WaitForReapply = true;
+    std::vector<bool> streaks;
+    game->OnMatch3Completed.Add([&](bool streak) { streaks.push_back(streak); });
+    Progress().WinningStreak = 2;
+    SceneLoader::Instance()->OnSceneChanged.Raise(SceneLoader::Level, SceneLoader::Town);
+    EXPECT_FALSE(StorageController::Instance()->WaitForReapply);
+    EXPECT_EQ(streaks, std::vector{true});
 }
 
 } // namespace
