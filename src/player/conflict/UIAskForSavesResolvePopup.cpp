@@ -18,8 +18,7 @@ void UIAskForSavesResolvePopup::ActivateSavePanelLocal(bool state, const std::st
     SavePanelLocal->SetActive(state);
     localCoinsText->SetText(coinsText);
     localLevelText->SetText(levelText);
-    if (state)
-        window_base->SetLocalPosition(posLocal->LocalPosition());
+    window_base->SetLocalPosition(posLocal->LocalPosition());
 }
 
 void UIAskForSavesResolvePopup::ActivateSavePanelServer(bool state, const std::string& coinsText,
@@ -28,8 +27,7 @@ void UIAskForSavesResolvePopup::ActivateSavePanelServer(bool state, const std::s
     SavePanelServer->SetActive(state);
     serverCoinsText->SetText(coinsText);
     serverLevelText->SetText(levelText);
-    if (state)
-        window_base->SetLocalPosition(posServer->LocalPosition());
+    window_base->SetLocalPosition(posServer->LocalPosition());
 }
 
 void UIAskForSavesResolvePopup::CloseWindow()

@@ -6,6 +6,7 @@
 #include "engine/data/KeyValueStore.h"
 #include "engine/reflect/Codec.h"
 #include "game/SceneLoader.h"
+#include "game/settings/DeploymentSettings.h"
 #include "game/settings/GeneralSettings.h"
 #include "player/RepairSaveManager.h"
 #include "player/save/SaveUserData.h"
@@ -15,9 +16,11 @@
 #include "support/PlayerTest.h"
 
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,7 +58,60 @@ protected:
     }
 };
 
+/// What a shell command prints, or nothing when it fails.
+std::optional<std::string> Output(const std::string& command)
+{
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return {};
+    std::string text;
+    std::array<char, 4096> buffer;
+    while (const size_t count = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        text.append(buffer.data(), count);
+    return pclose(pipe) == 0 ? std::optional(text) : std::nullopt;
+}
+
 TEST_F(SaveTest, TheCipherAndTheSignatureAgreeWithTheOpensslCommand)
+{
+    if (std::system("command -v openssl >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no openssl command";
+    const std::string folder = DataFolder() + "/openssl";
+    Files::CreateFolder(folder);
+    const std::string passPhrase = KelpConstants::Deployment().PPCake;
+    Files::Write(folder + "/phrase", passPhrase);
+    // The key: SHA-1 a hundred times, then twelve bytes more from "1" and the 99th digest.
+    const auto key = Output(fmt::format(R"(cd '{}' && cp phrase b && i=0 && while [ $i -lt 99 ]; do
+        openssl dgst -sha1 -binary b > c && mv c b && i=$((i+1)); done &&
+        {{ openssl dgst -sha1 -binary b; {{ printf 1; cat b; }} | openssl dgst -sha1 -binary | head -c 12; }} |
+        od -An -v -tx1 | tr -d ' 
+')",
+                                        folder));
+    ASSERT_TRUE(key);
+    ASSERT_EQ(key->size(), 64u);
+    std::string vector;
+    for (const unsigned char letter : KelpConstants::Deployment().initVector)
+        vector += fmt::format("{:02x}", letter);
+
+    Storage().SaveAll();
+    for (const std::string& text :
+         {std::string(), std::string(16, 'a'), std::string("Grüße from the town"), Storage().Data().ToString()}) {
+        Files::Write(folder + "/plain", text);
+        const std::string cipher = StringCipher::Encrypt(text, passPhrase);
+        EXPECT_EQ(Output(fmt::format("openssl enc -aes-256-cbc -K {} -iv {} -base64 -A -in '{}/plain'", *key, vector,
+                                     folder)),
+                  cipher);
+        Files::Write(folder + "/cipher", cipher);
+        EXPECT_EQ(Output(fmt::format("openssl enc -d -aes-256-cbc -K {} -iv {} -base64 -A -in '{}/cipher'", *key,
+                                     vector, folder)),
+                  text);
+        EXPECT_EQ(StringCipher::Decrypt(cipher, passPhrase), text);
+        EXPECT_EQ(Output(fmt::format("openssl dgst -sha1 -hmac '{}' -binary '{}/plain' | openssl base64 -A", passPhrase,
+                                     folder)),
+                  StringCipher::ComputeHmac(text, passPhrase));
+    }
+}
+
+TEST_F(SaveTest, TheCipherGivesKnownAnswers)
 {
     EXPECT_EQ(StringCipher::Encrypt("Grüße from the town", "qk4wexr7tmp0fyab"),
               "BLHP9x/IZyDSzXQ/LP2y4dgFhibLkcpNBqRQKaRV+2w=");
@@ -189,19 +245,41 @@ TEST_F(SaveTest, AProcessKilledWhileSavingLeavesAWholeSave)
     EXPECT_NE(SaveFile(), first) << "no save was ever completed";
 }
 
-TEST_F(SaveTest, AFullDiskKeepsTheOldSaveAndIsReported)
+TEST_F(SaveTest, AFullDiskOrAClosedFolderKeepsTheOldSaveAndIsReported)
 {
-    const std::string before = SaveFile();
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full{100, limit.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    const bool saved = Guarded([] { Game().AddCoins(5); });
-    setrlimit(RLIMIT_FSIZE, &limit);
-    EXPECT_FALSE(saved);
-    ExpectError("data.json");
-    EXPECT_EQ(SaveFile(), before);
+    using Failing = std::function<void(const std::function<void()>&)>;
+    const Failing fullDisk = [](const std::function<void()>& save) {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{100, limit.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        save();
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    // The tests may run as root, whom permissions do not stop: the folder is closed by taking the name of the draft.
+    const Failing closedFolder = [](const std::function<void()>& save) {
+        const std::string draft = LocalStorage::SavePath() + ".tmp";
+        Files::CreateFolder(draft + "/taken");
+        struct stat folder{};
+        stat(DataFolder().c_str(), &folder);
+        chmod(DataFolder().c_str(), 0500);
+        save();
+        chmod(DataFolder().c_str(), folder.st_mode & 07777);
+        Files::DeleteFolder(draft);
+    };
+    for (const auto& failing : {fullDisk, closedFolder}) {
+        Storage().SaveAll();
+        const std::string before = SaveFile();
+        const int coins = Game().GetCoins();
+        bool saved = true;
+        failing([&] { saved = Guarded([] { Game().AddCoins(5); }); });
+        EXPECT_FALSE(saved);
+        ExpectError("data.json");
+        EXPECT_EQ(SaveFile(), before);
+        Restart();
+        EXPECT_EQ(Game().GetCoins(), coins);
+    }
 }
 
 /// Prints a figure; run it on a release build with --gtest_also_run_disabled_tests.

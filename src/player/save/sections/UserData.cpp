@@ -36,7 +36,7 @@ void StampLogin(UserData& user)
     if (user.lastSaveTime.empty())
         user.lastSaveTime = NowAsText();
     const int now = DateTimeUtils::GetCurrentTime();
-    user.loginTimeDelta = user.lastLoginTime > 0 ? now - user.lastLoginTime : 0;
+    user.loginTimeDelta = user.lastLoginTime != 0 ? now - user.lastLoginTime : 0;
     user.lastLoginTime = now;
 
     const int bonus = UserData::AbsenceBonus(user.loginTimeDelta);
