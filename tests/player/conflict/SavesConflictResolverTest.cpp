@@ -61,13 +61,17 @@ protected:
 
 TEST_F(SavesConflictResolverTest, ASaveThatIsAheadInBothWinsUnasked)
 {
-    const std::tuple<int, int, ResolveResult> cases[] = {
-        {20, 1000, KeepLocalSaves}, {19, 999, KeepLocalSaves}, {20, 1001, GetServerSaves}, {30, 1000, GetServerSaves}};
-    for (const auto& [level, coins, expected] : cases) {
+    // A refused upload does not keep equal saves: the server's is at least as far.
+    const std::tuple<int, int, bool, ResolveResult> cases[] = {{20, 1000, false, KeepLocalSaves},
+                                                               {20, 1000, true, GetServerSaves},
+                                                               {19, 999, false, KeepLocalSaves},
+                                                               {20, 1001, false, GetServerSaves},
+                                                               {30, 1000, false, GetServerSaves}};
+    for (const auto& [level, coins, refused, expected] : cases) {
         ResetDevice();
         ServerHolds(level, coins);
-        LogIn();
-        EXPECT_THAT(results, ElementsAre(expected)) << level << " " << coins;
+        refused ? resolver.ResolveSaveConflictOnMismatch(account, note) : LogIn();
+        EXPECT_THAT(results, ElementsAre(expected)) << level << " " << coins << " " << refused;
         EXPECT_EQ(requests.size(), expected == KeepLocalSaves ? 1u : 0u);
         Restart();
         EXPECT_EQ(Game().GetCoins(), expected == KeepLocalSaves ? 1000 : coins);

@@ -1,5 +1,6 @@
 #include "content/ResourceManager.h"
 #include "core/KelpConstants.h"
+#include "core/app/AppUtils.h"
 #include "engine/base/Folders.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Files.h"
@@ -12,6 +13,7 @@
 #include "player/save/SaveUserData.h"
 #include "player/save/StringCipher.h"
 #include "quests/QuestSystem.h"
+#include "shop/ads/AdvertisementManager.h"
 #include "support/Mutation.h"
 #include "support/PlayerTest.h"
 
@@ -152,6 +154,18 @@ TEST_F(SaveTest, AnOlderSaveGainsWhatItLacksAndKeepsItsEventCurrency)
     EXPECT_EQ(progress.GetBooster(BoosterType::CakeSpade), 0);
     EXPECT_TRUE(progress.GetMatch3Data("Materials"));
     EXPECT_EQ(save->zephyPassDatas.freeclain.size(), 31u);
+}
+
+TEST_F(SaveTest, AnUpdateMakesTheAdvertisementsRebuildTheirListOnce)
+{
+    KeyValueStore::SetString("gameversion", "an older one");
+    const auto ads = AdvertisementManager::CreateInstance(true);
+    for (const bool updated : {true, false}) {
+        ads->isFilled = true;
+        Storage().Data().Apply();
+        EXPECT_EQ(ads->isFilled, !updated);
+    }
+    EXPECT_EQ(KeyValueStore::GetString("gameversion"), AppUtils::GetGameVersion());
 }
 
 TEST_F(SaveTest, ADamagedEventIsDroppedAloneAndNoOtherTypeIsMade)
