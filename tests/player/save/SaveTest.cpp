@@ -16,6 +16,7 @@
 #include "shop/ads/AdvertisementManager.h"
 #include "support/Mutation.h"
 #include "support/PlayerTest.h"
+#include "town/characters/BaseCharacter.h"
 
 #include <csignal>
 #include <cstdio>
@@ -166,6 +167,26 @@ TEST_F(SaveTest, AnUpdateMakesTheAdvertisementsRebuildTheirListOnce)
         EXPECT_EQ(ads->isFilled, !updated);
     }
     EXPECT_EQ(KeyValueStore::GetString("gameversion"), AppUtils::GetGameVersion());
+}
+
+TEST_F(SaveTest, ATownCharacterIsKeptOnceWhereItWasLastRecorded)
+{
+    const auto baker = Make<BaseCharacter>("Baker");
+    baker->characterName = "baker";
+    const auto miller = Make<BaseCharacter>("Miller");
+    miller->characterName = "miller";
+    Storage().AddCharactersInCache(baker);
+    baker->SetWorldPosition({4, 5, 0});
+    Storage().AddCharactersInCache(baker);
+    Storage().RemoveCharacterFromCache(miller);
+    Storage().SaveAll();
+    Restart();
+    const auto& characters = Storage().Data().characterData.characters;
+    ASSERT_EQ(characters.size(), 1u);
+    EXPECT_EQ(characters[0].PrefabName, "Baker");
+    EXPECT_EQ(characters[0].Position.x, 4);
+    Storage().RemoveCharacterFromCache(baker);
+    EXPECT_TRUE(characters.empty());
 }
 
 TEST_F(SaveTest, ADamagedEventIsDroppedAloneAndNoOtherTypeIsMade)
