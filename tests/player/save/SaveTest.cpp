@@ -264,12 +264,17 @@ TEST_F(SaveTest, AProcessKilledWhileSavingLeavesAWholeSave)
     const std::string first = SaveFile();
     RandomGenerator random(2);
     for (int i = 0; i < 200; ++i) {
+        const std::string before = SaveFile();
         const pid_t player = fork();
         ASSERT_NE(player, -1);
         if (player == 0) {
             for (;;)
                 Game().AddCoins(1);
         }
+        // Now and then the kill waits for a whole save first, however slowly a busy machine lets the child start.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (i % 10 == 0 && SaveFile() == before && std::chrono::steady_clock::now() < deadline)
+            usleep(1000);
         usleep(random.Range(0, latestKill));
         kill(player, SIGKILL);
         waitpid(player, nullptr, 0);
