@@ -86,6 +86,7 @@ TEST_F(BundlesTest, AMissingLevelOpensTheDownloadAndARefusalOffersAnotherTry)
     EXPECT_TRUE(Loader().GetMatch3LevelData(1, "st001"));
     EXPECT_FALSE(Loader().GetMatch3LevelData(101, "st101"));
     Play(R"(wait-for window BackGroundDownloadPopup
+            expect not text 100%
             wait-for window LostConnection
             wait 3
             tap "text:Try again"

@@ -216,8 +216,9 @@ float BundleLoader::GetBundleLoadingProgress(const std::string& bundleName) cons
 {
     if (IsAssetBundleLoaded(bundleName))
         return 1;
+    // A refusal comes whole, but brings nothing.
     const auto loading = _bundlesLoadingWWW.find(bundleName);
-    return loading != _bundlesLoadingWWW.end() ? loading->second.Progress() : 0;
+    return loading != _bundlesLoadingWWW.end() && !loading->second.Failed() ? loading->second.Progress() : 0;
 }
 
 Asset<Resource> BundleLoader::ReadAsset(const AssetKind& kind, const std::string& bundleName, const std::string& key,
