@@ -1,6 +1,7 @@
 #include "content/AssetBundlesLoader.h"
 #include "content/bundles/BackGroundBundlesLoader.h"
 #include "content/bundles/RemoteFileLoader.h"
+#include "content/bundles/UIBackGroundDownloadPopup.h"
 #include "content/locations/LocationBundlesController.h"
 #include "content/references/AssetDataBase.h"
 #include "content/references/AssetReferences.h"
@@ -8,6 +9,7 @@
 #include "engine/data/Zip.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/net/Network.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/GeneralSettings.h"
@@ -16,6 +18,7 @@
 #include "support/LoopbackServer.h"
 #include "support/Mutation.h"
 #include "support/PlayerTest.h"
+#include "ui/windows/UIMainController.h"
 
 using namespace engine;
 using gametool::Play;
@@ -107,6 +110,23 @@ TEST_F(BundlesTest, AStalledTransferShowsItsProgressAndIsGivenUp)
     Game().TryDownloadUnloadedBundles("big");
     Play("wait-for text 50%\nwait 25\nexpect not object LostConnection\nwait-for --seconds 40 not text 50%");
     server.Resume();
+}
+
+TEST_F(BundlesTest, TheDownloadPopupCountsTheListedSize)
+{
+    Loader().AddBundleParams({.name = "big", .fileName = server.Url("/big"), .version = 1, .filesize = 3145728});
+    Network::SetReachable(false);
+    Game().TryDownloadUnloadedBundles("big");
+    const auto popup =
+        UIMainController::Instance()->GetWindow<UIBackGroundDownloadPopup>(UIBackGroundDownloadPopup::NameId);
+    for (const auto& [progress, percent, size, count] :
+         {std::tuple{0.05f, "05%", "153.60 K/3.00 M", "0/1"}, {0.995f, "100%", "3.00 M/3.00 M", "1/1"}}) {
+        popup->OnProgressValueChanged(progress);
+        std::vector<std::string> shown;
+        for (const auto& text : popup->Owner()->GetComponentsInChildren<Text>())
+            shown.push_back(text->GetText());
+        EXPECT_THAT(shown, testing::IsSupersetOf({percent, size, count})) << progress;
+    }
 }
 
 TEST_F(BundlesTest, TheStartLoadsTheLevelsThatAreNearAndSkipsWhatIsNotListed)
