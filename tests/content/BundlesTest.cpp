@@ -108,7 +108,11 @@ TEST_F(BundlesTest, AStalledTransferShowsItsProgressAndIsGivenUp)
     server.Route(PathOf("big"), LoopbackServer::Response{.body = std::string(100000, 'x'), .stallAfter = 50000});
     Network::SetLoopbackPatience(0.2f);
     Game().TryDownloadUnloadedBundles("big");
-    Play("wait-for text 50%\nwait 25\nexpect not object LostConnection\nwait-for --seconds 40 not text 50%");
+    Play(R"(wait-for text 50%
+            wait 25
+            expect not object LostConnection
+            wait-for --seconds 40 not text 50%
+            wait-for window LostConnection)");
     server.Resume();
 }
 
