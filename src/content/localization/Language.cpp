@@ -64,7 +64,8 @@ std::optional<LanguageCode> SystemLanguage()
 {
     const platform::DeviceInfo device = platform::Device::Current().Info();
     LanguageCode code = Language::LanguageNameToCode(device.language);
-    if (code == LanguageCode::N && !device.languageCode.empty())
+    // "iv" names the invariant culture, which has no language.
+    if (code == LanguageCode::N && !device.languageCode.empty() && device.languageCode != "iv")
         code = LocalizationSettings::GetLanguageEnum(device.languageCode);
     if (Language::IsLanguageAvailable(EnumName(code)))
         return code;

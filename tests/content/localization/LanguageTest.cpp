@@ -3,6 +3,8 @@
 #include "content/AssetBundlesLoader.h"
 #include "content/localization/LocalizationUtils.h"
 #include "content/localization/TextUtils.h"
+#include "content/localization/menu/UILanguageButton.h"
+#include "content/localization/styles/TextStyleFontAsset.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Zip.h"
 #include "engine/ui/Image.h"
@@ -79,6 +81,37 @@ TEST_F(LanguageTest, WritesTimersNamesAndConditions)
     GameController::Instance()->SetUserInput("name", "Mia");
     EXPECT_EQ(TextUtils::ReplaceDialogueTextByUserInput("100% %name% and %pet%!"),
               "100% <color=#FFF247FF>Mia</color> and <color=>pet</color>!");
+}
+
+TEST_F(LanguageTest, AFontStandsInUntilTheSettingsBundleArrives)
+{
+    AddAsset("fonts/Plain.asset", R"({"type": "Font", "faces": [{"file": "truetype/dejavu/DejaVuSans-Bold.ttf"}]})");
+    AddAsset("fonts/Fancy.asset", R"({"type": "Font", "faces": [{"file": "truetype/dejavu/DejaVuSans-Bold.ttf"}]})");
+    AddAsset("styles/Title.asset", R"({"type": "TextStyleFontAsset", "fontAsset": "fonts/Fancy",
+        "usefallback": true, "fallbackFontAsset": "fonts/Plain"})");
+    const auto style = Assets::Load<TextStyleFontAsset>("styles/Title");
+    const auto text = Build(R"({"Text": {}})")->GetComponent<Text>();
+    style->ApplyStyle(*text);
+    EXPECT_EQ(text->GetFont()->Name(), "Plain");
+    style->usefallback = false;
+    style->ApplyStyle(*text);
+    EXPECT_EQ(text->GetFont()->Name(), "Fancy");
+}
+
+TEST_F(LanguageTest, TheMenuOffersEnglishAloneAndChoosingItAgainChangesNothing)
+{
+    const Ref<UIGameWindow> town = gametool::StageTownScreen();
+    const auto menu = Build(R"({"extends": "windows/settings/LanguageMenu"})", town->ContainerForPopups);
+    RunFrames();
+    const auto buttons = menu->GetComponentsInChildren<UILanguageButton>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons[0]->Owner()->Name(), "EN");
+    EXPECT_TRUE(buttons[0]->toggle->IsOn());
+    int switches = 0;
+    Language::OnSuccessSwitch.Add([&switches] { ++switches; });
+    EXPECT_FALSE(Language::SwitchLanguage("EN"));
+    EXPECT_EQ(switches, 0);
+    Language::OnSuccessSwitch.Clear();
 }
 
 /// Russian is on offer in a bundle with a font and a picture of its own.

@@ -28,10 +28,10 @@ void UIChangeLanguageMenu::CreateButtons()
         for (const LanguageStringToTextImage& name : Language::Settings()->availableLanguageTextImage)
             if (name.lanString == code)
                 button->textImage->SetSprite(name.textImage);
-        if (code == engine::EnumName(Language::CurrentLanguage())) {
-            button->toggle->SetOnSilently(true);
+        const bool current = code == engine::EnumName(Language::CurrentLanguage());
+        button->toggle->SetOnSilently(current);
+        if (current)
             currentIndex = index;
-        }
         button->toggle->onValueChanged.Add(this, [this, index](bool on) {
             if (on)
                 SwitchLanguage(index);

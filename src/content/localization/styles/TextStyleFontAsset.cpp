@@ -26,7 +26,7 @@ ENGINE_TYPE(TextStyleFontAsset, TextStyleBase);
 void TextStyleFontAsset::Describe(TypeBuilder<TextStyleFontAsset>& type)
 {
     ENGINE_REQUIRED(type, fontAsset);
-    ENGINE_FIELDS(type, material, usefallback, fallbackFontAsset, fallbackMaterial);
+    ENGINE_FIELDS(type, material, usefallback, fallbackFontAsset, fallbackMaterial, _editorMaterial);
 }
 
 void TextStyleFontAsset::ApplyStyle(Text& text)

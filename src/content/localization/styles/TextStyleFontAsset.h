@@ -15,4 +15,6 @@ public:
     bool usefallback = false;
     Asset<engine::Font> fallbackFontAsset;
     Asset<engine::TextStyle> fallbackMaterial;
+    /// The look the authoring tools preview with; the game does not read it.
+    Asset<engine::TextStyle> _editorMaterial;
 };
