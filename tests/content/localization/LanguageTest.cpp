@@ -7,6 +7,7 @@
 #include "content/localization/styles/TextStyleFontAsset.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Zip.h"
+#include "engine/net/Network.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Toggle.h"
@@ -133,19 +134,22 @@ protected:
                      town->ContainerForPopups);
     }
 
+    static std::string RussianBundle()
+    {
+        return WriteZip(
+            {{"ru_language_all.xml", Russian},
+             {"Cyrillic.asset", R"({"type": "Font", "faces": [{"file": "truetype/dejavu/DejaVuSans-Bold.ttf"}]})"},
+             {"LocalizedImagesSettings.asset",
+              R"({"type": "LocalizedImagesSettings", "imageList": [{"imageKey": "hello", "imageSprite": "ui/icons#star"}]})"}});
+    }
+
     LoopbackServer server;
     Ref<SceneObject> menu;
 };
 
 TEST_F(LanguageDownloadTest, ChoosingALanguageDownloadsItWithItsFontAndPictures)
 {
-    server.Serve(
-        "/ru",
-        WriteZip(
-            {{"ru_language_all.xml", Russian},
-             {"Cyrillic.asset", R"({"type": "Font", "faces": [{"file": "truetype/dejavu/DejaVuSans-Bold.ttf"}]})"},
-             {"LocalizedImagesSettings.asset",
-              R"({"type": "LocalizedImagesSettings", "imageList": [{"imageKey": "hello", "imageSprite": "ui/icons#star"}]})"}}));
+    server.Serve("/ru", RussianBundle());
     Play("wait 1\ntap RU\nwait-for text Да\nwait-for closed ServiceDownloadPopup");
     EXPECT_EQ(menu->Find("Label")->GetComponent<Text>()->GetFont()->Name(), "Cyrillic");
     EXPECT_TRUE(menu->Find("Sign")->GetComponent<Image>()->GetSprite());
@@ -158,6 +162,17 @@ TEST_F(LanguageDownloadTest, BackingOutOfAFailedDownloadRestoresTheChoice)
     Play("wait 1\ntap RU\nwait 2\nexpect text 0%\nkey escape\nwait-for closed ServiceDownloadPopup");
     EXPECT_EQ(Language::CurrentLanguage(), LanguageCode::EN);
     EXPECT_TRUE(menu->FindDescendant("EN")->GetComponent<Toggle>()->IsOn());
+}
+
+TEST_F(LanguageDownloadTest, CancelOnlyClosesThePopupAndTheLanguageFollowsItsDownload)
+{
+    server.Route("/ru", LoopbackServer::Response{.body = RussianBundle(), .stallAfter = 16});
+    Network::SetLoopbackPatience(0.2f);
+    Play("wait 1\ntap RU\nwait-for window ServiceDownloadPopup\ntap text:Cancel\nwait-for closed ServiceDownloadPopup");
+    EXPECT_EQ(Language::CurrentLanguage(), LanguageCode::EN);
+    server.Resume();
+    Play("wait-for text Да");
+    EXPECT_EQ(Language::CurrentLanguage(), LanguageCode::RU);
 }
 
 } // namespace
