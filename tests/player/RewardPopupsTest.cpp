@@ -8,6 +8,7 @@
 #include "player/gifts/GiftsInBoxPack.h"
 #include "player/gifts/GiftsPack.h"
 #include "player/gifts/PlainGifts.h"
+#include "player/gifts/WeightedGifts.h"
 #include "player/gifts/WeightedGiftsPack.h"
 #include "player/popups/UIAnimatedGift.h"
 #include "player/popups/UIBagItem.h"
@@ -88,6 +89,50 @@ TEST_F(RewardPopupsTest, ABoxOfAnySizePaysOnceAndItsCoinsReachTheCounter)
         EXPECT_EQ(CounterText(), std::to_string(Game().GetCoins()));
         EXPECT_EQ(Game().GetBoosterCount(BoosterType::Bomb_H), size + 1);
         EXPECT_EQ(callbacks, size + 1);
+    }
+}
+
+TEST_F(RewardPopupsTest, ABoxShowsWhatItPaysAndADoubledOneDoublesOnlyTheDrawnNumbers)
+{
+    const auto make = [](auto gift, RewardType kind, int value, int drawn) {
+        gift->rewardType = kind;
+        gift->value = value;
+        gift->_minValue = gift->_maxValue = drawn;
+        gift->OnAfterRead();
+        return gift;
+    };
+    for (const bool doubled : {false, true}) {
+        const auto bag = make(std::make_shared<WeightedBoosterGift>(), RewardType::PastryBag, 1, 3);
+        bag->valueType = BoosterType::PastryBag;
+        const auto hearts = make(std::make_shared<WeightedLivesNode>(), RewardType::LivesRefill, 2, 5);
+        const auto coins = Game().AllScrapsGiftsPacks()->GetPack("RndDailyBonusDay7")->currencyLists[0];
+        for (int spent = 0; spent < 3; ++spent)
+            Game().RemoveOneHeart();
+        const int bagsBefore = Game().GetBoosterCount(BoosterType::PastryBag);
+        const int heartsBefore = Game().GetHearts();
+        startCoins = Game().GetCoins();
+
+        const auto popup = manager->GetWindow<UIOpenGiftBoxPopup>(UIOpenGiftBoxPopup::NameId);
+        popup->SetData({}, {coins, bag, hearts}, Counting(), true, true);
+        popup->OpenPopup();
+        RunSeconds(1.5);
+        if (doubled)
+            popup->ButtonChestAdx2AdvertisementActionCallback(true);
+        popup->OnClickOpenBoxButton();
+        RunSeconds(4);
+
+        std::vector<std::string> texts;
+        for (const Ref<UIBaseGift>& item : popup->Owner()->GetComponentsInChildren<UIBaseGift>())
+            texts.push_back(item->TMPText->GetText());
+        using Texts = std::vector<std::string>;
+        EXPECT_EQ(texts, (doubled ? Texts{"×300", "x6", "x2"} : Texts{"×300", "x3"}));
+        EXPECT_EQ(CoinsWon(), 300);
+        EXPECT_EQ(Game().GetBoosterCount(BoosterType::PastryBag) - bagsBefore, doubled ? 6 : 3);
+        EXPECT_EQ(Game().GetHearts() - heartsBefore, doubled ? 2 : 0);
+        EXPECT_EQ(bag->Value(), 1);
+        popup->TryCloseWindowByEscapeButton();
+        RunUntilClosed(popup);
+        EXPECT_EQ(Game().GetBoosterCount(BoosterType::PastryBag) - bagsBefore, doubled ? 6 : 3);
     }
 }
 

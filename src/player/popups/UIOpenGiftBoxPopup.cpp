@@ -9,6 +9,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/skeleton/BoneFollower.h"
 #include "engine/animation/skeleton/Skeleton.h"
+#include "engine/data/Random.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/reflect/Describe.h"
 #include "engine/tween/Tweens.h"
@@ -60,6 +61,13 @@ constexpr RewardType rewardTypeNotScrap[] = {RewardType::Coins,
                                              RewardType::Bomb_Square,
                                              RewardType::Bomb_Stripped,
                                              RewardType::EpisodePhoto};
+
+/// The kinds whose number is the gift's own value; the others show, and pay, a number drawn from the gift's range.
+bool IsPaidAtValue(RewardType kind)
+{
+    return kind == RewardType::Coins || kind == RewardType::WoodenSpoon || kind == RewardType::OvenMitten ||
+           kind == RewardType::Timed_Lives || kind == RewardType::LivesRefill;
+}
 
 constexpr float BannerRestY = -1800;
 constexpr float PlainButtonDelay = 2;
@@ -142,6 +150,7 @@ void UIOpenGiftBoxPopup::SetData(UIDailyBonusGiftBox::GiftBoxConfigure boxConfig
     preSpeed = GameController::Instance()->GameSpeed;
     currentboxConfigure = std::move(boxConfigure);
     currentWeightedGiftNodesLists = std::move(nodes);
+    shownCounts.clear();
     enableButtonx2 = enableX2;
     buttonX2IsClicked = false;
     m_CloseWindowCallback = std::move(callback);
@@ -327,14 +336,36 @@ bool UIOpenGiftBoxPopup::IsShown(const WeightedGiftNode& node) const
     return std::ranges::count(rewardTypeNotScrap, node.rewardType) > 0;
 }
 
+void UIOpenGiftBoxPopup::DrawCounts()
+{
+    if (!shownCounts.empty())
+        return;
+    for (const Gift& node : currentWeightedGiftNodesLists) {
+        const int drawn = Random::Range(node->_minValue, node->_maxValue + 1) * (buttonX2IsClicked ? 2 : 1);
+        shownCounts.push_back(IsPaidAtValue(node->rewardType) ? node->Value() : drawn);
+    }
+}
+
 void UIOpenGiftBoxPopup::GrantGifts()
 {
     if (phase != Phase::Shut && phase != Phase::Opening)
         return;
     phase = Phase::Revealed;
-    for (const Gift& node : currentWeightedGiftNodesLists)
-        if (IsShown(*node))
-            node->ApplyGift();
+    DrawCounts();
+    for (size_t i = 0; i < currentWeightedGiftNodesLists.size(); ++i) {
+        WeightedGiftNode& node = *currentWeightedGiftNodesLists[i];
+        if (!IsShown(node))
+            continue;
+        if (IsPaidAtValue(node.rewardType)) {
+            node.ApplyGift();
+            continue;
+        }
+        // The other kinds are paid what they show; the pack's own number stays as it is.
+        const int value = node.Value();
+        node.SetValue(shownCounts[i]);
+        node.ApplyGift();
+        node.SetValue(value);
+    }
     StorageController::Instance()->SaveAll();
     if (const auto helpers = NPCController::Instance())
         helpers->RefreshNPCStatList();
@@ -346,16 +377,17 @@ Routine UIOpenGiftBoxPopup::ShowGiftFlyFromBoxRoutine()
     ItemRoot->SetWorldPosition(BoneFollower->WorldPosition());
     for (size_t i = 0; i < std::min(currentWeightedGiftNodesLists.size(), giftrootPos.size()); ++i)
         if (IsShown(*currentWeightedGiftNodesLists[i]))
-            StartRoutine(ShowGiftRoutine(currentWeightedGiftNodesLists[i], giftrootPos[i]->WorldPosition()));
+            StartRoutine(
+                ShowGiftRoutine(currentWeightedGiftNodesLists[i], shownCounts[i], giftrootPos[i]->WorldPosition()));
     co_await EndOfFrame();
     closeButton->SetActive(true);
 }
 
-Routine UIOpenGiftBoxPopup::ShowGiftRoutine(Gift node, Vec3 home)
+Routine UIOpenGiftBoxPopup::ShowGiftRoutine(Gift node, int shown, Vec3 home)
 {
     const bool isCoins = node->rewardType == RewardType::Coins;
     if (isCoins && coinItem) {
-        CollectCoins(node->Value());
+        CollectCoins(shown);
         co_return;
     }
     const Ref<UIBaseGift> item = UIBaseGift::Make(node, ItemRoot);
@@ -366,9 +398,9 @@ Routine UIOpenGiftBoxPopup::ShowGiftRoutine(Gift node, Vec3 home)
     if (isCoins) {
         coinItem = item;
         item->PlayClip(UIBaseGift::AppearClip);
-        CollectCoins(node->Value());
+        CollectCoins(shown);
     } else {
-        Decorate(*item, *node);
+        Decorate(*item, *node, shown);
     }
     co_await Seconds(isCoins ? CoinsLingerSeconds : ItemLingerSeconds);
     Tweens::Move(item->Owner(), {home.x, home.y, item->WorldPosition().z}, ItemMoveSeconds);
@@ -383,7 +415,7 @@ void UIOpenGiftBoxPopup::CollectCoins(int coins)
     coinItem->TMPText->SetText("×" + std::to_string(waitToFlyCoins));
 }
 
-void UIOpenGiftBoxPopup::Decorate(UIBaseGift& item, const WeightedGiftNode& node)
+void UIOpenGiftBoxPopup::Decorate(UIBaseGift& item, const WeightedGiftNode& node, int shown)
 {
     const auto addEffect = [&](Ref<SceneObject> source) {
         const Ref<SceneObject> effect = AddEffect(source, ItemRoot);
@@ -395,8 +427,9 @@ void UIOpenGiftBoxPopup::Decorate(UIBaseGift& item, const WeightedGiftNode& node
         item.TMPText->SetText(text);
         addEffect(TimedScrapFX.at(effect));
     };
-    const std::string count = "x" + std::to_string(node.Value());
-    const std::string duration = UnlimitedLivesReward::GetLeftTime(node.Value() * 60);
+    // A bomb shows how many; a timed booster, how long (its number is in minutes).
+    const std::string count = "x" + std::to_string(shown);
+    const std::string duration = UnlimitedLivesReward::GetLeftTime(shown * 60);
     switch (node.rewardType) {
     case RewardType::Bomb_Stripped:
     case RewardType::Bomb_FishFly: return showBomb(0, count);

@@ -47,11 +47,12 @@ private:
     Routine DropRoutine();
     Routine PlayAfterOpenEffect();
     bool IsShown(const WeightedGiftNode& node) const;
+    void DrawCounts();
     void GrantGifts();
     Routine ShowGiftFlyFromBoxRoutine();
-    Routine ShowGiftRoutine(Gift node, Vec3 home);
+    Routine ShowGiftRoutine(Gift node, int shown, Vec3 home);
     void CollectCoins(int coins);
-    void Decorate(UIBaseGift& item, const WeightedGiftNode& node);
+    void Decorate(UIBaseGift& item, const WeightedGiftNode& node, int shown);
     Routine PlayGiftBoxCoinsFlyRoutine();
     void RestoreTownScreen() const;
 
@@ -59,6 +60,8 @@ private:
     float preSpeed = 1;
     bool _hideGameUI = false;
     std::vector<Gift> currentWeightedGiftNodesLists;
+    /// The number that each gift shows, and is paid, in this opening; drawn once, when the box opens.
+    std::vector<int> shownCounts;
     UIDailyBonusGiftBox::GiftBoxConfigure currentboxConfigure;
     bool fxFollowing = false;
     bool buttonX2IsClicked = false;
