@@ -3,14 +3,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/PlayedSounds.h"
 #include "match3/board/Constants.h"
-#include "support/EngineTest.h"
+#include "support/PlayerTest.h"
 
 using namespace Match3Engine;
 using engine::PlayedSounds;
 using testing::ElementsAre, testing::IsEmpty, testing::StartsWith;
 
-class AudioAssistantTest : public EngineTest {
+class AudioAssistantTest : public PlayerTest {
 protected:
+    // The town's music is no concern of these tests.
+    AudioAssistantTest() { PlayedSounds::Take(); }
+
     const Ref<SceneObject> player = Build(R"({"extends": "match3/scene/Effects"})");
 
     static bool Draws(const Action& action)
@@ -71,10 +74,34 @@ TEST_F(AudioAssistantTest, MusicThatIsSwitchedOffWaitsForTheSwitch)
     EXPECT_TRUE(music->IsPlaying());
 }
 
-TEST_F(AudioAssistantTest, TheKeysThatAreIndexedHaveTheirClips)
+TEST_F(AudioAssistantTest, LevelsEndingInSevenHaveTheirOwnMusic)
 {
+    const auto music = AudioAssistant::main->GetComponent<engine::AudioSource>();
+    const auto trackOf = [&](int level) {
+        Progress().Match3Level = level;
+        AudioAssistant::main->PlayMusic("Match3SceneMusic");
+        return music->Clip()->Name();
+    };
+    EXPECT_EQ(trackOf(17), trackOf(27));
+    EXPECT_EQ(trackOf(7), trackOf(107));
+    EXPECT_EQ(trackOf(70), trackOf(71));
+    EXPECT_NE(trackOf(17), trackOf(71));
+    AudioAssistant::main->PlayMusic("NoSuchTrack");
+    EXPECT_FALSE(music->Clip());
+}
+
+TEST_F(AudioAssistantTest, EveryKeyHasItsClipsAndOtherNamesStaySilent)
+{
+    EXPECT_EQ(AudioAssistant::SoundKeys().size(), 87u);
+    for (const auto& sound : AudioAssistant::SoundKeys())
+        EXPECT_GT(AudioAssistant::ClipCount(sound.key), 0) << sound.key;
     EXPECT_EQ(AudioAssistant::ClipCount("ChipCrush"), 2);
     EXPECT_EQ(AudioAssistant::ClipCount("ChipEffectArr"), 4);
     for (const char* key : Constants::BombCrushSounds)
         EXPECT_GT(AudioAssistant::ClipCount(key), 0) << key;
+
+    // Other board elements ask for these, and none is a key.
+    for (const char* name : {"PebbleCrush", "MultiSlotBlock1", "TreasureMap"})
+        AudioAssistant::Shot(name);
+    EXPECT_THAT(PlayedSounds::Take(), IsEmpty());
 }

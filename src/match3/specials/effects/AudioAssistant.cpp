@@ -18,14 +18,6 @@ namespace {
 /// The level's seeded stream chooses between this many crush sounds.
 constexpr int CrushClips = 2;
 
-/// "crush_2" is a clip of the key "crush".
-std::string KeyOf(const std::string& clipName)
-{
-    const size_t stemEnd = clipName.find_last_not_of("0123456789");
-    const bool isVariant = stemEnd != std::string::npos && stemEnd + 1 < clipName.size() && clipName[stemEnd] == '_';
-    return isVariant ? clipName.substr(0, stemEnd) : clipName;
-}
-
 Routine FadeRoutine(Ref<AudioSource> source, float hold, float muteSpeed, float unmuteSpeed)
 {
     const float startVolume = source->Volume();
@@ -48,7 +40,21 @@ ENGINE_TYPE(AudioAssistant, Component);
 
 void AudioAssistant::Describe(TypeBuilder<AudioAssistant>& type)
 {
-    ENGINE_REQUIRED(type, soundFolder, mapSceneMusic, match3SceneMusic, match3SceneMusicLevel7, bonusTimeLoopMusic,
+    ENGINE_FIELDS(type, swapSuccess, swapFailed, fakeMoveSound, wrong_match, chipCrush, bombCrushH, bombCrushV,
+                  bombCrushUFO, bombCrushTNT, bombCrushTNTxTNT, bombCrushRainbow, bombCrushDooubleRainbow,
+                  createBombUFO, createBombHV, createBombTNT, CreateBombRainbow, ufotakeoff, bombMixSwap,
+                  RainbowShooting, RainbowLightHit, doubleRainbowTakeoff, doubleRainbowFlying, blockCrush, PebbleCrush,
+                  iceCrush, honeycrush, stoneCrush, ChocolateClear, ChocolateBoxClear, BreadCollect);
+    ENGINE_FIELDS(type, WineRackClear, WineRackBoxClear, WishingBottlelight, WishingBottleClear, SnowmanClear,
+                  SnowmanBoxClear, WineCellarClear, WineCellarBoxClear, BoosterHammer, BoosterArrow, BoosterChampagne,
+                  BoosterGlove, gameOverSound, youWin, youLose, allgoalscompleteMusic, partyTimeEnter, partyTimeVoice,
+                  kelpGamesVoice, chipEffectArr, jamBottom, chipHit, ropeCrush, grassCrush, getCoin, timeWarrning, buy,
+                  flaskFill, tapTiles, tapJellyTiles);
+    ENGINE_FIELDS(type, tapStoneTiles, tapGroundTiles, tapTiedTiles, rocketFly, uniqueObjectAppear, snowflakeClickSound,
+                  dragonRocketFlySound, gemsGained, car, mud, box_tap, grass_tap, ground_tap, ice_tap, lock_tap,
+                  roundStone_destroy, water_tap, colorbottle_filling, caketreecrush, jamspread, groundcrush,
+                  papercranebottleopen, papercranefly, hatjump, rabitjumpout, lollipopflyaway, marshmellow);
+    ENGINE_REQUIRED(type, mapSceneMusic, match3SceneMusic, match3SceneMusicLevel7, bonusTimeLoopMusic,
                     LvlCompleteFireworksLoop);
 }
 
@@ -68,11 +74,105 @@ void AudioAssistant::OnCreate()
     originSFXVolume = sfx->Volume();
 }
 
+const std::vector<AudioAssistant::SoundKey>& AudioAssistant::SoundKeys()
+{
+    static const std::vector<SoundKey> keys{
+        {"SwapSuccess", &AudioAssistant::swapSuccess},
+        {"SwapFailed", &AudioAssistant::swapFailed},
+        {"fakeMoveSound", &AudioAssistant::fakeMoveSound},
+        {"wrong_match", &AudioAssistant::wrong_match},
+        {"ChipCrush", &AudioAssistant::chipCrush},
+        {Constants::BombCrushSounds[0], &AudioAssistant::bombCrushH},
+        {Constants::BombCrushSounds[1], &AudioAssistant::bombCrushV},
+        {Constants::BombCrushSounds[2], &AudioAssistant::bombCrushUFO},
+        {Constants::BombCrushSounds[3], &AudioAssistant::bombCrushTNT},
+        {Constants::BombCrushSounds[4], &AudioAssistant::bombCrushTNTxTNT},
+        {Constants::BombCrushSounds[5], &AudioAssistant::bombCrushRainbow},
+        {Constants::BombCrushSounds[6], &AudioAssistant::bombCrushDooubleRainbow},
+        {"createbombUFO", &AudioAssistant::createBombUFO},
+        {"createbombHV", &AudioAssistant::createBombHV},
+        {"createbombTNT", &AudioAssistant::createBombTNT},
+        {"createbombRainbow", &AudioAssistant::CreateBombRainbow},
+        {"ufotakeoff", &AudioAssistant::ufotakeoff},
+        {"bombmix", &AudioAssistant::bombMixSwap},
+        {"RainbowShoot", &AudioAssistant::RainbowShooting},
+        {"RainbowLightHit", &AudioAssistant::RainbowLightHit},
+        {"rainbowtakeoff", &AudioAssistant::doubleRainbowTakeoff},
+        {"rainbowflying", &AudioAssistant::doubleRainbowFlying},
+        {"BlockCrush", &AudioAssistant::blockCrush},
+        {"cookiecrush", &AudioAssistant::PebbleCrush},
+        {"IceCrush", &AudioAssistant::iceCrush},
+        {"honeycrush", &AudioAssistant::honeycrush},
+        {"stonecrush", &AudioAssistant::stoneCrush},
+        {"chocolatecrush", &AudioAssistant::ChocolateClear},
+        {"chocolateboxcrush", &AudioAssistant::ChocolateBoxClear},
+        {"breadcollect", &AudioAssistant::BreadCollect},
+        {"winerackcrush", &AudioAssistant::WineRackClear},
+        {"winerackboxcrush", &AudioAssistant::WineRackBoxClear},
+        {"wishingbottlelightcrush", &AudioAssistant::WishingBottlelight},
+        {"wishingbottlecrush", &AudioAssistant::WishingBottleClear},
+        {"snowmancrush", &AudioAssistant::SnowmanClear},
+        {"snowmanboxcrush", &AudioAssistant::SnowmanBoxClear},
+        {"winecellarcrush", &AudioAssistant::WineCellarClear},
+        {"winecellarboxcrush", &AudioAssistant::WineCellarBoxClear},
+        {"hammer", &AudioAssistant::BoosterHammer},
+        {"arrow", &AudioAssistant::BoosterArrow},
+        {"champagne", &AudioAssistant::BoosterChampagne},
+        {"glove", &AudioAssistant::BoosterGlove},
+        {"GameOver", &AudioAssistant::gameOverSound},
+        {"YouWin", &AudioAssistant::youWin},
+        {"YouLose", &AudioAssistant::youLose},
+        {"AllGoalsComplete", &AudioAssistant::allgoalscompleteMusic},
+        {"partyTimeEnter", &AudioAssistant::partyTimeEnter},
+        {"partyTimeVoice", &AudioAssistant::partyTimeVoice},
+        {"kelpGamesVoice", &AudioAssistant::kelpGamesVoice},
+        {"ChipEffectArr", &AudioAssistant::chipEffectArr},
+        {"JamBottom", &AudioAssistant::jamBottom},
+        {"ChipHit", &AudioAssistant::chipHit},
+        {"RopeCrush", &AudioAssistant::ropeCrush},
+        {"GrassCrush", &AudioAssistant::grassCrush},
+        {"GetCoin", &AudioAssistant::getCoin},
+        {"TimeWarning", &AudioAssistant::timeWarrning},
+        {"Buy", &AudioAssistant::buy},
+        {"FlaskFill", &AudioAssistant::flaskFill},
+        {"TapTiles", &AudioAssistant::tapTiles},
+        {"TapJellyTiles", &AudioAssistant::tapJellyTiles},
+        {"TapStoneTiles", &AudioAssistant::tapStoneTiles},
+        {"TapGroundTiles", &AudioAssistant::tapGroundTiles},
+        {"TapTiedTiles", &AudioAssistant::tapTiedTiles},
+        {"RocketFly", &AudioAssistant::rocketFly},
+        {"UniqueObjectAppearSound", &AudioAssistant::uniqueObjectAppear},
+        {"click_ice", &AudioAssistant::snowflakeClickSound},
+        {"Launch3", &AudioAssistant::dragonRocketFlySound},
+        {"GemsGained", &AudioAssistant::gemsGained},
+        {"Car", &AudioAssistant::car},
+        {"Mud", &AudioAssistant::mud},
+        {"box_tap", &AudioAssistant::box_tap},
+        {"grass_tap", &AudioAssistant::grass_tap},
+        {"ground_tap", &AudioAssistant::ground_tap},
+        {"ice_tap", &AudioAssistant::ice_tap},
+        {"lock_tap", &AudioAssistant::lock_tap},
+        {"roundStone_destroy", &AudioAssistant::roundStone_destroy},
+        {"water_tap", &AudioAssistant::water_tap},
+        {"colorbottle_filling", &AudioAssistant::colorbottle_filling},
+        {"caketreecrush", &AudioAssistant::caketreecrush},
+        {"jamspread", &AudioAssistant::jamspread},
+        {"groundcrush", &AudioAssistant::groundcrush},
+        {"papercranebottleopen", &AudioAssistant::papercranebottleopen},
+        {"papercranefly", &AudioAssistant::papercranefly},
+        {"hatjump", &AudioAssistant::hatjump},
+        {"rabitjumpout", &AudioAssistant::rabitjumpout},
+        {"lollipopflyaway", &AudioAssistant::lollipopflyaway},
+        {"marshmellow", &AudioAssistant::marshmellow},
+    };
+    return keys;
+}
+
 void AudioAssistant::LoadSounds() const
 {
     data.clear();
-    for (const Clip& clip : Assets::BuiltIn().LoadAll<AudioClip>(soundFolder))
-        data[KeyOf(clip->Name())].push_back(clip);
+    for (const auto& [key, clips] : SoundKeys())
+        data[key] = this->*clips;
 }
 
 int AudioAssistant::ClipCount(const std::string& key)

@@ -57,6 +57,14 @@ public:
     /// The number of clips under a key.
     static int ClipCount(const std::string& key);
 
+    /// A sound key and the clips that it plays.
+    struct SoundKey {
+        const char* key;
+        std::vector<Clip> AudioAssistant::* clips;
+    };
+    /// Every key, in the order in which the table is filled.
+    static const std::vector<SoundKey>& SoundKeys();
+
     void OnCreate() override;
 
 private:
@@ -82,9 +90,21 @@ private:
     static inline std::map<std::string, std::vector<Clip>> data;
     static inline std::vector<std::string> mixBuffer;
 
-    /// Each sound in this folder is a key; its variants are the key's clips.
-    std::string soundFolder;
     Clip mapSceneMusic, match3SceneMusic, match3SceneMusicLevel7, bonusTimeLoopMusic, LvlCompleteFireworksLoop;
+    /// The clips of each sound key, in the order of the table of keys.
+    std::vector<Clip> swapSuccess, swapFailed, fakeMoveSound, wrong_match, chipCrush, bombCrushH, bombCrushV,
+        bombCrushUFO, bombCrushTNT, bombCrushTNTxTNT, bombCrushRainbow, bombCrushDooubleRainbow, createBombUFO,
+        createBombHV, createBombTNT, CreateBombRainbow, ufotakeoff, bombMixSwap, RainbowShooting, RainbowLightHit,
+        doubleRainbowTakeoff, doubleRainbowFlying, blockCrush, PebbleCrush, iceCrush, honeycrush, stoneCrush,
+        ChocolateClear, ChocolateBoxClear, BreadCollect, WineRackClear, WineRackBoxClear, WishingBottlelight,
+        WishingBottleClear, SnowmanClear, SnowmanBoxClear, WineCellarClear, WineCellarBoxClear, BoosterHammer,
+        BoosterArrow, BoosterChampagne, BoosterGlove, gameOverSound, youWin, youLose, allgoalscompleteMusic,
+        partyTimeEnter, partyTimeVoice, kelpGamesVoice, chipEffectArr, jamBottom, chipHit, ropeCrush, grassCrush,
+        getCoin, timeWarrning, buy, flaskFill, tapTiles, tapJellyTiles, tapStoneTiles, tapGroundTiles, tapTiedTiles,
+        rocketFly, uniqueObjectAppear, snowflakeClickSound, dragonRocketFlySound, gemsGained, car, mud, box_tap,
+        grass_tap, ground_tap, ice_tap, lock_tap, roundStone_destroy, water_tap, colorbottle_filling, caketreecrush,
+        jamspread, groundcrush, papercranebottleopen, papercranefly, hatjump, rabitjumpout, lollipopflyaway,
+        marshmellow;
     Ref<engine::AudioSource> music, sfx;
     float originMusicVolume = 1;
     float originSFXVolume = 1;
