@@ -309,6 +309,24 @@ TEST_F(BombTest, ALockedFishStaysOnTheBoardAndInTheCache)
     EXPECT_EQ(FieldAssistant::GetCachedItemsCount<FlyFishBomb>(), 1);
 }
 
+TEST_F(BombTest, ReplacingAFishBombWhileItLaunchesFreesTheBoard)
+{
+    // Between the first fish and the second, and after the last one.
+    for (const double seconds : {0.22, 0.5}) {
+        SCOPED_TRACE(seconds);
+        Start(Plain);
+        Place(Bomb_FishFly, Middle)->GetComponent<FlyFishBomb>()->SpawnFishCount = 3;
+        gametool::TapCell(Middle);
+        RunSeconds(seconds);
+        ASSERT_FALSE(Fish().empty());
+        Board().AddPowerup(Middle.x, Middle.y, 0, Bomb_H, 0);
+        Rest();
+        EXPECT_THAT(Fish(), IsEmpty());
+        EXPECT_THAT(gametool::BoardFaults(), IsEmpty());
+        ExpectNothingAimedAt();
+    }
+}
+
 TEST_F(BombTest, RingExplosionsHitBombsAtOnceAndTheRestTogether)
 {
     StartWatching();

@@ -2,10 +2,13 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Time.h"
 #include "match3/board/content/ContentAssistant.h"
+#include "match3/elements/covers/BubbleAbility.h"
+#include "match3/session/Busy.h"
 #include "match3/specials/chips/Bomb.h"
 #include "match3/specials/effects/CameraShake.h"
 #include "match3/specials/effects/beams/MoveToBomb.h"
 #include "match3/specials/effects/flights/FlyBombAnimation.h"
+#include "match3/specials/effects/flights/ParabolaCurveBubble.h"
 #include "match3/specials/effects/flights/ParabolaCurveFishFlyBomb.h"
 #include "match3/specials/effects/flights/SimpleBezierPath.h"
 #include "match3/specials/effects/particles/ParticleSequenceSwitcher.h"
@@ -69,6 +72,33 @@ TEST_F(EffectsTest, AThrownChipRecoloursTheChipThatItLandsOn)
     EXPECT_FALSE(thrown);
     EXPECT_FALSE(SlotAt(2, 0)->locked);
     EXPECT_EQ(Picture(), "rgb byp");
+}
+
+TEST_F(EffectsTest, AThrownBubbleSettlesOnTheChipOfItsCellOrVanishes)
+{
+    for (const bool cellIsEmpty : {false, true}) {
+        SCOPED_TRACE(cellIsEmpty ? "empty cell" : "chip");
+        Start("rgb byr");
+        const auto bubble = ContentAssistant::main->GetItem<BubbleAbility>("1005_BubbleAbility", Vec3(0));
+        bubble->Initialize(1);
+        const auto flight = SceneObject::Create("Flight", bubble->Owner())->AddComponent<ParabolaCurveBubble>();
+        flight->SetData(SlotAt(0, 1), SlotAt(2, 0), bubble, 1.2f);
+        flight->start = SlotAt(2, 0)->locked = true;
+        // Nothing falls into the cell while the match search is held.
+        const BusyHold holdRefill(Busy::matching);
+        if (cellIsEmpty)
+            ChipAt(2, 0)->HideChip();
+        RunSeconds(1.4);
+        EXPECT_FALSE(SlotAt(2, 0)->locked);
+        EXPECT_FALSE(flight);
+        if (cellIsEmpty) {
+            EXPECT_FALSE(bubble);
+            EXPECT_FALSE(SlotAt(2, 0)->GetChip());
+        } else {
+            ASSERT_TRUE(bubble);
+            EXPECT_EQ(ChipAt(2, 0)->GetAbility<BubbleAbility>(), bubble);
+        }
+    }
 }
 
 TEST_F(EffectsTest, AHelpersBombHoldsTheSessionUntilItHasReplacedItsChip)

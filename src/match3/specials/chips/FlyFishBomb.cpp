@@ -43,6 +43,25 @@ void HitWithGrass(Ref<Slot> slot)
         grass->ProcessExplodeIn();
 }
 
+/// A cell that has been chosen for a fish that is not in the air yet. Its claim on the cell is given up unless a fish
+/// takes it over.
+class PickedTarget {
+public:
+    explicit PickedTarget(SessionAssistant::FlyFishKeySlot target) : target(std::move(target)) {}
+    PickedTarget(const PickedTarget&) = delete;
+    ~PickedTarget()
+    {
+        if (target.slot)
+            --target.slot->focusedByUFO;
+    }
+
+    bool Holds() const { return target.slot != nullptr; }
+    SessionAssistant::FlyFishKeySlot HandOver() { return std::exchange(target, {}); }
+
+private:
+    SessionAssistant::FlyFishKeySlot target;
+};
+
 /// The place of a carried bomb's picture in `sprites`.
 std::optional<size_t> CargoSpriteOf(BombType carried)
 {
@@ -113,16 +132,17 @@ Routine FlyFishBomb::FishOnFieldDestroyRoutine(int rocketCount, FlyFishTargeting
     const int taskCapacity = targeting.TaskCapacity();
 
     for (int i = 0; i < rocketCount; ++i) {
+        // Each fish chooses its cell as soon as its turn comes, and keeps it while it waits to be spawned.
+        PickedTarget target(
+            FlyFishTargeting::PickTarget(i < taskCapacity ? targeting.taskTargetList : targeting.noneTaskTargetList));
         // A school lines up from left to right.
         const bool inLine = i == 0 ? rocketCount == SchoolSize : i < SchoolSize;
         const Vec3 lane(inLine ? static_cast<float>(i - 1) * FishSpacing : 0, 0, 0);
         if (i == 1 || (i == 0 && inLine && !isFromColorBottle))
             co_await Seconds(FishInterval);
 
-        const auto target =
-            FlyFishTargeting::PickTarget(i < taskCapacity ? targeting.taskTargetList : targeting.noneTaskTargetList);
-        if (target.slot)
-            LaunchFish(target, lane, isFromColorBottle);
+        if (target.Holds())
+            LaunchFish(target.HandOver(), lane, isFromColorBottle);
         chip->artRoot->SetActive(false);
         if (i == 0 || i == 2) {
             ++SessionAssistant::main->bombExplodeEventsCount;
@@ -272,15 +292,14 @@ Routine FlyFishBomb::RetargetingRoutine()
         targeting.OrderCandidates();
         co_await NextFrame();
     }
+    PickedTarget target(FlyFishTargeting::PickTarget(targeting.taskTargetList.empty() ? targeting.noneTaskTargetList
+                                                                                      : targeting.taskTargetList));
     if (IsDestroyed()) {
         Log("ufo -- RetargetingRoutine 4");
         co_return;
     }
-
-    const auto target = FlyFishTargeting::PickTarget(targeting.taskTargetList.empty() ? targeting.noneTaskTargetList
-                                                                                      : targeting.taskTargetList);
-    if (target.slot)
-        TakeTarget(target);
+    if (target.Holds())
+        TakeTarget(target.HandOver());
     Log("ufo -- 重新锁定 focusedByRockets ({},{})", targetSlot->x, targetSlot->y);
     flyAnimationObj->FlytoTargetAfterTakeOff(targetSlot);
 }

@@ -42,6 +42,7 @@ void FlyBombAnimation::ShowFallInto(Ref<SceneObject> effect, const Slot& slot, f
 void FlyBombAnimation::SetData(Ref<Character> character, BoosterType booster)
 {
     _bombType = static_cast<BombType>(booster);
+    currentCharacter = character;
     _chipcolor = static_cast<int>(character->SkillColorToCast);
     if (character->ShowBombSpriteFlag)
         artsp->sprite = sprite.at(_chipcolor);
@@ -66,8 +67,13 @@ float FlyBombAnimation::CastSkillFlyTo()
     animController->Stop();
     animController->Play("Bomb_Ota");
     return flight.Cast(Owner(), targetSlot->WorldPosition())
-        .OnComplete([this] { StartRoutine(CastSkillCallbackRoutine()); })
+        .OnComplete([this] { SkillFlyToWithSimpleBezierCallback(); })
         .Duration();
+}
+
+void FlyBombAnimation::SkillFlyToWithSimpleBezierCallback()
+{
+    StartRoutine(CastSkillCallbackRoutine());
 }
 
 Routine FlyBombAnimation::CastSkillCallbackRoutine()

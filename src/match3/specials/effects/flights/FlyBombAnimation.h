@@ -27,6 +27,7 @@ public:
     static void ShowFallInto(Ref<SceneObject> effect, const Slot& slot, float seconds);
 
     void SetData(Ref<Character> character, BoosterType booster);
+    void Initialize() { ForgetLocks(); }
     Routine CastSkillFlytoTarget(Ref<Slot> slot);
 
     void OnCreate() override { processing = true; }
@@ -34,6 +35,7 @@ public:
 
 private:
     float CastSkillFlyTo();
+    void SkillFlyToWithSimpleBezierCallback();
     Routine CastSkillCallbackRoutine();
 
     ArcFlight flight;
@@ -43,6 +45,7 @@ private:
     std::vector<Asset<engine::Sprite>> sprite;
     Ref<engine::ClipPlayer> animController;
 
+    Ref<Character> currentCharacter;
     int _chipcolor = 0;
     BombType _bombType = BombType::Bomb_H;
     Ref<SceneObject> _psFallInto;

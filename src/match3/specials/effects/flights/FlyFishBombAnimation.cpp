@@ -40,7 +40,7 @@ ENGINE_TYPE(FlyFishBombAnimation, Component);
 
 void FlyFishBombAnimation::Describe(TypeBuilder<FlyFishBombAnimation>& type)
 {
-    ENGINE_FIELDS(type, flight);
+    ENGINE_FIELDS(type, flight, _durationTresholdMinConst, _durationTresholdMaxConst);
     ENGINE_REQUIRED(type, chip, soundFxLoopObj, tailContainer, tailParticles, tailParticlesColored, animController,
                     heading);
 }
@@ -58,6 +58,8 @@ void FlyFishBombAnimation::Initialize(Ref<Bomb> launcher, bool showPS)
         const bool anyColor = bomb->color == Constants::SimpleChipColor::AnyColor;
         Instantiate(anyColor ? tailParticlesColored : tailParticles, tailContainer)->SetLocalPosition(Vec3(0));
     }
+    ForgetLocks();
+    flyFishBomb = GetComponent<FlyFishBomb>();
 }
 
 void FlyFishBombAnimation::LateUpdate()
@@ -99,10 +101,10 @@ float FlyFishBombAnimation::FlyToWithSimpleBezier(Ref<Slot> slot)
     const bool right = to.x > from.x;
     const bool above = to.y > from.y;
     const Vec2 swing = right ? Vec2(-2, above ? 3 : 4) : above ? Vec2(1, 3) : Vec2(-2, 2);
-    ArcFlight arc = flight;
+    ResetBounds();
     if (right && !above)
-        arc.Lengthen();
-    ufoSequence = arc.Fly(Owner(), Vec2(from) + swing, to).OnComplete([this] { FlyToWithSimpleBezierCallback(); });
+        flight.Lengthen();
+    ufoSequence = flight.Fly(Owner(), Vec2(from) + swing, to).OnComplete([this] { FlyToWithSimpleBezierCallback(); });
     return ufoSequence.Duration();
 }
 
@@ -113,11 +115,17 @@ float FlyFishBombAnimation::FlytoTargetWithJumpUpWithSimpleBezier(Vec3, Ref<Slot
 
     const Vec3 from = chip->WorldPosition();
     const Vec3 to = slot->WorldPosition();
-    ArcFlight arc = flight;
+    ResetBounds();
     if (to.y < from.y)
-        arc.Lengthen();
+        flight.Lengthen();
     const Vec2 peak(from.x, from.y + (std::abs(to.x - from.x) < PositionTolerance ? 4.f : 6.f));
-    return arc.Fly(Owner(), peak, to).OnComplete([this] { FlyToWithSimpleBezierCallback(); }).Duration();
+    return flight.Fly(Owner(), peak, to).OnComplete([this] { FlyToWithSimpleBezierCallback(); }).Duration();
+}
+
+void FlyFishBombAnimation::ResetBounds()
+{
+    flight._durationTresholdMin = _durationTresholdMinConst;
+    flight._durationTresholdMax = _durationTresholdMaxConst;
 }
 
 float FlyFishBombAnimation::FlyTo(Vec3 pos, Vec3, float)

@@ -56,8 +56,12 @@ private:
     Routine LandOnEmptyCell();
     void HitTarget(bool grassTakesHit) const;
     float CastSkillFlyTo();
+    /// A fish's own flights start from the usual bounds; a helper's throw keeps what earlier throws have made of them.
+    void ResetBounds();
 
     ArcFlight flight{14, 1, 3};
+    float _durationTresholdMinConst = 1;
+    float _durationTresholdMaxConst = 3;
     Ref<Chip> chip;
     Ref<SceneObject> soundFxLoopObj;
     Ref<SceneObject> tailContainer;

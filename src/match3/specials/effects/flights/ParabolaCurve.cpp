@@ -36,7 +36,13 @@ void ParabolaCurve::InitData()
 
 void ParabolaCurve::ScheduleArrival()
 {
-    InvokeOnBoard([self = Ref(this)] { self->destroyChip(); }, time);
+    // The thrown item may have gone with its thrower meanwhile.
+    InvokeOnBoard(
+        [self = Ref(this)] {
+            if (self)
+                self->destroyChip();
+        },
+        time);
 }
 
 void ParabolaCurve::PlayFlightClip(Ref<engine::ClipPlayer> player)

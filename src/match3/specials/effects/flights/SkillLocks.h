@@ -16,6 +16,10 @@ public:
     void LockChip(Ref<Chip> chip);
     void UnlockChip(Ref<Chip> chip);
 
+protected:
+    /// Forgets the locks put on so far; they stay on their chips.
+    void ForgetLocks() { _workChipDef.clear(); }
+
 private:
     std::unordered_map<Ref<Chip>, Ref<FullLockAbility>> _workChipDef;
 };
