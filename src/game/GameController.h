@@ -467,7 +467,8 @@ public:
     std::shared_ptr<FBPlayerLevelScoreLocalData> fbPlayerDataListFromLocal;
     Ref<GameNotificationsManager> gameNotificationsManager;
     std::vector<FreeBoosterRate> FreeBoosterTypes;
-    std::vector<InvitedListFriendInfo> listInvitedFriendID;
+    /// Filled by the request for the invited friends.
+    static inline std::vector<InvitedListFriendInfo> listInvitedFriendID;
 
 private:
     void CreateTownControllers();

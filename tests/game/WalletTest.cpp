@@ -1,3 +1,4 @@
+#include "core/DateTimeUtils.h"
 #include "engine/data/Clock.h"
 #include "game/SceneLoader.h"
 #include "match3/level/LevelLoadController.h"
@@ -38,6 +39,28 @@ TEST_F(WalletTest, CoinsAreSpentOnlyWhenThereAreEnoughAndTheScreensHearOfIt)
     Restart();
     EXPECT_EQ(Game().GetCoins(), 40);
     EXPECT_EQ(Game().GetStars(), 5);
+}
+
+TEST_F(WalletTest, TheSocialLoginGiftIsPaidOnceAndSaved)
+{
+    const int coins = Game().GetCoins();
+    EXPECT_TRUE(Game().TryAddRewardFBCoins(500));
+    Restart();
+    EXPECT_FALSE(Game().TryAddRewardFBCoins(500));
+    EXPECT_EQ(Game().GetCoins(), coins + 500);
+}
+
+TEST_F(WalletTest, TheCoinsSpentAreCountedUntilTheDayChanges)
+{
+    RunFrames();
+    ASSERT_TRUE(Game().TrySpendCoins(10));
+    RunFrames();
+    EXPECT_EQ(Progress().devToDev.coinsSpent, 10);
+
+    Progress().devToDev.lastSaveTime -= 24 * 3600;
+    RunFrames();
+    EXPECT_EQ(Progress().devToDev.coinsSpent, 0);
+    EXPECT_EQ(Progress().devToDev.lastSaveTime, DateTimeUtils::GetCurrentTime());
 }
 
 TEST_F(WalletTest, BoughtBoostersSurviveARestartEvenFromInsideALevel)

@@ -1,6 +1,7 @@
 #include "player/rewards/Rewards.h"
 
 #include "content/localization/Language.h"
+#include "core/RandFuncs.h"
 #include "engine/data/Format.h"
 #include "player/boosters/BoostersSettings.h"
 #include "player/boosters/LevelBoostersSettingsPack.h"
@@ -37,6 +38,36 @@ TEST_F(RewardsTest, AListFromAnOfferGrantsEachKind)
 
     EXPECT_THROW(List(R"([{"id": "Cake", "amount": 1}])"), Error);
     EXPECT_THROW(List(R"([{"id": "Coins", "amount": "many"}])"), Error);
+    EXPECT_FALSE(List(R"([{"id": "WoodenSpoon", "amount": 1}])").GetCoinsReward());
+    EXPECT_EQ(
+        List(R"([{"id": "Timed_Lives", "amount": 1}, {"id": "Lives", "amount": 8}])").GetCoinsReward()->GetAmount(), 8);
+}
+
+TEST_F(RewardsTest, EveryKindHasItsLabelIconAndGlow)
+{
+    struct Case {
+        RewardType type;
+        int amount;
+        const char* label;
+    };
+    for (const auto& [type, amount, label] : std::initializer_list<Case>{{RewardType::Bomb_FishFly, 5, "x5"},
+                                                                         {RewardType::Coins, 0, ""},
+                                                                         {RewardType::WoodenSpoon, 3, "×3"},
+                                                                         {RewardType::CakeSpade, 0, ""},
+                                                                         {RewardType::LivesRefill, 2, "×2"},
+                                                                         {RewardType::RandomCoins, 40, "×40"}})
+        EXPECT_EQ(BaseReward::CreateRewardByType(type, amount)->GetUIText(), label) << EnumName(type);
+
+    // What offers, products and popups show must be there for every kind, the extra number included.
+    std::vector<RewardType> types = EnumValues<RewardType>();
+    types.push_back(static_cast<RewardType>(99));
+    for (const RewardType type : types) {
+        const auto reward = BaseReward::CreateRewardByType(type, 1);
+        for (const std::string& view : {reward->GetUIPrefabName(), reward->GetUIPrefabNameLightEffect()})
+            EXPECT_TRUE(ResourceManager::GetResource<SceneObject>("RewardPrefabs", view)) << view;
+    }
+    EXPECT_EQ(TimedSquareBombReward(1).GetUIPrefabNameLightEffect(), "effect_Timed_Square");
+    EXPECT_EQ(TimedSquareBombReward(1).GetUIPrefabNameSpecialOffers(), "Timed_SquareBomb");
 }
 
 TEST_F(RewardsTest, DurationsShowAsMinutesOrAsAllTheirHours)
@@ -77,6 +108,23 @@ TEST_F(RewardsTest, APlainPackGrantsAllItsGiftsAndAWeightedOneDrawsOne)
     EXPECT_EQ(Game().GetInfinityTimedBoosterTimeLeft(3), (400 - rare) * 60);
     EXPECT_EQ(std::dynamic_pointer_cast<WeightedBoosterGift>(lottery->GetGift(0)->Clone())->ValueType(),
               BoosterType::Bomb_X);
+
+    // A pick takes two values of the saved sequence; a pick for the inbox takes one.
+    const auto valuesTaken = [&](const std::function<void()>& pick) {
+        const RandomState start = RandFuncs::oldRndState;
+        pick();
+        const RandomState after = RandFuncs::oldRndState;
+        RandFuncs::oldRndState = start;
+        for (int taken = 0; taken < 4; ++taken) {
+            if (RandFuncs::oldRndState == after)
+                return taken;
+            RandFuncs::Rnd();
+        }
+        return -1;
+    };
+    EXPECT_EQ(valuesTaken([&] { lottery->ApplyAllGifts(); }), 2);
+    EXPECT_EQ(valuesTaken([&] { lottery->GetGift(7); }), 2);
+    EXPECT_EQ(valuesTaken([&] { lottery->SendRequestAllGifts(); }), 1);
 }
 
 TEST_F(RewardsTest, TheInboxLifeIsRefusedWithANoticeWhenHeartsAreFull)

@@ -18,6 +18,7 @@
 #include "player/save/SaveUserData.h"
 #include "quests/fue/FUEController.h"
 #include "server/GameServer.h"
+#include "server/services/IGameCenter.h"
 #include "social/inbox/RequestsManager.h"
 #include "town/LocationController.h"
 #include "town/business/BuildManager.h"
@@ -48,6 +49,8 @@ void GameController::Init()
     boostersSettings = AssetBundlesLoader::GetBoosterSettings("", "BoosterSettings");
     levelBoosterSettings = AssetBundlesLoader::GetLevelBoosterSettingsPack("", "LevelBoostersSettingsPack");
     platform::Device::Current().KeepScreenAwake(gameSettings->ScreenNeverSleep);
+    if (GameCenter)
+        GameCenter->Init();
 }
 
 void GameController::OnStart()

@@ -19,6 +19,15 @@ WeightedGiftsPack::Collection& WeightedGiftsPack::Gifts()
     return *gifts;
 }
 
+Asset<WeightedGiftNode> WeightedGiftsPack::Draw()
+{
+    // A pick takes two values of the saved sequence: the first is only logged, the second chooses.
+    int index = 0;
+    Gifts().GetRandomWeightedItem(index);
+    Log("1007 RandFuncs.Sample(this._weights) ={}", index);
+    return Gifts().GetRandomWeightedItem(index);
+}
+
 Asset<GiftNode> WeightedGiftsPack::GetGift(int index)
 {
     if (index < std::ssize(giftList))
@@ -28,12 +37,12 @@ Asset<GiftNode> WeightedGiftsPack::GetGift(int index)
         return {};
     }
     LogMissingGift(index);
-    return Gifts().GetRandomWeightedItem();
+    return Draw();
 }
 
 void WeightedGiftsPack::ApplyAllGifts()
 {
-    Gifts().GetRandomWeightedItem()->ApplyGift();
+    Draw()->ApplyGift();
 }
 
 void WeightedGiftsPack::SendRequestAllGifts()

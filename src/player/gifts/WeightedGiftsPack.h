@@ -22,5 +22,7 @@ public:
     GiftBoxSize giftBoxSize{};
 
 private:
+    engine::Asset<WeightedGiftNode> Draw();
+
     std::optional<Collection> gifts;
 };
