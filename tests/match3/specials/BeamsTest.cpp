@@ -40,6 +40,10 @@ TEST_F(BeamsTest, ABoltHasJointsAlongItsLengthAndRefusesASecondUntilItIsCleared)
 
     bolt->Emit(Vec3(0), Vec3(0), LightningParams::Default());
     EXPECT_EQ(particles->Particles().size(), 2u);
+    RunSeconds(2.1);
+    bolt->Emit(Vec3(0), {40, 0, 0}, LightningParams::Default());
+    EXPECT_EQ(particles->Particles().size(), 201u);
+    EXPECT_EQ(cleared, 2);
 }
 
 TEST_F(BeamsTest, EvenAShortBeamIsUncoveredToItsEnd)

@@ -1,3 +1,5 @@
+#include "engine/animation/ClipPlayer.h"
+#include "engine/assets/Assets.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Time.h"
@@ -5,7 +7,9 @@
 #include "match3/elements/covers/BubbleAbility.h"
 #include "match3/session/Busy.h"
 #include "match3/specials/chips/Bomb.h"
+#include "match3/specials/effects/AnimationExtension.h"
 #include "match3/specials/effects/CameraShake.h"
+#include "match3/specials/effects/ChipAnimations.h"
 #include "match3/specials/effects/beams/MoveToBomb.h"
 #include "match3/specials/effects/flights/FlyBombAnimation.h"
 #include "match3/specials/effects/flights/ParabolaCurveBubble.h"
@@ -13,6 +17,7 @@
 #include "match3/specials/effects/flights/SimpleBezierPath.h"
 #include "match3/specials/effects/particles/ParticleSequenceSwitcher.h"
 #include "match3/specials/effects/pool/AutoPushParticleEffect.h"
+#include "match3/specials/effects/pool/ManualPushParticleEffect.h"
 #include "match3/specials/effects/pool/PoolManager.h"
 #include "support/BoardTest.h"
 
@@ -42,6 +47,41 @@ TEST_F(EffectsTest, APooledEffectReturnsAndIsUsedAgain)
     Session().Pool()->Push("NoSuchGroup", first);
     RunFrames();
     EXPECT_FALSE(first);
+    first->Destroy();
+
+    // A place is kept for the kind of effect that it was taken from.
+    const auto manual = Make<ManualPushParticleEffect>();
+    EXPECT_THROW(AutoPushParticleEffect::Memento().Restore(*manual), std::bad_cast);
+    ManualPushParticleEffect::Memento({5, 0, 0}).Restore(*manual);
+    EXPECT_EQ(manual->WorldPosition().x, 5);
+}
+
+TEST_F(EffectsTest, ChipClipsArePlayedByTheirNamesAndMissingOnesCostNoWait)
+{
+    AddAsset("fx/Kind.asset", R"({"type": "ChipAnimations", "IdleAnimation": "match3/chips/chip#ChipIdle",
+        "Animations": [{"hash": "Wink", "animation": "match3/chips/chip#ChipShake"},
+                       {"hash": "", "animation": "match3/chips/chip#ChipBump"}, {"hash": "Nod"},
+                       {"hash": "Wink", "animation": "match3/chips/chip#ChipBump"}]})");
+    const auto kind = engine::Assets::BuiltIn().Load<ChipAnimations>("fx/Kind");
+    const auto clips = Build(R"({"ClipPlayer": {"clips": "match3/chips/chip"}})")->GetComponent<engine::ClipPlayer>();
+
+    EXPECT_EQ(kind->_idleAnimName(), "ChipIdle");
+    EXPECT_EQ(kind->_destroyAnimName(), "");
+    EXPECT_FALSE(kind->PlayDestroyAnimation(clips));
+    EXPECT_FALSE(clips->IsPlaying());
+    EXPECT_FALSE(kind->PlayIdleAnimation(nullptr));
+    EXPECT_FALSE(kind->IsPlayIdleAnimation(nullptr));
+    EXPECT_TRUE(kind->PlayIdleAnimation(clips));
+    EXPECT_TRUE(kind->IsPlayIdleAnimation(clips));
+    EXPECT_FALSE(kind->IsPlayHintAnimation(clips));
+
+    EXPECT_FALSE(kind->PlayAnimation(clips, ""));
+    EXPECT_FALSE(kind->PlayAnimation(clips, "Nod"));
+    EXPECT_TRUE(kind->PlayAnimation(clips, "Wink"));
+    EXPECT_EQ(AnimationExtension::GetPlayingAnimation(clips), "ChipShake");
+    EXPECT_EQ(AnimationExtension::PlayAnimation(clips, "NoSuchClip"), 0);
+    EXPECT_EQ(AnimationExtension::PlayAnimation(nullptr, "ChipShake"), 0);
+    EXPECT_FLOAT_EQ(AnimationExtension::PlayAnimation(clips, "ChipBump"), 0.3f);
 }
 
 TEST_F(EffectsTest, AShakeRunsInRealTimeAndNeverGetsWeaker)

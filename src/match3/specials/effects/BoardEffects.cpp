@@ -30,4 +30,10 @@ void PointUpAlong(SceneObject& object, Vec3 direction)
         object.SetWorldRotation(RotationZ(glm::degrees(std::atan2(direction.y, direction.x)) - 90));
 }
 
+Color InEightBits(Color color)
+{
+    const auto channel = [](float value) { return std::round(Clamp01(value) * 255) / 255; };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
 } // namespace Match3Engine::BoardEffects

@@ -14,4 +14,7 @@ Ref<SceneObject> Attach(const std::string& key, Ref<SceneObject> parent);
 /// Turns an object so that its y axis points along `direction`, unless that is too short to have one.
 void PointUpAlong(SceneObject& object, Vec3 direction);
 
+/// The colour as a particle holds it, with eight bits to a channel.
+Color InEightBits(Color color);
+
 } // namespace Match3Engine::BoardEffects

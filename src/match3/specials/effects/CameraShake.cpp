@@ -30,6 +30,14 @@ void CameraShake::OnCreate()
 {
     instance = this;
     _originalPos = Owner()->LocalPosition();
+    _timeAtLastFrame = _timeAtCurrentFrame = Time::UnscaledNow();
+}
+
+void CameraShake::Update()
+{
+    const double now = Time::UnscaledNow();
+    _fakeDelta = static_cast<float>(now - _timeAtLastFrame);
+    _timeAtLastFrame = _timeAtCurrentFrame = now;
 }
 
 void CameraShake::ShakeView(float _duration, float _amount, float delay)
@@ -68,7 +76,7 @@ Routine CameraShake::ShakeRoutine(float delay)
     isShaking = true;
     while (duration > 0) {
         Owner()->SetLocalPosition(_originalPos + Random::InsideUnitSphere() * amount * Reach);
-        duration -= Time::UnscaledDelta();
+        duration -= _fakeDelta;
         co_await NextFrame();
     }
     Owner()->SetLocalPosition(_originalPos);

@@ -20,6 +20,7 @@ public:
     void shakeit();
 
     void OnCreate() override;
+    void Update() override;
 
     /// The seconds left.
     float duration = 0.16f;
@@ -31,6 +32,9 @@ private:
     Routine ShakeRoutine(float delay);
 
     Vec3 _originalPos{0};
+    /// Real seconds since the game started, and between the last two frames, whatever the time scale.
+    double _timeAtLastFrame = 0, _timeAtCurrentFrame = 0;
+    float _fakeDelta = 0;
 };
 
 } // namespace Match3Engine

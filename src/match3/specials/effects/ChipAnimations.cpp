@@ -26,24 +26,31 @@ std::string ChipAnimations::NameOf(const Clip& clip)
     return clip ? clip->Name() : std::string();
 }
 
-bool ChipAnimations::Play(Player anim, const Clip& clip, bool queued)
+void ChipAnimations::OnAfterRead()
 {
-    if (!anim || !clip)
+    _table.clear();
+    for (const AnimationInfo& info : Animations)
+        if (!info.hash.empty() && info.animation && !_table.try_emplace(info.hash, info.animation->Name()).second)
+            engine::LogWarning("ChipAnimations: the key \"{}\" names a second clip", info.hash);
+}
+
+bool ChipAnimations::Play(Player anim, const std::string& name, bool queued)
+{
+    if (!anim || name.empty())
         return false;
-    AnimationExtension::PlayAnimation(anim, clip->Name(), queued);
+    AnimationExtension::PlayAnimation(anim, name, queued);
     return true;
 }
 
-bool ChipAnimations::IsPlaying(Player anim, const Clip& clip)
+bool ChipAnimations::IsPlaying(Player anim, const std::string& name)
 {
-    return anim && clip && anim->IsPlaying(clip->Name());
+    return anim && !name.empty() && anim->IsPlaying(name);
 }
 
 bool ChipAnimations::PlayAnimation(Player anim, const std::string& hash, bool queued) const
 {
-    const auto found = std::ranges::find_if(
-        Animations, [&](const AnimationInfo& info) { return info.animation && info.hash == hash; });
-    return !hash.empty() && found != Animations.end() && Play(anim, found->animation, queued);
+    const auto found = _table.find(hash);
+    return found != _table.end() && Play(anim, found->second, queued);
 }
 
 } // namespace Match3Engine

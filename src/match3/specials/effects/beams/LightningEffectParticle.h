@@ -37,10 +37,16 @@ public:
 
     void Emit(Vec3 startPos, Vec3 endPos, const LightningParams& parameter, Callback onDone = {});
 
+    void OnCreate() override;
+
     Vec3 cameraDirection{0, 0, 1};
 
 private:
-    std::vector<engine::ParticleParams> Joints(Vec3 startPos, Vec3 endPos, const LightningParams& parameter) const;
+    /// Fills the start of `particleBuffer`, and says how many it filled.
+    size_t Joints(Vec3 startPos, Vec3 endPos, const LightningParams& parameter);
+
+    /// Handed to the particle system; it doubles whenever a bolt needs more.
+    std::vector<engine::ParticleParams> particleBuffer;
 };
 
 } // namespace Match3Engine

@@ -10,6 +10,7 @@ using namespace engine;
 void ParticleBolt::OnCreate()
 {
     particleSystemRef = GetComponentInChildren<ParticleSystem>();
+    forwardingColorGradient.colorKeys = particleSystemRef->trails.colorOverTrail.colorKeys;
 }
 
 bool ParticleBolt::Begin(Callback onDone)
@@ -33,10 +34,14 @@ void ParticleBolt::Clear()
 Routine ParticleBolt::Reveal(float forwardTime, float lifeTime, std::function<void(float)> onFrame)
 {
     constexpr float FadeAhead = 0.2f;
+    forwardingColorGradient.alphaKeys.assign(forwardingAlphaKeys.begin(), forwardingAlphaKeys.end());
     for (float age = 0; age <= lifeTime; age += Time::Delta()) {
         if (forwardTime > 0) {
+            // The front stops at the end, so that a bolt crossed within a frame or two still shows whole.
             const float front = Clamp01(age / forwardTime);
-            particleSystemRef->trails.colorOverTrail.alphaKeys = {{1, front}, {0, front + FadeAhead}};
+            forwardingAlphaKeys = {{{1, front}, {0, front + FadeAhead}}};
+            forwardingColorGradient.alphaKeys.assign(forwardingAlphaKeys.begin(), forwardingAlphaKeys.end());
+            particleSystemRef->trails.colorOverTrail = forwardingColorGradient;
         }
         if (onFrame)
             onFrame(age);

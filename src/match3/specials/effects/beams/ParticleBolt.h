@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Basics.h"
+#include "engine/animation/Gradient.h"
 
 namespace engine {
 class ParticleSystem;
@@ -28,6 +29,10 @@ protected:
     Routine Reveal(float forwardTime, float lifeTime, std::function<void(float)> onFrame = {});
 
     Ref<engine::ParticleSystem> particleSystemRef;
+    /// The moving edge of the trails: opaque behind it, clear a little way ahead.
+    std::array<engine::Gradient::AlphaKey, 2> forwardingAlphaKeys{{{1, 0}, {0, 0.1f}}};
+    /// Carries those keys, over the colours of the template's trails, to the trails.
+    engine::Gradient forwardingColorGradient;
 
 private:
     bool alive = false;

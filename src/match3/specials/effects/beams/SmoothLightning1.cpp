@@ -58,18 +58,19 @@ void SmoothLightning1::Update()
 {
     constexpr float JumpShare = 0.1f;
     FollowEnds();
+    distance = glm::distance(a, b);
     if (Time::Now() > lastTime + 1 / frequency) {
         lastTime = Time::Now();
-        const float reach = glm::distance(a, b) * JumpShare;
+        const float reach = distance * JumpShare;
         for (Vec3& offset : bendPoint)
             offset = {Random::Range(-reach, reach), Random::Range(-reach, reach), 0};
     }
 
-    std::vector<Vec3> points{a};
+    points.assign(1, a);
     for (const Vec3& offset : bendPoint)
         points.push_back(Mix(a, b, static_cast<float>(points.size()) / static_cast<float>(bend + 1)) + offset);
     points.push_back(b);
-    line->points = Utils::MakeSmoothCurve(std::move(points), smoothness);
+    line->points = Utils::MakeSmoothCurve(points, smoothness);
     // It stops just short of its end.
     line->SetPointCount(line->PointCount() - 1);
 }

@@ -33,6 +33,9 @@ private:
     double lastTime = -100;
     /// How far each jumping point is off the straight line.
     std::vector<Vec3> bendPoint;
+    float distance = 0;
+    /// The ends and the jumping points between them, which the curve runs through.
+    std::vector<Vec3> points;
 };
 
 } // namespace Match3Engine

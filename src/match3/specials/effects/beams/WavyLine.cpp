@@ -33,7 +33,8 @@ void WavyLine::Prepare(float length, int (*draw)(int, int))
     lineRandomIndex = draw(0, static_cast<int>(lineCurveArray.size()));
     factorRandomIndex = draw(0, static_cast<int>(factorCurveArray.size()));
     FindLine();
-    line->SetPointCount(bend);
+    bendPoint.assign(std::max(bend, 0), Vec3(0));
+    line->points = bendPoint;
     line->SetColors(startColor, endColor);
 }
 
@@ -58,21 +59,26 @@ void WavyLine::Stretch(float direction)
     if (shift > 1)
         shift = Repeat(shift, 1);
     distance = glm::distance(a, b) * shift / GrowTime;
+    const Vec3 toEnd = b - a;
+    angleZ = glm::degrees(std::atan2(toEnd.y, toEnd.x)) - 90;
     SetWorldPosition(a - Vec3(0, 0, 1));
-    BoardEffects::PointUpAlong(*Owner(), b - a);
+    const Vec3 euler = Owner()->LocalEuler();
+    Owner()->SetLocalEuler({euler.x, euler.y, angleZ});
     Bend(0);
 }
 
 void WavyLine::Bend(float calm)
 {
-    line->SetPointCount(bend);
+    // A maker may have asked for more points than the line was made with.
+    bendPoint.resize(std::max(bend, 0));
     for (int j = 0; j < bend; ++j) {
         const float t = static_cast<float>(j) / static_cast<float>(std::max(bend - 1, 1));
         const float phase = Repeat(Lerp(t * shift * moveSpeed * percentValue, 0.f, calm), 1);
         const float wave = lineCurveArray.at(lineRandomIndex).Evaluate(phase);
         const float factor = factorCurveArray.at(factorRandomIndex).Evaluate(phase) + 1;
-        line->SetPoint(j, {width * wave * factor, t * distance, 0});
+        bendPoint[j] = {width * wave * factor, t * distance, 0};
     }
+    line->points = bendPoint;
 }
 
 Routine WavyLine::FadeOut()

@@ -42,6 +42,10 @@ private:
     /// The share of the full wave that shows; it trails `distance` by a frame.
     float width = 0;
     float shift = 0;
+    /// Degrees about the board's normal, by which the line's y axis points from its start toward its end.
+    float angleZ = 0;
+    /// The line's points in its own space, `bend` of them.
+    std::vector<Vec3> bendPoint;
 };
 
 } // namespace Match3Engine

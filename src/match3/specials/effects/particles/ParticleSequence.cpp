@@ -2,6 +2,7 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
+#include "match3/specials/effects/BoardEffects.h"
 
 namespace Match3Engine {
 
@@ -30,7 +31,7 @@ Routine ParticleSequence::EmitPattern()
         for (const EmitParams& entry : sequence.at(i).emitParams) {
             engine::ParticleParams particle = entry.param;
             particle.position = entry.position;
-            particle.color = entry.color;
+            particle.color = BoardEffects::InEightBits(entry.color);
             particleSystem->Emit(particle);
         }
     }

@@ -16,7 +16,8 @@ void ParticleSequenceSwitcher::Describe(TypeBuilder<ParticleSequenceSwitcher>& t
 void ParticleSequenceSwitcher::OnCreate()
 {
     m_current = 0;
-    for (size_t i = 0; i < components.size(); ++i)
+    m_count = static_cast<int>(components.size());
+    for (int i = 0; i < m_count; ++i)
         components[i]->SetEnabled(i == m_current);
 }
 
@@ -28,11 +29,11 @@ void ParticleSequenceSwitcher::Reset()
 
 void ParticleSequenceSwitcher::Switch()
 {
-    if (components.empty())
+    if (m_count == 0)
         return;
     components.at(m_current)->SetEnabled(false);
-    m_current = (m_current + 1) % components.size();
-    components[m_current]->SetEnabled(true);
+    m_current = (m_current + 1) % m_count;
+    components.at(m_current)->SetEnabled(true);
 }
 
 } // namespace Match3Engine

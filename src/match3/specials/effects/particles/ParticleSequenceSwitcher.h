@@ -21,7 +21,8 @@ public:
     std::vector<Ref<ParticleSequence>> components;
 
 private:
-    size_t m_current = 0;
+    int m_current = 0;
+    int m_count = 0;
 };
 
 } // namespace Match3Engine

@@ -9,6 +9,11 @@ namespace Match3Engine {
 
 ENGINE_TYPE(AutoPushParticleEffect, PooledEffect);
 
+std::shared_ptr<Memento::IMemento> AutoPushParticleEffect::GetState()
+{
+    return std::make_shared<Memento>(WorldPosition(), Owner()->WorldRotation());
+}
+
 void AutoPushParticleEffect::OnPoolEnter()
 {
     CancelCalls();

@@ -7,6 +7,9 @@ namespace Match3Engine {
 /// A pooled effect that returns to the session's pool after its particle system's duration.
 class AutoPushParticleEffect : public PooledEffect {
 public:
+    using Memento = KindMemento<AutoPushParticleEffect>;
+
+    std::shared_ptr<Match3Engine::Memento::IMemento> GetState() override;
     void OnPoolEnter() override;
     void OnPoolExit() override;
     void OnStart() override { ScheduleReturn(); }

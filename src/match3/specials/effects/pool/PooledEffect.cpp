@@ -20,6 +20,12 @@ void PooledEffect::OnCreate()
         particles = GetComponentInChildren<engine::ParticleSystem>();
 }
 
+void PooledEffect::Destroy()
+{
+    if (!_destroyed)
+        engine::Destroy(Owner());
+}
+
 std::shared_ptr<Memento::IMemento> PooledEffect::GetState()
 {
     return std::make_shared<Memento>(WorldPosition(), Owner()->WorldRotation());
@@ -30,6 +36,11 @@ void PooledEffect::Memento::Restore(Match3Engine::Memento::IOriginator& originat
     const Ref<SceneObject> object = dynamic_cast<PooledEffect&>(originator).Owner();
     object->SetWorldPosition(position);
     object->SetWorldRotation(rotation);
+}
+
+std::shared_ptr<Memento::IMemento> ManualPushParticleEffect::GetState()
+{
+    return std::make_shared<Memento>(WorldPosition(), Owner()->WorldRotation());
 }
 
 } // namespace Match3Engine

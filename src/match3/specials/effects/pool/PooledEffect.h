@@ -25,12 +25,26 @@ public:
     void SetState(const Match3Engine::Memento::IMemento& state) override { state.Restore(*this); }
     void OnPoolEnter() override { Owner()->SetActive(false); }
     void OnPoolExit() override { Owner()->SetActive(true); }
-    void Destroy() override { engine::Destroy(Owner()); }
+    void Destroy() override;
 
     void OnCreate() override;
+    void OnDestroy() override { _destroyed = true; }
 
     /// By default the first system on or below its object.
     Ref<engine::ParticleSystem> particles;
+
+private:
+    bool _destroyed = false;
+};
+
+/// The place of a pooled effect of one kind; it cannot be applied to another kind.
+template <class Kind>
+struct KindMemento : PooledEffect::Memento {
+    using PooledEffect::Memento::Memento;
+    void Restore(Match3Engine::Memento::IOriginator& originator) const override
+    {
+        PooledEffect::Memento::Restore(dynamic_cast<Kind&>(originator));
+    }
 };
 
 } // namespace Match3Engine
