@@ -1,3 +1,4 @@
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
 #include "gametool/soak/BoardFaults.h"
@@ -158,17 +159,27 @@ TEST_F(SpecialsTest, ASplashWithABombMakesBombsThatGoOffTogetherFromTheBottomRig
     }
 }
 
-TEST_F(SpecialsTest, AProjectileSparesARainbowThatHasComeIntoItsCell)
+TEST_F(SpecialsTest, AProjectileSparesARainbowOrADyingChipInItsCell)
 {
     for (const int bombType : {-1, 3}) {
-        Play("Sbyr bygb rgb*");
-        const auto splash = ChipAt(0, 2)->GetComponent<Splash>();
-        splash->ActPowerup = bombType < 0 ? 0 : 1;
-        splash->_actBombType = bombType;
-        splash->SplashToTargetSlot(SlotAt(3, 0));
-        EXPECT_EQ(Session().gravity, 1);
+        const auto launch = [bombType](std::string_view picture) {
+            Play(picture);
+            const auto splash = ChipAt(0, 2)->GetComponent<Splash>();
+            splash->ActPowerup = bombType < 0 ? 0 : 1;
+            splash->_actBombType = bombType;
+            splash->SplashToTargetSlot(SlotAt(3, 0));
+            EXPECT_EQ(Session().gravity, 1);
+        };
+        launch("Sbyr bygb rgb*");
         ExpectSoundBoard();
         EXPECT_EQ(ChipAt(3, 0)->powerup, Chip::PowerupType::Rainbow);
+
+        launch("Sbyr bygb rgbr");
+        const Ref<Chip> dying = ChipAt(3, 0);
+        dying->destroing = true;
+        ASSERT_TRUE(RunUntil([] { return Session().gravity == 0; }));
+        EXPECT_EQ(ChipAt(3, 0), dying);
+        EXPECT_EQ(dying->id, ChipType::ChipRed);
     }
 }
 
@@ -273,8 +284,10 @@ TEST_F(SpecialsTest, LeavingTheSceneInTheMiddleIsClean)
 TEST_F(SpecialsTest, AFireworkAimsAtGroundFirstAndFiresFewerRocketsWhenTargetsRunOut)
 {
     Play("gbyF bygb DrbD", {{'D', R"(grd="GROUND_EMPTY")"}});
+    const int explosions = Session().bombExplodeEventsCount;
     ChipAt(3, 2)->DestroyChip();
     EXPECT_EQ(CountOf<RocketFlyAnimation>(), 3u);
+    EXPECT_EQ(Session().bombExplodeEventsCount, explosions + 1);
     RunSeconds(2);
     EXPECT_EQ(HitProbe::hits.size(), 3u);
     EXPECT_THAT(CellsOf(HitProbe::hits), testing::IsSupersetOf({"0,0", "3,0"}));
@@ -282,6 +295,23 @@ TEST_F(SpecialsTest, AFireworkAimsAtGroundFirstAndFiresFewerRocketsWhenTargetsRu
     Play("F-");
     ChipAt(0, 0)->DestroyChip();
     EXPECT_EQ(CountOf<RocketFlyAnimation>(), 1u);
+}
+
+TEST_F(SpecialsTest, AFireworkIsDrawnForTheRowItIsMadeFor)
+{
+    // A generator makes its chips before they are in a cell.
+    Play("gby bgb rgb");
+    for (const int row : {0, 2}) {
+        const Ref<Chip> firework = Board().GetNewFirework(1, row, Vec3(0), ChipType::Firework, 2, 0, 0, false);
+        EXPECT_FALSE(firework->GetSlot());
+        EXPECT_EQ(firework->id, 2);
+        const auto orderOf = [&](std::string_view path) {
+            return firework->Owner()->Find(path)->GetComponent<engine::SpriteRenderer>()->SortingOrder();
+        };
+        EXPECT_EQ(orderOf("Art/Belt"), 55 - row);
+        EXPECT_EQ(orderOf("Art/Body"), 53 - row);
+        EXPECT_EQ(orderOf("Art/Left/Lead"), 48 - row);
+    }
 }
 
 TEST_F(SpecialsTest, TheLevelCannotEndWhileARocketOfTheLastMoveFlies)
@@ -314,8 +344,10 @@ TEST_F(SpecialsTest, ASwapRocketFliesOverHolesAndExplodesOnTheLastCell)
         ChipAt(0, 0)->HideChip();
         const auto rocket = Board().GetNewSwapRocket(0, 0, SlotAt(0, 0)->WorldPosition()).As<SwapRocket>();
         Rest();
+        const int explosions = Session().bombExplodeEventsCount;
         gametool::SwapCells({0, 0}, {1, 0});
         ASSERT_TRUE(RunUntil([&] { return rocket->destroing; }));
+        EXPECT_EQ(Session().bombExplodeEventsCount, explosions + 1);
         rocket->Activate(Side::Left);
         ASSERT_TRUE(RunUntil([&] { return !rocket; }));
         RunSeconds(0.5);

@@ -128,7 +128,16 @@ void Firework::OnCreate()
 
 void Firework::OnDestroy()
 {
+    SetMatching(false);
     FieldAssistant::RemoveCachedItem(this);
+}
+
+void Firework::SetMatching(bool value)
+{
+    if (value == matching())
+        return;
+    _matching = value;
+    chip->matching = value;
 }
 
 void Firework::Initialize(int row)
@@ -156,11 +165,12 @@ Routine Firework::DestroyChipFunction()
         co_return;
     }
     chip->collapseToPowerup = false;
+    SetMatching(true);
     const auto clips = GetComponent<ClipPlayer>();
     chip->animations->PlayDestroyAnimation(clips);
     BoardEffects::Spawn(Constants::FIREWORK_CRUSH_EFFECT, WorldPosition());
     AudioAssistant::ShotForced(Constants::BombCrushSounds[0], SoundShift);
-    chip->matching = false;
+    SetMatching(false);
     chip->ParentRemove();
 
     co_await TaskChipsDestroyRoutine(RocketCount);

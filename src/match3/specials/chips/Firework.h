@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match3/board/chips/ChipBehaviour.h"
+#include "match3/session/Busy.h"
 
 namespace engine {
 class Sprite;
@@ -21,6 +22,10 @@ public:
     Routine TaskChipsDestroyRoutine(int rocketCount) const;
     Ref<Chip> GetChip() const override { return chip; }
 
+    /// While true, the session waits for it. The chip's flag follows.
+    bool matching() const { return _matching; }
+    void SetMatching(bool value);
+
     void OnCreate() override;
     void OnDestroy() override;
 
@@ -37,6 +42,7 @@ private:
     /// By colour.
     Sprites spritesBody, spritesLead, spritesBelt;
     Ref<SceneObject> RocketStart;
+    BusyFlag _matching{this, Busy::matching};
 };
 
 } // namespace Match3Engine

@@ -1,6 +1,7 @@
 #include "match3/specials/splash/SplashBombFlyingFx.h"
 
 #include "core/RandFuncs.h"
+#include "engine/data/Clock.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
 #include "engine/tween/Tweens.h"
@@ -29,6 +30,12 @@ constexpr int HitScore = 60;
 constexpr int HitSound = 2;
 /// The weights of horizontal and vertical line bombs.
 constexpr std::array _bombVHTypes{45.f, 55.f};
+
+int WallClockMilliseconds()
+{
+    constexpr std::int64_t PerSecond = 1000;
+    return static_cast<int>(Clock::UtcNow().UnixMilliseconds() % PerSecond);
+}
 
 /// Something else may have come into the cell during the flight: a rainbow, say, must not be lost.
 bool CanBecomeBomb(const Chip& chip)
@@ -77,6 +84,8 @@ float SplashBombFlyingFx::FlytoTarget(Ref<Slot> _targetSlot, int bombType)
 {
     targetSlot = _targetSlot;
     targetPosition = targetSlot->WorldPosition();
+    lastPos = WorldPosition();
+    lastPosTime = WallClockMilliseconds();
     _actBombType = std::max(bombType, -1);
     StartRoutine(Shoot());
     return FlyTo(targetPosition);
@@ -97,14 +106,18 @@ float SplashBombFlyingFx::FlyTo(Vec3 pos, Vec3, float)
 
 Routine SplashBombFlyingFx::Travel()
 {
-    Vec3 lastPos = WorldPosition();
-    while (true) {
+    while (move) {
         if (SessionAssistant::logic->getIsTapToSkipClicked())
             Log("{}tap to skip clicked", Type().Name());
-        BoardEffects::PointUpAlong(*Owner(), WorldPosition() - std::exchange(lastPos, WorldPosition()));
+        if (const int now = WallClockMilliseconds(); now != lastPosTime) {
+            BoardEffects::PointUpAlong(*Owner(), WorldPosition() - lastPos);
+            lastPos = WorldPosition();
+            lastPosTime = now;
+        }
         if (glm::distance(WorldPosition(), targetPosition) < ArrivalDistance)
-            break;
-        co_await NextFrame();
+            move = false;
+        else
+            co_await NextFrame();
     }
     Owner()->SetLocalPosition(Utils::SetZ(Owner()->LocalPosition(), 0));
     particle->Stop();
@@ -159,9 +172,10 @@ Routine SplashBombFlyingFx::ChipToBomb(Ref<Slot> i)
     HUDController::SetScorePopup(old->WorldPosition(), old->id, HitScore);
     if (CanBecomeBomb(*old)) {
         if (_actBombType <= static_cast<int>(BombType::Bomb_V))
-            _actBombType = RandFuncs::Sample(_bombVHTypes);
-        const Ref<Chip> bomb = FieldAssistant::main->AddPowerup(i->x, i->y, 0, static_cast<BombType>(_actBombType),
-                                                                chipColor, 0, old->shell ? old->shell->power : 0);
+            _actBombType = _actBombRadius = RandFuncs::Sample(_bombVHTypes);
+        const Ref<Chip> bomb =
+            FieldAssistant::main->AddPowerup(i->x, i->y, _actBombRadius, static_cast<BombType>(_actBombType), chipColor,
+                                             0, old->shell ? old->shell->power : 0);
         bomb->IsWarmingUp = false;
         BoardEffects::Attach(fmt::format("Splash_Chip2Bomb_{}", chipColor), bomb->artRoot);
         co_await Seconds(AppearTime);

@@ -44,9 +44,17 @@ private:
 
     int chipColor = 0;
     int _actBombType = 0;
+    /// Handed on with each bomb that it makes; the bomb's own template decides.
+    int _actBombRadius = 0;
     bool SpreadJamToExplosionMap = false;
     Ref<Slot> targetSlot;
+    /// While it travels.
+    bool move = true;
+    /// Where the cell was at the launch.
     Vec3 targetPosition{0};
+    /// It turns along its way when the wall clock's milliseconds have changed since the last turn.
+    int lastPosTime = 0;
+    Vec3 lastPos{0};
     int lineRandomIndex = 0;
     int factorRandomIndex = 0;
     BusyFlag holdsBoard{this, Busy::gravity};
