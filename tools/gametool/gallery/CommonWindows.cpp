@@ -83,6 +83,8 @@ const Registered<GalleryEntry> entries{
     WindowSample<UIServiceDownloadPopup>("ServiceDownloadPopup", OpenDownload),
     WindowSample<UILostConnectionPopup>("LostConnection", [](auto& popup) { popup.OpenPopupCheckConnection({}); }),
     WindowSample<UILostConnectionPopup>("LostConnection-video", [](auto& popup) { popup.OpenPopupFailedToGetAd({}); }),
+    WindowSample<UILostConnectionPopup>("LostConnection-missing",
+                                        [](auto& popup) { popup.OpenPopupMissingForNDaysTooltip({}); }),
 };
 
 } // namespace
