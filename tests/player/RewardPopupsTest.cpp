@@ -139,17 +139,23 @@ TEST_F(RewardPopupsTest, ABoxShowsWhatItPaysAndADoubledOneDoublesOnlyTheDrawnNum
 TEST_F(RewardPopupsTest, TheBackKeyAtAnyMomentPaysABoxExactlyOnce)
 {
     int boxes = 0;
-    for (const double secondsAfterTap : {-1.0, 0.5, 1.6, 4.0}) {
+    // The last case presses the back key while the coins fly to the counter.
+    for (const double secondsAfterTap : {-1.0, 0.5, 1.6, 4.0, 4.5}) {
         const auto popup = DropBox();
         if (secondsAfterTap > 0) {
             popup->OnClickOpenBoxButton();
-            RunSeconds(secondsAfterTap);
+            RunSeconds(std::min(secondsAfterTap, 4.0));
+        }
+        if (secondsAfterTap > 4) {
+            popup->OnClickClosedButton();
+            RunSeconds(secondsAfterTap - 4);
         }
         popup->TryCloseWindowByEscapeButton();
         RunSeconds(3);
         EXPECT_EQ(CoinsWon(), 600 * ++boxes);
         EXPECT_EQ(callbacks, boxes);
         EXPECT_TRUE(UIOpenGiftBoxPopup::close);
+        EXPECT_EQ(CounterText(), std::to_string(Game().GetCoins()));
     }
 }
 
@@ -168,6 +174,9 @@ TEST_F(RewardPopupsTest, AnAwardAlwaysReachesItsTapAndRunsEveryCallback)
         popup->OpenPopup();
         RunSeconds(4);
         popup->CloseWindowAction();
+        popup->CloseWindowAction();
+        RunSeconds(0.5);
+        popup->TryCloseWindowByEscapeButton();
         RunUntilClosed(popup);
         RunSeconds(2);
         EXPECT_EQ(callbacks, expected += 2);
@@ -209,8 +218,12 @@ TEST_F(RewardPopupsTest, AVideoRewardIsPaidOnOpeningEvenWithoutAPicture)
     EXPECT_EQ(CoinsWon(), 75);
     RunSeconds(1);
     popup->OnClickTapToContinue();
+    popup->OnClickTapToContinue();
+    RunSeconds(0.8);
+    popup->TryCloseWindowByEscapeButton();
     RunUntilClosed(popup);
-    RunSeconds(1);
+    RunSeconds(2);
+    EXPECT_EQ(CoinsWon(), 75);
     EXPECT_EQ(CounterText(), std::to_string(startCoins + 75));
     EXPECT_EQ(callbacks, 1);
 
