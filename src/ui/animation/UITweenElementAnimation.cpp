@@ -19,8 +19,16 @@ void UITweenElementAnimation::PlayAnimation(const std::string& animName)
         TweenPlayer::RestartAll(target, animName);
 }
 
+void UITweenElementAnimation::OnCreate()
+{
+    for (const Ref<SceneObject>& target : goTargets)
+        if (target)
+            std::ranges::copy(target->GetComponents<TweenPlayer>(), std::back_inserter(_tweenAnimations));
+}
+
 bool UITweenElementAnimation::IsAnimationPlaying(const std::string& animName) const
 {
-    return std::ranges::any_of(goTargets,
-                               [&](Ref<SceneObject> target) { return TweenPlayer::IsAnyPlaying(target, animName); });
+    return std::ranges::any_of(_tweenAnimations, [&](Ref<TweenPlayer> player) {
+        return player && player->id == animName && player->IsPlaying();
+    });
 }

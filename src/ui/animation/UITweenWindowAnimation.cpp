@@ -26,9 +26,26 @@ void UITweenWindowAnimation::PlayCloseAnimation()
     PlayCloseAudio();
 }
 
+void UITweenWindowAnimation::CollectTweens() const
+{
+    collected = true;
+    _tweenAnimations.clear();
+    for (const Ref<SceneObject>& target : goTargets)
+        if (target)
+            std::ranges::copy(target->GetComponents<TweenPlayer>(), std::back_inserter(_tweenAnimations));
+}
+
+const std::vector<Ref<TweenPlayer>>& UITweenWindowAnimation::TweenAnimations() const
+{
+    if (!collected)
+        CollectTweens();
+    return _tweenAnimations;
+}
+
 bool UITweenWindowAnimation::IsAnimationPlaying() const
 {
-    return std::ranges::any_of(goTargets, [](Ref<SceneObject> target) { return TweenPlayer::IsAnyPlaying(target); });
+    return std::ranges::any_of(TweenAnimations(),
+                               [](Ref<TweenPlayer> player) { return player && player->IsPlaying(); });
 }
 
 void UITweenWindowAnimation::HideImmediately()
@@ -54,8 +71,7 @@ void UITweenWindowAnimation::JumpToEnd(std::string_view id)
 
 void UITweenWindowAnimation::StopAnimation()
 {
-    for (const Ref<SceneObject>& target : goTargets)
-        for (const Ref<TweenPlayer>& player : target->GetComponents<TweenPlayer>())
-            if (player->IsPlaying())
-                player->Complete(false);
+    for (const Ref<TweenPlayer>& player : TweenAnimations())
+        if (player && player->IsPlaying())
+            player->Complete(false);
 }

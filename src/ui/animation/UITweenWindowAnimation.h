@@ -2,6 +2,10 @@
 
 #include "ui/animation/UIBaseWindowAnimation.h"
 
+namespace engine {
+class TweenPlayer;
+}
+
 /// Opens and closes a window with the `TweenPlayer`s on its targets whose id is "open" or "close".
 class UITweenWindowAnimation : public UIBaseWindowAnimation {
 public:
@@ -20,6 +24,14 @@ public:
 
     std::vector<Ref<SceneObject>> goTargets;
 
+    void OnCreate() override { CollectTweens(); }
+
 private:
     void JumpToEnd(std::string_view id);
+    /// The window may ask before this component's own creation hook has run.
+    const std::vector<Ref<engine::TweenPlayer>>& TweenAnimations() const;
+    void CollectTweens() const;
+
+    mutable std::vector<Ref<engine::TweenPlayer>> _tweenAnimations;
+    mutable bool collected = false;
 };

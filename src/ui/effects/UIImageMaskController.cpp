@@ -25,16 +25,17 @@ void UIImageMaskController::ApplyParams()
     if (!isOn)
         return;
     engine::Material& material = mask->OwnMaterial();
-    const auto setPair = [&](const std::string& name, Vec2 value) {
-        material.SetFloat(name + "X", value.x);
-        material.SetFloat(name + "Y", value.y);
+    const auto setPair = [&](std::string_view x, std::string_view y, Vec2 value) {
+        material.SetFloat(x, value.x);
+        material.SetFloat(y, value.y);
     };
+    // The shape of the hole, which the shader reads as "_MainTex".
     material.sprite = texture;
-    setPair("_MaskCenter", position);
-    setPair("_MaskSize", size);
-    setPair("_MaskPivot", pivot);
-    setPair("_MaskScale", scale * Vec2(mirrorX ? -1 : 1, mirrorY ? -1 : 1));
-    setPair("_MaskSlice", slice);
+    setPair("_MaskCenterX", "_MaskCenterY", position);
+    setPair("_MaskSizeX", "_MaskSizeY", size);
+    setPair("_MaskPivotX", "_MaskPivotY", pivot);
+    setPair("_MaskScaleX", "_MaskScaleY", scale * Vec2(mirrorX ? -1 : 1, mirrorY ? -1 : 1));
+    setPair("_MaskSliceX", "_MaskSliceY", slice);
     material.SetFloat("_MaskOpacity", opacity);
     material.SetFloat("_MaskAdditive", additive);
     material.SetFloat("_FlipXY", flipXY ? 1 : 0);

@@ -21,6 +21,11 @@ void UIBottomSlideMenu::Describe(TypeBuilder<UIBottomSlideMenu>& type)
     ENGINE_METHODS(type, OnFocus, ResetMenu);
 }
 
+void UIBottomSlideMenu::OnStart()
+{
+    tabCount = static_cast<int>(layoutElement.size());
+}
+
 void UIBottomSlideMenu::OnFocus(int tabSn)
 {
     if (std::exchange(activeTab, tabSn) == tabSn)

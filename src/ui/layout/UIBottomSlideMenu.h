@@ -16,7 +16,10 @@ public:
     void OnFocus(int tabSn);
     void ResetMenu() { OnFocus(HomeTab); }
 
+    void OnStart() override;
+
     int activeTab = -1;
+    int tabCount = 0;
     std::vector<Ref<SceneObject>> layoutElementIcon;
 
 private:

@@ -19,8 +19,10 @@ void UIChangeCanvasRendererMode::RestHudcontrollerCanvasCamera()
 {
     if (!UIMainController::HasInstance())
         return;
-    const Ref<Canvas> canvas = UIMainController::Instance()->GetComponent<Canvas>();
-    canvas->SetWorldCamera(canvasCamera);
-    canvas->SetMode(CanvasMode::Camera);
-    canvas->SetSorting(sortingLayerName, layer);
+    m_Canvas = UIMainController::Instance()->GetComponent<Canvas>();
+    m_Mode = m_Canvas->Mode();
+    m_SortingLayerName = m_Canvas->SortingLayer();
+    m_Canvas->SetWorldCamera(canvasCamera);
+    m_Canvas->SetMode(CanvasMode::Camera);
+    m_Canvas->SetSorting(sortingLayerName, layer);
 }

@@ -20,10 +20,10 @@ void UIGroupFade::Describe(TypeBuilder<UIGroupFade>& type)
 
 void UIGroupFade::Update()
 {
-    for (const FadeGroup& fade : fadeGroups) {
+    for (FadeGroup& fade : fadeGroups) {
         const float time = static_cast<float>(Time::Now()) * fade.rate + fade.offset;
-        const float alpha = fade.curve.Evaluate(fade.curve.Length() > 0 ? Repeat(time, fade.curve.Length()) : 0);
+        fade.m_value = fade.curve.Evaluate(fade.curve.Length() > 0 ? Repeat(time, fade.curve.Length()) : 0);
         for (const Ref<CanvasGroup>& member : fade.group)
-            member->alpha = alpha;
+            member->alpha = fade.m_value;
     }
 }

@@ -12,6 +12,8 @@ struct FadeGroup {
     float rate = 1;
     float offset = 0;
     std::vector<Ref<engine::CanvasGroup>> group;
+    /// The alpha of the last frame.
+    float m_value = 0;
 };
 
 /// Fades groups in and out by the game's clock.

@@ -22,6 +22,8 @@ void UIScaler::Fit()
 {
     if (!_camera)
         _camera = engine::Camera::Main();
+    if (const auto cameras = engine::Camera::All(); !_camera && !cameras.empty())
+        _camera = cameras.front();
     if (_camera)
         Owner()->SetLocalScale({Vec2(defaultAspect / _camera->Aspect()), 1});
 }

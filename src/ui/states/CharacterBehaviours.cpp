@@ -18,12 +18,6 @@ void ReleaseAwaitedEnd(Ref<CharacterAnimatorController> controller)
         controller->isSetAnimationEnd = true;
 }
 
-void ShowProps(const Animator& animator, const std::string& animation, bool shown)
-{
-    if (const Ref<AnimationObjectsActivator> activator = animator.GetComponent<AnimationObjectsActivator>())
-        activator->SetActiveGameObject(animation, shown);
-}
-
 Ref<CharacterAnimatorController> FindTarget(const std::string& name)
 {
     const Ref<GameController> game = GameController::Instance();
@@ -48,9 +42,16 @@ void CharacterEventBehaviour::Describe(TypeBuilder<CharacterEventBehaviour>& typ
     ENGINE_FIELDS(type, AnimationName);
 }
 
-void CharacterEventBehaviour::ReleaseIfCurrent(const Animator& animator) const
+Ref<CharacterAnimatorController> CharacterEventBehaviour::Controller(const Animator& animator)
 {
-    const Ref<CharacterAnimatorController> controller = animator.GetComponent<CharacterAnimatorController>();
+    if (!animController)
+        animController = animator.GetComponent<CharacterAnimatorController>();
+    return animController;
+}
+
+void CharacterEventBehaviour::ReleaseIfCurrent(const Animator& animator)
+{
+    const Ref<CharacterAnimatorController> controller = Controller(animator);
     if (controller && controller->currentAnimation == AnimationName)
         ReleaseAwaitedEnd(controller);
 }
@@ -60,17 +61,25 @@ void AnimationPropsBehaviour::Describe(TypeBuilder<AnimationPropsBehaviour>& typ
     ENGINE_FIELDS(type, onlyActivate);
 }
 
-void AnimationPropsBehaviour::Enter(const Animator& animator) const
+void AnimationPropsBehaviour::ShowProps(const Animator& animator, bool shown)
 {
-    ShowProps(animator, AnimationName, true);
+    if (!animObjActivator)
+        animObjActivator = animator.GetComponent<AnimationObjectsActivator>();
+    if (animObjActivator)
+        animObjActivator->SetActiveGameObject(AnimationName, shown);
 }
 
-void AnimationPropsBehaviour::Exit(const Animator& animator) const
+void AnimationPropsBehaviour::Enter(const Animator& animator)
+{
+    ShowProps(animator, true);
+}
+
+void AnimationPropsBehaviour::Exit(const Animator& animator)
 {
     if (onlyActivate)
         return;
-    ReleaseAwaitedEnd(animator.GetComponent<CharacterAnimatorController>());
-    ShowProps(animator, AnimationName, false);
+    ReleaseAwaitedEnd(Controller(animator));
+    ShowProps(animator, false);
 }
 
 void SetTargetTriggerOnExit::Describe(TypeBuilder<SetTargetTriggerOnExit>& type)
@@ -81,6 +90,8 @@ void SetTargetTriggerOnExit::Describe(TypeBuilder<SetTargetTriggerOnExit>& type)
 void SetTargetTriggerOnExit::OnStateExit(Animator&, const StateInfo&)
 {
     const Ref<CharacterAnimatorController> target = FindTarget(targetName);
-    if (const Ref<Animator> animator = target ? target->GetComponent<Animator>() : nullptr)
+    if (const Ref<Animator> animator = target ? target->GetComponent<Animator>() : nullptr) {
+        animator->ResetTrigger(variableName);
         animator->SetTrigger(variableName);
+    }
 }

@@ -5,6 +5,9 @@
 #include "core/Basics.h"
 #include "engine/animation/StateBehaviour.h"
 
+class AnimationObjectsActivator;
+class CharacterAnimatorController;
+
 /// The base of those that speak of one of a character's animations.
 class CharacterEventBehaviour : public engine::StateBehaviour {
 public:
@@ -12,9 +15,14 @@ public:
 
 protected:
     /// Releases whoever waits for the character's animation to end, if that animation is this one.
-    void ReleaseIfCurrent(const engine::Animator& animator) const;
+    void ReleaseIfCurrent(const engine::Animator& animator);
+    /// The character's animation controller, taken from the animator's object when it is first needed.
+    Ref<CharacterAnimatorController> Controller(const engine::Animator& animator);
 
     std::string AnimationName;
+
+private:
+    Ref<CharacterAnimatorController> animController;
 };
 
 /// Ends the awaited animation when its state is entered.
@@ -35,12 +43,15 @@ public:
     static void Describe(TypeBuilder<AnimationPropsBehaviour>& type);
 
 protected:
-    void Enter(const engine::Animator& animator) const;
-    void Exit(const engine::Animator& animator) const;
+    void Enter(const engine::Animator& animator);
+    void Exit(const engine::Animator& animator);
 
 private:
+    void ShowProps(const engine::Animator& animator, bool shown);
+
     /// Nothing happens at the end.
     bool onlyActivate = false;
+    Ref<AnimationObjectsActivator> animObjActivator;
 };
 
 /// For an animation of one state.

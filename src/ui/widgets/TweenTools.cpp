@@ -28,17 +28,21 @@ void TweenTools::Show()
 
 void TweenTools::PlayGradientTweenForward(Action callback)
 {
-    if (!isPlaying)
-        InvokeHelper::Invoke(FadePieces(true, std::move(callback)));
+    if (isPlaying)
+        return;
+    playForwardEndCallback = std::move(callback);
+    InvokeHelper::Invoke(FadePieces(true));
 }
 
 void TweenTools::PlayGradientTweenReverse(Action callback)
 {
-    if (!isPlaying)
-        InvokeHelper::Invoke(FadePieces(false, std::move(callback)));
+    if (isPlaying)
+        return;
+    playReverseEndCallback = std::move(callback);
+    InvokeHelper::Invoke(FadePieces(false));
 }
 
-Routine TweenTools::FadePieces(bool forward, Action callback)
+Routine TweenTools::FadePieces(bool forward)
 {
     const std::vector<Ref<CanvasGroup>> pieces = listCharArray;
     const int count = static_cast<int>(pieces.size());
@@ -52,11 +56,12 @@ Routine TweenTools::FadePieces(bool forward, Action callback)
         Tweens::Fade(pieces[curIndex], forward ? 1 : 0, forward ? FadeInSeconds : FadeOutSeconds);
         if (++curIndex == count)
             break;
-        if (!forward && curIndex > count / 2 && callback)
-            Guarded(std::exchange(callback, nullptr));
+        if (!forward && curIndex > count / 2 && playReverseEndCallback)
+            Guarded(std::exchange(playReverseEndCallback, nullptr));
         co_await Seconds(dutime);
     }
     isPlaying = false;
-    if (callback)
+    // Each runs once: the reverse one may have run half way.
+    if (const Action callback = std::exchange(forward ? playForwardEndCallback : playReverseEndCallback, nullptr))
         callback();
 }

@@ -21,9 +21,11 @@ public:
     bool isPlaying = false;
 
 private:
-    Routine FadePieces(bool forward, Action callback);
+    Routine FadePieces(bool forward);
 
     int curIndex = 0;
     /// An author's note; not read.
     float timedelete = 2;
+    Action playForwardEndCallback;
+    Action playReverseEndCallback;
 };
