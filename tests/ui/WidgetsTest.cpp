@@ -8,11 +8,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Slider.h"
+#include "game/GameController.h"
 #include "support/WindowTest.h"
 #include "town/characters/CharacterAnimatorController.h"
 #include "ui/animation/UITweenMoveAnimation.h"
 #include "ui/badges/UINotification.h"
 #include "ui/badges/UINotificationBaseController.h"
+#include "ui/badges/UINotificationController.h"
 #include "ui/containers/UIContainerWithPool.h"
 #include "ui/containers/UIPool.h"
 #include "ui/layout/UIScrollRect.h"
@@ -98,6 +100,14 @@ TEST_F(WidgetsTest, ABadgeShowsTheSumOfTheCountersBelowIt)
     Play("expect text !");
     tree.RemoveNotifier(AreasNode, "b");
     Play("expect not object Marker");
+
+    // The town's badges find the game's counters by themselves.
+    gametool::StageTownScreen();
+    Build(R"({"extends": "ui/widgets#Notification", "UINotification": {"notificationName": "WatchAdIcon"}})",
+          manager->windowsRoot);
+    RunFrames();
+    GameController::Instance()->UINotificationController()->AddNotifier(WatchAdIcon, 1);
+    Play("expect text !");
 }
 
 TEST_F(WidgetsTest, APagerTurnsOnePageForALongEnoughDrag)

@@ -22,6 +22,7 @@
 #include "social/inbox/RequestsManager.h"
 #include "town/LocationController.h"
 #include "town/business/BuildManager.h"
+#include "ui/badges/UINotificationController.h"
 #include "ui/windows/UIMainController.h"
 
 using namespace engine;
@@ -74,6 +75,7 @@ void GameController::Reset()
 
     Pending(); // Makes the other controllers of the town, and after the save has been applied wakes them.
     RequestsManager::CreateInstance(true);
+    uiNotifications = std::make_shared<::UINotificationController>();
 
     storage->Data().Apply();
     storage->Data().Update();

@@ -1,8 +1,12 @@
 #include "content/localization/Language.h"
+#include "game/GameController.h"
 #include "gametool/Stage.h"
 #include "gametool/gallery/WindowSamples.h"
+#include "gametool/script/Targets.h"
 #include "ui/animation/SceneObjectExtensions.h"
 #include "ui/animation/UIAnimationAssistant.h"
+#include "ui/badges/UINotification.h"
+#include "ui/badges/UINotificationController.h"
 #include "ui/currency/UICurrencyItem.h"
 #include "ui/popups/UIAlertWindowPopup.h"
 #include "ui/popups/UIInformationWindowPopup.h"
@@ -62,6 +66,25 @@ void ShowCoinFlight()
     Wait(1.1);
 }
 
+/// Badges on the tab bar: a count of 1 shows "!", more show the number, none hides the badge.
+void ShowBadges()
+{
+    using enum UINotificationNames::Names;
+    StageTownScreen();
+    const std::pair<const char*, UINotificationNames::Names> places[] = {{"TabBar/Tabs/ShopTab/Icon", WatchAdIcon},
+                                                                         {"TabBar/Tabs/ClanTab/Icon", NPCIcon},
+                                                                         {"TabBar/Tabs/RankTab/Icon", DailyQuestIcon}};
+    for (const auto& [icon, name] : places)
+        Instantiate(RequireTemplate("ui/widgets#Notification"), RequireObject(icon))
+            ->GetComponent<UINotification>()
+            ->notificationName = name;
+    Step();
+    const auto& badges = GameController::Instance()->UINotificationController();
+    badges->AddNotifier(WatchAdIcon, 1);
+    badges->AddNotifier(NPCIcon, 12);
+    Step();
+}
+
 void ShowProgressLine()
 {
     const Ref<SceneObject> line = Instantiate(RequireTemplate("ui/widgets#ProgressLine"), StageWindows()->windowsRoot);
@@ -70,6 +93,7 @@ void ShowProgressLine()
 }
 
 const Registered<GalleryEntry> entries{
+    {"widgets/Badges", ShowBadges},
     {"widgets/CoinFlight", ShowCoinFlight},
     {"widgets/ProgressLine", ShowProgressLine},
     {"windows/LanguageMenu", ShowLanguageMenu},
