@@ -1,9 +1,11 @@
 #include <memory>
 
+#include "content/ResourceManager.h"
 #include "engine/net/Network.h"
 #include "engine/scene/Scenes.h"
 #include "game/PersistentManagers.h"
 #include "game/SceneLoader.h"
+#include "game/settings/GeneralSettings.h"
 #include "gametool/Failure.h"
 #include "gametool/LocalServer.h"
 #include "gametool/script/Driver.h"
@@ -37,7 +39,17 @@ void StartGame(Arguments& arguments)
     Step();
 }
 
+void SwitchDebugMode(Arguments& arguments)
+{
+    const std::string value = arguments.Word();
+    if (value != "on" && value != "off")
+        throw Failure("debug is on or off, not '{}'", value);
+    ResourceManager::GetGeneralSettings()->_debugMode = value == "on";
+}
+
 const Registered<ScriptCommand> commands{
+    {"debug", "on|off", "Switches the build's debug mode, which shows test buttons such as a level's Win.",
+     SwitchDebugMode},
     {"game", "[--server URL | --offline]",
      "Starts the whole game from its splash screen: with a local server of its own, with that one, or without a "
      "network.",
