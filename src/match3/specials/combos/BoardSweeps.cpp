@@ -292,6 +292,7 @@ Routine BoostManager::DoubleSplashMixExposionRoutine(Ref<Chip> swappedChip, Ref<
     ShowMixing(*splashTarget, Utils::MirrorSide(sweep.SwappedSide()));
     co_await Seconds(Beat);
 
+    // By the splash's own colour: a refill takes the colour id off special chips.
     BoardEffects::Spawn(fmt::format("Splash_mix_Boom_{}", splashSwapped->chipColor), FountainPosition(sweep),
                         FountainLifetime);
     AudioAssistant::Shot("PaintFountain");

@@ -182,6 +182,8 @@ Routine BoostManager::DoubleSquareBombRoutine(Ref<Chip> swappedChip, Ref<Chip> t
     co_await Seconds(OpeningPause);
 
     co_await pair.BombShow(UpperOrder);
+    // Both go dark for a moment, and the swapped one comes back on with its new glow, which restarts its art.
+    swappedChip->artRoot->SetActive(false);
     targetChip->artRoot->SetActive(false);
     targetChip->HideChip();
     const auto bomb = swappedChip->GetComponent<Bomb>();
@@ -191,9 +193,11 @@ Routine BoostManager::DoubleSquareBombRoutine(Ref<Chip> swappedChip, Ref<Chip> t
     bomb->bgEffectPs = ContentAssistant::main->GetItem("Combine_ overall", Vec3(0));
     bomb->bgEffectPs->SetParent(swappedChip->artRoot, Keep::Local);
     bomb->bgEffectPs->SetLocalScale(Vec3(1));
+    swappedChip->artRoot->SetActive(true);
     co_await Seconds(ShakingTime);
 
     AudioAssistant::Shot(Constants::BombCrushSounds[4]);
+    swappedChip->destroing = false;
     swappedChip->ForceDestroyChipIgnorDestroingStatus();
 }
 

@@ -1,0 +1,55 @@
+// A script line that puts a special chip on the board: also those that no level file and no match can make.
+#include "engine/data/Format.h"
+#include "engine/data/Strings.h"
+#include "gametool/Arguments.h"
+#include "gametool/Failure.h"
+#include "gametool/board/Board.h"
+#include "gametool/script/Script.h"
+#include "match3/board/Constants.h"
+#include "match3/board/cells/Slot.h"
+#include "match3/board/chips/Chip.h"
+#include "match3/level/FieldAssistant.h"
+
+namespace gametool {
+namespace {
+
+using namespace Match3Engine;
+
+void Place(Arguments& arguments)
+{
+    constexpr char Rocket[] = "SwapRocket";
+    constexpr char Splash[] = "Bomb_Splash";
+    const int color = static_cast<int>(arguments.NumberOption("color", 0));
+    const std::string kind = arguments.Word();
+    const std::string where = arguments.Word();
+    const std::vector<float> numbers = TryParseNumbers(where, ',', 2);
+    if (numbers.empty())
+        throw Failure("'{}' is no cell", where);
+    const Position cell{static_cast<int>(numbers[0]), static_cast<int>(numbers[1])};
+    FieldAssistant& board = *FieldAssistant::main;
+    const Ref<Slot> slot = board.GetSlot(cell);
+    if (!slot)
+        throw Failure("the board has no cell {},{}", cell.x, cell.y);
+
+    if (kind == Rocket || kind == Splash) {
+        if (const Ref<Chip> chip = slot->GetChip())
+            chip->HideChip();
+        if (kind == Rocket)
+            board.GetNewSwapRocket(cell.x, cell.y, slot->WorldPosition());
+        else
+            board.GetNewSplash(cell.x, cell.y, slot->WorldPosition(), color);
+        return;
+    }
+    const auto* name = std::ranges::find(Constants::BombNames, kind);
+    if (name == Constants::BombNames.end())
+        throw Failure("'{}' is none of {}, {}, {}", kind, engine::Join(Constants::BombNames, ", "), Splash, Rocket);
+    board.AddPowerup(cell.x, cell.y, 0, static_cast<BombType>(name - Constants::BombNames.begin()), color);
+}
+
+const Registered<ScriptCommand> commands{
+    {"place", "[--color N] Bomb_H|Bomb_V|Bomb_FishFly|Bomb_Square|Bomb_X|Bomb_Rainbow|Bomb_Splash|SwapRocket X,Y",
+     "Puts a special chip in the place of the cell's chip.", Place},
+};
+
+} // namespace
+} // namespace gametool
