@@ -1,8 +1,14 @@
+#include "content/ResourceManager.h"
+#include "engine/animation/skeleton/Skeleton.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
 #include "player/BoosterType.h"
+#include "player/ProgressData.h"
+#include "player/SoftCurrencyType.h"
 #include "player/gifts/AllGiftsPacks.h"
 #include "player/gifts/GiftBoxSize.h"
 #include "player/gifts/GiftsInBoxPack.h"
@@ -10,21 +16,28 @@
 #include "player/gifts/PlainGifts.h"
 #include "player/gifts/WeightedGifts.h"
 #include "player/gifts/WeightedGiftsPack.h"
+#include "player/popups/GiftPlate.h"
 #include "player/popups/UIAnimatedGift.h"
 #include "player/popups/UIBagItem.h"
 #include "player/popups/UIBagWindow.h"
 #include "player/popups/UIBaseGift.h"
 #include "player/popups/UIChapterCompletedRewardPopup.h"
 #include "player/popups/UIDayCompletedRewardPopup.h"
+#include "player/popups/UIFlyToolPopup.h"
 #include "player/popups/UIMissingForNDaysPopup.h"
+#include "player/popups/UIMultiRewardPopup.h"
 #include "player/popups/UIOpenGiftBoxPopup.h"
 #include "player/popups/UIPackRewardPopup.h"
+#include "player/popups/UIRewardItem.h"
 #include "player/popups/UIShowGetAwardPopup.h"
 #include "player/popups/UIShowWatchAdsRewardsPopup.h"
+#include "player/popups/UITresureFlyPopup.h"
 #include "player/rewards/BaseReward.h"
 #include "player/rewards/RewardType.h"
 #include "player/rewards/Rewards.h"
 #include "shop/ads/PlayType.h"
+#include "social/mail/Mail.h"
+#include "social/mail/MailRewardBase.h"
 #include "support/WindowTest.h"
 #include "ui/animation/SceneObjectExtensions.h"
 #include "ui/currency/UICurrencyItem.h"
@@ -253,6 +266,37 @@ TEST_F(RewardPopupsTest, AReturningPlayerGetsTheOneGiftThatWasPicked)
     EXPECT_FALSE(picked->gift);
 }
 
+TEST_F(RewardPopupsTest, AnOpenedGiftTellsItsOwnerAndThenFliesToItsCounter)
+{
+    const auto popup = manager->GetWindow<UIMissingForNDaysPopup>(UIConstants::POPUP_MISSING_N_DAYS);
+    popup->rewardDay = 7;
+    popup->OpenPopup(Recorder(), false);
+    RunSeconds(1);
+    const Ref<SceneObject> coins = SceneObjectExtensions::GetItemOnGameUI(SoftCurrencyType::Coins);
+    const Ref<SceneObject> hearts = SceneObjectExtensions::GetHeartIconOnGameUI();
+    for (const auto& [index, target] : {std::pair{0, coins}, {1, hearts}}) {
+        const Ref<UIAnimatedGift> present = popup->Gifts().at(index);
+        present->Origin = popup->GiftsPack()->GetGift(index);
+        present->Clear();
+        present->Spawn();
+        present->Spawn();
+        EXPECT_EQ(present->Owner()->GetComponentsInChildren<UIBaseGift>().size(), 1u);
+        Ref<SceneObject> view;
+        present->callback = [&](UIAnimatedGift& taken) { view = taken.gift->Owner(); };
+        present->OnGiftClick();
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(view); }, 3));
+        // The owner hears of it before the flight, which takes 0.766 s.
+        RunSeconds(0.7);
+        ASSERT_TRUE(view);
+        Vec3 landing{};
+        for (int frame = 0; frame < 10 && view; ++frame, RunSeconds(1.0 / 60))
+            landing = view->WorldPosition();
+        EXPECT_FALSE(view);
+        EXPECT_LT(glm::distance(landing, target->WorldPosition()), 0.05f) << index;
+        present->Clear();
+    }
+}
+
 TEST_F(RewardPopupsTest, TheBagClosesUpItsFilledSlots)
 {
     Game().AddBooster(BoosterType::Bomb_V, 2);
@@ -265,6 +309,110 @@ TEST_F(RewardPopupsTest, TheBagClosesUpItsFilledSlots)
     EXPECT_EQ(slots[1]->boosterType, BoosterType::PastryBag);
     EXPECT_TRUE(slots[1]->shadow->Child(1)->IsActive());
     EXPECT_FALSE(slots[1]->shadow->Child(2)->IsActive());
+
+    const Ref<SceneObject> props = bag->Owner()->FindDescendant("Props");
+    for (const auto& [count, width, x] : {std::tuple{6, 1620.f, -520.f}, {3, 1100.f, 0.f}}) {
+        GameController::GetProgress().PropCount = count;
+        bag->OpenWindow();
+        EXPECT_EQ(RectTransform::Of(props).SizeDelta().x, width);
+        EXPECT_EQ(RectTransform::Of(props).AnchoredPosition().x, x);
+        EXPECT_EQ(std::ranges::count_if(props->Children(), [](const auto& slot) { return slot->IsActive(); }), count);
+    }
+}
+
+TEST_F(RewardPopupsTest, AFlightShrinksAtOnceMovesLaterFadesAndLandsOnce)
+{
+    const auto flight = manager->GetWindow<UIFlyToolPopup>(UIFlyToolPopup::NameId);
+    const Ref<SceneObject> spoon = ResourceManager::GetRewardObject("effectwoodenspoon");
+    const Ref<Graphic> look = spoon->GetComponentInChildren<Graphic>();
+    const float opaque = look->Alpha();
+    const Vec3 start = town->RewardItemStartPointObj->WorldPosition();
+    flight->SetData(spoon, town->RewardItemStartPointObj, town->LevelButtonHitPoint, Counting(), true);
+    flight->OpenPopup();
+    RunSeconds(0.25);
+    EXPECT_LT(spoon->LocalScale().x, 1);
+    EXPECT_LT(glm::distance(spoon->WorldPosition(), start), 1e-3f);
+    EXPECT_EQ(look->Alpha(), opaque);
+    RunSeconds(0.45);
+    EXPECT_GT(glm::distance(spoon->WorldPosition(), start), 1e-3f);
+    EXPECT_GT(look->Alpha(), 0);
+    EXPECT_LT(look->Alpha(), opaque);
+    RunSeconds(0.2);
+    EXPECT_EQ(look->Alpha(), 0);
+    EXPECT_EQ(callbacks, 0);
+    RunSeconds(0.2);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_FALSE(spoon);
+    RunUntilClosed(flight);
+}
+
+TEST_F(RewardPopupsTest, TheTreasureShowsOneToThreeWinsAndClosesByItself)
+{
+    const auto popup = manager->GetWindow<UITresureFlyPopup>("TresureFlyPopup");
+    const Ref<SceneObject> root = popup->Owner();
+    for (const auto& [wins, skin, lightingPlace] : {std::tuple{1, "1", "Middle"}, {2, "2", "Left"}, {5, "3", "Left"}}) {
+        popup->OpenPopup(wins);
+        EXPECT_EQ(root->GetComponentInChildren<Skeleton>()->Skin(), skin);
+        EXPECT_EQ(root->FindDescendant("Lighting")->Parent()->Name(), lightingPlace);
+        EXPECT_EQ(root->FindDescendant("Move")->Parent()->Name(), "Middle");
+        RunUntilClosed(popup);
+    }
+}
+
+class MailReward : public MailRewardBase {
+public:
+    MailReward(std::string view, std::string text) : view(std::move(view)), text(std::move(text)) {}
+    std::string GetUIPrefabName() const override { return view; }
+    std::string GetUIText() const override { return text; }
+
+private:
+    std::string view, text;
+};
+
+TEST_F(RewardPopupsTest, AMailLaysOutItsRewardsWithAPlusBetweenNeighbours)
+{
+    const auto popup = manager->GetWindow<UIMultiRewardPopup>("MultiRewardPopup");
+    const auto mail = std::make_shared<Mail>();
+    const auto count = [&](const char* name) {
+        int found = 0;
+        for (const Ref<SceneObject>& child : popup->Owner()->FindDescendant("Row")->Children())
+            found += child->Name() == name;
+        return found;
+    };
+    mail->Rewards = {std::make_shared<MailReward>("coins", "250"), std::make_shared<MailReward>("Bomb_H", ""),
+                     std::make_shared<MailReward>("PastryBag", "3")};
+    popup->OpenMailPopup(mail, {});
+    RunSeconds(0.1);
+    EXPECT_EQ(count("DayCompletePlus"), 2);
+    const auto items = popup->Owner()->GetComponentsInChildren<UIRewardItem>();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0]->textElement->GetText(), "250");
+    EXPECT_FALSE(items[1]->textElement->Owner()->IsActive());
+
+    mail->Rewards.resize(1);
+    popup->SetMail(mail);
+    RunSeconds(0.1);
+    EXPECT_EQ(count("DayCompletePlus"), 0);
+    EXPECT_EQ(popup->Owner()->GetComponentsInChildren<UIRewardItem>().size(), 1u);
+}
+
+TEST_F(RewardPopupsTest, ThePlateLetsItsThreeAwardsOutAndFliesAway)
+{
+    const Ref<SceneObject> stage =
+        Instantiate(ResourceManager::GetResource<SceneObject>("rewards/GiftPlate"), manager->windowsRoot);
+    RunSeconds(0.1);
+    const Ref<SceneObject> plate = stage->FindDescendant("Plate");
+    plate->GetComponent<gift>()->PlateAnimation();
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(plate->WorldPosition(), stage->FindDescendant("Rest")->WorldPosition()), 1e-2f);
+    RunSeconds(5);
+    EXPECT_LT(glm::distance(plate->WorldPosition(), stage->FindDescendant("Exit")->WorldPosition()), 1e-2f);
+    for (const auto& [award, end] : {std::pair{"One", "End1"}, {"Two", "End2"}, {"Three", "End3"}}) {
+        const Ref<SceneObject> object = stage->FindDescendant(award);
+        EXPECT_LT(glm::distance(object->WorldPosition(), stage->FindDescendant(end)->WorldPosition()), 1e-2f) << award;
+        EXPECT_NEAR(object->LocalScale().x, 0.8f, 1e-4f) << award;
+    }
+    EXPECT_LT(glm::distance(stage->FindDescendant("Cover")->LocalPosition(), Vec3(0, 12, 0)), 1e-2f);
 }
 
 } // namespace
