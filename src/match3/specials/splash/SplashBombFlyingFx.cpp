@@ -87,7 +87,7 @@ float SplashBombFlyingFx::FlytoTarget(Ref<Slot> _targetSlot, int bombType)
     lastPos = WorldPosition();
     lastPosTime = WallClockMilliseconds();
     _actBombType = std::max(bombType, -1);
-    StartRoutine(Shoot());
+    StartRoutine(_actBombType < 0 ? Shoot() : ShootBomb());
     return FlyTo(targetPosition);
 }
 
@@ -123,29 +123,45 @@ Routine SplashBombFlyingFx::Travel()
     particle->Stop();
 }
 
+bool SplashBombFlyingFx::Land()
+{
+    if (!SessionAssistant::logic->IsFieldRemoved()) {
+        AudioAssistant::ShotSingle(HitSound);
+        if (targetSlot->GetChip()) {
+            targetSlot->waitChip = true;
+            return true;
+        }
+    }
+    Destroy(Owner());
+    return false;
+}
+
+Routine SplashBombFlyingFx::Leave()
+{
+    co_await Seconds(CellHeldAfterHit);
+    targetSlot->waitChip = false;
+    Destroy(Owner());
+}
+
 Routine SplashBombFlyingFx::Shoot()
 {
     co_await Travel();
-    const bool paints = _actBombType < 0;
-    if (paints)
-        SessionAssistant::ShowEffect(fmt::format("Splash_Hit_{}", chipColor), WorldPosition());
-    const bool boardIsThere = !SessionAssistant::logic->IsFieldRemoved();
-    if (boardIsThere)
-        AudioAssistant::ShotSingle(HitSound);
+    SessionAssistant::ShowEffect(fmt::format("Splash_Hit_{}", chipColor), WorldPosition());
+    if (!Land())
+        co_return;
+    Paint();
+    SpreadJam();
+    co_await Leave();
+}
 
-    if (boardIsThere && targetSlot->GetChip()) {
-        targetSlot->waitChip = true;
-        if (paints) {
-            Paint();
-            SpreadJam();
-        } else {
-            SpreadJam();
-            co_await ChipToBomb(targetSlot);
-        }
-        co_await Seconds(CellHeldAfterHit);
-        targetSlot->waitChip = false;
-    }
-    Destroy(Owner());
+Routine SplashBombFlyingFx::ShootBomb()
+{
+    co_await Travel();
+    if (!Land())
+        co_return;
+    SpreadJam();
+    co_await ChipToBomb(targetSlot);
+    co_await Leave();
 }
 
 void SplashBombFlyingFx::SpreadJam() const

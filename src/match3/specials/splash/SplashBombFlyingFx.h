@@ -29,8 +29,15 @@ public:
     void OnDestroy() override;
 
 private:
+    /// Paints the chip that it finds on arrival; a double splash's paint does just the same.
     Routine Shoot();
+    /// Makes a bomb of the chip that it finds on arrival.
+    Routine ShootBomb();
     Routine Travel();
+    /// Holds the cell, unless the board or the chip has gone, in which case it goes too.
+    bool Land();
+    /// Lets go of the cell a moment after the change, and goes.
+    Routine Leave();
     void Paint() const;
     Routine ChipToBomb(Ref<Slot> i);
     void SpreadJam() const;
