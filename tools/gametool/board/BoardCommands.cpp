@@ -3,9 +3,6 @@
 #include "gametool/board/Board.h"
 #include "gametool/board/LevelSketch.h"
 #include "gametool/script/Script.h"
-#include "match3/board/cells/Slot.h"
-#include "match3/board/chips/Chip.h"
-#include "match3/level/FieldAssistant.h"
 #include "match3/session/SessionAssistant.h"
 #include "match3/session/rules/CollectLevelLogic.h"
 
@@ -48,18 +45,6 @@ void Rest(Arguments& arguments)
         throw Failure("the board doesn't come to rest\n{}", DescribeBoard());
 }
 
-/// No level file can hold a swap rocket, so it takes the place of a chip.
-void PlaceSwapRocket(Arguments& arguments)
-{
-    const Position cell = NextCell(arguments);
-    const Ref<Slot> slot = FieldAssistant::main ? FieldAssistant::main->GetSlot(cell) : nullptr;
-    if (!slot)
-        throw Failure("the board has no cell {}", cell.ToString());
-    if (const Ref<Chip> chip = slot->GetChip())
-        chip->HideChip();
-    FieldAssistant::main->GetNewSwapRocket(cell.x, cell.y, slot->WorldPosition());
-}
-
 bool ShowsPicture(Arguments& arguments, std::string& seen)
 {
     const auto oneLine = [](const std::string& picture) { return engine::Join(engine::SplitNonEmpty(picture), " "); };
@@ -91,7 +76,6 @@ const Registered<ScriptCommand> commands{
      [](Arguments& arguments) { OpenLesson(static_cast<int>(arguments.Number())); }},
     {"swap", "X,Y X,Y", "Drags from one cell to another; 0,0 is the lower left.", Swap},
     {"tap-cell", "X,Y", "Taps a cell.", [](Arguments& arguments) { TapCell(NextCell(arguments)); }},
-    {"swap-rocket", "X,Y", "Puts a swap rocket in the cell, in place of its chip.", PlaceSwapRocket},
     {"rest", "[SECONDS]", "Waits until the board rests.", Rest},
     {"board", "", "Prints the board with its goals, moves and busy counters.",
      [](Arguments&) { fmt::print("{}", DescribeBoard()); }},
