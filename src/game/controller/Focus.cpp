@@ -134,19 +134,22 @@ void GameController::OnFocusLost()
 
 void GameController::SaveOnLeaving()
 {
+    // The quit notice may have reached the storage controller first and cleared its registration; a search finds it.
+    const Ref<StorageController> storage = StorageController::Instance();
     // Once the server has deleted the player, nothing may bring the data back, neither here nor there.
-    if (DataRemove || !StorageController::HasInstance() || !StorageController::Instance()->HasProgress())
+    if (DataRemove || !storage || !storage->HasProgress())
         return;
     CreditPendingLevelCoins();
-    UserData& user = StorageController::Instance()->Data().userData;
+    UserData& user = storage->Data().userData;
     user.onlineTime = onlineTimeStart + static_cast<int64_t>(Time::Now());
     user.lastLoginTime = DateTimeUtils::GetCurrentTime();
-    StorageController::Instance()->SaveAll(true);
+    storage->SaveAll(true);
 }
 
 void GameController::OnApplicationQuit()
 {
-    if (StorageController::HasInstance() && StorageController::Instance()->HasProgress() && !DataRemove)
+    if (const Ref<StorageController> storage = StorageController::Instance();
+        storage && storage->HasProgress() && !DataRemove)
         GetProgress().SavePauseUITime();
     SaveOnLeaving();
     if (AnalyticsController::HasInstance())

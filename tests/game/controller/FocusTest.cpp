@@ -2,6 +2,7 @@
 #include "core/KelpConstants.h"
 #include "engine/data/Files.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/scene/Frame.h"
 #include "player/StorageController.h"
 #include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
@@ -53,6 +54,17 @@ TEST_F(FocusTest, LeavingRecordsThePlayTimeAndSaves)
     EXPECT_GE(User().onlineTime, before + 3);
     EXPECT_NEAR(User().lastLoginTime, DateTimeUtils::GetCurrentTime(), 1);
     EXPECT_TRUE(Files::Exists(LocalStorage::SavePath()));
+}
+
+TEST_F(FocusTest, QuittingSavesWhatWasNotSavedYet)
+{
+    game->AddBooster(BoosterType::PastryBag, 2);
+    Files::Delete(LocalStorage::SavePath());
+    Frame::NotifyQuit();
+    ASSERT_TRUE(Files::Exists(LocalStorage::SavePath()));
+    LocalStorage& local = GlobalStorageController::Instance().LocalStorage;
+    local.ClearSave();
+    EXPECT_EQ(local.GetLocalSaves()->progressData.GetBooster(BoosterType::PastryBag), 2);
 }
 
 TEST_F(FocusTest, AfterTheDataIsRemovedNothingIsSavedAgain)
