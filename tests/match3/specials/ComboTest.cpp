@@ -2,9 +2,12 @@
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
 #include "gametool/soak/BoardFaults.h"
+#include "match3/blockers/Block.h"
+#include "match3/board/content/ContentAssistant.h"
 #include "match3/screens/helper/Character.h"
 #include "match3/specials/chips/Bomb.h"
 #include "match3/specials/chips/Splash.h"
+#include "match3/specials/combos/BoostManager.h"
 #include "match3/specials/effects/flights/FlyFishBombAnimation.h"
 #include "support/BoardTest.h"
 #include "support/HitProbe.h"
@@ -204,4 +207,40 @@ TEST_F(ComboTest, TwoSplashesPassOverAChipThatHasNoCell)
     Rest();
     EXPECT_THAT(gametool::BoardFaults(), IsEmpty());
     EXPECT_EQ(MovesLeft(), 19);
+}
+
+TEST_F(ComboTest, AWellTurnsFiveChipsOfOtherColoursIntoItsOwnTheSameWayEachTime)
+{
+    std::vector<std::string> runs;
+    for (int run = 0; run < 2; ++run) {
+        Play("rgbyrgbyr byrgbyrgb rgbyrgbyr byrgbyrgb");
+        const Ref<Slot> home = SlotAt(0, 0);
+        home->GetChip()->HideChip();
+        const auto well = ContentAssistant::main->GetItem<Block>("Well", home->WorldPosition());
+        well->slot = home;
+        well->level = 3;
+        well->id = ChipType::ChipRed;
+        well->Initialize();
+        home->SetBlock(well);
+        RunFrames();
+        const std::string before = Picture();
+
+        BoostManager::ApplyChipConvertWell(std::vector(5, home->Owner()), 0, 0, ChipType::ChipRed, 5);
+        EXPECT_EQ(Session().matching, 1);
+        // Before the new chips can match.
+        const auto reds = [] { return std::ranges::count(Picture(), 'r'); };
+        const auto redsBefore = reds();
+        ASSERT_TRUE(RunUntil([&] { return reds() >= redsBefore + 5; }));
+        const std::string after = Picture();
+        std::string changed;
+        for (size_t i = 0; i < before.size(); ++i)
+            changed += before[i] == after[i] ? '.' : after[i];
+        // Red chips are the well's own, and are never taken.
+        EXPECT_EQ(std::ranges::count(changed, 'r'), 5) << changed;
+        EXPECT_EQ(std::ranges::count(changed, '.') + 5, std::ssize(changed)) << changed;
+        runs.push_back(changed);
+        Rest();
+        EXPECT_THAT(gametool::BoardFaults(), IsEmpty());
+    }
+    EXPECT_EQ(runs[0], runs[1]);
 }
