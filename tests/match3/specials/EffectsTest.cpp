@@ -12,6 +12,7 @@
 #include "match3/specials/effects/ChipAnimations.h"
 #include "match3/specials/effects/beams/MoveToBomb.h"
 #include "match3/specials/effects/flights/FlyBombAnimation.h"
+#include "match3/specials/effects/flights/FlyFishBombAnimation.h"
 #include "match3/specials/effects/flights/ParabolaCurveBubble.h"
 #include "match3/specials/effects/flights/ParabolaCurveFishFlyBomb.h"
 #include "match3/specials/effects/flights/SimpleBezierPath.h"
@@ -179,6 +180,13 @@ TEST_F(EffectsTest, ASwitcherRunsOneSequenceAtATime)
         counts.push_back(object->GetComponent<engine::ParticleSystem>()->Particles().size());
     }
     EXPECT_THAT(counts, ElementsAre(4, 4, 8));
+}
+
+TEST(FlyFishBombAnimationTest, AnglesTurnCounterclockwiseUpward)
+{
+    EXPECT_FLOAT_EQ(FlyFishBombAnimation::AngleDir({1, 0, 0}, {0, 2, 0}), 90);
+    EXPECT_FLOAT_EQ(FlyFishBombAnimation::AngleDir({1, 0, 0}, {1, -1, 0}), -45);
+    EXPECT_FLOAT_EQ(FlyFishBombAnimation::AngleDir({0, 1, 0}, {0, -1, 0}), 180);
 }
 
 TEST(SimpleBezierPathTest, PathsRunFromEndToEndAndKeepTheirDepth)

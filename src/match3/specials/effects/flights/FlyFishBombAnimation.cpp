@@ -80,6 +80,15 @@ void FlyFishBombAnimation::LateUpdate()
     heading->SetLocalScale({1, std::cos(glm::radians(angle)) < 0 ? -1 : 1, 1});
 }
 
+float FlyFishBombAnimation::AngleDir(Vec3 fwd, Vec3 targetDir)
+{
+    if (SamePosition(fwd, Vec3(0)) || SamePosition(targetDir, Vec3(0)))
+        return 0;
+    const float cosine = std::clamp(glm::dot(glm::normalize(fwd), glm::normalize(targetDir)), -1.f, 1.f);
+    const float angle = glm::degrees(std::acos(cosine));
+    return glm::cross(fwd, targetDir).z < 0 ? -angle : angle;
+}
+
 void FlyFishBombAnimation::PlayFlyingLoopSound(bool flag)
 {
     soundFxLoopObj->SetActive(flag && AudioAssistant::main && !AudioAssistant::main->isSFxMute());

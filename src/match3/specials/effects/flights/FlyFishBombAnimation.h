@@ -34,6 +34,10 @@ public:
     float FlyTo(Vec3 pos, Vec3 scale, float timeScale) override;
     void KillUFOSequence() { ufoSequence.Kill(); }
 
+    /// The signed angle in degrees that turns `fwd` toward `targetDir` in the board's plane; counterclockwise is
+    /// positive.
+    static float AngleDir(Vec3 fwd, Vec3 targetDir);
+
     void PlayFlyingLoopSound(bool flag);
     void hideTail() { tailContainer->SetActive(false); }
 
