@@ -10,11 +10,10 @@
 #include "player/gifts/GiftAnaliticsUtils.h"
 #include "player/gifts/GiftNode.h"
 #include "player/gifts/GiftsPack.h"
+#include "player/popups/GiftViews.h"
 #include "social/sharing/UISharingFacebookButton.h"
 
 using namespace engine;
-
-#include "player/popups/GiftViews.h"
 
 ENGINE_TYPE(UIChapterCompletedRewardPopup, UIPackRewardPopup);
 

@@ -3,11 +3,10 @@
 #include "analytics/AnalyticsController.h"
 #include "engine/reflect/Describe.h"
 #include "player/gifts/GiftNode.h"
+#include "player/gifts/GiftsPack.h"
 #include "player/popups/UIBaseGift.h"
 
 using namespace engine;
-
-#include "player/gifts/GiftsPack.h"
 
 ENGINE_TYPE(UIDayCompletedRewardPopup, UIPackRewardPopup);
 

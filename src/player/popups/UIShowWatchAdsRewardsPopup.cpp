@@ -76,7 +76,7 @@ void UIShowWatchAdsRewardsPopup::SetData(PlayType playType, int count, bool over
 {
     Prepare(std::move(onClosed), overLevel, true);
     currentPlayType = playType;
-    const auto settings =
+    settings =
         AssetBundlesLoader::GetSettingsFromSettingsBundles<WatchAdsRewardsSettings>("", "WatchAdsRewardsSettings");
     if (const auto* row = settings ? settings->Find(playType, count) : nullptr) {
         currentRewardList = row->rewardsList;

@@ -9,6 +9,7 @@ class GiftNode;
 class TextStyleLocalizedFontAsset;
 class UIBaseGift;
 class UICurrencyItem;
+class WatchAdsRewardsSettings;
 namespace engine {
 class TextStyle;
 }
@@ -41,6 +42,8 @@ private:
 
     PlayType currentPlayType{};
     Action callback;
+    /// The reward table, as the last advertisement set-up read it.
+    Asset<WatchAdsRewardsSettings> settings;
     Ref<SceneObject> rewardsRoot;
     Asset<TextStyleLocalizedFontAsset> rewardsTextStyle;
     Asset<engine::TextStyle> turnplateRewardsTextMaterial;
