@@ -1,13 +1,16 @@
-// A script line that puts a special chip on the board: also those that no level file and no match can make.
+// A script line that puts a special chip or a well on the board: also those that no level file and no match can make.
 #include "engine/data/Format.h"
 #include "engine/data/Strings.h"
 #include "gametool/Arguments.h"
 #include "gametool/Failure.h"
 #include "gametool/board/Board.h"
 #include "gametool/script/Script.h"
+#include "match3/blockers/Block.h"
 #include "match3/board/Constants.h"
+#include "match3/board/Field.h"
 #include "match3/board/cells/Slot.h"
 #include "match3/board/chips/Chip.h"
+#include "match3/board/content/ContentAssistant.h"
 #include "match3/level/FieldAssistant.h"
 
 namespace gametool {
@@ -19,6 +22,8 @@ void Place(Arguments& arguments)
 {
     constexpr char Rocket[] = "SwapRocket";
     constexpr char Splash[] = "Bomb_Splash";
+    // No level file makes one.
+    constexpr char Well[] = "Well";
     const int color = static_cast<int>(arguments.NumberOption("color", 0));
     const std::string kind = arguments.Word();
     const std::string where = arguments.Word();
@@ -31,6 +36,17 @@ void Place(Arguments& arguments)
     if (!slot)
         throw Failure("the board has no cell {},{}", cell.x, cell.y);
 
+    if (kind == Well) {
+        if (const Ref<Chip> chip = slot->GetChip())
+            chip->HideChip();
+        const auto well = ContentAssistant::main->GetItem<Block>(Well, slot->WorldPosition());
+        well->slot = slot;
+        well->id = color;
+        board.field->blocks(cell.x, cell.y) = well->level;
+        slot->SetBlock(well);
+        well->Initialize();
+        return;
+    }
     if (kind == Rocket || kind == Splash) {
         if (const Ref<Chip> chip = slot->GetChip())
             chip->HideChip();
@@ -42,13 +58,14 @@ void Place(Arguments& arguments)
     }
     const auto* name = std::ranges::find(Constants::BombNames, kind);
     if (name == Constants::BombNames.end())
-        throw Failure("'{}' is none of {}, {}, {}", kind, engine::Join(Constants::BombNames, ", "), Splash, Rocket);
+        throw Failure("'{}' is none of {}, {}, {}, {}", kind, engine::Join(Constants::BombNames, ", "), Splash, Rocket,
+                      Well);
     board.AddPowerup(cell.x, cell.y, 0, static_cast<BombType>(name - Constants::BombNames.begin()), color);
 }
 
 const Registered<ScriptCommand> commands{
-    {"place", "[--color N] Bomb_H|Bomb_V|Bomb_FishFly|Bomb_Square|Bomb_X|Bomb_Rainbow|Bomb_Splash|SwapRocket X,Y",
-     "Puts a special chip in the place of the cell's chip.", Place},
+    {"place", "[--color N] Bomb_H|Bomb_V|Bomb_FishFly|Bomb_Square|Bomb_X|Bomb_Rainbow|Bomb_Splash|SwapRocket|Well X,Y",
+     "Puts a special chip, or a well of that colour, in the place of the cell's chip.", Place},
 };
 
 } // namespace
