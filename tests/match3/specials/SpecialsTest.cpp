@@ -1,4 +1,6 @@
+#include "engine/animation/skeleton/Skeleton.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
 #include "gametool/soak/BoardFaults.h"
@@ -10,7 +12,9 @@
 #include "match3/specials/chips/Splash.h"
 #include "match3/specials/chips/SwapRocket.h"
 #include "match3/specials/combos/BoostManager.h"
+#include "match3/specials/effects/ChildRayColor.h"
 #include "match3/specials/firework/RocketFlyAnimation.h"
+#include "match3/specials/splash/RaySplashMixSettings.h"
 #include "match3/specials/splash/SplashBombFlyingFx.h"
 #include "support/BoardTest.h"
 #include "support/HitProbe.h"
@@ -142,6 +146,42 @@ TEST_F(SpecialsTest, ASplashRepaintsItsPartnersColourWhenItIsTheOneMoved)
     for (const Position cell : {Position{0, 2}, {4, 2}, {3, 1}, {0, 0}})
         EXPECT_EQ(ChipAt(cell.x, cell.y)->id, ChipType::ChipPurple) << cell.ToString();
     EXPECT_EQ(MovesLeft(), 19);
+    ExpectSoundBoard();
+}
+
+TEST_F(SpecialsTest, ASplashTakesAColourOtherThanItsOwnWhileTheLevelHasOne)
+{
+    const std::pair<const char*, bool> cases[]{{"", false},
+                                               {R"(<ChipSet><chip number="4" probability="1"/></ChipSet>)", true}};
+    for (const auto& [chipSet, onlyItsOwn] : cases) {
+        Play("Spbr bygb rgby", {}, chipSet);
+        const auto splash = ChipAt(0, 2)->GetComponent<Splash>();
+        splash->ActivateForChips(ChipType::ChipPurple, 0, -1);
+        EXPECT_EQ(splash->ActId == ChipType::ChipPurple, onlyItsOwn);
+        EXPECT_TRUE(IsSimpleColor(splash->ActId));
+    }
+}
+
+TEST_F(SpecialsTest, ASplashIsTintedForRestAndFlashAndRisesWithEachActiveLook)
+{
+    Play("Sbyr bygb rgby");
+    const Ref<Chip> chip = ChipAt(0, 2);
+    const auto splash = chip->GetComponent<Splash>();
+    const auto idle = splash->psIdle->GetComponent<RaySplashMixSettings>();
+    EXPECT_EQ(idle->PsArt->color, idle->ChildRays.at(ChipType::ChipPurple)->RayColor.at(5));
+
+    splash->PlayExplodeFX("L");
+    const auto flashes = SceneObject::FindAll<RaySplashMixSettings>();
+    const auto flash = std::ranges::find_if(flashes, [&](const auto& each) { return each != idle; });
+    ASSERT_NE(flash, flashes.end());
+    EXPECT_EQ((*flash)->PsArt->color, (*flash)->ChildRays.at(ChipType::ChipPurple)->RayColor.at(6));
+    EXPECT_EQ((*flash)->PsGlow->color, (*flash)->PsArt->color);
+
+    const int order = splash->VarrowGraphicData->SortingOrder();
+    splash->PreActivate();
+    SessionAssistant::CountEvent();
+    chip->DestroyChip();
+    EXPECT_EQ(splash->VarrowGraphicData->SortingOrder(), order + 200);
     ExpectSoundBoard();
 }
 
