@@ -89,6 +89,26 @@ TEST_F(SpecialsTest, ARainbowMatchesItsPartnersColourFromTheTopDownWhicheverIsMo
     }
 }
 
+TEST_F(SpecialsTest, ARainbowMarksTheChipsThatItTakesAndALockedOneLessSo)
+{
+    Play("obyo* byobr rgbyo");
+    const Ref<Chip> locked = ChipAt(3, 2);
+    locked->SetLockSwap(true);
+    const std::vector<Ref<Chip>> free{ChipAt(0, 2), ChipAt(2, 1), ChipAt(4, 0)};
+    ChipAt(4, 2)->GetComponent<Rainbow>()->ActivateForChips(ChipType::ChipCyan, 0, -1);
+    ASSERT_TRUE(
+        RunUntil([&] { return std::ranges::all_of(free, [](const auto& chip) { return chip->destoriedByRainbow; }); }));
+    RunSeconds(0.1);
+    // Cyan shares the last effect with purple.
+    for (const Ref<Chip>& chip : free)
+        EXPECT_TRUE(chip->artRoot->Find("ChipDefeatEffect_4"));
+    EXPECT_TRUE(locked->artRoot->Find("ChipDefeatEffect_0"));
+    EXPECT_FALSE(locked->destoriedByRainbow);
+    locked->SetLockSwap(false);
+    ExpectSoundBoard();
+    EXPECT_FALSE(locked);
+}
+
 TEST_F(SpecialsTest, ARainbowWithABombSetsOffNewBombsInReverseOrder)
 {
     for (const bool rainbowMoves : {true, false}) {
