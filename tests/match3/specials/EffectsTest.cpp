@@ -6,6 +6,7 @@
 #include "match3/board/content/ContentAssistant.h"
 #include "match3/elements/covers/BubbleAbility.h"
 #include "match3/session/Busy.h"
+#include "match3/session/SessionAssistant.h"
 #include "match3/specials/chips/Bomb.h"
 #include "match3/specials/effects/AnimationExtension.h"
 #include "match3/specials/effects/CameraShake.h"
@@ -17,6 +18,9 @@
 #include "match3/specials/effects/flights/ParabolaCurveFishFlyBomb.h"
 #include "match3/specials/effects/flights/SimpleBezierPath.h"
 #include "match3/specials/effects/particles/ParticleSequenceSwitcher.h"
+#include "match3/specials/effects/particles/ParticleSystemColorSettings.h"
+#include "match3/specials/effects/particles/ParticleSystemEmmiter.h"
+#include "match3/specials/effects/particles/ParticleTrigger.h"
 #include "match3/specials/effects/pool/AutoPushParticleEffect.h"
 #include "match3/specials/effects/pool/ManualPushParticleEffect.h"
 #include "match3/specials/effects/pool/PoolManager.h"
@@ -55,6 +59,42 @@ TEST_F(EffectsTest, APooledEffectReturnsAndIsUsedAgain)
     EXPECT_THROW(AutoPushParticleEffect::Memento().Restore(*manual), std::bad_cast);
     ManualPushParticleEffect::Memento({5, 0, 0}).Restore(*manual);
     EXPECT_EQ(manual->WorldPosition().x, 5);
+}
+
+TEST_F(EffectsTest, AnEffectThatOutlivesItsPoolGoesAway)
+{
+    Start("rgb byr");
+    const auto effect = Session().Pool()->Pop<AutoPushParticleEffect>("Ray_H");
+    engine::DestroyImmediately(Session().Pool()->Owner());
+    RunSeconds(effect->particles->duration + 0.1);
+    EXPECT_FALSE(effect);
+}
+
+TEST_F(EffectsTest, ColourSettingsTakeTheirColourByNumberAndIgnoreOnesBeyondTheTable)
+{
+    AddAsset("fx/Tints.asset", R"({"type": "ChildRayColor", "RayColor": ["#ff0000", "#00ff00"]})");
+    const auto object = Build(R"({"ParticleSystem": {"color": "#0000ff"},
+        "ParticleSystemColorSettings": {"PSs": ["/"], "arryColor": "fx/Tints"},
+        "ParticleSystemEmmiter": {"system": "/", "duration": 0.05},
+        "ParticleTrigger": {"particleSystems": ["/"]}})");
+    const auto system = object->GetComponent<engine::ParticleSystem>();
+    const auto colours = object->GetComponent<ParticleSystemColorSettings>();
+    for (const auto& [number, colour] : std::vector<std::pair<int, Color>>{
+             {1, Color::FromBytes(0, 255, 0)}, {-3, Color::FromBytes(255, 0, 0)}, {2, Color::FromBytes(255, 0, 0)}}) {
+        colours->InitPSColor(number);
+        EXPECT_EQ(system->color, colour) << number;
+    }
+
+    // The emitter bursts in its first frame and is over before its next pause has passed.
+    RunSeconds(0.5);
+    EXPECT_EQ(system->Particles().size(), 1u);
+    EXPECT_FALSE(object->GetComponent<ParticleSystemEmmiter>()->IsEnabled());
+
+    const auto trigger = object->GetComponent<ParticleTrigger>();
+    trigger->Trigger();
+    EXPECT_FALSE(system->Emission());
+    trigger->Trigger();
+    EXPECT_TRUE(system->Emission());
 }
 
 TEST_F(EffectsTest, ChipClipsArePlayedByTheirNamesAndMissingOnesCostNoWait)

@@ -12,8 +12,10 @@
 #include "match3/input/ControlAssistant.h"
 #include "match3/level/FieldAssistant.h"
 #include "match3/level/FieldCamera.h"
+#include "match3/level/LevelLoadController.h"
 #include "match3/level/LevelPlace.h"
 #include "match3/level/records/LevelLoaderXML.h"
+#include "match3/screens/hud/HUDController.h"
 #include "match3/session/SessionAssistant.h"
 #include "match3/session/rules/CollectLevelLogic.h"
 #include "match3/tutorial/FUESettings.h"
@@ -90,6 +92,20 @@ void OpenLevel(FieldData level, int number)
     else
         engine::Assets::BuiltIn().AddFile(FileOf(number), [document] { return document; });
     OpenLevel(number);
+}
+
+void RestartLevel()
+{
+    // The board is built again in its scene, as the retry window does it. The session locks the input for the
+    // level's entry, which the loading screen that hides a retry would end.
+    ControlAssistant::UnlockAllInput();
+    LevelLoadController::LoadCurrLevel();
+    HUDController::ShowHUD();
+    HUDController::Instance()->StageZoomInPhase();
+    if (!WaitUntil([] { return FieldCamera::Instance()->IsFieldShown(); }))
+        throw Failure("the restarted level never shows\n{}", DescribeBoard());
+    ControlAssistant::UnlockAllInput();
+    (void)WaitUntil([] { return Session().NoFallenChips(); });
 }
 
 FieldData ReadLevel(const std::string& path)

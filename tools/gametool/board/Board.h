@@ -17,6 +17,8 @@ void OpenLevel(int number, int seed = 0);
 void OpenLesson(int number);
 /// Plays `level` in the place of that number's file.
 void OpenLevel(Match3Engine::FieldData level, int number = GuestLevelNumber);
+/// Builds the open level again in its scene, as a retry does.
+void RestartLevel();
 /// The path may be relative to the checkout.
 Match3Engine::FieldData ReadLevel(const std::string& path);
 

@@ -121,6 +121,19 @@ void RandomPlayer::Fidget()
     }
 }
 
+void RandomPlayer::MaybeLeave(bool special)
+{
+    // Up to a second in: the combos of two specials take longer than that, and the plain blasts about that long.
+    constexpr int LatestFrame = 60;
+    if (!leave || !special || random.Range(0, 3) != 0 || Ending())
+        return;
+    Step(random.Range(1, LatestFrame + 1));
+    const bool restart = random.Range(0, 2) == 0;
+    gestures += restart ? " restart" : " leave";
+    ++departures;
+    leave(restart);
+}
+
 RandomPlayer::Outcome RandomPlayer::Play()
 {
     for (int turn = 0; turn < MaxTurns; ++turn) {
@@ -150,7 +163,13 @@ RandomPlayer::Outcome RandomPlayer::Play()
                 std::swap(from, to);
         }
         ++turns;
+        const auto isSpecial = [](Position cell) {
+            const Ref<Chip> chip = FieldAssistant::main->GetChip(cell.x, cell.y);
+            return chip && chip->powerup != Chip::PowerupType::None;
+        };
+        const bool special = isSpecial(from) || isSpecial(to);
         Touch(from, to);
+        MaybeLeave(special);
         if (restless)
             Fidget();
     }

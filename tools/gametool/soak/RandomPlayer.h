@@ -20,6 +20,11 @@ public:
     /// Throws `Failure` when the board hangs or comes to rest with a fault.
     Outcome Play();
 
+    /// After some moves with a special chip, a moment later, the level is restarted or left and entered again
+    /// by `leave`, with true for a restart; play then goes on in the new level.
+    void LeaveMidCombo(std::function<void(bool restart)> leave) { this->leave = std::move(leave); }
+    int Departures() const { return departures; }
+
     /// The gestures so far, as "3,4>3,5" for a swipe and "3,4" for a tap.
     const std::string& Gestures() const { return gestures; }
     int Turns() const { return turns; }
@@ -37,10 +42,13 @@ private:
     void Inspect();
     void Touch(Position from, Position to);
     void Fidget();
+    void MaybeLeave(bool special);
 
     engine::RandomGenerator random;
     bool restless;
     Mind mind;
+    std::function<void(bool)> leave;
+    int departures = 0;
     int turns = 0;
     std::string gestures;
     std::uint64_t digest = 0;

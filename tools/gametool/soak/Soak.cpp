@@ -31,6 +31,7 @@ struct Run {
 struct Options {
     bool restless = false;
     bool draw = false;
+    bool leave = false;
     double timeScale = 1;
     RandomPlayer::Mind mind = RandomPlayer::Mind::Chance;
 };
@@ -40,15 +41,16 @@ struct Result {
     Outcome outcome = Outcome::Stuck;
     std::uint64_t digest = 0;
     int turns = 0;
+    int departures = 0;
     double gameSeconds = 0;
     double processorSeconds = 0;
 };
 
 std::string CommandToRepeat(const Run& run, const Options& options)
 {
-    return fmt::format("gametool soak --seed {}{}{}{} {}", run.seed,
+    return fmt::format("gametool soak --seed {}{}{}{}{} {}", run.seed,
                        options.mind == RandomPlayer::Mind::Bot ? " --player bot" : "",
-                       options.restless ? " --restless" : "",
+                       options.restless ? " --restless" : "", options.leave ? " --leave" : "",
                        options.timeScale != 1 ? fmt::format(" --time-scale {}", options.timeScale) : "",
                        run.file.empty() ? "--generated" : run.file);
 }
@@ -63,6 +65,14 @@ void Play(const Run& run, const Options& options, Result& result)
         DrawEveryFrame(options.draw);
         OpenLevel(level);
         engine::Time::SetScale(static_cast<float>(options.timeScale));
+        if (options.leave)
+            player.LeaveMidCombo([&level, &options](bool restart) {
+                if (restart)
+                    RestartLevel();
+                else
+                    OpenLevel(level);
+                engine::Time::SetScale(static_cast<float>(options.timeScale));
+            });
 
         const double gameStart = engine::Time::Now();
         const std::clock_t start = std::clock();
@@ -72,6 +82,7 @@ void Play(const Run& run, const Options& options, Result& result)
     });
     result.digest = player.Digest();
     result.turns = player.Turns();
+    result.departures = player.Departures();
     if (!engine::Errors().empty())
         engine::Guarded([&] { fmt::print("moves:{}\n{}", player.Gestures(), DescribeBoard()); });
 }
@@ -118,6 +129,7 @@ void Summarise(const std::vector<Result>& results, Figures& figures)
     for (const Result& result : results) {
         total.digest = total.digest * 31 + result.digest;
         total.gameSeconds += result.gameSeconds;
+        total.departures += result.departures;
         total.processorSeconds += result.processorSeconds;
     }
     const auto count = [&](Outcome outcome) { return std::ranges::count(results, outcome, &Result::outcome); };
@@ -127,6 +139,8 @@ void Summarise(const std::vector<Result>& results, Figures& figures)
     figures.Set("won", count(Outcome::Won));
     figures.Set("lost", count(Outcome::Lost) + count(Outcome::Blocked));
     figures.Set("stuck", count(Outcome::Stuck));
+    if (total.departures > 0)
+        figures.Set("left_mid_combo", total.departures);
 }
 
 /// Each level's runs lie together.
@@ -153,8 +167,8 @@ RandomPlayer::Mind ReadMind(Arguments& arguments)
 
 void Soak(Arguments& arguments, Figures& figures)
 {
-    const Options options{arguments.Flag("restless"), arguments.Flag("draw"), arguments.NumberOption("time-scale", 1),
-                          ReadMind(arguments)};
+    const Options options{arguments.Flag("restless"), arguments.Flag("draw"), arguments.Flag("leave"),
+                          arguments.NumberOption("time-scale", 1), ReadMind(arguments)};
     const int seeds = static_cast<int>(arguments.NumberOption("seeds", 1));
     const auto jobs = static_cast<size_t>(std::max(1.0, arguments.NumberOption("jobs", 1)));
     const bool generated = arguments.Flag("generated");
@@ -175,10 +189,12 @@ void Soak(Arguments& arguments, Figures& figures)
 }
 
 const Registered<Subcommand> subcommand{
-    {"soak", "[--seeds N] [--jobs N] [--player bot] [--generated] [--restless] [--time-scale X] [--draw] FILE...",
+    {"soak",
+     "[--seeds N] [--jobs N] [--player bot] [--generated] [--restless] [--leave] [--time-scale X] [--draw] FILE...",
      "Plays each level to its end with random legal moves, with N seeds from --seed on, and checks the board after "
      "every move. --generated adds a new plain level for each seed; --restless also taps and swipes while the board "
-     "moves. --player bot lets the bot choose, without grace moves, and prints each level's win rate. The digest of "
+     "moves; --leave restarts or leaves and reenters the level, now and then, a moment after a move with a special. "
+     "--player bot lets the bot choose, without grace moves, and prints each level's win rate. The digest of "
      "the boards tells whether two builds play alike.",
      Soak}};
 
