@@ -16,6 +16,7 @@
 #include "match3/specials/effects/BoardEffects.h"
 #include "match3/specials/splash/RaySplashMixSettings.h"
 #include "match3/specials/splash/SplashBombFlyingFx.h"
+#include "ui/animation/UIAnimationAssistant.h"
 
 namespace Match3Engine {
 
@@ -83,10 +84,9 @@ void Splash::PlayVarrowAnimation(Animation _type) const
         VarrowGraphicData->SetSortingOrder(VarrowGraphicData->SortingOrder() + ActiveLift);
     if (!IsSimpleColor(chipColor))
         return;
-    VarrowGraphicData->SetToSetupPose();
-    VarrowGraphicData->ClearTracks();
-    VarrowGraphicData->Play(fmt::format("{}{}", Prefixes.at(static_cast<size_t>(_type) - 1), chipColor),
-                            _type == Animation::Idle || _type == Animation::ActivationLoop);
+    const SkeletonAnimData step{.animName = fmt::format("{}{}", Prefixes.at(static_cast<size_t>(_type) - 1), chipColor),
+                                .loop = _type == Animation::Idle || _type == Animation::ActivationLoop};
+    UIAnimationAssistant::ShowSkeletonAnimationWithIndex(VarrowGraphicData, {step}, true);
 }
 
 void Splash::PlayExplodeFX(const std::string& dir) const
