@@ -362,3 +362,33 @@ TEST_F(BombTest, LeavingInTheMiddleOfAComboLeavesNothingBehind)
         }
     }
 }
+
+TEST_F(BombTest, ABombOffTheBoardOrOfAFakeKindGoesOffWithoutItsShow)
+{
+    Start(Plain, {}, GoalXml(ChipType::Bomb_H, 9) + GoalXml(ChipType::Bomb_V, 9, 2));
+    for (const Ref<Slot>& slot : Board().allSlots)
+        slot->AddAbility(Make<HitProbe>());
+    HitProbe::hits.clear();
+    int explosions = Session().bombExplodeEventsCount;
+
+    // Outside any cell it counts for its goal, and is gone without a blast.
+    const Ref<Chip> loose = Board().GetNewBombByRadius(Vec3(0), 0, Bomb_H, 0);
+    loose->DestroyChip();
+    EXPECT_EQ(Session().matching, 1);
+    Rest();
+    EXPECT_FALSE(loose);
+    EXPECT_THAT(HitProbe::hits, IsEmpty());
+    EXPECT_EQ(Collected(ChipType::Bomb_H), 1);
+    EXPECT_EQ(Session().bombExplodeEventsCount, ++explosions);
+
+    // A fake kind blasts its cells without holding the board, and counts for no goal.
+    const auto fake = Place(Bomb_V, Middle);
+    fake->BombTypeCarried = Bomb_3V_Fake;
+    fake->GetChip()->DestroyChip();
+    EXPECT_EQ(Session().matching, 0);
+    EXPECT_EQ(Session().bombExplodeEventsCount, ++explosions);
+    Rest();
+    ExpectHits(Middle, Outward(Column));
+    EXPECT_EQ(Collected(ChipType::Bomb_V), 0);
+    EXPECT_THAT(gametool::BoardFaults(), IsEmpty());
+}

@@ -244,3 +244,29 @@ TEST_F(ComboTest, AWellTurnsFiveChipsOfOtherColoursIntoItsOwnTheSameWayEachTime)
     }
     EXPECT_EQ(runs[0], runs[1]);
 }
+
+TEST_F(ComboTest, ATappedRainbowBurstsItsCommonestColourAndAChipMovedOntoASplashGoesBack)
+{
+    // Green is the commonest colour; its chips burst together with the rainbow.
+    Play("gbryg bygbr r*ggy ygbrb brgyr");
+    HitProbe::matches.clear();
+    Tap({1, 2});
+    std::set<std::string> burst;
+    for (const HitProbe::Hit& hit : HitProbe::matches) {
+        EXPECT_EQ(hit.frame, HitProbe::matches.front().frame);
+        burst.insert(Name(hit.cell));
+    }
+    EXPECT_EQ(burst, (std::set<std::string>{"0,4", "4,4", "2,3", "2,2", "3,2", "1,1", "2,0", "1,2"}));
+    EXPECT_EQ(MovesLeft(), 19);
+
+    // Only a splash that is moved goes off.
+    const char* board = "gbyrg byrgb ygbyr rSbgr";
+    Play(board);
+    HitProbe::hits.clear();
+    HitProbe::matches.clear();
+    Swap({2, 0}, {1, 0});
+    EXPECT_THAT(HitProbe::hits, IsEmpty());
+    EXPECT_THAT(HitProbe::matches, IsEmpty());
+    EXPECT_EQ(MovesLeft(), 20);
+    EXPECT_EQ(ChipAt(1, 0)->powerup, Chip::PowerupType::Splash);
+}
