@@ -203,6 +203,25 @@ TEST_F(EffectsTest, ABeamReachesItsEndAndGoes)
     EXPECT_LT(glm::distance(tip, Vec2(SlotAt(2, 1)->WorldPosition())), 0.5);
     RunSeconds(0.3);
     EXPECT_FALSE(beam);
+
+    // Its waves are fewer on a short beam.
+    const auto from = Build("{}"), to = Build("{}");
+    for (const auto& [apart, density] : {std::pair(12.f, 1.f), std::pair(3.f, 0.5f)}) {
+        to->SetWorldPosition(Vec3(apart, 0, 0));
+        EXPECT_FLOAT_EQ(MoveToBomb::Create(from, to)->percentValue, density) << apart;
+    }
+
+    // When an end goes, the beam stays where it is and fades until its time is up.
+    const auto fading = MoveToBomb::Create(from, to);
+    RunSeconds(0.1);
+    const Vec3 where = fading->Owner()->WorldPosition();
+    to->SetActive(false);
+    RunSeconds(0.3);
+    ASSERT_TRUE(fading);
+    EXPECT_EQ(fading->Owner()->WorldPosition(), where);
+    EXPECT_LT(fading->GetComponent<engine::LineRenderer>()->startColor.a, 0.9f);
+    RunSeconds(0.3);
+    EXPECT_FALSE(fading);
 }
 
 TEST_F(EffectsTest, ASwitcherRunsOneSequenceAtATime)
