@@ -8,6 +8,7 @@
 #include "match3/board/chips/Chip.h"
 #include "match3/board/content/ContentAssistant.h"
 #include "match3/board/support/EventManager.h"
+#include "match3/elements/covers/Shell.h"
 #include "match3/elements/layers/BorderedTile.h"
 #include "match3/elements/layers/BowTie.h"
 #include "match3/elements/layers/Collector.h"
@@ -148,4 +149,23 @@ TEST_F(LayersTest, AGnomeIsFoundWithTheLastGrassOverIt)
     RunSeconds(1);
     EXPECT_TRUE(logic->IsComplete());
     EXPECT_EQ(logic->CollectedCount(), 1);
+}
+
+TEST_F(LayersTest, LevelsBeyondTheArtShowTheLastPictureAndKeepTheirCount)
+{
+    StartApart("G#I####", {{'G', R"(grs="5")"}, {'I', R"(ice="6")"}});
+    const Ref<Grass> grass = SlotAt(0, Row)->GetGrass();
+    const auto shown = [](const Component& part) {
+        return part.GetComponentInChildren<engine::SpriteRenderer>()->sprite->Name();
+    };
+    EXPECT_EQ(shown(*grass), "grass_wild");
+    const Ref<Shell> shell = ChipAt(2, Row)->shell;
+    EXPECT_EQ(shell->power, 6);
+    EXPECT_EQ(shell->iceBodySr->sprite->Name(), "ice4");
+    for (int hit = 0; hit < 4; ++hit) {
+        Blast(0);
+        Rest();
+    }
+    EXPECT_EQ(grass->level, 1);
+    EXPECT_EQ(shown(*grass), "grass");
 }

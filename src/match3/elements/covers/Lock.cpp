@@ -75,18 +75,19 @@ void Lock::SetLockPower(int newPower)
 {
     if (newPower > MaxPower)
         return;
-    const std::string side = isLockFlipped ? "R" : "L";
+    Ref<SceneObject>& side = SidePiece();
     if (newPower < 1)
-        Destroy(std::exchange(sidePiece, nullptr));
-    else if (!sidePiece)
-        sidePiece = CreatePiece("LockR", "Lock" + side);
+        Destroy(std::exchange(side, nullptr));
+    else if (!side)
+        side = CreatePiece("LockR", isLockFlipped ? "LockR" : "LockL");
     else
-        sidePiece->GetComponent<LockR>()->OnPlayTapAnimation();
+        side->GetComponent<LockR>()->OnPlayTapAnimation();
 
+    Ref<SceneObject>& top = TopPiece();
     if (newPower < MaxPower)
-        Destroy(std::exchange(topPiece, nullptr));
-    else if (!topPiece)
-        topPiece = CreatePiece("LockTopR", "LockTop" + side);
+        Destroy(std::exchange(top, nullptr));
+    else if (!top)
+        top = CreatePiece("LockTopR", isLockFlipped ? "LockTopR" : "LockTopL");
 }
 
 Ref<SceneObject> Lock::CreatePiece(const std::string& key, const std::string& name)
@@ -105,8 +106,9 @@ Ref<SceneObject> Lock::CreatePiece(const std::string& key, const std::string& na
 void Lock::OnClickLocks()
 {
     Log("Lock // on click locks");
-    if (sidePiece)
-        sidePiece->GetComponent<LockR>()->OnPlayTapAnimation();
+    for (const Ref<SceneObject>& side : {itemR, itemL})
+        if (side)
+            side->GetComponent<LockR>()->OnPlayTapAnimation();
 }
 
 bool Lock::ProcessMatchNear(int /*nearId*/)

@@ -46,12 +46,16 @@ private:
     void TryDestroyFunction();
     void Release();
     Ref<SceneObject> CreatePiece(const std::string& key, const std::string& name);
+    /// A lock keeps its ropes on one side: the right when it is flipped.
+    Ref<SceneObject>& SidePiece() { return isLockFlipped ? itemR : itemL; }
+    Ref<SceneObject>& TopPiece() { return isLockFlipped ? itemTopR : itemTopL; }
 
     /// What the pieces of this kind of lock show; without one, they keep their own.
     Asset<engine::Sprite> sprites;
     bool _defSlotGravity = true;
     ChipDef _defChip;
-    Ref<SceneObject> sidePiece, topPiece;
+    Ref<SceneObject> itemR, itemL;
+    Ref<SceneObject> itemTopR, itemTopL;
     int _eventCountBorn = 0;
 };
 

@@ -26,6 +26,7 @@ ENGINE_TYPE(Shell, Component);
 
 void Shell::Describe(TypeBuilder<Shell>& type)
 {
+    ENGINE_FIELDS(type, iceSpritesEffect);
     ENGINE_REQUIRED(type, iceSpritesBack, iceSpritesFront, iceSrBack, iceBodySr, CrushSoundName);
 }
 

@@ -42,6 +42,8 @@ private:
     void Release();
 
     std::vector<Asset<engine::Sprite>> iceSpritesBack, iceSpritesFront;
+    /// The cracks of each power, for the art's sake.
+    std::vector<Asset<engine::Sprite>> iceSpritesEffect;
     std::string CrushSoundName;
     Ref<Chip> _chip;
     int _eventCountBorn = 0;

@@ -17,6 +17,7 @@ ENGINE_TYPE(Cap, ChipElement);
 
 void Cap::Describe(TypeBuilder<Cap>& type)
 {
+    ENGINE_FIELDS(type, columnX, LockPower, MovesCount);
     ENGINE_REQUIRED(type, m_text);
     ENGINE_METHODS(type, DestroyChipFunction);
 }

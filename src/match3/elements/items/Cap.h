@@ -20,6 +20,10 @@ public:
 
     void OnCreate() override;
 
+    /// The column it was made for; a cap does not read it.
+    int columnX = 0;
+    /// Kept with the template; the ropes over a cap belong to its cell.
+    int LockPower = 0;
     int MovesCount = 0;
     Ref<engine::WorldText> m_text;
 };

@@ -43,6 +43,8 @@ void Ground::OnCreate()
     ChipElement::OnCreate();
     MakeFriable();
     chip->SetLockSwap(true);
+    for (const Ref<SpriteRenderer>& corner : border->borders)
+        sortOrder.push_back(corner ? corner->SortingOrder() : 0);
 }
 
 void Ground::Initialize()
@@ -142,8 +144,6 @@ Routine Ground::DestroyChipNowRoutine()
     CellKit::HitBowTie(slot);
     SetMatching(false);
     chip->ParentRemove();
-    if (slot)
-        border->UpdateNearGround(slot);
     RemoveGround();
 }
 

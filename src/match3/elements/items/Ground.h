@@ -38,6 +38,8 @@ public:
     /// One more than the kind of the hidden bomb.
     int Bombs = -1;
     Ref<BorderedTile> border;
+    /// The corners' drawing orders as the template gave them.
+    std::vector<int> sortOrder;
 
 private:
     using Sprites = std::vector<Asset<engine::Sprite>>;
