@@ -1,11 +1,20 @@
 #include "gametool/gallery/WindowSamples.h"
 #include "platform/DesktopFacebook.h"
+#include "server/GameServer.h"
+#include "server/accounts/GameServerAccount.h"
 #include "server/screens/UIAccountSettingsPopup.h"
 #include "server/screens/UIUpdatePopup.h"
 #include "ui/popups/UIAlertWindowPopup.h"
 
 namespace gametool {
 namespace {
+
+/// A player who has an account, as everyone has after the first start.
+void OpenWithAccount(UIBaseWindow& window)
+{
+    GameServer::Instance().ChangeAccount(std::make_shared<GameServerAccount>("7KQ3M9TXC", ""));
+    window.OpenWindow();
+}
 
 void OpenForcedUpdate(UIUpdatePopup& popup)
 {
@@ -25,10 +34,10 @@ void OpenAccount(UIAccountSettingsPopup& popup)
 }
 
 const Registered<GalleryEntry> samples{
-    WindowSample("Settings"),
+    WindowSample<UIBaseWindow>("Settings", OpenWithAccount),
     WindowSample("AboutPopup"),
     WindowSample("AcceptTermsPopup"),
-    WindowSample("CopyIDPopup"),
+    WindowSample<UIBaseWindow>("CopyIDPopup", OpenWithAccount),
     WindowSample("DataRemovePopup"),
     WindowSample("FacebookSignIn"),
     WindowSample("BackForFb"),
