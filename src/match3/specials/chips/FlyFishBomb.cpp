@@ -274,8 +274,13 @@ void FlyFishBomb::TryRetargeting(Ref<Slot> slot)
         flyAnimationObj->FlytoTargetAfterTakeOff(slot);
     } else {
         ReleaseTarget();
-        StartOnBoard(RetargetingRoutine());
+        TryRetargeting();
     }
+}
+
+void FlyFishBomb::TryRetargeting()
+{
+    StartOnBoard(RetargetingRoutine());
 }
 
 Routine FlyFishBomb::RetargetingRoutine()

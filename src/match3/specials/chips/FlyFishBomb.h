@@ -29,6 +29,8 @@ public:
     int GetTargetSlotRewards(Ref<Slot> slot) const { return FlyFishTargeting(BombTypeCarried).RewardsOf(slot); }
     /// The cell that it flies to has changed: it keeps its course if that is still worth it.
     void TryRetargeting(Ref<Slot> slot);
+    /// Looks for a new cell, on a host that outlives the fish's own routines.
+    void TryRetargeting();
     /// Gives up its claim on the target's cell and chip.
     void ReleaseTarget();
     float JumpFromBottle(Vec3 midPos, Vec3 endPos, float midDuration, float endDuration);
