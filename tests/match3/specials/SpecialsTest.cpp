@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "gametool/soak/BoardFaults.h"
 #include "match3/blockers/Block.h"
+#include "match3/board/content/ContentAssistant.h"
 #include "match3/elements/layers/Grass.h"
 #include "match3/specials/chips/Bomb.h"
 #include "match3/specials/chips/Firework.h"
@@ -15,6 +16,7 @@
 #include "match3/specials/effects/ChildRayColor.h"
 #include "match3/specials/firework/RocketFlyAnimation.h"
 #include "match3/specials/splash/RaySplashMixSettings.h"
+#include "match3/specials/splash/RayStrippedSettings.h"
 #include "match3/specials/splash/SplashBombFlyingFx.h"
 #include "support/BoardTest.h"
 #include "support/HitProbe.h"
@@ -182,7 +184,7 @@ TEST_F(SpecialsTest, ASplashTakesAColourOtherThanItsOwnWhileTheLevelHasOne)
     }
 }
 
-TEST_F(SpecialsTest, ASplashIsTintedForRestAndFlashAndRisesWithEachActiveLook)
+TEST_F(SpecialsTest, RaysAreTintedFromTheirTablesAndASplashRisesWithEachActiveLook)
 {
     Play("Sbyr bygb rgby");
     const Ref<Chip> chip = ChipAt(0, 2);
@@ -196,6 +198,12 @@ TEST_F(SpecialsTest, ASplashIsTintedForRestAndFlashAndRisesWithEachActiveLook)
     ASSERT_NE(flash, flashes.end());
     EXPECT_EQ((*flash)->PsArt->color, (*flash)->ChildRays.at(ChipType::ChipPurple)->RayColor.at(6));
     EXPECT_EQ((*flash)->PsGlow->color, (*flash)->PsArt->color);
+
+    // A striped ray takes "no colour" for the first.
+    const auto stripes = ContentAssistant::main->GetItem("Ray_Stripped")->GetComponent<RayStrippedSettings>();
+    stripes->InitColor(-1);
+    EXPECT_EQ(stripes->ChildRaySr2.at(0)->color, stripes->ChildRays.at(ChipType::ChipRed)->RayColor.at(0));
+    EXPECT_EQ(stripes->PsStar->color, stripes->ChildRays.at(ChipType::ChipRed)->RayColor.at(0));
 
     const int order = splash->VarrowGraphicData->SortingOrder();
     splash->PreActivate();
