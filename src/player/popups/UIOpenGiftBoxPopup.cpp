@@ -360,11 +360,14 @@ void UIOpenGiftBoxPopup::GrantGifts()
             node.ApplyGift();
             continue;
         }
-        // The other kinds are paid what they show; the pack's own number stays as it is.
-        const int value = node.Value();
+        // The other kinds are paid what they show; the pack's own number stays as it is, whatever the grant does.
+        struct KeepValue {
+            WeightedGiftNode& node;
+            int value = node.Value();
+            ~KeepValue() { node.SetValue(value); }
+        } keep{node};
         node.SetValue(shownCounts[i]);
         node.ApplyGift();
-        node.SetValue(value);
     }
     StorageController::Instance()->SaveAll();
     if (const auto helpers = NPCController::Instance())
