@@ -8,6 +8,7 @@
 #include "match3/board/chips/Chip.h"
 #include "match3/board/content/ContentAssistant.h"
 #include "match3/board/support/EventManager.h"
+#include "match3/elements/chips/Empty.h"
 #include "match3/elements/covers/Shell.h"
 #include "match3/elements/layers/BorderedTile.h"
 #include "match3/elements/layers/BowTie.h"
@@ -168,4 +169,21 @@ TEST_F(LayersTest, LevelsBeyondTheArtShowTheLastPictureAndKeepTheirCount)
     }
     EXPECT_EQ(grass->level, 1);
     EXPECT_EQ(shown(*grass), "grass");
+}
+
+TEST_F(LayersTest, AnEmptyPlaceholderOutlastsEveryHitButGoesWithItsBox)
+{
+    StartApart("E#B####", {{'E', R"(tile="20")"}, {'B', R"(tile="20" box="BOX_EMPTY" bx_lvl="1")"}});
+    const Ref<Chip> held = ChipAt(0, Row);
+    Blast(0);
+    MatchBeside(0, 0);
+    Rest();
+    EXPECT_EQ(ChipAt(0, Row), held);
+    EXPECT_FALSE(held->IsDestroing());
+    EXPECT_EQ(Count<Empty>(), 2);
+
+    Blast(2);
+    Rest();
+    EXPECT_EQ(Count<Empty>(), 1);
+    EXPECT_FALSE(SlotAt(2, Row)->GetBlock());
 }

@@ -33,7 +33,7 @@ ENGINE_TYPE(Ground, ChipElement);
 
 void Ground::Describe(TypeBuilder<Ground>& type)
 {
-    ENGINE_FIELDS(type, sprites, _DiamondBreathParticles);
+    ENGINE_FIELDS(type, sprites, LockPower, Diamonds, Bombs, _DiamondBreathParticles);
     ENGINE_REQUIRED(type, stoneSprites, diamondSprites, bombSprites, border);
     ENGINE_METHODS(type, DestroyChipFunction);
 }
