@@ -3,8 +3,10 @@
 #include "engine/graphics/LineRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/controls/Toggle.h"
 #include "match3/board/content/ContentAssistant.h"
 #include "match3/elements/covers/BubbleAbility.h"
+#include "match3/screens/hud/HUDController.h"
 #include "match3/session/Busy.h"
 #include "match3/session/SessionAssistant.h"
 #include "match3/specials/chips/Bomb.h"
@@ -24,7 +26,9 @@
 #include "match3/specials/effects/pool/AutoPushParticleEffect.h"
 #include "match3/specials/effects/pool/ManualPushParticleEffect.h"
 #include "match3/specials/effects/pool/PoolManager.h"
+#include "platform/Device.h"
 #include "support/BoardTest.h"
+#include "support/FakeDevice.h"
 
 using namespace Match3Engine;
 using testing::ElementsAre;
@@ -136,6 +140,23 @@ TEST_F(EffectsTest, AShakeRunsInRealTimeAndNeverGetsWeaker)
     EXPECT_EQ(shaker->WorldPosition(), Vec3(1, 2, 0));
     shaker->shakeit();
     EXPECT_EQ(shaker->amount, 0.2f);
+}
+
+TEST_F(EffectsTest, AShakeVibratesOnceAfterItsDelayOnlyWhileTheToggleIsOn)
+{
+    FakeDevice& device = platform::Device::Use<FakeDevice>();
+    Start("rgb byr");
+    const auto vibrate = HUDController::Instance()->VibrateButton;
+    for (const bool on : {false, true}) {
+        vibrate->SetOnSilently(on);
+        device.vibrations = 0;
+        CameraShake::ShakeView(0.3f, 0.1f, 0.2f);
+        CameraShake::ShakeView(0.16f, 0.12f, 0.5f);
+        RunSeconds(0.1);
+        EXPECT_EQ(device.vibrations, 0);
+        RunSeconds(0.6);
+        EXPECT_EQ(device.vibrations, on ? 2 : 0);
+    }
 }
 
 TEST_F(EffectsTest, AThrownChipRecoloursTheChipThatItLandsOn)
