@@ -65,6 +65,23 @@ TEST_F(EffectsTest, APooledEffectReturnsAndIsUsedAgain)
     EXPECT_EQ(manual->WorldPosition().x, 5);
 }
 
+TEST_F(EffectsTest, EveryGroupThatTheSpecialsAskForIsPooled)
+{
+    Start("rgb byr");
+    std::vector<std::string> groups{
+        "Ray_H",         "Ray_V",        "Ray_FishFly", "Ray_Square",         "Ray_X",
+        "Ray_FishFly_0", "Ray_Square_0", "Ray_H_V",     "Ray_3H_3V",          "Ray_5x5",
+        "Ray_9x9",       "Ray_X_mini",   "FishTakeoff", "Rainbow_Boom_small", "MixPower__explode",
+        "Rainbow_Splash"};
+    for (int radius = 0; radius < 4; ++radius)
+        groups.push_back(fmt::format("Bomb_R{}_Blot", radius));
+    for (int colour = 0; colour < 6; ++colour)
+        for (const char* family : {"Ray_Square_", "Ray_Splash_", "Splash_Hit_"})
+            groups.push_back(fmt::format("{}{}", family, colour));
+    for (const std::string& group : groups)
+        EXPECT_TRUE(Session().Pool()->HasGroup(group)) << group;
+}
+
 TEST_F(EffectsTest, AnEffectThatOutlivesItsPoolGoesAway)
 {
     Start("rgb byr");
