@@ -150,6 +150,7 @@ Routine AnimationAssistant::SwapTwoItemRoutine(Ref<Chip> swapped, Ref<Chip> targ
         AudioAssistant::Shot(Constants::SWAP_FAILED_SOUND);
         co_return;
     }
+    AudioAssistant::index = 0;
     ChipSwap swap(this, swapped, target, target->GetSlot(), side);
     co_await swap.SwapTwo();
 }

@@ -11,6 +11,7 @@
 #include "match3/session/SessionAssistant.h"
 #include "match3/specials/chips/Bomb.h"
 #include "match3/specials/effects/AnimationExtension.h"
+#include "match3/specials/effects/AudioAssistant.h"
 #include "match3/specials/effects/CameraShake.h"
 #include "match3/specials/effects/ChipAnimations.h"
 #include "match3/specials/effects/beams/MoveToBomb.h"
@@ -63,6 +64,16 @@ TEST_F(EffectsTest, APooledEffectReturnsAndIsUsedAgain)
     EXPECT_THROW(AutoPushParticleEffect::Memento().Restore(*manual), std::bad_cast);
     ManualPushParticleEffect::Memento({5, 0, 0}).Restore(*manual);
     EXPECT_EQ(manual->WorldPosition().x, 5);
+}
+
+TEST_F(EffectsTest, TheCrushSoundsAreCountedFromEachSwap)
+{
+    Start("bgbyp ygryb rrgbp");
+    AudioAssistant::index = 7;
+    Swap({2, 0}, {2, 1});
+    Rest();
+    EXPECT_GE(AudioAssistant::index, 1);
+    EXPECT_LT(AudioAssistant::index, 7);
 }
 
 TEST_F(EffectsTest, EveryGroupThatTheSpecialsAskForIsPooled)

@@ -323,6 +323,7 @@ void CollectLevelLogic::OnTaskComplete(CollectingTask& task)
     StopListeningTo(task);
     if (!IsComplete() || IsFinished())
         return;
+    AudioAssistant::index = 0;
     DodController::Instance()->SetDDA(DDAType::NoMatchs);
     SessionAssistant::main->showHint = SessionAssistant::main->enableShuffle = false;
     SessionAssistant::CountEvent();
