@@ -111,6 +111,21 @@ TEST_F(SpecialsTest, ARainbowMarksTheChipsThatItTakesAndALockedOneLessSo)
     EXPECT_FALSE(locked);
 }
 
+TEST_F(SpecialsTest, ARainbowOrSplashOnJamSpreadsItToEveryCellThatItTakes)
+{
+    const gametool::Legend legend{{'J', R"(epdType="5" jam="1")"}, {'K', R"(epdType="6" tile="4" jam="1")"}};
+    for (const char special : {'J', 'K'}) {
+        SCOPED_TRACE(special);
+        Play(fmt::format("rgb{}y brgbr ybrgy", special), legend);
+        gametool::SwapCells({3, 2}, {4, 2});
+        Rest();
+        // The yellow chips; the green one is left alone.
+        for (const Position cell : {Position{4, 0}, Position{0, 0}})
+            EXPECT_TRUE(SlotAt(cell.x, cell.y)->GetJam()) << cell.ToString();
+        EXPECT_FALSE(SlotAt(1, 2)->GetJam());
+    }
+}
+
 TEST_F(SpecialsTest, ARainbowWithABombSetsOffNewBombsInReverseOrder)
 {
     for (const bool rainbowMoves : {true, false}) {
