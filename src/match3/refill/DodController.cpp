@@ -86,6 +86,7 @@ int DodController::row() const
 void DodController::InitVirtualChipsInCopyField()
 {
     VirtualChipsInCopyField = {};
+    virtualChipEnds = {};
 }
 
 void DodController::UpdateSlotExistMapNPassableSlotMap()
@@ -146,13 +147,47 @@ void DodController::UpdateVirtualChipsInCopyField()
             copy.birthPoint = chip->birthPoint;
         }
     }
+    virtualChipEnds = Grid<ChipsEnding>(column(), row());
+    for (auto& list : VirtualChipsInCopyField)
+        for (VirtualChip& chip : list)
+            IndexEnd(chip);
+}
+
+void DodController::IndexEnd(VirtualChip& chip)
+{
+    const auto [x, y] = chip.pathEndPosition;
+    if (!virtualChipEnds.Contains(x, y))
+        return;
+    ChipsEnding& ending = virtualChipEnds(x, y);
+    ending.chip = ++ending.count == 1 ? &chip : nullptr;
+}
+
+void DodController::UnindexEnd(const VirtualChip& chip)
+{
+    const auto [x, y] = chip.pathEndPosition;
+    if (!virtualChipEnds.Contains(x, y))
+        return;
+    ChipsEnding& ending = virtualChipEnds(x, y);
+    --ending.count;
+    ending.chip = nullptr;
 }
 
 VirtualChip* DodController::GetVirtualChipInCopyField(int cx, int cy, int getType)
 {
+    const auto isOfType = [getType](const VirtualChip& chip) {
+        return getType == 2 || getType == (chip.onboard ? 0 : 1);
+    };
+    if (virtualChipEnds.Contains(cx, cy)) {
+        const ChipsEnding& ending = virtualChipEnds(cx, cy);
+        if (ending.count == 0)
+            return nullptr;
+        if (ending.chip)
+            return isOfType(*ending.chip) ? ending.chip : nullptr;
+    }
+    // Where several end, the first in the lists counts.
     for (auto& list : VirtualChipsInCopyField)
         for (VirtualChip& chip : list)
-            if (chip.pathEndPosition == Position{cx, cy} && (getType == 2 || getType == (chip.onboard ? 0 : 1)))
+            if (chip.pathEndPosition == Position{cx, cy} && isOfType(chip))
                 return &chip;
     return nullptr;
 }

@@ -11,6 +11,7 @@
 namespace Match3Engine {
 
 class CollectLevelLogic;
+class FieldScan;
 class Slot;
 class SlotGenerator;
 
@@ -132,13 +133,15 @@ private:
         /// The special shapes that the colouring has built, by kind.
         std::array<int, 5> bombSoluions{};
         std::vector<Field::VirtualSolution> autoList;
+        /// The match of each swap, whose cells are counted but not listed.
         std::vector<Field::VirtualSolution> manualList;
     };
     using Attempts = std::vector<Attempt>;
     /// A chip that a generator will make, in the order in which the attempts colour them.
     struct NewChip {
         const VirtualChip* chip = nullptr;
-        Ref<SlotGenerator> generator;
+        /// Looked up once for all the attempts of a pass, which make and destroy nothing.
+        SlotGenerator* generator = nullptr;
         int list = 0;
         int index = 0;
     };
@@ -170,13 +173,18 @@ private:
     bool TryGetChipFromDiagonal(Position position, Side side);
     bool IsBottomSlotIsStable(Position position);
     void Pull(VirtualChip& chip, const std::vector<Position>& reversedPath);
+    /// Keep `virtualChipEnds` up to date with a chip's end position.
+    void IndexEnd(VirtualChip& chip);
+    void UnindexEnd(const VirtualChip& chip);
 
     /// Returns the number of attempts to make.
     int DecidePass(const Field& copy);
     Field CreateVirtualFieldFilledWithViatualChipsInCopyField(const Field& copyField) const;
     std::vector<NewChip> NewChips() const;
     /// Colours the new chips on `field`, which holds the board after the fall.
-    Attempt MakeAttempt(Field& field, const std::vector<NewChip>& newChips, int attempt);
+    /// `scan` knows the cells of `field`; `moves` is room for the swaps that it finds.
+    Attempt MakeAttempt(Field& field, const std::vector<NewChip>& newChips, int attempt, FieldScan& scan,
+                        std::vector<Field::VirtualMove>& moves);
     int ColorNewChip(Field& field, const NewChip& chip, int attempt, int& preset);
     int ColorForBomb(Field& field, Position at, int& preset);
     Choice Choose(const Attempts& attempts);
@@ -217,6 +225,15 @@ private:
     float DefatultEDM = 1;
     float CurrentEDM = 0;
     int currentMaxChain = 0;
+
+    /// For each cell, the virtual chips that end there, so that the fall need not search all the lists for every
+    /// cell it visits.
+    struct ChipsEnding {
+        int count = 0;
+        /// Set when it is the only one.
+        VirtualChip* chip = nullptr;
+    };
+    Grid<ChipsEnding> virtualChipEnds;
 
     int simulateTCount = 0;
     /// Counts the steps that virtual chips have made, to tell a sweep that only waits from one that moves something.

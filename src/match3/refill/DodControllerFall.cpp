@@ -84,8 +84,10 @@ bool DodController::HasDiagonalSupply(const Slot& slot, Side side)
 
 void DodController::Pull(VirtualChip& chip, const std::vector<Position>& reversedPath)
 {
+    UnindexEnd(chip);
     for (const Position cell : std::views::reverse(reversedPath))
         chip.Move(cell.x, cell.y);
+    IndexEnd(chip);
     ++virtualSteps;
 }
 
@@ -111,6 +113,7 @@ VirtualChip* DodController::GetNewVirtualChip(const std::vector<Position>& rever
     chip.onboard = false;
     for (int y = chip.pathStartPosition.y - 1; y > entry.y; --y)
         chip.Move(entry.x, y);
+    IndexEnd(chip);
     Pull(chip, reversePaths);
     return &chip;
 }

@@ -10,6 +10,8 @@
 #include "match3/level/FieldAssistant.h"
 #include "match3/refill/ChipSet.h"
 #include "match3/refill/DodController.h"
+#include "match3/refill/FieldScan.h"
+#include "match3/refill/chipsets/ChanceChipset.h"
 #include "match3/session/SessionAssistant.h"
 #include "match3/session/rules/CollectLevelLogic.h"
 
@@ -107,12 +109,18 @@ void DodController::FallMap()
     const Grid<int> afterFall = field.chips;
     const std::array<int, 5> bombsAfterFall = field.bombSoluions;
     const std::vector<NewChip> newChips = NewChips();
+    FieldScan scan(field);
+    std::vector<Field::VirtualMove> moves;
     Attempts attempts;
     attempts.reserve(attemptCount);
-    for (int attempt = 0; attempt < attemptCount; ++attempt) {
-        field.chips = afterFall;
-        field.bombSoluions = bombsAfterFall;
-        attempts.push_back(MakeAttempt(field, newChips, attempt));
+    {
+        // Nothing in the attempts changes the drop lists or the player's step.
+        const ChanceChipset::DropListHold dropList;
+        for (int attempt = 0; attempt < attemptCount; ++attempt) {
+            field.chips = afterFall;
+            field.bombSoluions = bombsAfterFall;
+            attempts.push_back(MakeAttempt(field, newChips, attempt, scan, moves));
+        }
     }
 
     const size_t best = Choose(attempts).value_or(0);
@@ -153,21 +161,29 @@ std::vector<DodController::NewChip> DodController::NewChips() const
         int index = 0;
         for (const VirtualChip& chip : VirtualChipsInCopyField[list]) {
             if (chip.IsNew())
-                newChips.push_back(
-                    {&chip, FieldAssistant::main->GetSlotGenerator(chip.birthPoint.x, chip.birthPoint.y), list, index});
+                newChips.push_back({&chip,
+                                    FieldAssistant::main->GetSlotGenerator(chip.birthPoint.x, chip.birthPoint.y).Get(),
+                                    list, index});
             ++index;
         }
     }
     return newChips;
 }
 
-DodController::Attempt DodController::MakeAttempt(Field& field, const std::vector<NewChip>& newChips, int attempt)
+DodController::Attempt DodController::MakeAttempt(Field& field, const std::vector<NewChip>& newChips, int attempt,
+                                                  FieldScan& scan, std::vector<Field::VirtualMove>& moves)
 {
     int preset = 0;
     for (const NewChip& chip : newChips)
         field.chips(chip.chip->pathEndPosition) = ColorNewChip(field, chip, attempt, preset);
-    Attempt result{field.chips, field.bombSoluions, field.FindAutoSolutionsForVirtualField(), {}};
-    for (Field::VirtualMove& move : field.FindMoves())
+    Attempt result{field.chips, field.bombSoluions, {}, {}};
+    scan.Load(field.chips);
+    scan.FindAutoSolutions(result.autoList);
+    moves.clear();
+    // The choice weighs a swap by its match's size and kind, never by its cells.
+    scan.FindMoves(moves, false);
+    result.manualList.reserve(moves.size());
+    for (Field::VirtualMove& move : moves)
         result.manualList.push_back(std::move(move.solution));
     return result;
 }

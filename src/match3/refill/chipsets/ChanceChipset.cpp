@@ -66,14 +66,41 @@ std::optional<int> ChanceChipset::DrawExtraChip() const
     return HasExtraChips() ? ItemAt(_extraChips, RandFuncs::Rnd()) : std::nullopt;
 }
 
-int ChanceChipset::DrawFromDropList()
+namespace {
+
+const std::vector<float>* PresentDropList()
 {
     const DodController::DropLists& lists = DodController::Instance()->currentDropLists;
     const auto list = lists.find(SessionAssistant::UserSteps() % DodController::DropListCount);
-    if (list != lists.end())
-        return RandFuncs::Sample(list->second);
+    return list != lists.end() ? &list->second : nullptr;
+}
+
+} // namespace
+
+const std::vector<float>* ChanceChipset::heldDropList = nullptr;
+float ChanceChipset::heldTotal = 0;
+
+ChanceChipset::DropListHold::DropListHold() : previous(heldDropList), previousTotal(heldTotal)
+{
+    // Without a list of the present step every draw goes the long way, and logs why.
+    heldDropList = PresentDropList();
+    heldTotal = heldDropList ? RandFuncs::Sum(*heldDropList) : 0;
+}
+
+ChanceChipset::DropListHold::~DropListHold()
+{
+    heldDropList = previous;
+    heldTotal = previousTotal;
+}
+
+int ChanceChipset::DrawFromDropList()
+{
+    if (heldDropList)
+        return RandFuncs::Sample(*heldDropList, heldTotal);
+    if (const std::vector<float>* list = PresentDropList())
+        return RandFuncs::Sample(*list);
     engine::Log("Error 异常了");
-    return RandFuncs::Sample(lists.at(0));
+    return RandFuncs::Sample(DodController::Instance()->currentDropLists.at(0));
 }
 
 } // namespace Match3Engine

@@ -26,6 +26,20 @@ public:
     /// 0 for a colour that isn't registered.
     float GetSimpleChipWeight(int num) const override;
 
+    /// While one lives, draws from the drop list skip looking it up: the list of the present step, which must not
+    /// change meanwhile, is held with its total. A refill pass draws thousands of times.
+    class DropListHold {
+    public:
+        DropListHold();
+        ~DropListHold();
+        DropListHold(const DropListHold&) = delete;
+        DropListHold& operator=(const DropListHold&) = delete;
+
+    private:
+        const std::vector<float>* previous;
+        float previousTotal;
+    };
+
     bool HasExtraChips() const { return !_extraChips.empty(); }
     /// Draws once from the level's stream, unless there are no extra chips.
     std::optional<int> DrawExtraChip() const;
@@ -39,6 +53,11 @@ protected:
 
     std::vector<ChipsetItem> _chips;
     std::vector<ChipsetItem> _extraChips;
+
+private:
+    /// Set by a `DropListHold`.
+    static const std::vector<float>* heldDropList;
+    static float heldTotal;
 };
 
 } // namespace Match3Engine
