@@ -89,6 +89,10 @@ TEST_F(RewardPopupsTest, ABoxOfAnySizePaysOnceAndItsCoinsReachTheCounter)
         EXPECT_FALSE(UIOpenGiftBoxPopup::close);
         popup->OnClickOpenBoxButton();
         popup->OnClickOpenBoxButton();
+        // Only the big box opens with its grand effect.
+        const bool big = size == static_cast<int>(GiftBoxSize::Big);
+        EXPECT_EQ(popup->Owner()->FindDescendant("Grand")->IsActive(), big) << size;
+        EXPECT_EQ(popup->Owner()->FindDescendant("Plain")->IsActive(), !big) << size;
         RunSeconds(4);
         EXPECT_EQ(CoinsWon(), 600 * (size + 1));
         const auto items = popup->Owner()->GetComponentsInChildren<UIBaseGift>();
