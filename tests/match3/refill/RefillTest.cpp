@@ -89,6 +89,21 @@ TEST_F(RefillTest, ACellUnderAHoleIsFedFromTheLeftFirst)
     EXPECT_TRUE(ChipAt(0, 1) && ChipAt(0, 2));
 }
 
+TEST_F(RefillTest, AFallThatOnlyWaitsStillRefillsTheRestOfTheBoard)
+{
+    // Cell (1, 2) is a portal's exit whose entry holds a chip that cannot fall, so it looks to its upper left. Its
+    // diagonal walk starts below it, at (1, 1), and waits for the column under that cell's source to settle; but the
+    // wall above (0, 1) cuts that cell off for good, so every sweep reports the wait and none is ever quiet.
+    Start("rgbr yOry bgyr gIbg", {{'O', R"(ptl_idx="1" tile="0")"}, {'I', R"(ptl_idx="-1" tile="3")"}});
+    SlotAt(0, 1)->SetWall(Side::Top);
+    ChipAt(1, 0)->SetLockGravity(true);
+    const std::vector<Position> waiting{{0, 1}, {1, 1}, {1, 2}};
+    RefillWithout({{0, 1}, {1, 1}, {1, 2}, {3, 1}});
+    for (const Ref<Slot>& slot : Board().allSlots)
+        EXPECT_EQ(static_cast<bool>(slot->GetChip()), std::ranges::count(waiting, Position{slot->x, slot->y}) == 0)
+            << slot->x << ", " << slot->y;
+}
+
 TEST_F(RefillTest, APlayerBehindIsOfferedMoreMatchesAndBombShapesThanOneAhead)
 {
     // Over other ranges of seeds the player behind gets half as much again, or more, of both.
