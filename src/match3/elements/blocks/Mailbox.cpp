@@ -27,16 +27,17 @@ void Mailbox::Initialize()
     _animation->Play("MailBox");
 }
 
-bool Mailbox::RefusesHit() const
+bool Mailbox::RefusesHit(bool whileCrushing) const
 {
-    if (IsClosed)
+    const bool refused = IsClosed || isDestroying || (whileCrushing && isCrushing);
+    if (refused)
         Log("事件一致性 正在 crushing 正在 销毁 。。。");
-    return IsClosed;
+    return refused;
 }
 
 void Mailbox::TryCrush()
 {
-    if (RefusesHit())
+    if (RefusesHit(true))
         return;
     NoteEvent();
     StartRoutine(NuggetCrushing());
@@ -44,7 +45,7 @@ void Mailbox::TryCrush()
 
 void Mailbox::BombExplodeInForceTryCrush()
 {
-    if (!RefusesHit())
+    if (!RefusesHit(false))
         StartRoutine(NuggetCrushing());
 }
 
@@ -59,13 +60,14 @@ Routine Mailbox::NuggetCrushing()
 
 void Mailbox::StartCollect()
 {
-    if (IsClosed)
+    if (IsClosed || isDestroying)
         return Log("移除检查，不然有概率导致收集目标缺失");
     --level;
     const bool taken =
         ElementKit::Collect(*this, {.id = ChipType::Mailbox, .upScale = 1, .mouldName = "052_FlyMailFromMailbox"});
     ElementKit::ShowScore(WorldPosition(), 3, taken ? 1500 : 15);
     ElementKit::ShowEffect(*this, "StarTap");
+    isCrushing = false;
 }
 
 void Mailbox::CloseMailbox()

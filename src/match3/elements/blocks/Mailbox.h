@@ -19,9 +19,12 @@ public:
     void CloseMailbox();
 
     bool IsClosed = false;
+    /// Nothing sets these yet; a mailbox that is going or busy would refuse hits while they hold.
+    bool isDestroying = false;
+    bool isCrushing = false;
 
 private:
-    bool RefusesHit() const;
+    bool RefusesHit(bool whileCrushing) const;
     Routine NuggetCrushing();
     void StartCollect();
 
