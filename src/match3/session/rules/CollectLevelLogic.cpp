@@ -188,8 +188,9 @@ void CollectLevelLogic::AddTask(const TaskPtr& task)
 {
     if (!task)
         return;
-    // Adding a goal twice has its news reach the level twice; the second completion finds the level finished.
+    // A goal that is handed over again (reopened by a block) keeps a single pair of listeners.
     if (task->Main()) {
+        StopListeningTo(*task);
         task->OnUpdate.Add(this, &CollectLevelLogic::OnTaskUpdate);
         task->OnComplete.Add(this, &CollectLevelLogic::OnTaskComplete);
     }

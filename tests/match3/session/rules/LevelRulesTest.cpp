@@ -71,6 +71,16 @@ TEST_F(LevelRulesTest, GoalCountsOnArrivalAndHandsTheSurplusToAHiddenTask)
     EXPECT_FALSE(Level().IsFinished());
 }
 
+TEST_F(LevelRulesTest, AGoalHandedOverAgainIsListenedToOnce)
+{
+    Start(OneMatch, {}, GoalXml(ChipType::ChipRed, 3) + GoalXml(ChipType::ChipBlue, 9));
+    const TaskPtr red = Level().GetTask(ChipType::ChipRed);
+    Level().AddTask(red);
+    Level().RemoveTask(red);
+    red->SetCollected(2);
+    EXPECT_EQ(SlotText(ChipType::ChipRed), "3") << "a goal let go of no longer reaches the panel";
+}
+
 TEST_F(LevelRulesTest, RunningOutOfMovesPausesAndBoughtMovesResume)
 {
     Start(OneMatch, {}, MovesXml(1));
