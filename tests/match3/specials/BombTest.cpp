@@ -286,6 +286,33 @@ TEST_F(BombTest, AFishTurnsAwayFromACellThatIsClearedFirst)
     ExpectNothingAimedAt();
 }
 
+TEST_F(BombTest, ASchoolOfThreeLinesUpInTwoStepsAndHitsItsCellTwice)
+{
+    StartWatching();
+    const Vec3 start = Place(Bomb_FishFly, Middle)->WorldPosition();
+    ChipAt(Middle.x, Middle.y)->GetComponent<FlyFishBomb>()->SpawnFishCount = 3;
+    const int events = Session().bombExplodeEventsCount;
+    gametool::TapCell(Middle);
+    const auto offsets = [start] {
+        std::vector<float> found;
+        for (const auto& fish : Fish())
+            found.push_back(std::round((fish->WorldPosition().x - start.x) * 10) / 10);
+        std::ranges::sort(found);
+        return found;
+    };
+    RunSeconds(0.1);
+    EXPECT_THAT(offsets(), IsEmpty());
+    RunSeconds(0.1);
+    EXPECT_THAT(offsets(), ElementsAre(-0.9f));
+    RunSeconds(0.15);
+    EXPECT_THAT(offsets(), ElementsAre(-0.9f, 0.f, 0.9f));
+    const auto ownHits = std::ranges::count(HitProbe::hits, Middle, &HitProbe::Hit::cell);
+    EXPECT_EQ(ownHits, 2);
+    EXPECT_EQ(Session().bombExplodeEventsCount - events, 2);
+    Rest();
+    ExpectNothingAimedAt();
+}
+
 TEST_F(BombTest, AFishWithNothingWorthHittingStillLands)
 {
     for (const int count : {1, FlyFishBomb::BottleFishCount}) {
