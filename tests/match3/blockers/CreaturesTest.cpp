@@ -167,6 +167,23 @@ TEST_F(CreaturesTest, ABornUnicornSpendsCloversOnRopesAndHopsIntoItsBox)
     EXPECT_TRUE(RunUntil([] { return Collected(ChipType::Unicorn) == 1; }));
 }
 
+TEST_F(CreaturesTest, ACloverTakenAfterTheWinLeavesItsCellUncounted)
+{
+    Start("C.... R.... U....", {{'C', R"(tile="34" h_bns_clr="5")"}, {'R', R"(tile="0")"}, {'U', R"(tile="19")"}},
+          GoalXml(0, 1));
+    const Ref<Unicorn> unicorn = At<Unicorn>(0, 0);
+    ASSERT_TRUE(unicorn);
+    Blast({{0, 1}});
+    ASSERT_TRUE(RunUntil([] { return SessionAssistant::logic->IsComplete(); }));
+
+    const Ref<Chip> clover = ChipAt(0, 2);
+    Blast({{0, 2}});
+    EXPECT_TRUE(RunUntil([clover] { return !clover; }));
+    EXPECT_NE(ChipAt(0, 2), clover);
+    RunSeconds(1);
+    EXPECT_EQ(unicorn->_cloverCount, 0);
+}
+
 TEST_F(CreaturesTest, DroppedItemsKeepToTheLevelsLimits)
 {
     const auto clearTopRow = [] {
