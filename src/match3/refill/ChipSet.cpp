@@ -12,18 +12,25 @@ using engine::Log;
 
 std::unique_ptr<ChipSet> ChipSet::_instance;
 
-ChipSet::ChipSet() : _chipsetImpl(std::make_unique<DynChipsetForRound>()) {}
-
-ChipSet& ChipSet::Instance()
+ChipSet::ChipSet()
 {
-    if (!_instance)
-        _instance.reset(new ChipSet);
-    return *_instance;
+    Install(std::make_unique<DynChipsetForRound>());
+}
+
+void ChipSet::Create()
+{
+    _instance.reset(new ChipSet);
+}
+
+void ChipSet::Install(std::unique_ptr<IChipset> strategy)
+{
+    _chipsetImpl = std::move(strategy);
+    _offering = dynamic_cast<const DynChipsetForRound*>(_chipsetImpl.get());
 }
 
 std::optional<int> ChipSet::DrawExtraChip()
 {
-    const auto* strategy = dynamic_cast<const DynChipsetForRound*>(&Strategy());
+    const DynChipsetForRound* strategy = Instance()._offering;
     return strategy ? strategy->DrawExtraChip() : std::nullopt;
 }
 
@@ -52,23 +59,23 @@ void ChipSet::SwitchToDodMode()
         return;
     Log("dda:: 切换至动态掉落列表");
     Strategy().Clear();
-    Instance()._chipsetImpl = std::make_unique<DynChipsetForRound>();
+    Instance().Install(std::make_unique<DynChipsetForRound>());
 }
 
 void ChipSet::SwitchCountWeightMode()
 {
     Log("dda:: 切换至 Default 关卡默认值");
-    std::unique_ptr<IChipset>& strategy = Instance()._chipsetImpl;
+    ChipSet& chipSet = Instance();
     const int level = LevelLoadController::CurrentLevel;
     switch (LevelLoadController::currFieldData->chipset) {
     case ChipsetVersion::DefaultUpgrade:
-        strategy = std::make_unique<WeightChipset>();
+        chipSet.Install(std::make_unique<WeightChipset>());
         return Log("20181005 Level {0} ChipSet {1}...", level, "DefaultUpgrade");
     case ChipsetVersion::CountWeight:
-        strategy = std::make_unique<CountWeightChipset>();
+        chipSet.Install(std::make_unique<CountWeightChipset>());
         return Log("20181005 Level {0} chanset {1}...", level, "CountWeight");
     default:
-        strategy = std::make_unique<DynChipsetForRound>();
+        chipSet.Install(std::make_unique<DynChipsetForRound>());
         return Log("Default 关卡默认值 20181005 Level {0} chanset {1}...", level, "Default");
     }
 }

@@ -7,10 +7,17 @@
 
 namespace Match3Engine {
 
+class DynChipsetForRound;
+
 /// Where every chip without a fixed kind gets its id. It forwards to the level's colour strategy.
 class ChipSet {
 public:
-    static ChipSet& Instance();
+    static ChipSet& Instance()
+    {
+        if (!_instance)
+            Create();
+        return *_instance;
+    }
 
     static void AddChip(int num, int probability) { Strategy().AddChip(num, probability); }
     /// `probability` is the chance in percent for each new chip.
@@ -36,10 +43,14 @@ public:
 
 private:
     ChipSet();
+    static void Create();
     static IChipset& Strategy() { return *Instance()._chipsetImpl; }
+    void Install(std::unique_ptr<IChipset> strategy);
 
     static std::unique_ptr<ChipSet> _instance;
     std::unique_ptr<IChipset> _chipsetImpl;
+    /// The strategy, when it is the one that offers extra chips; asked for every new chip.
+    const DynChipsetForRound* _offering = nullptr;
 };
 
 } // namespace Match3Engine
