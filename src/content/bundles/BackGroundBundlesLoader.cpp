@@ -11,25 +11,31 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr const char* SingleBundleHeading = "ab-- BackGroundBundlesLoader LoadSingleBundle";
+
+} // namespace
+
 void BackGroundBundlesLoader::LoadInitialBundles(int maxLevel, const Action& assetsStartLoadCallback,
                                                  Callback assetsLoadCallback)
 {
     Log("ab-- BackGroundBundlesLoader start");
     NoteStart();
-    Run([&] { CreateTasks(maxLevel); }, assetsStartLoadCallback, std::move(assetsLoadCallback));
+    Run(false, [&] { CreateTasks(maxLevel); }, assetsStartLoadCallback, std::move(assetsLoadCallback));
 }
 
 void BackGroundBundlesLoader::LoadSingleBundle(int /*maxLevel*/, const Action& assetsStartLoadCallback,
                                                Callback assetsLoadCallback, const std::string& singleBundleName)
 {
-    Log("ab-- BackGroundBundlesLoader LoadSingleBundle");
+    Log("{}", SingleBundleHeading);
     NoteStart();
-    Run([&] { AddTask(singleBundleName); }, assetsStartLoadCallback, std::move(assetsLoadCallback));
+    Run(true, [&] { CreateSingTasks(singleBundleName); }, assetsStartLoadCallback, std::move(assetsLoadCallback));
 }
 
 void BackGroundBundlesLoader::UpdateBundles(const Action& assetsStartLoadCallback, Callback assetsLoadCallback)
 {
-    Run([] {}, assetsStartLoadCallback, std::move(assetsLoadCallback));
+    Run(false, [] {}, assetsStartLoadCallback, std::move(assetsLoadCallback));
 }
 
 void BackGroundBundlesLoader::NoteStart()
@@ -39,17 +45,17 @@ void BackGroundBundlesLoader::NoteStart()
     report.systemLanguage = EnumName(Language::CurrentLanguage());
 }
 
-void BackGroundBundlesLoader::Run(const Action& createTasks, const Action& assetsStartLoadCallback,
+void BackGroundBundlesLoader::Run(bool single, const Action& createTasks, const Action& assetsStartLoadCallback,
                                   Callback assetsLoadCallback)
 {
     if (InLoadingBundles()) {
-        Log("ab-- BackGroundBundlesLoader _bundlesLoading");
+        Log("{}", single ? SingleBundleHeading : "ab-- BackGroundBundlesLoader _bundlesLoading");
         return;
     }
     Begin(std::move(assetsLoadCallback));
     createTasks();
     if (IsLoadingScreenRequeired()) {
-        Log("ab-- BackGroundBundlesLoader IsLoadingScreenRequeired");
+        Log("{}", single ? SingleBundleHeading : "ab-- BackGroundBundlesLoader IsLoadingScreenRequeired");
         sendToAnalytic = true;
         AnalyticsController::TrackStartBundlesLoading(report);
         EventHelper::SafeCall(assetsStartLoadCallback);
@@ -63,7 +69,11 @@ void BackGroundBundlesLoader::CreateTasks(int maxLevel)
     _tasksDict.clear();
     _tasksDict[COMMON_SETTINGS_BUNDLE_NAME] = std::make_shared<LoadSettingsBundleTask>(COMMON_SETTINGS_BUNDLE_NAME);
     AddTask(COMMON_UI_BUNDLE_NAME);
+    AddTasksByMaxLevel(maxLevel);
+}
 
+void BackGroundBundlesLoader::AddTasksByMaxLevel(int maxLevel)
+{
     Log(" 分段加载 maxLevel:{}", maxLevel);
     const auto settings = ResourceManager::GetGeneralSettings();
     if (settings->AbLevels.size() != settings->AbBundleResourceNames.size()) {
@@ -74,6 +84,11 @@ void BackGroundBundlesLoader::CreateTasks(int maxLevel)
         if (maxLevel >= settings->AbLevels[i] - settings->ABLoadForwardNum)
             AddTask(ToLower(settings->AbBundleResourceNames[i]));
     }
+}
+
+void BackGroundBundlesLoader::CreateSingTasks(const std::string& bundleName)
+{
+    AddTask(bundleName);
 }
 
 void BackGroundBundlesLoader::AddTask(const std::string& bundleName)

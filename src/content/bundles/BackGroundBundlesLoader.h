@@ -25,8 +25,14 @@ public:
 
 private:
     void NoteStart();
-    void Run(const Action& createTasks, const Action& assetsStartLoadCallback, Callback assetsLoadCallback);
+    /// A single bundle's run logs its heading where the others say what stopped or started them.
+    void Run(bool single, const Action& createTasks, const Action& assetsStartLoadCallback,
+             Callback assetsLoadCallback);
     void CreateTasks(int maxLevel);
+    /// The level bundles that the player has come near.
+    void AddTasksByMaxLevel(int maxLevel);
+    /// Adds to the tasks there are.
+    void CreateSingTasks(const std::string& bundleName);
     void AddTask(const std::string& bundleName);
     BaseBundleAssetTask* FirstOpenTask() const;
     void Ask() override;

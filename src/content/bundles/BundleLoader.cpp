@@ -7,6 +7,7 @@
 #include "core/app/AppUtils.h"
 #include "engine/bundles/Bundle.h"
 #include "engine/graphics/Screen.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "game/settings/GeneralSettings.h"
@@ -54,13 +55,24 @@ private:
 
 void BundleLoader::InitLoader()
 {
-    while (!_bundlesCache.empty())
-        UnloadAssetBundle(std::string(_bundlesCache.begin()->first), false);
-    const bool small = std::min(Screen::Width(), Screen::Height()) <= LargestSmallSide;
-    _variant = small ? AssetBundlesVariant::GraphicsSD : AssetBundlesVariant::GraphicsHD;
+    UnloadAssetBundles();
+    _variant = CalculateAssetBundleVariant();
     Log("Bundle Variant {}", EnumName(_variant));
     Scenes::KeepAcrossScenes(host.Owner());
     Log("{}/Init()执行", host.Type().Name());
+}
+
+BundleLoader::AssetBundlesVariant BundleLoader::CalculateAssetBundleVariant()
+{
+    if (Screen::Height() <= LargestSmallSide || Screen::Width() <= LargestSmallSide)
+        return AssetBundlesVariant::GraphicsSD;
+    return AssetBundlesVariant::GraphicsHD;
+}
+
+void BundleLoader::UnloadAssetBundles()
+{
+    while (!_bundlesCache.empty())
+        UnloadAssetBundle(std::string(_bundlesCache.begin()->first), false);
 }
 
 BundleParams BundleLoader::GetServerBundleParams(const std::string& bundleName) const
@@ -234,10 +246,35 @@ Asset<Resource> BundleLoader::ReadAsset(const AssetKind& kind, const std::string
     if (const auto cached = _assetsCache[bundleName].find(cacheKey); cached != _assetsCache[bundleName].end())
         return cached->second;
 
-    Log("_____LoadAssetFromBundle<T>  path=[{}]   bundleName = [{}] ", key, bundleName);
-    Bundle& bundle = *_bundlesCache.at(bundleName).Bundle;
-    const Asset<Resource> asset = lookup == Lookup::ByName ? bundle.LoadByName(kind, key) : bundle.Load(kind, key);
+    const Asset<Resource> asset = lookup == Lookup::ByName ? LoadAssetFromBundleByName(kind, bundleName, key)
+                                                           : LoadAssetFromBundle(kind, bundleName, key);
     if (useAssetCache)
         _assetsCache[bundleName][cacheKey] = asset;
     return asset;
+}
+
+Asset<Resource> BundleLoader::LoadAssetFromBundle(const AssetKind& kind, const std::string& bundleName,
+                                                  const std::string& path)
+{
+    Log("_____LoadAssetFromBundle<T>  path=[{}]   bundleName = [{}] ", path, bundleName);
+    Log("{} result; bundleName = {}path = {}", TypeInfo::NameOf(kind.type), bundleName, path);
+    try {
+        return _bundlesCache.at(bundleName).Bundle->Load(kind, path);
+    } catch (const std::exception& error) {
+        Log("LoadAssetFromBundle Exception..... {}: {}", path, error.what());
+        return {};
+    }
+}
+
+Asset<Resource> BundleLoader::LoadAssetFromBundleByName(const AssetKind& kind, const std::string& bundleName,
+                                                        const std::string& assetName)
+{
+    Log("{}result bundleName = {}, assetName = {}", TypeInfo::NameOf(kind.type), bundleName, assetName);
+    try {
+        const Asset<Resource> asset = _bundlesCache.at(bundleName).Bundle->LoadByName(kind, assetName);
+        Log("result 111=={}", asset ? asset->Name() : std::string("null"));
+        return asset;
+    } catch (const std::exception&) {
+        std::throw_with_nested(Error(bundleName));
+    }
 }

@@ -116,6 +116,16 @@ private:
 
     const BundleParams& Listed(const std::string& bundleName) const;
     engine::CacheVersion CacheVersionOf(const std::string& bundleName) const;
+    /// Small screens get the small art.
+    static AssetBundlesVariant CalculateAssetBundleVariant();
+    /// Unloads every bundle but keeps the objects already taken from them.
+    void UnloadAssetBundles();
+    /// Empty when the load fails.
+    Asset<engine::Resource> LoadAssetFromBundle(const engine::AssetKind& kind, const std::string& bundleName,
+                                                const std::string& path);
+    /// Throws an error named after the bundle when the load fails.
+    Asset<engine::Resource> LoadAssetFromBundleByName(const engine::AssetKind& kind, const std::string& bundleName,
+                                                      const std::string& assetName);
     Routine LoadAssetBundleWWW(std::string bundleName, bool necessaryLoad, Action callback);
     void Register(const std::string& bundleName, const AssetBundleCached& bundle);
     void OnDownloadFailed(const std::string& bundleName, bool necessaryLoad, const engine::BundleRequest& request,

@@ -30,10 +30,10 @@ std::shared_ptr<BaseBundleAssetTask> CreateTask(const std::string& name)
     return std::make_shared<LoadLocationAssetsTask>(name);
 }
 
-std::shared_ptr<BaseBundleAssetTask> CreateTask(const std::string& name, int location)
+std::shared_ptr<BaseBundleAssetTask> CreateTask(const std::string& name, int currentChapterIndex)
 {
     Log("bundleName2 =={}", name);
-    if (int index = 0; LocationBundlesController::Success(name, RepairedLook, index) && index == location)
+    if (int index = 0; LocationBundlesController::Success(name, RepairedLook, index) && index == currentChapterIndex)
         return std::make_shared<LoadLocationAssetsTask>(name);
     return std::make_shared<EmptyLocationAssetTask>(name);
 }
