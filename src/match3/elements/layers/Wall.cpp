@@ -1,5 +1,7 @@
 #include "match3/elements/layers/Wall.h"
 
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/reflect/Describe.h"
 #include "match3/board/Utils.h"
 #include "match3/board/cells/Slot.h"
@@ -11,6 +13,11 @@ using namespace engine;
 namespace Match3Engine {
 
 ENGINE_TYPE(Wall, Immovable);
+
+void Wall::Describe(TypeBuilder<Wall>& type)
+{
+    ENGINE_FIELDS(type, x, y, h, level, sprites);
+}
 
 Ref<Chip> Wall::GetChip() const
 {
@@ -40,6 +47,7 @@ bool Wall::ProcessExplodeIn()
 
 void Wall::OnCreate()
 {
+    sr = GetComponent<SpriteRenderer>();
     FieldAssistant::CacheItem(this);
 }
 
