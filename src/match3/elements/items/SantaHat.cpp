@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace Match3Engine {
 
-ENGINE_TYPE(SantaHat, Chip);
+ENGINE_TYPE(SantaHat, CollectibleChip);
 
 void SantaHat::OnCreate()
 {
