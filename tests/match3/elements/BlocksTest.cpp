@@ -1,6 +1,9 @@
 #include "match3/elements/ElementTest.h"
 
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "match3/blockers/Block.h"
+#include "match3/board/Field.h"
 #include "match3/board/cells/Slot.h"
 #include "match3/board/content/ContentAssistant.h"
 #include "match3/elements/blocks/Mailbox.h"
@@ -42,6 +45,21 @@ TEST_F(BlocksTest, APaintedCrateYieldsToItsColourOncePerEventAndToEveryExplosion
     Rest();
     EXPECT_EQ(Collected(ChipType::ColorBlock), 1);
     EXPECT_TRUE(ChipAt(0, Row)->artRoot->IsActive() && !ChipAt(0, Row)->LockSwap());
+}
+
+TEST_F(BlocksTest, CratesBeyondTheArtShowTheirLastPictureAndKeepTheirLevel)
+{
+    StartApart("PC#####", {{'P', R"(box="BOX_EMPTY" bx_lvl="6" tile="32")"},
+                           {'C', R"(box="BOX_EMPTY" bx_lvl="5" box_color="9" tile="32")"}});
+    const auto shown = [](int x) { return SlotAt(x, Row)->GetBlock()->sr->sprite->Name(); };
+    EXPECT_EQ(shown(0), "crate4");
+    EXPECT_EQ(shown(1), "crate4_orange");
+    Blast(0);
+    Blast(1);
+    Rest();
+    EXPECT_EQ(Board().field->blocks(0, Row), 5);
+    EXPECT_EQ(SlotAt(1, Row)->GetBlock()->color, 9);
+    EXPECT_EQ(shown(1), "crate4_orange");
 }
 
 TEST_F(BlocksTest, GumBurstsOnlyWhenNoGoalWantsIt)
