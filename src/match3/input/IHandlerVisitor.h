@@ -36,6 +36,7 @@ class Splash;
 class Stone;
 class SwapRocket;
 class ToyBox;
+class Unicorn;
 class Water;
 
 /// Decides what a tap or a swipe means. The element under the finger calls the overload for its own kind, and a
@@ -81,6 +82,8 @@ public:
     virtual void OnClick(Ref<Snowflake>) {}
     virtual void OnClick(Ref<ColorBall>) {}
     virtual void OnClick(Ref<HeartBox>) {}
+    /// A handler that has no use for the creature treats it as the chip that it is.
+    virtual void OnClick(Ref<Unicorn> unicorn);
 
     virtual void OnSwap(Ref<Slot>, Side) {}
     virtual void OnSwap(Ref<Chip>, Side) {}

@@ -3,6 +3,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/reflect/Describe.h"
+#include "match3/blockers/unicorns/Unicorn.h"
 #include "match3/board/art/ArtRootComponent.h"
 #include "match3/board/cells/Slot.h"
 #include "match3/board/cells/SlotForChip.h"
@@ -144,6 +145,8 @@ bool Chip::DoClick(IHandlerVisitor& visitor)
         visitor.OnClick(cap);
     else if (const Ref<Ground> ground = GetComponent<Ground>())
         visitor.OnClick(ground);
+    else if (const Ref<Unicorn> unicorn = GetComponent<Unicorn>())
+        visitor.OnClick(unicorn);
     else
         visitor.OnClick(Ref(this));
     return true;

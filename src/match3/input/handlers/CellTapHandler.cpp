@@ -27,6 +27,11 @@ void CellTapHandler::OnClick(Ref<Chip> element)
     TapCellOf(element);
 }
 
+void CellTapHandler::OnClick(Ref<Unicorn> element)
+{
+    TapCellOf(element->chip);
+}
+
 void CellTapHandler::OnClick(Ref<RiddleBox> element)
 {
     TapCellOf(element);

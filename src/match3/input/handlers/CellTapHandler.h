@@ -42,6 +42,7 @@ public:
     void OnClick(Ref<MultiBlockClearBox> element) override;
     void OnClick(Ref<MultiBlockIceSculpture> element) override;
     void OnClick(Ref<MultiBlockSafebox> element) override;
+    void OnClick(Ref<Unicorn> element) override;
 
 private:
     /// These ignore an element that has lost its cell.

@@ -219,6 +219,14 @@ void DefaultHandlerVisitor::OnClick(Ref<Lawnmower> element)
         Poke(*element);
 }
 
+void DefaultHandlerVisitor::OnClick(Ref<Unicorn> element)
+{
+    AudioAssistant::Shot("hatjump");
+    element->StartBodyGlow();
+    if (!PassOn(element))
+        Poke(*element);
+}
+
 void DefaultHandlerVisitor::OnClick(Ref<Nugget> element)
 {
     if (!PassOn(element))

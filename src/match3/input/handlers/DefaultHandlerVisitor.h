@@ -30,6 +30,7 @@ public:
     void OnClick(Ref<ColorBottle> element) override;
     void OnClick(Ref<Flowerbed> element) override;
     void OnClick(Ref<Lawnmower> element) override;
+    void OnClick(Ref<Unicorn> element) override;
     void OnClick(Ref<Nugget> element) override;
     void OnClick(Ref<MultiBlock> element) override;
     void OnClick(Ref<MultiBlockClearBox> element) override;

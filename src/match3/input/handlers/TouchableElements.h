@@ -10,6 +10,7 @@
 #include "match3/blockers/solid/Stone.h"
 #include "match3/blockers/throwers/Flowerbed.h"
 #include "match3/blockers/toys/ToyBox.h"
+#include "match3/blockers/unicorns/Unicorn.h"
 #include "match3/board/cells/Slot.h"
 #include "match3/board/chips/Chip.h"
 #include "match3/elements/bottles/ColorBottle.h"
