@@ -59,7 +59,7 @@ void BidirectionalDrill::UpdateBottle()
     GetComponent<ClipPlayer>()->Play("DrillCharge");
 }
 
-Routine BidirectionalDrill::GoOff()
+Routine BidirectionalDrill::DestroyLine()
 {
     Log("Activate!");
     const BusyHold hold{Busy::animate};

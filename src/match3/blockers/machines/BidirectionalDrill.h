@@ -24,7 +24,8 @@ public:
 private:
     void SetMoveDirection();
     void UpdateBottle() override;
-    Routine GoOff() override;
+    Routine GoOff() override { return DestroyLine(); }
+    Routine DestroyLine();
     Routine DirectionDestroy(MoveDirection direction, Ref<SceneObject> bit);
 
     MoveDirection _directDirection = MoveDirection::Left;

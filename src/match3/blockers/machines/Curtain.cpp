@@ -83,7 +83,7 @@ void Curtain::UpdateBottle()
     count_text->SetNumber(std::max(activateCount - _bottleCount, 0));
 }
 
-Routine Curtain::GoOff()
+Routine Curtain::OpenCurtain()
 {
     // It may win the level on its last move.
     const BusyHold hold{Busy::processing};

@@ -37,7 +37,8 @@ private:
     void SetBlockArea();
     void ResetBlockArea();
     void UpdateBottle() override;
-    Routine GoOff() override;
+    Routine GoOff() override { return OpenCurtain(); }
+    Routine OpenCurtain();
     void CollectCurtain();
 
     std::vector<ChipDefData> _defData;
