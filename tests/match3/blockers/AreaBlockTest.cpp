@@ -88,14 +88,16 @@ TEST_F(AreaBlockTest, SculptureReopensAMetGrassGoalWhichThenWinsTheLevel)
     gametool::Legend legend = Large(53, 1);
     legend['G'] = R"(grs="1")";
     legend['S'] = R"(stn="STONE_EMPTY" bx_lvl="1")";
-    Start("G..... ...... ...... A.S... ...... ......", legend,
-          GoalXml(ChipType::Grass, 1) + GoalXml(ChipType::MultiSlotIceSculpture, 1, 2));
+    Start("G..... ...... .G.... A.S... ...... ......", legend,
+          GoalXml(ChipType::Grass, 2) + GoalXml(ChipType::MultiSlotIceSculpture, 1, 2));
     SlotAt(0, 5)->GetGrass()->ProcessExplodeIn();
+    // Grass that is cut and still fading out counts as none, as it has been counted already.
+    SlotAt(1, 3)->GetGrass()->ProcessExplodeIn();
     Blast({{0, 2}});
     const TaskPtr goal = CollectLevelLogic::Current()->GetTask(ChipType::Grass);
     ASSERT_TRUE(RunUntil([] { return Collected(ChipType::MultiSlotIceSculpture) == 1; }));
     // Its own four cells, and the eight of the ring that exist less the stone's.
-    EXPECT_EQ(goal->Need(), 1 + 4 + 7);
+    EXPECT_EQ(goal->Need(), 2 + 4 + 7);
     EXPECT_FALSE(SessionAssistant::logic->IsFinished());
 
     for (int layer = 0; layer < 2; ++layer)
