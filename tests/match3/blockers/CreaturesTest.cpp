@@ -10,6 +10,7 @@
 #include "match3/elements/covers/MinionAbility.h"
 #include "match3/elements/ice/IceChestnutAbility.h"
 #include "match3/input/ControlAssistant.h"
+#include "match3/session/rules/CollectLevelLogic.h"
 
 using namespace Match3Engine;
 
@@ -115,6 +116,25 @@ TEST_F(CreaturesTest, GolemStaysWhenItsLandingIsTaken)
         EXPECT_EQ(ChipAt(0, 0), standing);
         EXPECT_TRUE(golem->chip->IsAtHolder());
     }
+}
+
+TEST_F(CreaturesTest, GolemLandsOnTheBottomRowWithoutAStoneAndGoesWhenNoGoalTakesIt)
+{
+    Start("..... ..... ..... .H...", {{'H', GolemHole}}, Climbers(Golems, 1, 1));
+    PlayTurn();
+    const Ref<StoneGolem> golem = At<StoneGolem>(1, 0);
+    ASSERT_TRUE(golem);
+    PlayTurn();
+    EXPECT_EQ(At<StoneGolem>(0, 0), golem);
+
+    // Without its goal the broken golem counts for nothing, and it must not hold up later turns.
+    CollectLevelLogic::Current()->RemoveTask(CollectLevelLogic::Current()->GetTask(ChipType::StoneGolem));
+    for (int hit = 0; hit < 3; ++hit) {
+        NewEvent();
+        Blast({{0, 0}});
+    }
+    ASSERT_TRUE(RunUntil([&] { return !golem; }));
+    PlayTurn();
 }
 
 TEST_F(CreaturesTest, AHitGhostRecoversForTwoTurnsBeforeItWanders)
