@@ -77,6 +77,8 @@ const Registered<ScriptCommand> commands{
     {"swap", "X,Y X,Y", "Drags from one cell to another; 0,0 is the lower left.", Swap},
     {"tap-cell", "X,Y", "Taps a cell.", [](Arguments& arguments) { TapCell(NextCell(arguments)); }},
     {"rest", "[SECONDS]", "Waits until the board rests.", Rest},
+    {"restart", "", "Builds the open level again in its scene, as a retry does, and waits until it takes input.",
+     [](Arguments&) { RestartLevel(); }},
     {"board", "", "Prints the board with its goals, moves and busy counters.",
      [](Arguments&) { fmt::print("{}", DescribeBoard()); }},
 };
