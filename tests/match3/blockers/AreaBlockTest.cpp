@@ -52,6 +52,20 @@ TEST_F(AreaBlockTest, HoneyOnOneCellShieldsAllOfThem)
     EXPECT_EQ(BlockAt(2, 2)->level, 3);
 }
 
+TEST_F(AreaBlockTest, ALargeBlockOverAnotherBlockIsLeftOut)
+{
+    gametool::Legend legend = Large(53, 3);
+    legend['B'] = R"(box="BOX_EMPTY" bx_lvl="2")";
+    Start("...... ...... ..A... ..B... ...... ......", legend);
+    const Ref<Block> box = BlockAt(2, 2);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(GridLevel(2, 2), 2);
+    for (const Position cell : {Position{2, 3}, Position{3, 3}, Position{3, 2}})
+        EXPECT_FALSE(BlockAt(cell.x, cell.y)) << cell.ToString();
+    Blast({{2, 2}});
+    EXPECT_EQ(GridLevel(2, 2), 1);
+}
+
 TEST_F(AreaBlockTest, RackGivesTheBottleOfTheFirstColourOfAnEventOrTheFirstOneToABlast)
 {
     Start(Picture2x2, Large(51, 9, R"(inbox="0,x,99,-1")"), GoalXml(ChipType::MultiBlockClearBox, 99));

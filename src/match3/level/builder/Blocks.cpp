@@ -7,6 +7,7 @@
 #include "match3/blockers/multicell/MultiBlockClearBox.h"
 #include "match3/blockers/multicell/MultiBlockIceSculpture.h"
 #include "match3/blockers/multicell/MultiBlockSafebox.h"
+#include "match3/blockers/shared/ChipDefData.h"
 #include "match3/blockers/solid/Stone.h"
 #include "match3/blockers/toys/ToyDuckBox.h"
 #include "match3/board/cells/SlotGravity.h"
@@ -105,6 +106,14 @@ const std::map<int, Ref<Block> (*)(const CellData&)> MultiBlockFactories{
     {ChipType::MultiSlotIceSculpture, GetNewMultiSlotIceSculpture},
     {ChipType::MultiSlotSafeBox, GetNewMultiSlotSafeBox},
 };
+
+/// True when no other block stands on any cell that a large block would cover.
+bool AreaIsFree(const Field& field, const Slot& anchor, int width, int height)
+{
+    return std::ranges::none_of(ChipDefData::CellsOf(anchor, width, height), [&](Ref<Slot> cell) {
+        return cell->GetBlock() || field.blocks(cell->x, cell->y) >= 1;
+    });
+}
 
 void Anchor(Ref<Block> block, Ref<Slot> slot, Vec3 offset = Vec3(0))
 {
@@ -228,6 +237,9 @@ void FieldAssistant::GenerateBlocks()
             PlaceBox(*field, at);
         } else if (!slot || (isMultiBlock && !FitsBoard(cell.width, cell.height))) {
             ReportBadData("a block has no cell or an impossible size", x, y);
+        } else if (isMultiBlock && !AreaIsFree(*field, *slot, cell.width, cell.height)) {
+            // Covering it would leave the other block out of reach, and its goal with it.
+            ReportBadData("a large block over another block", x, y);
         } else if (isMultiBlock) {
             const Ref<Block> block = MultiBlockFactories.at(cell.tile)(cell);
             Anchor(block, slot, Vec3(1, -1, 0) * (slotOffset / 2));
