@@ -156,14 +156,17 @@ TEST_F(CreaturesTest, AHitGhostRecoversForTwoTurnsBeforeItWanders)
 
 TEST_F(CreaturesTest, MapIsUncoveredWithItsLastGrassAndBlastsItsCells)
 {
-    Start("..... ..... ..... GB..G", {{'G', R"(grs="1")"}, {'B', R"(box="BOX_EMPTY" bx_lvl="2")"}},
-          R"(<Treasures><treasure x="0" y="0" type="2"><debrisID>38</debrisID></treasure></Treasures>)" +
+    // The upright map on the right lies partly over a hole.
+    Start("..... ..... ....# GB..G", {{'G', R"(grs="1")"}, {'B', R"(box="BOX_EMPTY" bx_lvl="2")"}},
+          R"(<Treasures><treasure x="0" y="0" type="2"><debrisID>38</debrisID></treasure>)"
+          R"(<treasure x="4" y="0" type="3"><debrisID>38</debrisID></treasure></Treasures>)" +
               GoalXml(ChipType::ChipPurple, 999));
     Blast({{4, 0}});
+    ASSERT_TRUE(RunUntil([] { return Collected(ChipType::TreasureMap) == 1; }));
     RunSeconds(1);
     EXPECT_TRUE(FieldAssistant::HasCachedItems<TreasureMap>());
     Blast({{0, 0}});
-    ASSERT_TRUE(RunUntil([] { return Collected(ChipType::TreasureMap) == 1; }));
+    ASSERT_TRUE(RunUntil([] { return Collected(ChipType::TreasureMap) == 2; }));
     EXPECT_EQ(GridLevel(1, 0), 1);
     EXPECT_EQ(Board().field->tmaps(1, 0), 0);
 }

@@ -41,18 +41,19 @@ Position MapExtent(int type)
     return type % 2 == 1 ? Position{size, 2 * size} : Position{2 * size, size};
 }
 
-/// Empty unless all of them exist.
+/// The cells of the map that exist, its corner first; empty when the corner is missing or the map runs off the
+/// board. A map may lie over holes.
 FieldAssistant::SlotList CellsUnder(const FieldAssistant& board, const HiddenFragment& fragment)
 {
-    FieldAssistant::SlotList covered;
     const Position extent = MapExtent(fragment.type);
-    for (int dx = 0; dx < extent.x; ++dx) {
-        for (int dy = 0; dy < extent.y; ++dy) {
-            covered.push_back(board.GetSlot(fragment.x + dx, fragment.y + dy));
-            if (!covered.back())
-                return {};
-        }
-    }
+    if (!board.GetSlot(fragment.x, fragment.y) || fragment.x + extent.x > FieldAssistant::Width() ||
+        fragment.y + extent.y > FieldAssistant::Height())
+        return {};
+    FieldAssistant::SlotList covered;
+    for (int dx = 0; dx < extent.x; ++dx)
+        for (int dy = 0; dy < extent.y; ++dy)
+            if (const Ref<Slot> slot = board.GetSlot(fragment.x + dx, fragment.y + dy))
+                covered.push_back(slot);
     return covered;
 }
 
@@ -144,20 +145,21 @@ void FieldAssistant::GenerateTreasureMaps()
             continue;
         }
 
-        const Ref<Slot> first = covered.front(), last = covered.back();
+        const Ref<Slot> first = covered.front();
+        const Position extent = MapExtent(fragment.type);
         const Ref<TreasureMap> map =
             Place<TreasureMap>(first, "TreasureMap", fmt::format("TreasureMap_{}", fragment.type));
         map->startX = first->x;
         map->startY = first->y;
-        map->endX = last->x;
-        map->endY = last->y;
+        map->endX = first->x + extent.x - 1;
+        map->endY = first->y + extent.y - 1;
         map->id = nextId++;
         map->type = fragment.type;
         map->size = fragment.type / 2;
         map->debrisID = fragment.type == 1 ? fragment.debrisID : int{ChipType::TreasureMap};
         if (fragment.type == 1)
             engine::Log("DebrisID = {}", fragment.debrisID);
-        map->Owner()->SetLocalPosition(Vec3(last->x - first->x, last->y - first->y, 0) / 2.f);
+        map->Owner()->SetLocalPosition(Vec3(extent.x - 1, extent.y - 1, 0) / 2.f);
         map->Owner()->SetLocalAngle(fragment.type % 2 == 0 ? 90 : 0);
 
         first->SetTreasureMap(map);
