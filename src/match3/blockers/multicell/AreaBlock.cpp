@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
 #include "match3/board/cells/Slot.h"
+#include "match3/board/cells/SlotGravity.h"
 #include "match3/elements/layers/HoneyAbility.h"
 #include "match3/level/FieldAssistant.h"
 #include "ui/animation/UIAnimationAssistant.h"
@@ -60,6 +61,7 @@ void AreaBlock::ResetBlockArea()
         saved.cell->SetBlock(nullptr);
     }
     SetLevelArea(level);
+    SlotGravity::Reshading();
 }
 
 void AreaBlock::Shake() const
