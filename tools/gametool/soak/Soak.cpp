@@ -14,6 +14,7 @@
 #include "gametool/Subcommand.h"
 #include "gametool/board/Board.h"
 #include "gametool/script/Driver.h"
+#include "gametool/soak/MutatedLevel.h"
 #include "gametool/soak/RandomLevel.h"
 #include "gametool/soak/RandomPlayer.h"
 
@@ -32,6 +33,8 @@ struct Options {
     bool restless = false;
     bool draw = false;
     bool leave = false;
+    /// Each file is spoilt a little, in another way for each seed.
+    bool mutated = false;
     double timeScale = 1;
     RandomPlayer::Mind mind = RandomPlayer::Mind::Chance;
 };
@@ -39,6 +42,8 @@ struct Options {
 /// Written by a run's process into memory that it shares with the tool.
 struct Result {
     Outcome outcome = Outcome::Stuck;
+    /// The loader refused the spoilt file, as it should.
+    bool rejected = false;
     std::uint64_t digest = 0;
     int turns = 0;
     int departures = 0;
@@ -48,9 +53,10 @@ struct Result {
 
 std::string CommandToRepeat(const Run& run, const Options& options)
 {
-    return fmt::format("gametool soak --seed {}{}{}{}{} {}", run.seed,
+    return fmt::format("gametool soak --seed {}{}{}{}{}{} {}", run.seed,
                        options.mind == RandomPlayer::Mind::Bot ? " --player bot" : "",
                        options.restless ? " --restless" : "", options.leave ? " --leave" : "",
+                       options.mutated ? " --mutated" : "",
                        options.timeScale != 1 ? fmt::format(" --time-scale {}", options.timeScale) : "",
                        run.file.empty() ? "--generated" : run.file);
 }
@@ -60,7 +66,15 @@ void Play(const Run& run, const Options& options, Result& result)
     const Sandbox sandbox(std::nullopt, run.seed);
     RandomPlayer player(run.seed, options.restless, options.mind);
     engine::Guarded([&] {
-        auto level = run.file.empty() ? RandomLevel(run.seed) : ReadLevel(run.file);
+        std::shared_ptr<Match3Engine::FieldData> spoilt;
+        if (options.mutated && !run.file.empty()) {
+            spoilt = MutatedLevel(run.file, run.seed);
+            if (!spoilt) {
+                result.rejected = true;
+                return;
+            }
+        }
+        auto level = spoilt ? *spoilt : run.file.empty() ? RandomLevel(run.seed) : ReadLevel(run.file);
         level.seed = run.seed;
         DrawEveryFrame(options.draw);
         OpenLevel(level);
@@ -135,10 +149,15 @@ void Summarise(const std::vector<Result>& results, Figures& figures)
     const auto count = [&](Outcome outcome) { return std::ranges::count(results, outcome, &Result::outcome); };
     fmt::print("boards={:016x} speed={:.0f}x blocked={}\n", total.digest,
                total.gameSeconds / std::max(total.processorSeconds, 1e-6), count(Outcome::Blocked));
+    const auto rejected = std::ranges::count(results, true, &Result::rejected);
+    if (rejected > 0)
+        figures.Set("rejected", rejected);
     figures.Set("runs", results.size());
     figures.Set("won", count(Outcome::Won));
     figures.Set("lost", count(Outcome::Lost) + count(Outcome::Blocked));
-    figures.Set("stuck", count(Outcome::Stuck));
+    figures.Set("stuck", std::ranges::count_if(results, [](const Result& result) {
+                    return result.outcome == Outcome::Stuck && !result.rejected;
+                }));
     if (total.departures > 0)
         figures.Set("left_mid_combo", total.departures);
 }
@@ -167,8 +186,12 @@ RandomPlayer::Mind ReadMind(Arguments& arguments)
 
 void Soak(Arguments& arguments, Figures& figures)
 {
-    const Options options{arguments.Flag("restless"), arguments.Flag("draw"), arguments.Flag("leave"),
-                          arguments.NumberOption("time-scale", 1), ReadMind(arguments)};
+    const Options options{arguments.Flag("restless"),
+                          arguments.Flag("draw"),
+                          arguments.Flag("leave"),
+                          arguments.Flag("mutated"),
+                          arguments.NumberOption("time-scale", 1),
+                          ReadMind(arguments)};
     const int seeds = static_cast<int>(arguments.NumberOption("seeds", 1));
     const auto jobs = static_cast<size_t>(std::max(1.0, arguments.NumberOption("jobs", 1)));
     const bool generated = arguments.Flag("generated");
@@ -190,10 +213,13 @@ void Soak(Arguments& arguments, Figures& figures)
 
 const Registered<Subcommand> subcommand{
     {"soak",
-     "[--seeds N] [--jobs N] [--player bot] [--generated] [--restless] [--leave] [--time-scale X] [--draw] FILE...",
+     "[--seeds N] [--jobs N] [--player bot] [--generated] [--restless] [--leave] [--mutated] [--time-scale X] [--draw] "
+     "FILE...",
      "Plays each level to its end with random legal moves, with N seeds from --seed on, and checks the board after "
      "every move. --generated adds a new plain level for each seed; --restless also taps and swipes while the board "
-     "moves; --leave restarts or leaves and reenters the level, now and then, a moment after a move with a special. "
+     "moves; --leave restarts or leaves and reenters the level, now and then, a moment after a move with a special; "
+     "--mutated spoils a few values, cells or lines of each file "
+     "first, in another way for each seed, and counts the files that the loader rejects. "
      "--player bot lets the bot choose, without grace moves, and prints each level's win rate. The digest of "
      "the boards tells whether two builds play alike.",
      Soak}};
