@@ -33,14 +33,22 @@ std::vector<std::pair<size_t, size_t>> Find(const std::string& text, const std::
     return spans;
 }
 
-void SpoilValue(std::string& text, RandomGenerator& random)
+/// The line and the attribute of a value, as "line 9, tile".
+std::string Context(const std::string& text, size_t start)
+{
+    const size_t name = text.find_last_of(' ', start);
+    return fmt::format("line {}, {}", std::ranges::count(text.substr(0, start), '\n') + 1,
+                       name == std::string::npos ? std::string() : text.substr(name + 1, start - name - 3));
+}
+
+std::string SpoilValue(std::string& text, RandomGenerator& random)
 {
     static const std::regex anyValue(R"re(="([^"]*)")re"), number(R"re(="(-?[0-9]+)")re");
     // Mostly a number out of range, which the loader takes and the board must cope with.
     const bool word = random.Range(0, 8) == 0;
     const auto values = Find(text, word ? anyValue : number);
     if (values.empty())
-        return;
+        return "nothing to spoil";
     const auto [start, length] = values[random.Range(0, static_cast<int>(values.size()))];
     std::string replacement = Pick(word ? SpoiltWords : SpoiltNumbers, random);
     // Now and then a number that belongs to another field, which is in range there but perhaps not here.
@@ -48,25 +56,33 @@ void SpoilValue(std::string& text, RandomGenerator& random)
         const auto [otherStart, otherLength] = values[random.Range(0, static_cast<int>(values.size()))];
         replacement = text.substr(otherStart, otherLength);
     }
+    std::string change =
+        fmt::format("{} \"{}\" -> \"{}\"", Context(text, start), text.substr(start, length), replacement);
     text.replace(start, length, replacement);
+    return change;
 }
 
-void DropOrDouble(std::string& text, RandomGenerator& random, const char* element)
+std::string DropOrDouble(std::string& text, RandomGenerator& random, const char* element)
 {
     const std::regex pattern(fmt::format(R"re((<{}[ >][^<]*(?:/>|>)))re", element));
     const auto found = Find(text, pattern);
     if (found.empty())
-        return;
+        return "nothing to drop";
     const auto [start, length] = found[random.Range(0, static_cast<int>(found.size()))];
-    if (random.Range(0, 2) == 0)
+    const bool drop = random.Range(0, 2) == 0;
+    std::string change = fmt::format("{} {} at line {}", drop ? "dropped" : "doubled", text.substr(start, length),
+                                     std::ranges::count(text.substr(0, start), '\n') + 1);
+    if (drop)
         text.erase(start, length);
     else
         text.insert(start, text.substr(start, length));
+    return change;
 }
 
 } // namespace
 
-std::shared_ptr<Match3Engine::FieldData> MutatedLevel(const std::string& path, int seed)
+std::shared_ptr<Match3Engine::FieldData> MutatedLevel(const std::string& path, int seed,
+                                                      std::vector<std::string>& changes)
 {
     const std::string file = engine::Files::Exists(path) ? path : engine::ProjectFolder() + "/" + path;
     std::optional<std::string> text = engine::Files::Read(file);
@@ -75,9 +91,9 @@ std::shared_ptr<Match3Engine::FieldData> MutatedLevel(const std::string& path, i
     RandomGenerator random(seed);
     for (int spoilt = random.Range(1, 5); spoilt > 0; --spoilt) {
         switch (random.Range(0, 10)) {
-        case 0: DropOrDouble(*text, random, "Cell"); break;
-        case 1: DropOrDouble(*text, random, "Line"); break;
-        default: SpoilValue(*text, random); break;
+        case 0: changes.push_back(DropOrDouble(*text, random, "Cell")); break;
+        case 1: changes.push_back(DropOrDouble(*text, random, "Line")); break;
+        default: changes.push_back(SpoilValue(*text, random)); break;
         }
     }
     return Match3Engine::LevelLoaderXML::TryParseLevel(*text, path);

@@ -65,10 +65,11 @@ void Play(const Run& run, const Options& options, Result& result)
 {
     const Sandbox sandbox(std::nullopt, run.seed);
     RandomPlayer player(run.seed, options.restless, options.mind);
+    std::vector<std::string> changes;
     engine::Guarded([&] {
         std::shared_ptr<Match3Engine::FieldData> spoilt;
         if (options.mutated && !run.file.empty()) {
-            spoilt = MutatedLevel(run.file, run.seed);
+            spoilt = MutatedLevel(run.file, run.seed, changes);
             if (!spoilt) {
                 result.rejected = true;
                 return;
@@ -98,7 +99,11 @@ void Play(const Run& run, const Options& options, Result& result)
     result.turns = player.Turns();
     result.departures = player.Departures();
     if (!engine::Errors().empty())
-        engine::Guarded([&] { fmt::print("moves:{}\n{}", player.Gestures(), DescribeBoard()); });
+        engine::Guarded([&] {
+            for (const std::string& change : changes)
+                fmt::print("spoilt: {}\n", change);
+            fmt::print("moves:{}\n{}", player.Gestures(), DescribeBoard());
+        });
 }
 
 pid_t Launch(const Run& run, const Options& options, Result& result)
