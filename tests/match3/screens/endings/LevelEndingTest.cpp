@@ -1,10 +1,13 @@
 #include "match3/screens/endings/LevelEnding.h"
 
+#include "analytics/Match3AnalyiticsController.h"
 #include "game/GameController.h"
 #include "gametool/script/Script.h"
 #include "match3/level/LevelLoadController.h"
 #include "match3/screens/endings/UILizardRunAwayWindow.h"
+#include "match3/screens/endings/UIOutOfMovesBombCountdownWindow.h"
 #include "match3/screens/endings/UIOutOfMovesWindow.h"
+#include "match3/screens/endings/UITimeUpWindow.h"
 #include "match3/screens/endings/UITryLevelAgainWindow.h"
 #include "player/ProgressData.h"
 #include "support/BoardTest.h"
@@ -60,6 +63,43 @@ TEST_F(LevelEndingTest, NothingIsTakenForADealWithoutMovesOrBeyondThePurse)
     }
 }
 
+TEST_F(LevelEndingTest, NoWindowSellsADealThatCannotLetTheLevelGoOn)
+{
+    // Without time a timed level stays over, and without countdown moves the bomb goes off at once.
+    Settings().failDeals = {{.price = 300, .time = 0, .moves = 0}};
+    Session().PauseSession();
+    const auto timeUp = Window<UITimeUpWindow>("TimeUp");
+    timeUp->SetData({}, 1)->OpenWindow();
+    Play("wait-for window TimeUp");
+    timeUp->ButtonPlayAction();
+    Play("wait 1\nexpect window TimeUp\nexpect owns 1000 coins");
+    timeUp->CloseWindow();
+
+    const auto bomb = Window<UIOutOfMovesBombCountdownWindow>("OutOfMovesBombCountdown");
+    bomb->SetData({}, 1, {})->OpenWindow();
+    Play("wait-for window OutOfMovesBombCountdown");
+    bomb->OnClickButtonContinueWGold();
+    Play("wait 1\nexpect window OutOfMovesBombCountdown\nexpect owns 1000 coins\nexpect moves 1");
+}
+
+TEST_F(LevelEndingTest, GivingUpTwiceTakesOneLife)
+{
+    Session().PauseSession();
+    const auto timeUp = Window<UITimeUpWindow>("TimeUp");
+    timeUp->SetData({}, 1)->OpenWindow();
+    Play("wait-for window TimeUp");
+    timeUp->ButtonCloseAction();
+    timeUp->ButtonCloseAction();
+    Play("wait-for window TryLevelAgain\nexpect owns 2 lives");
+
+    Play("tap TryLevelAgain/Play\nwait-for playable");
+    LetLizardEscape(0);
+    const auto lizard = Window<UILizardRunAwayWindow>("LizardRunAway");
+    lizard->ButtonCloseAction();
+    lizard->ButtonCloseAction();
+    Play("wait-for window TryLevelAgain\nexpect owns 1 lives");
+}
+
 TEST_F(LevelEndingTest, TheTutorialsMovesAreFree)
 {
     Window<UIOutOfMovesWindow>("OutOfMoves")->SetFUEMode(true);
@@ -112,6 +152,46 @@ TEST_F(LevelEndingTest, RetryingASideTrackKeepsTheMainProgress)
     Match3Engine::LevelLoadController::Match3Type = Match3Type::KT318;
     window->ButtonRetryAction();
     EXPECT_EQ(GameController::GetProgress().Match3Level, gametool::GuestLevelNumber);
+}
+
+TEST_F(LevelEndingTest, TryingAgainNamesTheLevelJustPlayed)
+{
+    GameController::GetProgress().Match3Level = 7;
+    RunOutOfMoves();
+    Play(R"(back
+            wait-for window TryLevelAgain
+            expect text 900 TryLevelAgain
+            tap TryLevelAgain/Play
+            wait-for playable
+            expect moves 1)");
+    EXPECT_EQ(GameController::GetProgress().Match3Level, gametool::GuestLevelNumber);
+}
+
+TEST_F(LevelEndingTest, ALaterOpeningForgetsTheGoalsAndTheReplayOfTheOneBefore)
+{
+    RunOutOfMoves();
+    Play("back\nwait-for window TryLevelAgain\nexpect text 3 TryLevelAgain/Goals");
+    const auto window = Window<UITryLevelAgainWindow>("TryLevelAgain");
+    window->CloseWindow();
+    Play("wait-for closed TryLevelAgain");
+    window->SetData(gametool::GuestLevelNumber, true);
+    window->OpenWindow();
+    Play("wait-for window TryLevelAgain\nexpect text 0 TryLevelAgain/Goals\nexpect not object "
+         "TryLevelAgain/BrokenHeart");
+    window->CloseWindow();
+    Play("wait-for closed TryLevelAgain");
+    window->SetData(gametool::GuestLevelNumber, false);
+    window->OpenWindow();
+    Play("wait-for window TryLevelAgain\nexpect object TryLevelAgain/BrokenHeart");
+}
+
+TEST_F(LevelEndingTest, TheCloseButtonOfTryAgainLeavesTheLevel)
+{
+    RunOutOfMoves();
+    Play("back\nwait-for window TryLevelAgain");
+    Match3AnalyiticsController::retries = 4;
+    Play("tap TryLevelAgain/Close\nwait-for closed TryLevelAgain");
+    EXPECT_EQ(Match3AnalyiticsController::retries, 0);
 }
 
 TEST_F(LevelEndingTest, TheLizardsLastDealServesEveryLaterFailureAndIsPaidOnce)
