@@ -26,8 +26,7 @@ ENGINE_TYPE(UIMovesDealWindow, UIFailWindow);
 void UIMovesDealWindow::Describe(TypeBuilder<UIMovesDealWindow>& type)
 {
     ENGINE_REQUIRED(type, DiffBgSp, contiuneWwatchTV, _countdownTimer);
-    ENGINE_FIELDS(type, DiffBgSprite, Boosters, Pluses, Bomb_Square, Bomb_Rainbow, Bomb_FishFly, WoodenSpoon,
-                  OvenMitten);
+    ENGINE_FIELDS(type, DiffBgSprite, Boosters, Pluses, Bomb_Square, Bomb_Rainbow, WoodenSpoon, OvenMitten);
     ENGINE_METHODS(type, ButtonCloseAction, ButtonAdvertisementActionCallback);
 }
 
@@ -45,15 +44,17 @@ void UIMovesDealWindow::ShowDeal(int failNumber)
 
 void UIMovesDealWindow::ShowBoosters()
 {
+    // Flying fish have no picture of their own: their slot keeps the one it had.
     const std::map<BoosterType, Asset<Sprite>> pictures{{BoosterType::Bomb_Square, Bomb_Square},
                                                         {BoosterType::Bomb_Rainbow, Bomb_Rainbow},
-                                                        {BoosterType::Bomb_FishFly, Bomb_FishFly},
+                                                        {BoosterType::Bomb_FishFly, {}},
                                                         {BoosterType::WoodenSpoon, WoodenSpoon},
                                                         {BoosterType::OvenMitten, OvenMitten}};
     for (size_t i = 0; i < Boosters.size(); ++i) {
         const bool used = i < _boostersData.size();
-        Boosters[i]->Owner()->SetActive(used);
-        Pluses.at(i)->SetActive(used);
+        const bool fish = used && _boostersData[i].first == BoosterType::Bomb_FishFly;
+        Boosters[i]->Owner()->SetActive(used && (ShowsEveryBooster() || !fish));
+        Pluses.at(i)->SetActive(used && ShowsEveryBooster());
         if (used)
             FillSlot(*Boosters[i], _boostersData[i].second, pictures.at(_boostersData[i].first));
     }

@@ -35,6 +35,8 @@ protected:
     virtual void GrantVideoReward() = 0;
     /// Names the window in the report of a missed purchase.
     virtual const char* ShopSource() const = 0;
+    /// Whether plus signs join the boosters, and flying fish have a slot of their own to show.
+    virtual bool ShowsEveryBooster() const { return false; }
 
     int hard = 0;
     std::vector<Ref<SceneObject>> Pluses;
@@ -52,5 +54,5 @@ private:
     /// The player has tried to buy without the coins, in this opening.
     bool BtnGoldsPressed = false;
     std::vector<Ref<UIBoosterInFail>> Boosters;
-    Asset<engine::Sprite> Bomb_Square, Bomb_Rainbow, Bomb_FishFly, WoodenSpoon, OvenMitten;
+    Asset<engine::Sprite> Bomb_Square, Bomb_Rainbow, WoodenSpoon, OvenMitten;
 };

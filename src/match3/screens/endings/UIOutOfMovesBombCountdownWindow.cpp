@@ -26,8 +26,8 @@ ENGINE_TYPE(UIOutOfMovesBombCountdownWindow, UIMovesDealWindow);
 
 void UIOutOfMovesBombCountdownWindow::Describe(TypeBuilder<UIOutOfMovesBombCountdownWindow>& type)
 {
-    ENGINE_REQUIRED(type, NpcContainer, DiffRibbonSp, DiffDotsSp, DiffStageSp, LocalizedTextStyleComponent_1,
-                    LocalizedTextStyleComponent_2);
+    ENGINE_REQUIRED(type, NpcContainer, BoostersPanel, DiffRibbonSp, DiffDotsSp, DiffStageSp,
+                    LocalizedTextStyleComponent_1, LocalizedTextStyleComponent_2);
     ENGINE_FIELDS(type, DiffRibbonSprite, DiffDotsSprite, DiffStageSprite, textStyleArr);
     ENGINE_METHODS(type, OnClickButtonContinueWGold, OnClickButtonClose);
 }
@@ -39,6 +39,9 @@ Ref<UIOutOfMovesBombCountdownWindow> UIOutOfMovesBombCountdownWindow::SetData(co
     _countdownTimer->SetActive(false);
     LevelEnding::ListGoals(TaskItemsContainer, TaskItemTemplate, progress);
     ShowDeal(failNumber);
+    // Shown afresh, the row lays out the slots that it holds now.
+    BoostersPanel->SetActive(false);
+    BoostersPanel->SetActive(true);
     DiffRibbonSp->SetSprite(DiffRibbonSprite.at(hard));
     DiffDotsSp->SetSprite(DiffDotsSprite.at(hard));
     DiffStageSp->SetSprite(DiffStageSprite.at(hard));

@@ -27,9 +27,10 @@ public:
 private:
     void GrantVideoReward() override;
     const char* ShopSource() const override { return "bomb_countdown"; }
+    bool ShowsEveryBooster() const override { return true; }
 
     Ref<Match3Engine::Chip> chipToExplode;
-    Ref<SceneObject> NpcContainer;
+    Ref<SceneObject> NpcContainer, BoostersPanel;
     Ref<engine::Image> DiffRibbonSp, DiffDotsSp, DiffStageSp;
     LevelEnding::Dress DiffRibbonSprite, DiffDotsSprite, DiffStageSprite;
     std::vector<Asset<TextStyleBase>> textStyleArr;

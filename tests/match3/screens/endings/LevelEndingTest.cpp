@@ -52,6 +52,23 @@ TEST_F(LevelEndingTest, ADealGivesItsBoosters)
             expect owns 1 OvenMitten)");
 }
 
+TEST_F(LevelEndingTest, OnlyTheBombDealShowsItsFlyingFishAndPlusSigns)
+{
+    Settings().failDeals = {{.Bomb_FishFlyCount = 2, .WoodenSpoonCount = 1, .price = 300, .moves = 4}};
+    RunOutOfMoves();
+    Play("expect object OutOfMoves/Slot1\nexpect not object OutOfMoves/Slot2\nexpect not object OutOfMoves/Plus1");
+    Window<UIOutOfMovesWindow>("OutOfMoves")->CloseWindow();
+    const auto bomb = Window<UIOutOfMovesBombCountdownWindow>("OutOfMovesBombCountdown");
+    bomb->SetData({}, 1, {})->OpenWindow();
+    Play(R"(wait-for window OutOfMovesBombCountdown
+            expect object OutOfMovesBombCountdown/Slot1
+            expect text 2 OutOfMovesBombCountdown/Slot2
+            expect object OutOfMovesBombCountdown/Plus1
+            expect object OutOfMovesBombCountdown/Slot2
+            expect object OutOfMovesBombCountdown/Plus2
+            expect not object OutOfMovesBombCountdown/Slot3)");
+}
+
 TEST_F(LevelEndingTest, NothingIsTakenForADealWithoutMovesOrBeyondThePurse)
 {
     Settings().failDeals = {{.price = 300, .moves = 0}, {.price = 300, .moves = 0}, {.price = 1001, .moves = 5}};
