@@ -28,7 +28,9 @@ void UILizardRunAwayWindow::Describe(TypeBuilder<UILizardRunAwayWindow>& type)
 Ref<UILizardRunAwayWindow> UILizardRunAwayWindow::SetData(const LevelEnding::Goals& progress, int failNumber)
 {
     LevelEnding::ListGoals(TaskItemsContainer, TaskItemTemplate, progress);
-    payButton->SetActive(ChooseDeal(GameController::Instance()->GameSettings()->lostLizardDeals, failNumber));
+    if (lostLizardDealPrices.empty())
+        lostLizardDealPrices = GameController::Instance()->GameSettings()->lostLizardDeals;
+    payButton->SetActive(ChooseDeal(lostLizardDealPrices, failNumber));
     CoinsCount->SetNumber(_actualDeal.price);
     SetTextColor();
     return this;

@@ -19,5 +19,7 @@ public:
 private:
     void SendToShop();
 
+    /// Read from the settings once they hold a table, and kept for the life of the window.
+    std::vector<Deal> lostLizardDealPrices;
     Ref<SceneObject> payButton, mask;
 };

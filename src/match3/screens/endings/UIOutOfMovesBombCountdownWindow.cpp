@@ -3,6 +3,8 @@
 #include "content/localization/styles/LocalizedTextStyleComponent.h"
 #include "content/localization/styles/TextStyleBase.h"
 #include "engine/reflect/Describe.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenPlayer.h"
 #include "engine/ui/Image.h"
 #include "match3/board/chips/Chip.h"
 #include "match3/screens/endings/VideoOffer.h"
@@ -17,6 +19,8 @@ using namespace Match3Engine;
 
 namespace {
 
+constexpr std::string_view ButtonCloseTween = "close";
+
 /// The deal's own moves go to the bomb.
 constexpr int LevelMovesOfDeal = 5;
 
@@ -28,7 +32,7 @@ void UIOutOfMovesBombCountdownWindow::Describe(TypeBuilder<UIOutOfMovesBombCount
 {
     ENGINE_REQUIRED(type, NpcContainer, BoostersPanel, DiffRibbonSp, DiffDotsSp, DiffStageSp,
                     LocalizedTextStyleComponent_1, LocalizedTextStyleComponent_2);
-    ENGINE_FIELDS(type, DiffRibbonSprite, DiffDotsSprite, DiffStageSprite, textStyleArr);
+    ENGINE_FIELDS(type, DiffRibbonSprite, DiffDotsSprite, DiffStageSprite, textStyleArr, buttonTweens);
     ENGINE_METHODS(type, OnClickButtonContinueWGold, OnClickButtonClose);
 }
 
@@ -54,6 +58,11 @@ Ref<UIOutOfMovesBombCountdownWindow> UIOutOfMovesBombCountdownWindow::SetData(co
 
 void UIOutOfMovesBombCountdownWindow::OpenWindow()
 {
+    // The buttons come back at full size after a give-up shrank them.
+    for (const Ref<SceneObject>& button : buttonTweens)
+        for (const Ref<TweenPlayer>& player : button->GetComponents<TweenPlayer>())
+            if (player->id == ButtonCloseTween)
+                player->GetTween().Rewind();
     UIMovesDealWindow::OpenWindow();
     GameController::Instance()->AttachNpcToContainer(NpcContainer, CharacterSkeletonPose::crying, 1);
     if (const auto helper = Character::Current())
@@ -106,5 +115,7 @@ void UIOutOfMovesBombCountdownWindow::ButtonCloseAction()
     chipToExplode->isFirstCountdownBomb = true;
     chipToExplode->DestroyChip();
     HUDController::Instance()->HideCoinPanel();
+    for (const Ref<SceneObject>& button : buttonTweens)
+        TweenPlayer::RestartAll(button, ButtonCloseTween);
     CloseWindow();
 }

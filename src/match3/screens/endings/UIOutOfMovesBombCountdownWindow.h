@@ -31,6 +31,8 @@ private:
 
     Ref<Match3Engine::Chip> chipToExplode;
     Ref<SceneObject> NpcContainer, BoostersPanel;
+    /// The buttons that play their "close" tweens as the bomb is let go.
+    std::vector<Ref<SceneObject>> buttonTweens;
     Ref<engine::Image> DiffRibbonSp, DiffDotsSp, DiffStageSp;
     LevelEnding::Dress DiffRibbonSprite, DiffDotsSprite, DiffStageSprite;
     std::vector<Asset<TextStyleBase>> textStyleArr;

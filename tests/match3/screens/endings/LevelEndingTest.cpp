@@ -214,6 +214,11 @@ TEST_F(LevelEndingTest, TheCloseButtonOfTryAgainLeavesTheLevel)
 TEST_F(LevelEndingTest, TheLizardsLastDealServesEveryLaterFailureAndIsPaidOnce)
 {
     Settings().lostLizardDeals = {{.price = 100}, {.price = 400}};
+    LetLizardEscape(0);
+    // The window keeps the table that it first read.
+    Settings().lostLizardDeals = {{.price = 900}};
+    Window<UILizardRunAwayWindow>("LizardRunAway")->CloseWindow();
+    Play("wait-for closed LizardRunAway");
     LetLizardEscape(7);
     Play(R"(back
             wait 1
