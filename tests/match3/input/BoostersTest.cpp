@@ -46,6 +46,16 @@ TEST_F(Boosters, TimedAndWonStartBoostersCostNoStock)
     Play("expect powerups 2\nexpect owns 2 Bomb_Square\nexpect owns 2 Bomb_Rainbow");
 }
 
+TEST_F(Boosters, AStartBoosterThatFindsNoCellCostsNoStock)
+{
+    // Special chips are never replaced, so a board of them leaves the chosen bomb nowhere to land.
+    Play("own 2 Bomb_Square");
+    Game().SelectBooster(BoosterType::Bomb_Square);
+    Start("-|-| |-|- -|-|");
+    Play("wait-for input-free\nexpect owns 2 Bomb_Square");
+    EXPECT_FALSE(Game().IsBoosterSelected(BoosterType::Bomb_Square));
+}
+
 TEST_F(Boosters, LateStartBoostersWaitForMovesThatThePlayerCanMake)
 {
     Play("own 1 Bomb_Rainbow");
