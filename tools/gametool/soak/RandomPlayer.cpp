@@ -24,6 +24,8 @@ constexpr int MaxTurns = 500;
 /// Longer than the rest that precedes a shuffle.
 constexpr double ShufflePatience = 3;
 constexpr double PartyTimeout = 300;
+/// As long as a turn may go on while the board keeps moving.
+constexpr double LongestChain = 1200;
 /// From the start of the settlement until its window is open.
 constexpr double SettlementSeconds = 6;
 
@@ -73,7 +75,20 @@ void RandomPlayer::AwaitTurn()
         quietFrames = isPlayersTurn() ? quietFrames + 1 : 0;
         return Ending() || (quietFrames >= QuietFrames && quietFrames * engine::Time::Delta() > QuietSeconds);
     };
-    if (!WaitUntil(hasRested, RestTimeout))
+    // A long chain is no hang: a sweep over a board full of rainbows and splashes sets them off one by one, each
+    // once the board has settled from the one before, for a minute or more. A hung board's counters stand still.
+    std::string counters = RaisedCounters();
+    int stillFrames = 0;
+    const auto hasStalled = [&] {
+        std::string now = RaisedCounters();
+        stillFrames = now == counters ? stillFrames + 1 : 0;
+        counters = std::move(now);
+        return stillFrames * engine::Time::FrameSeconds > RestTimeout;
+    };
+    bool stalled = false;
+    if (!WaitUntil([&] { return hasRested() || (stalled = hasStalled()); }, LongestChain))
+        throw Failure("the board keeps moving for {} seconds", LongestChain);
+    if (stalled)
         throw Failure("the board does not come to rest{}", ControlAssistant::IsLocked() ? "; input is locked" : "");
 }
 
