@@ -162,7 +162,13 @@ void HUDController::SetLevelNum(int levelNum)
 void HUDController::SetDiffIcon()
 {
     const int difficulty = CurrentDifficulty();
-    for (const auto& [id, need] : LevelLoadController::GetLevelTasks(LevelLoadController::GetCurrentLevelNum())) {
+    // The level on the board is not always the numbered one of the main track: a side track, or a
+    // level read from a file, has goals of its own.
+    const auto& played = LevelLoadController::intialFieldDataFromLevelXML;
+    const LevelLoadController::LevelTasks tasks =
+        played ? LevelLoadController::GetLevelTasks(*played)
+               : LevelLoadController::GetLevelTasks(LevelLoadController::GetCurrentLevelNum());
+    for (const auto& [id, need] : tasks) {
         if (const auto slot = ProgressPanel->GetSlot(id)) {
             slot->SetTaskPanelFontDiff(difficulty);
             slot->SetIcon(id);

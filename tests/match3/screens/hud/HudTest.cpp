@@ -46,6 +46,17 @@ TEST_F(HudTest, TheGoalTableTakesInTheRowsOfEveryFeature)
     EXPECT_FALSE(table->GetIconByID(778));
 }
 
+TEST_F(HudTest, TheGoalPanelCountsTheGoalsOfTheLevelOnTheBoard)
+{
+    // Beyond the main track's last level, whose goals share these ids with other counts.
+    for (const auto& [id, need] : {std::pair<int, int>{ChipType::Grass, 16}, {5, 7}}) {
+        Start("gybg ppbp gbyg", {}, GoalXml(id, need));
+        const auto slot = HUDController::GetCollectPanelSlotInfo(id);
+        ASSERT_TRUE(slot) << id;
+        EXPECT_EQ(slot->Count, need) << id;
+    }
+}
+
 TEST_F(HudTest, TheHelperFeelsWithTheLevelAndHintsUntilTheBoardChanges)
 {
     Start("gbypg yp*|y bygpb rrbrg");
