@@ -12,6 +12,8 @@
 #include "gametool/board/Board.h"
 #include "gametool/script/Driver.h"
 #include "gametool/soak/RandomPlayer.h"
+#include "ui/windows/UIBaseWindow.h"
+#include "ui/windows/UIMainController.h"
 
 namespace gametool {
 namespace {
@@ -32,6 +34,16 @@ long ResidentMegabytes()
     return pages * sysconf(_SC_PAGESIZE) >> 20;
 }
 
+/// A won level leaves its window open, and the windows stay across scenes: over the next board it would take the
+/// bot's swipes, and its buttons would leave that level for the town. A player closes it before playing on.
+void CloseEnding()
+{
+    const auto windows = UIMainController::Instance();
+    if (const Ref<UIBaseWindow> window = windows ? windows->GetWindow("LevelComplete") : nullptr;
+        window && window->IsWindowVisible())
+        window->CloseWindow();
+}
+
 /// Opens the n-th level of the cycle and lets the bot play it, with the frames of play wrapped.
 void Play(int n, const std::function<void(const std::function<void()>&)>& wrapper)
 {
@@ -39,6 +51,7 @@ void Play(int n, const std::function<void(const std::function<void()>&)>& wrappe
     WrapFrames(wrapper);
     RandomPlayer(n + 1, false, RandomPlayer::Mind::Bot).Play();
     WrapFrames({});
+    CloseEnding();
 }
 
 void Bench(Arguments& arguments, Figures& figures)
