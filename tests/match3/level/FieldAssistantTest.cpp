@@ -8,6 +8,7 @@
 #include "match3/elements/chips/SimpleChip.h"
 #include "match3/elements/covers/Lock.h"
 #include "match3/elements/covers/Shell.h"
+#include "match3/elements/items/Cap.h"
 #include "match3/level/LevelLoadController.h"
 #include "support/BoardTest.h"
 
@@ -84,6 +85,28 @@ TEST_F(FieldAssistantTest, SkipsWhatCannotBePlaced)
     EXPECT_THAT(Picture(), testing::EndsWith(" by#%"));
     EXPECT_EQ(SlotAt(3, 0)->GetBlock()->Name(), "Nugget_3x0");
     EXPECT_FALSE(Board().GetTreasureMap(3, 1));
+}
+
+TEST_F(FieldAssistantTest, ACapThatGrantsImpossibleMovesGrantsNone)
+{
+    std::vector<std::string> warnings;
+    engine::SetLogEnabled(true);
+    engine::SetLogEchoed(false);
+    const int listener = engine::AddLogListener([&](engine::LogLevel, const std::string& line) {
+        if (line.find("Bad field data") != std::string::npos)
+            warnings.push_back(line);
+    });
+    Rebuild("ABCD", {{'A', R"(tile="8" c_fm="99")"},
+                     {'B', R"(tile="8" c_fm="100")"},
+                     {'C', R"(tile="8" c_fm="99999")"},
+                     {'D', R"(tile="8" c_fm="-3")"}});
+    engine::RemoveLogListener(listener);
+    engine::SetLogEnabled(false);
+    const auto moves = [](int x) { return ChipAt(x, 0)->GetComponent<Cap>()->MovesCount; };
+    EXPECT_EQ(moves(0), 99);
+    for (int x : {1, 2, 3})
+        EXPECT_EQ(moves(x), 0) << x;
+    EXPECT_EQ(warnings.size(), 3u);
 }
 
 TEST_F(FieldAssistantTest, FactoriesGiveWhatWasAskedFor)

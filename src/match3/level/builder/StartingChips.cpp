@@ -19,6 +19,8 @@ constexpr int RainbowPower = 5;
 constexpr int SplashPower = 6;
 /// The starting chips fly from here to their cells.
 constexpr Vec3 Source{0, 1, 0};
+/// A cap grants its moves one at a time, so a larger gift would hold up the end of the level for minutes.
+constexpr int MaxCapMoves = 99;
 
 bool IsSolidBox(const CellData& cell)
 {
@@ -98,6 +100,14 @@ private:
         return 0;
     }
 
+    int PresetCapMoves() const
+    {
+        if (cell.countFreeMoves >= 0 && cell.countFreeMoves <= MaxCapMoves)
+            return cell.countFreeMoves;
+        ReportBadData("a cap grants an impossible number of moves", x, y);
+        return 0;
+    }
+
     bool IsBornLater() const
     {
         const auto& climbers = board.fieldData->climberSettings;
@@ -159,7 +169,7 @@ private:
         switch (id) {
         case ChipType::Pebble: return board.GetNewPebble(x, y, Source, lock, shell);
         case ChipType::Lamp: return board.GetNewLamp(x, y, Source, lock);
-        case ChipType::Cap: return board.GetNewCap(x, y, Source, cell.countFreeMoves, lock, shell);
+        case ChipType::Cap: return board.GetNewCap(x, y, Source, PresetCapMoves(), lock, shell);
         case ChipType::Firework:
             if (!cell.helpBonusColor)
                 ReportBadData("a firework has no colour", x, y);
