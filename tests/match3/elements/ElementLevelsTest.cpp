@@ -20,5 +20,6 @@ TEST_P(ElementLevelsTest, IsPlayedToAWin)
 INSTANTIATE_TEST_SUITE_P(, ElementLevelsTest,
                          testing::Values("bubble_machines", "caps", "color_bottles", "crates", "grass", "ground", "gum",
                                          "honey", "jam", "jam_rolls", "joy_eggs", "lamps", "lawnmowers", "locks",
-                                         "mailboxes", "milkshakes", "placeholders", "shells", "soda", "walls_and_water"),
+                                         "mailboxes", "milkshakes", "placeholders", "shells", "soda",
+                                         "walls_and_water"),
                          [](const auto& level) { return level.param; });
