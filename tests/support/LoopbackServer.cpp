@@ -113,6 +113,21 @@ void LoopbackServer::Resume()
     implementation->Resume();
 }
 
+LoopbackServer::Response LoopbackServer::Relay(const Request& request, const std::string& baseUrl)
+{
+    httplib::Client client(baseUrl.substr(0, baseUrl.find('/', baseUrl.find("//") + 2)));
+    httplib::Headers headers;
+    for (const auto& [name, value] : request.headers)
+        if (name != "host" && name != "content-length")
+            headers.emplace(name, value);
+    const std::string type = request.Header("Content-Type").value_or("application/json");
+    const httplib::Result answer = request.method == "POST" ? client.Post(request.path, headers, request.body, type)
+                                                            : client.Get(request.path, headers);
+    if (!answer)
+        return {"", 502};
+    return {answer->body, answer->status};
+}
+
 std::vector<LoopbackServer::Request> LoopbackServer::Requests(const std::string& path) const
 {
     const std::lock_guard lock(implementation->mutex);

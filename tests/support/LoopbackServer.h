@@ -54,6 +54,10 @@ public:
     /// Lets stalled answers go on, now and from now on.
     void Resume();
 
+    /// Passes a request on to the server at `baseUrl` ("http://host:port/") and hands back its answer, for a server
+    /// that stands in front of a real one. One that cannot be reached answers 502.
+    static Response Relay(const Request& request, const std::string& baseUrl);
+
     /// What has arrived so far, in order: for one path, or for all.
     std::vector<Request> Requests(const std::string& path = "") const;
 
