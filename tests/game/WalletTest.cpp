@@ -65,16 +65,18 @@ TEST_F(WalletTest, TheCoinsSpentAreCountedUntilTheDayChanges)
 
 TEST_F(WalletTest, BoughtBoostersSurviveARestartEvenFromInsideALevel)
 {
-    const int coins = Game().GetCoins();
     const int price = Game().BoostersSettings()->GetBoosterPrice(BoosterType::WoodenSpoon);
+    ASSERT_GT(Game().BoostersSettings()->GetBoosterPrice(BoosterType::PastryBag), price);
+    Game().SetCurrency(price, SoftCurrencyType::Coins);
     SceneLoader::Instance()->CurrentSceneName = "Match3Scene";
     EXPECT_FALSE(Game().UseBooster(BoosterType::WoodenSpoon));
-    EXPECT_FALSE(Game().TryBuy3Boosters(BoosterType::BonusTime, true));
+    EXPECT_FALSE(Game().TryBuy3Boosters(BoosterType::PastryBag, true));
     ASSERT_TRUE(Game().TryBuy3Boosters(BoosterType::WoodenSpoon, true));
 
     Restart();
     EXPECT_EQ(Game().GetBoosterCount(BoosterType::WoodenSpoon), 3);
-    EXPECT_EQ(Game().GetCoins(), coins - price);
+    EXPECT_EQ(Game().GetBoosterCount(BoosterType::PastryBag), 0);
+    EXPECT_EQ(Game().GetCoins(), 0);
 }
 
 TEST_F(WalletTest, TheGiftOfANewBoosterIsSavedAndPaidOnce)

@@ -145,7 +145,12 @@ TEST_F(RewardsTest, EveryOfferedBoosterHasAPriceAndAnIcon)
     EXPECT_EQ(offer->boosterCount, 3);
     EXPECT_FALSE(Game().LevelBoosterSettings()->GetElement("", 31));
     EXPECT_EQ(ResourceManager::GetBoosterSettings(), Game().BoostersSettings());
-    for (const BoosterItem& item : Game().BoostersSettings()->boosterItems) {
+    // Every kind is listed once, in the order of the kinds.
+    const auto& items = Game().BoostersSettings()->boosterItems;
+    ASSERT_EQ(items.size(), std::size_t{BoosterTypeCount});
+    for (int index = 0; index < BoosterTypeCount; ++index) {
+        const BoosterItem& item = items[index];
+        EXPECT_EQ(static_cast<int>(item.type), index);
         EXPECT_EQ(item.Price(99), item.price.back());
         EXPECT_TRUE(ResourceManager::GetAssetByReference<SceneObject>(item.prefabReference));
     }

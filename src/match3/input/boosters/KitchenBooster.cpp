@@ -67,9 +67,9 @@ bool KitchenBooster::CoolDown() const
     return entry != _coolDownList.end() && Time::UnscaledNow() <= entry->second;
 }
 
-void KitchenBooster::SetCoolDown(float seconds)
+void KitchenBooster::SetCoolDown(float coolDownSec)
 {
-    _coolDownList[type] = Time::UnscaledNow() + seconds;
+    _coolDownList[type] = Time::UnscaledNow() + coolDownSec;
 }
 
 void KitchenBooster::RemoveEmote(Ref<Slot> slot)

@@ -38,7 +38,7 @@ protected:
     /// Whether the booster may go off on that cell now; if so the tutorial hears of it. Takes a copy of the callback,
     /// which clears itself.
     bool Admit(Ref<Slot> slot, bool suitable, SlotCallback tutorial) const;
-    void SetCoolDown(float seconds);
+    void SetCoolDown(float coolDownSec);
     static void RemoveEmote(Ref<Slot> slot);
     /// Makes a board item that leaves with the cell that hosts the routine.
     static Ref<SceneObject> Bring(const std::string& item, Ref<Slot> host, Vec3 position);
