@@ -7,10 +7,11 @@
 #include "match3/screens/helper/Character.h"
 #include "match3/screens/hud/HUDController.h"
 #include "match3/session/AnimationAssistant.h"
+#include "match3/session/rules/LevelLogic.h"
 #include "match3/specials/chips/Bomb.h"
 #include "match3/tutorial/FUEController.h"
 #include "match3/tutorial/FUESettings.h"
-#include "match3/tutorial/actions/FUEMatchSlotsAction.h"
+#include "match3/tutorial/actions/FUEBoosterUseActions.h"
 #include "match3/tutorial/window/UIMatch3FUEWindow.h"
 #include "player/StorageController.h"
 #include "player/save/SaveUserData.h"
@@ -66,6 +67,20 @@ protected:
 
     int lessons = 0;
     bool ended = false;
+
+    /// A swap of the lit cell with a neighbour that the step does not let the player touch.
+    static std::optional<std::string> ForbiddenSwap(const FUEAction& step)
+    {
+        const auto* data = dynamic_cast<const FUESlotStepData*>(&step.GetActionData());
+        if (!data || dynamic_cast<const FUEArmedBoosterAction*>(&step))
+            return {};
+        for (const Vec2& offset : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+            const Vec2 other = data->centerSlot + offset;
+            if (std::ranges::count(data->availSlots, other) == 0 && SlotAt(int(other.x), int(other.y)))
+                return fmt::format("swap {},{} {},{}", data->centerSlot.x, data->centerSlot.y, other.x, other.y);
+        }
+        return {};
+    }
 };
 
 struct Lesson {
@@ -74,15 +89,21 @@ struct Lesson {
     std::vector<std::string> gestures;
     int movesSpent = 0;
     std::optional<BoosterType> booster;
+    /// When the player has run out of moves and been given more.
+    std::optional<int> movesAtEnd;
 };
 
 constexpr char Anywhere[] = "tap 50%,60%";
 /// Stands for a tap on the button of the lesson's booster.
 constexpr char Arm[] = "arm";
+/// The level takes the player's last move, and the lesson lights the play button of the offer.
+constexpr char RunOut[] = "run out";
+/// What the out-of-moves window gives.
+constexpr int DealMoves = 5;
 
 const Lesson Lessons[] = {
     {1, {"swap 3,5 3,4", "swap 4,2 3,2", Anywhere}, 2},
-    {2, {"swap 3,4 3,3", "tap-cell 3,3", "tap Speech/OK"}, 2},
+    {2, {"swap 3,4 3,3", "tap-cell 3,3", "tap Speech/OK", RunOut}, 2, {}, DealMoves},
     {3, {"swap 5,3 4,3", "tap-cell 4,3"}, 2},
     {4, {"swap 2,3 3,3", "tap-cell 3,3"}, 2},
     {5, {"swap 4,4 4,3", "swap 4,3 4,4"}, 2},
@@ -114,17 +135,38 @@ TEST_P(LessonTest, ItIsPlayedByTouchAndHandsTheLevelOver)
     ASSERT_EQ(FUESettings::Load()->settings.size(), std::size(Lessons));
     gametool::OpenLesson(lesson.level);
     const int moves = MovesLeft();
+    const int coins = StorageController::Instance()->Progress().Coins();
+    const int lives = GameController::Instance()->GetHearts();
     int stock = 0;
     Asset<FUEAction> played;
     for (const std::string& gesture : lesson.gestures) {
         SCOPED_TRACE(gesture + "\n" + gametool::DescribeBoard());
+        if (gesture == RunOut) {
+            ASSERT_TRUE(gametool::WaitUntil([&] { return Match3Engine::FUEController::actionCurrent != played; }, 10));
+            Rest();
+            EXPECT_FALSE(Window()->IsWindowVisible()) << "the lesson waits for the offer";
+            Match3Engine::SessionAssistant::logic->ForceFail();
+        }
         ASSERT_TRUE(gametool::WaitUntil(
             [&] { return Match3Engine::FUEController::actionCurrent != played && Window()->IsWindowVisible(); }, 10));
         played = Match3Engine::FUEController::actionCurrent;
         gametool::Wait(1.1);
-        EXPECT_GT(Window()->root->ChildCount(), 0) << "nothing is pointed at";
+        const auto* pointers = dynamic_cast<const FUEWithAdditionalItemsStepData*>(&played->GetActionData());
+        if (pointers && !pointers->additionalItems.empty())
+            EXPECT_GT(Window()->root->ChildCount(), 0) << "nothing is pointed at";
+        else
+            EXPECT_TRUE(Window()->dir->IsActive());
         Play("expect not overflow\nexpect not raw-key");
-        if (gesture == Arm) {
+        if (const auto forbidden = ForbiddenSwap(*played)) {
+            const std::string board = Picture();
+            const int movesBefore = MovesLeft();
+            Play(*forbidden + "\nwait 1");
+            EXPECT_EQ(Picture(), board) << *forbidden;
+            EXPECT_EQ(MovesLeft(), movesBefore);
+        }
+        if (gesture == RunOut) {
+            Play("tap OutOfMoves/Buy\ntap OutOfMoves/Buy\nwait-for closed OutOfMoves");
+        } else if (gesture == Arm) {
             stock = GameController::Instance()->GetBoosterCount(*lesson.booster);
             const auto button =
                 HUDController::Instance()->boosterButtons.at(int(*lesson.booster) - int(BoosterType::WoodenSpoon));
@@ -136,7 +178,9 @@ TEST_P(LessonTest, ItIsPlayedByTouchAndHandsTheLevelOver)
     gametool::Wait(3);
     Rest();
     ExpectFreePlay();
-    EXPECT_EQ(MovesLeft(), moves - lesson.movesSpent);
+    EXPECT_EQ(MovesLeft(), lesson.movesAtEnd.value_or(moves - lesson.movesSpent));
+    EXPECT_EQ(StorageController::Instance()->Progress().Coins(), coins);
+    EXPECT_EQ(GameController::Instance()->GetHearts(), lives);
     if (lesson.booster) {
         EXPECT_EQ(GameController::Instance()->GetBoosterCount(*lesson.booster), stock - 1);
         // A booster lesson is recorded with the next move.
@@ -215,6 +259,19 @@ TEST_F(TutorialTest, TheExtraMovesOfALessonAreFree)
     ExpectEnd();
     EXPECT_GT(MovesLeft(), 0);
     EXPECT_EQ(StorageController::Instance()->Progress().Coins(), coins);
+}
+
+TEST_F(TutorialTest, FreeMovesThatWereDeclinedAreNotFreeOnTheNextBoard)
+{
+    Start("gybg ppbp gbyg", {}, MovesXml(1));
+    Teach("FUERefillMovesAction");
+    Play("swap 3,1 2,1\nwait-for window Match3FUE\ntap OutOfMoves/Close\nwait-for closed OutOfMoves");
+
+    Start("gybg ppbp gbyg", {}, MovesXml(1));
+    const int coins = StorageController::Instance()->Progress().Coins();
+    Play("swap 3,1 2,1\nwait-for window OutOfMoves\nwait 1\ntap OutOfMoves/Buy\nwait-for closed OutOfMoves\nrest");
+    EXPECT_GT(MovesLeft(), 0);
+    EXPECT_LT(StorageController::Instance()->Progress().Coins(), coins);
 }
 
 } // namespace

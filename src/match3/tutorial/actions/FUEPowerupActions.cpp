@@ -88,7 +88,7 @@ Routine FUEFindBombAction::PlayAction()
     // Both at once: a cascade may set the bomb off before the board is still.
     co_await Until([this] {
         return CellOf(GetPumpkinPowerup()) && SessionAssistant::main->CanIWait() &&
-               SessionAssistant::main->CanIFinish();
+               SessionAssistant::main->CanIFinish() && !inTask;
     });
     inTask = true;
     SetAllColliders(false);
@@ -155,11 +155,15 @@ Routine FUEUseEnergyAction::PlayAction()
     if (!nearSlot)
         co_return;
     HUDController::DisableButtons(true);
+    centerSlot.SetTouchable(false);
+    nearSlot.SetTouchable(false);
+    const Vec2 center(centerSlot.SlotPosition());
     FUEMaskProperties shape = data.maskProperties;
     if (side == Side::Bottom)
         shape.mirrorY = true;
+    co_await BoardAtRest();
     ShowText(PopupPlace());
-    CloseInOn(Vec2(centerSlot.SlotPosition()), shape);
+    CloseInOn(center, shape);
     ShowAdditionalItems();
     centerSlot.SetTouchable(true);
     nearSlot.SetTouchable(true);

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/ui/RectTransform.h"
+#include "match3/level/FieldCamera.h"
 #include "match3/screens/hud/HUDController.h"
 #include "match3/tutorial/window/AdditionalItem.h"
 #include "match3/tutorial/window/UIMatch3FUEWindow.h"
@@ -38,7 +39,7 @@ void FUEShowItemsAction::ShowAdditionalItems()
     for (const Vec2& point : data.GetPositions()) {
         const Ref<AdditionalItem> item = data.additionalItems.front()->CreateItem(Window().root);
         additionalItems.push_back(item);
-        item->PlaceAt(point);
+        item->PlaceAt(Vec2(FieldCamera::WorldToScreenPoint(Vec3(point, 0))));
         item->Owner()->SetLocalEuler(data.arrowRotation);
         item->rectTransform().SetPivot(data.arrowPivot);
     }

@@ -10,6 +10,7 @@
 #include "match3/elements/covers/Shell.h"
 #include "match3/elements/lawnmower/Lawnmower.h"
 #include "match3/level/FieldAssistant.h"
+#include "match3/level/FieldCamera.h"
 
 using namespace engine;
 
@@ -46,12 +47,27 @@ ENGINE_TYPE(FUESearchWallsStepData, FUESearchStepData);
 
 void FUESearchStepData::Describe(TypeBuilder<FUESearchStepData>& type)
 {
-    ENGINE_FIELDS(type, arrowPivot, arrowRotation);
+    ENGINE_FIELDS(type, arrowPivot, arrowRotation, positions);
+}
+
+std::vector<Vec2> FUESearchStepData::GetPositions() const
+{
+    std::vector<Vec2> points;
+    points.reserve(positions.size());
+    for (const Vec2& point : positions)
+        points.emplace_back(FieldCamera::ScreenToWorldPoint(Vec3(point, 0)));
+    return points;
+}
+
+std::vector<Vec2> FUESearchStepData::Found(std::vector<Vec2> points) const
+{
+    positions = std::move(points);
+    return FUESearchStepData::GetPositions();
 }
 
 std::vector<Vec2> FUESearchBushesStepData::GetPositions() const
 {
-    return CellsWithBlock<Nugget>();
+    return Found(CellsWithBlock<Nugget>());
 }
 
 void FUESearchByChipStepData::Describe(TypeBuilder<FUESearchByChipStepData>& type)
@@ -65,12 +81,12 @@ std::vector<Vec2> FUESearchByChipStepData::GetPositions() const
     for (const Ref<Chip>& chip : FieldAssistant::main->allChips)
         if (chip && chip->id == idChip)
             points.emplace_back(chip->WorldPosition());
-    return points;
+    return Found(std::move(points));
 }
 
 std::vector<Vec2> FUESearchColorBottleStepData::GetPositions() const
 {
-    return CellsWithBlock<ColorBottle>();
+    return Found(CellsWithBlock<ColorBottle>());
 }
 
 void FUESearchItemsImmovableStepData::Describe(TypeBuilder<FUESearchItemsImmovableStepData>& type)
@@ -85,12 +101,12 @@ std::vector<Vec2> FUESearchItemsImmovableStepData::GetPositions() const
         if (const Vec2 point(layer->WorldPosition());
             layer->id == immovableId && std::ranges::count(points, point) == 0)
             points.push_back(point);
-    return points;
+    return Found(std::move(points));
 }
 
 std::vector<Vec2> FUESearchLawnmoverStepData::GetPositions() const
 {
-    return CellsWithBlock<Lawnmower>();
+    return Found(CellsWithBlock<Lawnmower>());
 }
 
 void FUESearchPortalsStepData::Describe(TypeBuilder<FUESearchPortalsStepData>& type)
@@ -100,7 +116,8 @@ void FUESearchPortalsStepData::Describe(TypeBuilder<FUESearchPortalsStepData>& t
 
 std::vector<Vec2> FUESearchPortalsStepData::GetPositions() const
 {
-    return CellsWhere([this](const Slot& slot) { return slot.GetPortal() && slot.GetPortal()->isInput == isInput; });
+    return Found(
+        CellsWhere([this](const Slot& slot) { return slot.GetPortal() && slot.GetPortal()->isInput == isInput; }));
 }
 
 void FUESearchShellStepData::Describe(TypeBuilder<FUESearchShellStepData>& type)
@@ -110,12 +127,12 @@ void FUESearchShellStepData::Describe(TypeBuilder<FUESearchShellStepData>& type)
 
 std::vector<Vec2> FUESearchShellStepData::GetPositions() const
 {
-    return CellsWhere([this](const Slot& slot) { return slot.GetShell() && slot.GetShell()->power == power; });
+    return Found(CellsWhere([this](const Slot& slot) { return slot.GetShell() && slot.GetShell()->power == power; }));
 }
 
 std::vector<Vec2> FUESearchStonesStepData::GetPositions() const
 {
-    return CellsWithBlock<Stone>();
+    return Found(CellsWithBlock<Stone>());
 }
 
 void FUESearchWallsStepData::Describe(TypeBuilder<FUESearchWallsStepData>& type)
@@ -125,10 +142,10 @@ void FUESearchWallsStepData::Describe(TypeBuilder<FUESearchWallsStepData>& type)
 
 std::vector<Vec2> FUESearchWallsStepData::GetPositions() const
 {
-    return CellsWhere([this](const Slot& slot) {
+    return Found(CellsWhere([this](const Slot& slot) {
         return slot.rightWall == rightWall && slot.leftWall == leftWall && slot.topWall == topWall &&
                slot.bottomWall == bottomWall;
-    });
+    }));
 }
 
 } // namespace Match3Engine

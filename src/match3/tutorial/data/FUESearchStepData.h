@@ -8,11 +8,18 @@ namespace Match3Engine {
 struct FUESearchStepData : FUEWithAdditionalItemsStepData {
     static void Describe(TypeBuilder<FUESearchStepData>& type);
 
-    /// World positions, in the board's order.
-    virtual std::vector<Vec2> GetPositions() const = 0;
+    /// Finds the items afresh. What it answers is in the board camera's screen space taken as a world position, so
+    /// that the camera's world-to-screen conversion of each point puts a pointer on its item.
+    virtual std::vector<Vec2> GetPositions() const;
 
     Vec2 arrowPivot{0.5f};
     Vec3 arrowRotation{0};
+    /// The world positions that the last search found, in the board's order.
+    mutable std::vector<Vec2> positions;
+
+protected:
+    /// Keeps what was found, and answers it converted.
+    std::vector<Vec2> Found(std::vector<Vec2> points) const;
 };
 
 /// The nuggets.
