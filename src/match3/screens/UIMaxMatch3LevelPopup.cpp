@@ -32,7 +32,9 @@ void UIMaxMatch3LevelPopup::Describe(TypeBuilder<UIMaxMatch3LevelPopup>& type)
 
 void UIMaxMatch3LevelPopup::OpenWindow()
 {
-    OpenWindow(blockType == BlockProgressType::Level ? "MaxMatch3LevelPopup.Text" : "MaxMatch3QuestPopup.Text");
+    UIPopupWindow::OpenWindow();
+    mainLabel->SetText(Language::Get(
+        blockType == BlockProgressType::Level ? "MaxMatch3LevelPopup.Text" : "MaxMatch3QuestPopup.Text", "Common"));
 }
 
 void UIMaxMatch3LevelPopup::OpenWindow(const std::string& text)
@@ -51,7 +53,8 @@ void UIMaxMatch3LevelPopup::RateUsAction()
 {
     AppUtils::OpenLinkInNewTab(KelpConstants::Deployment().LINK_RATE_US_GOOGLE_PLAY + AppUtils::GetpkgName() +
                                "&chn=" + AppUtils::GetCHN());
-    AnalyticsController::TrackRateApp({"maxLevelPopup", "user"});
+    if (AnalyticsController::HasInstance())
+        AnalyticsController::TrackRateApp({"maxLevelPopup", "user"});
     GameController::GetProgress().EverRatedUs = true;
 }
 

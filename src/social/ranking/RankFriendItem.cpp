@@ -29,7 +29,7 @@ void RankFriendItem::Describe(TypeBuilder<RankFriendItem>& type)
     ENGINE_FIELDS(type, bgSprite, rankLogoSprite, scoreTextColor, nameTextColor);
 }
 
-void RankFriendItem::SetData(int rank, const std::string& name, int points, const std::string& picture, bool isPlayer)
+void RankFriendItem::SetData(int rank, const std::string& name, int points, const std::string& picture, bool isMe)
 {
     url = picture;
     fbName = name;
@@ -37,8 +37,8 @@ void RankFriendItem::SetData(int rank, const std::string& name, int points, cons
     SetRank(rank);
     score->SetNumber(points);
     userNick->SetText(Shortened(name));
-    isMeMark->SetActive(isPlayer);
-    SetBgDiff(isPlayer ? Player : rank == 1 ? Leader : Other);
+    isMeMark->SetActive(isMe);
+    SetBgDiff(isMe ? Player : rank == 1 ? Leader : Other);
 }
 
 void RankFriendItem::SetRank(int rank)

@@ -9,7 +9,7 @@ public:
     static void Describe(TypeBuilder<RankFriendItem>& type);
 
     /// Ranks count from 1.
-    void SetData(int rank, const std::string& name, int points, const std::string& picture, bool isPlayer);
+    void SetData(int rank, const std::string& name, int points, const std::string& picture, bool isMe);
     /// A medal for the first three, else the number.
     void SetRank(int rank);
     void SetBgDiff(int index);

@@ -62,12 +62,12 @@ void UIPlayerLevelRankPopup::Describe(TypeBuilder<UIPlayerLevelRankPopup>& type)
     ENGINE_METHODS(type, OnClickCloseWindow, SpeedUpAni, DebugAni);
 }
 
-void UIPlayerLevelRankPopup::SetData(int score, int level, int starCount, PopupCallback callback, bool clicked,
+void UIPlayerLevelRankPopup::SetData(int score, int level, int currentStarCount, PopupCallback callback, bool clicked,
                                      bool noShare)
 {
     currentLevelScore = score;
     currentLevel = level;
-    curStarCount = starCount;
+    curStarCount = currentStarCount;
     _callback = std::move(callback);
     isClicked = clicked;
     disableSysShare = noShare;
@@ -119,7 +119,8 @@ UIPlayerLevelRankPopup::Table UIPlayerLevelRankPopup::GetPlayerScoreWithFacebook
 {
     preRank = Places;
     const FBPlayerLevelData* stored = GameController::Instance()->GetLevelDataFromLocal(currentLevel);
-    if (stored && !stored->playerScoreDataList.empty()) {
+    // A level whose place could not be drawn keeps its empty table, and shows no ranking.
+    if (stored) {
         Log("本关已经生成过分数数据了");
         return UpdateTable(stored->playerScoreDataList);
     }
@@ -140,9 +141,10 @@ UIPlayerLevelRankPopup::Table UIPlayerLevelRankPopup::GetPlayerScoreWithFacebook
 UIPlayerLevelRankPopup::Table UIPlayerLevelRankPopup::UpdateTable(Table table)
 {
     const auto myPlace = [&] {
-        return static_cast<int>(std::ranges::find(table, Me, &FBPlayerScoreData::fbId) - table.begin()) + 1;
+        const auto me = std::ranges::find(table, Me, &FBPlayerScoreData::fbId);
+        return me == table.end() ? 0 : static_cast<int>(me - table.begin()) + 1;
     };
-    if (myPlace() <= std::ssize(table)) {
+    if (myPlace() > 0) {
         preRank = myPlace();
         Log("该玩家之前的排名 {}", preRank);
         if (int& best = table[preRank - 1].score; best < currentLevelScore) {
@@ -246,6 +248,11 @@ float UIPlayerLevelRankPopup::Limited(float scroll) const
 Routine UIPlayerLevelRankPopup::ScrollToItem(int preIndex, int newIndex)
 {
     Log("之前的index {} 现在的 {}", preIndex, newIndex);
+    if (preIndex < 0) {
+        EnaleBtns(true);
+        co_return;
+    }
+    RankItemRoot->SetAnchoredY(0);
     // The stale rows leave at the end of the frame.
     co_await Seconds(0);
     if (newIndex < preIndex) {
@@ -272,8 +279,10 @@ Routine UIPlayerLevelRankPopup::Climb(int preIndex, int newIndex)
 {
     const Ref<SceneObject> row = myRankInListItem->Owner();
     row->SetSiblingIndex(preIndex);
-    RankItemRoot->SetAnchoredY(Limited(BottomScroll(preIndex)));
     Log("preIndexPos: {}", BottomScroll(preIndex));
+    RankItemRoot->SetAnchoredY(Limited(BottomScroll(preIndex)));
+    Log("POS: {}", RankItemRoot->AnchoredPosition().y);
+    itemAniContainer->SetLocalPosition(Vec3(0));
     co_await Seconds(0.5f);
 
     myRankInListItem->EnableItemOutline(true);

@@ -16,7 +16,7 @@ public:
     static void Describe(TypeBuilder<UIPlayerLevelRankPopup>& type);
 
     /// `callback` hears `Denied` without friends, `Skip` for a place not worth showing unasked, else `Accepted`.
-    void SetData(int score, int level, int starCount, PopupCallback callback, bool clicked, bool noShare);
+    void SetData(int score, int level, int currentStarCount, PopupCallback callback, bool clicked, bool noShare);
     void OpenWindow() override;
     void CloseWindow() override;
 

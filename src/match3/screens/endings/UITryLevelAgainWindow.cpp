@@ -5,6 +5,7 @@
 #include "engine/data/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/tween/TweenPlayer.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/chefgift/ChefGiftLevelToZero.h"
@@ -34,6 +35,9 @@ namespace {
 
 constexpr float PulseDelay = 1;
 constexpr float GoalScale = 0.8f;
+constexpr float GoalScaleSeconds = 0.01f;
+/// The third child of a goal row holds its check mark.
+constexpr int CheckMarkChild = 2;
 constexpr int HighestGift = 3;
 
 void Load(int level)
@@ -118,12 +122,18 @@ void UITryLevelAgainWindow::ShowGoals()
 {
     LevelTasksContainer->DestroyChildren();
     for (const auto& [id, count] : LevelLoadController::GetLevelTasks(LevelNumToPlay)) {
+        // A goal that the attempt did not report was not begun.
         const auto goal = std::ranges::find(collect, id, &CollectingTask::TargetId);
         const int need = goal == collect.end() ? count : (*goal)->Need();
         const auto row = Instantiate(LevelTaskTemplate, LevelTasksContainer)->GetComponent<UICollectTaskInfo>();
         row->SetIcon(id);
+        row->SetData(count, false);
         row->SetTwoData(goal == collect.end() ? 0 : std::min((*goal)->Collected(), need), need);
-        row->Owner()->SetLocalScale(Vec3(GoalScale));
+        // Only whether each goal was met shows here, without the check mark's animation.
+        row->CounterState(false);
+        if (row->Owner()->ChildCount() > CheckMarkChild)
+            row->Owner()->Child(CheckMarkChild)->SetActive(false);
+        Tweens::Scale(row->Owner(), GoalScale, GoalScaleSeconds);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "match3/screens/endings/LevelEnding.h"
 
 #include "analytics/Match3AnalyiticsController.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/GameController.h"
 #include "gametool/script/Script.h"
 #include "match3/level/LevelLoadController.h"
@@ -9,6 +11,7 @@
 #include "match3/screens/endings/UIOutOfMovesWindow.h"
 #include "match3/screens/endings/UITimeUpWindow.h"
 #include "match3/screens/endings/UITryLevelAgainWindow.h"
+#include "match3/screens/hud/UICollectTaskInfo.h"
 #include "player/ProgressData.h"
 #include "support/BoardTest.h"
 #include "ui/windows/UIMainController.h"
@@ -187,14 +190,29 @@ TEST_F(LevelEndingTest, TryingAgainNamesTheLevelJustPlayed)
 TEST_F(LevelEndingTest, ALaterOpeningForgetsTheGoalsAndTheReplayOfTheOneBefore)
 {
     RunOutOfMoves();
-    Play("back\nwait-for window TryLevelAgain\nexpect text 3 TryLevelAgain/Goals");
+    Play("back\nwait-for window TryLevelAgain");
+    // A goal row shows only whether the goal was met, at four fifths of its size.
+    const auto row = [] {
+        const auto goals = Window<UITryLevelAgainWindow>("TryLevelAgain")->Owner()->FindDescendant("Goals");
+        return goals->ChildCount() == 1 ? goals->Child(0)->GetComponent<UICollectTaskInfo>() : nullptr;
+    };
+    ASSERT_TRUE(row());
+    EXPECT_EQ(row()->Count, 3);
+    EXPECT_EQ(row()->Need, 99);
+    EXPECT_TRUE(row()->NotCompleteIcon->Owner()->IsActive());
+    EXPECT_FALSE(row()->Counter->Owner()->IsActive());
+    EXPECT_FALSE(row()->redCount->Owner()->IsActive());
+    EXPECT_FLOAT_EQ(row()->Owner()->LocalScale().x, 0.8f);
+
     const auto window = Window<UITryLevelAgainWindow>("TryLevelAgain");
     window->CloseWindow();
     Play("wait-for closed TryLevelAgain");
     window->SetData(gametool::GuestLevelNumber, true);
     window->OpenWindow();
-    Play("wait-for window TryLevelAgain\nexpect text 0 TryLevelAgain/Goals\nexpect not object "
-         "TryLevelAgain/BrokenHeart");
+    Play("wait-for window TryLevelAgain\nexpect not object TryLevelAgain/BrokenHeart");
+    ASSERT_TRUE(row());
+    EXPECT_EQ(row()->Count, 0);
+    EXPECT_EQ(row()->Need, 99);
     window->CloseWindow();
     Play("wait-for closed TryLevelAgain");
     window->SetData(gametool::GuestLevelNumber, false);

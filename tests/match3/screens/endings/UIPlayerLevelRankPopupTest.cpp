@@ -17,10 +17,25 @@ protected:
         cache->fbPlayerData.assign(count, {"Mara", ""});
     }
 
-    void Open(int score, int stars, bool asked = true)
+    /// For the next level, or `again` for the same one.
+    void Open(int score, int stars, bool asked = true, bool again = false)
     {
-        popup->SetData(score, ++level, stars, Recorder(), asked, true);
+        popup->SetData(score, again ? level : ++level, stars, Recorder(), asked, true);
         popup->OpenWindow();
+    }
+
+    /// The player's row is the one without a name; 0 when there is none.
+    int MyPlace() const
+    {
+        const auto nicks = Column("Nick");
+        const auto me = std::ranges::find(nicks, "");
+        return me == nicks.end() ? 0 : static_cast<int>(me - nicks.begin()) + 1;
+    }
+
+    int StoredScore() const
+    {
+        const auto& table = GameController::Instance()->GetLevelDataFromLocal(level)->playerScoreDataList;
+        return std::ranges::find(table, -1, &FBPlayerScoreData::fbId)->score;
     }
 
     /// One label of every row, from the top.
@@ -51,6 +66,33 @@ TEST_F(RankingTest, ThirtyRowsStandInOrderAfterTheClimbWhateverTheScore)
         Play("tap PlayerLevelRank/Continue\ntap --anyway PlayerLevelRank/Continue\nwait-for closed PlayerLevelRank");
     }
     EXPECT_EQ(reports, std::vector(3, PopupCallbackType::Accepted));
+}
+
+TEST_F(RankingTest, ARevisitKeepsTheTableAndOnlyABetterScoreClimbs)
+{
+    CacheFriends(5);
+    Open(5000, 3);
+    Play("wait 6");
+    const int first = MyPlace();
+    EXPECT_TRUE(first >= 1 && first <= 8) << first;
+    auto others = Column("Score");
+    others.erase(others.begin() + first - 1);
+    Play("tap PlayerLevelRank/Continue\nwait-for closed PlayerLevelRank");
+
+    // No climb: the row is in its place at once, with the friends as they were.
+    Open(10, 3, true, true);
+    Play("wait 0.2");
+    EXPECT_EQ(MyPlace(), first);
+    auto again = Column("Score");
+    again.erase(again.begin() + first - 1);
+    EXPECT_EQ(again, others);
+    EXPECT_EQ(StoredScore(), 5000);
+    Play("tap PlayerLevelRank/Continue\nwait-for closed PlayerLevelRank");
+
+    Open(10'000'000, 3, true, true);
+    Play("wait 6");
+    EXPECT_EQ(MyPlace(), 1);
+    EXPECT_EQ(StoredScore(), 10'000'000);
 }
 
 TEST_F(RankingTest, LeavingInAHurriedClimbRestoresTheSpeed)

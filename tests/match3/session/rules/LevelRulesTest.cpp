@@ -103,6 +103,33 @@ TEST_F(LevelRulesTest, RunningOutOfMovesPausesAndBoughtMovesResume)
     EXPECT_FALSE(ControlAssistant::IsLocked());
 }
 
+TEST_F(LevelRulesTest, GoodsThatDoNotFitTheLevelChangeNothing)
+{
+    Start(OneMatch, {}, MovesXml(5));
+    const float time = Level().TimeLeft();
+    const auto game = GameController::Instance();
+    const int mittens = game->GetBoosterCount(BoosterType::OvenMitten);
+    ExtraBundle none, timeOnly, bombMoves;
+    timeOnly.TimeAdd = 15;
+    bombMoves.ReturnCountdownBombMovesCount = 3;
+    for (const ExtraBundle* bundle : {&none, &timeOnly, &bombMoves})
+        EXPECT_TRUE(Level().ApplyGoods(*bundle));
+    ReturnLizards lizards;
+    lizards.Count = 5;
+    EXPECT_FALSE(Level().ApplyGoods(lizards));
+    EXPECT_FALSE(Level().ApplyGoods(nullptr));
+    RunSeconds(1);
+    EXPECT_EQ(MovesLeft(), 5);
+    EXPECT_EQ(Level().TimeLeft(), time);
+    EXPECT_EQ(LevelLogic::FindBombs().size(), 0u);
+
+    ExtraBundle stock;
+    stock.OvenMittenCount = 2;
+    EXPECT_TRUE(Level().ApplyGoods(stock));
+    EXPECT_EQ(game->GetBoosterCount(BoosterType::OvenMitten), mittens + 2);
+    EXPECT_TRUE(Session().isPlaying);
+}
+
 TEST_F(LevelRulesTest, ACapCollectedByTheLastMoveSavesTheLevel)
 {
     Start(OneMatch, {}, MovesXml(1));
