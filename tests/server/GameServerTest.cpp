@@ -10,6 +10,8 @@
 #include "support/LoopbackServer.h"
 #include "support/PlayerTest.h"
 
+#include <atomic>
+
 using namespace engine;
 
 namespace {
@@ -65,6 +67,52 @@ TEST_F(GameServerTest, OfSavesInQuickSuccessionTheLastIsStored)
         SaveAtLevel(level);
     RunFrames(10);
     EXPECT_EQ(StoredLevel(), 5);
+}
+
+TEST_F(GameServerTest, AWaitingSaveFollowsTheOneInFlightAndAnOlderOneNeverOvertakesANewerOne)
+{
+    LogIn();
+    LoopbackServer relay;
+    std::atomic<int> failures = 0;
+    std::vector<std::string> dates;
+    relay.Route("*", [&](const LoopbackServer::Request& request) {
+        if (request.path != "/v2/state.save")
+            return LoopbackServer::Relay(request, server.Url());
+        if (failures > 0 && failures-- > 0)
+            return LoopbackServer::Response{"", 500};
+        LoopbackServer::Response answer = LoopbackServer::Relay(request, server.Url());
+        dates.push_back(Json::Parse(answer.body)["data"]["date"].AsString());
+        return answer;
+    });
+    gametool::LocalServer::Use(relay.Url());
+    const auto uploads = [&] { return relay.Requests("/v2/state.save"); };
+    const auto upload = [](int level) {
+        Local().GetLocalSaves()->progressData.MaxMatch3Level = level;
+        Client().UploadSave(Local().GetLocalSaves(), false);
+    };
+    const auto settled = [&](size_t count) {
+        return RunUntil([&] { return uploads().size() == count && !Client().GetAccount()->InProgressSaveRequestBody; });
+    };
+
+    // Of three saves in one go, the second gives way to the third, which names the date of the first.
+    for (int level : {3, 4, 5})
+        upload(level);
+    ASSERT_TRUE(settled(2));
+    RunFrames(10);
+    EXPECT_EQ(uploads().size(), 2u);
+    EXPECT_EQ(Json::Parse(uploads()[1].body)["previous"].AsString(), dates.at(0));
+    EXPECT_EQ(StoredLevel(), 5);
+
+    // A save that waited behind a failed upload is older than the next one, and must not follow it.
+    failures = 1;
+    upload(6);
+    upload(7);
+    ASSERT_TRUE(settled(3));
+    upload(8);
+    ASSERT_TRUE(settled(4));
+    RunFrames(20);
+    EXPECT_EQ(uploads().size(), 4u);
+    EXPECT_EQ(StoredLevel(), 8);
 }
 
 TEST_F(GameServerTest, AnExpiredSessionRenewsItselfUnderTheSameAccount)
