@@ -3,9 +3,11 @@
 #include "content/ResourceManager.h"
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/assets/Template.h"
+#include "engine/data/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match3/screens/helper/Character.h"
+#include "match3/screens/hud/EnergyBar.h"
 #include "match3/screens/hud/EnergyBottle.h"
 #include "match3/screens/hud/ScreenAspect.h"
 #include "match3/screens/hud/UICollectTaskInfo.h"
@@ -78,6 +80,33 @@ TEST_F(HudTest, TheHelperFeelsWithTheLevelAndHintsUntilTheBoardChanges)
     SessionAssistant::CountEvent();
     RunSeconds(0.5);
     EXPECT_FALSE(helper->GetComponentInChildren<ChipHintsUI>());
+}
+
+TEST_F(HudTest, EnergyOnTheBarMakesTheHelperChargeAtMostEveryFourSeconds)
+{
+    Start("gbypg yp*|y bygpb rrbrg");
+    const auto helper = Character::Current();
+    const auto playing = [&] { return helper->NpcSkeletonGraphicData->Current(); };
+    const auto bar = HUDController::Instance()->SkillEnergyBar;
+    const auto pass = [](int seconds) { Clock::Jump(TimeSpan::FromSeconds(seconds)); };
+    pass(5);
+    helper->SetPose(CharacterSkeletonPose::fear);
+    // An empty bar asks for nothing, and no level bottle leaves the count as it is.
+    bar->SetFilled(0);
+    EXPECT_EQ(playing(), "terror");
+    bar->SetFilled(0.5f);
+    EXPECT_EQ(playing(), "idle");
+    EXPECT_FLOAT_EQ(bar->Owner()->Find("Liquid")->GetComponent<Image>()->FillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(bar->Owner()->Find("Empty")->GetComponent<Image>()->FillAmount(), 0.5f);
+
+    helper->SetPose(CharacterSkeletonPose::fear);
+    pass(2);
+    bar->SetFilled(0.6f);
+    helper->SetPose(CharacterSkeletonPose::cheer);
+    EXPECT_EQ(playing(), "terror");
+    pass(2);
+    bar->SetFilled(0.7f);
+    EXPECT_EQ(playing(), "idle");
 }
 
 TEST_F(HudTest, TheBottleFillsToItsBrimOnceAndRearmsWhenDrained)
