@@ -11,6 +11,9 @@ public:
     static void NewUserEvent(const std::string& /*eventName*/, int /*step*/) { Pending(); }
     static void SetUserTag(const std::string& /*userTag*/) { Pending(); }
     static void TrackGameStarted() { Pending(); }
+    /// Nothing listens for this one.
+    static void TrackGameLoaded(int /*levelID*/) {}
+    static void TrackBalance(const TrackBalanceData&) { Pending(); }
     static void TutorialStep(const std::string& /*tutorialId*/) { Pending(); }
     static void TrackCoinsSpent(int /*coins*/, const TrackCoinsData&) { Pending(); }
     static void TrackCoinsReceived(int /*coins*/, const TrackCoinsData&) { Pending(); }

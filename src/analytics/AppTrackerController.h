@@ -7,6 +7,10 @@ enum class BoosterType;
 /// Tells the install-attribution service of the player's milestones.
 class AppTrackerController {
 public:
+    /// Counts the whole days since the first start; the clock is read, the argument is not.
+    static void TrackDayEvents(int /*currentTime*/) { Pending(); }
+    /// Counts a start of the game.
+    static void TrackSessionEvents() { Pending(); }
     static void TrackLevelCompleteOnRegDayEvents() { Pending(); }
     static void TrackTutorialCompletedEvents() { Pending(); }
     static void TrackFacebookLoginEvents() { Pending(); }

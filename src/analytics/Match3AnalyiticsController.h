@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/MonoSingleton.h"
 #include "core/Pending.h"
 #include "match3/level/records/LevelBalance.h"
 #include "player/BoosterType.h"
 
 /// Watches one level at a time, and reports how it went.
-class Match3AnalyiticsController {
+class Match3AnalyiticsController : public MonoSingleton<Match3AnalyiticsController> {
 public:
     static void OnTotalMovesCount(int /*n*/) { Pending(); }
     static void OnOutOfMoves() { Pending(); }

@@ -83,6 +83,14 @@ struct TrackBuyIAPFailData {
     bool ShopMoreBtn = false;
 };
 
+/// What the player owns at the start of a run.
+struct TrackBalanceData {
+    engine::OrderedMap<SoftCurrencyType, int> currency;
+    bool isDepositor = false;
+    engine::OrderedMap<BoosterType, int> booster;
+    int totalFriendsCount = 0;
+};
+
 /// A milestone of a new player's first days.
 struct TrackFunnelEventData {
     explicit TrackFunnelEventData(std::string milestone) : milestone(std::move(milestone))

@@ -21,6 +21,8 @@ public:
         Pending();
         return false;
     }
+    /// Drops the queued stages, ends the running one and saves.
+    static void Stop() { Pending(); }
     /// Holds the running stage while a level is played.
     static void Pause() { Pending(); }
     static void Resume() { Pending(); }

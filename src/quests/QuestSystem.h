@@ -11,6 +11,8 @@ public:
     // Null for an unknown name.
     std::shared_ptr<Chapter> GetCurrentChapter() const { return Chapters.Get(CurrentChaperId); }
     std::shared_ptr<Quest> GetQuestByName(const std::string& name) const { return AllQuests.Get(name); }
+    /// Reads the chapters, packs and quests again.
+    void Initialize() { Pending(); }
     void UpdateQuestsRelations() { Pending(); }
     /// Brings the quests up to date with a scene that has just loaded.
     void OnSceneLoaded() { Pending(); }

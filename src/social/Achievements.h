@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/MonoSingleton.h"
 #include "core/Pending.h"
 
 enum class BoosterType;
 
 /// Reports the player's achievements to the platform.
-class Achievements {
+class Achievements : public MonoSingleton<Achievements> {
 public:
     static void TrackUseBooster(BoosterType /*type*/) { Pending(); }
     static void BoosterUnlocked(BoosterType /*type*/) { Pending(); }

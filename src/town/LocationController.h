@@ -14,6 +14,9 @@ public:
         Pending();
         return {};
     }
+    /// Loads the art of the story's location, once; later calls only hide the loading screen.
+    void LoadLocationAssets() { Pending(); }
+    /// The same for that location, each time.
     void LoadLocationAssets(int /*chapter*/) { Pending(); }
     std::string GetLoadingProgressString() const { return bundles->GetProgressString(); }
 

@@ -1,27 +1,53 @@
 #include "game/GameController.h"
 
+#include "analytics/AnalyticsController.h"
+#include "analytics/AppTrackerController.h"
+#include "analytics/Match3AnalyiticsController.h"
+#include "analytics/TrackData.h"
 #include "content/AssetBundlesLoader.h"
 #include "content/bundles/BackGroundBundlesLoader.h"
 #include "core/DateTimeUtils.h"
-#include "core/Pending.h"
 #include "cutscenes/ActionManager.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
 #include "events/EventController.h"
+#include "events/daily/DailyBonusController.h"
+#include "events/daily/DailyQuestController.h"
+#include "events/pass/ZephyPassController.h"
 #include "game/notifications/GameNotificationsManager.h"
+#include "game/notifications/NotificationsController.h"
 #include "game/settings/GameSettings.h"
 #include "platform/Device.h"
+#include "player/ProgressData.h"
 #include "player/RepairSaveManager.h"
 #include "player/StorageController.h"
 #include "player/boosters/LevelBoostersSettingsPack.h"
 #include "player/gifts/AllGiftsPacks.h"
 #include "player/save/SaveUserData.h"
+#include "quests/QuestSystem.h"
 #include "quests/fue/FUEController.h"
+#include "quests/journal/JournalController.h"
+#include "quests/tooltips/TooltipsController.h"
+#include "quests/training/TrainingController.h"
 #include "server/GameServer.h"
+#include "server/facebook/FacebookActions.h"
 #include "server/services/IGameCenter.h"
+#include "server/services/SocialServices.h"
+#include "shop/ads/AdvertisementManager.h"
+#include "shop/iap/IAPHistory.h"
+#include "shop/iap/IapController.h"
+#include "shop/offers/SpecialOffersController.h"
+#include "social/Achievements.h"
+#include "social/KelpSocialController.h"
+#include "social/inbox/MessagesManager.h"
 #include "social/inbox/RequestsManager.h"
+#include "social/mail/MailManager.h"
+#include "social/ranking/LevelStatsController.h"
+#include "social/sharing/SharingManager.h"
 #include "town/LocationController.h"
 #include "town/business/BuildManager.h"
+#include "town/npc/NPCController.h"
+#include "town/shop/ShopController.h"
 #include "ui/badges/UINotificationController.h"
 #include "ui/windows/UIMainController.h"
 
@@ -57,10 +83,55 @@ void GameController::Init()
 void GameController::OnStart()
 {
     GameSpeed = KeyValueStore::GetFloat("gamespeed", 1);
-    if (StorageController::Instance()->HasProgress())
-        onlineTimeStart = StorageController::Instance()->Data().userData.onlineTime;
+    // Tools and tests that make the controller directly have had their first reset already.
+    if (!gameStarted)
+        Reset();
+    StorageController::Instance()->Data().userData.loginCount += 1;
+    IapController::CreateInstance(true);
+    specialOffers = std::make_shared<SpecialOffersController>();
+    eventController = std::make_shared<::EventController>();
+    locations->LoadLocationAssets();
     AddEvent();
-    Pending(); // Starts the town's features, and takes over the first `Reset` from `CreatePersistentManagers`.
+    if (!notifications)
+        notifications = std::make_shared<NotificationsController>();
+    NotificationsController::CheckIfNewPlayerIsRecalled();
+    NotificationsController::TryScheduleNewPlayerRecallNotifications();
+    OnGameReady.Raise();
+    ReportStart();
+    ChoosePushDefault();
+    onlineTimeStart = StorageController::Instance()->Data().userData.onlineTime;
+}
+
+void GameController::ReportStart()
+{
+    AppTrackerController::TrackDayEvents(DateTimeUtils::GetCurrentTime());
+    AppTrackerController::TrackSessionEvents();
+    InitABTesting();
+    if (IapController::HasInstance())
+        if (const auto store = IapController::Instance()->MobileStorePaymentSystem())
+            store->ProcessPromotedPurchases();
+    if (LevelStatsController::HasInstance())
+        LevelStatsController::Instance()->TryGetMapLevelStar(true, 1, 0);
+    if (AnalyticsController::HasInstance())
+        AnalyticsController::TrackGameLoaded(GetMatch3Level());
+    const SaveUserData& save = StorageController::Instance()->Data();
+    AnalyticsController::TrackBalance({.currency = GetProgress().Currency(),
+                                       .isDepositor = save.iapData.IAPHistory.IsDepositor(),
+                                       .booster = GetBoosters(),
+                                       .totalFriendsCount = FacebookActions::GetFacebookFriendsCount()});
+}
+
+void GameController::ChoosePushDefault()
+{
+    // Once the player has answered, or the game has chosen, the choice stands.
+    if (HasPush() || !TooltipsController::HasInstance())
+        return;
+    const auto prompt = TooltipsController::Instance()->GetTooltip<TooltipPushEnable>();
+    if (!prompt)
+        return;
+    const LevelCondition& condition = prompt->levelInfo;
+    if (GetMatch3Level(condition.match3TypeKey, condition.match3Type) > condition.match3Level)
+        EnablePushNotifications();
 }
 
 void GameController::Reset()
@@ -69,33 +140,80 @@ void GameController::Reset()
     storage->WaitForReapply = true;
     gameStarted = false;
     Log("1006 ===...GameController Reset");
+    journal = std::make_shared<JournalController>();
+    journal->ReadXml();
+    if (!notifications)
+        notifications = std::make_shared<NotificationsController>();
     fue = std::make_shared<FUEController>();
     locations = std::make_shared<LocationController>();
     GetUserProgress();
-
-    Pending(); // Makes the other controllers of the town, and after the save has been applied wakes them.
-    RequestsManager::CreateInstance(true);
-    uiNotifications = std::make_shared<::UINotificationController>();
+    // Taken before the save is refreshed below, which stamps it with the present time.
+    const int lastPlayed = storage->GetLastSessionTime();
+    CreateTownControllers();
 
     storage->Data().Apply();
     storage->Data().Update();
     GameServer::Instance().UploadSave(storage->data, false);
+    SharingManager::CreateInstance(true);
+    // A level left unfinished, because the game was killed during it, counts as lost. Its save is skipped while
+    // saving waits; the next save writes the loss.
     if (IsMatch3LevelWasStarted()) {
+        // The period's flag is otherwise first brought up to date by the next frame.
+        UpdateInfinityLives();
         Match3LevelStarted(false);
         TrySubstractHeart();
     }
     gameStarted = true;
-    absenceTime = DateTimeUtils::GetCurrentTime() - storage->GetLastSessionTime();
+    absenceTime = DateTimeUtils::GetCurrentTime() - lastPlayed;
+    MessagesManager::Instance()->Init();
+    if (FacebookActions::IsFacebookLoggedIn()) {
+        GetProgress().EverLoginToFacebook = true;
+    } else {
+        // A later reset must not have each login or logout handled twice.
+        FacebookActions::OnFbLoginCallback.Remove(this, &GameController::OnFbLogin);
+        FacebookActions::OnFbLoginCallback.Add(this, &GameController::OnFbLogin);
+        FacebookActions::OnFbLogout.Remove(this, &GameController::OnFbLogout);
+        FacebookActions::OnFbLogout.Add(this, &GameController::OnFbLogout);
+    }
     UpdateCurrencyChanged();
+    TooltipsController::CreateInstance(true);
 
     repairSaveManager = std::make_shared<::RepairSaveManager>();
     if (!ActionManager::IsRunning())
         repairSaveManager->RepairSave();
     storage->WaitForReapply = false;
+    Match3AnalyiticsController::CreateInstance(true);
 
     ProgressData& progress = GetProgress();
     const int reached = std::min(gameSettings->GetMaxMatch3Level(Match3Type::Default, ""), progress.Match3Level);
     progress.MaxMatch3Level = std::max(progress.MaxMatch3Level, reached);
+    ReceiveInviteAward();
+    InitClanTourEvent();
+}
+
+void GameController::CreateTownControllers()
+{
+    KelpSocialController::CreateInstance(true);
+    LevelStatsController::CreateInstance(true);
+    SocialServices::Init();
+    Achievements::CreateInstance(true);
+    if (ActionManager::IsRunning())
+        ActionManager::Stop();
+    if (const auto quests = QuestSystem::Instance())
+        quests->Initialize();
+    else
+        QuestSystem::CreateInstance(true);
+    AdvertisementManager::CreateInstance(true);
+    RequestsManager::CreateInstance(true);
+    MailManager::CreateInstance(true);
+    uiNotifications = std::make_shared<::UINotificationController>();
+    ShopController::CreateInstance(true);
+    TrainingController::CreateInstance(true);
+    DailyBonusController::CreateInstance(true);
+    if (!NPCController::Instance())
+        NPCController::CreateInstance(true)->RefreshNPCStatList();
+    DailyQuestController::CreateInstance(true);
+    ZephyPassController::CreateInstance(true);
 }
 
 void GameController::UpdateGame()

@@ -158,10 +158,8 @@ void GameController::EnterTown(const std::string& from)
 {
     ActionManager::Resume();
     Input::SetMultiTouchEnabled(true);
-    if (locations) {
-        const auto story = QuestSystem::HasInstance() ? QuestSystem::Instance()->GetCurrentChapter() : nullptr;
-        locations->LoadLocationAssets(story ? story->LocationIndex : 0);
-    }
+    if (locations)
+        locations->LoadLocationAssets();
     if (StorageController::HasInstance() && StorageController::Instance()->isReady())
         StorageController::Instance()->WaitForReapply = false;
     ClearSelectedBoosters();

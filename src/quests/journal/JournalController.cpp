@@ -2,6 +2,11 @@
 
 #include "core/Pending.h"
 
+void JournalController::ReadXml()
+{
+    Pending();
+}
+
 bool JournalController::UnlockAnyAnimalArea() const
 {
     Pending();

@@ -7,6 +7,8 @@ class JournalAnimalArea;
 /// What the player's journal holds.
 class JournalController {
 public:
+    /// Reads the journal from its settings file.
+    void ReadXml();
     /// Whether any animal area is unlocked.
     bool UnlockAnyAnimalArea() const;
     /// Null for an unknown key.

@@ -4,9 +4,22 @@
 #include "core/Pending.h"
 #include "server/records/StateRecords.h"
 
+/// Pays through the phone's store.
+class MobileStorePaymentSystem {
+public:
+    /// Purchases begun on the store's own page; the store here has none.
+    void ProcessPromotedPurchases() {}
+};
+
 /// Store purchases, and their validation by the game server.
 class IapController : public MonoSingleton<IapController> {
 public:
+    /// The payment system in use when it is the store's; none while purchases are closed.
+    std::shared_ptr<::MobileStorePaymentSystem> MobileStorePaymentSystem() const
+    {
+        Pending();
+        return nullptr;
+    }
     void ValidateNextStorePurchase() { Pending(); }
     std::vector<std::string> GrantedFacebookPaymentIds() const
     {

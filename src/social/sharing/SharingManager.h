@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MonoSingleton.h"
 #include "core/Pending.h"
 #include <string>
 
@@ -11,7 +12,7 @@ struct SharingItem {
 };
 
 /// Shares the player's progress.
-class SharingManager {
+class SharingManager : public MonoSingleton<SharingManager> {
 public:
     static SharingItem GetItem(SharingType /*type*/)
     {

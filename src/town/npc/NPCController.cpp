@@ -1,7 +1,10 @@
 #include "town/npc/NPCController.h"
 
 #include "engine/assets/Template.h"
+#include "engine/reflect/Describe.h"
 #include "match3/screens/helper/Character.h"
+
+ENGINE_TYPE(NPCController, Component);
 
 Ref<Character> NPCController::CreateSelectedNPC()
 {

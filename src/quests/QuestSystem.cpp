@@ -1,0 +1,5 @@
+#include "quests/QuestSystem.h"
+
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(QuestSystem, Component);

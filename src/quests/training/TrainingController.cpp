@@ -1,0 +1,5 @@
+#include "quests/training/TrainingController.h"
+
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(TrainingController, Component);

@@ -1,0 +1,5 @@
+#include "social/inbox/MessagesManager.h"
+
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(MessagesManager, Component);

@@ -1,0 +1,5 @@
+#include "town/shop/ShopController.h"
+
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(ShopController, Component);

@@ -1,0 +1,96 @@
+#include "engine/data/Clock.h"
+#include "engine/data/Files.h"
+#include "engine/scene/Time.h"
+#include "game/settings/GameSettings.h"
+#include "player/ProgressData.h"
+#include "player/save/SaveUserData.h"
+#include "support/PlayerTest.h"
+
+using namespace engine;
+
+namespace {
+
+class LifecycleTest : public PlayerTest {
+protected:
+    static UserData& User() { return Storage().Data().userData; }
+    static std::shared_ptr<SaveUserData> Reread()
+    {
+        Local().ClearSave();
+        return Local().GetLocalSaves();
+    }
+};
+
+TEST_F(LifecycleTest, AGameKilledDuringALevelLosesItAndTheNextSaveWritesTheLoss)
+{
+    for (const bool infinite : {false, true}) {
+        Restart();
+        Progress().WinningStreak = 3;
+        Progress().LosingStreak = 1;
+        Progress().Hearts = 5;
+        if (infinite)
+            Game().UseInfinityLives(3600);
+        Game().Match3LevelStarted(true);
+        Storage().SaveAll(true);
+
+        Restart();
+        EXPECT_FALSE(Game().IsMatch3LevelWasStarted()) << infinite;
+        EXPECT_EQ(Game().GetWinningStreakValue(), 0) << infinite;
+        EXPECT_EQ(Game().GetLosingStreakValue(), 2) << infinite;
+        EXPECT_EQ(Game().GetHearts(), infinite ? 5 : 4) << infinite;
+        // Saving waits while the game is rebuilt, so the file still tells of the level until the next save.
+        EXPECT_TRUE(Reread()->progressData.Match3LevelStarted) << infinite;
+        Storage().SaveAll(true);
+        const auto saved = Reread();
+        EXPECT_FALSE(saved->progressData.Match3LevelStarted) << infinite;
+        EXPECT_EQ(saved->progressData.LosingStreak, 2) << infinite;
+    }
+}
+
+TEST_F(LifecycleTest, TheHighestLevelCatchesUpWithTheCurrentOneButNotBeyondTheLastLevel)
+{
+    const int last = Game().GameSettings()->GetMaxMatch3Level(Match3Type::Default, "");
+    ASSERT_GT(last, 20);
+    struct Case {
+        int current, highest, expected;
+    };
+    for (const auto [current, highest, expected] :
+         {Case{10, 5, 10}, Case{10, 20, 20}, Case{last + 5, 1, last}, Case{last + 5, last + 9, last + 9}}) {
+        Progress().Match3Level = current;
+        Progress().MaxMatch3Level = highest;
+        Storage().SaveAll(true);
+        Restart();
+        EXPECT_EQ(Progress().MaxMatch3Level, expected) << current << " " << highest;
+        EXPECT_EQ(Progress().Match3Level, current);
+    }
+}
+
+TEST_F(LifecycleTest, TheAbsenceCountsSecondsSinceTheLastSave)
+{
+    // A new player has no save time.
+    Clock::Jump(TimeSpan::FromSeconds(500));
+    EXPECT_EQ(Game().AbsenceTimeInMinutes(), 0);
+    Storage().SaveAll(true);
+    Clock::Jump(TimeSpan::FromSeconds(125));
+    Restart();
+    EXPECT_EQ(Game().AbsenceTimeInMinutes(), 125);
+    Game().ResetAbsenceTime();
+    EXPECT_EQ(Game().AbsenceTimeInMinutes(), 0);
+}
+
+TEST_F(LifecycleTest, EachStartCountsALoginAndCarriesTheTimePlayedOn)
+{
+    User().loginCount = 4;
+    User().onlineTime = 1000;
+    Storage().SaveAll(true);
+    Restart();
+    EXPECT_EQ(User().loginCount, 4);
+    RunFrames(2);
+    EXPECT_EQ(User().loginCount, 5);
+    EXPECT_TRUE(Game().GameStarted());
+
+    Game().OnApplicationFocus(false);
+    EXPECT_EQ(User().onlineTime, 1000 + static_cast<int64_t>(Time::Now()));
+    EXPECT_EQ(Reread()->userData.loginCount, 5);
+}
+
+} // namespace
