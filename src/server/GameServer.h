@@ -4,6 +4,7 @@
 #include "server/GameServerTimer.h"
 #include "server/ISaveServer.h"
 #include "server/accounts/UserAccountData.h"
+#include "server/transport/GameServerResponse.h"
 #include "server/transport/IGameServerCredentials.h"
 #include "server/transport/Reply.h"
 
@@ -20,9 +21,11 @@ struct LoginData;
 struct MyFacebookProfileInfo;
 struct PaymentsData;
 struct SaveRequest;
+struct TrackOfflineEventResponseDTO;
 enum class ListType;
 enum class RemoteTriggerType;
 enum class ValidationResult;
+enum class GameServerResponseDataType;
 
 /// The client of the game server, made on first use. It holds the player's account, keeps the server's copy of the
 /// save up to date, and has one operation for each request.
@@ -95,9 +98,9 @@ public:
     static void ConsumeFBPayments();
     static void OnNewFBPaymentsReceived(const std::vector<PaymentsData>& payments);
     /// Handles the answer to an upload of offline events that were recorded under `sessionId`.
-    void OnTrackEventOffline(const BaseServerResponce& answer, const std::string& newSession,
+    void OnTrackEventOffline(const GameServerResponse<TrackOfflineEventResponseDTO>& answer,
                              const std::string& sessionId,
-                             const std::function<void(const BaseServerResponce&)>& callback);
+                             const std::function<void(GameServerResponseStatus)>& callback);
 
     // The features' requests (GameServerRequests.cpp). Those that need a session or to be online send nothing
     // otherwise, and then never reply.
@@ -172,7 +175,8 @@ private:
     /// False when the gate kept it back.
     bool Send(Gate gate, const std::string& path, std::optional<engine::Json> body, Reply callback,
               GameServerAuthType authType = GameServerAuthType::Session);
-    void SendFBRequest(const std::string& path, const engine::Json& body);
+    void SendFBRequest(const std::string& path, const engine::Json& body, GameServerResponseDataType dataType,
+                       std::function<void(const GameServerResponse<>&)> callback);
 
     engine::Json GetLoginPostData(const std::string& gameToken, UserAccountData& accountData) const;
     void PostLogin(std::function<void(const LoginData&)> onAccepted, bool countFailure);

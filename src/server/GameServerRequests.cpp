@@ -98,14 +98,17 @@ void GameServer::ValidatePurchase(const Json& deposit, std::function<void(Valida
     });
 }
 
-void GameServer::SendFBRequest(const std::string& path, const Json& body)
+void GameServer::SendFBRequest(const std::string& path, const Json& body, GameServerResponseDataType /*dataType*/,
+                               std::function<void(const GameServerResponse<>&)> callback)
 {
     for (const GameServerAuthType authType : {GameServerAuthType::Session, GameServerAuthType::Facebook}) {
         if (_currentAccount->IsAuthorized(authType)) {
-            Send(
-                Gate::None, path, body,
-                [path](const GameServerResponse<>& answer) { DebugResponse("ON_FB_RESPONSE_" + path, answer); },
-                authType);
+            const auto onAnswer = [path, callback](const GameServerResponse<>& answer) {
+                DebugResponse("ON_FB_RESPONSE_" + path, answer);
+                if (callback)
+                    callback(answer);
+            };
+            Send(Gate::None, path, body, onAnswer, authType);
             return;
         }
     }
@@ -115,7 +118,7 @@ void GameServer::ScheduleFBNotification(const std::string& key, int seconds)
 {
     Json body = Body({{"template", key}});
     JSONExtensions::AddFieldIfNotZero(body, "timeout", std::max(seconds, 0));
-    SendFBRequest(ConstantsNetwork::FB_NOTIFICATIONS, body);
+    SendFBRequest(ConstantsNetwork::FB_NOTIFICATIONS, body, GameServerResponseDataType::String, nullptr);
 }
 
 void GameServer::InviteListLoad()

@@ -13,6 +13,7 @@
 #include "server/GameServerUpdater.h"
 #include "server/accounts/GameServerAccount.h"
 #include "server/facebook/FacebookActions.h"
+#include "server/offline/GameServerOfflineEventsPack.h"
 #include "server/records/StateRecords.h"
 #include "server/transport/GameServerAPI.h"
 #include "shop/iap/IapController.h"
@@ -171,13 +172,13 @@ void GameServer::OnNewFBPaymentsReceived(const std::vector<PaymentsData>& paymen
         IapController::Instance()->ReceiveFacebookPayments(payments);
 }
 
-void GameServer::OnTrackEventOffline(const BaseServerResponce& answer, const std::string& newSession,
+void GameServer::OnTrackEventOffline(const GameServerResponse<TrackOfflineEventResponseDTO>& answer,
                                      const std::string& sessionId,
-                                     const std::function<void(const BaseServerResponce&)>& callback)
+                                     const std::function<void(GameServerResponseStatus)>& callback)
 {
     if (callback)
-        callback(answer);
-    if (answer.IsOk() && !newSession.empty() && _currentAccount->IsAuthorized(GameServerAuthType::Session) &&
-        sessionId == GetCurrentSessionId())
-        _currentAccount->UpdateSessionId(newSession);
+        callback(answer.Status());
+    if (answer.IsOk() && answer.data && sessionId == GetCurrentSessionId() && !answer.data->session.empty() &&
+        _currentAccount->IsAuthorized(GameServerAuthType::Session))
+        _currentAccount->UpdateSessionId(answer.data->session);
 }

@@ -62,6 +62,10 @@ void LoadInitialBundles()
 
 ENGINE_TYPE(Server, Component);
 
+Server::Server() : _checkRespone(std::make_unique<CheckResponce>()) {}
+
+Server::~Server() = default;
+
 void Server::Init()
 {
     Log("Server : Server created");
@@ -78,15 +82,14 @@ void Server::Get(const std::string& path, Callback callback)
     });
 }
 
-void Server::Post(const std::string& path, std::string body, const std::optional<std::string>& authorization,
-                  Callback callback)
+void Server::Post(const std::string& path, std::string body, const Headers& headers, Callback callback)
 {
     if (body.empty())
         body = "{}";
     Log("-record IEnumerator Post url ==【{}】 body【{}】", UrlOf(path), body);
     const HttpRequest request = HttpRequest::Post(UrlOf(path), body);
-    if (authorization)
-        request.SetHeader("Authorization", *authorization);
+    for (const auto& [name, value] : headers)
+        request.SetHeader(name, value);
     GameServerAPI::WithBuildHeaders(request.SetHeader("Content-Type", "application/json"))
         .Send(this, [callback](const HttpRequest& done) {
             if (!callback)
@@ -100,15 +103,19 @@ void Server::Post(const std::string& path, std::string body, const std::optional
 void Server::RequestWithAuth(const std::string& path, const std::string& body, Callback callback)
 {
     const UserAccountController& accounts = UserAccountController::Instance();
-    Post(path, body, accounts.GetServerAuthType() + " " + accounts.GetActualUserToken(), std::move(callback));
+    _cashedHeaders.clear();
+    _cashedHeaders["Authorization"] = accounts.GetServerAuthType() + " " + accounts.GetActualUserToken();
+    Post(path, body, _cashedHeaders, std::move(callback));
 }
 
 void Server::RequestWithAuth(const std::string& path, const std::string& body, const GameServerAccount* account,
                              bool useFBAuthIsExists, Callback callback)
 {
     const GameServerAuthType authType = useFBAuthIsExists ? GameServerAuthType::Facebook : GameServerAuthType::Session;
-    Post(path, body, account ? std::optional(account->GetAuthorizationString(authType)) : std::nullopt,
-         std::move(callback));
+    Headers headers;
+    if (account)
+        headers["Authorization"] = account->GetAuthorizationString(authType);
+    Post(path, body, headers, std::move(callback));
 }
 
 void Server::RequestWithFacebook(const std::string& path, const std::string& body, Callback callback)
@@ -294,9 +301,16 @@ void Server::OnStateChecked(const std::string& answer, const std::optional<std::
     _receiverIsStarted = true;
     if (error)
         return Log("Server : check error:{}", *error);
-    const CheckResponce check = TryParseJson<CheckResponce>(answer).value_or(CheckResponce());
-    if (!check.IsOk())
-        return OnCheckServer.Raise();
+    if (const auto read = Json::TryParse(answer); read && read->IsObject()) {
+        try {
+            ReadJson(*_checkRespone, *read);
+        } catch (const Error& failure) {
+            Log("Server : check answer: {}", failure.what());
+        }
+    }
+    if (answer.empty() || !_checkRespone->IsOk())
+        return OnCheckServer.Raise(nullptr);
+    const CheckResponce& check = *_checkRespone;
     const int waiting = check.data ? check.data->requests + check.data->gifts : 0;
     if (waiting >= 1 && UpdateMessangesCount)
         UpdateMessangesCount(waiting +

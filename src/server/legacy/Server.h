@@ -2,7 +2,8 @@
 
 #include "core/Basics.h"
 #include "core/MonoSingleton.h"
-
+#include "server/transport/GameServerResponse.h"
+struct CheckData;
 struct GameServerAccount;
 
 /// The older client of the game server, for the version check, the bundle list and the offers. It signs nothing and
@@ -13,6 +14,8 @@ public:
     using Callback = std::function<void(const std::string&, const std::optional<std::string>&)>;
     /// (whether there is an answer, the answer)
     using ListCallback = std::function<void(bool, const std::string&)>;
+    /// Told of a state check that failed; the list is always null.
+    using UpdateServer = std::function<void(const engine::Json*)>;
 
     /// After a login: checks the version, then downloads the bundle list and has the initial bundles loaded.
     void EnterGame();
@@ -39,24 +42,34 @@ public:
     void Request(const std::string& path, Callback callback) { Get(path, std::move(callback)); }
     void Request(const std::string& path, const engine::Json& json, Callback callback)
     {
-        Post(path, json.Dump(), std::nullopt, std::move(callback));
+        Post(path, json.Dump(), {}, std::move(callback));
     }
     void RequestWithAuth(const std::string& path, const std::string& body, Callback callback);
     void RequestWithAuth(const std::string& path, const std::string& body, const GameServerAccount* account,
                          bool useFBAuthIsExists, Callback callback);
     void RequestWithFacebook(const std::string& path, const std::string& body, Callback callback);
 
+    Server();
+    ~Server() override;
+
     void Init() override;
     void Update() override;
 
     /// A state check was not answered with success.
-    Event<> OnCheckServer;
+    Event<const engine::Json*> OnCheckServer;
     std::function<void(int)> UpdateMessangesCount;
 
+    // Kept with the object for the tools; nothing reads them.
+    bool IgnoreServerSave = false;
+    bool Cheat = false;
+    bool DontLoadServerSave = false;
+
 private:
+    using Headers = std::map<std::string, std::string>;
+
     void Get(const std::string& path, Callback callback);
-    void Post(const std::string& path, std::string body, const std::optional<std::string>& authorization,
-              Callback callback);
+    /// Sends `headers` with the build's own after them.
+    void Post(const std::string& path, std::string body, const Headers& headers, Callback callback);
     void PostForList(const std::string& path, const engine::Json& body, ListCallback callback);
     void OnVersions(const std::string& answer, const Action& continuation);
     void OnBundleList(const std::string& answer, const std::optional<std::string>& error);
@@ -64,7 +77,11 @@ private:
     bool ReadStoredBundleList();
     void OnStateChecked(const std::string& answer, const std::optional<std::string>& error);
 
+    /// Each state check's answer is read into this one, so that what an answer lacks keeps the value of the last.
+    std::unique_ptr<GameServerResponse<CheckData>> _checkRespone;
     std::string _bundleList;
+    /// The authorization of the request being made; each one clears it and fills it in again.
+    Headers _cashedHeaders;
     bool _receiverIsStarted = false;
     float _receiverTimer = 0;
 };

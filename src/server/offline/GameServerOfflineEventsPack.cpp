@@ -2,6 +2,7 @@
 
 #include "content/ResourceManager.h"
 #include "core/app/AppUtils.h"
+#include "engine/reflect/Describe.h"
 #include "game/settings/GeneralSettings.h"
 #include "server/ConstantsNetwork.h"
 
@@ -50,4 +51,9 @@ OfflineEventsPackDTO::OfflineEventsPackDTO(std::vector<GameServerOfflineEvent> l
       version(ConstantsNetwork::BACKOFFICE_VERSION),
       build_version(ResourceManager::GetGeneralSettings()->GetBuildNumber())
 {
+}
+
+void TrackOfflineEventResponseDTO::Describe(engine::TypeBuilder<TrackOfflineEventResponseDTO>& type)
+{
+    ENGINE_FIELDS(type, session);
 }

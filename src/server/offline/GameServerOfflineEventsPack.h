@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/offline/GameServerOfflineEvent.h"
+#include "server/transport/GameServerResponse.h"
 #include "server/transport/IGameServerCredentials.h"
 
 /// The events of one session, which authorise their own upload with it.
@@ -38,4 +39,11 @@ struct SessionsDTO {
     std::vector<GameServerOfflineEventsPack> Packs;
     std::string BreakSid;
     GameServerOfflineEvent BreakEvent;
+};
+
+/// The server's answer to the upload of a pack: the session that the player goes on with.
+struct TrackOfflineEventResponseDTO {
+    static void Describe(engine::TypeBuilder<TrackOfflineEventResponseDTO>& type);
+
+    std::string session;
 };

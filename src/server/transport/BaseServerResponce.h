@@ -4,6 +4,8 @@
 #include "engine/reflect/TypeInfo.h"
 
 ENGINE_ENUM(GameServerResponseStatus, ServerError, GameError, Ok, ClientError, TokenExpire);
+/// What kind of data a request expects in its answer; the transport reads any.
+ENGINE_ENUM(GameServerResponseDataType, Empty, JSONClass, JSONArray, String);
 
 struct GameServerResponseStatuses {
     static constexpr char STATUS_OK[] = "ok";

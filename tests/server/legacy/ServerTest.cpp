@@ -19,7 +19,7 @@ namespace {
 /// The older client against a server whose answers the test chooses.
 class ServerTest : public WindowTest {
 protected:
-    ServerTest() : client(Make<Server>("Server"))
+    ServerTest() : client(Server::HasInstance() ? Server::Instance() : Make<Server>("Server"))
     {
         gametool::LocalServer::Use(server.Url());
         build = ResourceManager::GetGeneralSettings()->GetBuildNumber();
@@ -148,6 +148,34 @@ TEST_F(ServerTest, AFailedBundleListFallsBackOnTheStoredOneAndABadOneAsksToTryAg
     gametool::Play("wait-for window LostConnection\ntap LostConnection/Panel/Buttons/Accept");
     EXPECT_TRUE(RunUntil([&] { return downloads() == 4; }, 5));
     EXPECT_TRUE(server.Requests("/v2/versions").empty());
+}
+
+TEST_F(ServerTest, AStateCheckRepeatsAMinuteAfterEachAnswerAndReportsWhatWaits)
+{
+    std::vector<int> counts;
+    int failures = 0;
+    client->UpdateMessangesCount = [&](int count) { counts.push_back(count); };
+    client->OnCheckServer.Add([&](const Json* list) { failures += list == nullptr; });
+    const auto checks = [&] { return server.Requests("/v2/state.check").size(); };
+
+    server.Serve("/v2/state.check", R"({"status":"ok","data":{"requests":2,"gifts":1}})");
+    client->CheckServer();
+    ASSERT_TRUE(RunUntil([&] { return counts.size() == 1; }, 5));
+    EXPECT_EQ(counts[0], 3);
+    EXPECT_EQ(Json::Parse(server.Requests("/v2/state.check")[0].body), Json::Object());
+
+    // An answer without a status keeps the last one's.
+    server.Serve("/v2/state.check", R"({"data":{"requests":0,"gifts":4}})");
+    RunSeconds(55);
+    EXPECT_EQ(checks(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return counts.size() == 2; }, 10));
+    EXPECT_EQ(counts[1], 4);
+
+    server.Serve("/v2/state.check", "");
+    ASSERT_TRUE(RunUntil([&] { return failures == 1; }, 65));
+    server.Serve("/v2/state.check", R"({"status":"tokenexpire"})");
+    ASSERT_TRUE(RunUntil([&] { return failures == 2; }, 65));
+    EXPECT_EQ(counts.size(), 2u);
 }
 
 } // namespace
