@@ -5,6 +5,7 @@
 #include "core/InvokeHelper.h"
 #include "core/app/AppUtils.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Canvas.h"
@@ -62,6 +63,8 @@ void UIGameWindow::Describe(TypeBuilder<UIGameWindow>& type)
                     ClanTourTimeTimer);
     ENGINE_REQUIRED(type, CoinPos, LevelButtonHitPoint, RewardItemStartPointObj, UIStarContainer, dialogueBubble,
                     bubbles, blackoutScreen, eventNotificationController, iconsContainer, questNotification);
+    ENGINE_REQUIRED(type, Coinfab, Fx, dailyTaskCollectAnim, questCollectTarget, questCollectTargetTexture,
+                    questCollectedCount);
     ENGINE_FIELDS(type, bundleWindowsToPreload, bundlePopupsToPreload, font);
 
     type.Method("OnStartMatch3ButtonClick",

@@ -21,7 +21,8 @@ struct BundleUI;
 
 namespace engine {
 class Font;
-}
+class ParticleSystem;
+} // namespace engine
 
 /// The tabs of the town's bottom menu. `Map` is the bare town; each other one owns a window.
 enum class BottomMenu { Shop, Clan, Map, Leaderboard, Settings };
@@ -136,6 +137,11 @@ public:
     /// True when this level of the main track unlocks a booster; its popup opens only the first time.
     bool TryOpenUnlockBoosterPopup(PopupCallback callback = {});
 
+    /// Ten coins fly from the town into the wallet, and then the sum is paid in tenths. Nothing starts it yet.
+    Routine CoinRewardsRoutine(int count);
+    /// Shows for a moment what a daily task collected, with the picture of its day. Nothing starts it yet.
+    Routine CollectedQuestAmount(int amount, int day);
+
     void OnClickMyAvatarButton() {}
     void OnClickMyProfileOnSlideMenu() {}
     void OnClickGoHomeButton() {}
@@ -158,6 +164,14 @@ public:
     void InviteMoreMemberToAttendClanTournament();
     void OnCloseDefaultPopupWindow(PopupCallbackParameters result);
     Routine CollectStarsAmount(int starCount);
+
+    /// The window that a button leads to. Where there is none the player is told so, and nothing else happens.
+    template <class T>
+    static Ref<T> Destination(const std::string& windowId)
+    {
+        return FindDestination(windowId).As<T>();
+    }
+    static Ref<UIBaseWindow> FindDestination(const std::string& windowId);
 
     /// Its handlers run once and are then dropped.
     static inline Event<> OnAnimationsCompleted;
@@ -200,20 +214,14 @@ private:
     void OnCurrencyChanged(SoftCurrencyType type, const ValueChangedArgs<int>&) { UpdateCurrencyCount(type); }
     void OnStarsChanged(const ValueChangedArgs<int>& stars);
 
-    /// The window that a button leads to. Where there is none the player is told so, and nothing else happens.
-    template <class T>
-    static Ref<T> Destination(const std::string& windowId)
-    {
-        return FindDestination(windowId).As<T>();
-    }
-    static Ref<UIBaseWindow> FindDestination(const std::string& windowId);
     static Ref<UIBaseWindow> WindowOf(BottomMenu tab);
     BottomMenu ActiveTab() const;
     void SwitchTab(BottomMenu tab);
     void CloseTabsBut(BottomMenu tab);
     Routine ReturnToMapAfter(Ref<UIBaseWindow> window, BottomMenu tab);
     PopupCallback ThenShowDefaultPanel(PopupCallback callback);
-    void HideDialogueBubble() { dialogueBubble->SetActive(false); }
+    /// Keeps the bubble off the next screenshot of the share window.
+    void HideDialogueBubble();
 
     /// A handler that calls `method` while this screen exists.
     PopupCallback Handler(void (UIGameWindow::*method)(PopupCallbackParameters));
@@ -227,6 +235,14 @@ private:
     /// The play button's pictures, by difficulty grade.
     std::vector<Asset<engine::Sprite>> hardsprites;
     Ref<SceneObject> ShopBtn, _gpButton, turnplateBtn, turnplateHint;
+    /// A flying coin, and the sparkle where the coins land.
+    Ref<SceneObject> Coinfab;
+    Ref<engine::ParticleSystem> Fx;
+    Ref<SceneObject> dailyTaskCollectAnim;
+    Ref<engine::Image> questCollectTarget;
+    /// By quest day.
+    std::vector<Asset<engine::Sprite>> questCollectTargetTexture;
+    Ref<engine::Text> questCollectedCount;
 
     Ref<engine::Text> heartsCountTextElement, heartsTimerTextElement, DoubleCollectText;
     Ref<SceneObject> Plus, DoubleCollectIcon, DoubleCollectBg;

@@ -2,8 +2,16 @@
 
 #include "content/bundles/UIBackGroundDownloadPopup.h"
 #include "content/localization/Language.h"
+#include "core/InvokeHelper.h"
+#include "core/KelpConstants.h"
+#include "core/audio/AudioManager.h"
 #include "cutscenes/UICharacterDialogueWindow.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/data/Random.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "events/daily/UIDailyQuestPopup.h"
 #include "events/pass/UIZephyPassPopup.h"
 #include "events/pass/ZephyPassController.h"
@@ -26,6 +34,9 @@
 #include "town/areas/AreaEpisodeImage.h"
 #include "town/buildings/UICustomizeBuildingShopWindow.h"
 #include "town/buildings/UICustomizeBuildingWindow.h"
+#include "ui/animation/SceneObjectExtensions.h"
+#include "ui/animation/UIAnimationAssistant.h"
+#include "ui/currency/UICurrencyItem.h"
 #include "ui/layout/UIBottomSlideMenu.h"
 #include "ui/popups/UIInformationWindowPopup.h"
 #include "ui/popups/UIReceiveCurrencyPopup.h"
@@ -36,6 +47,46 @@ using namespace engine;
 namespace {
 
 constexpr char ClanWindow[] = "MyClanPopup";
+
+// The coin reward: how many coins fly, how far apart, how long they take and stay, and the tenths of the payment.
+constexpr int RewardCoins = 10;
+constexpr float RewardCoinInterval = 0.1f;
+constexpr float RewardCoinFlight = 0.8f;
+constexpr float RewardCoinLife = 1.15f;
+constexpr int RewardPortions = 10;
+constexpr float RewardPortionInterval = 0.1f;
+
+constexpr float QuestBadgeSeconds = 1.5f;
+
+void PlaySound(const char* name)
+{
+    if (AudioManager::HasInstance())
+        AudioManager::Instance()->PlayDefaultUISound(name);
+}
+
+/// The coins of a reward that are not paid yet. A routine that is stopped pays them at once.
+class CoinPurse {
+public:
+    explicit CoinPurse(int count) : owed(count) {}
+    CoinPurse(const CoinPurse&) = delete;
+    CoinPurse& operator=(const CoinPurse&) = delete;
+    ~CoinPurse()
+    {
+        if (owed > 0 && GameController::HasInstance())
+            Pay(owed);
+    }
+
+    void Pay(int count)
+    {
+        if (count <= 0)
+            return;
+        owed -= count;
+        GameController::Instance()->AddCurrency(count, SoftCurrencyType::Coins);
+    }
+
+private:
+    int owed;
+};
 constexpr char LeaderboardWindow[] = "LeaderboardPopup";
 
 constexpr std::pair<BottomMenu, const char*> TabWindows[] = {{BottomMenu::Clan, ClanWindow},
@@ -236,6 +287,57 @@ void UIGameWindow::OnShareButtonClick()
     window->onCaptureScreenShot.Add(this, &UIGameWindow::HideDialogueBubble);
     SwitchChildWindow(UIConstants::WINDOW_SHARE);
     HideHUD(true);
+}
+
+void UIGameWindow::HideDialogueBubble()
+{
+    dialogueBubble->SetActive(false);
+    if (const auto window = UIMainController::Instance()->GetWindow(UIConstants::WINDOW_SHARE).As<UIShareWindow>())
+        window->onCaptureScreenShot.Remove(this, &UIGameWindow::HideDialogueBubble);
+}
+
+Routine UIGameWindow::CoinRewardsRoutine(int count)
+{
+    CoinPurse purse(count);
+    const Vec3 target = SceneObjectExtensions::GetCoinsOnGameUI()->GetIconTransform()->WorldPosition();
+    PlaySound(KelpConstants::UI_AUDIO_CLIP_COINAPPEAR);
+    for (int coin = 0; coin < RewardCoins; ++coin) {
+        const float dx = static_cast<float>(Random::Range(-1, 1));
+        const float dy = static_cast<float>(Random::Range(-1, 1));
+        const Vec3 offset{dx, dy, 0};
+        const Ref<SceneObject> flying = Instantiate(Coinfab);
+        flying->SetWorldPosition(CoinPos.at(0)->WorldPosition() + offset);
+        flying->SetActive(true);
+        const std::vector<Vec3> path = UIAnimationAssistant::main->Bezier2Path(
+            flying->WorldPosition(), CoinPos.at(1)->WorldPosition() + offset, target);
+        Tweens::FollowPath(flying, path, RewardCoinFlight, {PathType::Linear});
+        Destroy(flying, RewardCoinLife);
+        InvokeHelper::Invoke(
+            [fx = Fx] {
+                if (fx)
+                    fx->Play();
+                PlaySound(KelpConstants::UI_AUDIO_CLIP_COINHIT);
+            },
+            RewardCoinFlight);
+        co_await Seconds(RewardCoinInterval);
+    }
+    for (int portion = 0; portion < RewardPortions; ++portion) {
+        purse.Pay(count / RewardPortions);
+        co_await Seconds(RewardPortionInterval);
+    }
+    purse.Pay(count % RewardPortions);
+}
+
+Routine UIGameWindow::CollectedQuestAmount(int amount, int day)
+{
+    ShowHUD(false);
+    questCollectedCount->SetText("+" + std::to_string(amount));
+    if (day >= 0 && day < std::ssize(questCollectTargetTexture))
+        questCollectTarget->SetSprite(questCollectTargetTexture[day]);
+    dailyTaskCollectAnim->SetActive(true);
+    PlaySound(KelpConstants::UI_AUDIO_CLIP_GETSINGLEREWARD);
+    co_await Seconds(QuestBadgeSeconds);
+    dailyTaskCollectAnim->SetActive(false);
 }
 
 void UIGameWindow::OnClickDailyQuestButton()

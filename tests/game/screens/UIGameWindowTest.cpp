@@ -4,6 +4,7 @@
 #include "engine/ui/controls/Button.h"
 #include "match3/level/LevelLoadController.h"
 #include "player/boosters/BoostersSettings.h"
+#include "social/sharing/UIShareWindow.h"
 #include "support/TownTest.h"
 #include "ui/layout/UIBottomSlideMenu.h"
 #include "ui/windows/UIPopupWindow.h"
@@ -140,6 +141,51 @@ TEST_F(UIGameWindowTest, NoButtonStrandsThePlayer)
     }
     Play("back\nwait 1");
     EXPECT_EQ(OpenWindows(), "QuitGamePopup|GameUI");
+}
+
+TEST_F(UIGameWindowTest, TheShareWindowKeepsTheBubbleOffItsNextPictureOnly)
+{
+    const auto share = Blank<UIShareWindow>(UIConstants::WINDOW_SHARE);
+    const Ref<SceneObject> bubble = Part("DialogueBubble");
+    screen->OnShareButtonClick();
+    screen->OnShareButtonClick();
+    bubble->SetActive(true);
+    share->onCaptureScreenShot.Raise();
+    EXPECT_FALSE(bubble->IsActive());
+    bubble->SetActive(true);
+    share->onCaptureScreenShot.Raise();
+    EXPECT_TRUE(bubble->IsActive());
+}
+
+TEST_F(UIGameWindowTest, TheCoinRewardPaysItsSumInTenthsAndAllOfItWhenStopped)
+{
+    screen->StartRoutine(screen->CoinRewardsRoutine(57));
+    RunSeconds(0.9);
+    EXPECT_EQ(game->GetCoins(), 1000);
+    RunSeconds(0.35);
+    EXPECT_EQ(game->GetCoins(), 1015);
+    RunSeconds(1);
+    EXPECT_EQ(game->GetCoins(), 1057);
+    EXPECT_EQ(TextOf("Top/Wallet/Coins/Label"), "1057");
+    EXPECT_FALSE(SceneObject::FindInScenes("FlyCoin"));
+
+    const RoutineHandle reward = screen->StartRoutine(screen->CoinRewardsRoutine(30));
+    RunSeconds(1.25);
+    reward.Stop();
+    EXPECT_EQ(game->GetCoins(), 1087);
+}
+
+TEST_F(UIGameWindowTest, ACollectedTaskShowsItsCountAndDayForAMoment)
+{
+    screen->HideHUD(true);
+    screen->StartRoutine(screen->CollectedQuestAmount(4, 2));
+    RunSeconds(0.5);
+    EXPECT_TRUE(IsShown("QuestStrip") && IsShown("Top"));
+    EXPECT_EQ(TextOf("QuestStrip/QuestCollect/Count"), "+4");
+    EXPECT_EQ(Part("QuestStrip/QuestCollect/Day")->GetComponent<Image>()->GetSprite(),
+              Assets::Load<Sprite>("player/icons#Key"));
+    RunSeconds(1.1);
+    EXPECT_FALSE(Part("QuestStrip/QuestCollect")->IsActive());
 }
 
 TEST_F(UIGameWindowTest, ABoosterIsAnnouncedOnceAndOnlyOnTheMainTrack)

@@ -56,6 +56,16 @@ TEST_F(UISettingsWindowTest, LinksAndTheIdReachTheDevice)
     EXPECT_EQ(device.clipboard, GameServer::Instance().GetUserTag());
 }
 
+TEST_F(UISettingsWindowTest, AButtonWhoseWindowIsStillToComeSaysSo)
+{
+    Play("window Settings");
+    for (const char* button : {"Actions/Invite", "Pages/Share"}) {
+        Play(fmt::format("tap {}\nwait 0.5\nexpect text \"Not open yet\"\nwait-for closed InformationTextPopup",
+                         button));
+        EXPECT_EQ(manager->GetAllActiveWindowNameId(), "Settings|Stage") << button;
+    }
+}
+
 TEST_F(UISettingsWindowTest, DataIsRemovedOnlyWithTheWordAndANetwork)
 {
     LogIn();

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Toggle.h"
 #include "game/GameController.h"
+#include "game/screens/UIGameWindow.h"
 #include "game/settings/DeploymentSettings.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/GeneralSettings.h"
@@ -228,13 +229,13 @@ void UISettingsWindow::OnGetFbIdButtonClick()
 
 void UISettingsWindow::OnSharingRewardClick()
 {
-    if (const auto popup = Window<UIPopupWindow>("InviteFriendsWithCodePopup"))
+    if (const auto popup = UIGameWindow::Destination<UIPopupWindow>("InviteFriendsWithCodePopup"))
         popup->OpenPopup();
 }
 
 void UISettingsWindow::OnShareButtonClick()
 {
-    if (const auto popup = Window<UISysSharePopup>("SysSharePopup")) {
+    if (const auto popup = UIGameWindow::Destination<UISysSharePopup>("SysSharePopup")) {
         popup->SetData(SysShareType::FromSettings, 0, 0);
         popup->OpenWindow();
     }
