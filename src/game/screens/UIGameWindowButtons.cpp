@@ -387,8 +387,12 @@ void UIGameWindow::UpdateZephyPassIcon()
 
 void UIGameWindow::OpenTurnplateWindow()
 {
-    // The wheel is only made ready here, so the HUD must stay.
-    FindDestination("Turnplate");
+    const Ref<UIBaseWindow> wheel = FindDestination("Turnplate");
+    if (!wheel)
+        return;
+    HideHUD(true);
+    wheel->OpenWindow();
+    StartRoutine(ReturnToMapAfter(wheel, ActiveTab()));
 }
 
 void UIGameWindow::ShowTurnplateBtn()

@@ -129,6 +129,20 @@ TEST_F(UIGameWindowTest, TheHudReturnsHoweverTheSettingsWereOpened)
     }
 }
 
+TEST_F(UIGameWindowTest, TheWheelButtonOpensTheWheelAndBringsTheHudBack)
+{
+    Play("send GameUI OpenTurnplateWindow\nwait 0.5\nexpect text \"Not open yet\"");
+    EXPECT_TRUE(IsShown("PlayArea") && IsShown("Top"));
+
+    Blank<UIBaseWindow>("Turnplate");
+    Play("send GameUI OpenTurnplateWindow\nwait 1");
+    EXPECT_EQ(OpenWindows(), "Turnplate|GameUI");
+    EXPECT_FALSE(IsShown("PlayArea") || IsShown("TabBar"));
+    Play("back\nwait 1");
+    EXPECT_EQ(OpenWindows(), "GameUI");
+    EXPECT_TRUE(IsShown("PlayArea") && IsShown("TabBar"));
+}
+
 TEST_F(UIGameWindowTest, NoButtonStrandsThePlayer)
 {
     for (const char* button : {"ShopTab/Icon", "ClanTab/Icon", "RankTab/Icon", "Lives", "Wallet/Coins", "Wallet/Stars",
