@@ -1,13 +1,18 @@
+#include "engine/assets/Template.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GameController.h"
 #include "gametool/board/Board.h"
 #include "gametool/gallery/WindowSamples.h"
 #include "match3/level/LevelLoadController.h"
+#include "match3/screens/boosters/UIBoosterElement.h"
 #include "match3/screens/boosters/UIBoosterUnlockedWindow.h"
+#include "match3/screens/boosters/UIBoughtBoosterPanel.h"
 #include "match3/screens/boosters/UIBuyBoosterWindow.h"
 #include "match3/screens/entry/UIMatch3AliceWindow.h"
 #include "match3/screens/entry/UIMatch3TaskWindow.h"
 #include "match3/screens/entry/UIMatch3ToScreenWindow.h"
 #include "match3/screens/entry/UITaskPanelWindow.h"
+#include "match3/screens/hud/CompoundBomb.h"
 #include "player/ProgressData.h"
 
 namespace gametool {
@@ -55,6 +60,38 @@ void OpenUnlocked(UIBoosterUnlockedWindow& window)
     window.SetData(BoosterType::OvenMitten)->OpenPopup();
 }
 
+template <class T>
+Ref<T> PlacePiece(const std::string& path, Vec2 position)
+{
+    const Ref<T> made = engine::Instantiate(engine::LoadTemplate<T>(path), StageWindows()->windowsRoot);
+    engine::RectTransform::Of(made->Owner()).SetAnchoredPosition(position);
+    return made;
+}
+
+// The plain tile locked, without stock, with stock and chosen; the row of bought boosters; the count of joined bombs.
+void ShowPieces()
+{
+    StageWindows();
+    const auto game = GameController::Instance();
+    float x = -390;
+    for (const auto& [level, count, chosen] :
+         {std::tuple{1, 0, false}, {20, 0, false}, {20, 2, false}, {20, 2, true}}) {
+        Reach(level);
+        game->ClearSelectedBoosters();
+        game->AddBooster(BoosterType::Bomb_Rainbow, count - game->GetBoosterCount(BoosterType::Bomb_Rainbow));
+        if (chosen)
+            game->SelectBooster(BoosterType::Bomb_Rainbow);
+        PlacePiece<UIBoosterElement>("windows/boosters/parts#PlainTile", {x, 350})->UpdateElement();
+        x += 260;
+    }
+    const auto bought = PlacePiece<Match3Engine::UIBoughtBoosterPanel>("windows/boosters/parts#BoughtPanel", {0, 0});
+    for (const BoosterType type : {BoosterType::Bomb_H_V, BoosterType::Bomb_X_Square, BoosterType::Bomb_Rainbow_Square,
+                                   BoosterType::BonusMoves3})
+        bought->Add(type);
+    PlacePiece<CompoundBomb>("match3/hud/parts#BombCount", {0, -350})->SetCount(3);
+    Wait(0.5);
+}
+
 void OpenGoals(UITaskPanelWindow& window)
 {
     OpenLevel(2);
@@ -89,6 +126,7 @@ const Registered<GalleryEntry> samples{
     WindowSample<UIBuyBoosterWindow>("BuyBooster", OpenBuy),
     WindowSample<UIBuyBoosterWindow>("NoobHelp", OpenHelp),
     WindowSample<UIBoosterUnlockedWindow>("BoosterUnlocked", OpenUnlocked),
+    {"boosters/Pieces", ShowPieces},
     WindowSample<UITaskPanelWindow>("TaskPanel", OpenGoals, 0.5),
     WindowSample<UIBaseWindow>("SelectLevel", OpenPicker),
     WindowSample<UIMatch3ToScreenWindow>("Match3ToScreen", OpenBonus),
