@@ -1,7 +1,11 @@
+#include "engine/data/KeyValueStore.h"
+#include "engine/ui/CutOutImage.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameController.h"
 #include "gametool/script/Driver.h"
 #include "gametool/script/Script.h"
+#include "match3/board/cells/Slot.h"
 #include "match3/input/ControlAssistant.h"
 #include "match3/input/boosters/BoosterButton.h"
 #include "match3/screens/helper/Character.h"
@@ -12,6 +16,8 @@
 #include "match3/tutorial/FUEController.h"
 #include "match3/tutorial/FUESettings.h"
 #include "match3/tutorial/actions/FUEBoosterUseActions.h"
+#include "match3/tutorial/data/FUESearchStepData.h"
+#include "match3/tutorial/window/UIFUEMaskController.h"
 #include "match3/tutorial/window/UIMatch3FUEWindow.h"
 #include "player/StorageController.h"
 #include "player/save/SaveUserData.h"
@@ -46,7 +52,7 @@ protected:
     }
 
     /// Plays one step, given by its kind and fields, on the open board.
-    void Teach(std::string_view kind, std::string_view fields = "", std::string_view data = "")
+    void Teach(std::string_view kind, std::string_view fields = "", std::string_view data = "", double settle = 1.5)
     {
         const std::string path = fmt::format("lesson{}", ++lessons);
         AddAsset(path + ".asset", fmt::format(R"({{"type": "FUEMechanic", "actions": [{{"type": "{}", {} "data": {{{}
@@ -55,7 +61,7 @@ protected:
         ended = false;
         Session().Owner()->GetOrAddComponent<Match3Engine::FUEController>()->StartTutor(
             path, engine::Assets::Load<FUEMechanic>(path), false, [this] { ended = true; });
-        gametool::Wait(1.5);
+        gametool::Wait(settle);
     }
 
     void ExpectEnd()
@@ -211,6 +217,100 @@ TEST_F(TutorialTest, OnlyTheTaughtSwapWorksAndALessonLeftHalfWayComesAgain)
     EXPECT_FALSE(FUEMatchSlotsAction::showingMatch || Match3Engine::FUEController::fueInProgress);
     ExpectFreePlay();
     EXPECT_FALSE(IsCompleted("first_matches"));
+}
+
+TEST_F(TutorialTest, ALevelGetsTheFirstLessonForItAndThatLessonsFirstStepsOnItsTrack)
+{
+    AddAsset("lessons.asset", R"({"type": "FUESettings", "disableFUE": true, "settings": [
+      {"type": "FUESettingsItem", "key": "early", "steps": [
+        {"condition": {"match3Level": 3}, "mechanic": {"type": "FUEMechanic", "actions": []}},
+        {"condition": {"match3Level": 7}, "mechanic": {"type": "FUEMechanic", "actions": [{"type": "FUELockAction"}]}}]},
+      {"type": "FUESettingsItem", "key": "late", "steps": [
+        {"condition": {"match3Level": 7}, "mechanic": {"type": "FUEMechanic", "actions": []}},
+        {"condition": {"match3Level": 7, "match3Type": 3}, "mechanic": {"type": "FUEMechanic", "actions": []}}]}]})");
+    const auto settings = engine::Assets::Load<FUESettings>("lessons");
+    ASSERT_TRUE(settings->GetFUE(7, Match3Type::Default, ""));
+    EXPECT_EQ(settings->GetFUE(7, Match3Type::Default, "")->key, "early");
+    EXPECT_EQ(settings->GetFUE(3, Match3Type::Default, "")->key, "early");
+    EXPECT_EQ(settings->GetFUE(7, Match3Type::Event, "")->key, "late");
+    EXPECT_FALSE(settings->GetFUE(5, Match3Type::Default, ""));
+    EXPECT_FALSE(settings->GetFUE(7, Match3Type::Default, "side"));
+    // The level is not asked: level 7 plays the steps written for level 3.
+    EXPECT_TRUE(settings->GetFUE(7, Match3Type::Default, "")->GetMechanic(Match3Type::Default, "")->actions.empty());
+}
+
+TEST_F(TutorialTest, SearchesFindOnlyTheirOwnSortAndStartAfreshEachTime)
+{
+    Start("gAbg ppbp gbyg", {{'A', R"(stn="STONE_EMPTY" bx_lvl="1")"}});
+    SlotAt(3, 0)->SetWall(Side::Right);
+    const auto at = [](int x, int y) { return Vec2(SlotAt(x, y)->WorldPosition()); };
+
+    FUESearchStonesStepData stones;
+    stones.positions = {Vec2(99)};
+    EXPECT_EQ(stones.GetPositions().size(), 1u);
+    EXPECT_EQ(stones.positions, std::vector{at(1, 2)});
+
+    FUESearchWallsStepData walls;
+    walls.rightWall = true;
+    walls.GetPositions();
+    EXPECT_EQ(walls.positions, std::vector{at(3, 0)});
+    walls.rightWall = false;
+    EXPECT_EQ(walls.GetPositions().size(), 11u) << "every cell without a wall";
+    EXPECT_EQ(std::ranges::count(walls.positions, at(3, 0)), 0);
+}
+
+TEST_F(TutorialTest, TheHoleShrinksFromItsScaledStartUnlessBothEndsAgree)
+{
+    Start("gybg ppbp gbyg");
+    const float cell = FUESimpleStepData().GetScale();
+    const auto hole = [] { return Window()->mask->innerImage->Owner()->LocalScale().x; };
+    constexpr char Shape[] =
+        R"("maskProperties": {"isOn": true, "size": [105, 105], "scale": [0.7, 0.7], "additionalScale": %s},)";
+    const auto shaped = [&](std::string_view scales) {
+        std::string data = Shape;
+        return data.replace(data.find("%s"), 2, scales);
+    };
+
+    Teach("FUEShowItemsWithoutAdditionalItemsAction", "", shaped("[1.5, 1]"), 0.02);
+    EXPECT_GT(hole(), 2.5 * cell) << "it starts at three cells, not two";
+    gametool::Wait(1.5);
+    EXPECT_NEAR(hole(), cell, 0.01);
+    EXPECT_NEAR(Window()->mask->outImage->Alpha(), 0.5, 0.01);
+    Play("tap Speech/OK");
+    ExpectEnd();
+
+    Teach("FUEShowItemsWithoutAdditionalItemsAction", "", shaped("[0.5, 1]"));
+    EXPECT_FLOAT_EQ(hole(), 0.7f) << "both ends are one cell";
+    Play("tap Speech/OK");
+    ExpectEnd();
+
+    Teach("FUEShowItemsWithoutAdditionalItemsAction", "", R"("maskProperties": {"isOn": false},)");
+    EXPECT_TRUE(Window()->textPanel->IsActive());
+    EXPECT_EQ(Window()->mask->outImage->Alpha(), 0) << "no mask";
+    Play("tap Speech/OK");
+    ExpectEnd();
+}
+
+TEST_F(TutorialTest, NeverShowingAgainEndsTheLessonAtOnceAndOnlyRestoresTheStepsLeft)
+{
+    Start("gybg ppbp gbyg");
+    AddAsset("four.asset", R"({"type": "FUEMechanic", "actions": [
+      {"type": "FUEShowItemsWithoutAdditionalItemsAction", "data": {"popupTextKey": "match3fue.goal", "popupShownPositions": [[0, 0]]}},
+      {"type": "FUEShowItemsWithoutAdditionalItemsAction", "data": {"popupTextKey": "match3fue.moves", "popupShownPositions": [[0, 0]]}},
+      {"type": "FUELockAction", "condition": {"time": 30}}, {"type": "FUELockAction", "condition": {"time": 30}}]})");
+    Session().Owner()->GetOrAddComponent<Match3Engine::FUEController>()->StartTutor(
+        "four", engine::Assets::Load<FUEMechanic>("four"), false, [this] { ended = true; });
+    Play("wait-for text \"your goal\"\nwait 1\ntap Speech/OK\nwait-for text \"your moves\"\nwait 1");
+    int heard = 0;
+    Window()->onClose.Add(this, [&heard] { ++heard; });
+    Window()->NeverShowAgain();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(engine::KeyValueStore::GetInt("NeverShowAgain"), 1);
+    gametool::Wait(1);
+    EXPECT_TRUE(IsCompleted("four")) << "the locks that were left take no time";
+    Rest();
+    ExpectFreePlay();
 }
 
 TEST_F(TutorialTest, AStepThatHoldsTheBoardLetsGoWhenItsTimeIsUp)
