@@ -23,6 +23,9 @@ public:
     SpriteImage(Vec2 size, float maxScale, Sprite::Painter painter);
 
     Picture Paint(int width, int height) const;
+    /// Paints it no larger than `scale` times its size, and stretches that beyond: soft art, such as a glow, shows
+    /// no more detail when painted larger.
+    void LimitDetail(float scale) { maxScale = std::min(maxScale, scale); }
     /// The image at about `scale` times its size.
     AtlasRegion Region(float scale, SpriteLook look);
 

@@ -1,6 +1,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/base/Folders.h"
 #include "engine/graphics/ContactSheet.h"
+#include "engine/graphics/SpriteImage.h"
 #include "support/EngineTest.h"
 
 #include <filesystem>
@@ -21,14 +22,21 @@ TEST_F(SpriteTest, SymbolsTakeSettingsFromWhatTheyExtend)
     AddAsset("test/set.svg", R"(<svg viewBox="0 0 40 20" data-ppu="20">
         <symbol id="plain"><rect width="9" height="9"/></symbol>
         <symbol id="panel" viewBox="0 0 60 60" data-border="8 12" data-pivot="0.5 0"/>
-        <symbol id="variant" href="#panel"/></svg>)");
+        <symbol id="variant" href="#panel"/>
+        <symbol id="glow" viewBox="0 0 16 16" data-detail="2"/></svg>)");
 
     EXPECT_EQ(Assets::Load<Sprite>("test/set#plain")->Bounds(), (Rect{-1, -0.5f, 2, 1}));
     const auto variant = Assets::Load<Sprite>("Test/Set#Variant");
     EXPECT_EQ(variant->Bounds(), (Rect{-1.5f, 0, 3, 3}));
     EXPECT_EQ(variant->border, (SpriteBorder{8, 12, 8, 12}));
     EXPECT_FALSE(Assets::Load<Sprite>("test/set#missing"));
-    EXPECT_THAT(AllSpritePaths("test/"), ElementsAre("test/set#plain", "test/set#panel", "test/set#variant"));
+    EXPECT_THAT(AllSpritePaths("test/"),
+                ElementsAre("test/set#plain", "test/set#panel", "test/set#variant", "test/set#glow"));
+
+    // Soft art is painted no larger than its detail allows, however large it shows.
+    const AtlasRegion glow = Assets::Load<Sprite>("test/set#glow")->Image().Region(8, {});
+    EXPECT_EQ(glm::abs(glow.span) * Vec2(glow.page.lock()->Size()), Vec2(32));
+    EXPECT_EQ(Assets::Load<Sprite>("test/set#plain")->Image().Region(8, {}).span.x * 2048, 320);
 
     const auto sheets = SaveContactSheets(AllSpritePaths("test/"), DataFolder());
     ASSERT_EQ(sheets.size(), 1u);

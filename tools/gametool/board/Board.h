@@ -22,6 +22,10 @@ void RestartLevel();
 /// The path may be relative to the checkout.
 Match3Engine::FieldData ReadLevel(const std::string& path);
 
+/// Puts a special chip ("Bomb_H" ... "Bomb_Rainbow", "Bomb_Splash", "SwapRocket") or a well of that colour in the
+/// place of the cell's chip.
+void PlaceSpecial(const std::string& kind, Match3Engine::Position cell, int color = 0);
+
 /// These return as soon as the finger has lifted.
 void SwapCells(Match3Engine::Position from, Match3Engine::Position to);
 void TapCell(Match3Engine::Position cell);

@@ -14,23 +14,15 @@
 #include "match3/level/FieldAssistant.h"
 
 namespace gametool {
-namespace {
 
 using namespace Match3Engine;
 
-void Place(Arguments& arguments)
+void PlaceSpecial(const std::string& kind, Position cell, int color)
 {
     constexpr char Rocket[] = "SwapRocket";
     constexpr char Splash[] = "Bomb_Splash";
     // No level file makes one.
     constexpr char Well[] = "Well";
-    const int color = static_cast<int>(arguments.NumberOption("color", 0));
-    const std::string kind = arguments.Word();
-    const std::string where = arguments.Word();
-    const std::vector<float> numbers = TryParseNumbers(where, ',', 2);
-    if (numbers.empty())
-        throw Failure("'{}' is no cell", where);
-    const Position cell{static_cast<int>(numbers[0]), static_cast<int>(numbers[1])};
     FieldAssistant& board = *FieldAssistant::main;
     const Ref<Slot> slot = board.GetSlot(cell);
     if (!slot)
@@ -61,6 +53,19 @@ void Place(Arguments& arguments)
         throw Failure("'{}' is none of {}, {}, {}, {}", kind, engine::Join(Constants::BombNames, ", "), Splash, Rocket,
                       Well);
     board.AddPowerup(cell.x, cell.y, 0, static_cast<BombType>(name - Constants::BombNames.begin()), color);
+}
+
+namespace {
+
+void Place(Arguments& arguments)
+{
+    const int color = static_cast<int>(arguments.NumberOption("color", 0));
+    const std::string kind = arguments.Word();
+    const std::string where = arguments.Word();
+    const std::vector<float> numbers = TryParseNumbers(where, ',', 2);
+    if (numbers.empty())
+        throw Failure("'{}' is no cell", where);
+    PlaceSpecial(kind, {static_cast<int>(numbers[0]), static_cast<int>(numbers[1])}, color);
 }
 
 const Registered<ScriptCommand> commands{

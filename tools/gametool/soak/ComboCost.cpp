@@ -1,17 +1,19 @@
-// Measures the heaviest combo: two rainbows swapped on a full board, which sweeps every cell. Times are of the
-// processor, and each frame is timed whole, without drawing.
+// Measures the heaviest combos: two specials swapped on a full board, each of which reaches every cell. Times are of
+// the processor, and each frame's update is timed whole; with --draw, each frame is also drawn, and the drawing is
+// timed apart.
 
 #include <ctime>
 
 #include "engine/data/Format.h"
+#include "engine/graphics/Display.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/scene/SceneObject.h"
 #include "gametool/Failure.h"
 #include "gametool/Subcommand.h"
 #include "gametool/board/Board.h"
 #include "gametool/board/LevelSketch.h"
 #include "gametool/script/Driver.h"
-#include "match3/board/chips/Chip.h"
-#include "match3/level/FieldAssistant.h"
+#include "match3/specials/effects/EffectArt.h"
 #include "match3/specials/effects/pool/PooledEffect.h"
 
 namespace gametool {
@@ -22,6 +24,19 @@ using namespace Match3Engine;
 constexpr int BoardSize = 9;
 constexpr int Passes = 5;
 constexpr Position Swapped{3, 4}, Target{4, 4};
+constexpr int SplashColor = 2;
+
+struct Combo {
+    const char* name;
+    const char* swapped;
+    const char* target;
+};
+
+constexpr Combo Combos[] = {
+    {"rainbow+rainbow", "Bomb_Rainbow", "Bomb_Rainbow"}, {"rainbow+splash", "Bomb_Rainbow", "Bomb_Splash"},
+    {"splash+splash", "Bomb_Splash", "Bomb_Splash"},     {"rainbow+line", "Bomb_Rainbow", "Bomb_H"},
+    {"rainbow+square", "Bomb_Rainbow", "Bomb_Square"},   {"rainbow+fish", "Bomb_Rainbow", "Bomb_FishFly"},
+};
 
 double Milliseconds()
 {
@@ -37,44 +52,100 @@ std::string PooledEffects()
     return fmt::format("{}/{}", all.size(), out);
 }
 
-void Measure(Arguments&, Figures& figures)
+const Combo& ChosenCombo(Arguments& arguments)
 {
+    const std::string name = arguments.Option("combo").value_or(Combos[0].name);
+    const auto* combo = std::ranges::find(Combos, name, &Combo::name);
+    if (combo == std::end(Combos)) {
+        std::vector<std::string> names;
+        for (const Combo& known : Combos)
+            names.emplace_back(known.name);
+        throw Failure("'{}' is none of {}", name, engine::Join(names, ", "));
+    }
+    return *combo;
+}
+
+std::string Format(double milliseconds)
+{
+    return fmt::format("{:.2f}", milliseconds);
+}
+
+/// The 99th percentile and the largest.
+void SetSpread(Figures& figures, const std::string& name, std::vector<float> times)
+{
+    std::ranges::sort(times);
+    figures.Set(name + "_p99_ms", Format(times.at(times.size() * 99 / 100)));
+    figures.Set(name + "_max_ms", Format(times.back()));
+}
+
+void Measure(Arguments& arguments, Figures& figures)
+{
+    const Combo& combo = ChosenCombo(arguments);
+    figures.Set("combo", combo.name);
+    const bool draw = arguments.Flag("draw");
+    EffectArt::enabled = draw;
+    // Drawn, the level is drawn from its opening on, as on a screen; only the frames of the combos are timed.
+    std::vector<float> updates, drawings, frames;
+    float firstPassWorst = 0;
+    int timedPass = -1;
+    const struct Unwrap {
+        ~Unwrap() { WrapFrames({}); }
+    } unwrap;
+    WrapFrames([&](const auto& frame) {
+        const double before = Milliseconds();
+        frame();
+        const double updated = Milliseconds();
+        if (draw)
+            engine::Display::Compose();
+        const double drawn = Milliseconds();
+        if (timedPass < 0)
+            return;
+        updates.push_back(static_cast<float>(updated - before));
+        drawings.push_back(static_cast<float>(drawn - updated));
+        frames.push_back(static_cast<float>(drawn - before));
+        if (timedPass == 0)
+            firstPassWorst = std::max(firstPassWorst, frames.back());
+    });
+    const double opening = Milliseconds();
     OpenLevel(SketchLevel(engine::Join(std::vector(BoardSize, std::string(BoardSize, '.')), " "), {},
                           R"(<CollectChip1 CollectChipColor1="4" CollectChipCount1="99999"/>)"));
-    std::vector<float> times;
+    // Drawn, this includes painting the art of the effects.
+    figures.Set("open_level_ms", std::lround(Milliseconds() - opening));
     std::vector<std::string> pooled;
     for (int pass = 0; pass < Passes; ++pass) {
         if (!WaitForRest())
             throw Failure("the board does not come to rest before pass {}\n{}", pass + 1, DescribeBoard());
-        for (const Position cell : {Swapped, Target})
-            FieldAssistant::main->AddPowerup(cell.x, cell.y, 0, BombType::Bomb_Rainbow, 0);
+        PlaceSpecial(combo.swapped, Swapped, SplashColor);
+        PlaceSpecial(combo.target, Target, SplashColor + 1);
         if (!WaitForRest())
-            throw Failure("the new rainbows do not settle\n{}", DescribeBoard());
+            throw Failure("the new specials do not settle\n{}", DescribeBoard());
 
-        WrapFrames([&](const auto& frame) {
-            const double before = Milliseconds();
-            frame();
-            times.push_back(static_cast<float>(Milliseconds() - before));
-        });
+        timedPass = pass;
         SwapCells(Swapped, Target);
         const bool rested = WaitForRest();
-        WrapFrames({});
+        timedPass = -1;
         if (!rested)
-            throw Failure("the double rainbow of pass {} never ends\n{}", pass + 1, DescribeBoard());
+            throw Failure("the {} of pass {} never ends\n{}", combo.name, pass + 1, DescribeBoard());
         pooled.push_back(PooledEffects());
     }
-    std::ranges::sort(times);
-    figures.Set("frames", times.size());
-    figures.Set("update_p99_ms", fmt::format("{:.2f}", times.at(times.size() * 99 / 100)));
-    figures.Set("update_max_ms", fmt::format("{:.2f}", times.back()));
+    figures.Set("frames", updates.size());
+    SetSpread(figures, "update", updates);
+    if (draw) {
+        SetSpread(figures, "draw", drawings);
+        SetSpread(figures, "frame", frames);
+    }
+    // The first combo is where effects, their art and their sounds are used for the first time.
+    figures.Set("first_combo_max_ms", Format(firstPassWorst));
     // Once the pools hold what one combo needs, later combos make no new effects.
     figures.Set("pooled_effects", engine::Join(pooled, ","));
 }
 
 const Registered<Subcommand> subcommand{
-    {"combo-cost", "",
-     "Times each frame of a double rainbow on a full 9 x 9 board, five times over, and counts the pooled effects "
-     "after each.",
+    {"combo-cost",
+     "[--combo rainbow+rainbow|rainbow+splash|splash+splash|rainbow+line|rainbow+square|rainbow+fish] [--draw]",
+     "Times each frame of a combo of two specials on a full 9 x 9 board (two rainbows unless --combo says otherwise), "
+     "five times over, and counts the pooled effects after each. --draw also draws every frame, and times that "
+     "apart.",
      Measure}};
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/graphics/svg/SvgFile.h"
 
 #include "engine/base/Log.h"
+#include "engine/graphics/SpriteImage.h"
 #include "engine/graphics/svg/SvgColor.h"
 #include "engine/graphics/svg/SvgFlattener.h"
 
@@ -65,6 +66,11 @@ void ApplySettings(const SvgElement::Attributes& settings, Sprite& sprite)
         sprite.border = {edges[0], edges[1 % edges.size()], edges[2 % edges.size()], edges[3 % edges.size()]};
     if (!(sprite.pixelsPerUnit > 0))
         throw Error("data-ppu must be above 0");
+    if (const auto detail = Setting(settings, "data-detail", {1}); !detail.empty()) {
+        if (!(detail[0] > 0))
+            throw Error("data-detail must be above 0");
+        sprite.Image().LimitDetail(detail[0]);
+    }
 }
 
 } // namespace

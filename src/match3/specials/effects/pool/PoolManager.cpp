@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "match3/board/content/ChipIndexDataBase.h"
+#include "match3/specials/effects/EffectArt.h"
 #include "match3/specials/effects/pool/PrefabCreator.h"
 
 namespace Match3Engine::ObjectPool {
@@ -19,6 +20,12 @@ void PoolManager::OnCreate()
 {
     for (const Ref<SceneObject>& prototype : pooled)
         AddGroup(prototype->Name(), prototype);
+}
+
+void PoolManager::OnStart()
+{
+    // The level scene starts behind the loading screen: the art of its effects is painted there, not in a combo.
+    EffectArt::PrepareForBoard();
 }
 
 void PoolManager::OnDestroy()

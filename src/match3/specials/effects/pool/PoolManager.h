@@ -30,6 +30,7 @@ public:
     bool HasGroup(const std::string& group) { return PoolOf(group) != nullptr; }
 
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
 
 private:
