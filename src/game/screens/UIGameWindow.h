@@ -137,6 +137,8 @@ public:
     /// True when this level of the main track unlocks a booster; its popup opens only the first time.
     bool TryOpenUnlockBoosterPopup(PopupCallback callback = {});
 
+    /// Once the shop has begun to close, tells it that it came from the tab bar. Nothing starts it yet.
+    Routine changeCanvasOrder();
     /// Ten coins fly from the town into the wallet, and then the sum is paid in tenths. Nothing starts it yet.
     Routine CoinRewardsRoutine(int count);
     /// Shows for a moment what a daily task collected, with the picture of its day. Nothing starts it yet.

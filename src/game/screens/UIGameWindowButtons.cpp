@@ -25,6 +25,7 @@
 #include "quests/areas/UIAreaPopup.h"
 #include "server/services/GplayServices.h"
 #include "shop/bank/UIBankShopPopup.h"
+#include "shop/iap/IapController.h"
 #include "social/Achievements.h"
 #include "social/KelpSocialController.h"
 #include "social/clans/UIMyClanPopup.h"
@@ -186,6 +187,15 @@ void UIGameWindow::OnCoinsButtonClick(const std::string& reffer)
             self->uIBottomSlideMenu->ResetMenu();
         });
     }
+}
+
+Routine UIGameWindow::changeCanvasOrder()
+{
+    const auto shop = Window<UIBankShopPopup>(UIBankShopPopup::NameId);
+    while (shop && shop->IsWindowCompletelyOpen())
+        co_await NextFrame();
+    if (const auto purchases = IapController::Instance(); shop && purchases)
+        shop->StartRoutine(shop->OpenedFromMapBottomTab(purchases->refScene));
 }
 
 void UIGameWindow::OnClickMyClan()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Pending.h"
+#include "shop/iap/IapController.h"
 #include "ui/windows/UIPopupWindow.h"
 
 class UICurrencyItem;
@@ -10,11 +11,22 @@ class UIBankShopPopup : public UIPopupWindow {
 public:
     using UIPopupWindow::OpenPopup;
     /// `scene` and `button` tell the analytics where the player came from.
-    void OpenPopup(const std::string& /*scene*/, const std::string& /*button*/, PopupCallback callback)
+    void OpenPopup(const std::string& scene, const std::string& button, PopupCallback callback)
     {
+        if (const auto purchases = IapController::Instance()) {
+            purchases->refScene = scene;
+            purchases->refButton = button;
+        }
         Pending();
         if (callback)
             callback({});
+    }
+
+    /// Opened from the town's tab bar; it only tells the log where from.
+    Routine OpenedFromMapBottomTab(std::string refScene)
+    {
+        engine::Log(" refScene {}", refScene);
+        co_return;
     }
 
     static constexpr char NameId[] = "BankShopPopup";

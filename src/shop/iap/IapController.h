@@ -28,4 +28,7 @@ public:
     }
     void ConsumeFacebookPayments() { Pending(); }
     void ReceiveFacebookPayments(const std::vector<PaymentsData>&) { Pending(); }
+
+    /// Where the player came from to the shop: the scene word and the button word.
+    std::string refScene, refButton;
 };

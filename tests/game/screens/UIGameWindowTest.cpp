@@ -4,6 +4,7 @@
 #include "engine/ui/controls/Button.h"
 #include "match3/level/LevelLoadController.h"
 #include "player/boosters/BoostersSettings.h"
+#include "shop/bank/UIBankShopPopup.h"
 #include "social/sharing/UIShareWindow.h"
 #include "support/TownTest.h"
 #include "ui/layout/UIBottomSlideMenu.h"
@@ -187,6 +188,19 @@ TEST_F(UIGameWindowTest, TheCoinRewardPaysItsSumInTenthsAndAllOfItWhenStopped)
     RunSeconds(1.25);
     reward.Stop();
     EXPECT_EQ(game->GetCoins(), 1087);
+}
+
+TEST_F(UIGameWindowTest, TheShopRoutineWaitsUntilTheShopBeginsToClose)
+{
+    const auto shop = Blank<UIBankShopPopup>(UIBankShopPopup::NameId);
+    shop->OpenWindow();
+    RunSeconds(0.1);
+    const RoutineHandle waiting = screen->StartRoutine(screen->changeCanvasOrder());
+    RunSeconds(1);
+    EXPECT_FALSE(waiting.IsDone());
+    shop->CloseWindow();
+    RunSeconds(0.1);
+    EXPECT_TRUE(waiting.IsDone());
 }
 
 TEST_F(UIGameWindowTest, ACollectedTaskShowsItsCountAndDayForAMoment)
