@@ -7,6 +7,8 @@
 #include "player/StorageController.h"
 #include "server/accounts/UserAccountController.h"
 #include "server/accounts/UserAccountData.h"
+#include "server/screens/FbLoginButton.h"
+#include "server/screens/UIFacebookloginPopUp.h"
 #include "social/inbox/RequestsManager.h"
 #include "support/FakeDevice.h"
 #include "support/WindowTest.h"
@@ -107,6 +109,45 @@ TEST_F(FacebookActionsTest, TheReminderKeepsItsDistanceAndGivesUp)
         }
     }
     EXPECT_EQ(shownAt, std::vector({20, 30, 40}));
+}
+
+TEST_F(FacebookActionsTest, LoginButtonsHideAfterALoginAndComeBackWhenTheReminderCloses)
+{
+    const auto makeButton = [] { return Build(R"({"FbLoginButton": {"button": "Face"}, "children": {"Face": {}}})"); };
+    const Ref<SceneObject> buttons[] = {makeButton(), makeButton()};
+    const auto shown = [&] {
+        return std::ranges::count_if(
+            buttons, [](const Ref<SceneObject>& button) { return button->Find("Face")->IsActiveSelf(); });
+    };
+    RunFrames(2);
+    EXPECT_EQ(shown(), 2);
+    buttons[0]->GetComponent<FbLoginButton>()->ClickButtonAction("test");
+    gametool::Wait(2);
+    EXPECT_EQ(shown(), 0);
+
+    // Closing the login window brings them back only when it was the reminder.
+    const auto popup = manager->GetWindow<UIFacebookloginPopUp>("FacebookSignIn");
+    popup->OpenWindow();
+    popup->ClickCloseButton();
+    EXPECT_EQ(shown(), 0);
+    popup->OpenWindowWithShowButton();
+    popup->ClickCloseButton();
+    EXPECT_EQ(shown(), 2);
+}
+
+TEST_F(FacebookActionsTest, TheDirectLoginLogsNoToken)
+{
+    std::string log;
+    const int listener = AddLogListener([&](LogLevel, const std::string& line) { log += line + "\n"; });
+    SetLogEnabled(true);
+    Build(R"({"FbLoginButton": {"button": "Face"}, "children": {"Face": {}}})")
+        ->GetComponent<FbLoginButton>()
+        ->CallFBLogin();
+    gametool::Wait(2);
+    RemoveLogListener(listener);
+    EXPECT_TRUE(facebook.IsLoggedIn());
+    EXPECT_NE(log.find("Facebook ok"), std::string::npos) << log;
+    EXPECT_EQ(log.find(facebook.AccessToken()), std::string::npos) << log;
 }
 
 TEST_F(FacebookActionsTest, OnlyTheFirstLoginFromLevel50OnIsRewarded)
