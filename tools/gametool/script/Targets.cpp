@@ -110,6 +110,11 @@ Ref<SceneObject> RequireObject(const std::string& pattern)
     throw Failure("there is no object {}", pattern);
 }
 
+bool IsTouchable(Ref<SceneObject> object)
+{
+    return object->IsActive() && IsShown(object) && Obstacle(object).empty();
+}
+
 Vec2 MiddleOf(const SceneObject& object)
 {
     const RectTransform* rectangle = RectTransform::Find(object);

@@ -23,6 +23,10 @@ std::vector<engine::Ref<engine::SceneObject>> FindObjects(const std::string& pat
 /// The first active match, else the first inactive one; throws without any.
 engine::Ref<engine::SceneObject> RequireObject(const std::string& pattern);
 
+/// Whether a finger on its middle would land on it, and it is not faded out or shrunk to nothing. The layout must be
+/// up to date.
+bool IsTouchable(engine::Ref<engine::SceneObject> object);
+
 /// The screen point of the object's middle.
 engine::Vec2 MiddleOf(const engine::SceneObject& object);
 

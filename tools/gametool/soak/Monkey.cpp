@@ -1,0 +1,304 @@
+// Plays the whole game as a careless person would: taps whatever can be tapped, swipes, presses the back key, leaves
+// the game and comes back, and winds the calendar on. It fails on an engine error, on a balance below zero, and when
+// for a minute nothing changes and no input could change anything.
+
+#include <map>
+
+#include "engine/app/Application.h"
+#include "engine/data/Clock.h"
+#include "engine/data/Random.h"
+#include "engine/data/Strings.h"
+#include "engine/graphics/Screen.h"
+#include "engine/input/InputEvent.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/controls/Button.h"
+#include "game/GameController.h"
+#include "game/PersistentManagers.h"
+#include "game/SceneLoader.h"
+#include "gametool/LocalServer.h"
+#include "gametool/Sandbox.h"
+#include "gametool/Subcommand.h"
+#include "gametool/board/Board.h"
+#include "gametool/script/Driver.h"
+#include "gametool/script/Targets.h"
+#include "match3/board/Utils.h"
+#include "match3/board/cells/Slot.h"
+#include "match3/input/ControlAssistant.h"
+#include "match3/input/handlers/DefaultHandlerVisitor.h"
+#include "match3/level/FieldAssistant.h"
+#include "match3/session/SessionAssistant.h"
+#include "match3/session/rules/LevelLogic.h"
+#include "match3/tutorial/FUEController.h"
+#include "match3/tutorial/actions/FUEAction.h"
+#include "match3/tutorial/actions/FUELockAction.h"
+#include "match3/tutorial/data/FUEStepData.h"
+#include "player/ProgressData.h"
+#include "player/StorageController.h"
+#include "ui/windows/UIMainController.h"
+
+namespace gametool {
+namespace {
+
+using namespace engine;
+using Match3Engine::Position;
+using Match3Engine::SessionAssistant;
+
+/// How long the game may stand still, with nothing to press, before it counts as stuck.
+constexpr double StuckSeconds = 60;
+/// The button that leaves the game for good; a monkey that pressed it would have nothing left to play.
+constexpr char QuitWindow[] = "QuitGamePopup";
+constexpr char QuitButton[] = "QuitGamePopup/Panel/Buttons/Deny";
+
+/// Chances of each kind of gesture, out of their sum.
+struct Habits {
+    int button = 40;
+    int move = 30;
+    int tap = 8;
+    int swipe = 7;
+    int back = 5;
+    int pause = 6;
+    int focus = 2;
+    int clock = 2;
+};
+
+class Monkey {
+public:
+    Monkey(int seed, Figures& figures) : random(seed), figures(figures) {}
+
+    void Play(double minutes)
+    {
+        server = std::make_unique<LocalServer>();
+        CreateStartUpManagers();
+        Scenes::Load(SceneLoader::SplashFile);
+        Step();
+        const double start = Time::Now();
+        double stillSince = start;
+        std::string before = Fingerprint();
+        while (Time::Now() - start < minutes * 60) {
+            Act();
+            if (Application::IsQuitting())
+                throw Failure("the game quit after {:.1f} minutes", (Time::Now() - start) / 60);
+            CheckBalance();
+            const std::string now = Fingerprint();
+            if (now != before || CanBeChanged())
+                stillSince = Time::Now();
+            before = now;
+            if (Time::Now() - stillSince >= StuckSeconds) {
+                Count();
+                figures.Set("minutes", fmt::format("{:.1f}", (Time::Now() - start) / 60));
+                figures.Set("stuck", 1);
+                throw Failure("nothing has changed, nor can be changed, for {} seconds: {}", StuckSeconds, now);
+            }
+        }
+        Count();
+        figures.Set("minutes", minutes);
+        figures.Set("stuck", 0);
+    }
+
+private:
+    void Act()
+    {
+        const Habits habits;
+        int roll = random.Range(0, habits.button + habits.move + habits.tap + habits.swipe + habits.back +
+                                       habits.pause + habits.focus + habits.clock);
+        const auto is = [&roll](int chance) { return (roll -= chance) < 0; };
+        if (is(habits.button))
+            PressButton();
+        else if (is(habits.move))
+            MoveOnBoard();
+        else if (is(habits.tap + habits.swipe))
+            TouchAnywhere(random.Range(0, habits.tap + habits.swipe) < habits.tap);
+        else if (is(habits.back))
+            Did("backs"), PressKey(Key::Escape);
+        else if (is(habits.pause))
+            Wait(random.Range(1.f, 6.f));
+        else if (is(habits.focus))
+            LeaveAndComeBack();
+        else
+            WindClock();
+        Wait(random.Range(0.05f, 0.8f));
+    }
+
+    void Did(const std::string& what) { ++counts[what]; }
+
+    void TouchAnywhere(bool tap)
+    {
+        if (QuitOffered())
+            return PressButton();
+        Did(tap ? "taps" : "swipes");
+        tap ? Tap(RandomPoint()) : Drag(RandomPoint(), RandomPoint(), random.Range(0.05f, 0.5f));
+    }
+
+    Vec2 RandomPoint() { return {random.Range(0.f, Screen::Size().x), random.Range(0.f, Screen::Size().y)}; }
+
+    /// A stray touch might then leave the game.
+    static bool QuitOffered()
+    {
+        return UIMainController::HasInstance() &&
+               Contains(UIMainController::Instance()->GetAllActiveWindowNameId(), QuitWindow);
+    }
+
+    static std::vector<Ref<Button>> PressableButtons()
+    {
+        Frame::Draw();
+        std::vector<Ref<Button>> found;
+        for (const Ref<Button>& button : SceneObject::FindAll<Button>())
+            if (button->IsEnabled() && button->IsInteractable() && IsTouchable(button->Owner()) &&
+                !button->Owner()->Path().ends_with(QuitButton))
+                found.push_back(button);
+        return found;
+    }
+
+    void PressButton()
+    {
+        const auto buttons = PressableButtons();
+        if (buttons.empty())
+            return;
+        Did("buttons");
+        Tap(MiddleOf(*buttons.at(random.Range(0, static_cast<int>(buttons.size())))->Owner()));
+    }
+
+    static bool HasBoard()
+    {
+        return SessionAssistant::main && SessionAssistant::logic && Match3Engine::FieldAssistant::main &&
+               SceneLoader::HasInstance() && SceneLoader::Instance()->CurrentSceneName == SceneLoader::Level;
+    }
+
+    static bool BoardTakesInput()
+    {
+        using namespace Match3Engine;
+        if (!HasBoard() || !SessionAssistant::main->isPlaying || SessionAssistant::logic->IsFinished())
+            return false;
+        return Match3Engine::FUEController::actionCurrent ||
+               (ControlAssistant::main && !ControlAssistant::IsLocked() &&
+                &ControlAssistant::main->Visitor() == &DefaultHandlerVisitor::GetInstance());
+    }
+
+    /// A match that the board offers, the step that a lesson asks for, or any touch of a cell.
+    void MoveOnBoard()
+    {
+        using namespace Match3Engine;
+        if (!HasBoard())
+            return;
+        Did("moves");
+        const Asset<FUEAction>& step = Match3Engine::FUEController::actionCurrent;
+        // A lock step has no cells to point at.
+        const auto* lesson = step && !dynamic_cast<const FUELockAction*>(step.get())
+                                 ? dynamic_cast<const FUESlotStepData*>(&step->GetActionData())
+                                 : nullptr;
+        if (lesson && random.Range(0, 3) > 0) {
+            const Position centre{int(lesson->centerSlot.x), int(lesson->centerSlot.y)};
+            if (lesson->availSlots.empty() || random.Range(0, 3) == 0)
+                return TapCell(centre);
+            const Vec2 other = lesson->availSlots.at(random.Range(0, int(lesson->availSlots.size())));
+            return SwapCells(centre, {int(other.x), int(other.y)});
+        }
+        std::vector<SessionAssistant::Move> legal;
+        auto& session = *SessionAssistant::main;
+        for (const auto& moves :
+             {session.FindMoves(), session.FindBombMoves(), session.FindRainbowMoves(), session.FindSplashMoves()})
+            std::ranges::copy_if(moves, std::back_inserter(legal),
+                                 [](const SessionAssistant::Move& move) { return move.solution.has_value(); });
+        if (!legal.empty() && random.Range(0, 4) > 0) {
+            const auto& move = legal.at(random.Range(0, static_cast<int>(legal.size())));
+            return SwapCells({move.fromX, move.fromY}, {move.toX, move.toY});
+        }
+        const auto& slots = FieldAssistant::main->allSlots;
+        if (slots.empty())
+            return;
+        const Ref<Match3Engine::Slot> slot = slots.at(random.Range(0, static_cast<int>(slots.size())));
+        const Position from{slot->x, slot->y};
+        // One time in five the side is none, which makes it a tap.
+        const Position to = from + Utils::SideOffset(static_cast<Match3Engine::Side>(random.Range(0, 5)));
+        from == to ? TapCell(from) : SwapCells(from, to);
+    }
+
+    void LeaveAndComeBack()
+    {
+        Did("focus");
+        Application::SetFocus(false);
+        Wait(random.Range(0.1f, 3.f));
+        Application::SetFocus(true);
+    }
+
+    /// Mostly hours or days on, now and then a few minutes back.
+    void WindClock()
+    {
+        Did("clock");
+        const int seconds = random.Range(0, 8) == 0 ? -random.Range(60, 900) : random.Range(600, 3 * 24 * 3600);
+        Clock::Jump(TimeSpan::FromSeconds(seconds));
+    }
+
+    static void CheckBalance()
+    {
+        if (!GameController::HasInstance() || !GameController::IsProgressLoaded())
+            return;
+        const auto game = GameController::Instance();
+        ProgressData& progress = GameController::GetProgress();
+        for (const auto& [type, amount] : progress.Currency())
+            if (amount < 0)
+                throw Failure("the player has {} {}", amount, EnumName(type));
+        for (const BoosterType type : EnumValues<BoosterType>())
+            if (const int count = game->GetBoosterCount(type); count < 0)
+                throw Failure("the player has {} {}", count, EnumName(type));
+        if (game->GetHearts() < 0)
+            throw Failure("the player has {} lives", game->GetHearts());
+    }
+
+    static bool CanBeChanged() { return !PressableButtons().empty() || BoardTakesInput(); }
+
+    /// What a person would see change: the scene, the windows, the wallet, the level and its board, and what can be
+    /// pressed.
+    static std::string Fingerprint()
+    {
+        std::string print;
+        if (SceneLoader::HasInstance())
+            print += SceneLoader::Instance()->CurrentSceneName;
+        if (UIMainController::HasInstance())
+            print += " windows: " + UIMainController::Instance()->GetAllActiveWindowNameId();
+        if (GameController::HasInstance() && GameController::IsProgressLoaded()) {
+            const auto game = GameController::Instance();
+            print += fmt::format(" level {}/{} coins {} stars {} lives {}", game->GetMatch3Level(),
+                                 game->GetMaxMatch3Level(), game->GetCoins(), game->GetStars(), game->GetHearts());
+        }
+        if (HasBoard())
+            print += "\n" + DescribeBoard();
+        for (const Ref<Button>& button : PressableButtons())
+            print += "\n" + button->Owner()->Path();
+        return print;
+    }
+
+    void Count()
+    {
+        for (const auto& [what, count] : counts)
+            figures.Set(what, count);
+        if (GameController::HasInstance() && GameController::IsProgressLoaded())
+            figures.Set("level", GameController::Instance()->GetMatch3Level());
+    }
+
+    RandomGenerator random;
+    Figures& figures;
+    std::unique_ptr<LocalServer> server;
+    std::map<std::string, int> counts;
+};
+
+void RunMonkey(Arguments& arguments, Figures& figures)
+{
+    const double minutes = arguments.NumberOption("minutes", 30);
+    if (minutes <= 0)
+        throw Failure("--minutes must be above 0");
+    Monkey(Sandbox::Seed(), figures).Play(minutes);
+}
+
+const Registered<Subcommand> subcommands{
+    {"monkey", "[--seed N] [--minutes M]",
+     "Plays the whole game for M game minutes (30) with random taps, swipes, back keys, focus changes and clock "
+     "jumps, with a server of its own. Fails on an engine error, a negative balance, or a minute in which nothing "
+     "changes and no input could change anything.",
+     RunMonkey},
+};
+
+} // namespace
+} // namespace gametool
