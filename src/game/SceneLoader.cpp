@@ -11,6 +11,7 @@
 #include "core/audio/AudioManager.h"
 #include "devtools/overlays/DebugTools.h"
 #include "engine/app/Application.h"
+#include "engine/assets/Template.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Random.h"
 #include "engine/reflect/Describe.h"
@@ -106,6 +107,8 @@ void SceneLoader::Describe(TypeBuilder<SceneLoader>& type)
 
 void SceneLoader::Init()
 {
+    if (!attribution)
+        attribution = Instantiate(LoadTemplate("analytics/InstallAttribution"), Owner());
     _backgroundBundlesLoader = std::make_shared<BackGroundBundlesLoader>();
     GameServer::Instance().GetCityAndCountryViaRemoteIP([self = Ref(this)](const CityCountryResponse& response) {
         if (self)

@@ -23,6 +23,12 @@ public:
     }
 
     void SetReferrer(const std::string&) override {}
+
+    void Start(const std::string&, bool) override { started = true; }
+    bool IsStarted() const override { return started; }
+
+private:
+    bool started = false;
 };
 
 } // namespace

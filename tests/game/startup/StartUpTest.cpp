@@ -3,6 +3,7 @@
 #include "game/PersistentManagers.h"
 #include "game/SceneLoader.h"
 #include "gametool/LocalServer.h"
+#include "platform/Attribution.h"
 #include "support/EngineTest.h"
 #include "ui/windows/UIMainController.h"
 
@@ -27,6 +28,11 @@ TEST_F(StartUpTest, ANewPlayerWaitsForTheServerAndGoesOnWhenItComesBack)
 {
     server.Stop();
     StartGame();
+    // The attribution service starts once the login has been given up for now, not before.
+    RunSeconds(2);
+    EXPECT_FALSE(platform::Attribution::Current().IsStarted());
+    RunSeconds(1.5);
+    EXPECT_TRUE(platform::Attribution::Current().IsStarted());
     RunSeconds(20);
     EXPECT_FALSE(InTown());
     EXPECT_TRUE(UIMainController::Instance()->GetWindow(UIConstants::WINDOW_SCENE_LOADING_SCREEN)->IsWindowVisible());
@@ -36,6 +42,14 @@ TEST_F(StartUpTest, ANewPlayerWaitsForTheServerAndGoesOnWhenItComesBack)
     ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded(SceneLoader::Level); }, 180));
     EXPECT_TRUE(InTown());
     EXPECT_EQ(SceneLoader::Instance()->CurrentSceneName, SceneLoader::Level);
+}
+
+TEST_F(StartUpTest, AnAnsweredLoginStartsTheAttributionServiceBeforeTheWatchdogWould)
+{
+    StartGame();
+    RunFrames();
+    EXPECT_FALSE(platform::Attribution::Current().IsStarted());
+    EXPECT_TRUE(RunUntil([] { return platform::Attribution::Current().IsStarted(); }, 2.5));
 }
 
 } // namespace
