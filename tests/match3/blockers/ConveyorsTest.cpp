@@ -1,5 +1,8 @@
 #include "match3/blockers/BlockerTest.h"
 
+#include "engine/scene/Time.h"
+#include "gametool/soak/RandomPlayer.h"
+
 #include "match3/blockers/conveyors/Portal.h"
 #include "match3/blockers/conveyors/Transporter.h"
 #include "match3/blockers/conveyors/TransporterBackArrow.h"
@@ -61,6 +64,17 @@ TEST_F(ConveyorsTest, BeltSkipsAMoveWithoutAStepAndTheLastMove)
     PassMove();
     RunSeconds(2);
     EXPECT_EQ(pig->X(), 2);
+}
+
+TEST_F(ConveyorsTest, BeltWaitsForTheSpecialThatAMatchMakesOnIt)
+{
+    // At a third of a second a frame, longer than the belt's waits, its tenth move makes a square bomb on the belt
+    // just as the belt would go.
+    FieldData level = gametool::ReadLevel("tests/levels/mixed/belt_specials.xml");
+    level.seed = 5;
+    Start(std::move(level));
+    engine::Time::SetScale(20);
+    EXPECT_NE(gametool::RandomPlayer(5, false).Play(), gametool::RandomPlayer::Outcome::Stuck);
 }
 
 TEST_F(ConveyorsTest, EmoteMovesOneCell)

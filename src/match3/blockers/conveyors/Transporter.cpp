@@ -113,8 +113,13 @@ Routine Transporter::StartMovingChipsRoutine()
     }
     ControlAssistant::LockInput();
     ismoving = true;
-    co_await SessionAssistant::WaitFor(&SessionAssistant::CanTransporterMove, 0.1f);
-    co_await SessionAssistant::WaitFor(&SessionAssistant::IsAnyFlyingBomb, 0.1f);
+    // A wait ends a frame after its last look. A frame longer than the wait would let the belt go on a look taken
+    // before the move's match began, and carry chips away from under the special chip that the match is making.
+    do {
+        co_await SessionAssistant::WaitFor(&SessionAssistant::CanTransporterMove, 0.1f);
+        co_await SessionAssistant::WaitFor(&SessionAssistant::IsAnyFlyingBomb, 0.1f);
+    } while (SessionAssistant::main && SessionAssistant::main->isPlaying &&
+             !(SessionAssistant::main->CanTransporterMove() && SessionAssistant::main->IsAnyFlyingBomb()));
 
     if (!CellKit::IsLevelRunning())
         _count = 0;
