@@ -1,5 +1,6 @@
 #include "gametool/content/ContentCheck.h"
 
+#include "engine/data/Format.h"
 #include "engine/reflect/Describe.h"
 #include "support/EngineTest.h"
 
@@ -55,6 +56,36 @@ TEST_F(ContentCheckTest, ReportsEveryFaultOnceWithItsFileAndField)
                                   "Room.scene: Room/C: TestCupboard: shelves: label: is required but empty",
                                   HasSubstr("Art.mould: Art: SpriteRenderer.sprite"), HasSubstr("broken.json"),
                                   HasSubstr("broken.xml"), HasSubstr("broken.png"), HasSubstr("broken.svg")));
+}
+
+TEST_F(ContentCheckTest, RefusesALevelOfFewerThanTwoColours)
+{
+    const auto level = [](const char* chips) {
+        return fmt::format(R"(<root><Level><LevelBalance mvs="20"/><ChipSet>{}</ChipSet>)"
+                           R"(<Line><Cell exists="true"/><Cell exists="true"/></Line></Level></root>)",
+                           chips);
+    };
+    const std::string one = level(R"(<chip number="1" probability="100"/><chip number="2" probability="0"/>)"
+                                  R"(<chip number="34" probability="100"/><chip number="1" probability="90"/>)");
+    const std::string two = level(R"(<chip number="1" probability="100"/><chip number="4" probability="5"/>)");
+    const std::string none = level("");
+    const std::pair<const char*, std::string> files[] = {
+        {"leveldesign/MainLevels/st901.xml", one},
+        {"leveldesign/MainLevels/st902.xml", two},
+        {"leveldesign/event/spring/st001.xml", none},
+        // What falls into a level names no colours of its own.
+        {"leveldesign/MainTPLs/tp901.xml", R"(<root><Level><Line><Cell tile="3"/></Line></Level></root>)"},
+    };
+    AssetSource source;
+    for (const auto& [name, contents] : files)
+        source.AddFile(name, [contents] { return contents; });
+
+    CheckContent(source);
+    EXPECT_THAT(TakeErrors(),
+                testing::UnorderedElementsAre("leveldesign/MainLevels/st901.xml: makes chips of 1 colour; a level "
+                                              "needs two or more, or its cascade never ends",
+                                              "leveldesign/event/spring/st001.xml: makes chips of 0 colours; a level "
+                                              "needs two or more, or its cascade never ends"));
 }
 
 } // namespace
