@@ -103,8 +103,15 @@ void RandomPlayer::AwaitSettlement()
 
 void RandomPlayer::Inspect()
 {
-    if (const auto faults = BoardFaults(); !faults.empty())
-        throw Failure("{}", engine::Join(faults, "\n"));
+    if (auto faults = BoardFaults(); !faults.empty()) {
+        // An element may still change the board after the turn has come back, as a nugget that goes 2.25 s after
+        // its last piece flew, which opens its cell only then. What the refill mends by itself is no fault.
+        AwaitTurn();
+        const std::vector<std::string> again = BoardFaults();
+        std::erase_if(faults, [&](const std::string& fault) { return std::ranges::find(again, fault) == again.end(); });
+        if (!faults.empty())
+            throw Failure("{}", engine::Join(faults, "\n"));
+    }
     constexpr std::uint64_t Prime = 0x100000001b3;
     for (const char letter : DescribeBoard())
         digest = (digest ^ static_cast<unsigned char>(letter)) * Prime;

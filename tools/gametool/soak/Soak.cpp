@@ -14,19 +14,29 @@
 #include "gametool/Subcommand.h"
 #include "gametool/board/Board.h"
 #include "gametool/script/Driver.h"
+#include "gametool/soak/MixedLevel.h"
 #include "gametool/soak/MutatedLevel.h"
 #include "gametool/soak/RandomLevel.h"
 #include "gametool/soak/RandomPlayer.h"
+#include "match3/level/records/LevelLoaderXML.h"
+#include "match3/session/rules/CollectLevelLogic.h"
 
 namespace gametool {
 namespace {
 
 using Outcome = RandomPlayer::Outcome;
 
+/// Where a generated level comes from.
+constexpr const char* PlainLevel = "--generated";
+constexpr const char* MixedElements = "--mixed";
+
 struct Run {
-    /// Empty for a generated level.
+    /// A level file, or one of the two kinds of generated level.
     std::string file;
     int seed = 0;
+
+    bool IsMixed() const { return file == MixedElements; }
+    bool IsFile() const { return file != PlainLevel && !IsMixed(); }
 };
 
 struct Options {
@@ -37,6 +47,15 @@ struct Options {
     bool mutated = false;
     double timeScale = 1;
     RandomPlayer::Mind mind = RandomPlayer::Mind::Chance;
+    /// In place of the level's own limit, when above 0.
+    int moves = 0;
+};
+
+/// A goal that a lost level left unmet.
+struct UnmetGoal {
+    int id = 0;
+    int collected = 0;
+    int need = 0;
 };
 
 /// Written by a run's process into memory that it shares with the tool.
@@ -49,16 +68,55 @@ struct Result {
     int departures = 0;
     double gameSeconds = 0;
     double processorSeconds = 0;
+    std::array<UnmetGoal, 4> unmet{};
 };
 
 std::string CommandToRepeat(const Run& run, const Options& options)
 {
-    return fmt::format("gametool soak --seed {}{}{}{}{}{} {}", run.seed,
+    return fmt::format("gametool soak --seed {}{}{}{}{}{}{} {}", run.seed,
                        options.mind == RandomPlayer::Mind::Bot ? " --player bot" : "",
                        options.restless ? " --restless" : "", options.leave ? " --leave" : "",
                        options.mutated ? " --mutated" : "",
                        options.timeScale != 1 ? fmt::format(" --time-scale {}", options.timeScale) : "",
-                       run.file.empty() ? "--generated" : run.file);
+                       options.moves > 0 ? fmt::format(" --moves {}", options.moves) : "", run.file);
+}
+
+/// The generated level of a mixed run; it must load without a complaint about its data.
+Match3Engine::FieldData ReadMixedLevel(int seed)
+{
+    const auto level = Match3Engine::LevelLoaderXML::TryParseLevel(MixedLevel(seed), "mixed");
+    if (!level)
+        throw Failure("the mixed level of seed {} does not load", seed);
+    return *level;
+}
+
+/// Opens the level and fails on any complaint of the builder about its data.
+void OpenSoundLevel(const Match3Engine::FieldData& level)
+{
+    std::vector<std::string> complaints;
+    engine::SetLogEnabled(true);
+    engine::SetLogEchoed(false);
+    const int listener = engine::AddLogListener([&](engine::LogLevel, const std::string& line) {
+        if (line.find("Bad field data") != std::string::npos)
+            complaints.push_back(line);
+    });
+    OpenLevel(level);
+    engine::RemoveLogListener(listener);
+    engine::SetLogEnabled(false);
+    if (!complaints.empty())
+        throw Failure("the generated level holds bad data: {}", engine::Join(complaints, "; "));
+}
+
+/// The goals that a level that was not won left unmet.
+void NoteUnmetGoals(Result& result)
+{
+    const auto logic = Match3Engine::CollectLevelLogic::Current();
+    if (!logic)
+        return;
+    size_t next = 0;
+    for (const auto& task : logic->TaskList)
+        if (next < result.unmet.size() && task->IsNeedToComplete() && !task->CompleteProcces())
+            result.unmet[next++] = {task->TargetId(), task->Collected(), task->Need()};
 }
 
 void Play(const Run& run, const Options& options, Result& result)
@@ -68,17 +126,25 @@ void Play(const Run& run, const Options& options, Result& result)
     std::vector<std::string> changes;
     engine::Guarded([&] {
         std::shared_ptr<Match3Engine::FieldData> spoilt;
-        if (options.mutated && !run.file.empty()) {
+        if (options.mutated && run.IsFile()) {
             spoilt = MutatedLevel(run.file, run.seed, changes);
             if (!spoilt) {
                 result.rejected = true;
                 return;
             }
         }
-        auto level = spoilt ? *spoilt : run.file.empty() ? RandomLevel(run.seed) : ReadLevel(run.file);
+        auto level = spoilt          ? *spoilt
+                     : run.IsMixed() ? ReadMixedLevel(run.seed)
+                     : run.IsFile()  ? ReadLevel(run.file)
+                                     : RandomLevel(run.seed);
         level.seed = run.seed;
+        if (options.moves > 0 && level.levelBalance && level.levelBalance->moves)
+            level.levelBalance->moves = options.moves;
         DrawEveryFrame(options.draw);
-        OpenLevel(level);
+        if (run.IsMixed())
+            OpenSoundLevel(level);
+        else
+            OpenLevel(level);
         engine::Time::SetScale(static_cast<float>(options.timeScale));
         if (options.leave)
             player.LeaveMidCombo([&level, &options](bool restart) {
@@ -94,6 +160,8 @@ void Play(const Run& run, const Options& options, Result& result)
         result.outcome = player.Play();
         result.gameSeconds = engine::Time::Now() - gameStart;
         result.processorSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        if (result.outcome == Outcome::Lost || result.outcome == Outcome::Blocked)
+            NoteUnmetGoals(result);
     });
     result.digest = player.Digest();
     result.turns = player.Turns();
@@ -102,6 +170,8 @@ void Play(const Run& run, const Options& options, Result& result)
         engine::Guarded([&] {
             for (const std::string& change : changes)
                 fmt::print("spoilt: {}\n", change);
+            if (run.IsMixed())
+                fmt::print("level:\n{}", MixedLevel(run.seed));
             fmt::print("moves:{}\n{}", player.Gestures(), DescribeBoard());
         });
 }
@@ -167,6 +237,23 @@ void Summarise(const std::vector<Result>& results, Figures& figures)
         figures.Set("left_mid_combo", total.departures);
 }
 
+/// How often each goal was left unmet, and by how much at most, to tell a hard goal from one that cannot be met.
+void PrintUnmetGoals(const std::vector<Run>& runs, const std::vector<Result>& results, const Options& options)
+{
+    std::map<int, std::pair<int, int>> goals;
+    for (size_t i = 0; i < results.size(); ++i)
+        for (const UnmetGoal& goal : results[i].unmet)
+            if (goal.need > 0) {
+                auto& [count, shortBy] = goals[goal.id];
+                ++count;
+                shortBy = std::max(shortBy, goal.need - goal.collected);
+                fmt::print("unmet {} {}/{}: {}\n", goal.id, goal.collected, goal.need,
+                           CommandToRepeat(runs[i], options));
+            }
+    for (const auto& [id, figures] : goals)
+        fmt::print("goal {} unmet in {} runs, short by up to {}\n", id, figures.first, figures.second);
+}
+
 /// Each level's runs lie together.
 void PrintWinRates(const std::vector<Run>& runs, const std::vector<Result>& results, size_t seeds)
 {
@@ -196,36 +283,52 @@ void Soak(Arguments& arguments, Figures& figures)
                           arguments.Flag("leave"),
                           arguments.Flag("mutated"),
                           arguments.NumberOption("time-scale", 1),
-                          ReadMind(arguments)};
+                          ReadMind(arguments),
+                          static_cast<int>(arguments.NumberOption("moves", 0))};
     const int seeds = static_cast<int>(arguments.NumberOption("seeds", 1));
     const auto jobs = static_cast<size_t>(std::max(1.0, arguments.NumberOption("jobs", 1)));
-    const bool generated = arguments.Flag("generated");
+    const bool generated = arguments.Flag("generated"), mixed = arguments.Flag("mixed");
+    const bool listUnmet = arguments.Flag("unmet"), show = arguments.Flag("show");
     std::vector<std::string> files = arguments.Rest();
     if (generated)
-        files.emplace_back();
+        files.emplace_back(PlainLevel);
+    if (mixed)
+        files.emplace_back(MixedElements);
 
+    if (mixed && show) {
+        for (int i = 0; i < seeds; ++i)
+            fmt::print("<!-- seed {}: {} -->\n{}", Sandbox::Seed() + i,
+                       engine::Join(MixedLevelKinds(Sandbox::Seed() + i), ", "), MixedLevel(Sandbox::Seed() + i));
+        return;
+    }
     std::vector<Run> runs;
     for (const std::string& file : files)
         for (int i = 0; i < seeds; ++i)
             runs.push_back({file, Sandbox::Seed() + i});
     if (runs.empty())
-        throw Failure("name a level file, or ask for --generated");
+        throw Failure("name a level file, or ask for --generated or --mixed");
     const std::vector<Result> results = PlayAll(runs, options, jobs);
     if (options.mind == RandomPlayer::Mind::Bot)
         PrintWinRates(runs, results, seeds);
+    if (listUnmet)
+        PrintUnmetGoals(runs, results, options);
     Summarise(results, figures);
 }
 
 const Registered<Subcommand> subcommand{
     {"soak",
-     "[--seeds N] [--jobs N] [--player bot] [--generated] [--restless] [--leave] [--mutated] [--time-scale X] [--draw] "
-     "FILE...",
+     "[--seeds N] [--jobs N] [--player bot] [--generated] [--mixed] [--restless] [--leave] [--mutated] "
+     "[--time-scale X] [--moves N] [--unmet] [--show] [--draw] FILE...",
      "Plays each level to its end with random legal moves, with N seeds from --seed on, and checks the board after "
-     "every move. --generated adds a new plain level for each seed; --restless also taps and swipes while the board "
+     "every move. --generated adds a new plain level for each seed, --mixed one that mixes three or more kinds of "
+     "element with specials, whose file is printed when its run fails (--show prints the files and plays nothing); "
+     "--restless also taps and swipes while the board "
      "moves; --leave restarts or leaves and reenters the level, now and then, a moment after a move with a special; "
      "--mutated spoils a few values, cells or lines of each file "
      "first, in another way for each seed, and counts the files that the loader rejects. "
-     "--player bot lets the bot choose, without grace moves, and prints each level's win rate. The digest of "
+     "--player bot lets the bot choose, without grace moves, and prints each level's win rate. --moves N gives each "
+     "level N moves; --unmet lists the goals that each lost run left unmet, with the command that repeats it. The "
+     "digest of "
      "the boards tells whether two builds play alike.",
      Soak}};
 
