@@ -154,7 +154,7 @@ void GameController::CheckUpdateAward()
     const std::string first = inbox->mails.front();
     popup->origin = ResourceManager::GetAllMails()->GetMail(first);
     popup->OpenWindow();
-    GameUI->HideHUD(true);
+    HideGameUIHud();
     inbox->RemoveMail(first);
 }
 

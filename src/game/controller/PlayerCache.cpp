@@ -4,6 +4,7 @@
 #include "core/KelpConstants.h"
 #include "engine/base/Folders.h"
 #include "engine/data/Files.h"
+#include "engine/data/Strings.h"
 #include "engine/net/HttpRequest.h"
 #include "game/settings/DeploymentSettings.h"
 #include "player/save/StringCipher.h"
@@ -124,7 +125,7 @@ std::optional<std::string> GameController::LoadImage(const std::string& imageNam
     const std::string path = PicturePath(imageName + ".png");
     std::optional<std::string> bytes = Files::Read(path);
     if (!bytes && Files::Exists(path))
-        Log("Failed To Load Data from: {}", path);
+        Log("Failed To Load Data from: {} Error: the file cannot be read", Replace(path, "/", "\\"));
     return bytes;
 }
 

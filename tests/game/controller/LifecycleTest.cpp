@@ -1,8 +1,10 @@
 #include "engine/data/Clock.h"
 #include "engine/data/Files.h"
 #include "engine/scene/Time.h"
+#include "game/SceneLoader.h"
 #include "game/settings/GameSettings.h"
 #include "player/ProgressData.h"
+#include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
 #include "support/PlayerTest.h"
 
@@ -91,6 +93,47 @@ TEST_F(LifecycleTest, EachStartCountsALoginAndCarriesTheTimePlayedOn)
     Game().OnApplicationFocus(false);
     EXPECT_EQ(User().onlineTime, 1000 + static_cast<int64_t>(Time::Now()));
     EXPECT_EQ(Reread()->userData.loginCount, 5);
+}
+
+TEST_F(LifecycleTest, TypedValuesAreKeptByKeyAndOnlyANewKeySaves)
+{
+    Game().SetUserInputDict({{"", "stray"}, {"name", "Ada"}, {"", "stray"}});
+    EXPECT_EQ(Game().GetUserInput("name"), "Ada");
+    EXPECT_EQ(Game().GetUserInputDict().size(), 1u);
+    EXPECT_EQ(Game().GetUserInput("town"), std::nullopt);
+
+    Storage().SaveAll(true);
+    const std::string saved = Files::Read(LocalStorage::SavePath()).value();
+    Game().SetUserInput("", "nobody");
+    Game().SetUserInput("name", "Bea");
+    EXPECT_EQ(Game().GetUserInput("name"), "Bea");
+    EXPECT_EQ(Game().GetUserInputDict().size(), 1u);
+    EXPECT_EQ(Files::Read(LocalStorage::SavePath()), saved);
+    Game().SetUserInput("town", "Orvandel");
+    EXPECT_NE(Files::Read(LocalStorage::SavePath()), saved);
+    EXPECT_EQ(Reread()->userData.userInputs.size(), 2u);
+}
+
+TEST_F(LifecycleTest, ASoftResetWaitsForTheNextSceneAndComesBeforeTheTownIsSetUp)
+{
+    std::vector<std::string> order;
+    Game().OnSoftReset.Add([&] { order.push_back("reset"); });
+    Game().OnGardenLoaded = [&] { order.push_back("town"); };
+    const int coins = Game().GetCoins();
+    Storage().SaveAll(true);
+    const std::string saved = Files::Read(LocalStorage::SavePath()).value();
+    Game().SoftReset();
+    Game().AddCoins(10);
+    EXPECT_EQ(Files::Read(LocalStorage::SavePath()), saved);
+    EXPECT_TRUE(order.empty());
+
+    // The game is built again from the save, and saved at once.
+    Clock::Jump(TimeSpan::FromSeconds(5));
+    Game().SceneManager_activeSceneChanged("Elsewhere", SceneLoader::Town);
+    EXPECT_THAT(order, testing::ElementsAre("reset", "town"));
+    EXPECT_EQ(Game().GetCoins(), coins);
+    EXPECT_FALSE(Storage().WaitForReapply);
+    EXPECT_NE(Files::Read(LocalStorage::SavePath()), saved);
 }
 
 } // namespace

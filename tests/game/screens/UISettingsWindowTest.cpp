@@ -1,6 +1,7 @@
 #include "core/app/AppUtils.h"
 #include "core/audio/AudioManager.h"
 #include "engine/app/Application.h"
+#include "engine/data/KeyValueStore.h"
 #include "game/GameController.h"
 #include "gametool/LocalServer.h"
 #include "server/GameServer.h"
@@ -80,6 +81,21 @@ TEST_F(UISettingsWindowTest, DataIsRemovedOnlyWithTheWordAndANetwork)
     EXPECT_TRUE(GameController::DataRemove);
     manager->GetWindow("LostConnection")->TryCloseWindowByEscapeButton();
     EXPECT_TRUE(engine::Application::IsQuitting());
+}
+
+TEST_F(UISettingsWindowTest, TheAboutPagesOpenTheirLinksAndAcceptingTheTermsIsRemembered)
+{
+    engine::KeyValueStore::DeleteKey("agreePrivacyPolicy");
+    Play("window AboutPopup\nexpect not overflow\ntap AboutPopup/Panel/Privacy\ntap AboutPopup/Panel/Terms\nwait-for "
+         "window AcceptTermsPopup\nexpect not overflow\ntap AcceptTermsPopup/Panel/Read");
+    EXPECT_THAT(device.opened,
+                testing::ElementsAre("https://orvandel.example/privacy", "https://orvandel.example/terms"));
+    for (int time = 0; time < 2; ++time) {
+        if (time > 0)
+            Play("tap AboutPopup/Panel/Terms\nwait-for window AcceptTermsPopup");
+        Play("tap AcceptTermsPopup/Panel/Buttons/Accept\nwait-for closed AcceptTermsPopup\nexpect window AboutPopup");
+        EXPECT_EQ(engine::KeyValueStore::GetInt("agreePrivacyPolicy"), 1);
+    }
 }
 
 TEST_F(UISettingsWindowTest, OnlyAnOptionalUpdateCanBePutOff)
