@@ -69,6 +69,8 @@ struct TrackRateAppData {
 struct TrackBuyIAPFailData {
     std::string purchaseName;
     float price = 0;
+    /// The store's product; none for a purchase in coins.
+    std::string iapProduct;
     int levelId = 0;
     std::string sourceId;
     std::string sourceTypeId;

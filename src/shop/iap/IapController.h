@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Basics.h"
 #include "core/MonoSingleton.h"
 #include "core/Pending.h"
 #include "server/records/StateRecords.h"
@@ -21,6 +22,8 @@ public:
         return nullptr;
     }
     void ValidateNextStorePurchase() { Pending(); }
+    /// Calls back only after a purchase that went through, which the closed store never makes.
+    void BuyProductID(const std::string& /*iapProduct*/, Action /*callbackWhenSuc*/) { Pending(); }
     std::vector<std::string> GrantedFacebookPaymentIds() const
     {
         Pending();

@@ -6,6 +6,7 @@
 #include "match3/screens/endings/UILizardRunAwayWindow.h"
 #include "match3/screens/endings/UIOutOfMovesBombCountdownWindow.h"
 #include "match3/screens/endings/UIOutOfMovesWindow.h"
+#include "match3/screens/endings/UIOutOfMovesWindowSmall.h"
 #include "match3/screens/endings/UIPlayerLevelRankPopup.h"
 #include "match3/screens/endings/UIQuitMatch3Window.h"
 #include "match3/screens/endings/UITimeUpWindow.h"
@@ -66,6 +67,7 @@ const Registered<GalleryEntry> entries{
     OverLevel<UILevelCompleteWindow>("LevelComplete", FillWin),
     OverLevel<UIQuitMatch3Window>("QuitMatch3PopUp", &UIQuitMatch3Window::SetData),
     OverLevel<UIOutOfMovesWindow>("OutOfMoves", [](auto& window, auto& goals) { window.SetData(goals, 4); }),
+    OverLevel<UIOutOfMovesWindowSmall>("OutOfMovesSmall", [](auto& window, auto& goals) { window.SetData(goals, 1); }),
     OverLevel<UIOutOfMovesBombCountdownWindow>("OutOfMovesBombCountdown",
                                                [](auto& window, auto& goals) { window.SetData(goals, 1, nullptr); }),
     OverLevel<UITimeUpWindow>("TimeUp", [](auto& window, auto& goals) { window.SetData(goals, 3); }),

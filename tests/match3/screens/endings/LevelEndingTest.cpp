@@ -9,9 +9,11 @@
 #include "match3/screens/endings/UILizardRunAwayWindow.h"
 #include "match3/screens/endings/UIOutOfMovesBombCountdownWindow.h"
 #include "match3/screens/endings/UIOutOfMovesWindow.h"
+#include "match3/screens/endings/UIOutOfMovesWindowSmall.h"
 #include "match3/screens/endings/UITimeUpWindow.h"
 #include "match3/screens/endings/UITryLevelAgainWindow.h"
 #include "match3/screens/hud/UICollectTaskInfo.h"
+#include "match3/session/rules/CollectLevelLogic.h"
 #include "player/ProgressData.h"
 #include "support/BoardTest.h"
 #include "ui/windows/UIMainController.h"
@@ -100,6 +102,37 @@ TEST_F(LevelEndingTest, NoWindowSellsADealThatCannotLetTheLevelGoOn)
     Play("wait-for window OutOfMovesBombCountdown");
     bomb->OnClickButtonContinueWGold();
     Play("wait 1\nexpect window OutOfMovesBombCountdown\nexpect owns 1000 coins\nexpect moves 1");
+}
+
+TEST_F(LevelEndingTest, TheSmallOutOfMovesWindowIsLeftOnlyForTheFullOne)
+{
+    Session().PauseSession();
+    const auto small = Window<UIOutOfMovesWindowSmall>("OutOfMovesSmall");
+    for (int opening = 0; opening < 2; ++opening) {
+        small->SetData(Match3Engine::CollectLevelLogic::Current()->GetMainTaskList(), 1)->OpenWindow();
+        // Offline, buying tells so; without an offer in the store it changes nothing, and the back key neither.
+        Play(R"(wait-for window OutOfMovesSmall
+                expect text "500 coins" OutOfMovesSmall
+                expect sound GameOver
+                tap OutOfMovesSmall/Buy
+                wait-for window LostConnection
+                tap LostConnection/Close
+                wait-for closed LostConnection
+                back
+                wait 0.5
+                expect window OutOfMovesSmall
+                expect owns 1000 coins
+                expect owns 3 lives
+                tap OutOfMovesSmall/Close
+                tap --anyway OutOfMovesSmall/Close
+                wait-for window OutOfMoves
+                expect closed OutOfMovesSmall
+                expect object OutOfMoves/Missed
+                sounds)");
+        EXPECT_EQ(UIMainController::Instance()->GetAllActiveWindowNameId(), "OutOfMoves|Match3Window");
+        Window<UIOutOfMovesWindow>("OutOfMoves")->CloseWindow();
+        Play("wait-for closed OutOfMoves");
+    }
 }
 
 TEST_F(LevelEndingTest, GivingUpTwiceTakesOneLife)
