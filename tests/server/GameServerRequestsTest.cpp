@@ -1,4 +1,5 @@
 #include "content/localization/Language.h"
+#include "engine/scene/Time.h"
 #include "gametool/LocalServer.h"
 #include "platform/DesktopFacebook.h"
 #include "server/GameServer.h"
@@ -118,6 +119,24 @@ TEST_F(GameServerRequestsTest, APurchaseCheckTellsTheServersCodeOrAFailure)
         Client().ValidatePurchase(Json::Object({{"sku", "coins"}}), [&](ValidationResult got) { result = got; });
         ASSERT_TRUE(RunUntil([&] { return result.has_value(); }, 5)) << answer;
         EXPECT_EQ(*result, expected) << answer;
+    }
+}
+
+TEST_F(GameServerRequestsTest, EveryStateCheckAnswerSchedulesTheNextAndOnlyOkIsOnline)
+{
+    const std::pair<const char*, bool> cases[] = {{R"({"status":"ok","data":{"ts":0}})", true},
+                                                  {"", false},
+                                                  {"<html>", false},
+                                                  {R"({"status":"tokenexpire"})", false}};
+    for (const auto& [answer, online] : cases) {
+        server.Serve("/v2/state.check", answer);
+        const size_t before = server.Requests("/v2/state.check").size();
+        Client().EnableAutoChecker(GameServer::CheckInterval);
+        EXPECT_GT(Client().NextCheckTime(), 1e30) << answer;
+        ASSERT_TRUE(RunUntil([&] { return Client().NextCheckTime() < 1e30; }, 5)) << answer;
+        EXPECT_EQ(server.Requests("/v2/state.check").size(), before + 1);
+        EXPECT_NEAR(Client().NextCheckTime() - Time::UnscaledNow(), GameServer::CheckInterval, 1) << answer;
+        EXPECT_EQ(Client().IsOnline(), online) << answer;
     }
 }
 
