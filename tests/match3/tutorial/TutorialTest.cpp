@@ -8,10 +8,10 @@
 #include "match3/board/cells/Slot.h"
 #include "match3/input/ControlAssistant.h"
 #include "match3/input/boosters/BoosterButton.h"
+#include "match3/screens/endings/UIOutOfMovesWindow.h"
 #include "match3/screens/helper/Character.h"
 #include "match3/screens/hud/HUDController.h"
 #include "match3/session/AnimationAssistant.h"
-#include "match3/session/rules/LevelLogic.h"
 #include "match3/specials/chips/Bomb.h"
 #include "match3/tutorial/FUEController.h"
 #include "match3/tutorial/FUESettings.h"
@@ -95,21 +95,15 @@ struct Lesson {
     std::vector<std::string> gestures;
     int movesSpent = 0;
     std::optional<BoosterType> booster;
-    /// When the player has run out of moves and been given more.
-    std::optional<int> movesAtEnd;
 };
 
 constexpr char Anywhere[] = "tap 50%,60%";
 /// Stands for a tap on the button of the lesson's booster.
 constexpr char Arm[] = "arm";
-/// The level takes the player's last move, and the lesson lights the play button of the offer.
-constexpr char RunOut[] = "run out";
-/// What the out-of-moves window gives.
-constexpr int DealMoves = 5;
 
 const Lesson Lessons[] = {
     {1, {"swap 3,5 3,4", "swap 4,2 3,2", Anywhere}, 2},
-    {2, {"swap 3,4 3,3", "tap-cell 3,3", "tap Speech/OK", RunOut}, 2, {}, DealMoves},
+    {2, {"swap 3,4 3,3", "tap-cell 3,3", "tap Speech/OK"}, 2},
     {3, {"swap 5,3 4,3", "tap-cell 4,3"}, 2},
     {4, {"swap 2,3 3,3", "tap-cell 3,3"}, 2},
     {5, {"swap 4,4 4,3", "swap 4,3 4,4"}, 2},
@@ -147,12 +141,6 @@ TEST_P(LessonTest, ItIsPlayedByTouchAndHandsTheLevelOver)
     Asset<FUEAction> played;
     for (const std::string& gesture : lesson.gestures) {
         SCOPED_TRACE(gesture + "\n" + gametool::DescribeBoard());
-        if (gesture == RunOut) {
-            ASSERT_TRUE(gametool::WaitUntil([&] { return Match3Engine::FUEController::actionCurrent != played; }, 10));
-            Rest();
-            EXPECT_FALSE(Window()->IsWindowVisible()) << "the lesson waits for the offer";
-            Match3Engine::SessionAssistant::logic->ForceFail();
-        }
         ASSERT_TRUE(gametool::WaitUntil(
             [&] { return Match3Engine::FUEController::actionCurrent != played && Window()->IsWindowVisible(); }, 10));
         played = Match3Engine::FUEController::actionCurrent;
@@ -170,9 +158,7 @@ TEST_P(LessonTest, ItIsPlayedByTouchAndHandsTheLevelOver)
             EXPECT_EQ(Picture(), board) << *forbidden;
             EXPECT_EQ(MovesLeft(), movesBefore);
         }
-        if (gesture == RunOut) {
-            Play("tap OutOfMoves/Buy\ntap OutOfMoves/Buy\nwait-for closed OutOfMoves");
-        } else if (gesture == Arm) {
+        if (gesture == Arm) {
             stock = GameController::Instance()->GetBoosterCount(*lesson.booster);
             const auto button =
                 HUDController::Instance()->boosterButtons.at(int(*lesson.booster) - int(BoosterType::WoodenSpoon));
@@ -184,7 +170,7 @@ TEST_P(LessonTest, ItIsPlayedByTouchAndHandsTheLevelOver)
     gametool::Wait(3);
     Rest();
     ExpectFreePlay();
-    EXPECT_EQ(MovesLeft(), lesson.movesAtEnd.value_or(moves - lesson.movesSpent));
+    EXPECT_EQ(MovesLeft(), moves - lesson.movesSpent);
     EXPECT_EQ(StorageController::Instance()->Progress().Coins(), coins);
     EXPECT_EQ(GameController::Instance()->GetHearts(), lives);
     if (lesson.booster) {
@@ -354,10 +340,14 @@ TEST_F(TutorialTest, TheExtraMovesOfALessonAreFree)
 {
     Start("gybg ppbp gbyg", {}, MovesXml(1));
     const int coins = StorageController::Instance()->Progress().Coins();
-    Teach("FUERefillMovesAction");
-    Play("swap 3,1 2,1\nwait-for window Match3FUE\ntap OutOfMoves/Buy\nwait-for closed OutOfMoves\nwait 2");
+    Teach("FUERefillMovesAction", "", R"("maskProperties": {"isOn": true, "size": [740, 190]},)");
+    Play("swap 3,1 2,1\nwait-for window Match3FUE\nwait 1.2\nexpect text Free OutOfMoves/Buy");
+    const auto offer = UIMainController::Instance()->GetWindow<UIOutOfMovesWindow>("OutOfMoves");
+    EXPECT_EQ(Vec2(Window()->mask->innerImage->WorldPosition()), Vec2(offer->PlayButtonTransform->WorldPosition()));
+    Play("back\nwait 0.5\nexpect window OutOfMoves\ntap OutOfMoves/Buy\ntap --anyway OutOfMoves/Buy");
+    Play("wait-for closed OutOfMoves\nwait 2");
     ExpectEnd();
-    EXPECT_GT(MovesLeft(), 0);
+    EXPECT_EQ(MovesLeft(), 5);
     EXPECT_EQ(StorageController::Instance()->Progress().Coins(), coins);
 }
 
