@@ -2,6 +2,7 @@
 
 #include "content/bundles/UIBackGroundDownloadPopup.h"
 #include "content/localization/Language.h"
+#include "core/EventHelper.h"
 #include "core/InvokeHelper.h"
 #include "core/KelpConstants.h"
 #include "core/audio/AudioManager.h"
@@ -460,6 +461,8 @@ void UIGameWindow::OpenCustomizeBuildingWindow(std::shared_ptr<Building> buildin
                                                bool freeCustomization)
 {
     const auto window = Window<UICustomizeBuildingWindow>(UIConstants::WINDOW_CUSTOMIZE_BUILDING);
+    if (!window)
+        return EventHelper::SafeCall(callback, PopupCallbackParameters{});
     window->OpenCustomizeBuildingWindow(std::move(building), ThenShowDefaultPanel(std::move(callback)),
                                         freeCustomization);
     HideBottomElements(true);
@@ -468,6 +471,8 @@ void UIGameWindow::OpenCustomizeBuildingWindow(std::shared_ptr<Building> buildin
 void UIGameWindow::OpenCustomizeShopBuildingWindow(std::shared_ptr<Building>, PopupCallback callback, bool)
 {
     const auto window = Window<UICustomizeBuildingShopWindow>(UIConstants::WINDOW_CUSTOMIZE_BUILDING_SHOP);
+    if (!window)
+        return EventHelper::SafeCall(callback, PopupCallbackParameters{});
     window->OpenBuildingShopWindow(ThenShowDefaultPanel(std::move(callback)));
     window->OpenWindow();
     HideBottomElements(true);

@@ -144,6 +144,16 @@ TEST_F(UIGameWindowTest, TheWheelButtonOpensTheWheelAndBringsTheHudBack)
     EXPECT_TRUE(IsShown("PlayArea") && IsShown("TabBar"));
 }
 
+TEST_F(UIGameWindowTest, BuildingWindowsThatAreStillToComeAnswerAtOnce)
+{
+    int answers = 0;
+    const PopupCallback count = [&answers](const PopupCallbackParameters&) { ++answers; };
+    screen->OpenCustomizeBuildingWindow(nullptr, count, false);
+    screen->OpenCustomizeShopBuildingWindow(nullptr, count, true);
+    EXPECT_EQ(answers, 2);
+    EXPECT_TRUE(IsShown("PlayArea") && IsShown("TabBar"));
+}
+
 TEST_F(UIGameWindowTest, NoButtonStrandsThePlayer)
 {
     for (const char* button : {"ShopTab/Icon", "ClanTab/Icon", "RankTab/Icon", "Lives", "Wallet/Coins", "Wallet/Stars",
