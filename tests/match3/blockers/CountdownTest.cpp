@@ -86,6 +86,48 @@ TEST_F(CountdownTest, GivingUpBlastsEveryBombAndCostsALife)
     EXPECT_EQ(GameController::Instance()->GetHearts(), hearts - 1);
 }
 
+TEST_F(CountdownTest, TheLastBlastSetsTheBombsOffByDistanceAndEqualOnesInBoardOrder)
+{
+    // The blast centre lies half a cell right of and below the bomb given up. Board order is by column, then by row.
+    const struct {
+        const char* board;
+        Position givenUp;
+        std::vector<Position> order;
+    } cases[] = {
+        {".BB.B B.BB. BB.BB", {0, 0}, {{1, 0}, {0, 1}, {2, 1}, {1, 2}, {3, 0}, {2, 2}, {3, 1}, {4, 0}, {4, 2}}},
+        {".BB.B B.BB. BB.BB", {2, 1}, {{3, 0}, {3, 1}, {1, 0}, {2, 2}, {4, 0}, {1, 2}, {4, 2}, {0, 0}, {0, 1}}},
+        // Eight bombs at one distance, on a board large enough that an unstable sort mixes them.
+        {"....... ...BB.. ..BB.B. ..B..B. ...BB..",
+         {3, 2},
+         {{2, 1}, {2, 2}, {3, 0}, {3, 3}, {4, 0}, {4, 3}, {5, 1}, {5, 2}}},
+    };
+    for (const auto& [board, givenUp, order] : cases) {
+        StartWith(board, ChipType::CountdownBomb, 1);
+        std::vector<std::pair<Position, Ref<CountdownBomb>>> others;
+        for (const Ref<Slot>& cell : Board().allSlots)
+            if (const Ref<CountdownBomb> bomb = BombAt(cell->x, cell->y); bomb && Position{cell->x, cell->y} != givenUp)
+                others.emplace_back(Position{cell->x, cell->y}, bomb);
+        // Each cell of the blast is a new board event, so each event tells of the bomb set off before it.
+        std::vector<Position> seen;
+        const auto look = [&] {
+            for (const auto& [cell, bomb] : others)
+                if (bomb->isDestroying && std::ranges::find(seen, cell) == seen.end())
+                    seen.push_back(cell);
+        };
+        SessionAssistant::OnEventCountWasChanged.Add(this, look);
+
+        const Ref<CountdownBomb> first = BombAt(givenUp.x, givenUp.y);
+        NewEvent();
+        first->CountDownMoves = 0;
+        first->chip->isFirstCountdownBomb = true;
+        first->chip->DestroyChip();
+        ASSERT_TRUE(RunUntil([&] { return first->isDestroying; }));
+        look();
+        SessionAssistant::OnEventCountWasChanged.RemoveAll(this);
+        EXPECT_EQ(seen, order) << givenUp.x << "," << givenUp.y;
+    }
+}
+
 TEST_F(CountdownTest, IcePackFreezesItsNeighboursOnlyAtZero)
 {
     StartWith("....B ..... X.... B....", ChipType::CountdownBombIcePack, 1);
