@@ -50,6 +50,11 @@ void UIFailWindow::FillSlot(UIBoosterInFail& slot, int count, Asset<engine::Spri
         slot.Image->SetSprite(std::move(picture));
 }
 
+void UIFailWindow::RemoveGoalRows()
+{
+    TaskItemsContainer->DestroyChildren();
+}
+
 void UIFailWindow::SetTextColor()
 {
     static const Color redCoinColor = UIAnimationAssistant::HexToColor("FF614FFF");

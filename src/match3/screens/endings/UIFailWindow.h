@@ -27,6 +27,8 @@ protected:
     static void FillSlot(UIBoosterInFail& slot, int count, Asset<engine::Sprite> picture);
 
     bool TryPay() const;
+    /// A closing window lets go of the goals it showed.
+    void RemoveGoalRows();
     /// `onClose` comes when the player is back from the shop. Empty where there is no shop.
     Ref<UIBankShopPopup> OpenShop(const std::string& button, Action onClose);
 

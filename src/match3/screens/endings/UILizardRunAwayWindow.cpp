@@ -60,6 +60,12 @@ void UILizardRunAwayWindow::ButtonPlayAction()
     AnalyticsController::TrackCoinsSpent(_actualDeal.price, {"LizardRefill", "match3"});
 }
 
+void UILizardRunAwayWindow::CloseWindow()
+{
+    RemoveGoalRows();
+    UIFailWindow::CloseWindow();
+}
+
 void UILizardRunAwayWindow::SendToShop()
 {
     HUDController::HideCurrentNPC(false);

@@ -10,6 +10,7 @@ public:
     /// Without a table of deals the player can only give up.
     Ref<UILizardRunAwayWindow> SetData(const LevelEnding::Goals& progress, int failNumber);
     void OpenWindow() override;
+    void CloseWindow() override;
 
     void ButtonPlayAction();
     /// The first press warns.

@@ -57,6 +57,8 @@ void UIMovesDealWindow::ShowBoosters()
         Pluses.at(i)->SetActive(used && ShowsEveryBooster());
         if (used)
             FillSlot(*Boosters[i], _boostersData[i].second, pictures.at(_boostersData[i].first));
+        if (used && SlotsTakeNativeSize())
+            Boosters[i]->Image->SetNativeSize();
     }
 }
 

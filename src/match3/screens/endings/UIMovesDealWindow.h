@@ -37,6 +37,8 @@ protected:
     virtual const char* ShopSource() const = 0;
     /// Whether plus signs join the boosters, and flying fish have a slot of their own to show.
     virtual bool ShowsEveryBooster() const { return false; }
+    /// Whether a slot's picture takes its own size rather than the slot's.
+    virtual bool SlotsTakeNativeSize() const { return false; }
 
     int hard = 0;
     std::vector<Ref<SceneObject>> Pluses;

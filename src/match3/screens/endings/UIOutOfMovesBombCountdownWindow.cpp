@@ -70,6 +70,12 @@ void UIOutOfMovesBombCountdownWindow::OpenWindow()
     AudioAssistant::Shot("GameOver");
 }
 
+void UIOutOfMovesBombCountdownWindow::CloseWindow()
+{
+    RemoveGoalRows();
+    UIMovesDealWindow::CloseWindow();
+}
+
 void UIOutOfMovesBombCountdownWindow::OnClickButtonContinueWGold()
 {
     ExtraBundle goods = DealBoosters();

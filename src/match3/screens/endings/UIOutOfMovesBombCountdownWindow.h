@@ -16,6 +16,7 @@ public:
     Ref<UIOutOfMovesBombCountdownWindow> SetData(const LevelEnding::Goals& progress, int failNumber,
                                                  Ref<Match3Engine::Chip> chip);
     void OpenWindow() override;
+    void CloseWindow() override;
 
     void OnClickButtonContinueWGold();
     /// The first press warns.
@@ -28,6 +29,7 @@ private:
     void GrantVideoReward() override;
     const char* ShopSource() const override { return "bomb_countdown"; }
     bool ShowsEveryBooster() const override { return true; }
+    bool SlotsTakeNativeSize() const override { return true; }
 
     Ref<Match3Engine::Chip> chipToExplode;
     Ref<SceneObject> NpcContainer, BoostersPanel;

@@ -52,6 +52,12 @@ void UITimeUpWindow::ShowBoosters()
         FillSlot(*Instantiate(BoosterPrefab, BoostersContainer), count, pictures.at(type));
 }
 
+void UITimeUpWindow::CloseWindow()
+{
+    RemoveGoalRows();
+    UIFailWindow::CloseWindow();
+}
+
 void UITimeUpWindow::OnDisable()
 {
     CoinsCount->SetText("0");

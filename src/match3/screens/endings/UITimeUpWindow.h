@@ -9,6 +9,7 @@ public:
 
     Ref<UITimeUpWindow> SetData(const LevelEnding::Goals& progress, int failNumber);
     void OnDisable() override;
+    void CloseWindow() override;
 
     void ButtonPlayAction();
     void ButtonCloseAction() { GiveUp(); }

@@ -2,6 +2,7 @@
 
 #include "analytics/Match3AnalyiticsController.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
 #include "gametool/script/Script.h"
@@ -133,6 +134,36 @@ TEST_F(LevelEndingTest, TheSmallOutOfMovesWindowIsLeftOnlyForTheFullOne)
         Window<UIOutOfMovesWindow>("OutOfMoves")->CloseWindow();
         Play("wait-for closed OutOfMoves");
     }
+}
+
+TEST_F(LevelEndingTest, TheSellingWindowsLetGoOfTheirGoalsOnClosing)
+{
+    Session().PauseSession();
+    const auto goals = Match3Engine::CollectLevelLogic::Current()->GetMainTaskList();
+    const auto rows = [](Ref<UIBaseWindow> window) { return window->Owner()->FindDescendant("Goals")->ChildCount(); };
+    const std::vector<Ref<UIBaseWindow>> windows{
+        Window<UITimeUpWindow>("TimeUp")->SetData(goals, 0),
+        Window<UILizardRunAwayWindow>("LizardRunAway")->SetData(goals, 0),
+        Window<UIOutOfMovesBombCountdownWindow>("OutOfMovesBombCountdown")->SetData(goals, 4, nullptr)};
+    for (const Ref<UIBaseWindow>& window : windows) {
+        window->OpenWindow();
+        Play("wait-for window " + window->nameId);
+        EXPECT_EQ(rows(window), 1) << window->nameId;
+        window->CloseWindow();
+        Play("wait-for closed " + window->nameId);
+        EXPECT_EQ(rows(window), 0) << window->nameId;
+    }
+}
+
+TEST_F(LevelEndingTest, TheBombDealsBoostersShowAtTheirOwnSize)
+{
+    Session().PauseSession();
+    const auto window = Window<UIOutOfMovesBombCountdownWindow>("OutOfMovesBombCountdown");
+    window->SetData({}, 4, nullptr)->OpenWindow();
+    Play("wait-for window OutOfMovesBombCountdown");
+    const auto slot = window->Owner()->FindDescendant("Slot1")->GetComponent<engine::Image>();
+    ASSERT_TRUE(slot->Owner()->IsActive());
+    EXPECT_EQ(engine::RectTransform::Of(slot->Owner()).Size(), slot->NativeSize());
 }
 
 TEST_F(LevelEndingTest, GivingUpTwiceTakesOneLife)
