@@ -79,6 +79,17 @@ TEST_F(SavesConflictResolverTest, ASaveThatIsAheadInBothWinsUnasked)
     }
 }
 
+TEST_F(SavesConflictResolverTest, AfterTakingTheServersSaveInTheTownTheReturnFromALevelSavesAgain)
+{
+    ServerHolds(30, 1000);
+    LogIn();
+    ASSERT_THAT(results, ElementsAre(GetServerSaves));
+    // Leaving for a level makes saving wait; coming back to the town must end the wait.
+    Storage().WaitForReapply = true;
+    SceneLoader::Instance()->OnSceneChanged.Raise(SceneLoader::Level, SceneLoader::Town);
+    EXPECT_FALSE(Storage().WaitForReapply);
+}
+
 TEST_F(SavesConflictResolverTest, OtherwiseThePlayerChoosesAndIsAskedTwice)
 {
     const auto quest = QuestSystem::CreateInstance(true)->AllQuests["only here"] = std::make_shared<Quest>();
