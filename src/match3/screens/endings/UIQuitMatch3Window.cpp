@@ -63,6 +63,12 @@ void UIQuitMatch3Window::OpenWindow()
     fireworkDescribe->SetText(Language::Get("LevelQuitWindow.LoseWithoutActivity", "Match3"));
 }
 
+void UIQuitMatch3Window::CloseWindow()
+{
+    TaskItemsContainer->DestroyChildren();
+    UIBaseWindow::CloseWindow();
+}
+
 void UIQuitMatch3Window::TryCloseWindowByEscapeButton()
 {
     if (IsWindowCompletelyOpen())

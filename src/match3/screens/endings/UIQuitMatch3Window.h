@@ -11,6 +11,7 @@ public:
     void SetData(const LevelEnding::Goals& goals);
     void OpenWindow() override;
     void TryCloseWindowByEscapeButton() override;
+    void CloseWindow() override;
 
     void ButtonPlayAction();
     /// The first press tells what quitting costs, the second quits.

@@ -11,6 +11,7 @@
 #include "match3/screens/endings/UIOutOfMovesBombCountdownWindow.h"
 #include "match3/screens/endings/UIOutOfMovesWindow.h"
 #include "match3/screens/endings/UIOutOfMovesWindowSmall.h"
+#include "match3/screens/endings/UIQuitMatch3Window.h"
 #include "match3/screens/endings/UITimeUpWindow.h"
 #include "match3/screens/endings/UITryLevelAgainWindow.h"
 #include "match3/screens/hud/UICollectTaskInfo.h"
@@ -164,6 +165,26 @@ TEST_F(LevelEndingTest, TheBombDealsBoostersShowAtTheirOwnSize)
     const auto slot = window->Owner()->FindDescendant("Slot1")->GetComponent<engine::Image>();
     ASSERT_TRUE(slot->Owner()->IsActive());
     EXPECT_EQ(engine::RectTransform::Of(slot->Owner()).Size(), slot->NativeSize());
+}
+
+TEST_F(LevelEndingTest, QuittingWithTheLastLifeLeavesTheLevelAndOffersLives)
+{
+    Match3AnalyiticsController::retries = 4;
+    const bool boosters = GameController::Instance()->IsAnyBoosterExists();
+    Play(R"(own 1 lives
+            back
+            wait-for window QuitMatch3PopUp
+            expect object QuitMatch3PopUp/Missed
+            back
+            tap QuitMatch3PopUp/Quit
+            tap --anyway QuitMatch3PopUp/Quit
+            wait-for closed QuitMatch3PopUp
+            expect owns 0 lives
+            expect owns 1000 coins)");
+    EXPECT_EQ(Match3AnalyiticsController::retries, 0) << "the level is left";
+    EXPECT_EQ(static_cast<bool>(GameController::Instance()->OnGardenLoaded), !boosters);
+    EXPECT_EQ(Window<UIQuitMatch3Window>("QuitMatch3PopUp")->Owner()->FindDescendant("Goals")->ChildCount(), 0);
+    EXPECT_FALSE(Window<UITryLevelAgainWindow>("TryLevelAgain")->IsWindowVisible());
 }
 
 TEST_F(LevelEndingTest, GivingUpTwiceTakesOneLife)
