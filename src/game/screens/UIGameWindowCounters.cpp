@@ -92,6 +92,7 @@ void UIGameWindow::UpdateHeartsCount()
         return;
     const Ref<GameController> game = GameController::Instance();
     heartsCountTextElement->SetNumber(game->GetHearts());
+    // An infinite period keeps its own countdown, also when lives are missing: a refill would mean nothing then.
     if (game->IsInfiniteLives())
         return UpdateInfinityLives();
 
