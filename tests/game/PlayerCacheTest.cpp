@@ -1,6 +1,7 @@
 #include "engine/base/Folders.h"
 #include "engine/data/Files.h"
 #include "server/records/FacebookRecords.h"
+#include "support/LoopbackServer.h"
 #include "support/PlayerTest.h"
 
 using namespace engine;
@@ -9,13 +10,14 @@ namespace {
 
 class PlayerCacheTest : public PlayerTest {
 protected:
-    static void Receive(int players)
+    static void Receive(int players, const std::function<std::string(int)>& picture = {})
     {
         FacebookPlayerListResponse answer;
         answer.SetStatus("ok");
         answer.data.emplace();
         for (int i = 0; i < players; ++i)
-            answer.data->fbPlayerList.push_back({"Player" + std::to_string(i), "file:///etc/passwd"});
+            answer.data->fbPlayerList.push_back(
+                {"Player" + std::to_string(i), picture ? picture(i) : "file:///etc/passwd"});
         Game().OnGetFacebookPlayerList(answer);
         RunFrames(3);
     }
@@ -36,6 +38,19 @@ TEST_F(PlayerCacheTest, PlayersAndTheLatestScoresOfALevelOutliveTheRun)
     EXPECT_EQ(Game().GetLevelDataFromLocal(7)->playerScoreDataList.at(0).score, 200);
     EXPECT_EQ(Game().fbPlayerDataListFromLocal->levelDataList.size(), 1);
     EXPECT_EQ(Game().fbPlayerDataListFromLocal->fbPlayerData.size(), 29);
+}
+
+TEST_F(PlayerCacheTest, ThePicturesOfTheFirstThirtyAreFetchedFromTheWebOnly)
+{
+    LoopbackServer server;
+    server.Serve("/face.png", "picture");
+    Receive(35, [&](int i) { return i == 3 ? std::string("file:///etc/passwd") : server.Url("/face.png"); });
+    ASSERT_TRUE(RunUntil([] { return GameController::LoadImage("Player29").has_value(); }, 5));
+    RunSeconds(1);
+    EXPECT_EQ(server.Requests().size(), 29u);
+    EXPECT_EQ(GameController::LoadImage("Player0"), "picture");
+    EXPECT_FALSE(GameController::LoadImage("Player3"));
+    EXPECT_FALSE(GameController::LoadImage("Player30"));
 }
 
 TEST_F(PlayerCacheTest, ADamagedFileCountsAsNoCacheAndIsReplaced)
