@@ -2,11 +2,13 @@
 
 #include "content/ResourceManager.h"
 #include "devtools/replay/ReplayController.h"
+#include "engine/data/KeyValueStore.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/settings/GeneralSettings.h"
 #include "gametool/script/Script.h"
 #include "match3/input/ControlAssistant.h"
+#include "match3/level/LevelLoadController.h"
 #include "support/BoardTest.h"
 
 using namespace Match3Engine;
@@ -65,15 +67,98 @@ TEST_F(BotTest, ItPlaysALevelRecordsTheRunAndStartsOver)
               document);
 }
 
-TEST_F(BotTest, AHopelessLevelGetsTwoGracesAndIsNotPassed)
+TEST_F(BotTest, ALostLevelIsNeverPassedAndGetsTwoGracesUnlessItHasCoins)
 {
     SwitchPanelOn(true);
-    Start("...... ...... ...... ...... ......", {}, MovesXml(2));
-    Bot::Instance()->Work();
+    struct Case {
+        std::string goals;
+        /// Moves left when a second start is tried.
+        int secondStartAt;
+        int moves;
+    };
+    for (const auto& [goals, secondStartAt, moves] :
+         {Case{"", 5, 12}, Case{GoalXml(ChipType::ChipRed, 90) + GoalXml(ChipType::Coin, 1, 2), 1, 2}}) {
+        Start("...... ...... ...... ...... ......", {}, MovesXml(2) + goals);
+        Bot::Instance()->Work();
+        engine::Time::SetScale(10);
+        // A second start while the run plays changes nothing, not even how many graces are left.
+        ASSERT_TRUE(RunUntil([&] { return MovesLeft() == secondStartAt; }, 100)) << goals;
+        Bot::Instance()->Work();
+        ASSERT_TRUE(RunUntil([] { return LastRun(gametool::GuestLevelNumber); }, 200));
+        EXPECT_EQ(LastRun(gametool::GuestLevelNumber)->passed, 0) << goals;
+        EXPECT_EQ(LastRun(gametool::GuestLevelNumber)->moves, moves) << goals;
+        Bot::Instance()->Stop();
+        LevelStat::Instance()->RemoveDataForLevel(gametool::GuestLevelNumber);
+    }
+}
+
+TEST_F(BotTest, AReloadDuringARunLetsWorkStartAgain)
+{
+    SwitchPanelOn(true);
+    Start("...... ...... ...... ...... ......", {}, MovesXml(30));
+    Bot& bot = *Bot::Instance();
+    bot.Work();
     engine::Time::SetScale(10);
-    ASSERT_TRUE(RunUntil([] { return LastRun(gametool::GuestLevelNumber); }, 200));
-    EXPECT_EQ(LastRun(gametool::GuestLevelNumber)->passed, 0);
-    EXPECT_EQ(LastRun(gametool::GuestLevelNumber)->moves, 12);
+    ASSERT_TRUE(RunUntil([] { return MovesLeft() < 29; }, 100));
+    bot.ReloadLevel();
+    EXPECT_FALSE(bot.isRunning);
+    const int before = MovesLeft();
+    ASSERT_TRUE(RunUntil([&] { return bot.isRunning && MovesLeft() < before - 1; }, 100));
+}
+
+TEST_F(BotTest, PanelFieldsWithoutANumberChangeNothing)
+{
+    SwitchPanelOn(false);
+    gametool::OpenLevel(3);
+    Bot& bot = *Bot::Instance();
+    bot.timeScaleTextBox->SetText("50");
+    bot.SetTimeScale();
+    EXPECT_EQ(bot.timeScaleTextBox->GetText(), "20");
+    EXPECT_EQ(engine::Time::Scale(), 20);
+
+    for (const char* typed : {"", "abc", "7x"}) {
+        bot.timeScaleTextBox->SetText(typed);
+        bot.SetTimeScale();
+        EXPECT_EQ(bot.TimeScaler, 20) << typed;
+        bot.LoopsText->SetText(typed);
+        bot.RunAllLevelAfterThisLevel();
+        EXPECT_EQ(bot.Loops, 5) << typed;
+        bot.jumpToTextBox->SetText(typed);
+        bot.JumpToLevel();
+        bot.OnClickNextLevel();
+        RunSeconds(1);
+        EXPECT_EQ(LevelLoadController::loadedLevelNum, 3) << typed;
+    }
+    bot.jumpToTextBox->SetText("5");
+    bot.OnClickNextLevel();
+    ASSERT_TRUE(RunUntil([] { return LevelLoadController::loadedLevelNum == 6; }));
+    EXPECT_EQ(engine::KeyValueStore::GetInt("lastLevel"), 6);
+}
+
+TEST_F(BotTest, ASplashWithABombIsWorthNothing)
+{
+    Start("gbyrg byrgb ygbyr rS-br", {{'S', R"(epdType="6" tile="4")"}});
+    Solution blast;
+    blast.isBombSwap = true;
+    const auto move = BotStrategy::CalMovesAffectedSlots({1, 0, 2, 0, blast, 7, 1});
+    EXPECT_TRUE(move.solution->slots.empty());
+    EXPECT_EQ(move.solution->count, 0);
+    EXPECT_EQ(move.rewards, 0);
+}
+
+TEST_F(BotTest, ALampIsMovedOffAWallOntoAWayDown)
+{
+    // Swapping the lamp sideways with the green chip beside it makes three greens and takes the lamp off the wall.
+    for (const bool wall : {true, false}) {
+        Start("gLgg bWyr yrby", {{'L', R"(tile="7")"}, {'W', fmt::format(R"(tile="4" wt="{}")", wall)}},
+              GoalXml(ChipType::Lamp, 1));
+        const auto moves = BotStrategy().ScoredMoves();
+        const auto lampMove = std::ranges::find_if(moves, [](const auto& move) {
+            return move.fromY == 2 && move.toY == 2 && std::min(move.fromX, move.toX) == 0;
+        });
+        ASSERT_NE(lampMove, moves.end());
+        EXPECT_EQ(lampMove->rewards >= 500, wall);
+    }
 }
 
 TEST_F(BotTest, ARecordReplaysToTheSameBoard)

@@ -25,8 +25,6 @@ using namespace Match3Engine;
 
 namespace {
 
-constexpr char WorkRoutineName[] = "WorkRoutine";
-constexpr char ResultRoutineName[] = "CheckAndPrintResult";
 constexpr int MaxGraces = 2;
 constexpr int GraceMoves = 5;
 constexpr int LowestMovesCount = -99;
@@ -44,6 +42,7 @@ std::string Now()
 void Bot::Work()
 {
     Log("================================= bot::1007 -- Work from Editor Menu ================================= ");
+    stopWork = false;
     UpdateBotText();
     DodController::Instance()->HammerToWinMovesCount = 0;
     DodController::Instance()->MovesLeftMax = 0;
@@ -67,6 +66,7 @@ void Bot::Stop()
 
 void Bot::Interrupt()
 {
+    stopWork = true;
     isRunning = false;
     StopAllRoutines();
     CancelCalls();
@@ -85,15 +85,26 @@ Routine Bot::WaitForRest() const
 Routine Bot::WorkRoutine()
 {
     Log("bot:: -- WorkRoutine");
-    if (std::exchange(isRunning, true)) {
+    if (isRunning) {
         Log("bot:: -- WorkRoutine  已经在运行");
         co_return;
     }
     outofmoveCount = 0;
+    isRunning = true;
     co_await WaitForRest();
     SetUpLevel();
 
-    while (SessionAssistant::MovesCount() >= LowestMovesCount) {
+    for (;;) {
+        if (SessionAssistant::MovesCount() < LowestMovesCount) {
+            isRunning = false;
+            co_return;
+        }
+        if (!SessionAssistant::IsPlaying()) {
+            // While the session is paused, by a window for instance, another start may take over.
+            isRunning = false;
+            co_await NextFrame();
+            continue;
+        }
         co_await WaitForRest();
         const std::optional<BotStrategy::BotMove> move = strategy.ChooseMove();
         if (!move) {
@@ -115,7 +126,6 @@ Routine Bot::WorkRoutine()
         co_await StartRoutine(CheckAndPrintResult(), ResultRoutineName);
         co_return;
     }
-    isRunning = false;
 }
 
 void Bot::SetUpLevel()
@@ -304,14 +314,13 @@ void Bot::NextLevelQuick()
     Later(&Bot::Work, 1.5f);
 }
 
-void Bot::StartLevel(int level, bool unchecked)
+void Bot::StartLevel(int level)
 {
     ReplayController::Instance()->ResetManualMoves();
     Interrupt();
     ResetSessionCounter();
     LevelLoadController::SetCurrentLevelNum(level);
-    unchecked ? GameController::Instance()->SetMatch3LevelHacked(level)
-              : GameController::Instance()->SetMatch3Level(level);
+    GameController::Instance()->SetMatch3Level(level);
     LevelLoadController::Instance()->SoftStart();
     totalSteps = 0;
     elapsed = 0;

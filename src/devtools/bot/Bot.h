@@ -76,6 +76,8 @@ public:
     /// Leave the end of a level to the level's own screens.
     bool showStageComplete = true;
     bool AllLevels = false;
+    /// Set by every stop and level change; until work starts again, each frame ends the bot's two routines.
+    bool stopWork = false;
     bool isRunning = false;
     Match3Engine::BotStrategy strategy;
 
@@ -96,10 +98,13 @@ private:
     LevelStat::LevelProgress DescribeRun();
     void ScheduleNextRun();
     void Interrupt();
-    void StartLevel(int level, bool unchecked = false);
+    void StartLevel(int level);
     void Later(void (Bot::*action)(), float seconds);
     void ReadLoops();
     void RememberLevel(int level);
+
+    static constexpr char WorkRoutineName[] = "WorkRoutine";
+    static constexpr char ResultRoutineName[] = "CheckAndPrintResult";
 
     Ref<SceneObject> canvas, controls;
     Ref<Match3Engine::CollectLevelLogic> collectLogic;

@@ -29,7 +29,7 @@ ENGINE_TYPE(Bot, Component);
 
 void Bot::Describe(TypeBuilder<Bot>& type)
 {
-    ENGINE_FIELDS(type, MovesDelay, TimeScaler, reloadDelay, Loops, showStageComplete, AllLevels, strategy);
+    ENGINE_FIELDS(type, MovesDelay, TimeScaler, reloadDelay, Loops, showStageComplete, AllLevels, inputP, strategy);
     ENGINE_REQUIRED(type, canvas, controls, textInfoBox, jumpToTextBox, timeScaleTextBox, LoopsText, inputmanualMoves,
                     inputNextMoves, TextInputP, QuickTest, LevelLoopTest, EnableDDA, abGroupInfo, levelDiffWinLost,
                     TextCurrentP, TextAllCounts);
@@ -71,6 +71,10 @@ void Bot::OnStart()
 
 void Bot::Update()
 {
+    if (stopWork) {
+        StopRoutine(WorkRoutineName);
+        StopRoutine(ResultRoutineName);
+    }
     const SessionAssistant& s = *SessionAssistant::main;
     TextAllCounts->SetText(std::to_string(s.matching + s.flying + s.gravity + s.simulationRound + s.animate +
                                           s.processing + s.resolveSolutionStage));
@@ -110,9 +114,16 @@ void Bot::JumpToLevel()
     const std::optional<int> level = TryParseInt(jumpToTextBox->GetText());
     if (!level)
         return;
+    ReplayController::Instance()->ResetManualMoves();
+    Interrupt();
     ++isBotRun;
     Log("bot:: jumpLevel = {}", *level);
-    StartLevel(*level, true);
+    // Unlike the other level changes, a jump keeps the session's counters.
+    LevelLoadController::SetCurrentLevelNum(*level);
+    GameController::Instance()->SetMatch3LevelHacked(*level);
+    LevelLoadController::Instance()->SoftStart();
+    totalSteps = 0;
+    elapsed = 0;
     ControlAssistant::UnlockAllInput();
 }
 

@@ -149,7 +149,8 @@ void BotStrategy::CalcMovesRewardsForChipsCollect(Moves& moves, int id)
             Slots blocks;
             std::vector<Ref<Chip>> chips;
             for (const Ref<Slot>& slot : solution.slots)
-                blockNear ? AddSlotsNear(blocks, slot->x, slot->y) : AddChipsNear(chips, slot->x, slot->y, id);
+                if (slot)
+                    blockNear ? AddSlotsNear(blocks, slot->x, slot->y) : AddChipsNear(chips, slot->x, slot->y, id);
             if (!solution.isBombSwap || move.powerup == RainbowMove)
                 move.rewards +=
                     GoalWorth * static_cast<int>(blocks.size() + chips.size()) + (solution.isBombSwap ? 0 : cellCount);

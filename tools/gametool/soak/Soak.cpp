@@ -259,11 +259,15 @@ void PrintWinRates(const std::vector<Run>& runs, const std::vector<Result>& resu
 {
     for (size_t first = 0; first < runs.size(); first += seeds) {
         std::vector<int> winningTurns;
-        for (const Result& result : std::span(results).subspan(first, seeds))
+        // Two runs of a level with the same seeds play alike when their digests agree.
+        std::uint64_t digest = 0;
+        for (const Result& result : std::span(results).subspan(first, seeds)) {
+            digest = digest * 31 + result.digest;
             if (result.outcome == Outcome::Won)
                 winningTurns.push_back(result.turns);
+        }
         std::ranges::sort(winningTurns);
-        fmt::print("{} won={}% moves={}\n", runs[first].file, 100 * winningTurns.size() / seeds,
+        fmt::print("{} won={}% boards={:016x} moves={}\n", runs[first].file, 100 * winningTurns.size() / seeds, digest,
                    engine::Join(winningTurns, ","));
     }
 }
