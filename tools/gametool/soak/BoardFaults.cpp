@@ -18,14 +18,16 @@ bool PassesChips(Ref<Slot> slot)
     return slot && slot->gravity && !slot->LockGravity() && !slot->GetBlock() && !slot->GetLock();
 }
 
-/// A generator works in the empty cell, or a loose chip rests right above it.
+/// A generator works in the empty cell, or a loose chip rests right above it. A chip under a ghost stays put, as the
+/// refill's own fall does, until the ghost walks on.
 bool IsFillable(Ref<Slot> slot)
 {
     if (!PassesChips(slot) || slot->passable || slot->GetWater() || slot->GetObstacle() || slot->PortalEntry())
         return false;
     const Ref<Slot> above = slot->GetNearSlot(Side::Top);
     return FieldAssistant::main->field->GetGSlot(slot->x, slot->y) ||
-           (PassesChips(above) && !above->GetPortal() && above->GetChip() && !above->GetChip()->LockGravity());
+           (PassesChips(above) && !above->GetPortal() && above->GetChip() &&
+            above->GetChip()->MoveableBySmulationMove());
 }
 
 const char* FaultOf(Ref<Slot> slot)

@@ -22,16 +22,20 @@ struct Cell {
     bool special = false;
     /// Beside a wall, or right above a portal's entry: where a special shows how it passes them.
     bool edge = false;
+    /// Kept clear for something that crosses it, as the row that a golem jumps along.
+    bool reserved = false;
     std::set<std::string> layers;
     std::vector<std::pair<std::string, std::string>> attributes;
 
     void Set(const std::string& name, const std::string& value) { attributes.emplace_back(name, value); }
-    bool IsFree() const { return exists && role == Role::Plain && !element && !special && layers.empty(); }
+    bool IsFree() const { return exists && role == Role::Plain && !element && !special && !reserved && layers.empty(); }
     /// A cell that will hold a chip of a colour, which a layer may cover.
     bool TakesLayer(const std::string& layer) const
     {
-        return exists && role == Role::Plain && !element && !special && !layers.contains(layer);
+        return exists && role == Role::Plain && !element && !special && !reserved && !layers.contains(layer);
     }
+    /// Ice or a lock, which honey leaves out: a cell under honey gets neither.
+    bool TakesShell() const { return TakesLayer("ice") && !layers.contains("honey"); }
 };
 
 struct Place {
@@ -128,6 +132,7 @@ public:
     bool lasting = false;
     bool jam = false;
     bool lamps = false;
+    bool walls = false;
 
 private:
     bool IsFreeRectangle(Place corner, int w, int h) const
@@ -233,19 +238,24 @@ bool Portals(Sketch& level)
 
 bool Walls(Sketch& level)
 {
+    // A lamp that sinks onto a wall stays there.
+    if (level.lamps)
+        return false;
     int placed = 0;
     for (int walls = level.random.Range(2, 7); walls > 0; --walls) {
         const Place at{level.random.Range(0, level.width), level.random.Range(1, level.height)};
         const bool below = level.random.Range(0, 2) == 0;
         const Place beyond{at.column + (below ? 0 : 1), at.line + (below ? 1 : 0)};
-        if (!level.Inside(beyond) || !level.At(at).exists || !level.At(beyond).exists)
+        if (!level.Inside(beyond) || !level.At(at).exists || !level.At(beyond).exists || level.At(at).reserved ||
+            level.At(beyond).reserved)
             continue;
         level.At(at).Set(below ? "wb" : "wr", "true");
         level.At(beyond).Set(below ? "wt" : "wl", "true");
         level.At(at).edge = level.At(beyond).edge = true;
         ++placed;
     }
-    return placed > 0;
+    level.walls = placed > 0;
+    return level.walls;
 }
 
 void Cover(Sketch& level, const std::vector<Place>& cells, const std::string& layer, const std::string& attribute,
@@ -260,7 +270,9 @@ void Cover(Sketch& level, const std::vector<Place>& cells, const std::string& la
 
 bool Honey(Sketch& level)
 {
-    const auto cells = level.Pick([](const Cell& cell) { return cell.TakesLayer("honey"); }, level.random.Range(3, 7));
+    const auto cells =
+        level.Pick([](const Cell& cell) { return cell.TakesLayer("honey") && !cell.layers.contains("ice"); },
+                   level.random.Range(3, 7));
     if (cells.size() < 2)
         return false;
     Cover(level, cells, "honey", "slm", [&] { return std::to_string(level.random.Range(1, 3)); });
@@ -296,7 +308,7 @@ bool Grass(Sketch& level)
 
 bool Ice(Sketch& level)
 {
-    const auto cells = level.Pick([](const Cell& cell) { return cell.TakesLayer("ice"); }, level.random.Range(2, 5));
+    const auto cells = level.Pick([](const Cell& cell) { return cell.TakesShell(); }, level.random.Range(2, 5));
     Cover(level, cells, "ice", "ice", [&] { return std::to_string(level.random.Range(1, 4)); });
     level.Goal(42, static_cast<int>(cells.size()));
     return !cells.empty();
@@ -304,7 +316,7 @@ bool Ice(Sketch& level)
 
 bool Locks(Sketch& level)
 {
-    const auto cells = level.Pick([](const Cell& cell) { return cell.TakesLayer("ice"); }, level.random.Range(2, 5));
+    const auto cells = level.Pick([](const Cell& cell) { return cell.TakesShell(); }, level.random.Range(2, 5));
     for (const Place& place : cells) {
         static constexpr std::array Codes{1, 2, 10, 11};
         const int code = Codes[level.random.Range(0, 4)];
@@ -313,7 +325,8 @@ bool Locks(Sketch& level)
         cell.Set("lcks", std::to_string(code));
         if (level.random.Range(0, 2) == 0)
             cell.Set("isLckFlp", "true");
-        level.Goal(code < 10 ? 30 : 31, 1);
+        // One level or two, whether rope or web.
+        level.Goal(code == 1 || code == 10 ? 30 : 31, 1);
     }
     return !cells.empty();
 }
@@ -355,12 +368,16 @@ const std::vector<Piece>& Pieces()
              cell.Set("tile", "32");
              cell.Set("box_color", std::to_string(level.Color()));
          }},
-        {"stones", 28, 1, false,
+        {"stones", 0, 0, false,
          [](Sketch& level, Cell& cell) {
-             static constexpr std::array Kinds{"STONE_EMPTY", "STONE_WITH_BOMB", "STONE_WITH_FIRECRAKER",
+             // A stone that hides a bomb leaves the bomb and counts for no goal.
+             static constexpr std::array Kinds{"STONE_EMPTY", "STONE_EMPTY", "STONE_WITH_BOMB", "STONE_WITH_FIRECRAKER",
                                                "STONE_WITH_LIGHTNING"};
-             cell.Set("stn", Kinds[level.random.Range(0, 4)]);
+             const int kind = level.random.Range(0, 5);
+             cell.Set("stn", Kinds[kind]);
              cell.Set("bx_lvl", "1");
+             if (kind < 2)
+                 level.Goal(28, 1);
          }},
         {"gum", 1004, 1, false,
          [](Sketch& level, Cell& cell) {
@@ -501,7 +518,7 @@ bool Countdowns(Sketch& level)
 /// Lamps or milkshakes sink to the collectors in the lowest cell of each column.
 bool Lamps(Sketch& level)
 {
-    if (level.lasting)
+    if (level.lasting || level.walls)
         return false;
     std::vector<Place> collectors;
     for (int column = 0; column < level.width; ++column) {
@@ -539,16 +556,24 @@ bool Creatures(Sketch& level)
     const int kind = level.random.Range(0, 3);
     std::vector<Place> cells;
     if (kind == 1) {
-        // Golems jump to the left: their holes lie in the right column.
+        // Golems jump to the left from their holes in the right column, along a row that nothing lasting blocks.
         cells = level.Pick([](const Cell& cell) { return cell.IsFree(); }, 99);
-        std::erase_if(cells, [&](Place place) { return place.column != level.width - 1; });
+        std::erase_if(cells, [&](Place place) {
+            const auto& row = level.lines[place.line];
+            return place.column != level.width - 1 ||
+                   !std::ranges::all_of(row, [](const Cell& cell) { return cell.IsFree() && !cell.edge; });
+        });
         cells.resize(std::min<size_t>(cells.size(), 2));
+        for (const Place& place : cells)
+            for (Cell& cell : level.lines[place.line])
+                cell.reserved = true;
     } else {
         cells = level.PickFree(level.random.Range(1, 3));
     }
     if (cells.empty())
         return false;
-    const int target = static_cast<int>(cells.size()) + 1;
+    // Lizards come out of their holes again and again; ghosts and golems are as many as the level places.
+    const int target = static_cast<int>(cells.size()) + (kind == 0 ? 1 : 0);
     for (const Place& place : cells) {
         Cell& cell = level.At(place);
         cell.element = true;
