@@ -84,6 +84,8 @@ void GameController::CheckForLevelCompletedReminders()
 void GameController::StartMatch3Level()
 {
     StopAllRoutines();
+    // The next win's coins would take the place of any that the town has not paid yet.
+    CreditPendingLevelCoins();
     StartRoutine(StartLevelAfterTaskWindow());
 }
 

@@ -1,4 +1,5 @@
 #include "engine/data/KeyValueStore.h"
+#include "game/SceneLoader.h"
 #include "match3/level/LevelLoadController.h"
 #include "match3/level/records/LevelBalance.h"
 #include "match3/refill/DodController.h"
@@ -86,6 +87,51 @@ TEST_F(LevelFlowTest, OtherTracksAdvanceTheirOwnLevelAndGiveNoBombs)
     // No animal area is open, so a template level has no track to advance.
     Win(1, Match3Type::TPL);
     EXPECT_EQ(game->GetMatch3Level(), mainLevel);
+}
+
+TEST_F(LevelFlowTest, CoinsOfAnotherTrackArePaidOnTheReturnAndThoseOwedBeforeTheNextLevel)
+{
+    Progress().AddMatch3Data("summer", Match3Type::Event).level = 4;
+    const int coins = game->GetCoins();
+    Win(4, Match3Type::Event, "summer");
+    game->SceneManager_activeSceneChanged(SceneLoader::Level, SceneLoader::Town);
+    EXPECT_EQ(game->GetCoins(), coins + 40);
+    EXPECT_EQ(game->curLvCoinCount, 0);
+
+    // A main level's coins wait for the town, unless the next level starts first.
+    Win(5);
+    game->SceneManager_activeSceneChanged(SceneLoader::Level, SceneLoader::Town);
+    EXPECT_EQ(game->GetCoins(), coins + 40);
+    game->StartMatch3Level();
+    EXPECT_EQ(game->GetCoins(), coins + 80);
+    EXPECT_EQ(game->curLvCoinCount, 0);
+}
+
+TEST_F(LevelFlowTest, TheBoosterCompensationStartsFromTheLevelsPointsAndTakesNineForEachChosenBomb)
+{
+    struct Case {
+        std::optional<int> difficulty, levelP;
+        int chosenBombs;
+        float expected;
+    };
+    Progress().CurrentP = 44;
+    game->AddBooster(BoosterType::Bomb_Square, 1);
+    game->AddBooster(BoosterType::Bomb_H, 1);
+    for (const Case& c : {Case{1, 0, 2, 2}, Case{{}, {}, 0, 20}, Case{{}, 15, 1, 6}, Case{3, {}, 0, 44},
+                          Case{2, {}, 0, 20}, Case{3, 0, 1, 35}}) {
+        auto& balance = LevelLoadController::currLevelBalance;
+        balance = std::make_shared<Match3Engine::LevelBalance>();
+        balance->difficulty = c.difficulty;
+        balance->levelP = c.levelP;
+        game->ClearSelectedBoosters();
+        // A chosen bomb that the player does not own counts for nothing.
+        game->SelectBooster(BoosterType::Bomb_Rainbow);
+        const BoosterType owned[] = {BoosterType::Bomb_Square, BoosterType::Bomb_H};
+        for (int chosen = 0; chosen < c.chosenBombs; ++chosen)
+            game->SelectBooster(owned[chosen]);
+        EXPECT_EQ(game->GetBoosterCompensation(), c.expected)
+            << c.difficulty.value_or(-1) << " " << c.levelP.value_or(-1);
+    }
 }
 
 TEST_F(LevelFlowTest, HardWinsAndLossesMoveTheChainsAndThePoints)
