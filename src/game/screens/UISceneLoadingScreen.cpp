@@ -243,9 +243,14 @@ void UISceneLoadingScreen::PrepareContents()
     ShowRandomHint();
     SetShown(hintTextElement, false);
     if (FacebookActions::IsFacebookLoggedIn()) {
+        // The player's own picture is asked for once a run; later openings take the one already fetched.
         FacebookActions::OnFbGetMyPicture.Remove(this, &UISceneLoadingScreen::ProfilePhotoCallback);
-        FacebookActions::OnFbGetMyPicture.Add(this, &UISceneLoadingScreen::ProfilePhotoCallback);
-        FacebookActions::RequestMyPicture();
+        if (FacebookActions::myAvatarTexture) {
+            ShowProfileButton();
+        } else {
+            FacebookActions::OnFbGetMyPicture.Add(this, &UISceneLoadingScreen::ProfilePhotoCallback);
+            FacebookActions::RequestMyPicture();
+        }
     }
     InvokeHelper::Invoke(FacebookProfileRoutine());
     SetText(tmp_loading, Language::Get("LoadingScreen.Loading...", Sheet));
