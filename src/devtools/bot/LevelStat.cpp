@@ -150,7 +150,10 @@ std::vector<Json> LevelStat::WriteData(const Table& data)
 void LevelStat::WriteLocalSaves(const std::string& bytes) const
 {
     if (!bytes.empty())
-        engine::Files::Write(fmt::format("{}/level-{}_{}{}", engine::DataFolder(), _levelnum, _botStartTime, _fileName),
-                             bytes)
-            .OrThrow();
+        engine::Files::Write(filepath(), bytes).OrThrow();
+}
+
+std::string LevelStat::filepath() const
+{
+    return fmt::format("{}/level-{}_{}{}", engine::DataFolder(), _levelnum, _botStartTime, _fileName);
 }

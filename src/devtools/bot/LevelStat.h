@@ -77,16 +77,18 @@ public:
     const std::vector<LevelProgress>* GetDataForLevel(int levelNum) const;
 
     /// Nothing is kept between runs of the game, so this empties the table.
-    void LoadCurrent() { currData = ReadData(); }
+    void LoadCurrent() { currData = ReadData(filepath()); }
     void SaveCurrent();
     /// Returns each level's document.
     std::vector<engine::Json> WriteData(const Table& data);
     /// Writes a document to the statistics file of the level set last. Throws when that fails.
     void WriteLocalSaves(const engine::Json& _curLeveData) const { WriteLocalSaves(_curLeveData.Dump()); }
     void WriteLocalSaves(const std::string& bytes) const;
+    /// The statistics file of the level set last, named after the bot's start.
+    std::string filepath() const;
 
 private:
-    static Table ReadData() { return {}; }
+    static Table ReadData(const std::string& /*filepath*/) { return {}; }
 
     static constexpr char _fileName[] = "_Bot.json";
 
