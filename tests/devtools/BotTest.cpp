@@ -111,6 +111,7 @@ TEST_F(BotTest, PanelFieldsWithoutANumberChangeNothing)
     SwitchPanelOn(false);
     gametool::OpenLevel(3);
     Bot& bot = *Bot::Instance();
+    EXPECT_EQ(bot.textInfoBox->GetText(), "Kelp Games:: Level Testing. L-3");
     bot.timeScaleTextBox->SetText("50");
     bot.SetTimeScale();
     EXPECT_EQ(bot.timeScaleTextBox->GetText(), "20");

@@ -100,6 +100,7 @@ private:
     void Interrupt();
     void StartLevel(int level);
     void Later(void (Bot::*action)(), float seconds);
+    void ShowLoadedLevel();
     void ReadLoops();
     void RememberLevel(int level);
 

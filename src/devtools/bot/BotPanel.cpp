@@ -60,8 +60,14 @@ void Bot::OnCreate()
 
 void Bot::OnStart()
 {
-    const int level = LevelLoadController::loadedLevelNum;
     BotStarttime = Clock::LocalNow().ToString("yyyyMMdd_HH-mm-ss");
+    // The loader starts after the panel, and only then is the level known.
+    Later(&Bot::ShowLoadedLevel, 0);
+}
+
+void Bot::ShowLoadedLevel()
+{
+    const int level = LevelLoadController::loadedLevelNum;
     SetLogText(fmt::format("Kelp Games:: Level Testing. L-{}", level));
     timeScaleTextBox->SetText(std::to_string(static_cast<int>(Time::Scale())));
     jumpToTextBox->SetText(std::to_string(level));
