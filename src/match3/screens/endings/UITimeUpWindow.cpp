@@ -36,6 +36,8 @@ Ref<UITimeUpWindow> UITimeUpWindow::SetData(const LevelEnding::Goals& progress, 
     ShowBoosters();
     if (_actualDeal.price > 0)
         CoinsCount->SetNumber(_actualDeal.price);
+    // The price turns red while the player cannot pay it.
+    SetTextColor();
     return this;
 }
 
@@ -69,7 +71,10 @@ void UITimeUpWindow::ButtonPlayAction()
     if (!IsWindowVisible() || !GameController::Instance() || _actualDeal.time <= 0)
         return;
     if (!TryPay()) {
-        OpenShop("timed_up", [] {});
+        OpenShop("timed_up", [self = Ref(this)] {
+            if (self)
+                self->SetTextColor();
+        });
         return;
     }
     ExtraBundle goods = DealBoosters();

@@ -106,6 +106,24 @@ TEST_F(LevelEndingTest, NoWindowSellsADealThatCannotLetTheLevelGoOn)
     Play("wait 1\nexpect window OutOfMovesBombCountdown\nexpect owns 1000 coins\nexpect moves 1");
 }
 
+TEST_F(LevelEndingTest, TheTimeUpPriceIsRedOnlyWhileThePurseIsShort)
+{
+    Settings().failDeals = {{.price = 300, .time = 20}};
+    Session().PauseSession();
+    const auto timeUp = Window<UITimeUpWindow>("TimeUp");
+    const auto price = [&timeUp] {
+        return timeUp->Owner()->FindDescendant("Price")->GetComponent<engine::Text>()->color;
+    };
+    for (const auto& [coins, red] : {std::pair{100, true}, {300, false}, {299, true}, {1000, false}}) {
+        Play("own " + std::to_string(coins) + " coins");
+        timeUp->SetData({}, 0)->OpenWindow();
+        Play("wait-for window TimeUp");
+        EXPECT_EQ(price() != engine::Color(), red) << coins;
+        timeUp->CloseWindow();
+        Play("wait-for closed TimeUp");
+    }
+}
+
 TEST_F(LevelEndingTest, TheSmallOutOfMovesWindowIsLeftOnlyForTheFullOne)
 {
     Session().PauseSession();
