@@ -347,7 +347,7 @@ struct Piece {
     int goal;
     /// The goal's count for each piece.
     int count;
-    /// It never leaves the board.
+    /// It never leaves the board, as a drill that charges again.
     bool lasting;
     std::function<void(Sketch&, Cell&)> set;
 };
@@ -438,7 +438,7 @@ const std::vector<Piece>& Pieces()
          }},
         {"pebbles", 6, 1, false, [](Sketch&, Cell& cell) { cell.Set("tile", "6"); }},
         {"jars", 55, 1, false, [](Sketch&, Cell& cell) { cell.Set("tile", "55"); }},
-        {"drills", 0, 0, false, [](Sketch&, Cell& cell) { cell.Set("tile", "37"); }},
+        {"drills", 0, 0, true, [](Sketch&, Cell& cell) { cell.Set("tile", "37"); }},
     };
     return pieces;
 }
