@@ -2,7 +2,9 @@
 
 #include "content/ResourceManager.h"
 #include "devtools/replay/ReplayController.h"
+#include "engine/audio/PlayedSounds.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/data/Strings.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/settings/GeneralSettings.h"
@@ -162,23 +164,64 @@ TEST_F(BotTest, ALampIsMovedOffAWallOntoAWayDown)
     }
 }
 
-TEST_F(BotTest, ARecordReplaysToTheSameBoard)
+TEST_F(BotTest, ARecordReplaysToTheSameBoardAndGoals)
 {
     SwitchPanelOn(false);
-    gametool::OpenLevel(2, 77);
-    for (int step = 0; step < 3; ++step) {
-        auto moves = BotStrategy().ScoredMoves();
-        std::erase_if(moves, [](const auto& move) { return move.powerup > 0; });
-        Swap({moves.at(0).fromX, moves[0].fromY}, {moves[0].toX, moves[0].toY});
-    }
-    const std::string played = Picture();
-    Bot::Instance()->inputmanualMoves->SetText(Session().manualMoves);
+    // The crush sound draws from the level's stream too, as the mix buffer's timer admits it, and its draws interleave
+    // with the refill's by timing; so a record whose cascades meet those moments may replay to another board.
+    for (const int level : {1, 3, 4, 5, 7, 10}) {
+        gametool::OpenLevel(level, 77 + level);
+        // The player's pauses differ from move to move, and the replay keeps them only roughly.
+        for (int step = 0; step < 4; ++step) {
+            auto moves = BotStrategy().ScoredMoves();
+            std::erase_if(moves, [](const auto& move) { return move.powerup > 0; });
+            Swap({moves.at(0).fromX, moves[0].fromY}, {moves[0].toX, moves[0].toY});
+            RunSeconds(0.3 * step);
+        }
+        ASSERT_TRUE(gametool::WaitForRest());
+        const std::string played = gametool::DescribeBoard();
+        Bot::Instance()->inputmanualMoves->SetText(Session().manualMoves);
 
-    gametool::Play("tap Load\nwait 3\ntap Auto");
-    EXPECT_TRUE(ControlAssistant::IsLocked());
-    ASSERT_TRUE(RunUntil([] { return !ReplayController::Instance()->isReplayMode; }, 60));
-    EXPECT_EQ(Picture(), played);
+        gametool::Play("tap Load\nwait 3\ntap Auto");
+        EXPECT_TRUE(ControlAssistant::IsLocked());
+        ASSERT_TRUE(RunUntil([] { return !ReplayController::Instance()->isReplayMode; }, 60)) << level;
+        ASSERT_TRUE(gametool::WaitForRest());
+        EXPECT_EQ(gametool::DescribeBoard(), played) << level;
+        EXPECT_FALSE(ControlAssistant::IsLocked());
+    }
+}
+
+TEST_F(BotTest, AStepReplayPlaysOneMovePerPressAndEndsWithTheGoalSound)
+{
+    SwitchPanelOn(false);
+    gametool::OpenLevel(1, 78);
+    int movesAfterOne = 0;
+    for (int step = 0; step < 2; ++step) {
+        const auto move = BotStrategy().ChooseMove();
+        ASSERT_TRUE(move);
+        Swap({move->fromX, move->fromY}, {move->toX, move->toY});
+        ASSERT_TRUE(gametool::WaitForRest());
+        movesAfterOne = step == 0 ? MovesLeft() : movesAfterOne;
+    }
+    // A long pause, which only an automatic replay would shorten, and the empty entry after the last ";".
+    const std::vector<std::string> parts = engine::Split(Session().manualMoves, '|');
+    std::vector<std::string> entries = engine::SplitNonEmpty(parts.at(3), ";");
+    ASSERT_EQ(entries.size(), 2u);
+    const std::string second = entries[1].substr(entries[1].rfind('_') + 1);
+    Bot::Instance()->inputmanualMoves->SetText(parts[0] + "|" + parts[1] + "|" + parts[2] + "|" + entries[0] + ";" +
+                                               entries[1].substr(0, entries[1].find('_', 6) + 1) + "7000_" + second +
+                                               ";");
+    gametool::Play("tap Load\nwait 3\ntap FirstStep\nwait 3");
+    EXPECT_EQ(Bot::Instance()->inputNextMoves->GetText(),
+              fmt::format("({},{}),({},{})", second[0], second[1], second[2], second[3]));
     EXPECT_FALSE(ControlAssistant::IsLocked());
+    EXPECT_EQ(MovesLeft(), movesAfterOne);
+
+    engine::PlayedSounds::Take();
+    gametool::Play("tap NextStep\nwait 4");
+    EXPECT_FALSE(ReplayController::Instance()->isReplayMode);
+    EXPECT_FALSE(ControlAssistant::IsLocked());
+    EXPECT_THAT(engine::PlayedSounds::Take(), testing::Contains("AllGoalsComplete"));
 }
 
 TEST_F(BotTest, BadRecordsNeverLeaveTheBoardLocked)

@@ -33,20 +33,23 @@ ENGINE_TYPE(ReplayController, Component);
 
 int ReplayController::ManualSetData(const std::string& Logs)
 {
-    StopReplayCorotine();
+    isReplayMode = true;
+    inputMoves.clear();
     try {
         if (const std::vector<std::string> parts = Split(Logs, '|'); parts.size() == 4) {
+            LogManulMoves = parts[3];
             const int level = ParseInt(parts[0]);
             LogLevelSeed = ParseInt(parts[1]);
-            LogCurrentP = Json(ParseDouble(parts[2])).AsInt();
-            LogManulMoves = parts[3];
+            // The swap handler writes the difficulty as a real; only its whole part is shown.
+            LogCurrentP = static_cast<int>(ParseDouble(parts[2]));
             ReadMoves();
-            isReplayMode = true;
             return level;
         }
-    } catch (const std::exception&) {
-        StopReplayCorotine();
+    } catch (const std::exception& error) {
+        Log("replay:: {}", error.what());
     }
+    // Half a record must not steer the next level load, nor keep a replay going.
+    StopReplayCorotine();
     Log(" 格式不正确： level|seed|currentP|moves");
     return 1;
 }
@@ -121,6 +124,10 @@ void ReplayController::HoldInput(bool hold)
 Routine ReplayController::WorkRoutine()
 {
     while (!inputMoves.empty()) {
+        if (!SessionAssistant::IsPlaying()) {
+            co_await NextFrame();
+            continue;
+        }
         co_await SessionAssistant::WaitFor(&SessionAssistant::CanIMove, 1);
         Log("replay:: currentSteps = {}", currentSteps);
         if (currentSteps >= totoalMoves) {
@@ -143,6 +150,7 @@ Routine ReplayController::WorkRoutine()
             co_return;
         }
     }
+    // A record without moves, or a move whose cells are gone, ends the replay.
     StopReplayCorotine();
 }
 
