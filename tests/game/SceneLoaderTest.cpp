@@ -1,0 +1,72 @@
+#include "game/SceneLoader.h"
+#include "engine/data/KeyValueStore.h"
+#include "server/records/StateRecords.h"
+#include "support/TownTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// The scene loader in the town: the level on top of it, and the answer of the location request.
+class SceneLoaderTest : public TownTest {
+protected:
+    using Change = std::pair<std::string, std::string>;
+
+    SceneLoaderTest()
+    {
+        // Where the start leaves it.
+        SceneLoader::Instance()->LastSceneName = SceneLoader::Splash;
+        SceneLoader::Instance()->CurrentSceneName = SceneLoader::Town;
+        SceneLoader::Instance()->OnSceneChanged.Add(
+            [this](const std::string& from, const std::string& to) { changes.emplace_back(from, to); });
+    }
+
+    std::vector<Change> changes;
+};
+
+TEST_F(SceneLoaderTest, ALevelLoadsOnTopOfTheTownAndLeavingItOnlyUnloadsIt)
+{
+    const auto loader = SceneLoader::Instance();
+    loader->LoadMatch3();
+    // A second request while the loading screen opens is ignored.
+    loader->Load(SceneLoader::Town, SceneMode::Single);
+    ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded(SceneLoader::Level); }, 10));
+    ASSERT_TRUE(RunUntil([this] { return !changes.empty(); }, 10));
+    EXPECT_EQ(changes, (std::vector<Change>{{SceneLoader::Town, SceneLoader::Level}}));
+    EXPECT_EQ(SceneLoader::GetSceneLoadingProgressValue(), 1);
+
+    const Ref<SceneObject> town = screen->Owner();
+    loader->LoadGarden();
+    loader->LoadGarden();
+    ASSERT_TRUE(RunUntil([this] { return changes.size() == 2; }, 10));
+    RunSeconds(1);
+    EXPECT_FALSE(Scenes::IsLoaded(SceneLoader::Level));
+    EXPECT_TRUE(town) << "the town was loaded again";
+    EXPECT_EQ(changes.back(), Change(SceneLoader::Level, SceneLoader::Town));
+    EXPECT_EQ(changes.size(), 2u);
+    EXPECT_EQ(loader->LastSceneName, SceneLoader::Level);
+    EXPECT_EQ(loader->CurrentSceneName, SceneLoader::Town);
+}
+
+TEST_F(SceneLoaderTest, TheLocationAnswerMarksAChineseCountryAndConsentIsRecordedWhateverItSays)
+{
+    struct Case {
+        std::string status, country;
+        int chinese; ///< -1: left as it was
+    };
+    for (const Case& c : {Case{"ok", "CN", 1}, Case{"ok", "HK,CN", 1}, Case{"ok", "DE", 0}, Case{"ok", "", -1},
+                          Case{"WWWerror", "CN", -1}}) {
+        KeyValueStore::SetInt("isCNUser", -1);
+        KeyValueStore::DeleteKey("agreePrivacyPolicy");
+        CityCountryResponse answer;
+        answer.SetStatus(c.status);
+        answer.country = c.country;
+        answer.city = "Town";
+        SceneLoader::Instance()->GetLocationCallback(answer);
+        EXPECT_EQ(KeyValueStore::GetInt("isCNUser", -2), c.chinese) << c.status << " " << c.country;
+        EXPECT_EQ(KeyValueStore::GetInt("agreePrivacyPolicy", 0), 1);
+    }
+    EXPECT_EQ(SceneLoader::Instance()->country, "DE");
+}
+
+} // namespace
