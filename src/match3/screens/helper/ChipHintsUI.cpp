@@ -16,7 +16,9 @@ constexpr float ShowSeconds = 4;
 Asset<Sprite> IconOf(const QuestTargetIconConfigure& icons, int chipType, int chipColor)
 {
     switch (chipType) {
-    case ChipType::ChipCyan: return icons.imgsimplechip.at(0);
+    // The sixth colour has its own picture where the set gives one, rather than passing for the first colour.
+    case ChipType::ChipCyan:
+        return icons.imgsimplechip.at(std::cmp_less(chipColor, icons.imgsimplechip.size()) ? chipColor : 0);
     case ChipType::Bomb_H: return icons.imgbombstripped;
     case ChipType::Bomb_V: return icons.imgbombstrippedV;
     case ChipType::Bomb_Square: return icons.imgbombsquare;

@@ -82,6 +82,29 @@ TEST_F(HudTest, TheHelperFeelsWithTheLevelAndHintsUntilTheBoardChanges)
     EXPECT_FALSE(helper->GetComponentInChildren<ChipHintsUI>());
 }
 
+TEST_F(HudTest, TheHintBubbleShowsEachKindOfChipByItsOwnPicture)
+{
+    const auto bubble = Instantiate(LoadTemplate<ChipHintsUI>("match3/helper/bubbles#ChipHintBubble"));
+    const auto picture = [&](const char* image) {
+        return bubble->Owner()->Find(image)->GetComponent<Image>()->GetSprite()->Name();
+    };
+    // The colour of a plain chip picks its picture; other kinds have one each, and an unknown kind keeps the last.
+    for (const auto& [kind, color, shown] : {std::tuple{ChipType::ChipGreen, 1, "green"},
+                                             {ChipType::ChipCyan, 5, "orange"},
+                                             {ChipType::Bomb_H, 2, "row"},
+                                             {ChipType::Bomb_V, 2, "column"},
+                                             {ChipType::Bomb_Square, 0, "square"},
+                                             {ChipType::Bomb_FishFly, 0, "fish"},
+                                             {ChipType::Bomb_Rainbow, 0, "ball"},
+                                             {ChipType::Bomb_Splash, 0, "icon"},
+                                             {ChipType::Grass, 3, "icon"}}) {
+        bubble->SetData(ChipHintsUI::HintType::Collect, ChipType::ChipYellow, kind, 3, color);
+        EXPECT_EQ(picture("Left"), "yellow") << kind;
+        EXPECT_EQ(picture("Right"), shown) << kind;
+        EXPECT_EQ(picture("Sign"), "arrow") << kind;
+    }
+}
+
 TEST_F(HudTest, EnergyOnTheBarMakesTheHelperChargeAtMostEveryFourSeconds)
 {
     Start("gbypg yp*|y bygpb rrbrg");
