@@ -128,7 +128,8 @@ void UIFirstLoadWindow::ShowWholeGraph(int index)
         for (int i = 0; i < static_cast<int>(sheet.size()); ++i) {
             const float scale = i >= extrasFrom ? ExtraScale : EndScale;
             sheet[i]->SetActive(true);
-            sheet[i]->SetLocalScale({scale, scale, 1});
+            // The same uniform scale as the end of the zoom.
+            sheet[i]->SetLocalScale(Vec3(scale));
             SetAlpha(sheet[i], 1);
         }
     };
