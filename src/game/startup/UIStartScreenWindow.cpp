@@ -11,6 +11,16 @@
 
 using namespace engine;
 
+namespace {
+
+#ifdef NDEBUG
+constexpr bool DebugBuild = false;
+#else
+constexpr bool DebugBuild = true;
+#endif
+
+} // namespace
+
 ENGINE_TYPE(UIStartScreenWindow, UIBaseWindow);
 
 void UIStartScreenWindow::Describe(TypeBuilder<UIStartScreenWindow>& type)
@@ -26,8 +36,9 @@ void UIStartScreenWindow::CreateWindow()
     const auto settings = ResourceManager::GetGeneralSettings();
     versionTextElement->SetText(Format("{0} ({1}) bv={2}", platform::Device::Current().App().version,
                                        settings->androidVersionCode, settings->MajorBundleVersionInt()));
+    // The cheats are for builds made for debugging, whatever the settings say.
     if (CheatButton)
-        CheatButton->SetActive(settings->DebugMode());
+        CheatButton->SetActive(DebugBuild);
 }
 
 void UIStartScreenWindow::OnClickStartButton()
