@@ -222,11 +222,16 @@ std::vector<Move> SessionAssistant::FindRainbowMoves()
 
     std::vector<Move> moves;
     for (const Ref<Slot>& slot : cells) {
-        for (const Ref<Slot>& partner : PartnersOf(*slot))
+        for (const Ref<Slot>& partner : PartnersOf(*slot)) {
+            // The swap does not set a rainbow off against a chip with a bonus (a countdown bomb or ice pack): it
+            // bounces back, so it is no move to offer.
+            if (partner->GetChip()->bonus != Chip::BonusType::None)
+                continue;
             if (auto solution = partner->slotForChip->MatchAnalizRainbow()) {
                 solution->id = partner->GetChip()->id;
                 moves.push_back(SpecialMove(*slot, *partner, solution, 0, Powerup::Rainbow));
             }
+        }
         if (const auto solution = slot->slotForChip->MatchAnalizRainbow())
             moves.push_back(SpecialMove(*slot, *slot, solution, 0, Powerup::Rainbow));
         else

@@ -5,6 +5,7 @@
 #include "match3/blockers/countdown/CountdownBombIcePack.h"
 #include "match3/elements/ice/IceAbility.h"
 #include "match3/input/ControlAssistant.h"
+#include "match3/specials/chips/Rainbow.h"
 
 using namespace Match3Engine;
 
@@ -162,6 +163,23 @@ TEST_F(CountdownTest, OnlyIcePacksOfTypeZeroStopCountingAfterABurst)
         PlayTurn();
         EXPECT_EQ(BombAt(4, 3)->CountDownMoves, type == 0 ? 5 : 4);
     }
+}
+
+TEST_F(CountdownTest, ARainbowBesideIcePacksOffersOnlyItsTap)
+{
+    // The rainbow's only partners are ice packs, and no plain swap matches.
+    StartWith("rgby byrg Bgby *Brg", ChipType::CountdownBombIcePack, 5);
+    for (const auto& move : Session().FindMoves())
+        ASSERT_FALSE(move.solution) << move.fromX << "," << move.fromY << " " << move.toX << "," << move.toY;
+    const auto moves = Session().FindRainbowMoves();
+    ASSERT_EQ(moves.size(), 1U);
+    EXPECT_EQ(std::pair(moves[0].toX, moves[0].toY), std::pair(0, 0));
+
+    // The swap that is not offered is the one that bounces.
+    const int movesLeft = MovesLeft();
+    Swap({0, 0}, {1, 0});
+    EXPECT_EQ(MovesLeft(), movesLeft);
+    ASSERT_TRUE(ChipAt(0, 0)->GetComponent<Rainbow>());
 }
 
 } // namespace
