@@ -1,8 +1,10 @@
 #include "game/screens/UISceneLoadingScreen.h"
 
+#include "content/localization/Language.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Slider.h"
+#include "game/SceneLoader.h"
 #include "gametool/script/Script.h"
 #include "support/WindowTest.h"
 #include "ui/windows/UIConstants.h"
@@ -24,7 +26,8 @@ protected:
 
     Ref<SceneObject> Part(const std::string& path) const { return screen->Owner()->Find(path); }
     float Bar() const { return Part("Bottom/Bar")->GetComponent<Slider>()->Value(); }
-    std::string Percent() const { return Part("Bottom/Bar/Label")->GetComponent<Text>()->GetText(); }
+    std::string Percent() const { return Line("Bottom/Bar/Label"); }
+    std::string Line(const std::string& path) const { return Part(path)->GetComponent<Text>()->GetText(); }
 
     Ref<UISceneLoadingScreen> screen;
 };
@@ -47,6 +50,28 @@ TEST_F(UISceneLoadingScreenTest, TheTownsWindowsFillTheLastPartOfTheBarAndEndWit
     screen->ChangeLoadingMode(UISceneLoadingScreen::LoadingMode::Default);
     RunSeconds(0.5);
     EXPECT_FLOAT_EQ(screen->ProgressShown(), 1);
+}
+
+TEST_F(UISceneLoadingScreenTest, ADownloadsBarClimbsAFifthOfTheWayAtATimeAndDropsAtOnce)
+{
+    // With no bundle left to fetch, the download stands at its end.
+    SceneLoader::CreateInstance(false);
+    screen->StartProgress();
+    EXPECT_FLOAT_EQ(Bar(), 0);
+    screen->ChangeLoadingMode(UISceneLoadingScreen::LoadingMode::Resources);
+    for (const float shown : {0.2f, 0.36f, 0.488f}) {
+        screen->UpdateProgressBar();
+        EXPECT_NEAR(Bar(), shown, 1e-4);
+    }
+    EXPECT_EQ(Line("Bottom/Bar/Status"), Language::Get("LoadingScreen.downloadingres", "Common") + " 49%");
+    EXPECT_EQ(Percent(), "(0/0)");
+
+    // Without a loader the download is at nothing, and the bar follows at once.
+    Destroy(SceneLoader::Instance()->Owner());
+    RunFrames();
+    screen->UpdateProgressBar();
+    EXPECT_FLOAT_EQ(Bar(), 0);
+    EXPECT_EQ(Line("Bottom/Bar/Status"), Language::Get("LoadingScreen.downloadingres", "Common") + " 0%");
 }
 
 TEST_F(UISceneLoadingScreenTest, TheBackKeyLeavesItOpenAndPlayHandsOverToABlackCut)
