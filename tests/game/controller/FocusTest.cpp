@@ -6,6 +6,7 @@
 #include "player/StorageController.h"
 #include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
+#include "server/facebook/FacebookActions.h"
 #include "support/TownTest.h"
 
 using namespace engine;
@@ -45,15 +46,34 @@ TEST_F(FocusTest, ALongAbsenceMakesTheGameEasierOnReturn)
     }
 }
 
-TEST_F(FocusTest, LeavingRecordsThePlayTimeAndSaves)
+TEST_F(FocusTest, LeavingRecordsThePlayTimeAndSavesWithTheCoinsOfTheLastWin)
 {
     RunSeconds(3);
     const int64_t before = User().onlineTime;
+    const int coins = game->GetCoins();
+    // The coins of a won level that have not flown in yet.
+    game->curLvCoinCount = 50;
     Files::Delete(LocalStorage::SavePath());
     game->OnApplicationFocus(false);
     EXPECT_GE(User().onlineTime, before + 3);
     EXPECT_NEAR(User().lastLoginTime, DateTimeUtils::GetCurrentTime(), 1);
-    EXPECT_TRUE(Files::Exists(LocalStorage::SavePath()));
+    ASSERT_TRUE(Files::Exists(LocalStorage::SavePath()));
+    EXPECT_EQ(game->GetCoins(), coins + 50);
+    LocalStorage& local = GlobalStorageController::Instance().LocalStorage;
+    local.ClearSave();
+    EXPECT_EQ(local.GetLocalSaves()->progressData.GetCurrency(SoftCurrencyType::Coins), coins + 50);
+}
+
+TEST_F(FocusTest, WhileTheFacebookWindowIsUpFocusChangesOnlyClearItsFlag)
+{
+    const int wakeups = User().wakeupCount;
+    FacebookActions::isShowingFacebookNativeWindow = true;
+    Files::Delete(LocalStorage::SavePath());
+    game->OnApplicationFocus(false);
+    EXPECT_FALSE(Files::Exists(LocalStorage::SavePath()));
+    game->OnApplicationFocus(true);
+    EXPECT_FALSE(FacebookActions::isShowingFacebookNativeWindow);
+    EXPECT_EQ(User().wakeupCount, wakeups);
 }
 
 TEST_F(FocusTest, QuittingSavesWhatWasNotSavedYet)
