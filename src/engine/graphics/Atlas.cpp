@@ -3,10 +3,10 @@
 namespace engine {
 namespace {
 
-constexpr int PageSide = 2048;
+constexpr int PageSide = 4096;
 /// Pictures with more pixels than this, such as backdrops, get a page of their own.
-constexpr std::size_t MaxSharedPixels = PageSide * PageSide / 8;
-constexpr std::size_t PixelBudget = std::size_t{8} * PageSide * PageSide;
+constexpr std::size_t MaxSharedPixels = 2048 * 2048 / 8;
+constexpr std::size_t PixelBudget = std::size_t{2} * PageSide * PageSide;
 
 std::vector<std::shared_ptr<AtlasPage>> pages;
 

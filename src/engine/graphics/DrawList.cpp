@@ -219,12 +219,20 @@ void DrawList::CloseAll()
     clips.resize(1);
 }
 
+bool DrawList::JoinsPrevious(const std::vector<Command>& commands, std::size_t index)
+{
+    return index > 0 && index < commands.size() && commands[index].kind == Kind::Triangles &&
+           commands[index - 1].kind == Kind::Triangles && commands[index].page == commands[index - 1].page;
+}
+
 int DrawList::DrawCalls() const
 {
     // Ending a mask takes two calls: one to multiply the layer and one to lay it down.
     int calls = 0;
-    for (const Command& command : commands)
-        calls += command.kind == Kind::EndMasked ? 2 : 1;
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        if (!JoinsPrevious(commands, index))
+            calls += commands[index].kind == Kind::EndMasked ? 2 : 1;
+    }
     return calls;
 }
 

@@ -24,8 +24,9 @@ struct Brush {
 /// Which side of a mask stays visible.
 ENGINE_ENUM(MaskSide, None, Inside, Outside);
 
-/// The triangles of one picture in drawing order. Neighbours with the same blend merge into one draw call,
-/// whatever their sprites, tints and clip rectangles.
+/// The triangles of one picture in drawing order. Neighbours with the same atlas page and blend merge into one
+/// command, whatever their sprites, tints and clip rectangles; neighbouring commands of one page are then drawn in
+/// one call, whatever their blends, since the device blends premultiplied colours.
 class DrawList {
 public:
     /// A vertex as the backend takes it: pixels from the top-left, and coordinates on an atlas page.
@@ -83,6 +84,8 @@ public:
     void CloseAll();
 
     const std::vector<Command>& Commands() const { return commands; }
+    /// Whether the command at `index` is drawn in the same call as the one before it.
+    static bool JoinsPrevious(const std::vector<Command>& commands, std::size_t index);
     int DrawCalls() const;
 
 private:

@@ -207,6 +207,31 @@ TEST_F(DisplayTest, AFullBoardIsOneDrawCallAndArtIsPaintedOnlyWhenSeen)
     EXPECT_EQ(paintings, 40);
 }
 
+TEST_F(DisplayTest, NormalAndAdditiveArtOfOnePageShareACallAndBlendInOrder)
+{
+    // Half a red square is lit by a half-strong green glow and then covered by a half-clear blue one; the
+    // order of the layers decides every pixel.
+    Show({"rr.."});
+    const auto glow = Show({"gggg"});
+    glow->blend = Blend::Additive;
+    glow->SetAlpha(0.5f);
+    glow->SetSortingOrder(1);
+    const auto cover = Show({"bbbb", "...."});
+    cover->SetAlpha(0.5f);
+    cover->SetSortingOrder(2);
+
+    const Picture picture = Display::Capture();
+    EXPECT_EQ(Display::DrawCalls(), 1) << "the camera's background and the three lie on one page";
+    const auto near = [](Pixel pixel, Pixel expected) {
+        return std::abs(pixel.r - expected.r) <= 2 && std::abs(pixel.g - expected.g) <= 2 &&
+               std::abs(pixel.b - expected.b) <= 2;
+    };
+    EXPECT_PRED2(near, picture.At(10, 10), (Pixel{128, 64, 128, 255})) << "red, glow, blue";
+    EXPECT_PRED2(near, picture.At(70, 10), (Pixel{0, 64, 128, 255})) << "glow, blue";
+    EXPECT_PRED2(near, picture.At(10, 70), (Pixel{255, 128, 0, 255})) << "red, glow";
+    EXPECT_PRED2(near, picture.At(70, 70), (Pixel{0, 128, 0, 255})) << "glow alone";
+}
+
 TEST_F(DisplayTest, ArtComesBackAfterTheAtlasGaveItsPageUp)
 {
     const auto renderer = Show({"r"});

@@ -36,7 +36,8 @@ TEST_F(SpriteTest, SymbolsTakeSettingsFromWhatTheyExtend)
     // Soft art is painted no larger than its detail allows, however large it shows.
     const AtlasRegion glow = Assets::Load<Sprite>("test/set#glow")->Image().Region(8, {});
     EXPECT_EQ(glm::abs(glow.span) * Vec2(glow.page.lock()->Size()), Vec2(32));
-    EXPECT_EQ(Assets::Load<Sprite>("test/set#plain")->Image().Region(8, {}).span.x * 2048, 320);
+    const AtlasRegion plain = Assets::Load<Sprite>("test/set#plain")->Image().Region(8, {});
+    EXPECT_EQ(plain.span.x * static_cast<float>(plain.page.lock()->Size().x), 320);
 
     const auto sheets = SaveContactSheets(AllSpritePaths("test/"), DataFolder());
     ASSERT_EQ(sheets.size(), 1u);

@@ -11,6 +11,7 @@
 #include "gametool/Subcommand.h"
 #include "gametool/board/Board.h"
 #include "gametool/script/Driver.h"
+#include "gametool/soak/DrawBreakdown.h"
 #include "gametool/soak/RandomPlayer.h"
 #include "ui/windows/UIBaseWindow.h"
 #include "ui/windows/UIMainController.h"
@@ -57,6 +58,7 @@ void Play(int n, const std::function<void(const std::function<void()>&)>& wrappe
 void Bench(Arguments& arguments, Figures& figures)
 {
     const int levels = std::max(1, static_cast<int>(arguments.NumberOption("levels", std::size(Levels))));
+    const bool why = arguments.Flag("why");
     OpenLevel(Levels[0]);
     const double start = Milliseconds();
 
@@ -75,12 +77,24 @@ void Bench(Arguments& arguments, Figures& figures)
     const long resident = ResidentMegabytes();
 
     int drawCalls = 0;
-    for (int n = 0; n < std::ssize(Levels); ++n)
+    for (int n = 0; n < std::ssize(Levels); ++n) {
+        int levelCalls = 0;
+        std::string worst;
         Play(n, [&](const auto& frame) {
             frame();
-            if (engine::Time::FrameCount() % FramesPerPicture == 0)
-                drawCalls = std::max(drawCalls, engine::Display::Compose().DrawCalls());
+            if (engine::Time::FrameCount() % FramesPerPicture != 0)
+                return;
+            if (!why) {
+                levelCalls = std::max(levelCalls, engine::Display::Compose().DrawCalls());
+            } else if (const DrawBreakdown breakdown = DrawBreakdown::OfScreen(); breakdown.Calls() > levelCalls) {
+                levelCalls = breakdown.Calls();
+                worst = breakdown.Report();
+            }
         });
+        drawCalls = std::max(drawCalls, levelCalls);
+        if (why)
+            fmt::print("level={} frame with the most draw calls: {}", Levels[n], worst);
+    }
 
     std::ranges::sort(times);
     figures.Set("update_p99_ms", fmt::format("{:.2f}", times.at(times.size() * 99 / 100)));
@@ -92,7 +106,9 @@ void Bench(Arguments& arguments, Figures& figures)
 }
 
 const Registered<Subcommand> subcommand{
-    {"bench", "[--levels N]", "Lets the bot play a cycle of fixed levels, and reports what frames and memory cost.",
+    {"bench", "[--levels N] [--why]",
+     "Lets the bot play a cycle of fixed levels, and reports what frames and memory cost. --why tells, for each "
+     "level's frame with the most draw calls, what ends its batches and which renderers and atlas pages start them.",
      Bench}};
 
 } // namespace

@@ -37,6 +37,21 @@ void Fill(SDL_Renderer* renderer, SDL_Texture* target, const SDL_Rect* area, Pix
         SDL_RenderClear(renderer);
 }
 
+/// Multiplies a channel by an alpha, both from 0 to 255, rounding to the nearest.
+std::uint8_t Premultiplied(std::uint8_t channel, std::uint8_t alpha)
+{
+    const int product = channel * alpha + 128;
+    return static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
+}
+
+/// A premultiplied colour that blends as the given blend does under (one, one minus source alpha): with its alpha
+/// for `Normal`, and with none for `Additive`, which then only adds.
+Pixel PremultipliedFor(Pixel color, Blend blend)
+{
+    return {Premultiplied(color.r, color.a), Premultiplied(color.g, color.a), Premultiplied(color.b, color.a),
+            blend == Blend::Additive ? std::uint8_t{0} : color.a};
+}
+
 void CopyArea(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect& area, SDL_BlendMode blend)
 {
     SDL_SetTextureBlendMode(source, blend);
@@ -146,9 +161,17 @@ SDL_Texture* GraphicsDevice::TextureOf(const std::shared_ptr<AtlasPage>& page)
     auto entry = std::ranges::find(pages, page, [](const PageTexture& known) { return known.page.lock(); });
     if (entry == pages.end())
         entry = pages.insert(pages.end(), {page, CreateTexture(page->Size(), SDL_TEXTUREACCESS_STATIC)});
+    std::vector<Pixel> premultiplied;
     for (const auto& [picture, corner] : std::span(page->Pieces()).subspan(entry->uploadedPieces)) {
         const SDL_Rect area{corner.x, corner.y, picture.Width(), picture.Height()};
-        SDL_UpdateTexture(entry->texture.get(), &area, picture.Pixels().data(), picture.Width() * PixelBytes);
+        const Pixel* pixels = picture.Pixels().data();
+        if (canMask) {
+            premultiplied.resize(picture.Pixels().size());
+            std::ranges::transform(picture.Pixels(), premultiplied.begin(),
+                                   [](Pixel pixel) { return PremultipliedFor(pixel, Blend::Normal); });
+            pixels = premultiplied.data();
+        }
+        SDL_UpdateTexture(entry->texture.get(), &area, pixels, picture.Width() * PixelBytes);
     }
     entry->uploadedPieces = page->Pieces().size();
     return entry->texture.get();
@@ -174,12 +197,18 @@ void GraphicsDevice::Execute(const DrawList& list, bool toWindow, Color backgrou
     Fill(renderer, canvas(), nullptr, Pixel::From(background));
 
     bool inMaskShape = false;
-    for (const DrawList::Command& command : list.Commands()) {
+    const auto& commands = list.Commands();
+    for (std::size_t index = 0; index < commands.size(); ++index) {
+        const DrawList::Command& command = commands[index];
         const glm::ivec2 extent(command.area.Size());
         const SDL_Rect area{RoundToInt(command.area.x), size.y - RoundToInt(command.area.Max().y), extent.x, extent.y};
         if (command.kind == Kind::Triangles) {
+            std::size_t end = index + 1;
+            while (end < commands.size() && DrawList::JoinsPrevious(commands, end))
+                ++end;
             if (!inMaskShape)
-                DrawTriangles(command);
+                DrawTriangles(std::span(commands).subspan(index, end - index));
+            index = end - 1;
         } else if (!canMask) {
             inMaskShape = command.kind == Kind::BeginMask;
         } else if (command.kind == Kind::BeginMask) {
@@ -200,12 +229,28 @@ void GraphicsDevice::Execute(const DrawList& list, bool toWindow, Color backgrou
     }
 }
 
-void GraphicsDevice::DrawTriangles(const DrawList::Command& command)
+void GraphicsDevice::DrawTriangles(std::span<const DrawList::Command> run)
 {
-    SDL_Texture* texture = TextureOf(command.page);
-    SDL_SetTextureBlendMode(texture, command.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(command.points.data()),
-                       static_cast<int>(command.points.size()), nullptr, 0);
+    SDL_Texture* texture = TextureOf(run.front().page);
+    if (!canMask) {
+        for (const DrawList::Command& command : run) {
+            SDL_SetTextureBlendMode(texture,
+                                    command.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(command.points.data()),
+                               static_cast<int>(command.points.size()), nullptr, 0);
+        }
+        return;
+    }
+    joined.clear();
+    for (const DrawList::Command& command : run) {
+        for (DrawList::Point point : command.points) {
+            point.color = PremultipliedFor(point.color, command.blend);
+            joined.push_back(point);
+        }
+    }
+    SDL_SetTextureBlendMode(texture, SumOf(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
+    SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(joined.data()),
+                       static_cast<int>(joined.size()), nullptr, 0);
 }
 
 } // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/graphics/DrawList.h"
 
+#include <span>
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -41,13 +43,18 @@ private:
     /// A scratch picture as large as the one being drawn; 0 is for captures, and each nested mask has two more.
     SDL_Texture* Layer(std::size_t index);
     void Execute(const DrawList& list, bool toWindow, Color background);
-    void DrawTriangles(const DrawList::Command& command);
+    /// Draws a run of triangle commands on one page. Where the device blends premultiplied colours, the run is one
+    /// call whatever the commands' blends; otherwise it is one call for each command.
+    void DrawTriangles(std::span<const DrawList::Command> run);
 
     bool shown = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    /// SDL's software renderer lacks the blends that masks need, and only clips to their bounds.
+    /// SDL's software renderer lacks the blends that masks need, and only clips to their bounds. It also keeps the
+    /// atlas with plain colours, and blends each command on its own.
     bool canMask = false;
+    /// Reused for the points of a run, with their colours multiplied by their alpha.
+    std::vector<DrawList::Point> joined;
     std::vector<PageTexture> pages;
     std::vector<Texture> layers;
     glm::ivec2 layerSize{0};
