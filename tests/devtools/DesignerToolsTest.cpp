@@ -8,6 +8,7 @@
 #include "game/settings/GeneralSettings.h"
 #include "gametool/LocalServer.h"
 #include "gametool/script/Script.h"
+#include "server/GameServer.h"
 #include "support/BoardTest.h"
 #include "support/PlayerTest.h"
 
@@ -61,6 +62,22 @@ TEST_F(OverlayTest, TheConsoleOpensForAllButWarningsAndTheCounterFollowsTheTimeS
     RunFrames();
     EXPECT_TRUE(console->Find("Window")->IsActive());
     EXPECT_EQ(console->FindDescendant("Content")->Children().back()->GetComponent<Text>()->GetText(), "plain\n");
+}
+
+using OverlayFactsTest = EngineTest;
+
+TEST_F(OverlayFactsTest, TheSessionIdIsMaskedBecauseItAuthorisesRequests)
+{
+    gametool::Play("game\nwait-for scene Match3Scene");
+    const std::string session = GameServer::Instance().GetCurrentSessionId();
+    ASSERT_NE(session, "UNAUTH");
+    const auto facts = Instantiate(LoadTemplate("devtools/Overlays#Facts"));
+    RunFrames(2);
+    const std::string shown = TextOf(facts, "Row2");
+    EXPECT_THAT(shown, testing::StartsWith("UID:"));
+    EXPECT_THAT(shown, testing::EndsWith("****"));
+    EXPECT_THAT(shown, testing::Not(HasSubstr(session)));
+    EXPECT_THAT(TextOf(facts, "Row1"), testing::StartsWith("version:"));
 }
 
 using TestPanelTest = PlayerTest;
