@@ -150,7 +150,8 @@ TEST_P(LessonTest, ItIsPlayedByTouchAndHandsTheLevelOver)
             EXPECT_GT(Window()->root->ChildCount(), 0) << "nothing is pointed at";
         else
             EXPECT_TRUE(Window()->dir->IsActive());
-        Play("expect not overflow\nexpect not raw-key");
+        // An aimed booster's tip stays clear of the helper, which a lesson lifts over its dark.
+        Play("expect not overflow\nexpect not raw-key\nexpect not overlap Aiming/Tip HelperFrame");
         if (const auto forbidden = ForbiddenSwap(*played)) {
             const std::string board = Picture();
             const int movesBefore = MovesLeft();

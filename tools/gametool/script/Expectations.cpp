@@ -1,7 +1,11 @@
+#include <limits>
+#include <optional>
+
 #include "engine/app/Application.h"
 #include "engine/data/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/TextBlock.h"
+#include "engine/ui/RectTransform.h"
 #include "gametool/script/Driver.h"
 #include "gametool/script/Script.h"
 #include "gametool/script/Targets.h"
@@ -61,6 +65,54 @@ bool HasOverflow(Arguments&, std::string& seen)
     return found;
 }
 
+/// The upright screen rectangle around the object's own rectangle, however it is turned or mirrored.
+std::optional<Rect> ScreenBox(const SceneObject& object)
+{
+    const RectTransform* rectangle = RectTransform::Find(object);
+    if (!rectangle)
+        return std::nullopt;
+    const Rect& local = rectangle->LocalRect();
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vec2& corner : {local.Min(), local.Max(), Vec2(local.x, local.Max().y), Vec2(local.Max().x, local.y)}) {
+        const Vec2 point = rectangle->LocalToScreen(corner);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Rect::FromCorners(low, high);
+}
+
+bool Meet(const Rect& one, const Rect& other)
+{
+    return one.x < other.Max().x && other.x < one.Max().x && one.y < other.Max().y && other.y < one.Max().y;
+}
+
+std::string DescribeBox(const SceneObject& object, const Rect& box)
+{
+    return fmt::format("{} at {:.0f},{:.0f} to {:.0f},{:.0f} ", object.Path(), box.x, box.y, box.Max().x, box.Max().y);
+}
+
+/// Whether some active object of the first kind and some of the second are laid over one another on the screen.
+bool Overlaps(Arguments& arguments, std::string& seen)
+{
+    const auto ones = FindObjects(arguments.Word());
+    const auto others = FindObjects(arguments.Word());
+    bool found = false;
+    for (const auto& one : ones) {
+        const auto box = ScreenBox(*one);
+        if (!box)
+            continue;
+        for (const auto& other : others) {
+            const auto otherBox = ScreenBox(*other);
+            if (otherBox && one != other && Meet(*box, *otherBox)) {
+                found = true;
+                seen += DescribeBox(*one, *box) + "and " + DescribeBox(*other, *otherBox);
+            }
+        }
+    }
+    return found;
+}
+
 bool HasCount(Arguments& arguments, std::string& seen)
 {
     const int count = static_cast<int>(FindObjects(arguments.Word()).size());
@@ -86,6 +138,7 @@ const Registered<Condition> conditions{
     {"count", "OBJECT N", "That many such objects are active.", HasCount},
     {"text", "WORDS [OBJECT]", "A visible text, anywhere or within the object, contains the words.", ShowsText},
     {"overflow", "", "A visible text does not fit its rectangle.", HasOverflow},
+    {"overlap", "OBJECT OBJECT", "The screen rectangles of an active object of each kind meet.", Overlaps},
     {"scene", "NAME", "The scene is loaded.", HasScene},
     {"quitting", "", "The game has asked to quit.", [](Arguments&, std::string&) { return Application::IsQuitting(); }},
 };
