@@ -163,8 +163,11 @@ void GameController::OnWriteComplete(int level)
     Match3Engine::LevelBalanceGroup* group = LevelLoadController::CurrLevelBalanceGroup();
     if (!data || !data->levelBalance || !group)
         return;
-    if (Match3Engine::LevelBalance* entry = group->Find(name))
+    // The entry stays where the group's lookups find it, as the level loader's own patch keeps it.
+    if (Match3Engine::LevelBalance* entry = group->Find(name)) {
         *entry = *data->levelBalance;
+        entry->levelId = name;
+    }
 }
 
 void GameController::OnWriteCompleteTP(int level)

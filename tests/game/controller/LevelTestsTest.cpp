@@ -5,6 +5,7 @@
 #include "engine/reflect/Codec.h"
 #include "game/settings/GeneralSettings.h"
 #include "match3/level/LevelLoadController.h"
+#include "match3/level/records/LevelBalance.h"
 #include "player/save/SaveUserData.h"
 #include "server/GameServer.h"
 #include "server/records/FeatureRecords.h"
@@ -97,6 +98,36 @@ TEST_F(LevelTestsTest, AGroupIsStoredAndItsReadableFilesAreWrittenInPlaceOfTheSh
     // Unless the shipped levels are forced, the file goes before the shipped level from now on.
     settings._useResourcesLevels = false;
     EXPECT_EQ(LevelLoadController::GetFieldData(7)->seed, LevelLoadController::GetFieldData(1)->seed);
+}
+
+TEST_F(LevelTestsTest, AWrittenFilePatchesTheBalanceOfItsLevelInTheCurrentGroupOnly)
+{
+    LevelLoadController::SetLevelsBalanceDataFromResourcesOrPersistent();
+    Match3Engine::LevelBalanceGroup* group = LevelLoadController::CurrLevelBalanceGroup();
+    ASSERT_TRUE(group);
+    ASSERT_TRUE(group->Find("st003"));
+    ASSERT_FALSE(group->Find("st1250"));
+    const size_t entries = group->levels.size();
+
+    std::string xml = Shipped(3);
+    const size_t balance = xml.find("<LevelBalance ");
+    ASSERT_NE(balance, std::string::npos);
+    xml.insert(balance + 14, "ver=\"41\" ");
+    // The second answer for the same level must still find its entry.
+    for (const int version : {41, 42}) {
+        xml.replace(xml.find("ver=\"") + 5, 2, std::to_string(version));
+        Json files = Json::Array();
+        for (const char* level : {"3", "1250"})
+            files.Add(Json::Object({{"level", level}, {"leveltype", "main"}, {"xml", xml}}));
+        Game().RequestLevelAbTestCallback(
+            Answer(Json::Object({{"status", "ok"}, {"data", Json::Object({{"xmldatalist", files}})}}).Dump()));
+        RunFrames(2);
+        ASSERT_TRUE(group->Find("st003"));
+        EXPECT_EQ(group->Find("st003")->levelVersion, version);
+    }
+    EXPECT_TRUE(Files::Exists(DataFolder() + "/MainLevels/st1250.xml"));
+    EXPECT_FALSE(group->Find("st1250"));
+    EXPECT_EQ(group->levels.size(), entries);
 }
 
 TEST_F(LevelTestsTest, AFailedAnswerChangesNothing)
