@@ -413,7 +413,10 @@ void SceneLoader::TryStartMatch3(bool fromMatch3, bool, bool fade)
         LoadMatch3();
         return;
     }
-    if (const auto lives = UIMainController::Instance()->GetWindow<UIMoreLivesPopUp>(UIConstants::POPUP_MORE_LIVES)) {
+    // Where the lives popup is not there yet the player is told so, and the town gets its HUD back.
+    if (const auto lives = UIGameWindow::Destination<UIMoreLivesPopUp>(UIConstants::POPUP_MORE_LIVES); !lives)
+        game->ShowGameUIHud();
+    else {
         lives->SwitchButtonFromMapScene();
         lives->OpenPopup(
             [](PopupCallbackParameters result) {
