@@ -13,10 +13,10 @@ using namespace engine;
 
 namespace {
 
-#ifdef NDEBUG
-constexpr bool DebugBuild = false;
-#else
+#ifdef ORVANDEL_DEBUG_BUILD
 constexpr bool DebugBuild = true;
+#else
+constexpr bool DebugBuild = false;
 #endif
 
 } // namespace
