@@ -6,6 +6,7 @@
 #include "player/ProgressData.h"
 #include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
+#include "server/facebook/FacebookActions.h"
 #include "support/PlayerTest.h"
 
 using namespace engine;
@@ -134,6 +135,12 @@ TEST_F(LifecycleTest, ASoftResetWaitsForTheNextSceneAndComesBeforeTheTownIsSetUp
     EXPECT_EQ(Game().GetCoins(), coins);
     EXPECT_FALSE(Storage().WaitForReapply);
     EXPECT_NE(Files::Read(LocalStorage::SavePath()), saved);
+
+    // Built twice now, the game still hears each social login and logout once.
+    FacebookActions::OnFbLoginCallback.Remove(&Game(), &GameController::OnFbLogin);
+    FacebookActions::OnFbLogout.Remove(&Game(), &GameController::OnFbLogout);
+    EXPECT_TRUE(FacebookActions::OnFbLoginCallback.IsEmpty());
+    EXPECT_TRUE(FacebookActions::OnFbLogout.IsEmpty());
 }
 
 } // namespace
