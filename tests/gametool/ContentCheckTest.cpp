@@ -45,6 +45,7 @@ TEST_F(ContentCheckTest, ReportsEveryFaultOnceWithItsFileAndField)
         {"broken.xml", "<a>"},
         {"broken.png", "no picture"},
         {"broken.svg", "<svg"},
+        {"Build.asset", R"({"type": "GeneralSettings", "androidVersionCode": "1b", "serverBaseUrls": ["a/"]})"},
     };
     AssetSource source;
     for (const auto& [name, contents] : files)
@@ -55,7 +56,10 @@ TEST_F(ContentCheckTest, ReportsEveryFaultOnceWithItsFileAndField)
                                   "Many.mould: Bare: TestCupboard: door: is required but empty",
                                   "Room.scene: Room/C: TestCupboard: shelves: label: is required but empty",
                                   HasSubstr("Art.mould: Art: SpriteRenderer.sprite"), HasSubstr("broken.json"),
-                                  HasSubstr("broken.xml"), HasSubstr("broken.png"), HasSubstr("broken.svg")));
+                                  HasSubstr("broken.xml"), HasSubstr("broken.png"), HasSubstr("broken.svg"),
+                                  "Build.asset: androidVersionCode \"1b\" is not a whole number",
+                                  "Build.asset: serverBaseUrls and abBaseUrls need 11 addresses each, one for each "
+                                  "environment"));
 }
 
 TEST_F(ContentCheckTest, RefusesALevelOfFewerThanTwoColours)
