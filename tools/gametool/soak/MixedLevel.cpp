@@ -352,20 +352,22 @@ struct Piece {
     std::function<void(Sketch&, Cell&)> set;
 };
 
+/// Puts a piece that takes hits in levels, from 1 up to below `levels`, on a cell; most stand on a plain tile.
+void SetLayered(Sketch& level, Cell& cell, const char* attribute, const char* value, int levels, bool onTile = true)
+{
+    cell.Set(attribute, value);
+    cell.Set("bx_lvl", std::to_string(level.random.Range(1, levels)));
+    if (onTile)
+        cell.Set("tile", "32");
+}
+
 const std::vector<Piece>& Pieces()
 {
     static const std::vector<Piece> pieces{
-        {"boxes", 27, 1, false,
-         [](Sketch& level, Cell& cell) {
-             cell.Set("box", "BOX_EMPTY");
-             cell.Set("bx_lvl", std::to_string(level.random.Range(1, 5)));
-             cell.Set("tile", "32");
-         }},
+        {"boxes", 27, 1, false, [](Sketch& level, Cell& cell) { SetLayered(level, cell, "box", "BOX_EMPTY", 5); }},
         {"coloured boxes", 17, 1, false,
          [](Sketch& level, Cell& cell) {
-             cell.Set("box", "BOX_EMPTY");
-             cell.Set("bx_lvl", std::to_string(level.random.Range(1, 3)));
-             cell.Set("tile", "32");
+             SetLayered(level, cell, "box", "BOX_EMPTY", 3);
              cell.Set("box_color", std::to_string(level.Color()));
          }},
         {"stones", 0, 0, false,
@@ -380,15 +382,10 @@ const std::vector<Piece>& Pieces()
                  level.Goal(28, 1);
          }},
         {"gum", 1004, 1, false,
-         [](Sketch& level, Cell& cell) {
-             cell.Set("bblgum", "BBLGUM_EMPTY");
-             cell.Set("bx_lvl", std::to_string(level.random.Range(1, 4)));
-             cell.Set("tile", "32");
-         }},
+         [](Sketch& level, Cell& cell) { SetLayered(level, cell, "bblgum", "BBLGUM_EMPTY", 4); }},
         {"ducks", 48, 1, false,
          [](Sketch& level, Cell& cell) {
-             cell.Set("dpl", "POOL_WITH_CHIP");
-             cell.Set("bx_lvl", std::to_string(level.random.Range(1, 5)));
+             SetLayered(level, cell, "dpl", "POOL_WITH_CHIP", 5, false);
              cell.Set("toyInside", "true");
          }},
         {"ground", 0, 0, false,
