@@ -22,7 +22,7 @@
 #include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
 #include "quests/fue/UIGameFUEWindow.h"
-#include "town/camera/CameraController.h"
+#include "town/map/CameraController.h"
 #include "ui/windows/UIMainController.h"
 
 using namespace engine;

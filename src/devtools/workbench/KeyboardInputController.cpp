@@ -5,7 +5,7 @@
 
 using namespace engine;
 
-ENGINE_TYPE(KeyboardInputController, Component);
+ENGINE_TYPE(KeyboardInputController, BaseInputController);
 
 void KeyboardInputController::FixedUpdate()
 {

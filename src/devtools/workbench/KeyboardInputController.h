@@ -1,6 +1,6 @@
 #pragma once
 
-#include "town/camera/BaseInputController.h"
+#include "town/map/BaseInputController.h"
 
 /// Steers with the arrow keys and the mouse wheel.
 class KeyboardInputController : public BaseInputController {

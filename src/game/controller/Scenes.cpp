@@ -26,7 +26,7 @@
 #include "server/legacy/Server.h"
 #include "shop/offers/SpecialOffersController.h"
 #include "town/LocationController.h"
-#include "town/camera/CameraController.h"
+#include "town/map/CameraController.h"
 #include "town/characters/BaseCharacter.h"
 #include "ui/layout/UIChangeCanvasRendererMode.h"
 #include "ui/popups/UILostConnectionPopup.h"

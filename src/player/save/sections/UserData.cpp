@@ -13,7 +13,7 @@
 #include "server/GameServer.h"
 #include "server/LocaltionResponseBody.h"
 #include "server/facebook/FacebookActions.h"
-#include "town/camera/CameraController.h"
+#include "town/map/CameraController.h"
 
 void UserData::Describe(engine::TypeBuilder<UserData>& type)
 {

@@ -1,0 +1,5 @@
+#include "town/map/TriggeredObject.h"
+
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(TriggeredObject, engine::Component);
