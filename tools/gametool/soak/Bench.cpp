@@ -1,6 +1,5 @@
 // Times are of the processor, not of the wall, so that a busy machine bends them less.
 
-#include <ctime>
 #include <fstream>
 
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include "gametool/board/Board.h"
 #include "gametool/script/Driver.h"
 #include "gametool/soak/DrawBreakdown.h"
+#include "gametool/soak/Measuring.h"
 #include "gametool/soak/RandomPlayer.h"
 #include "ui/windows/UIBaseWindow.h"
 #include "ui/windows/UIMainController.h"
@@ -22,11 +22,6 @@ namespace {
 /// Grass, crates, belts, curtains, creatures, and the board-wide specials.
 constexpr int Levels[] = {9, 10, 26, 35, 41, 50, 59, 60};
 constexpr int FramesPerPicture = 10;
-
-double Milliseconds()
-{
-    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
 
 long ResidentMegabytes()
 {
@@ -60,20 +55,20 @@ void Bench(Arguments& arguments, Figures& figures)
     const int levels = std::max(1, static_cast<int>(arguments.NumberOption("levels", std::size(Levels))));
     const bool why = arguments.Flag("why");
     OpenLevel(Levels[0]);
-    const double start = Milliseconds();
+    const double start = ProcessorMilliseconds();
 
     std::vector<float> times;
     for (int n = 0; n < levels; ++n) {
         Play(n, [&](const auto& frame) {
-            const double before = Milliseconds();
+            const double before = ProcessorMilliseconds();
             frame();
-            times.push_back(static_cast<float>(Milliseconds() - before));
+            times.push_back(static_cast<float>(ProcessorMilliseconds() - before));
         });
         if (n % 20 == 19)
             fmt::print("levels={} rss_mb={}\n", n + 1, ResidentMegabytes());
     }
     const double realTime = static_cast<double>(times.size()) * engine::Time::FrameSeconds * 1000;
-    const double speed = realTime / (Milliseconds() - start);
+    const double speed = realTime / (ProcessorMilliseconds() - start);
     const long resident = ResidentMegabytes();
 
     int drawCalls = 0;

@@ -2,8 +2,6 @@
 // the processor, and each frame's update is timed whole; with --draw, each frame is also drawn, and the drawing is
 // timed apart.
 
-#include <ctime>
-
 #include "engine/data/Format.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/DrawList.h"
@@ -11,8 +9,8 @@
 #include "gametool/Failure.h"
 #include "gametool/Subcommand.h"
 #include "gametool/board/Board.h"
-#include "gametool/board/LevelSketch.h"
 #include "gametool/script/Driver.h"
+#include "gametool/soak/Measuring.h"
 #include "match3/specials/effects/EffectArt.h"
 #include "match3/specials/effects/pool/PooledEffect.h"
 
@@ -21,7 +19,6 @@ namespace {
 
 using namespace Match3Engine;
 
-constexpr int BoardSize = 9;
 constexpr int Passes = 5;
 constexpr Position Swapped{3, 4}, Target{4, 4};
 constexpr int SplashColor = 2;
@@ -37,11 +34,6 @@ constexpr Combo Combos[] = {
     {"splash+splash", "Bomb_Splash", "Bomb_Splash"},     {"rainbow+line", "Bomb_Rainbow", "Bomb_H"},
     {"rainbow+square", "Bomb_Rainbow", "Bomb_Square"},   {"rainbow+fish", "Bomb_Rainbow", "Bomb_FishFly"},
 };
-
-double Milliseconds()
-{
-    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
 
 /// All that were made, and those of them still out of their pools, as "110/2".
 std::string PooledEffects()
@@ -92,12 +84,12 @@ void Measure(Arguments& arguments, Figures& figures)
         ~Unwrap() { WrapFrames({}); }
     } unwrap;
     WrapFrames([&](const auto& frame) {
-        const double before = Milliseconds();
+        const double before = ProcessorMilliseconds();
         frame();
-        const double updated = Milliseconds();
+        const double updated = ProcessorMilliseconds();
         if (draw)
             engine::Display::Compose();
-        const double drawn = Milliseconds();
+        const double drawn = ProcessorMilliseconds();
         if (timedPass < 0)
             return;
         updates.push_back(static_cast<float>(updated - before));
@@ -106,11 +98,10 @@ void Measure(Arguments& arguments, Figures& figures)
         if (timedPass == 0)
             firstPassWorst = std::max(firstPassWorst, frames.back());
     });
-    const double opening = Milliseconds();
-    OpenLevel(SketchLevel(engine::Join(std::vector(BoardSize, std::string(BoardSize, '.')), " "), {},
-                          R"(<CollectChip1 CollectChipColor1="4" CollectChipCount1="99999"/>)"));
+    const double opening = ProcessorMilliseconds();
+    OpenFullBoard();
     // Drawn, this includes painting the art of the effects.
-    figures.Set("open_level_ms", std::lround(Milliseconds() - opening));
+    figures.Set("open_level_ms", std::lround(ProcessorMilliseconds() - opening));
     std::vector<std::string> pooled;
     for (int pass = 0; pass < Passes; ++pass) {
         if (!WaitForRest())

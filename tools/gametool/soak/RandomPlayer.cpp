@@ -8,6 +8,7 @@
 #include "gametool/board/LevelSketch.h"
 #include "gametool/script/Driver.h"
 #include "gametool/soak/BoardFaults.h"
+#include "gametool/soak/Measuring.h"
 #include "match3/board/Utils.h"
 #include "match3/board/cells/Slot.h"
 #include "match3/board/chips/Chip.h"
@@ -112,9 +113,7 @@ void RandomPlayer::Inspect()
         if (!faults.empty())
             throw Failure("{}", engine::Join(faults, "\n"));
     }
-    constexpr std::uint64_t Prime = 0x100000001b3;
-    for (const char letter : DescribeBoard())
-        digest = (digest ^ static_cast<unsigned char>(letter)) * Prime;
+    digest = WithBoard(digest);
 }
 
 void RandomPlayer::Touch(Position from, Position to)

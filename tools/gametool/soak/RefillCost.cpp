@@ -2,11 +2,10 @@
 
 #include <ctime>
 
-#include "engine/data/Format.h"
 #include "gametool/Failure.h"
 #include "gametool/Subcommand.h"
 #include "gametool/board/Board.h"
-#include "gametool/board/LevelSketch.h"
+#include "gametool/soak/Measuring.h"
 #include "match3/board/chips/Chip.h"
 #include "match3/level/FieldAssistant.h"
 #include "match3/refill/DodController.h"
@@ -16,7 +15,6 @@ namespace {
 
 using namespace Match3Engine;
 
-constexpr int BoardSize = 9;
 constexpr int Passes = 100;
 
 /// The processor time of this thread alone, in milliseconds: other threads and other programs do not count.
@@ -29,8 +27,7 @@ double ThreadMilliseconds()
 
 void Measure(Arguments&, Figures& figures)
 {
-    OpenLevel(SketchLevel(engine::Join(std::vector(BoardSize, std::string(BoardSize, '.')), " "), {},
-                          R"(<CollectChip1 CollectChipColor1="4" CollectChipCount1="99999"/>)"));
+    OpenFullBoard();
     DodController& refill = *DodController::Instance();
     std::vector<double> times;
     // Two builds that refill alike make the same boards.
@@ -38,9 +35,7 @@ void Measure(Arguments&, Figures& figures)
     const auto settle = [&](int pass) {
         if (!WaitForRest())
             throw Failure("the board does not come to rest after pass {}", pass);
-        constexpr std::uint64_t Prime = 0x100000001b3;
-        for (const char letter : DescribeBoard())
-            digest = (digest ^ static_cast<unsigned char>(letter)) * Prime;
+        digest = WithBoard(digest);
     };
     for (int pass = 0; pass < Passes; ++pass) {
         settle(pass);
