@@ -1,6 +1,6 @@
 #include "gametool/soak/MixedLevel.h"
 
-#include "engine/base/Log.h"
+#include "gametool/soak/DataComplaints.h"
 #include "match3/level/records/FieldData.h"
 #include "match3/level/records/LevelLoaderXML.h"
 #include "support/BoardTest.h"
@@ -14,13 +14,7 @@ using MixedLevelTest = BoardTest;
 
 TEST_F(MixedLevelTest, MixesThreeKindsWithSpecialsAndBuildsWithoutBadData)
 {
-    std::vector<std::string> complaints;
-    engine::SetLogEnabled(true);
-    engine::SetLogEchoed(false);
-    const int listener = engine::AddLogListener([&](engine::LogLevel, const std::string& line) {
-        if (line.find("Bad field data") != std::string::npos)
-            complaints.push_back(line);
-    });
+    DataComplaints complaints;
     for (int seed = 1; seed <= 60; ++seed) {
         const std::string text = MixedLevel(seed);
         EXPECT_EQ(text, MixedLevel(seed)) << seed;
@@ -30,11 +24,9 @@ TEST_F(MixedLevelTest, MixesThreeKindsWithSpecialsAndBuildsWithoutBadData)
         ASSERT_TRUE(level) << text;
         EXPECT_GE(level->chipCount(), 3) << text;
         OpenLevel(*level);
-        EXPECT_THAT(complaints, testing::IsEmpty()) << text;
-        complaints.clear();
+        EXPECT_THAT(complaints.lines, testing::IsEmpty()) << text;
+        complaints.lines.clear();
     }
-    engine::RemoveLogListener(listener);
-    engine::SetLogEnabled(false);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "match3/level/FieldAssistant.h"
 
+#include "gametool/soak/DataComplaints.h"
 #include "match3/blockers/Block.h"
 #include "match3/blockers/conveyors/Portal.h"
 #include "match3/blockers/conveyors/Transporter.h"
@@ -89,24 +90,16 @@ TEST_F(FieldAssistantTest, SkipsWhatCannotBePlaced)
 
 TEST_F(FieldAssistantTest, ACapThatGrantsImpossibleMovesGrantsNone)
 {
-    std::vector<std::string> warnings;
-    engine::SetLogEnabled(true);
-    engine::SetLogEchoed(false);
-    const int listener = engine::AddLogListener([&](engine::LogLevel, const std::string& line) {
-        if (line.find("Bad field data") != std::string::npos)
-            warnings.push_back(line);
-    });
+    const gametool::DataComplaints warnings;
     Rebuild("ABCD", {{'A', R"(tile="8" c_fm="99")"},
                      {'B', R"(tile="8" c_fm="100")"},
                      {'C', R"(tile="8" c_fm="99999")"},
                      {'D', R"(tile="8" c_fm="-3")"}});
-    engine::RemoveLogListener(listener);
-    engine::SetLogEnabled(false);
     const auto moves = [](int x) { return ChipAt(x, 0)->GetComponent<Cap>()->MovesCount; };
     EXPECT_EQ(moves(0), 99);
     for (int x : {1, 2, 3})
         EXPECT_EQ(moves(x), 0) << x;
-    EXPECT_EQ(warnings.size(), 3u);
+    EXPECT_EQ(warnings.lines.size(), 3u);
 }
 
 TEST_F(FieldAssistantTest, FactoriesGiveWhatWasAskedFor)

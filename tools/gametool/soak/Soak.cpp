@@ -14,6 +14,7 @@
 #include "gametool/Subcommand.h"
 #include "gametool/board/Board.h"
 #include "gametool/script/Driver.h"
+#include "gametool/soak/DataComplaints.h"
 #include "gametool/soak/MixedLevel.h"
 #include "gametool/soak/MutatedLevel.h"
 #include "gametool/soak/RandomLevel.h"
@@ -93,18 +94,10 @@ Match3Engine::FieldData ReadMixedLevel(int seed)
 /// Opens the level and fails on any complaint of the builder about its data.
 void OpenSoundLevel(const Match3Engine::FieldData& level)
 {
-    std::vector<std::string> complaints;
-    engine::SetLogEnabled(true);
-    engine::SetLogEchoed(false);
-    const int listener = engine::AddLogListener([&](engine::LogLevel, const std::string& line) {
-        if (line.find("Bad field data") != std::string::npos)
-            complaints.push_back(line);
-    });
+    const DataComplaints complaints;
     OpenLevel(level);
-    engine::RemoveLogListener(listener);
-    engine::SetLogEnabled(false);
-    if (!complaints.empty())
-        throw Failure("the generated level holds bad data: {}", engine::Join(complaints, "; "));
+    if (!complaints.lines.empty())
+        throw Failure("the generated level holds bad data: {}", engine::Join(complaints.lines, "; "));
 }
 
 /// The goals that a level that was not won left unmet.
