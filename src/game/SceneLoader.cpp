@@ -37,7 +37,7 @@
 #include "server/records/StateRecords.h"
 #include "social/KelpSocialController.h"
 #include "social/lives/UIMoreLivesPopUp.h"
-#include "town/areas/AreaEpisodeImage.h"
+#include "town/map/AreaEpisodeImage.h"
 #include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
 

@@ -5,6 +5,8 @@
 #include "engine/data/OrderedMap.h"
 #include "quests/Quest.h"
 
+class AnimalAreaPack;
+
 /// The story: its chapters and quests.
 class QuestSystem : public MonoSingleton<QuestSystem> {
 public:
@@ -20,4 +22,6 @@ public:
     engine::OrderedMap<std::string, std::shared_ptr<Chapter>> Chapters;
     engine::OrderedMap<std::string, std::shared_ptr<Quest>> AllQuests;
     std::string CurrentChaperId;
+    /// The quest packs of the town's animal areas, by the area's key.
+    engine::OrderedMap<std::string, std::shared_ptr<AnimalAreaPack>> AnimalAreaPacks;
 };

@@ -8,7 +8,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "game/SceneLoader.h"
-#include "town/ambient/AmbientSoundPlayerController.h"
+#include "town/map/AmbientSoundPlayerController.h"
 
 using engine::KeyValueStore;
 

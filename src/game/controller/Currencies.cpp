@@ -6,7 +6,7 @@
 #include "core/DateTimeUtils.h"
 #include "player/StorageController.h"
 #include "shop/offers/SpecialOffersController.h"
-#include "town/areas/AnimalAreaController.h"
+#include "town/map/AnimalAreaController.h"
 
 using namespace engine;
 using BackOffice = AppBackofficeAnalyticsController;
@@ -98,8 +98,8 @@ bool GameController::TrySubstractCurrency(int starsToSubstract, SoftCurrencyType
 bool GameController::TrySubstractStarsFromArea(int starsToSubstract, const std::string& key)
 {
     RequireSubtrahend(starsToSubstract);
-    AnimalAreaData* area = animalAreas ? animalAreas->TryGetData(key) : nullptr;
-    if (!area)
+    std::shared_ptr<AnimalAreaData> area;
+    if (!animalAreas || !animalAreas->TryGetData(key, area))
         throw Error("AnimalAreaData not found");
     return area->TrySubstractCoins(starsToSubstract);
 }

@@ -17,7 +17,7 @@
 #include "player/popups/UIMissingForNDaysPopup.h"
 #include "server/facebook/FacebookActions.h"
 #include "server/services/IGameCenter.h"
-#include "town/areas/AnimalAreaController.h"
+#include "town/map/AnimalAreaController.h"
 #include "town/npc/NPCController.h"
 #include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"

@@ -21,7 +21,7 @@
 #include "match3/screens/entry/UIMatch3TaskWindow.h"
 #include "player/ProgressData.h"
 #include "social/inbox/UINotificationsPanel.h"
-#include "town/areas/AreaEpisodeImage.h"
+#include "town/map/AreaEpisodeImage.h"
 #include "ui/animation/UIElementBaseAnimation.h"
 #include "ui/currency/UICurrencyController.h"
 #include "ui/layout/UIBottomSlideMenu.h"

@@ -33,7 +33,7 @@
 #include "social/lives/UIMoreLivesPopUp.h"
 #include "social/sharing/SharingManager.h"
 #include "social/sharing/UIShareWindow.h"
-#include "town/areas/AreaEpisodeImage.h"
+#include "town/map/AreaEpisodeImage.h"
 #include "town/buildings/UICustomizeBuildingShopWindow.h"
 #include "town/buildings/UICustomizeBuildingWindow.h"
 #include "ui/animation/SceneObjectExtensions.h"

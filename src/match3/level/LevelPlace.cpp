@@ -7,7 +7,7 @@
 #include "game/GameController.h"
 #include "match3/level/LevelLoadController.h"
 #include "match3/level/records/LevelLoaderXML.h"
-#include "town/areas/AnimalAreaController.h"
+#include "town/map/AnimalAreaController.h"
 
 namespace Match3Engine {
 namespace {

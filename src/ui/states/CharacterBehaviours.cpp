@@ -3,8 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
-#include "town/characters/AnimationObject.h"
-#include "town/characters/AnimationObjectsActivator.h"
+#include "town/map/AnimationObject.h"
+#include "town/map/AnimationObjectsActivator.h"
 #include "town/characters/BaseCharacter.h"
 #include "town/characters/CharacterAnimatorController.h"
 

@@ -1,8 +1,9 @@
 #include "player/save/sections/AreaData.h"
 
-#include "core/Pending.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
+#include "game/screens/UIGameWindow.h"
+#include "town/map/AreaEpisodeImage.h"
 
 void AreaData::SAreaData::Describe(engine::TypeBuilder<SAreaData>& type)
 {
@@ -23,7 +24,10 @@ void AreaData::Update()
 
 void AreaData::Apply()
 {
-    if (GameController::HasInstance())
-        GameController::Instance()->AreaUnlockedIndex = index;
-    Pending(); // The main screen shows that area's picture.
+    if (!GameController::HasInstance())
+        return;
+    const Ref<GameController> game = GameController::Instance();
+    game->AreaUnlockedIndex = index;
+    if (game->GameUI && game->GameUI->areaEpisodeImage)
+        game->GameUI->areaEpisodeImage->SwitchEpisodeImage(index);
 }

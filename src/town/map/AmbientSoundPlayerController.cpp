@@ -1,4 +1,4 @@
-#include "town/ambient/AmbientSoundPlayerController.h"
+#include "town/map/AmbientSoundPlayerController.h"
 
 #include "core/Pending.h"
 #include "engine/reflect/Describe.h"

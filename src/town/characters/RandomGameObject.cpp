@@ -1,4 +1,4 @@
-#include "town/ambient/RandomGameObject.h"
+#include "town/characters/RandomGameObject.h"
 
 #include "engine/data/Random.h"
 #include "engine/reflect/Describe.h"

@@ -1,4 +1,4 @@
-#include "town/characters/AnimationObjectsActivator.h"
+#include "town/map/AnimationObjectsActivator.h"
 
 #include "core/Pending.h"
 

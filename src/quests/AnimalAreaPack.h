@@ -1,0 +1,4 @@
+#pragma once
+
+/// The quest pack of one animal area of the town.
+class AnimalAreaPack {};
