@@ -1,0 +1,201 @@
+#include "content/AssetBundlesLoader.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
+#include "player/StorageController.h"
+#include "player/save/SaveUserData.h"
+#include "support/TownTest.h"
+#include "town/map/AnimalAreaController.h"
+#include "town/map/AreaEpisodeImage.h"
+#include "town/map/AreaRewards.h"
+#include "town/map/AreaSettings.h"
+#include "town/map/UIEpisodePopup.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+Asset<AreaRewards> Reward(int level)
+{
+    const auto reward = std::make_shared<AreaRewards>();
+    reward->level = level;
+    return reward;
+}
+
+/// Three areas whose ids are out of order and whose rewards lie at other levels than the areas.
+AreaSettings ThreeAreas()
+{
+    AreaSettings settings;
+    settings.AreaDatas = {
+        {.name = "Square", .id = 0, .level = 1, .Dsc = "first", .number = "1", .AreaReward = Reward(1)},
+        {.name = "Woods", .id = 2, .level = 40, .Dsc = "third", .number = "3"},
+        {.name = "Bay", .id = 1, .level = 20, .Dsc = "second", .number = "2", .AreaReward = Reward(25)}};
+    return settings;
+}
+
+TEST(AreaSettingsTest, LooksAreasUpByIdAndRewardsByTheirOwnLevel)
+{
+    const AreaSettings settings = ThreeAreas();
+    EXPECT_EQ(settings.GetNameByID(1), "Bay");
+    EXPECT_EQ(settings.GetDscByID(2), "third");
+    EXPECT_EQ(settings.GetNumberByID(0), "1");
+    EXPECT_EQ(settings.GetLevelByID(2), 40);
+    for (const int missing : {3, -1}) {
+        EXPECT_EQ(settings.GetNameByID(missing), std::nullopt) << missing;
+        EXPECT_EQ(settings.GetDscByID(missing), std::nullopt) << missing;
+        EXPECT_EQ(settings.GetNumberByID(missing), std::nullopt) << missing;
+        EXPECT_EQ(settings.GetImageByID(missing), nullptr) << missing;
+    }
+    EXPECT_THROW(settings.GetLevelByID(3), Error);
+
+    // The reward of the bay lies at level 25, not at the bay's level or id.
+    EXPECT_EQ(settings.GetGiftNodeByID(25), settings.AreaDatas[2].AreaReward);
+    EXPECT_EQ(settings.GetGiftNodeByID(20), nullptr);
+    EXPECT_EQ(settings.GetGiftNodeByID(1), settings.AreaDatas[0].AreaReward);
+    // The woods have no reward at all.
+    EXPECT_EQ(settings.GetGiftNodeByID(40), nullptr);
+}
+
+TEST(AnimalAreaTest, SpendsCoinsOnlyWhenThereAreEnough)
+{
+    AnimalAreaData area{.key = "zoo", .currentCoins = 4};
+    EXPECT_FALSE(area.TrySubstractCoins(5));
+    EXPECT_EQ(area.currentCoins, 4);
+    area.currentCoins = 5;
+    EXPECT_TRUE(area.TrySubstractCoins(5));
+    EXPECT_EQ(area.currentCoins, 0);
+}
+
+TEST(AnimalAreaTest, FindsAreasByKey)
+{
+    AnimalAreaController areas;
+    const auto zoo = std::make_shared<AnimalAreaData>(AnimalAreaData{.key = "zoo"});
+    areas.animalAreas["zoo"] = zoo;
+    std::shared_ptr<AnimalAreaData> found = zoo;
+    EXPECT_FALSE(areas.TryGetData("farm", found));
+    EXPECT_EQ(found, nullptr);
+    EXPECT_EQ(areas.GetData("farm"), nullptr);
+    EXPECT_TRUE(areas.TryGetData("zoo", found));
+    EXPECT_EQ(found, zoo);
+    EXPECT_EQ(areas.GetData("zoo"), zoo);
+}
+
+class EpisodeTest : public TownTest {
+protected:
+    EpisodeTest() : settings(AssetBundlesLoader::GetAreaDataAsset("", "AreaSettings"))
+    {
+        popup = UIMainController::Instance()->GetWindow<UIEpisodePopup>(UIEpisodePopup::NameId);
+    }
+
+    Asset<Sprite> Picture() const { return screen->areaEpisodeImage->GetComponent<Image>()->GetSprite(); }
+    Asset<Sprite> PictureOfArea(int id) const { return settings->GetImageByID(id); }
+    static int SavedIndex()
+    {
+        StorageController::Instance()->ReadAll();
+        return StorageController::Instance()->Data().areaData.index;
+    }
+
+    Asset<AreaSettings> settings;
+    Ref<UIEpisodePopup> popup;
+};
+
+TEST_F(EpisodeTest, TheTownHasFourAreasOverTheCampaignWithAPictureEach)
+{
+    ASSERT_EQ(settings->AreaDatas.size(), 4u);
+    int previous = 0;
+    for (int id = 0; id < 4; ++id) {
+        EXPECT_GT(settings->GetLevelByID(id), previous) << id;
+        previous = settings->GetLevelByID(id);
+        EXPECT_TRUE(PictureOfArea(id)) << id;
+        EXPECT_EQ(settings->GetGiftNodeByID(previous), settings->AreaDatas[id].AreaReward) << id;
+    }
+    EXPECT_EQ(screen->areaEpisodeImage->BG.size(), 4u);
+    EXPECT_EQ(AreaEpisodeImage::EpisodeIndex(), 1);
+}
+
+TEST_F(EpisodeTest, OnlyTheExactLevelOfAnAreaOpensItAndSaves)
+{
+    const int bay = settings->GetLevelByID(1);
+    EXPECT_FALSE(popup->IsNewEpisodeUnlocked(bay + 1));
+    EXPECT_EQ(game->AreaUnlockedIndex, 0);
+    EXPECT_EQ(SavedIndex(), 0);
+
+    ASSERT_TRUE(popup->IsNewEpisodeUnlocked(bay));
+    EXPECT_EQ(game->AreaUnlockedIndex, 1);
+    EXPECT_EQ(settings->GetBgByID(), 1);
+    EXPECT_EQ(SavedIndex(), 1);
+    EXPECT_EQ(AreaEpisodeImage::EpisodeIndex(), 2);
+    // The town screen keeps the old picture until the popups of the new area have gone.
+    EXPECT_NE(Picture(), PictureOfArea(1));
+    UIEpisodePopup::TryUpdateEpisodeImage();
+    EXPECT_EQ(Picture(), PictureOfArea(1));
+
+    // A later level that no area has leaves it all as it is.
+    EXPECT_FALSE(popup->IsNewEpisodeUnlocked(bay + 1));
+    EXPECT_EQ(game->AreaUnlockedIndex, 1);
+    EXPECT_FALSE(popup->Unlocked());
+}
+
+TEST_F(EpisodeTest, ASavedAreaShowsItsPicture)
+{
+    AreaData section;
+    section.index = 2;
+    section.Apply();
+    EXPECT_EQ(game->AreaUnlockedIndex, 2);
+    EXPECT_EQ(Picture(), PictureOfArea(2));
+    EXPECT_EQ(AreaEpisodeImage::EpisodeIndex(), 3);
+
+    // An area that this town lacks keeps the picture.
+    section.index = 9;
+    section.Apply();
+    EXPECT_EQ(game->AreaUnlockedIndex, 9);
+    EXPECT_EQ(Picture(), PictureOfArea(2));
+}
+
+TEST_F(EpisodeTest, ThePictureTakesTapsOnlyWhenAllowed)
+{
+    screen->EnableLevelButtonAndAreaImage(false);
+    EXPECT_FALSE(screen->areaEpisodeImage->GetComponent<Button>()->interactable);
+    screen->EnableLevelButtonAndAreaImage(true);
+    EXPECT_TRUE(screen->areaEpisodeImage->GetComponent<Button>()->interactable);
+}
+
+TEST_F(EpisodeTest, ThePopupShowsTheAreaRunsItsCallbackOnceAndGivesTheHudBack)
+{
+    ASSERT_TRUE(popup->IsNewEpisodeUnlocked(settings->GetLevelByID(3)));
+    int calls = 0;
+    popup->SetCallback([&] { ++calls; });
+    popup->OpenPopup();
+    RunSeconds(0.5);
+    EXPECT_TRUE(popup->IsWindowCompletelyOpen());
+    EXPECT_FALSE(IsShown("PlayArea"));
+    EXPECT_EQ(popup->Owner()->Find("Panel/Icon")->GetComponent<Image>()->GetSprite(), PictureOfArea(3));
+
+    gametool::Play("tap UIEpisodePopup/Panel/Buttons/Accept");
+    RunSeconds(0.5);
+    EXPECT_TRUE(popup->IsWindowCompletelyClosed());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Picture(), PictureOfArea(3));
+    EXPECT_TRUE(IsShown("PlayArea"));
+
+    popup->OpenPopup();
+    RunSeconds(0.5);
+    popup->CloseWindow();
+    RunSeconds(0.5);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(EpisodeTest, ReturningToTheTownAtAnAreasLevelOpensItAndShowsItsPicture)
+{
+    ReachLevel(settings->GetLevelByID(1));
+    game->showNext = false;
+    const RoutineHandle entry = game->StartRoutine(game->EventsAndGiftBoxCheckRoutine());
+    ASSERT_TRUE(RunUntil([&] { return entry.IsDone(); }));
+    EXPECT_EQ(game->AreaUnlockedIndex, 1);
+    EXPECT_EQ(Picture(), PictureOfArea(1));
+    EXPECT_EQ(SavedIndex(), 1);
+}
+
+} // namespace
