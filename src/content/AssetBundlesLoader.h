@@ -9,7 +9,6 @@ class AdvertisementSettings;
 class AllGiftsPacks;
 class AllScrapsGiftsPacks;
 class AreaSettings;
-class BuildingsSettings;
 class BusinessSettings;
 class DailyBonusSettings;
 class DailyQuestPresetSettings;
@@ -27,6 +26,10 @@ class SpecialEventSettings;
 class TooltipDatabase;
 class TrainingSettings;
 class ZephyPassPressSettings;
+
+namespace BuildingSettingsSpace {
+class BuildingsSettings;
+}
 
 namespace engine {
 class Font;
@@ -77,7 +80,7 @@ public:
     SETTINGS_GETTER(GetLevelBoosterSettingsPack, LevelBoostersSettingsPack)
     SETTINGS_GETTER(GetLevelBoostersSettings, LevelBoostersSettingsPack)
     SETTINGS_GETTER(GetQuestsDatabase, QuestsDatabase)
-    SETTINGS_GETTER(GetBuildingSettings, BuildingsSettings)
+    SETTINGS_GETTER(GetBuildingSettings, BuildingSettingsSpace::BuildingsSettings)
     SETTINGS_GETTER(GetShopSettings, ShopPacksStorage)
     SETTINGS_GETTER(GetTrainingSettings, TrainingSettings)
     SETTINGS_GETTER(GetSharingSettings, SharingSettings)

@@ -8,8 +8,8 @@
 #include "quests/fue/UIGameFUEWindow.h"
 #include "quests/training/TrainingController.h"
 #include "social/sharing/SharingManager.h"
-#include "town/LocationController.h"
 #include "town/buildings/Building.h"
+#include "town/buildings/LocationController.h"
 #include "town/shop/ShopController.h"
 #include "ui/windows/UIMainController.h"
 

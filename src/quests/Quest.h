@@ -23,6 +23,8 @@ public:
 
     /// Counts one of the quests that it waits for as done.
     void MakeAvailable(bool /*execute*/) { Pending(); }
+    /// Once only: stops the timer, marks the quest done, runs its finish actions and opens the quests that follow.
+    void Complete() { Pending(); }
 
     std::string Id;
     State Status = State::Locked;

@@ -3,7 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
-#include "town/LocationController.h"
+#include "town/buildings/LocationController.h"
 #include "ui/widgets/UIUpdater.h"
 
 ENGINE_TYPE(UIBundlesLoadingScreen, UIBaseWindow);

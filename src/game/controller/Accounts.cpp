@@ -28,7 +28,7 @@
 #include "social/mail/MailManager.h"
 #include "social/mail/Mails.h"
 #include "social/mail/UIMailPopup.h"
-#include "town/LocationController.h"
+#include "town/buildings/LocationController.h"
 #include "town/characters/BaseCharacter.h"
 #include "ui/windows/UIMainController.h"
 

@@ -44,7 +44,7 @@
 #include "social/mail/MailManager.h"
 #include "social/ranking/LevelStatsController.h"
 #include "social/sharing/SharingManager.h"
-#include "town/LocationController.h"
+#include "town/buildings/LocationController.h"
 #include "town/business/BuildManager.h"
 #include "town/npc/NPCController.h"
 #include "town/shop/ShopController.h"

@@ -4,7 +4,7 @@
 #include "engine/data/Format.h"
 #include "game/GameController.h"
 #include "game/SceneLoader.h"
-#include "town/LocationController.h"
+#include "town/buildings/LocationController.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ float LocationsProgress()
 {
     if (!GameController::HasInstance() || !GameController::Instance()->Locations())
         return 0;
-    return GameController::Instance()->Locations()->bundles->GetProgressValue();
+    return GameController::Instance()->Locations()->GetLoadingProgressValue();
 }
 
 } // namespace

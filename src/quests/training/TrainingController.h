@@ -2,14 +2,7 @@
 
 #include "core/MonoSingleton.h"
 #include "core/Pending.h"
-#include "match3/level/Match3Type.h"
-
-/// Something that grows with the levels won on a side track.
-struct UpgradableItem {
-    Match3Type match3Type = Match3Type::Default;
-    std::string match3TypeKey;
-    int currentProgress = 0;
-};
+#include "town/upgrades/UpgradableItem.h"
 
 /// The trainings of the town's animals.
 class TrainingController : public MonoSingleton<TrainingController> {

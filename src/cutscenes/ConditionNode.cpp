@@ -1,0 +1,5 @@
+#include "cutscenes/ConditionNode.h"
+
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(ConditionNode, Node);
