@@ -1,9 +1,13 @@
+#include "engine/data/Files.h"
 #include "game/GameController.h"
 #include "game/PersistentManagers.h"
 #include "gametool/script/Script.h"
+#include "gametool/script/Targets.h"
 #include "match3/input/ControlAssistant.h"
 #include "match3/session/SessionAssistant.h"
 #include "player/ProgressData.h"
+#include "player/save/LocalStorage.h"
+#include "player/save/SaveUserData.h"
 
 namespace gametool {
 namespace {
@@ -51,6 +55,64 @@ bool Owns(Arguments& arguments, std::string& seen)
     return owned == wanted;
 }
 
+/// What `mark` noted: what the player owned then, and what was due to come.
+struct Mark {
+    std::string name;
+    int owned = 0;
+    int due = 0;
+};
+
+Mark& LastMark()
+{
+    static Mark mark;
+    return mark;
+}
+
+/// The number that a visible text within the object shows, as "x3", "×300" or "47".
+int ShownNumber(const std::string& pattern)
+{
+    const auto object = RequireObject(pattern);
+    for (const VisibleText& text : VisibleTexts()) {
+        std::string digits;
+        std::ranges::copy_if(text.words, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+        if (text.object->IsInside(object) && !digits.empty())
+            return std::stoi(digits);
+    }
+    throw Failure("{} shows no number", pattern);
+}
+
+void MarkCommand(Arguments& arguments)
+{
+    const std::string name = arguments.Word();
+    const int due = arguments.IsEmpty() ? 0 : ShownNumber(arguments.Word());
+    LastMark() = {name, Owned(name), due};
+}
+
+bool HasBeenPaid(Arguments& arguments, std::string& seen)
+{
+    const Mark& mark = LastMark();
+    const std::string name = arguments.Word();
+    if (name != mark.name)
+        throw Failure("the last mark noted {}, not {}", mark.name.empty() ? "nothing" : mark.name, name);
+    const int owned = Owned(name);
+    seen = fmt::format("{}, which is {} more than at the mark and not {}", owned, owned - mark.owned, mark.due);
+    return owned == mark.owned + mark.due;
+}
+
+bool HasSavedLevel(Arguments& arguments, std::string& seen)
+{
+    const int wanted = arguments.Integer();
+    if (!engine::Files::Exists(LocalStorage::SavePath())) {
+        seen = "no save";
+        return false;
+    }
+    const auto save = LocalStorage().GetLocalSaves();
+    if (!save)
+        throw Failure("the save cannot be read");
+    seen = std::to_string(save->progressData.Match3Level);
+    return save->progressData.Match3Level == wanted;
+}
+
 bool IsPlayable(Arguments&, std::string&)
 {
     return Match3Engine::SessionAssistant::IsPlaying() && !Match3Engine::ControlAssistant::IsLocked();
@@ -58,10 +120,15 @@ bool IsPlayable(Arguments&, std::string&)
 
 const Registered<ScriptCommand> commands{
     {"own", "COUNT coins|stars|lives|BOOSTER", "Leaves the player with exactly that many.", Own},
+    {"mark", "coins|stars|lives|BOOSTER [OBJECT]",
+     "Notes how many the player owns, and as many again as the object shows as due, for `paid`.", MarkCommand},
 };
 const Registered<Condition> conditions{
     {"owns", "COUNT coins|stars|lives|BOOSTER", "The player has exactly that many.", Owns},
     {"playable", "", "The level runs and takes input.", IsPlayable},
+    {"paid", "coins|stars|lives|BOOSTER", "The player owns what the last `mark` noted, and what it saw due on top.",
+     HasBeenPaid},
+    {"saved-level", "NUMBER", "The save in the data folder holds that level as the one to play next.", HasSavedLevel},
 };
 
 } // namespace
