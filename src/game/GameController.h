@@ -350,6 +350,8 @@ public:
     // Town.cpp
 
     Ref<BaseCharacter> GetCharacterByName(const std::string& name) const;
+    /// Stops, unregisters and destroys the registered character of that name; ignores other names.
+    void RemoveCharacterFromScene(const std::string& name);
     std::vector<Ref<AnimationObject>> GetAnimationObjectByName(const std::string& name) const;
 
     // MapEntry.cpp

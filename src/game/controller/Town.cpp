@@ -8,6 +8,11 @@ Ref<BaseCharacter> GameController::GetCharacterByName(const std::string&) const
     return {};
 }
 
+void GameController::RemoveCharacterFromScene(const std::string&)
+{
+    Pending();
+}
+
 std::vector<Ref<AnimationObject>> GameController::GetAnimationObjectByName(const std::string&) const
 {
     Pending();
