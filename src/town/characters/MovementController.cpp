@@ -207,8 +207,10 @@ void MovementController::MakePathSmooth()
             }
             const Vec3 a = Path[i]->Position();
             const Vec3 b = Path[i + 1]->Position();
-            Path.insert(Path.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::make_shared<Waypoint>(Mix(a, b, CutNear)));
-            Path.insert(Path.begin() + static_cast<std::ptrdiff_t>(i) + 2, std::make_shared<Waypoint>(Mix(a, b, CutFar)));
+            Path.insert(Path.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                        std::make_shared<Waypoint>(Mix(a, b, CutNear)));
+            Path.insert(Path.begin() + static_cast<std::ptrdiff_t>(i) + 2,
+                        std::make_shared<Waypoint>(Mix(a, b, CutFar)));
             Path.erase(Path.begin() + static_cast<std::ptrdiff_t>(i));
             i += 2;
         }

@@ -317,8 +317,8 @@ engine::Routine WaypointPathfinder::PathfinderUpdate()
         WaypointPath scratch;
         WaypointPath& path = request->storePath ? *request->storePath : scratch;
         const bool found = TryFindPath(request->startPos, request->endPos, path, request->ignoreLock);
-        spent += std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
-                     .count();
+        spent +=
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
         request->CompleteCalcuatePath(found);
         cashedPath.push_back(std::move(request));
         co_await engine::NextFrame();

@@ -77,7 +77,8 @@ TEST_F(EditorWaypointPathfinderTest, AFaultyGraphWritesNothing)
 
     const Ref<WaypointNode> lonely = Node("Lonely", {2, 0, 0});
     baker->FillData();
-    EXPECT_EQ(baker->pathfinder->Map, (std::vector<std::shared_ptr<WaypointData>>{before})) << "a node without neighbours";
+    EXPECT_EQ(baker->pathfinder->Map, (std::vector<std::shared_ptr<WaypointData>>{before}))
+        << "a node without neighbours";
     engine::Destroy(lonely->Owner());
     RunFrames();
 

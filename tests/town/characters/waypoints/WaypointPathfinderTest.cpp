@@ -56,11 +56,11 @@ TEST_F(WaypointPathfinderTest, TakesTheShorterWayEvenWhenItIsFoundSecond)
 {
     // P is opened first, so M is first reached through it; the way through Q is shorter and must replace it.
     const auto graph = MakeGraph({
-        {{0, 0, 0}, {1, 2}},   // S
-        {{0, 0, 2}, {3}},      // P
-        {{-2, 0, 0.5f}, {3}},  // Q
-        {{-4, 0, 1}, {4}},     // M
-        {{0, 0, 10}, {}},      // E
+        {{0, 0, 0}, {1, 2}},  // S
+        {{0, 0, 2}, {3}},     // P
+        {{-2, 0, 0.5f}, {3}}, // Q
+        {{-4, 0, 1}, {4}},    // M
+        {{0, 0, 10}, {}},     // E
     });
     WaypointPath path;
     ASSERT_TRUE(graph->TryFindPath({0, 0, 0}, {0, 0, 10}, path, false));
@@ -89,8 +89,7 @@ TEST_F(WaypointPathfinderTest, TiesGoToTheNeighbourListedFirst)
     // Two ways of the same length round a square.
     for (const auto& [order, expected] :
          std::vector<std::pair<std::vector<int>, std::vector<int>>>{{{1, 2}, {0, 1, 3}}, {{2, 1}, {0, 2, 3}}}) {
-        const auto graph =
-            MakeGraph({{{0, 0, 0}, order}, {{1, 0, 1}, {3}}, {{1, 0, -1}, {3}}, {{2, 0, 0}, {}}});
+        const auto graph = MakeGraph({{{0, 0, 0}, order}, {{1, 0, 1}, {3}}, {{1, 0, -1}, {3}}, {{2, 0, 0}, {}}});
         WaypointPath path;
         ASSERT_TRUE(graph->TryFindPath({-1, 0, 0}, {2, 0, 0}, path, true));
         EXPECT_EQ(Ids(path), expected);
@@ -243,12 +242,15 @@ TEST_F(WaypointPathfinderTest, ARequestReportsBeforeReturningAndItsRecordIsReuse
     WaypointPath path;
     WaypointPath second;
     std::vector<std::string> heard;
-    graph->InsertInQueue({0, 0, 0}, {20, 0, 0}, path, [&](bool found) {
-        heard.push_back(found ? "found" : "none");
-        // The search is over, so another one may start from here.
-        graph->InsertInQueue({20, 0, 0}, {0, 0, 0}, second, [&](bool again) { heard.push_back(again ? "back" : "-"); },
-                             true);
-    }, false);
+    graph->InsertInQueue(
+        {0, 0, 0}, {20, 0, 0}, path,
+        [&](bool found) {
+            heard.push_back(found ? "found" : "none");
+            // The search is over, so another one may start from here.
+            graph->InsertInQueue(
+                {20, 0, 0}, {0, 0, 0}, second, [&](bool again) { heard.push_back(again ? "back" : "-"); }, true);
+        },
+        false);
     EXPECT_EQ(heard, (std::vector<std::string>{"found", "back"}));
     EXPECT_EQ(Ids(path), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(Ids(second), (std::vector<int>{2, 1, 0}));
@@ -269,8 +271,8 @@ TEST_F(WaypointPathfinderTest, TheDeferredRoutineWorksOffQueuedRequests)
     WaypointPath paths[2];
     std::vector<bool> heard;
     for (WaypointPath& path : paths)
-        graph->queue.push_back(std::make_shared<QueuePath>(Vec3(0, 0, 0), Vec3(20, 0, 0), &path,
-                                                           [&](bool found) { heard.push_back(found); }, true));
+        graph->queue.push_back(std::make_shared<QueuePath>(
+            Vec3(0, 0, 0), Vec3(20, 0, 0), &path, [&](bool found) { heard.push_back(found); }, true));
     InvokeHelper::Instance()->StartRoutine(graph->PathfinderUpdate());
     EXPECT_TRUE(graph->update);
     EXPECT_EQ(heard, (std::vector<bool>{true}));
