@@ -12,22 +12,22 @@ using Method = WaypointPathfinder::WaypointMethod;
 
 namespace {
 
-struct NodeSpec {
+struct NodeLayout {
     Vec3 position;
     std::vector<int> neighbours;
     std::string name = {};
 };
 
-std::shared_ptr<WaypointPathfinder> MakeGraph(const std::vector<NodeSpec>& nodes,
+std::shared_ptr<WaypointPathfinder> MakeGraph(const std::vector<NodeLayout>& nodes,
                                               Method method = Method::ClosestWaypoint)
 {
     auto graph = std::make_shared<WaypointPathfinder>();
     graph->SearchMethod = method;
-    for (const NodeSpec& spec : nodes) {
+    for (const NodeLayout& layout : nodes) {
         auto node = std::make_shared<WaypointData>();
-        node->position = spec.position;
-        node->neighbors_id = spec.neighbours;
-        node->nodeName = spec.name;
+        node->position = layout.position;
+        node->neighbors_id = layout.neighbours;
+        node->nodeName = layout.name;
         graph->Map.push_back(node);
     }
     return graph;
@@ -108,7 +108,7 @@ TEST_F(WaypointPathfinderTest, TheNearestNodeIsTheFirstOfEquallyNearOnes)
 
 TEST_F(WaypointPathfinderTest, TheHeapKeepsEqualKeysInTheirOrderAndTakesTheLeftOfEqualChildren)
 {
-    const auto graph = MakeGraph(std::vector<NodeSpec>(6, {{0, 0, 0}, {}}));
+    const auto graph = MakeGraph(std::vector<NodeLayout>(6, {{0, 0, 0}, {}}));
     graph->Init();
     const auto drain = [&] {
         std::vector<int> order;
@@ -310,7 +310,7 @@ TEST_F(WaypointPathfinderTest, FindsTheShortestWaysOverATownSizedGraph)
     std::uniform_real_distribution<float> jitter(-0.4f, 0.4f);
     std::uniform_int_distribution<int> dice(0, 9);
     constexpr int Side = 25;
-    std::vector<NodeSpec> nodes;
+    std::vector<NodeLayout> nodes;
     for (int z = 0; z < Side; ++z)
         for (int x = 0; x < Side; ++x)
             nodes.push_back({{x * 4 + jitter(random), 0, z * 4 + jitter(random)}, {}});
