@@ -2,13 +2,14 @@
 
 #include "engine/reflect/Describe.h"
 #include "town/buildings/Building.h"
+#include "town/buildings/BuildingInteract.h"
 #include "town/map/CameraController.h"
 
 ENGINE_TYPE(BuildingGameObject, Component);
 
 void BuildingGameObject::Describe(TypeBuilder<BuildingGameObject>& type)
 {
-    ENGINE_FIELDS(type, buildingName, iconAttachPoint);
+    ENGINE_FIELDS(type, buildingName, iconAttachPoint, buildingInteract);
 }
 
 void BuildingGameObject::AimCamera()

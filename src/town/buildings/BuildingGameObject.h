@@ -4,6 +4,7 @@
 #include "core/Pending.h"
 
 class Building;
+class BuildingInteract;
 enum class BuildingTransitionType;
 
 /// A building on the town map: the scene object that shows the looks of the `Building` named `buildingName`.
@@ -30,6 +31,8 @@ public:
     void AimCamera();
 
     std::string buildingName;
+    /// The building's touch component.
+    Ref<BuildingInteract> buildingInteract;
 
 private:
     Ref<SceneObject> iconAttachPoint;
