@@ -74,7 +74,7 @@ class PassersDataBase : public engine::Resource {
 public:
     static void Describe(engine::TypeBuilder<PassersDataBase>& type);
 
-    PassersData& GetRandomPasserData() { return *data.GetRandomWeightedItem(); }
+    engine::Asset<PassersData> GetRandomPasserData() { return data.GetRandomWeightedItem(); }
 
     WeightedCollection<engine::Asset<PassersData>> data;
     MinMaxValue countOnScene;

@@ -112,7 +112,7 @@ TEST(PassersTest, DrawsKindsActionsAndPlacesByWeight)
     weightless->weight = 0;
     database.data.SetCollection({weightless, heavy});
     for (int draw = 0; draw < 20; ++draw)
-        EXPECT_EQ(database.GetRandomPasserData().characterName, "Cat");
+        EXPECT_EQ(database.GetRandomPasserData()->characterName, "Cat");
 }
 
 class AmbientTest : public EngineTest {
