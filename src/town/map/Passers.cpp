@@ -1,7 +1,7 @@
 #include "town/map/Passers.h"
 
-#include "cutscenes/conditions/ActionConditionBase.h"
-#include "cutscenes/conditions/ConditionNode.h"
+#include "cutscenes/ActionConditionBase.h"
+#include "cutscenes/ConditionNode.h"
 #include "engine/data/Random.h"
 #include "engine/reflect/Describe.h"
 
@@ -43,8 +43,11 @@ const std::vector<std::shared_ptr<ActionConditionBase>>& PassersData::Conditions
 {
     if (!conditionsBuilt) {
         conditionsBuilt = true;
-        for (const Asset<ConditionNode>& node : conditions)
-            m_Conditions.push_back(node->GetCondition());
+        // An empty entry asks for nothing; a node that yields no condition cannot be met.
+        for (const Asset<ConditionNode>& node : conditions) {
+            if (node)
+                m_Conditions.push_back(node->GetCondition());
+        }
     }
     return m_Conditions;
 }
@@ -52,9 +55,11 @@ const std::vector<std::shared_ptr<ActionConditionBase>>& PassersData::Conditions
 bool PassersData::IsAvailable()
 {
     const auto& built = Conditions();
-    for (const auto& condition : built)
-        condition->Update();
-    return std::ranges::all_of(built, &ActionConditionBase::GetState);
+    for (const auto& condition : built) {
+        if (condition)
+            condition->Update();
+    }
+    return std::ranges::all_of(built, [](const auto& condition) { return condition && condition->GetState(); });
 }
 
 void PassersDataBase::Describe(TypeBuilder<PassersDataBase>& type)

@@ -1,6 +1,6 @@
 #include "core/audio/AudioManager.h"
-#include "cutscenes/conditions/ActionConditionBase.h"
-#include "cutscenes/conditions/ConditionNode.h"
+#include "cutscenes/ActionConditionBase.h"
+#include "cutscenes/ConditionNode.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -45,8 +45,10 @@ struct Switch : ActionConditionBase {
         ++updates;
         state = *holds;
     }
+    bool GetState() const override { return state; }
 
     std::shared_ptr<bool> holds;
+    bool state = false;
     int updates = 0;
 };
 
@@ -80,10 +82,13 @@ TEST(PassersTest, AKindIsAvailableWhileAllItsConditionsHoldWhenEvaluatedAnew)
     EXPECT_EQ(first->made + second->made, 2);
     EXPECT_EQ(static_cast<const Switch&>(*kind.Conditions()[0]).updates, 3);
 
-    // Cutscene conditions never hold while cutscenes are closed.
+    // A node that yields no condition cannot be met; an empty entry asks for nothing.
     PassersData closed;
-    closed.conditions = {std::make_shared<ConditionNode>()};
+    closed.conditions = {nullptr, std::make_shared<ConditionNode>()};
     EXPECT_FALSE(closed.IsAvailable());
+    PassersData open;
+    open.conditions = {nullptr};
+    EXPECT_TRUE(open.IsAvailable());
 }
 
 TEST(PassersTest, DrawsKindsActionsAndPlacesByWeight)
