@@ -10,6 +10,11 @@ AnalyticsConstants::Product AnalyticsConstants::GetProductByCurrency(SoftCurrenc
     }
 }
 
+std::string AnalyticsConstants::GetBusinessName(const std::string& businessName)
+{
+    return businessName == "HotDogBus" ? "FoodCart" : businessName;
+}
+
 int AnalyticsConstants::GetMovementSourceId(Match3Type type)
 {
     switch (type) {

@@ -13,6 +13,8 @@ struct AnalyticsConstants {
         bool operator==(const Product&) const = default;
     };
 
+    /// The back office knows one business by an older name.
+    static std::string GetBusinessName(const std::string& businessName);
     static Product LivesProduct() { return {2, "Lives"}; }
     static Product GetProductByCurrency(SoftCurrencyType type);
     static Product GetProductByBooster(BoosterType type) { return {static_cast<int>(type), engine::EnumName(type)}; }

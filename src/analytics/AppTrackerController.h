@@ -3,6 +3,9 @@
 #include "core/Pending.h"
 
 enum class BoosterType;
+namespace Business {
+class BusinessItem;
+}
 
 /// Tells the install-attribution service of the player's milestones.
 class AppTrackerController {
@@ -22,4 +25,5 @@ public:
     static void TrackerUseFreeLivesRegDayEvents(int /*count*/) { Pending(); }
     static void TrackerUseCoinLivesEvents() { Pending(); }
     static void TrackerOnlineTimeRegDayEventEvents() { Pending(); }
+    static void TrackUseBusiness(const Business::BusinessItem&) { Pending(); }
 };

@@ -6,6 +6,8 @@
 #include "player/BoosterType.h"
 #include "player/SoftCurrencyType.h"
 
+#include <optional>
+
 /// What coins were spent on, or received for.
 struct TrackCoinsData {
     TrackCoinsData(std::string itemId, std::string categoryId)
@@ -83,6 +85,15 @@ struct TrackBuyIAPFailData {
     bool BtnGoToShop = false;
     int UIShopOpenTime = 0;
     bool ShopMoreBtn = false;
+};
+
+/// Something that happened to a business: built, bought, used, upgraded, removed.
+struct TrackBusinessData {
+    std::string businessId;
+    std::string actionId;
+    int level = 0;
+    /// What building it cost, by currency number.
+    std::optional<engine::OrderedMap<int, int>> currencySpent;
 };
 
 /// What the player owns at the start of a run.

@@ -2,6 +2,7 @@
 
 #include "core/MonoSingleton.h"
 #include "core/Pending.h"
+#include "shop/ads/AdvertisementSettings.h"
 #include "shop/ads/PlayType.h"
 
 enum class BoosterType;
@@ -16,6 +17,18 @@ public:
     bool IsReadyByiAPUserCanWatch(PlayType) const { return Closed(); }
     bool IsReadyByWatchLimits(PlayType) const { return Closed(); }
     bool IsReadyByCooldownTime(PlayType) const { return Closed(); }
+    bool IsReadyByType(PlayType) const { return Closed(); }
+    /// Within the watch limits, and when a video is ready.
+    void Show(PlayType type, const std::string& /*placement*/)
+    {
+        playType = type;
+        Pending();
+    }
+    void ForceShow(PlayType type, const std::string& /*placement*/)
+    {
+        playType = type;
+        Pending();
+    }
     bool IsReadyRewardVideo(PlayType) { return Closed(); }
     void OnUIPageView(const std::string& /*page*/) { Pending(); }
     void TryResetWatchLimits() { Pending(); }
@@ -33,6 +46,13 @@ public:
     void ShowLoadingWindowBanner() { Pending(); }
 
     PlayType currentPlayType = PlayType::End;
+    /// The place of the advertisement being shown.
+    PlayType playType = PlayType::End;
+    /// Ask the player before an advertisement is shown.
+    bool showAskPopup = false;
+    engine::Asset<AdvertisementSettings> settings;
+    /// A rewarded advertisement ended with its reward.
+    engine::Event<PlayType> OnRewardComplete;
     /// A full-screen advertisement covers the game, and takes its focus.
     bool isFullScreenShowing = false;
     int bannerTimeZone = 0;
