@@ -1,7 +1,10 @@
 #include "game/screens/UISceneLoadingScreen.h"
 
 #include "content/localization/Language.h"
+#include "engine/assets/Template.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/SceneLoader.h"
@@ -93,6 +96,18 @@ TEST_F(UISceneLoadingScreenTest, ACoverForAMomentCallsBackOnceAsItLifts)
     RunSeconds(1);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(screen->IsWindowCompletelyClosed());
+}
+
+TEST_F(UISceneLoadingScreenTest, EachTipShowsTheSpecialThatItsCaptionNames)
+{
+    // A tip names the special as the level lessons do, and pictures the chip that the shape really makes.
+    for (const auto& [tip, made, named] :
+         {std::tuple{"Striped", "row", "line bomb"}, {"Bomb", "square", "bomb"}, {"Rainbow", "ball", "rainbow"}}) {
+        const auto card = Instantiate(LoadTemplate(std::string("windows/startup/tooltips#") + tip), Part("Tooltips"));
+        RunFrames();
+        EXPECT_EQ(card->Find("Picture/Bomb")->GetComponent<Image>()->GetSprite()->Name(), made) << tip;
+        EXPECT_NE(card->Find("Caption")->GetComponent<Text>()->GetText().find(named), std::string::npos) << tip;
+    }
 }
 
 } // namespace
