@@ -97,9 +97,14 @@ private:
     float adVolume = 1;
 };
 
-/// Plays an interface sound, if there is a manager to play it.
+/// Plays an interface sound, given by name or by kind, if there is a manager to play it.
 inline void PlayUiSound(const std::string& clipName)
 {
     if (const auto audio = AudioManager::Instance())
         audio->PlayDefaultUISound(clipName);
+}
+inline void PlayUiSound(AudioClipType clipType)
+{
+    if (const auto audio = AudioManager::Instance())
+        audio->PlayDefaultUISound(clipType);
 }

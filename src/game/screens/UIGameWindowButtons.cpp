@@ -60,12 +60,6 @@ constexpr float RewardPortionInterval = 0.1f;
 
 constexpr float QuestBadgeSeconds = 1.5f;
 
-void PlaySound(const char* name)
-{
-    if (AudioManager::HasInstance())
-        AudioManager::Instance()->PlayDefaultUISound(name);
-}
-
 /// The coins of a reward that are not paid yet. A routine that is stopped pays them at once.
 class CoinPurse {
 public:
@@ -311,7 +305,7 @@ Routine UIGameWindow::CoinRewardsRoutine(int count)
 {
     CoinPurse purse(count);
     const Vec3 target = SceneObjectExtensions::GetCoinsOnGameUI()->GetIconTransform()->WorldPosition();
-    PlaySound(KelpConstants::UI_AUDIO_CLIP_COINAPPEAR);
+    PlayUiSound(KelpConstants::UI_AUDIO_CLIP_COINAPPEAR);
     for (int coin = 0; coin < RewardCoins; ++coin) {
         const float dx = static_cast<float>(Random::Range(-1, 1));
         const float dy = static_cast<float>(Random::Range(-1, 1));
@@ -327,7 +321,7 @@ Routine UIGameWindow::CoinRewardsRoutine(int count)
             [fx = Fx] {
                 if (fx)
                     fx->Play();
-                PlaySound(KelpConstants::UI_AUDIO_CLIP_COINHIT);
+                PlayUiSound(KelpConstants::UI_AUDIO_CLIP_COINHIT);
             },
             RewardCoinFlight);
         co_await Seconds(RewardCoinInterval);
@@ -346,7 +340,7 @@ Routine UIGameWindow::CollectedQuestAmount(int amount, int day)
     if (day >= 0 && day < std::ssize(questCollectTargetTexture))
         questCollectTarget->SetSprite(questCollectTargetTexture[day]);
     dailyTaskCollectAnim->SetActive(true);
-    PlaySound(KelpConstants::UI_AUDIO_CLIP_GETSINGLEREWARD);
+    PlayUiSound(KelpConstants::UI_AUDIO_CLIP_GETSINGLEREWARD);
     co_await Seconds(QuestBadgeSeconds);
     dailyTaskCollectAnim->SetActive(false);
 }

@@ -28,12 +28,6 @@ constexpr int FullFlightCoins = 7;
 constexpr int CountingSteps = 10;
 constexpr float CountingInterval = 0.03f;
 
-void PlaySound(const char* name)
-{
-    if (AudioManager::HasInstance())
-        AudioManager::Instance()->PlayDefaultUISound(name);
-}
-
 void CreditCoins(int count)
 {
     GameController::Instance()->AddCurrency(count, SoftCurrencyType::Coins);
@@ -110,7 +104,7 @@ Routine UIAnimationAssistant::FlyCoinRewardsRoutine(int coinCount, Vec3 fromPos,
     Debt debt(coinCount, CreditCoins);
     const bool isFullFlight = coinCount >= FullFlightCoins;
     float flightLeft = 0;
-    PlaySound("coinappear");
+    PlayUiSound("coinappear");
     for (int coin = 0; coin < (isFullFlight ? FullFlightCoins : 1); ++coin) {
         const Vec3 offset{Random::Range(-1, 1), Random::Range(-1, 1), 0};
         Log("coinCount ={}", coin);
@@ -171,7 +165,7 @@ Routine UIAnimationAssistant::FlyBoosterRewardsRoutine(Vec3 fromPos, BoosterType
 
 void UIAnimationAssistant::AddOneCoinCurrency()
 {
-    PlaySound("coinhit");
+    PlayUiSound("coinhit");
     CreditCoins(1);
 }
 

@@ -3,16 +3,6 @@
 #include "core/audio/AudioManager.h"
 #include "engine/reflect/Describe.h"
 
-namespace {
-
-void PlaySound(const auto& sound)
-{
-    if (AudioManager::HasInstance())
-        AudioManager::Instance()->PlayDefaultUISound(sound);
-}
-
-} // namespace
-
 ENGINE_TYPE(UIBaseWindowAnimation, Component);
 
 void UIBaseWindowAnimation::Describe(TypeBuilder<UIBaseWindowAnimation>& type)
@@ -22,11 +12,11 @@ void UIBaseWindowAnimation::Describe(TypeBuilder<UIBaseWindowAnimation>& type)
 
 void UIBaseWindowAnimation::PlayOpenAudio() const
 {
-    PlaySound(openClipType);
-    PlaySound(openClipName);
+    PlayUiSound(openClipType);
+    PlayUiSound(openClipName);
 }
 
 void UIBaseWindowAnimation::PlayCloseAudio() const
 {
-    PlaySound(closeClipType);
+    PlayUiSound(closeClipType);
 }

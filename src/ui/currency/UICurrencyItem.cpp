@@ -55,6 +55,5 @@ void UICurrencyItem::PlayCoinHittedAnimation()
         animController->Stop();
         animController->Play("CoinItemHitted");
     }
-    if (AudioManager::HasInstance())
-        AudioManager::Instance()->PlayDefaultUISound("coinhit");
+    PlayUiSound("coinhit");
 }
