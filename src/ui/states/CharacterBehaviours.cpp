@@ -3,10 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
-#include "town/map/AnimationObject.h"
-#include "town/map/AnimationObjectsActivator.h"
 #include "town/characters/BaseCharacter.h"
 #include "town/characters/CharacterAnimatorController.h"
+#include "town/map/AnimationObject.h"
+#include "town/map/AnimationObjectsActivator.h"
 
 using namespace engine;
 
