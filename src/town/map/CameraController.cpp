@@ -19,6 +19,7 @@ void CameraController::Describe(TypeBuilder<CameraController>& type)
                   initialOrthographicSize, maxToleranceForCameraMovement, epsilon, zoomLerpValue, minOrthographicSize,
                   maxOrthographicSize, defaultOrthographicSize, minOrthographicSizeTouch, maxOrthographicSizeTouch,
                   reduceMaxOrthographicSizeOnSD, isSD, cameraVisibleRect, m_CameraLockLimits, m_CameraUnlockRect);
+    ENGINE_METHODS(type, Enable, Disable);
 }
 
 void CameraController::OnCreate()
@@ -169,6 +170,18 @@ void CameraController::SetSwitchedOn(bool on)
         mainCamera->SetEnabled(on);
     if (_physicsRaycaster)
         _physicsRaycaster->SetEnabled(on);
+    // The windows are drawn by this camera; without it they would vanish and take no taps, so they are drawn over
+    // the screen meanwhile.
+    if (!_graphicRaycaster)
+        return;
+    if (!on && mainCamera && _graphicRaycaster->Mode() == CanvasMode::Camera &&
+        _graphicRaycaster->WorldCamera() == mainCamera) {
+        _graphicRaycaster->SetMode(CanvasMode::Overlay);
+        windowsHandedOver = true;
+    } else if (on && std::exchange(windowsHandedOver, false) && _graphicRaycaster->Mode() == CanvasMode::Overlay) {
+        _graphicRaycaster->SetWorldCamera(mainCamera);
+        _graphicRaycaster->SetMode(CanvasMode::Camera);
+    }
 }
 
 float CameraController::GetScaleFactor(float currentDistance) const

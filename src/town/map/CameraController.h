@@ -63,6 +63,7 @@ public:
     void LockCameraLimits();
     void UnlockCameraLimits();
 
+    /// Off, the town is neither drawn nor tapped; the windows stay.
     void Enable() { SetSwitchedOn(true); }
     void Disable() { SetSwitchedOn(false); }
 
@@ -147,5 +148,7 @@ private:
     Plane _cameraPlane;
     Ref<engine::ColliderRaycaster> _physicsRaycaster;
     Ref<engine::Canvas> _graphicRaycaster;
+    /// The windows are drawn over the screen while this camera is off.
+    bool windowsHandedOver = false;
     engine::PointerEvent _cashedPointerEventData;
 };

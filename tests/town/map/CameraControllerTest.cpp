@@ -5,7 +5,9 @@
 #include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/pointer/ColliderRaycaster.h"
+#include "engine/ui/pointer/Pointers.h"
 #include "support/EngineTest.h"
 #include "support/TownTest.h"
 
@@ -198,4 +200,25 @@ TEST_F(TownCameraTest, TheTownCameraKnowsTheWindowsOverIt)
     const Vec2 button = RectTransform::Of(Part("PlayArea/LevelButton")).ScreenCenter();
     EXPECT_TRUE(camera->CheckUIRaycast(button));
     EXPECT_FALSE(camera->CheckUIRaycast(Vec2(Screen::Size()) * Vec2(0.5f, 0.55f)));
+}
+
+TEST_F(TownCameraTest, SwitchedOffItLeavesTheWindowsOnTheScreen)
+{
+    const Ref<CameraController> camera = CameraController::Instance();
+    const Ref<Canvas> windows = UIMainController::Instance()->GetComponent<Canvas>();
+    const Vec2 button = RectTransform::Of(Part("PlayArea/LevelButton")).ScreenCenter();
+    ASSERT_EQ(windows->WorldCamera(), camera->MainCamera());
+
+    camera->Disable();
+    RunFrames();
+    EXPECT_FALSE(camera->MainCamera()->IsEnabled());
+    EXPECT_FALSE(camera->GetComponent<ColliderRaycaster>()->IsEnabled());
+    EXPECT_TRUE(Pointers::IsOverUi(button));
+    EXPECT_TRUE(camera->CheckUIRaycast(button));
+
+    camera->Enable();
+    RunFrames();
+    EXPECT_EQ(windows->Mode(), CanvasMode::Camera);
+    EXPECT_EQ(windows->WorldCamera(), camera->MainCamera());
+    EXPECT_TRUE(Pointers::IsOverUi(button));
 }
