@@ -3,7 +3,7 @@
 #include "content/bundles/BackGroundBundlesLoader.h"
 #include "content/bundles/UIBackGroundDownloadPopup.h"
 #include "core/EventHelper.h"
-#include "core/Pending.h"
+#include "core/audio/AudioManager.h"
 #include "cutscenes/ActionManager.h"
 #include "engine/data/Format.h"
 #include "engine/data/Strings.h"
@@ -27,6 +27,7 @@
 #include "shop/offers/SpecialOffersController.h"
 #include "town/buildings/LocationController.h"
 #include "town/characters/BaseCharacter.h"
+#include "town/map/AmbientSoundPlayerController.h"
 #include "town/map/CameraController.h"
 #include "ui/layout/UIChangeCanvasRendererMode.h"
 #include "ui/popups/UILostConnectionPopup.h"
@@ -313,7 +314,8 @@ void GameController::OnInitialAssetsLoadCallback(bool result)
     const auto popup = UIMainController::Instance()->GetWindow(UIBackGroundDownloadPopup::NameId);
     if (popup && popup->IsWindowVisible())
         popup->CloseWindow();
-    Pending(); // Starts the town's ambient sound.
+    if (AudioManager::HasInstance() && AudioManager::Instance()->ambientPlayers)
+        AudioManager::Instance()->ambientPlayers->PlayAmbient();
 }
 
 void GameController::ShowLostConnectionPopup(Action onReconnect)

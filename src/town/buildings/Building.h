@@ -64,6 +64,10 @@ public:
     void SetInitialSkin(const std::string& name) { SetCurrentSkin(name); }
     /// The look shown in the present state: the current look if the state's maps hold it, else the default.
     const BuildingSkinOption& GetCurrentBuildingSkin() const;
+    BuildingSkinOption& GetCurrentBuildingSkin()
+    {
+        return const_cast<BuildingSkinOption&>(std::as_const(*this).GetCurrentBuildingSkin());
+    }
     /// The first look of `SkinOptions`; null when there is none.
     BuildingSkinOption* GetDefaultCustomizeSkin();
 

@@ -1,8 +1,35 @@
 #include "town/map/AnimationObjectsActivator.h"
 
-#include "core/Pending.h"
+#include "engine/reflect/Describe.h"
 
-void AnimationObjectsActivator::SetActiveGameObject(const std::string&, bool)
+ENGINE_TYPE(AnimationObjectsActivator, Component);
+
+void AnimationObjectsActivator::AnimationObjectData::Describe(TypeBuilder<AnimationObjectData>& type)
 {
-    Pending();
+    ENGINE_FIELDS(type, animName, gObject);
+}
+
+void AnimationObjectsActivator::Describe(TypeBuilder<AnimationObjectsActivator>& type)
+{
+    ENGINE_FIELDS(type, animObjects, OnlyOneObjActive);
+}
+
+void AnimationObjectsActivator::OnStart()
+{
+    for (const AnimationObjectData& entry : animObjects) {
+        if (entry.gObject)
+            entry.gObject->SetActive(false);
+    }
+}
+
+void AnimationObjectsActivator::SetActiveGameObject(const std::string& animName, bool isActive)
+{
+    for (const AnimationObjectData& entry : animObjects) {
+        if (!entry.gObject)
+            continue;
+        if (OnlyOneObjActive)
+            entry.gObject->SetActive(false);
+        if (entry.animName == animName)
+            entry.gObject->SetActive(isActive);
+    }
 }

@@ -3,6 +3,7 @@
 #include "quests/Quest.h"
 #include "support/PlayerTest.h"
 #include "town/buildings/BuildingProbe.h"
+#include "town/map/CameraController.h"
 
 using namespace engine;
 using State = Building::State;
@@ -134,6 +135,27 @@ TEST_F(BuildingTest, ATimedBuildWaitsForTheTapAndEndsAsItsLookSays)
     unlinked->StartTimedBuild(quest);
     unlinked->BuildTimerTimeout(true);
     EXPECT_EQ(unlinked->CurrentState(), State::WaitingForButton);
+}
+
+TEST_F(BuildingTest, WhenTheTimerEndsTheCameraGoesToTheBuildingsIcon)
+{
+    const Ref<CameraController> camera = Make<CameraController>("Camera");
+    camera->MoveCameraToPosition(Vec2(0, 0), 1);
+    const Ref<BuildingProbe> aimed = Build(R"({"BuildingProbe": {"buildingName": "Mill", "iconAttachPoint": "Icon"},
+                  "children": {"Icon": {"position": [3, 4, 0]}}})")
+                                         ->GetComponent<BuildingProbe>();
+    aimed->Owner()->SetLocalPosition(Vec3(10, 0, 0));
+    mill->SetGameObject(aimed);
+    mill->StartTimedBuild(std::make_shared<Quest>());
+    mill->BuildTimerTimeout(false);
+    EXPECT_EQ(camera->GetPosition(), Vec2(13, 4));
+    EXPECT_FLOAT_EQ(camera->LerpValue(), camera->defaultLerpValue);
+
+    // Without the icon's point it stays.
+    camera->MoveCameraToPosition(Vec2(0, 0), 1);
+    mill->SetGameObject(probe);
+    mill->BuildTimerTimeout(false);
+    EXPECT_EQ(camera->GetPosition(), Vec2(0, 0));
 }
 
 TEST_F(BuildingTest, GoingBackToTheLastLookNeedsACustomizationLook)

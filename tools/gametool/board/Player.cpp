@@ -206,7 +206,7 @@ std::optional<Gesture> BotMove()
 }
 
 /// What the player sees: if none of it changes for long, nothing will.
-std::string Scene()
+std::string WhatShows()
 {
     const FUEAction* step = Match3Engine::FUEController::actionCurrent.get();
     return fmt::format("{} | {} | {} | {}", RaisedCounters(), ActiveWindows(), static_cast<const void*>(step),
@@ -240,8 +240,8 @@ NextTurn AwaitTurn()
     int quietFrames = 0;
     const FUEAction* readStep = nullptr;
     double readSince = 0;
-    std::string scene = Scene();
-    double sceneSince = engine::Time::Now();
+    std::string shown = WhatShows();
+    double shownSince = engine::Time::Now();
 
     const auto isReady = [&] {
         Session();
@@ -249,10 +249,10 @@ NextTurn AwaitTurn()
             return next.turn = Turn::Won, true;
         if (IsLost())
             return next.turn = Turn::Lost, true;
-        if (std::string now = Scene(); now != scene) {
-            scene = std::move(now);
-            sceneSince = engine::Time::Now();
-        } else if (engine::Time::Now() - sceneSince > StuckSeconds) {
+        if (std::string now = WhatShows(); now != shown) {
+            shown = std::move(now);
+            shownSince = engine::Time::Now();
+        } else if (engine::Time::Now() - shownSince > StuckSeconds) {
             throw Stuck(fmt::format("nothing has changed for {} seconds, and nothing can be played", StuckSeconds));
         }
 
