@@ -352,6 +352,15 @@ public:
     Ref<BaseCharacter> GetCharacterByName(const std::string& name) const;
     /// Stops, unregisters and destroys the registered character of that name; ignores other names.
     void RemoveCharacterFromScene(const std::string& name);
+    /// Places the registered character of the template and sets its idle behaviour going or not; then the character
+    /// of `characterName`, or none.
+    Ref<BaseCharacter> CreateCharacterInScene(const std::string& templateName, const std::string& characterName,
+                                              Vec3 position, Vec3 rotation, bool idleEnabled);
+    /// The same for a character that takes `instanceName` as its name, without starting its idle behaviour.
+    Ref<BaseCharacter> CreateInstanceCharacterInScene(const std::string& templateName, const std::string& instanceName,
+                                                      Vec3 position, Vec3 rotation, bool idleEnabled);
+    /// An object that is there already moves to the end of the list.
+    void AddAnimationObject(Ref<AnimationObject> object);
     std::vector<Ref<AnimationObject>> GetAnimationObjectByName(const std::string& name) const;
 
     // MapEntry.cpp

@@ -13,6 +13,24 @@ void GameController::RemoveCharacterFromScene(const std::string&)
     Pending();
 }
 
+Ref<BaseCharacter> GameController::CreateCharacterInScene(const std::string&, const std::string&, Vec3, Vec3, bool)
+{
+    Pending();
+    return {};
+}
+
+Ref<BaseCharacter> GameController::CreateInstanceCharacterInScene(const std::string&, const std::string&, Vec3, Vec3,
+                                                                  bool)
+{
+    Pending();
+    return {};
+}
+
+void GameController::AddAnimationObject(Ref<AnimationObject>)
+{
+    Pending();
+}
+
 std::vector<Ref<AnimationObject>> GameController::GetAnimationObjectByName(const std::string&) const
 {
     Pending();

@@ -9,10 +9,10 @@
 
 using namespace engine;
 
-ENGINE_TYPE(Passers::PassersData, Resource);
-ENGINE_TYPE(Passers::PassersDataBase, Resource);
-
 namespace Passers {
+
+ENGINE_TYPE(PassersData, Resource);
+ENGINE_TYPE(PassersDataBase, Resource);
 
 void MinMaxValue::Describe(TypeBuilder<MinMaxValue>& type)
 {

@@ -3,6 +3,7 @@
 
 #include "core/collections/WeightedCollection.h"
 #include "engine/assets/Assets.h"
+#include "town/characters/waypoints/PathfinderManager.h"
 
 class ActionConditionBase;
 class ConditionNode;
@@ -57,7 +58,7 @@ public:
 
     std::vector<engine::Asset<ConditionNode>> conditions;
     /// The waypoint zone of the kind, for the designers.
-    int zone = 0;
+    PathfinderManager::WaypointsZone zone{};
     /// The character's template, and its name in the town.
     std::string characterName;
     float weight = 1;
