@@ -79,7 +79,9 @@ void UIBuildPanel::Update()
 {
     if (!buildManager || !buildManager->buildMode || !engine::Input::MousePressed())
         return;
-    const auto camera = engine::Camera::Main();
+    // The town's camera is not tagged as the main one, so that a level on top finds its own.
+    const auto town = CameraController::Instance();
+    const auto camera = town && town->MainCamera() ? town->MainCamera() : engine::Camera::Main();
     if (!camera)
         return;
     const auto hit = engine::BoxCollider::Raycast(camera->ScreenPointToRay(engine::Input::MousePosition()));

@@ -1,5 +1,6 @@
 #include "core/DateTimeUtils.h"
 #include "engine/data/Clock.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
@@ -16,6 +17,8 @@
 #include "town/business/UIBuildPanel.h"
 #include "town/business/UIBusinessCloud.h"
 #include "town/business/UISlot.h"
+#include "gametool/script/Driver.h"
+#include "town/map/CameraController.h"
 #include "town/map/GeneratedMesh.h"
 #include "town/upgrades/UpgradableItemWithConditions.h"
 #include "ui/widgets/UIPrice.h"
@@ -389,6 +392,32 @@ TEST_F(BusinessMapTest, ABuildingWithASingleZoneHasNoMoveButtons)
     // Stepping finds no other zone to go to.
     panel->NextZone();
     EXPECT_EQ(building->buildZone, only);
+}
+
+TEST_F(BusinessMapTest, ATapOnAFreeZoneOfTheSizePlacesTheBuildingThere)
+{
+    const auto cart = Cart(State::Built);
+    const auto building = Building(cart);
+    const auto current = Zone(1, {-3, 2, 0});
+    const auto free = Zone(2, {3, 2, 0});
+    const auto small = Zone(3, {0, -2, 0}, BusinessItem::BuildType::Small);
+    RunFrames();
+    building->SetBuildZone(current);
+    manager->businessBuilding = building;
+    manager->buildMode = true;
+    UIMainController::Instance()->GetWindow<UIBuildPanel>(UIConstants::WINDOW_BUILD)->OpenWindow();
+    RunSeconds(1);
+
+    const auto tapOn = [](const Ref<BuildZone>& zone) {
+        const Vec3 point = CameraController::Instance()->MainCamera()->WorldToScreenPoint(zone->pos);
+        gametool::Tap({point.x, point.y});
+    };
+    tapOn(small);
+    EXPECT_EQ(building->buildZone, current);
+    tapOn(free);
+    EXPECT_EQ(building->buildZone, free);
+    EXPECT_EQ(building->Owner()->WorldPosition(), Vec3(3, 2, 0));
+    EXPECT_TRUE(current->empty);
 }
 
 TEST_F(BusinessMapTest, ACloudFloatsOverAReadyBusinessUntilItIsCollected)
