@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
+#include "gametool/script/Driver.h"
 #include "support/TownTest.h"
 #include "town/business/BuildManager.h"
 #include "town/business/BuildZone.h"
@@ -17,7 +18,6 @@
 #include "town/business/UIBuildPanel.h"
 #include "town/business/UIBusinessCloud.h"
 #include "town/business/UISlot.h"
-#include "gametool/script/Driver.h"
 #include "town/map/CameraController.h"
 #include "town/map/GeneratedMesh.h"
 #include "town/upgrades/UpgradableItemWithConditions.h"
@@ -422,8 +422,7 @@ TEST_F(BusinessMapTest, ATapOnAFreeZoneOfTheSizePlacesTheBuildingThere)
 
 TEST_F(BusinessMapTest, ACloudFloatsOverAReadyBusinessUntilItIsCollected)
 {
-    const Ref<UIBusinessCloudManager> clouds =
-        Instantiate(engine::LoadTemplate<UIBusinessCloudManager>("town/business/BusinessClouds"), screen->Owner());
+    const Ref<UIBusinessCloudManager> clouds = Part("BusinessClouds")->GetComponent<UIBusinessCloudManager>();
     const auto cart = Cart(State::Built);
     cart->startTime = DateTimeUtils::GetCurrentTime();
     const auto building = Building(cart);
@@ -465,8 +464,7 @@ TEST_F(BusinessMapTest, ACloudFloatsOverAReadyBusinessUntilItIsCollected)
 
 TEST_F(BusinessMapTest, ACloudWithAStoreIconSendsNothingFlying)
 {
-    const Ref<UIBusinessCloudManager> clouds =
-        Instantiate(engine::LoadTemplate<UIBusinessCloudManager>("town/business/BusinessClouds"), screen->Owner());
+    const Ref<UIBusinessCloudManager> clouds = Part("BusinessClouds")->GetComponent<UIBusinessCloudManager>();
     const auto well = std::make_shared<LivesTimedActionBusiness>();
     well->Init("HotDogBus", {60}, 1, 0, BusinessItem::BuildType::Big, State::Built, SoftCurrencyType::Coins,
                BusinessItem::Type::Fun, engine::Assets::Load<engine::Sprite>("ui/icons#heart"));

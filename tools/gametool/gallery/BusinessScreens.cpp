@@ -82,7 +82,6 @@ void ShowCloud()
     std::static_pointer_cast<Business::TimedBusinessItem>(cart)->startTime = 0;
     Step();
     PlaceCart(cart, MakeZone(1, {0, -3, 0}));
-    Instantiate(RequireTemplate("town/business/BusinessClouds"), GameController::Instance()->GameUI->Owner());
     Wait(1);
 }
 
