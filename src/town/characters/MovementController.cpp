@@ -318,6 +318,9 @@ void MovementController::AgentStop()
         return;
     }
     _deleteAfter = false;
+    // A walker that leaves the town no longer stands on the node it went to, so others may go there.
+    if (pathfinder)
+        pathfinder->UnlockPoint(lastPosition);
     InvokeHelper::Invoke([walker = Ref<MovementController>(this)] { RemoveAfterFrame(walker); }, EndOfFrame());
 }
 

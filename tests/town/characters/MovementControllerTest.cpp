@@ -204,6 +204,21 @@ TEST_F(MovementControllerTest, AWalkerSentAwayIsRemovedAtTheEndOfTheFrameItArriv
     EXPECT_LT(std::min(Yaw(), 360 - Yaw()), 15) << Yaw();
 }
 
+TEST_F(MovementControllerTest, AWalkerThatLeavesGivesUpTheNodeItWentTo)
+{
+    walker->MoveToTarget(Vec3(0, 0, 20), Speed, -1, true);
+    ASSERT_TRUE(RunUntil([&] { return !walker; }));
+    EXPECT_FALSE(graph->Map[2]->locked);
+
+    // Another walker, which honours reservations, can go there now.
+    const Ref<MovementController> next = MakeWalker("Duck", {0, 0, 10});
+    int failures = 0;
+    next->OnCantFindPath.Add([&] { ++failures; });
+    next->MoveToTarget("C", Speed, -1, false);
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(next->IsMoving);
+}
+
 TEST_F(MovementControllerTest, OutOfSightItHurries)
 {
     const Ref<engine::Camera> camera = Make<engine::Camera>("Camera");
