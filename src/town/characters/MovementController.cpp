@@ -162,6 +162,9 @@ void MovementController::FindPath(Vec3 startPosition, Vec3 endPosition)
 {
     if (!pathfinder)
         throw Error("{} has no waypoint graph to walk on", Name());
+    // The new path replaces the one whose animation node it may be playing: that animation is no longer this walk's, so
+    // it neither holds the speed at 0 nor counts as the next node's.
+    animationTrigger = false;
     QueuePath::Completion callback;
     if (!OnFindPath.IsEmpty())
         callback = [this](bool successful) { OnFindPath.Raise(successful); };

@@ -167,6 +167,34 @@ TEST_F(MovementControllerTest, WaitsAtAnAnimationNodeUntilItsAnimationEnds)
     EXPECT_LT(glm::distance(Position(), Vec3(0, 0, 20)), 0.15f);
 }
 
+TEST_F(MovementControllerTest, ANewWalkDuringAWaypointAnimationIsAWalkOfItsOwn)
+{
+    // D lies twenty behind A.
+    auto far = std::make_shared<WaypointData>();
+    far->position = {0, 0, -20};
+    far->neighbors_id = {0};
+    graph->Map.push_back(far);
+    graph->Map[0]->neighbors_id.push_back(3);
+    graph->Map[1]->inAnimation = "Wave";
+    walker->SetIgnoreWaypoints(true);
+    walker->Owner()->SetWorldPosition({0, 0, -5});
+    walker->MoveToTarget(Vec3(0, 0, 20), Speed, -1, false);
+    ASSERT_TRUE(RunUntil([&] { return walker->animationTrigger; }));
+    animator->isWaitEndAnimation = true;
+
+    // Sent off while it waves, it walks at its speed, and the next animation node it comes to is played.
+    walker->MoveToTarget(Vec3(0, 0, -20), Speed, -1, false);
+    RunFrames(10);
+    EXPECT_TRUE(walker->IsMoving);
+    EXPECT_EQ(walker->GetCurrentSpeed(), Speed);
+    animator->isWaitEndAnimation = false;
+    far->inAnimation = "Sit";
+    walker->MoveToTarget(Vec3(0, 0, -20), Speed, -1, false);
+    ASSERT_EQ(walker->Path.front(), far);
+    RunFrames();
+    EXPECT_TRUE(walker->animationTrigger);
+}
+
 TEST_F(MovementControllerTest, FacingsFollowTheTable)
 {
     for (const auto& [direction, yaw] : std::vector<std::pair<int, float>>{
