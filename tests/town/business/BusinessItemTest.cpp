@@ -2,6 +2,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/data/Clock.h"
 #include "engine/graphics/Sprite.h"
+#include "shop/ads/AdvertisementManager.h"
 #include "support/PlayerTest.h"
 #include "town/business/BuildManager.h"
 #include "town/business/BusinessFabrica.h"
@@ -256,6 +257,32 @@ TEST_F(BusinessItemTest, AnAdvertisementBusinessWaitsForAnAdvertisement)
     EXPECT_EQ(kiosk->GetCloudInfo(), "Not ready!");
     kiosk->Action();
     EXPECT_EQ(kiosk->startTime, 0);
+}
+
+TEST_F(BusinessItemTest, AWatchedAdvertisementStartsTheNextPeriodOnce)
+{
+    const auto kiosk = std::make_shared<AdsTimedActionBusiness>();
+    kiosk->Init("Kiosk", {60}, 1, 0, BusinessItem::BuildType::Small, State::Built, SoftCurrencyType::Coins,
+                BusinessItem::Type::Fun, nullptr);
+    const auto ads = AdvertisementManager::Instance();
+    ASSERT_TRUE(ads);
+    kiosk->SetActiveCloud(true);
+
+    kiosk->OnAccepted({PopupCallbackType::Denied, {}}, "Business_tab");
+    ads->OnRewardComplete.Raise(PlayType::OnScene);
+    EXPECT_TRUE(kiosk->ActiveCloud());
+
+    kiosk->OnAccepted({PopupCallbackType::Accepted, {}}, "Business_tab");
+    EXPECT_EQ(ads->playType, PlayType::OnScene);
+    Pass(30);
+    ads->OnRewardComplete.Raise(PlayType::OnScene);
+    EXPECT_EQ(kiosk->startTime, DateTimeUtils::GetCurrentTime());
+    EXPECT_FALSE(kiosk->ActiveCloud());
+
+    // It listens for one advertisement only.
+    Pass(30);
+    ads->OnRewardComplete.Raise(PlayType::OnScene);
+    EXPECT_EQ(kiosk->startTime, DateTimeUtils::GetCurrentTime() - 30);
 }
 
 TEST_F(BusinessItemTest, TheFactoryMakesEachKindByNumber)

@@ -178,6 +178,25 @@ TEST_F(BusinessScreensTest, TheUpgradePanelFollowsTheProgressOfTheLevel)
     EXPECT_EQ(Shown(*slot), "move");
 }
 
+TEST_F(BusinessScreensTest, AnUpgradeCollectsWhatIsReady)
+{
+    const auto cart = Cart(State::Built, 2);
+    const auto upgrade = std::make_shared<UpgradableItemWithConditions>();
+    upgrade->upgrade.progress = 1;
+    upgrade->upgrade.currentProgress = 1;
+    cart->upgrades = {upgrade, std::make_shared<UpgradableItemWithConditions>()};
+    cart->startTime = DateTimeUtils::GetCurrentTime() - 600;
+    manager->items = {cart};
+    const auto slot = OpenStore()->GetSlotByName("HotDogBus");
+    ASSERT_TRUE(slot->upgradeButton->IsActiveSelf());
+
+    SetCoins(0);
+    slot->Upgrade();
+    EXPECT_EQ(GameController::Instance()->GetCoins(), 40);
+    RunFrames();
+    EXPECT_EQ(slot->accessInforamtion->GetText(), "0:10:0");
+}
+
 TEST_F(BusinessScreensTest, ABuiltSlotCountsDownToTheNextUse)
 {
     const auto cart = Cart(State::Built);
