@@ -24,3 +24,18 @@ public:
 
     std::string objectName;
 };
+
+/// Sends one of the named town characters to a point by the building, to play a stage of the idle scene there.
+class BuildingInteractGoToModifier : public BuildingInteractModifier {
+public:
+    static void Describe(TypeBuilder<BuildingInteractGoToModifier>& type);
+
+    void Action() override;
+
+    /// A named waypoint; empty keeps the stage's own.
+    std::string pointName;
+    /// Which way the character looks on arrival.
+    int directionToLook = 0;
+    /// The characters that may go, by name; one is drawn.
+    std::vector<std::string> targets;
+};

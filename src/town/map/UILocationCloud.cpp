@@ -5,6 +5,7 @@
 #include "game/GameController.h"
 #include "town/buildings/BuildingGameObject.h"
 #include "town/buildings/BuildingInteract.h"
+#include "town/buildings/BuildingInteractModifier.h"
 #include "town/buildings/LocationController.h"
 
 ENGINE_TYPE(UILocationCloud, UICloud);
