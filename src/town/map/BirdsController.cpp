@@ -1,6 +1,5 @@
 #include "town/map/BirdsController.h"
 
-#include "content/AssetBundlesLoader.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
 #include "town/characters/BaseCharacter.h"
@@ -17,13 +16,9 @@ void BirdsController::Describe(TypeBuilder<BirdsController>& type)
 
 void BirdsController::OnStart()
 {
-    if (!AssetBundlesLoader::HasInstance())
+    dataBase = Passers::PassersDataBase::Load(dataBaseName);
+    if (!dataBase)
         return;
-    dataBase = AssetBundlesLoader::GetPasserDataBase<Passers::PassersDataBase>(dataBaseName);
-    if (!dataBase) {
-        engine::LogWarning("BirdsController: no passers database {}", dataBaseName);
-        return;
-    }
     for (int bird = 0; bird < dataBase->countOnScene.max; ++bird) {
         SpawnBird(*dataBase->GetRandomPasserData());
         ++currentCount;

@@ -1,5 +1,6 @@
 #include "town/map/Passers.h"
 
+#include "content/AssetBundlesLoader.h"
 #include "cutscenes/ActionConditionBase.h"
 #include "cutscenes/ConditionNode.h"
 #include "engine/data/Random.h"
@@ -65,6 +66,16 @@ bool PassersData::IsAvailable()
 void PassersDataBase::Describe(TypeBuilder<PassersDataBase>& type)
 {
     ENGINE_FIELDS(type, data, countOnScene, delay);
+}
+
+Asset<PassersDataBase> PassersDataBase::Load(const std::string& name)
+{
+    if (!AssetBundlesLoader::HasInstance())
+        return nullptr;
+    const auto database = AssetBundlesLoader::GetPasserDataBase<PassersDataBase>(name);
+    if (!database)
+        LogWarning("no passers database {}", name);
+    return database;
 }
 
 } // namespace Passers

@@ -75,6 +75,9 @@ class PassersDataBase : public engine::Resource {
 public:
     static void Describe(engine::TypeBuilder<PassersDataBase>& type);
 
+    /// The database of that name; none without the content loader, or with a warning when there is no such database.
+    static engine::Asset<PassersDataBase> Load(const std::string& name);
+
     engine::Asset<PassersData> GetRandomPasserData() { return data.GetRandomWeightedItem(); }
 
     WeightedCollection<engine::Asset<PassersData>> data;

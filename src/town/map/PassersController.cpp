@@ -1,6 +1,5 @@
 #include "town/map/PassersController.h"
 
-#include "content/AssetBundlesLoader.h"
 #include "core/InvokeHelper.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
@@ -19,13 +18,9 @@ void PassersController::Describe(TypeBuilder<PassersController>& type)
 
 void PassersController::OnStart()
 {
-    if (!AssetBundlesLoader::HasInstance())
+    dataBase = Passers::PassersDataBase::Load(dataBaseName);
+    if (!dataBase)
         return;
-    dataBase = AssetBundlesLoader::GetPasserDataBase<Passers::PassersDataBase>(dataBaseName);
-    if (!dataBase) {
-        engine::LogWarning("PassersController: no passers database {}", dataBaseName);
-        return;
-    }
     for (int spawn = 0; spawn < static_cast<int>(dataBase->countOnScene.min); ++spawn)
         DelayedSpawn();
 }
