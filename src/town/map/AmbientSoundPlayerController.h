@@ -42,7 +42,6 @@ public:
     bool TrySwitchAmbient() { return false; }
 
     AmbientType CurrentAmbientType() const { return _currentAmbientType; }
-    const std::string& ActiveSceneName() const { return _activeSceneName; }
     const AmbientSoundPlayer* PrimaryPlayer() const { return _primaryPlayer; }
 
     AmbientSoundPlayer player1;
