@@ -4,6 +4,8 @@
 #include "engine/ui/controls/Button.h"
 #include "player/StorageController.h"
 #include "player/save/SaveUserData.h"
+#include "quests/AnimalAreaPack.h"
+#include "quests/QuestSystem.h"
 #include "support/TownTest.h"
 #include "town/map/AnimalAreaController.h"
 #include "town/map/AreaEpisodeImage.h"
@@ -80,6 +82,35 @@ TEST(AnimalAreaTest, FindsAreasByKey)
     EXPECT_TRUE(areas.TryGetData("zoo", found));
     EXPECT_EQ(found, zoo);
     EXPECT_EQ(areas.GetData("zoo"), zoo);
+}
+
+using AnimalAreaLoadTest = EngineTest;
+
+TEST_F(AnimalAreaLoadTest, TakesAnAreaForEachPackOfTheStoryInItsOrderAndKeepsThoseItHas)
+{
+    const auto story = QuestSystem::CreateInstance(false);
+    const auto farm = std::make_shared<AnimalAreaPack>();
+    const auto pond = std::make_shared<AnimalAreaPack>();
+    story->AnimalAreaPacks["farm"] = farm;
+    story->AnimalAreaPacks["pond"] = pond;
+    AnimalAreaController areas;
+    areas.LoadFromQuestSystem(*story);
+    std::vector<std::string> keys;
+    for (const auto& [key, area] : areas.animalAreas) {
+        keys.push_back(key);
+        EXPECT_EQ(area->key, key);
+    }
+    EXPECT_THAT(keys, testing::ElementsAre("farm", "pond"));
+    EXPECT_EQ(areas.GetData("farm")->questPack, farm);
+    EXPECT_EQ(areas.GetData("pond")->questPack, pond);
+
+    // Loading again after a pack has been added keeps the coins of an area the player has been in.
+    areas.GetData("farm")->currentCoins = 7;
+    story->AnimalAreaPacks["meadow"] = std::make_shared<AnimalAreaPack>();
+    areas.LoadFromQuestSystem(*story);
+    EXPECT_EQ(areas.animalAreas.size(), 3u);
+    EXPECT_EQ(areas.GetData("farm")->currentCoins, 7);
+    EXPECT_EQ(areas.GetData("meadow")->key, "meadow");
 }
 
 class EpisodeTest : public TownTest {
