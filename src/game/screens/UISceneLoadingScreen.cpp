@@ -322,6 +322,12 @@ void UISceneLoadingScreen::OpenWindowWithCallback(Action callback)
     CloseWindow();
 }
 
+void UISceneLoadingScreen::RaiseAbove(const Ref<UIBaseWindow>& window) const
+{
+    window->Owner()->SetParent(Owner()->Parent(), Keep::Local);
+    window->Owner()->SetAsLastSibling();
+}
+
 void UISceneLoadingScreen::PlayCloudSound() const
 {
     if (cloudSound && AudioManager::HasInstance())
@@ -469,6 +475,7 @@ void UISceneLoadingScreen::OnClickFacebookProfile()
     const auto account = windows->GetWindow<UIAccountSettingsPopup>(UIAccountSettingsPopup::NameId);
     if (!account)
         return;
+    RaiseAbove(account);
     AlertPopupParameters parameters;
     parameters.TitleText = Language::Get("accsettings.tile", SocialSheet);
     parameters.DescriptionText = Language::Get("accsettings.desc", SocialSheet);
@@ -485,6 +492,8 @@ void UISceneLoadingScreen::OnClickFacebookProfile()
         const auto alert = windows->GetWindow<UIAlertWindowPopup>(UIAlertWindowPopup::NameId);
         if (!alert)
             return closeAccount();
+        if (self)
+            self->RaiseAbove(alert);
         AlertPopupParameters logout;
         logout.TitleText = Language::Get("accsettings.logout.title", SocialSheet);
         logout.DescriptionText = Language::Get("accsettings.logout.desc", SocialSheet);

@@ -86,6 +86,8 @@ private:
     void CoverStep();
     void ShowLevelHint();
     void PlayCloudSound() const;
+    /// Puts a window that this screen opens in front of it; the town keeps its windows behind the screen.
+    void RaiseAbove(const Ref<UIBaseWindow>& window) const;
 
     void ShowRandomHint();
     void HideRandomHint();
