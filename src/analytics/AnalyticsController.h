@@ -16,6 +16,7 @@ public:
     static void TrackBalance(const TrackBalanceData&) { Pending(); }
     static void TutorialStep(const std::string& /*tutorialId*/) { Pending(); }
     static void TrackBusiness(const TrackBusinessData&) { Pending(); }
+    static void TrackShop(const TrackShopData&) { Pending(); }
     static void TrackCoinsSpent(int /*coins*/, const TrackCoinsData&) { Pending(); }
     static void TrackCoinsReceived(int /*coins*/, const TrackCoinsData&) { Pending(); }
     static void GoldBalance(int /*coins*/, int /*time*/) {}

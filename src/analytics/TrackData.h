@@ -20,6 +20,14 @@ struct TrackCoinsData {
     std::string categoryId;
 };
 
+/// A purchase in the decoration shop.
+struct TrackShopData {
+    std::string itemId;
+    int spentCount = 0;
+    SoftCurrencyType currencyType = SoftCurrencyType::Coins;
+    std::string categoryId;
+};
+
 /// A download of content bundles; times are in seconds.
 struct TrackBundlesData {
     std::string buildVersion;

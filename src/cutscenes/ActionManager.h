@@ -31,6 +31,12 @@ public:
     /// Holds the running stage while a level is played.
     static void Pause() { Pending(); }
     static void Resume() { Pending(); }
+    /// Appends the stages of a stored cutscene of the default folder under the parent quest; false when it is missing.
+    static bool ReadFromScriptableObject(const std::string& /*path*/, std::shared_ptr<Quest> /*parent*/, bool /*clear*/)
+    {
+        Pending();
+        return false;
+    }
     /// Appends the stages of a stored cutscene from a folder under the parent quest; false when it is missing.
     static bool ReadFromScriptableObject(const std::string& /*folder*/, const std::string& /*objectName*/,
                                          std::shared_ptr<Quest> /*parent*/, bool /*clear*/)

@@ -79,13 +79,18 @@ void RepairSaveManager::RepairShopItems()
 {
     if (!ShopController::HasInstance())
         return;
+    const auto& locations = GameController::Instance()->Locations();
     for (const auto& item : ShopController::Instance()->shopItems) {
         const auto skin = std::dynamic_pointer_cast<BuildingShopItem>(item);
         if (!skin || skin->status != Shop::Status::bought)
             continue;
-        const auto building = GameController::Instance()->Locations()->GetBuildingByName(skin->buildingName);
-        if (!building)
-            throw engine::Error("the town has no building {}", skin->buildingName);
+        // Settings that no longer have the building or the look leave nothing to mark; the other items still count.
+        const auto building = locations ? locations->GetBuildingByName(skin->buildingName) : nullptr;
+        if (!building || !building->SkinOptions.contains(skin->skinName)) {
+            engine::LogWarning("The shop item {} sells {} {}, which the town lacks", skin->key, skin->buildingName,
+                               skin->skinName);
+            continue;
+        }
         BuildingSkinOption& option = building->SkinOptions.at(skin->skinName);
         option.status = Shop::Status::unlocked;
         option.Purchased = true;

@@ -1,7 +1,7 @@
 #include "player/save/sections/ShopData.h"
 
-#include "core/Pending.h"
 #include "engine/reflect/Describe.h"
+#include "town/shop/ShopController.h"
 
 void ShopData::ShopItemData::Describe(engine::TypeBuilder<ShopItemData>& type)
 {
@@ -15,10 +15,24 @@ void ShopData::Describe(engine::TypeBuilder<ShopData>& type)
 
 void ShopData::Update()
 {
-    Pending();
+    if (!ShopController::HasInstance())
+        return;
+    const auto shop = ShopController::Instance();
+    isAvailable = shop->isAvailable;
+    isShopFUEWatched = shop->isShopFUEWatched;
+    // A locked item needs no record: it starts from its settings again.
+    shopItems.clear();
+    for (const Asset<ShopItem>& item : shop->shopItems)
+        if (item->status != Shop::Status::locked)
+            shopItems.push_back({item->key, item->status});
 }
 
 void ShopData::Apply()
 {
-    Pending();
+    // The items' statuses are read when the shop sets them up.
+    if (!ShopController::HasInstance())
+        return;
+    const auto shop = ShopController::Instance();
+    shop->isAvailable = isAvailable;
+    shop->isShopFUEWatched = isShopFUEWatched;
 }

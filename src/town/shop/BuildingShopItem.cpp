@@ -1,0 +1,96 @@
+#include "town/shop/BuildingShopItem.h"
+
+#include "analytics/AnalyticsController.h"
+#include "analytics/AppBackofficeAnalyticsController.h"
+#include "content/localization/Language.h"
+#include "core/KelpConstants.h"
+#include "cutscenes/ActionManager.h"
+#include "engine/reflect/Describe.h"
+#include "game/GameController.h"
+#include "quests/Quest.h"
+#include "town/buildings/Building.h"
+#include "town/buildings/LocationController.h"
+#include "town/buildings/UICustomizeBuildingShopWindow.h"
+#include "ui/windows/UIConstants.h"
+#include "ui/windows/UIMainController.h"
+
+ENGINE_TYPE(BuildingShopItem, ShopItem);
+
+namespace {
+
+constexpr char TrackCategory[] = "buildings";
+constexpr char CoinsCategory[] = "shop";
+constexpr char MovementSource[] = "Location";
+
+} // namespace
+
+void BuildingShopItem::Describe(TypeBuilder<BuildingShopItem>& type)
+{
+    ENGINE_FIELDS(type, buildingName, skinName);
+}
+
+void BuildingShopItem::ShowCutsene()
+{
+    ActionManager::ReadFromScriptableObject(KelpConstants::PATH_TO_SHOP_CUTSCENE_ACTIONS, cutsceneObjectName,
+                                            std::make_shared<Quest>(), true);
+    ActionManager::Start();
+}
+
+void BuildingShopItem::ShowPopup()
+{
+    const auto window = ConfirmationWindow();
+    if (!window)
+        return;
+    // A second tap on a price before the answer must not have one answer pay twice.
+    window->OnChoise.Remove(this, &BuildingShopItem::OnChoise);
+    window->OnChoise.Add(this, &BuildingShopItem::OnChoise);
+}
+
+void BuildingShopItem::TrackItem()
+{
+    AnalyticsController::TrackShop({.itemId = key,
+                                    .spentCount = m_Price.value,
+                                    .currencyType = m_Price.currencyType,
+                                    .categoryId = TrackCategory});
+}
+
+void BuildingShopItem::OnChoise(PopupCallbackType type)
+{
+    ShopItem::OnChoise(type);
+    if (const auto window = ConfirmationWindow())
+        window->OnChoise.Remove(this, &BuildingShopItem::OnChoise);
+}
+
+void BuildingShopItem::Complete()
+{
+    if (Pay())
+        UnlockSkin();
+}
+
+std::string BuildingShopItem::LocalizedBoughtText() const
+{
+    return Language::Get("Buildings.Bought", KelpConstants::LOCALIZATION_SHEET_SHOP);
+}
+
+Ref<UICustomizeBuildingShopWindow> BuildingShopItem::ConfirmationWindow()
+{
+    if (!UIMainController::HasInstance())
+        return {};
+    return UIMainController::Instance()->GetWindow<UICustomizeBuildingShopWindow>(
+        UIConstants::WINDOW_CUSTOMIZE_BUILDING_SHOP);
+}
+
+void BuildingShopItem::UnlockSkin() const
+{
+    const auto locations = GameController::Instance()->Locations();
+    const auto building = locations ? locations->GetBuildingByName(buildingName) : nullptr;
+    if (!building || !building->SkinOptions.contains(skinName))
+        return;
+    BuildingSkinOption& option = building->SkinOptions.at(skinName);
+    AppBackofficeAnalyticsController::ProductMovements(
+        option.BackofficeId, buildingName + "." + skinName, AppBackofficeAnalyticsController::InTown,
+        AppBackofficeAnalyticsController::Bought, 1, m_Price.value, "", MovementSource);
+    AnalyticsController::TrackCoinsSpent(m_Price.value, TrackCoinsData(key, CoinsCategory));
+    option.status = Shop::Status::unlocked;
+    option.Purchased = true;
+}
