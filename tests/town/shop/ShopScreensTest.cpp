@@ -64,8 +64,9 @@ protected:
     }
     static const UIShopStatus& Face(const UIShopItem& card)
     {
-        return *(Shown(*card.lockedStatus) ? card.lockedStatus : Shown(*card.boughtStatus) ? card.boughtStatus
-                                                                                           : card.unlockedStatus);
+        return *(Shown(*card.lockedStatus)   ? card.lockedStatus
+                 : Shown(*card.boughtStatus) ? card.boughtStatus
+                                             : card.unlockedStatus);
     }
     int ShownCards() const
     {
@@ -99,8 +100,7 @@ TEST_F(ShopScreensTest, TheFirstRefreshChoosesTheFirstTabAndShowsItsCheckedItems
 
     // A tap on a card tells of its item.
     Card("Cottage_Ivy")->OnChoise();
-    EXPECT_EQ(tab->descriptionText->GetText(),
-              "Ivy cottage: green leaves climb over the walls and round the door.");
+    EXPECT_EQ(tab->descriptionText->GetText(), "Ivy cottage: green leaves climb over the walls and round the door.");
 }
 
 TEST_F(ShopScreensTest, PagesHoldThreeCardsAndTheLastOfEachIsMirrored)
@@ -109,7 +109,8 @@ TEST_F(ShopScreensTest, PagesHoldThreeCardsAndTheLastOfEachIsMirrored)
     struct Case {
         int items, pages, dots;
     };
-    for (const auto [items, pages, dots] : {Case{7, 3, 3}, Case{3, 1, 0}, Case{1, 1, 0}, Case{4, 2, 2}, Case{0, 0, 0}}) {
+    for (const auto [items, pages, dots] :
+         {Case{7, 3, 3}, Case{3, 1, 0}, Case{1, 1, 0}, Case{4, 2, 2}, Case{0, 0, 0}}) {
         strip->CreateContainers(Looks(items));
         RunFrames(1);
         EXPECT_EQ(strip->PageCount(), pages) << items;

@@ -19,8 +19,8 @@ Ref<UIShopTypeContainer> ShowShop()
     for (const auto& item : shop->shopItems)
         if (item->key == "Windmill_Painted")
             item->conditions = {std::make_shared<ConditionNode>()};
-    const Ref<UIShopTypeContainer> tab =
-        Instantiate(RequireTemplate("town/shop/ShopTab"), StageWindows()->windowsRoot)->GetComponent<UIShopTypeContainer>();
+    const Ref<UIShopTypeContainer> tab = Instantiate(RequireTemplate("town/shop/ShopTab"), StageWindows()->windowsRoot)
+                                             ->GetComponent<UIShopTypeContainer>();
     Step();
     tab->UpdateContainer();
     return tab;

@@ -50,12 +50,9 @@ void UIShopItem::Redraw()
 Ref<UIShopStatus> UIShopItem::FaceOf(Shop::Status shown) const
 {
     switch (shown) {
-    case Shop::Status::locked:
-        return lockedStatus;
-    case Shop::Status::bought:
-        return boughtStatus;
-    default:
-        return unlockedStatus;
+    case Shop::Status::locked: return lockedStatus;
+    case Shop::Status::bought: return boughtStatus;
+    default: return unlockedStatus;
     }
 }
 

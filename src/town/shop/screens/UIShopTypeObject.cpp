@@ -2,8 +2,8 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/controls/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "town/shop/screens/UIShopTypeContainer.h"
 
 ENGINE_TYPE(UIShopTypeObject, Component);
