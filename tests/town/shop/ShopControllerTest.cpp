@@ -1,5 +1,6 @@
 #include "town/shop/ShopController.h"
 
+#include "content/AssetBundlesLoader.h"
 #include "cutscenes/ActionConditionBase.h"
 #include "cutscenes/ConditionNode.h"
 #include "player/RepairSaveManager.h"
@@ -105,6 +106,34 @@ TEST_F(ShopControllerTest, ItemsComePackByPackWithTheSettingsStatusUnlessTheSave
               (std::vector{Status::locked, Status::unlocked, Status::locked, Status::unlocked, Status::bought}));
 }
 
+TEST_F(ShopControllerTest, PacksAndItemsAreFoundByKeyTypeAndPlace)
+{
+    ShopPacksStorage storage;
+    for (const auto& [key, type] :
+         {std::pair{"Pets", ShopPackType::Animals}, std::pair{"Houses", ShopPackType::Buildings},
+          std::pair{"Farm", ShopPackType::Animals}}) {
+        const auto pack = std::make_shared<ShopPack>();
+        pack->key = key;
+        pack->type = type;
+        storage.packs.push_back(pack);
+    }
+    EXPECT_EQ(storage.Length(), 3);
+    EXPECT_EQ(storage.GetShopPack("Farm"), storage.packs[2]);
+    EXPECT_EQ(storage.GetShopPack(ShopPackType::Animals), storage.packs[0]);
+    EXPECT_EQ(storage.GetShopPacks(ShopPackType::Animals), (std::vector{storage.packs[0], storage.packs[2]}));
+    EXPECT_EQ(storage.GetShopPack(ShopPackType::Skins), nullptr);
+    EXPECT_EQ(storage.GetShopPack("Town"), nullptr);
+    EXPECT_EQ(storage.GetShopPack(3), nullptr);
+    EXPECT_EQ(storage.GetShopPack(-1), nullptr);
+
+    const auto houses = AssetBundlesLoader::GetShopSettings("", ShopController::SettingsName)->GetShopPack("Buildings");
+    ASSERT_NE(houses, nullptr);
+    EXPECT_EQ(houses->Length(), 5);
+    EXPECT_EQ(houses->GetShopItem("Cottage_Ivy"), houses->GetShopItem(3));
+    EXPECT_EQ(houses->GetShopItem("Nothing"), nullptr);
+    EXPECT_EQ(houses->GetShopItem(5), nullptr);
+}
+
 TEST_F(ShopControllerTest, TheUnlockCheckOpensLockedItemsWhoseConditionsAllHold)
 {
     const auto holds = std::make_shared<FixedCondition>(true);
@@ -171,6 +200,17 @@ TEST_F(ShopControllerTest, TheSaveKeepsTheFlagsAndTheItemsThatAreNotLocked)
     Saved().Apply();
     EXPECT_TRUE(shop->isAvailable);
     EXPECT_TRUE(shop->isShopFUEWatched);
+
+    // Without its settings the shop knows no items, and the records of the save stay.
+    auto& settings = AssetBundlesLoader::GetShopSettings("", ShopController::SettingsName)->packs;
+    const auto packs = std::exchange(settings, {});
+    Restart();
+    settings = packs;
+    EXPECT_TRUE(Shop()->shopItems.empty());
+    Saved().Apply();
+    Saved().Update();
+    EXPECT_EQ(Saved().shopItems.size(), 3u);
+    EXPECT_TRUE(Shop()->isAvailable);
 }
 
 TEST_F(ShopControllerTest, WithoutThePriceTheBankOpensAndNothingIsBought)

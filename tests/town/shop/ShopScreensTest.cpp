@@ -1,3 +1,4 @@
+#include "content/localization/Language.h"
 #include "cutscenes/ConditionNode.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Image.h"
@@ -88,6 +89,9 @@ TEST_F(ShopScreensTest, TheFirstRefreshChoosesTheFirstTabAndShowsItsCheckedItems
     tab->UpdateContainer();
     ASSERT_EQ(tab->Count(), 1);
     const Ref<UIShopTypeObject> buildings = tab->GetAllItems().at("Buildings");
+    EXPECT_EQ(buildings->text->GetText(), "Buildings");
+    buildings->text->SetText("");
+    Language::OnLanguageSwitch();
     EXPECT_EQ(buildings->text->GetText(), "Buildings");
     EXPECT_EQ(tab->lastChosen, static_cast<int>(ShopPackType::Buildings));
     EXPECT_EQ(tab->last, buildings);

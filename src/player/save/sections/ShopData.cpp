@@ -20,6 +20,9 @@ void ShopData::Update()
     const auto shop = ShopController::Instance();
     isAvailable = shop->isAvailable;
     isShopFUEWatched = shop->isShopFUEWatched;
+    // A shop whose settings did not load knows no item, and must not wipe the records of what was bought.
+    if (shop->shopItems.empty())
+        return;
     // A locked item needs no record: it starts from its settings again.
     shopItems.clear();
     for (const Asset<ShopItem>& item : shop->shopItems)
