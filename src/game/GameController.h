@@ -19,7 +19,9 @@ class AllScrapsGiftsPacks;
 class AnimalAreaController;
 class AnimationObject;
 class BackGroundBundlesLoader;
+class AIActions;
 class BaseCharacter;
+class CharacterAssetDataBase;
 class BoostersSettings;
 class Character;
 class EventController;
@@ -347,21 +349,55 @@ public:
     static void EnablePushNotifications() { SetPushEnabled(true); }
     static void DisablePushNotifications() { SetPushEnabled(false); }
 
-    // Town.cpp
+    // Town.cpp: the town's characters, the animated objects that the story addresses by name, and the helper
+    // chosen for the levels.
 
+    /// The chosen helper; with none chosen, the game settings' default becomes the choice.
+    int GetCharacterSelected();
+    /// Takes the helper off the board, if one is there, and chooses another.
+    void SelectCharacter(int id);
+    void DeselectCharacter(int /*id*/) { _selectedCharacterID = 0; }
+    void ClearSelectedCharacters() { _selectedCharacterID = 0; }
+    bool IsCharacterSelected(int id) const { return id == _selectedCharacterID; }
+    bool IsAnyCharacterSelected() const { return _selectedCharacterID != 0; }
+
+    /// Appends the object; one already listed moves to the end, with an error.
+    void AddAnimationObject(Ref<AnimationObject> obj);
+    void RemoveAnimationObject(Ref<AnimationObject> obj);
+    void ClearAnimationObjList() { _animationObjects.clear(); }
+    /// Every registered object of that name, in the order they came; none for an empty name.
+    std::vector<Ref<AnimationObject>> GetAnimationObjectByName(const std::string& name) const;
+
+    /// Registers the character under its name, in place of one of the same name.
+    void AddCharacter(Ref<BaseCharacter> character);
+    /// Unregisters the character and drops it from the save.
+    void RemoveCharacter(Ref<BaseCharacter> character);
+    void RemoveCharacterFromCache(Ref<BaseCharacter> character) { RemoveCharacter(character); }
+    /// Empty for an unknown or empty name.
     Ref<BaseCharacter> GetCharacterByName(const std::string& name) const;
-    /// Stops, unregisters and destroys the registered character of that name; ignores other names.
-    void RemoveCharacterFromScene(const std::string& name);
-    /// Places the registered character of the template and sets its idle behaviour going or not; then the character
-    /// of `characterName`, or none.
+    /// The live registry; nothing may join or leave it while it is being walked.
+    const engine::OrderedMap<std::string, Ref<BaseCharacter>>& GetAllCharacters() const { return _characters; }
+    /// Puts the registered character of that template name in place, starting its idle life when asked.
+    void CreateCharacterInScene(const std::string& templateName, Vec3 position, Vec3 rotation, bool idleEnabled);
+    /// The same; then the registered character named `characterName`, or none.
     Ref<BaseCharacter> CreateCharacterInScene(const std::string& templateName, const std::string& characterName,
                                               Vec3 position, Vec3 rotation, bool idleEnabled);
-    /// The same for a character that takes `instanceName` as its name, without starting its idle behaviour.
+    /// Puts the registered character in place and switches its idle life on or off without starting it (a new one
+    /// would take `instanceName`); then the character of `instanceName`, or none.
     Ref<BaseCharacter> CreateInstanceCharacterInScene(const std::string& templateName, const std::string& instanceName,
                                                       Vec3 position, Vec3 rotation, bool idleEnabled);
-    /// An object that is there already moves to the end of the list.
-    void AddAnimationObject(Ref<AnimationObject> object);
-    std::vector<Ref<AnimationObject>> GetAnimationObjectByName(const std::string& name) const;
+    /// Stops, unregisters and destroys the registered character of that name; ignores other names.
+    void RemoveCharacterFromScene(const std::string& name);
+    /// Holds every character still, for a cutscene or a window.
+    void DisableCharacters();
+    /// Lets them move again; their idle life waits while a cutscene runs.
+    void EnableCharacters();
+    /// The character templates, loaded when first asked for.
+    const Asset<CharacterAssetDataBase>& CharactersDataBase();
+    /// A new character from its template, or none when there is no such template.
+    Ref<BaseCharacter> InstantiateCharacter(const std::string& templateName, Vec3 position, Vec3 rotation);
+    /// Places the town's waypoint graph.
+    void LoadNavigationPointsToScene();
 
     // MapEntry.cpp
 
@@ -472,7 +508,10 @@ public:
     /// The helper beside the board.
     Ref<Character> currentNPC;
     Ref<UIGameWindow> GameUI;
+    /// The last character placed whose idle life marks it the main one; the camera goes to it in the town.
     Ref<BaseCharacter> _mainCharacter;
+    /// The idle scene sets that characters have loaded, for loading them again.
+    std::shared_ptr<AIActions> Actions;
     /// Optional.
     std::shared_ptr<IGameCenter> GameCenter;
     std::shared_ptr<FBPlayerLevelScoreLocalData> fbPlayerDataListFromLocal;
@@ -482,6 +521,14 @@ public:
     static inline std::vector<InvitedListFriendInfo> listInvitedFriendID;
 
 private:
+    /// The template of a character; creating characters from templates is switched off, so always none.
+    Ref<SceneObject> GetCharacterGameObject(const std::string& templateName) const;
+    /// Moves a registered character and switches its idle life; false when none of that name is there.
+    bool PlaceRegisteredCharacter(const std::string& templateName, Vec3 position, Vec3 rotation, bool idleEnabled,
+                                  bool startIdle);
+    /// Makes, names and registers a new character from its template; none while templates are switched off.
+    Ref<BaseCharacter> CreateNewCharacter(const std::string& templateName, const std::string& name, Vec3 position,
+                                          Vec3 rotation, bool idleEnabled, bool startIdle);
     void CreateTownControllers();
     void ReportStart();
     void ChoosePushDefault();
@@ -530,7 +577,11 @@ private:
     std::vector<UserInput> _userInput;
     std::vector<BoosterType> _selectedBoosters;
     std::vector<FacebookPlayerSimpleData> fbPlayerDataListFromServer;
-    std::vector<Ref<BaseCharacter>> _characters;
+    engine::OrderedMap<std::string, Ref<BaseCharacter>> _characters;
+    std::vector<Ref<AnimationObject>> _animationObjects;
+    /// The helper chosen for the levels; 0 for none.
+    int _selectedCharacterID = 0;
+    Asset<CharacterAssetDataBase> m_CharactersDataBase;
     std::optional<BoosterType> freeBooster;
     RoutineHandle levelCoinsFlight;
     bool isInfiniteLives = false;

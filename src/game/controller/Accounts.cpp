@@ -218,6 +218,7 @@ void GameController::CheckGoogleConnection(std::function<void(bool)> callback)
 
 void GameController::LoadStartCharactersIdles()
 {
-    for (const Ref<BaseCharacter>& character : _characters)
-        character->LoadStartGameActions();
+    for (const auto& [name, character] : _characters)
+        if (character)
+            character->LoadStartGameActions();
 }

@@ -17,8 +17,8 @@
 #include "player/popups/UIMissingForNDaysPopup.h"
 #include "server/facebook/FacebookActions.h"
 #include "server/services/IGameCenter.h"
+#include "town/characters/NPCController.h"
 #include "town/map/AnimalAreaController.h"
-#include "town/npc/NPCController.h"
 #include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
 
@@ -240,7 +240,8 @@ void GameController::AttachNpcToContainer(Ref<SceneObject> container, CharacterS
 {
     if (!currentNPC) {
         engine::Log(" npc:: currentNPC == null");
-        currentNPC = NPCController::CreateSelectedNPC();
+        if (const auto helpers = NPCController::Instance())
+            currentNPC = helpers->CreateNPCObjectByID(GetCharacterSelected());
     }
     if (!currentNPC) {
         engine::LogError(" npc:: AttachNpcToContainer:: NPC 创建失败，尚未下载");

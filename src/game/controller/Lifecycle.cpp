@@ -46,7 +46,7 @@
 #include "social/sharing/SharingManager.h"
 #include "town/buildings/LocationController.h"
 #include "town/business/BuildManager.h"
-#include "town/npc/NPCController.h"
+#include "town/characters/NPCController.h"
 #include "town/shop/ShopController.h"
 #include "ui/badges/UINotificationController.h"
 #include "ui/windows/UIMainController.h"

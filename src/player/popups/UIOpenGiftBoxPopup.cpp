@@ -34,7 +34,7 @@
 #include "player/rewards/Rewards.h"
 #include "shop/ads/AdvertisementManager.h"
 #include "shop/ads/PlayType.h"
-#include "town/npc/NPCController.h"
+#include "town/characters/NPCController.h"
 #include "ui/animation/SceneObjectExtensions.h"
 #include "ui/animation/UIAnimationAssistant.h"
 #include "ui/currency/UICurrencyItem.h"

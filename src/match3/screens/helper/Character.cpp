@@ -15,7 +15,7 @@
 #include "match3/session/rules/LevelLogic.h"
 #include "match3/specials/chips/Bomb.h"
 #include "player/BoosterType.h"
-#include "town/npc/NPCController.h"
+#include "town/characters/NPCController.h"
 #include "ui/animation/UIAnimationAssistant.h"
 #include "ui/animation/UIBaseWindowAnimation.h"
 #include "ui/animation/UITweenMoveAnimation.h"
@@ -231,9 +231,16 @@ void Character::NPCSlideInCloud()
     Current()->ShowNow();
 }
 
-const NPCStats* Character::Stats() const
+const NPCData::NPCStats* Character::Stats() const
 {
     return NPCController::Instance()->GetNPCStatByID(ID);
+}
+
+void Character::SetSkeletonGraphic(Ref<engine::Skeleton> graphic)
+{
+    NpcSkeletonGraphicData = graphic;
+    graphic->eventRaised.RemoveAll(this);
+    graphic->eventRaised.Add(this, &Character::HandleSkeletonEvent);
 }
 
 void Character::ShowSkillIcon(bool flag)

@@ -3,8 +3,9 @@
 #include "match3/board/Constants.h"
 #include "match3/screens/helper/ChipHintsUI.h"
 
+#include "player/save/sections/NPCData.h"
+
 enum class BoosterType;
-struct NPCStats;
 class SpeechBubble;
 class UIBaseWindowAnimation;
 class UITweenMoveAnimation;
@@ -54,7 +55,9 @@ public:
     void SetNPCModeToBackStage();
     void ResetNPCShader();
     void SetSkillToCastSp() {}
-    const NPCStats* Stats() const;
+    const NPCData::NPCStats* Stats() const;
+    /// Takes a figure's skeleton as its own, and hears its events once.
+    void SetSkeletonGraphic(Ref<engine::Skeleton> graphic);
 
     void OnCreate() override;
     void OnDestroy() override;

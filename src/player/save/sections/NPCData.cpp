@@ -1,7 +1,7 @@
 #include "player/save/sections/NPCData.h"
 
-#include "core/Pending.h"
 #include "engine/reflect/Describe.h"
+#include "town/characters/NPCController.h"
 
 void NPCData::NPCStats::Describe(engine::TypeBuilder<NPCStats>& type)
 {
@@ -15,10 +15,16 @@ void NPCData::Describe(engine::TypeBuilder<NPCData>& type)
 
 void NPCData::Update()
 {
-    Pending();
+    if (const auto helpers = NPCController::Instance())
+        npcStatList = helpers->npcStatList;
 }
 
 void NPCData::Apply()
 {
-    Pending();
+    if (const auto helpers = NPCController::Instance())
+        helpers->npcStatList = npcStatList;
 }
+
+void NPCData::UpdateSaveCharacterByGameCharacter(const NPCStats& /*record*/, Ref<Character> /*character*/) {}
+
+void NPCData::LoadAllCharacters() {}
