@@ -41,16 +41,18 @@ void ActionStage::Update()
 {
     if (!IsRunning)
         return;
-    // Finished actions give way to the next one within the same frame.
-    while (!ActionQueue.empty() && ActionQueue.front()->IsFinished())
+    StartCurrent();
+    if (!ActionQueue.empty())
+        ActionQueue.front()->Update();
+    // A finished action gives way to the next, which starts at once.
+    while (!ActionQueue.empty() && ActionQueue.front()->IsFinished()) {
         ActionQueue.erase(ActionQueue.begin());
+        StartCurrent();
+    }
     if (ActionQueue.empty()) {
         IsRunning = false;
         IsFinished = true;
-        return;
     }
-    StartCurrent();
-    ActionQueue.front()->Update();
 }
 
 void ActionStage::Stop()
