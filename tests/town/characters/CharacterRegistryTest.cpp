@@ -154,16 +154,13 @@ TEST_F(CharacterRegistryTest, PlacingMovesARegisteredCharacterAndSwitchesItsIdle
     EXPECT_FALSE(ai->AiIsRunning);
     EXPECT_TRUE(ai->ActionQueue.empty());
 
-    Ref<BaseCharacter> found;
-    Game().CreateCharacterInScene("Tom", "Tom", Vec3(1, 0, 1), Vec3(0), found, true);
-    EXPECT_EQ(found, tom);
+    EXPECT_EQ(Game().CreateCharacterInScene("Tom", "Tom", Vec3(1, 0, 1), Vec3(0), true), tom);
     EXPECT_TRUE(ai->IsEnabled);
     EXPECT_TRUE(ai->AiIsRunning);
 
     // The instance form moves and switches, but does not start the idle life.
     ai->Finish();
-    Game().CreateInstanceCharacterInScene("Tom", "Tom", Vec3(2, 0, 2), Vec3(0), found, true);
-    EXPECT_EQ(found, tom);
+    EXPECT_EQ(Game().CreateInstanceCharacterInScene("Tom", "Tom", Vec3(2, 0, 2), Vec3(0), true), tom);
     EXPECT_EQ(tom->GetPosition(), Vec3(2, 0, 2));
     EXPECT_TRUE(ai->IsEnabled);
     EXPECT_FALSE(ai->AiIsRunning);
@@ -171,14 +168,15 @@ TEST_F(CharacterRegistryTest, PlacingMovesARegisteredCharacterAndSwitchesItsIdle
 
 TEST_F(CharacterRegistryTest, CharactersThatAreNotRegisteredAreNotFoundAndNotMade)
 {
-    Ref<BaseCharacter> found = MakeCharacter("Tom");
-    EXPECT_THAT(Logged([&] { Game().CreateCharacterInScene("Ghost", "Ghost", Vec3(0), Vec3(0), found, true); }),
+    MakeCharacter("Tom");
+    Ref<BaseCharacter> found;
+    EXPECT_THAT(Logged([&] { found = Game().CreateCharacterInScene("Ghost", "Ghost", Vec3(0), Vec3(0), true); }),
                 HasSubstr(" -- 被屏蔽了 Not found character Ghost"));
     EXPECT_FALSE(found);
-    found = Game().GetCharacterByName("Tom");
-    EXPECT_THAT(
-        Logged([&] { Game().CreateInstanceCharacterInScene("Ghost", "Ghost 2", Vec3(0), Vec3(0), found, true); }),
-        HasSubstr("Not found character Ghost"));
+    const std::string logged =
+        Logged([&] { found = Game().CreateInstanceCharacterInScene("Ghost", "Ghost 2", Vec3(0), Vec3(0), true); });
+    EXPECT_THAT(logged, HasSubstr("Not found character Ghost"));
+    EXPECT_THAT(logged, testing::Not(HasSubstr("被屏蔽了")));
     EXPECT_FALSE(found);
     EXPECT_FALSE(Game().InstantiateCharacter("Tom", Vec3(0), Vec3(0))) << "templates are switched off";
 
