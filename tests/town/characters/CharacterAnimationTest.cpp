@@ -2,11 +2,13 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/data/Random.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/particles/Particle.h"
 #include "engine/particles/ParticleSystem.h"
 #include "support/EngineTest.h"
 #include "town/characters/BaseCharacter.h"
+#include "town/characters/CharacterAnimatorControllerListener.h"
 #include "town/characters/CharacterShadow.h"
 #include "town/characters/CharacterSkinManager.h"
 #include "town/characters/MainCharacterAI.h"
@@ -333,6 +335,57 @@ TEST_F(EngineTest, ARandomObjectShowsExactlyOneOfItsObjects)
             shown += child->IsActiveSelf();
         EXPECT_EQ(shown, 1);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CharacterAnimationTest, ASecondBodyKeepsStepWithTheWalker)
+{
+    const Ref<SceneObject> coat =
+        Build(R"({"Animator": {"machine": {"parameters": {"forward": 0.0}, "states": {"Idle": {}}}},
+        "CharacterAnimatorControllerListener": {"animator": "/"}})");
+    coat->GetComponent<CharacterAnimatorControllerListener>()->parent = controller;
+    const Ref<MovementController> walker = actor->GetComponent<MovementController>();
+    auto far = std::make_shared<WaypointData>();
+    far->position = {0, 0, 50};
+    walker->Path.push_back(far);
+    walker->moveSpeed = 3;
+    walker->IsMoving = true;
+    RunSeconds(1);
+    EXPECT_NEAR(coat->GetComponent<Animator>()->GetFloat("forward"), animator->GetFloat("forward"), 1e-4);
+    EXPECT_NEAR(animator->GetFloat("forward"), walker->GetCurrentSpeed(), 0.05);
+}
+
+TEST_F(EngineTest, AMaterialComesFromTheBuiltInResourcesWhileItsBundleIsAway)
+{
+    AddAsset("Characters/CatFur.asset", R"({"type": "Material", "values": {"_Lighter": 1.5}})");
+    const Ref<SceneObject> cat = Build(R"({"MeshRenderer": {}, "CharacterMaterialAsset": {"meshRenderer": "/",
+        "bundleName": "characters", "materialPath": "Characters/CatFur", "extension": ".mat"}})");
+    const auto renderer = cat->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(renderer->SharedMaterial());
+    EXPECT_EQ(renderer->SharedMaterial()->Float("_Lighter"), 1.5f);
+
+    // One that is loaded already stays.
+    renderer->SetMaterial(nullptr);
+    cat->SetActive(false);
+    cat->SetActive(true);
+    EXPECT_FALSE(renderer->SharedMaterial());
+}
+
+TEST_F(EngineTest, ARandomMaterialIsOneOfItsList)
+{
+    const Ref<SceneObject> rug = Build(R"({"MeshRenderer": {}, "RandomMaterial": {"renderer": "/", "objects": [
+        {"type": "Material", "values": {"_Lighter": 1}}, {"type": "Material", "values": {"_Lighter": 2}}]}})");
+    const auto renderer = rug->GetComponent<MeshRenderer>();
+    std::set<float> seen;
+    for (int i = 0; i < 20; ++i) {
+        rug->SetActive(false);
+        rug->SetActive(true);
+        seen.insert(renderer->SharedMaterial()->Float("_Lighter"));
+    }
+    EXPECT_EQ(seen, (std::set<float>{1, 2}));
 }
 
 } // namespace
