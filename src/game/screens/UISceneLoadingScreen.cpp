@@ -450,6 +450,11 @@ void UISceneLoadingScreen::HideTooltips()
 
 void UISceneLoadingScreen::OnClickFacebookLogin()
 {
+    // The login's waiting cover, and its word that the network is missing, belong to the town behind this screen.
+    const auto windows = UIMainController::Instance();
+    for (const char* name : {UIConstants::WINDOW_FACEBOOK_BACKGROUND, UIConstants::POPUP_LOST_CONNECTION})
+        if (const auto window = windows->GetWindow<UIBaseWindow>(name))
+            RaiseAbove(window);
     FacebookActions::OnFbLoginCallback.Add(this, &UISceneLoadingScreen::FbLoginButtonCallBack);
     FacebookActions::LoginToFbWithInternetChecking(FbLoginRewardedType::None, FacebookReferrer);
 }
