@@ -8,6 +8,7 @@
 #include "game/settings/GeneralSettings.h"
 #include "town/buildings/Building.h"
 #include "town/buildings/BuildingInteract.h"
+#include "town/buildings/LocationController.h"
 #include "town/buildings/icons/UIBuildingIconsContainer.h"
 #include "town/buildings/skins/BuildingSkinChildItems.h"
 #include "town/buildings/skins/BuildingSkinComponent.h"
@@ -36,6 +37,13 @@ void BuildingSmartGameObject::Describe(TypeBuilder<BuildingSmartGameObject>& typ
 void BuildingSmartCustomizableGameObject::Describe(TypeBuilder<BuildingSmartCustomizableGameObject>& type)
 {
     ENGINE_FIELDS(type, lastSkinName);
+}
+
+void BuildingGameObject::OnStart()
+{
+    if (GameController::HasInstance())
+        if (const auto& locations = GameController::Instance()->Locations())
+            locations->LinkLateObject(Ref<BuildingGameObject>(this));
 }
 
 void BuildingGameObject::SetParent(const std::shared_ptr<Building>& building)

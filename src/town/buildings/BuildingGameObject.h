@@ -18,6 +18,9 @@ class BuildingGameObject : public Component {
 public:
     static void Describe(TypeBuilder<BuildingGameObject>& type);
 
+    /// Joins its building when the location linked its buildings before this object was there.
+    void OnStart() override;
+
     /// Shows that look at once.
     virtual void ForceUpdateSkin(const std::string& skinName, BuildingTransitionType transitionType);
     /// Changes to that look with the transition's animations.

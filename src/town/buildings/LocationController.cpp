@@ -113,6 +113,15 @@ void LocationController::LinkBuildings()
     _isLinked = true;
 }
 
+void LocationController::LinkLateObject(const Ref<BuildingGameObject>& object)
+{
+    if (!_isLinked || !object)
+        return;
+    const auto building = GetBuildingByName(object->buildingName);
+    if (building && !building->Object())
+        building->SetGameObject(object);
+}
+
 void LocationController::LoadLocationAssets()
 {
     if (_inited) {

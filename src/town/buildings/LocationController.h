@@ -4,6 +4,7 @@
 #include "engine/data/OrderedMap.h"
 
 class Building;
+class BuildingGameObject;
 class LocationBundlesController;
 
 namespace BuildingSettingsSpace {
@@ -44,6 +45,9 @@ public:
     /// Once for each controller: gives every active building object of the loaded scenes to the building of its name,
     /// which shows its current look on it. Objects of names that are not configured are ignored.
     void LinkBuildings();
+    /// A building object that comes into the scenes after the link, as the town does when the link came first, is
+    /// given to its building if that has none.
+    void LinkLateObject(const Ref<BuildingGameObject>& object);
 
     /// Loads the art of the story's location, once; a later call only hides the loading screen. The cutscenes wait
     /// until the art is in, and then the buildings are linked.
