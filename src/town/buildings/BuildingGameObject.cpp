@@ -187,8 +187,15 @@ void BuildingSmartGameObject::UpdateSkin(const std::string& skinName, BuildingTr
 
 void BuildingSmartCustomizableGameObject::UpdateSkin(const std::string& skinName, BuildingTransitionType transitionType)
 {
-    if (transitionType != BuildingTransitionType::FreeCustomization && skinName == lastSkinName)
+    if (transitionType != BuildingTransitionType::FreeCustomization && skinName == lastSkinName) {
+        // The look stays as it is; what shows the state follows it, or a building whose timer ran out on the look it
+        // had would never show that it waits for the player.
+        for (const Ref<BuildingSkinComponent>& skin : buildingSkinComponents)
+            if (skin && skin->Name() == skinName)
+                ShowStateVariant(*skin->Owner());
+        UpdateIconIfShown();
         return;
+    }
     // Parts still moving from the last change reach their end first.
     for (const Ref<SceneObject>& holder : goTransitions) {
         if (!holder)
