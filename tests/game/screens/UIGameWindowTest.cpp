@@ -144,12 +144,19 @@ TEST_F(UIGameWindowTest, TheWheelButtonOpensTheWheelAndBringsTheHudBack)
     EXPECT_TRUE(IsShown("PlayArea") && IsShown("TabBar"));
 }
 
-TEST_F(UIGameWindowTest, BuildingWindowsThatAreStillToComeAnswerAtOnce)
+TEST_F(UIGameWindowTest, BuildingWindowsHideTheBottomOfTheScreenUntilTheyAnswer)
 {
     int answers = 0;
     const PopupCallback count = [&answers](const PopupCallbackParameters&) { ++answers; };
     screen->OpenCustomizeBuildingWindow(nullptr, count, false);
+    Play("wait 1");
+    EXPECT_FALSE(IsShown("PlayArea") || IsShown("TabBar"));
+    Play("back\nwait 1");
+    EXPECT_TRUE(IsShown("PlayArea") && IsShown("TabBar"));
     screen->OpenCustomizeShopBuildingWindow(nullptr, count, true);
+    Play("wait 1");
+    EXPECT_FALSE(IsShown("PlayArea") || IsShown("TabBar"));
+    Play("back\nwait 1");
     EXPECT_EQ(answers, 2);
     EXPECT_TRUE(IsShown("PlayArea") && IsShown("TabBar"));
 }
