@@ -24,6 +24,10 @@ protected:
             {"buildingKey": "Fountain", "state": "Built"},
             {"buildingKey": "Nowhere", "state": "Default", "icon": "town/map/clouds#brush"}]})");
         ResourceManager::ClearCache();
+        // The town's own buildings go, so that each test places the object it needs.
+        for (const Ref<BuildingGameObject>& building : SceneObject::FindAll<BuildingGameObject>())
+            Destroy(building->Owner());
+        RunFrames();
         const auto canvas = screen->Owner()->Find("Hud");
         list = Build(R"({"extends": "ui/kit#Fill", "UILocationCloudManager": {"cloudTemplate": "./Cloud"}, "children": {
             "Cloud": {"active": false, "anchor": "BottomLeft", "pivot": "Bottom", "size": [150, 140],
