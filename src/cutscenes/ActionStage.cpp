@@ -5,13 +5,89 @@
 
 #include <algorithm>
 
+bool ActionStage::Start()
+{
+    if (ActionQueue.empty())
+        return false;
+    IsRunning = true;
+    IsFinished = false;
+    return true;
+}
+
+void ActionStage::Update()
+{
+    if (!IsRunning)
+        return;
+    if (ActionQueue.empty()) {
+        Stop();
+        return;
+    }
+    Advance(UpdateRunning());
+}
+
+bool ActionStage::UpdateRunning()
+{
+    bool blocked = false;
+    // An action may add to the list while it runs, so go by index.
+    for (size_t i = 0; i < ActionQueue.size(); ++i) {
+        const std::shared_ptr<ActionBase> action = ActionQueue[i];
+        if (!action->isRunning())
+            continue;
+        action->Update();
+        blocked = blocked || action->IsRunning();
+    }
+    return blocked;
+}
+
+void ActionStage::Advance(bool blocked)
+{
+    for (size_t i = 0; i < ActionQueue.size(); ++i) {
+        const std::shared_ptr<ActionBase> action = ActionQueue[i];
+        if (action->IsCompleted()) {
+            ActionQueue.erase(ActionQueue.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+        // A running action is passed over, and so is a waiting one behind a blocking action.
+        if (action->CurrentState != ActionBase::State::Waiting || blocked)
+            continue;
+        action->Start();
+        // A detached action lets the next one start in the same frame.
+        if (ActionQueue.empty() || !action->DoNotWaitForFinish)
+            return;
+    }
+}
+
+bool ActionStage::Stop()
+{
+    // Finishing may change the list; work on a copy.
+    const auto actions = ActionQueue;
+    for (const auto& action : actions)
+        if (action->isRunning())
+            action->Finish();
+    ActionQueue.clear();
+    IsRunning = false;
+    IsFinished = true;
+    return true;
+}
+
+void ActionStage::ForceFinish()
+{
+    const auto actions = ActionQueue;
+    for (const auto& action : actions) {
+        if (action->IsRunning())
+            action->Finish();
+        else
+            action->ForceFinish();
+    }
+    ActionQueue.clear();
+}
+
 bool ActionStage::UpdateConditions()
 {
-    Weight = std::min(BaseWeight, MaxWeight);
-    if (BaseWeight <= 0) {
-        Weight = 0;
+    if (BaseWeight <= 0)
         return false;
-    }
+    BaseWeight = std::min(BaseWeight, MaxWeight);
+    Weight = BaseWeight;
     for (const auto& condition : Conditions) {
         condition->Update();
         if (!condition->GetState()) {
@@ -22,76 +98,39 @@ bool ActionStage::UpdateConditions()
     return true;
 }
 
-void ActionStage::Start()
-{
-    if (ActionQueue.empty())
-        return;
-    IsRunning = true;
-    IsFinished = false;
-    StartCurrent();
-}
-
-void ActionStage::StartCurrent()
-{
-    if (!ActionQueue.empty() && ActionQueue.front()->GetState() == ActionBase::State::Waiting)
-        ActionQueue.front()->Start();
-}
-
-void ActionStage::Update()
-{
-    if (!IsRunning)
-        return;
-    StartCurrent();
-    if (!ActionQueue.empty())
-        ActionQueue.front()->Update();
-    // A finished action gives way to the next, which starts at once.
-    while (!ActionQueue.empty() && ActionQueue.front()->IsFinished()) {
-        ActionQueue.erase(ActionQueue.begin());
-        StartCurrent();
-    }
-    if (ActionQueue.empty()) {
-        IsRunning = false;
-        IsFinished = true;
-    }
-}
-
-void ActionStage::Stop()
+void ActionStage::Reset()
 {
     for (const auto& action : ActionQueue)
-        if (action->IsRunning())
-            action->Stop();
-    ActionQueue.clear();
-    IsRunning = false;
-    IsFinished = true;
+        action->CurrentState = ActionBase::State::Waiting;
 }
 
-void ActionStage::ForceFinish()
+std::shared_ptr<ActionStage> ActionStage::Duplicate()
 {
-    for (const auto& action : ActionQueue)
-        if (!action->IsFinished())
-            action->ForceFinish();
-    ActionQueue.clear();
-    IsRunning = false;
-    IsFinished = true;
-}
-
-std::shared_ptr<ActionStage> ActionStage::Duplicate() const
-{
+    Reset();
     auto copy = std::make_shared<ActionStage>();
+    copy->ActionQueue = ActionQueue;
+    copy->ParentQuest = ParentQuest;
+    copy->IsRunning = IsRunning;
+    copy->IsFinished = IsFinished;
     copy->Name = Name;
     copy->Owner = Owner;
     copy->ActionOwner = ActionOwner;
-    copy->Weight = Weight;
-    copy->BaseWeight = BaseWeight;
-    for (const auto& action : ActionQueue)
-        action->ResetState();
-    copy->ActionQueue = ActionQueue;
     return copy;
 }
 
-std::shared_ptr<ActionStage> ActionStage::DuplicateWithConditions() const
+std::shared_ptr<ActionStage> ActionStage::DuplicateWithConditions()
 {
     auto copy = Duplicate();
     copy->Conditions = Conditions;
+    copy->BaseWeight = BaseWeight;
+    copy->Weight = Weight;
     return copy;
+}
+
+void ActionStage::Add(std::shared_ptr<ActionBase> action)
+{
+    if (!action)
+        return;
+    action->SetParentStage(shared_from_this());
+    ActionQueue.push_back(std::move(action));
 }

@@ -2,11 +2,12 @@
 
 #include <string>
 
-/// Whoever performs a stage: it may put its own name where the stage's actions name a character.
+/// Whoever runs a stage: the cutscene runner, or a town character's idle behaviour. Actions and conditions that name
+/// no character ask it for one, so that an idle stage can say "this character" by leaving the name empty.
 class IActionOwner {
 public:
     virtual ~IActionOwner() = default;
 
-    /// False when it has no name to give.
-    virtual bool TryRenameCharacterName(std::string& name) = 0;
+    /// Puts the owner's own character name into `characterName` and returns true, or returns false and leaves it.
+    virtual bool TryRenameCharacterName(std::string& characterName) = 0;
 };

@@ -3,6 +3,7 @@
 #include "content/AssetBundlesLoader.h"
 #include "content/localization/Language.h"
 #include "core/audio/AudioManager.h"
+#include "cutscenes/ActionManager.h"
 #include "game/GameController.h"
 #include "game/SceneLoader.h"
 #include "server/legacy/Server.h"
@@ -34,6 +35,7 @@ void CreateStartUpManagers()
 
 void CreateGameController()
 {
+    CreateFrom<ActionManager>("cutscenes/ActionManager");
     CreateFrom<GameController>("game/GameController");
     if (!GameController::Instance()->GameStarted())
         GameController::Instance()->Reset();

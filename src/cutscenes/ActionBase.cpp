@@ -1,0 +1,44 @@
+#include "cutscenes/ActionBase.h"
+
+#include "content/ResourceManager.h"
+#include "cutscenes/ActionStage.h"
+#include "cutscenes/IActionOwner.h"
+#include "engine/reflect/TypeInfo.h"
+#include "game/settings/GeneralSettings.h"
+
+void ActionBase::Start()
+{
+    CurrentState = DoNotWaitForFinish ? State::RunningDetached : State::Running;
+}
+
+void ActionBase::Finish()
+{
+    CurrentState = State::Completed;
+}
+
+void ActionBase::ForceFinish()
+{
+    CurrentState = State::Completed;
+    if (const auto settings = ResourceManager::GetGeneralSettings(); settings && settings->DebugMode())
+        engine::Log("Action {} finished forcefully", engine::TypeInfo::NameOf(typeid(*this)));
+}
+
+void ActionBase::Create(std::shared_ptr<Quest> /*parent*/, const std::shared_ptr<ActionStage>& stage)
+{
+    ParentStage = stage;
+    DoNotWaitForFinish = false;
+}
+
+std::shared_ptr<Quest> ActionBase::ParentQuest() const
+{
+    const auto stage = Stage();
+    return stage ? stage->ParentQuest : nullptr;
+}
+
+void ActionBase::FillCharacterName(std::string& characterName) const
+{
+    if (!characterName.empty())
+        return;
+    if (const auto stage = Stage(); stage && stage->ActionOwner)
+        stage->ActionOwner->TryRenameCharacterName(characterName);
+}

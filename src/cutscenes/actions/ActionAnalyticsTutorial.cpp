@@ -1,0 +1,36 @@
+#include "cutscenes/actions/ActionAnalyticsTutorial.h"
+
+#include "analytics/AnalyticsController.h"
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(AnalyticsTutorialStepNode, ActionNode);
+
+void AnalyticsTutorialStepNode::Describe(engine::TypeBuilder<AnalyticsTutorialStepNode>& type)
+{
+    ENGINE_FIELDS(type, TutorialStepID);
+}
+
+std::shared_ptr<ActionBase> AnalyticsTutorialStepNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = Make<ActionAnalyticsTutorial>(false);
+    action->TutorialStepID = TutorialStepID;
+    return action;
+}
+
+void ActionAnalyticsTutorial::Start()
+{
+    ActionBase::Start();
+    SendAnalytics();
+    Finish();
+}
+
+void ActionAnalyticsTutorial::ForceFinish()
+{
+    ActionBase::ForceFinish();
+    SendAnalytics();
+}
+
+void ActionAnalyticsTutorial::SendAnalytics()
+{
+    AnalyticsController::TutorialStep(TutorialStepID);
+}

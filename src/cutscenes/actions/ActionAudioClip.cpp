@@ -1,0 +1,27 @@
+#include "cutscenes/actions/ActionAudioClip.h"
+
+#include "core/audio/AudioManager.h"
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(AudioClipNode, ActionNode);
+
+void AudioClipNode::Describe(engine::TypeBuilder<AudioClipNode>& type)
+{
+    ENGINE_FIELDS(type, containerName, clipName);
+}
+
+std::shared_ptr<ActionBase> AudioClipNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = Make<ActionAudioClip>(false);
+    action->containerName = containerName;
+    action->clipName = clipName;
+    return action;
+}
+
+void ActionAudioClip::Start()
+{
+    ActionBase::Start();
+    if (const auto audio = AudioManager::Instance())
+        audio->PlaySceneSound(containerName, clipName);
+    Finish();
+}

@@ -1,0 +1,55 @@
+#include "cutscenes/actions/ActionPause.h"
+
+#include "cutscenes/UICharacterDialogueWindow.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/Time.h"
+#include "ui/windows/UIConstants.h"
+#include "ui/windows/UIMainController.h"
+
+ENGINE_TYPE(PauseNode, ActionNode);
+
+void PauseNode::Describe(engine::TypeBuilder<PauseNode>& type)
+{
+    ENGINE_FIELDS(type, Duration, WaitForAnyKey);
+}
+
+std::shared_ptr<ActionBase> PauseNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = Make<ActionPause>();
+    action->Duration = Duration;
+    action->WaitForAnyKey = WaitForAnyKey;
+    return action;
+}
+
+void ActionPause::Start()
+{
+    ActionBase::Start();
+    if (!WaitForAnyKey) {
+        _endTime = engine::Time::Now() + Duration;
+        return;
+    }
+    // The window's callback holds the action only weakly: a skipped cutscene may have let it go.
+    const auto dialogue =
+        UIMainController::Instance()->GetWindow<UICharacterDialogueWindow>(UIConstants::WINDOW_CHARACTER_DIALOGUE);
+    if (!dialogue) {
+        engine::LogWarning("ActionPause: no dialogue window to wait for a tap on");
+        Finish();
+        return;
+    }
+    std::weak_ptr<ActionPause> self = std::static_pointer_cast<ActionPause>(shared_from_this());
+    dialogue->ShowAcceptButton([self] {
+        if (const auto action = self.lock())
+            action->OnAcceptButtonClick();
+    });
+}
+
+void ActionPause::Update()
+{
+    if (!WaitForAnyKey && _endTime < engine::Time::Now())
+        Finish();
+}
+
+void ActionPause::OnAcceptButtonClick()
+{
+    Finish();
+}
