@@ -274,8 +274,8 @@ void ActionManager::ShowFirstOpenDebrisDialog()
 
 bool ActionManager::TryGetDialogWithDezoConfig()
 {
-    const auto asset =
-        std::dynamic_pointer_cast<QuestObject>(AssetBundlesLoader::GetActionAsset(ACTION_SCRIPTABLE_PATH, DIALOG_WITH_DEZO));
+    const auto asset = std::dynamic_pointer_cast<QuestObject>(
+        AssetBundlesLoader::GetActionAsset(ACTION_SCRIPTABLE_PATH, DIALOG_WITH_DEZO));
     if (!asset)
         return false;
     Runner()->ShowDialogWithDezoLevel3 = asset;

@@ -49,7 +49,8 @@ void ActionAddActionStage::AddActionStage()
 std::shared_ptr<ActionStage> ActionAddActionStage::ReadActionStageFromAsset(const std::string& idleObjectName,
                                                                             const std::string& stageName)
 {
-    const Asset<IStagesContainer> container = AssetBundlesLoader::GetActionAsset(ACTION_SCRIPTABLE_PATH, idleObjectName);
+    const Asset<IStagesContainer> container =
+        AssetBundlesLoader::GetActionAsset(ACTION_SCRIPTABLE_PATH, idleObjectName);
     if (!container)
         return nullptr;
     try {

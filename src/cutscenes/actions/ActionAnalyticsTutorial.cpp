@@ -10,7 +10,8 @@ void AnalyticsTutorialStepNode::Describe(engine::TypeBuilder<AnalyticsTutorialSt
     ENGINE_FIELDS(type, TutorialStepID);
 }
 
-std::shared_ptr<ActionBase> AnalyticsTutorialStepNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+std::shared_ptr<ActionBase>
+AnalyticsTutorialStepNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
 {
     const auto action = Make<ActionAnalyticsTutorial>(false);
     action->TutorialStepID = TutorialStepID;

@@ -12,8 +12,8 @@ void PauseWhileCharactersMoveNode::Describe(engine::TypeBuilder<PauseWhileCharac
     ENGINE_FIELDS(type, CharactersNames);
 }
 
-std::shared_ptr<ActionBase> PauseWhileCharactersMoveNode::GetAction(
-    const std::shared_ptr<ActionStage>& /*parentStage*/) const
+std::shared_ptr<ActionBase>
+PauseWhileCharactersMoveNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
 {
     const auto action = Make<ActionPauseWhileCharactersMove>();
     action->CharactersNames = CharactersNames;

@@ -31,7 +31,7 @@ public:
     void Update() override
     {
         if (--left <= 0)
-            state = State::Finished;
+            Finish();
     }
 
     int frames;
@@ -61,6 +61,15 @@ public:
             stage->ActionQueue.push_back(std::make_shared<FramesAction>(scene.frames));
             stages.push_back(stage);
         }
+    }
+    std::shared_ptr<ActionStage> GetStageByName(const std::string& stageName) const override
+    {
+        std::vector<std::shared_ptr<ActionStage>> stages;
+        GetActionStages(stages);
+        for (const auto& stage : stages)
+            if (stage->Name == stageName)
+                return stage;
+        throw std::out_of_range(stageName);
     }
 
     std::vector<Scene> scenes;
@@ -167,7 +176,8 @@ TEST_F(MainCharacterAITest, ItPlaysOneStageToItsEndAndDrawsAgain)
     ASSERT_EQ(Current(ai), "Nap");
     const auto first = ai->GetCurrentAction();
     EXPECT_TRUE(first->IsRunning);
-    RunFrames(3);
+    // The action starts a frame after its stage, and leaves the stage in a frame of its own.
+    RunFrames(5);
     EXPECT_TRUE(first->IsFinished);
     RunFrames();
     EXPECT_TRUE(ai->ActionQueue.empty()) << "the finished stage leaves the queue";
@@ -211,7 +221,7 @@ TEST_F(MainCharacterAITest, ATapPlaysOneTapSceneFirstAndIsIgnoredWhileOneRuns)
     EXPECT_EQ(ai->ActionQueue.size(), 2u);
     EXPECT_THAT(Loaded(ai), ElementsAre("Nap")) << "the idle set is back in place";
 
-    RunFrames(7);
+    RunFrames(9);
     EXPECT_TRUE(hiss->IsFinished);
     EXPECT_FALSE(ai->currentClickStage);
     EXPECT_EQ(ai->GetCurrentAction(), nap);
@@ -265,8 +275,8 @@ TEST_F(MainCharacterAITest, PausingEndsTheQueuedStagesAndDropsTheSet)
     const auto action = std::static_pointer_cast<FramesAction>(nap->ActionQueue.front());
 
     ai->Pause(true);
-    EXPECT_TRUE(nap->IsFinished);
-    EXPECT_TRUE(action->IsFinished());
+    EXPECT_TRUE(nap->ActionQueue.empty());
+    EXPECT_TRUE(action->IsCompleted());
     EXPECT_TRUE(ai->ActionQueue.empty());
     EXPECT_TRUE(ai->AvailableActions.empty());
     RunFrames(3);

@@ -1,0 +1,146 @@
+#include "cutscenes/ActionManager.h"
+#include "cutscenes/ActionStage.h"
+#include "cutscenes/actions/ActionAddActionStage.h"
+#include "cutscenes/actions/ActionPause.h"
+#include "cutscenes/actions/ActionPauseWhileCharactersMove.h"
+#include "cutscenes/actions/ActionStop.h"
+#include "support/PlayerTest.h"
+#include "town/characters/BaseCharacter.h"
+#include "town/characters/MainCharacterAI.h"
+#include "town/characters/MovementController.h"
+
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+
+class FlowActionsTest : public PlayerTest {
+protected:
+    /// A registered town character with a walker and an idle behaviour that is not running.
+    Ref<BaseCharacter> MakeCharacter(const std::string& name)
+    {
+        const Ref<SceneObject> object =
+            Build(R"({"MovementController": {}, "MainCharacterAI": {"IgnoreChapter": true}})");
+        object->SetName(name);
+        const Ref<BaseCharacter> character = object->AddComponent<CharacterSystem::CatPerson>();
+        character->characterName = name;
+        character->CharacterAI->characterName = name;
+        Game().AddCharacter(character);
+        return character;
+    }
+
+    /// A stage of one action, played by `owner`.
+    template <class A>
+    std::shared_ptr<A> InStage(std::shared_ptr<A> action, IActionOwner* owner)
+    {
+        auto stage = std::make_shared<ActionStage>();
+        stage->ActionOwner = owner;
+        stage->Add(action);
+        stages.push_back(stage);
+        return action;
+    }
+
+    std::vector<std::shared_ptr<ActionStage>> stages;
+};
+
+} // namespace
+
+TEST_F(FlowActionsTest, APauseEndsInTheFirstUpdateAfterItsTimeHasPassed)
+{
+    ActionPause instant;
+    instant.Start();
+    instant.Update();
+    EXPECT_TRUE(instant.IsRunning()) << "the clock has not moved yet";
+    RunFrames();
+    instant.Update();
+    EXPECT_TRUE(instant.IsCompleted());
+
+    ActionPause half;
+    half.Duration = 0.5f;
+    half.Start();
+    RunFrames(29);
+    half.Update();
+    EXPECT_TRUE(half.IsRunning());
+    RunFrames(2);
+    half.Update();
+    EXPECT_TRUE(half.IsCompleted());
+
+    ActionPause tap;
+    tap.WaitForAnyKey = true;
+    tap.CurrentState = ActionBase::State::Running;
+    RunSeconds(1);
+    tap.Update();
+    EXPECT_TRUE(tap.IsRunning()) << "a pause for a tap does not end by time";
+    tap.OnAcceptButtonClick();
+    EXPECT_TRUE(tap.IsCompleted());
+}
+
+TEST_F(FlowActionsTest, WaitingForCharactersEndsWhenAllThatAreInTheTownStandStill)
+{
+    const Ref<BaseCharacter> fox = MakeCharacter("Fox");
+    const Ref<BaseCharacter> owl = MakeCharacter("Owl");
+    ActionPauseWhileCharactersMove wait;
+    wait.CharactersNames = {"Fox", "Nobody", "Owl"};
+    wait.Start();
+    fox->MovementController->IsMoving = true;
+    owl->MovementController->IsMoving = true;
+    wait.Update();
+    fox->MovementController->IsMoving = false;
+    wait.Update();
+    EXPECT_TRUE(wait.IsRunning()) << "the owl still walks";
+    owl->MovementController->IsMoving = false;
+    wait.Update();
+    EXPECT_TRUE(wait.IsCompleted()) << "a name that is not in the town is not waited for";
+
+    ActionPauseWhileCharactersMove nobody;
+    nobody.Start();
+    nobody.Update();
+    EXPECT_TRUE(nobody.IsCompleted());
+}
+
+TEST_F(FlowActionsTest, StopHaltsTheCharacterOfAnIdleStageAndTurnsIt)
+{
+    const Ref<BaseCharacter> fox = MakeCharacter("Fox");
+    fox->MovementController->IsMoving = true;
+    const auto stop = InStage(std::make_shared<ActionStop>(), fox->CharacterAI.Get());
+    stop->DirectionToLookAfter = 2;
+    stop->immediate = true;
+    stop->Start();
+    EXPECT_TRUE(stop->IsCompleted());
+    EXPECT_FALSE(fox->MovementController->IsMoving);
+    const float yaw = std::fmod(fox->GetRotation().y + 360.f, 360.f);
+    EXPECT_NEAR(yaw, MovementController::GetAngleFromDirection(2), 0.5f);
+
+    const Ref<BaseCharacter> owl = MakeCharacter("Owl");
+    owl->MovementController->IsMoving = true;
+    const auto inCutscene = InStage(std::make_shared<ActionStop>(), ActionManager::CreateInstance(true).Get());
+    inCutscene->Start();
+    EXPECT_TRUE(inCutscene->IsCompleted()) << "the runner names no character";
+    EXPECT_TRUE(owl->MovementController->IsMoving);
+}
+
+TEST_F(FlowActionsTest, AddingAStageHandsItToTheCharacterOfTheIdleStage)
+{
+    AddAsset("SettingsBundles/ActionsScriptableObjects/Visit.asset",
+             R"({"type": "QuestObject", "stage": [{"type": "ActionStageNode", "stageName": "knock",
+                 "action": [{"type": "PauseNode", "Duration": 5}]}]})");
+    const Ref<BaseCharacter> fox = MakeCharacter("Fox");
+    const auto add = InStage(std::make_shared<ActionAddActionStage>(), fox->CharacterAI.Get());
+    add->idleObject = "Visit";
+    add->stage = "knock";
+    add->Start();
+    EXPECT_TRUE(add->IsCompleted());
+    ASSERT_EQ(fox->CharacterAI->ActionQueue.size(), 1u);
+    const auto knock = fox->CharacterAI->ActionQueue.front();
+    EXPECT_EQ(knock->Name, "knock");
+    EXPECT_EQ(knock->ActionOwner, fox->CharacterAI.Get());
+
+    const auto fromCutscene =
+        InStage(std::make_shared<ActionAddActionStage>(), ActionManager::CreateInstance(true).Get());
+    fromCutscene->idleObject = "Visit";
+    fromCutscene->stage = "knock";
+    fromCutscene->Start();
+    EXPECT_TRUE(fromCutscene->IsCompleted());
+    EXPECT_EQ(fox->CharacterAI->ActionQueue.size(), 1u) << "the runner names no character";
+}

@@ -1,0 +1,195 @@
+#include "content/AssetBundlesLoader.h"
+#include "cutscenes/ActionConditionBase.h"
+#include "cutscenes/ActionIdleNode.h"
+#include "cutscenes/ActionStage.h"
+#include "cutscenes/ConditionNode.h"
+#include "cutscenes/IdleObject.h"
+#include "cutscenes/QuestObject.h"
+#include "cutscenes/actions/ActionAddActionStage.h"
+#include "cutscenes/actions/ActionAnalyticsTutorial.h"
+#include "cutscenes/actions/ActionAudioClip.h"
+#include "cutscenes/actions/ActionPause.h"
+#include "cutscenes/actions/ActionPauseWhileCharactersMove.h"
+#include "cutscenes/actions/ActionStop.h"
+#include "engine/reflect/Describe.h"
+#include "support/EngineTest.h"
+
+#include <stdexcept>
+
+using testing::ElementsAre;
+
+namespace {
+
+/// A stored condition that always holds.
+class AlwaysNode : public ConditionNode {
+public:
+    std::shared_ptr<ActionConditionBase> GetCondition() const override
+    {
+        return std::make_shared<ActionConditionBase>();
+    }
+};
+
+ENGINE_TYPE(AlwaysNode, ConditionNode);
+
+class NodeAssetsTest : public EngineTest {
+protected:
+    static std::shared_ptr<IStagesContainer> Container(const std::string& name, const std::string& json)
+    {
+        AddAsset("SettingsBundles/ActionsScriptableObjects/" + name + ".asset", json);
+        return AssetBundlesLoader::GetActionAsset("ActionsScriptableObjects", name);
+    }
+
+    /// The durations of a stage's pauses.
+    static std::vector<float> Pauses(const ActionStage& stage)
+    {
+        std::vector<float> seconds;
+        for (const auto& action : stage.ActionQueue)
+            seconds.push_back(std::dynamic_pointer_cast<ActionPause>(action)->Duration);
+        return seconds;
+    }
+};
+
+} // namespace
+
+TEST_F(NodeAssetsTest, ACutsceneYieldsItsEnabledStagesAndTheActionsThatItsNodesMake)
+{
+    const auto cutscene = Container("Meeting", R"({"type": "QuestObject", "stage": [
+        {"type": "ActionStageNode", "stageName": "hello", "action": [
+            {"type": "PauseNode", "Duration": 1, "DoNotWaitForFinish": true}, {"type": "ActionNode"},
+            {"type": "PauseNode", "Duration": 2}]},
+        {"type": "ActionStageNode", "stageName": "hidden", "enable": false, "action": [
+            {"type": "PauseNode", "Duration": 3}]},
+        {"type": "ActionStageNode", "action": [{"type": "PauseNode", "Duration": 4}]}]})");
+    ASSERT_TRUE(std::dynamic_pointer_cast<QuestObject>(cutscene));
+    std::vector<std::shared_ptr<ActionStage>> stages;
+    cutscene->GetActionStages(stages);
+    ASSERT_EQ(stages.size(), 2u);
+    EXPECT_THAT(Pauses(*stages[0]), ElementsAre(1, 2)) << "a node that makes no action is left out";
+    EXPECT_THAT(Pauses(*stages[1]), ElementsAre(4));
+    EXPECT_EQ(stages[0]->Name, "") << "a whole cutscene's stages are unnamed";
+    EXPECT_TRUE(stages[0]->ActionQueue[0]->DoNotWaitForFinish);
+    EXPECT_FALSE(stages[0]->ActionQueue[1]->DoNotWaitForFinish);
+    EXPECT_EQ(stages[0]->ActionQueue[0]->Stage(), stages[0]);
+
+    const auto hidden = cutscene->GetStageByName("hidden");
+    EXPECT_EQ(hidden->Name, "hidden") << "a disabled stage can be asked for by name";
+    EXPECT_THAT(Pauses(*hidden), ElementsAre(3));
+    EXPECT_EQ(cutscene->GetStageByName("stage")->Name, "stage") << "the default stage name";
+    EXPECT_THROW(cutscene->GetStageByName("missing"), std::out_of_range);
+
+    std::vector<std::shared_ptr<ActionStage>> again;
+    cutscene->GetActionStages(again);
+    EXPECT_NE(again[0]->ActionQueue[0], stages[0]->ActionQueue[0]) << "every read makes new actions";
+}
+
+TEST_F(NodeAssetsTest, AnIdleBehaviourYieldsEveryStageWithItsWeightConditionsAndName)
+{
+    const auto idle = Container("CatIdle", R"({"type": "IdleObject", "stage": [
+        {"type": "ActionIdleNode", "stageName": "nap", "weight": 12,
+         "condition": [{"type": "AlwaysNode"}, {"type": "ConditionNode"}], "action": [{"type": "PauseNode"}]},
+        {"type": "ActionIdleNode", "stageName": "nap", "weight": 3},
+        {"type": "ActionIdleNode"}]})");
+    ASSERT_TRUE(std::dynamic_pointer_cast<IdleObject>(idle));
+    std::vector<std::shared_ptr<ActionStage>> stages;
+    idle->GetActionStages(stages);
+    ASSERT_EQ(stages.size(), 3u);
+    EXPECT_EQ(stages[0]->Weight, 12);
+    EXPECT_EQ(stages[0]->BaseWeight, 0) << "left to the user of the stage";
+    ASSERT_EQ(stages[0]->Conditions.size(), 1u) << "a node that makes no condition is left out";
+    EXPECT_EQ(stages[0]->Conditions[0]->Stage(), stages[0]);
+    EXPECT_EQ(stages[0]->ActionQueue.size(), 1u);
+    EXPECT_EQ(stages[2]->Name, "idle");
+
+    const auto first = idle->GetStageByName("nap");
+    EXPECT_EQ(first->Weight, 12) << "the first of a name";
+    EXPECT_THROW(idle->GetStageByName("run"), std::out_of_range);
+}
+
+TEST_F(NodeAssetsTest, AStageForACharacterHasAtLeastWeightOne)
+{
+    Container("Visit", R"({"type": "QuestObject", "stage": [{"type": "ActionStageNode", "stageName": "knock",
+        "action": [{"type": "PauseNode"}]}]})");
+    Container("Garden", R"({"type": "IdleObject", "stage": [{"type": "ActionIdleNode", "stageName": "dig",
+        "weight": 12}]})");
+    ActionAddActionStage action;
+    const auto knock = action.ReadActionStageFromAsset("Visit", "knock");
+    ASSERT_TRUE(knock);
+    EXPECT_EQ(knock->BaseWeight, 1);
+    EXPECT_EQ(knock->Owner, ActionStage::StageType::Character);
+    const auto dig = action.ReadActionStageFromAsset("Garden", "dig");
+    ASSERT_TRUE(dig);
+    EXPECT_EQ(dig->BaseWeight, 12);
+    dig->UpdateConditions();
+    EXPECT_EQ(dig->Weight, 10) << "capped when the character tests it";
+    EXPECT_FALSE(action.ReadActionStageFromAsset("Garden", "sleep"));
+    EXPECT_FALSE(action.ReadActionStageFromAsset("Nowhere", "dig"));
+}
+
+TEST(NodeKindsTest, EachNodeNamesItsKindAndPassesOnTheWaitFlagOrNot)
+{
+    struct Case {
+        std::shared_ptr<ActionNode> node;
+        std::string kind;
+        bool passesWaitFlag;
+    };
+    const Case cases[] = {
+        {std::make_shared<PauseNode>(), "pause", true},
+        {std::make_shared<StopNode>(), "goto", true},
+        {std::make_shared<PauseWhileCharactersMoveNode>(), "pausewhilecharactersmove", true},
+        {std::make_shared<AddActionStageNode>(), "addactionstage", false},
+        {std::make_shared<AudioClipNode>(), "audioclip", false},
+        {std::make_shared<AnalyticsTutorialStepNode>(), "BaseType", false},
+        {std::make_shared<ActionNode>(), "BaseType", false},
+    };
+    for (const Case& c : cases) {
+        c.node->DoNotWaitForFinish = true;
+        c.node->SetType("other");
+        EXPECT_EQ(c.node->Type(), c.kind);
+        const auto action = c.node->GetAction(nullptr);
+        if (c.kind == "BaseType" && !action)
+            continue;
+        ASSERT_TRUE(action) << c.kind;
+        EXPECT_EQ(action->DoNotWaitForFinish, c.passesWaitFlag) << c.kind;
+        EXPECT_EQ(action->CurrentState, ActionBase::State::Waiting);
+    }
+    EXPECT_EQ(ConditionNode().Type(), "BaseType");
+}
+
+TEST(NodeKindsTest, NodesCopyTheirFieldsIntoTheirActions)
+{
+    StopNode stop;
+    stop.CharacterName = "Fox";
+    stop.DirectionToLookAfter = 3;
+    stop.Immediate = true;
+    const auto halt = std::dynamic_pointer_cast<ActionStop>(stop.GetAction(nullptr));
+    EXPECT_EQ(halt->CharacterName, "Fox");
+    EXPECT_EQ(halt->DirectionToLookAfter, 3);
+    EXPECT_TRUE(halt->immediate);
+
+    AddActionStageNode add;
+    add.characterName = "Fox";
+    add.idleObject = "Garden";
+    add.stage = "dig";
+    add.reset = true;
+    const auto hand = std::dynamic_pointer_cast<ActionAddActionStage>(add.GetAction(nullptr));
+    EXPECT_EQ(hand->characterName, "Fox");
+    EXPECT_EQ(hand->idleObject, "Garden");
+    EXPECT_EQ(hand->stage, "dig");
+    EXPECT_TRUE(hand->reset);
+
+    PauseWhileCharactersMoveNode wait;
+    wait.CharactersNames = {"Fox", "Owl"};
+    EXPECT_THAT(std::dynamic_pointer_cast<ActionPauseWhileCharactersMove>(wait.GetAction(nullptr))->CharactersNames,
+                ElementsAre("Fox", "Owl"));
+
+    AudioClipNode sound;
+    sound.containerName = "Town";
+    sound.clipName = "bell";
+    const auto clip = std::dynamic_pointer_cast<ActionAudioClip>(sound.GetAction(nullptr));
+    EXPECT_EQ(clip->containerName, "Town");
+    EXPECT_EQ(clip->clipName, "bell");
+
+    AnalyticsTutorialStepNode step;
+    step.TutorialStepID = "intro_3";
+    EXPECT_EQ(std::dynamic_pointer_cast<ActionAnalyticsTutorial>(step.GetAction(nullptr))->TutorialStepID, "intro_3");
+}
