@@ -15,6 +15,7 @@
 #include "town/characters/MovementController.h"
 #include "town/characters/RandomGameObject.h"
 #include "town/characters/waypoints/WaypointPathfinder.h"
+#include "town/map/CameraController.h"
 
 #include <set>
 
@@ -356,6 +357,20 @@ TEST_F(CharacterAnimationTest, ASecondBodyKeepsStepWithTheWalker)
     RunSeconds(1);
     EXPECT_NEAR(coat->GetComponent<Animator>()->GetFloat("forward"), animator->GetFloat("forward"), 1e-4);
     EXPECT_NEAR(animator->GetFloat("forward"), walker->GetCurrentSpeed(), 0.05);
+}
+
+TEST_F(CharacterAnimationTest, TheTownCameraFollowsACharacterThatAsksForIt)
+{
+    const auto camera = Build(R"({"position": [0, 0, -10], "Camera": {"orthographicSize": 10},
+        "CameraController": {"defaultOrthographicSize": 10, "cameraVisibleRect": [-50, -50, 100, 100]}})")
+                            ->GetComponent<CameraController>();
+    actor->SetWorldPosition({3, 4, 0});
+    RunFrames();
+    EXPECT_EQ(camera->GetPosition(), Vec2(0)) << "only when asked";
+    controller->moveCamera = true;
+    RunFrames();
+    EXPECT_NEAR(camera->GetPosition().x, 3, 1e-4);
+    EXPECT_NEAR(camera->GetPosition().y, 4, 1e-4);
 }
 
 TEST_F(EngineTest, AMaterialComesFromTheBuiltInResourcesWhileItsBundleIsAway)

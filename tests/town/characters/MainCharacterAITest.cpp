@@ -4,6 +4,8 @@
 #include "cutscenes/ActionStage.h"
 #include "cutscenes/IStagesContainer.h"
 #include "engine/data/Random.h"
+#include "engine/graphics/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
 #include "game/PersistentManagers.h"
@@ -226,6 +228,25 @@ TEST_F(MainCharacterAITest, ATapPlaysOneTapSceneFirstAndIsIgnoredWhileOneRuns)
     EXPECT_FALSE(ai->currentClickStage);
     EXPECT_EQ(ai->GetCurrentAction(), nap);
     EXPECT_TRUE(nap->IsRunning);
+}
+
+TEST_F(MainCharacterAITest, TappingTheCharacterStartsATapScene)
+{
+    AddSet("CatDefaultIdle", R"([{"name": "Nap", "frames": 100}])");
+    AddSet("CatClickActions", R"([{"name": "Hiss", "frames": 5}])");
+    Screen::SetSize(1080, 1920);
+    Build(R"({"position": [0, 0, -10], "Camera": {"orthographicSize": 10}, "ColliderRaycaster": {}})");
+    const Ref<SceneObject> cat = Build(R"({"MainCharacterAI": {"characterName": "Cat", "IgnoreChapter": true},
+        "BoxCollider": {"size": [2, 2, 2]}, "CharacterInteract": {"targetCharacter": "/"}})");
+    const Ref<MainCharacterAI> ai = cat->GetComponent<MainCharacterAI>();
+    ai->StartIdle();
+    RunSeconds(1);
+    Input::Post(PointerPressed{{540, 960}});
+    RunFrames();
+    Input::Post(PointerReleased{{540, 960}});
+    RunFrames();
+    ASSERT_TRUE(ai->currentClickStage);
+    EXPECT_EQ(ai->currentClickStage->Name, "Hiss");
 }
 
 TEST_F(MainCharacterAITest, AfterALevelOneSceneOfItsSetThenTheDefaultSet)
