@@ -2,10 +2,15 @@
 #include "game/GameController.h"
 #include "game/PersistentManagers.h"
 #include "support/EngineTest.h"
+#include "town/characters/BaseCharacter.h"
+#include "town/characters/MainCharacterAI.h"
 #include "town/characters/MovementController.h"
+#include "town/characters/waypoints/WaypointData.h"
+#include "town/characters/waypoints/WaypointPathfinder.h"
 #include "town/map/AnimationObject.h"
 #include "town/map/BirdMovementController.h"
 #include "town/map/BirdsController.h"
+#include "town/map/Passers.h"
 #include "town/map/PassersController.h"
 
 #include <numbers>
@@ -139,6 +144,127 @@ TEST_F(TownLifeTest, SpawnersWithoutCharactersToPlaceLeaveTheTownAsItIs)
     RunFrames();
     Destroy(leaving->Owner());
     RunSeconds(2);
+}
+
+/// Passers-by whose characters the registry holds, with walkers on a graph whose gate lies at (4, 1, 0).
+class PassersByTest : public EngineTest {
+protected:
+    PassersByTest()
+    {
+        CreatePersistentManagers();
+        auto gate = std::make_shared<WaypointData>();
+        gate->position = {4, 1, 0};
+        gate->nodeName = "Gate";
+        paths->Map.push_back(gate);
+    }
+
+    /// A database of kinds that are each as likely as the others.
+    static void AddWalkers(const std::string& name, float least, float most,
+                           std::initializer_list<const char*> kinds = {"Cat", "Dog", "Hen"})
+    {
+        std::string entries;
+        for (const char* kind : kinds)
+            entries += fmt::format(R"({}{{"characterName": "{}", "spawnCollection": {{"_collection": [{{"name": "Gate",
+                "weight": 1}}]}}}})",
+                                   entries.empty() ? "" : ", ", kind);
+        AddAsset("SettingsBundles/PassersData/" + name + ".asset",
+                 fmt::format(R"({{"type": "PassersDataBase", "countOnScene": {{"min": {}, "max": {}}},
+                     "delay": {{"min": 0.5, "max": 1}}, "data": {{"_collection": [{}]}}}})",
+                             least, most, entries));
+    }
+
+    /// A character of that name in the registry, waiting far from the gate.
+    Ref<BaseCharacter> Register(const std::string& name)
+    {
+        const Ref<SceneObject> object = Build(R"({"position": [-9, -9, 0], "MovementController": {},
+            "MainCharacterAI": {"IgnoreChapter": true}})");
+        object->SetName(name);
+        object->GetComponent<MovementController>()->pathfinder = paths;
+        const Ref<BaseCharacter> character = object->AddComponent<CharacterSystem::CatPerson>();
+        character->characterName = name;
+        GameController::Instance()->AddCharacter(character);
+        return character;
+    }
+
+    static int AtTheGate(const std::vector<Ref<BaseCharacter>>& characters)
+    {
+        return static_cast<int>(std::ranges::count_if(
+            characters, [](const Ref<BaseCharacter>& one) { return one && one->GetPosition() == Vec3(4, 1, 0); }));
+    }
+
+    std::shared_ptr<WaypointPathfinder> paths = std::make_shared<WaypointPathfinder>();
+};
+
+TEST_F(PassersByTest, AsManyComeAsTheLeastAllowsAndNeverMoreThanTheMost)
+{
+    struct Case {
+        float least;
+        float most;
+        int out;
+    };
+    for (const Case& count : {Case{2.7f, 4, 2}, Case{3, 2, 2}, Case{3, 4, 3}}) {
+        const std::string database = fmt::format("Walkers{}to{}", count.least, count.most);
+        AddWalkers(database, count.least, count.most);
+        const std::vector characters{Register("Cat"), Register("Dog"), Register("Hen")};
+        const auto passers = Make<PassersController>("Passers");
+        passers->dataBaseName = database;
+        RunSeconds(0.4);
+        EXPECT_EQ(passers->CurrentCount(), 0) << "each waits its while first";
+        // A kind that is out already is drawn again later, so that each comes once.
+        RunSeconds(15);
+        EXPECT_EQ(passers->CurrentCount(), count.out) << count.least << " to " << count.most;
+        EXPECT_EQ(AtTheGate(characters), count.out) << count.least << " to " << count.most;
+        for (const Ref<BaseCharacter>& character : characters)
+            if (character->GetPosition() == Vec3(4, 1, 0))
+                EXPECT_EQ(character->CharacterAI->passerData->characterName, character->characterName);
+
+        // Leaving, the controller takes its passers-by out of the town and the registry.
+        DestroyImmediately(passers->Owner());
+        RunFrames();
+        EXPECT_EQ(std::ranges::count_if(characters, [](const auto& one) { return static_cast<bool>(one); }),
+                  3 - count.out);
+        for (const char* name : {"Cat", "Dog", "Hen"})
+            GameController::Instance()->RemoveCharacterFromScene(name);
+        RunFrames();
+    }
+}
+
+TEST_F(PassersByTest, OneThatLeavesMakesRoomForTheNext)
+{
+    AddWalkers("Pair", 2, 4, {"Cat", "Dog"});
+    Register("Cat");
+    const Ref<BaseCharacter> dog = Register("Dog");
+    const auto passers = Make<PassersController>("Passers");
+    passers->dataBaseName = "Pair";
+    RunSeconds(15);
+    ASSERT_EQ(passers->CurrentCount(), 2);
+
+    GameController::Instance()->RemoveCharacterFromScene("Cat");
+    RunFrames();
+    EXPECT_EQ(passers->CurrentCount(), 1);
+    // Another cat is there before the next one is due.
+    const Ref<BaseCharacter> cat = Register("Cat");
+    RunSeconds(15);
+    EXPECT_EQ(passers->CurrentCount(), 2);
+    EXPECT_EQ(AtTheGate({cat, dog}), 2);
+}
+
+TEST_F(PassersByTest, BirdsAreNamedAfterTheirKindAndCountAndPutOutOnce)
+{
+    AddWalkers("Flock", 0, 2.5f, {"Sparrow"});
+    std::vector<Ref<BaseCharacter>> birds;
+    for (const char* name : {"Sparrow 0", "Sparrow 1", "Sparrow 2", "Sparrow 3"})
+        birds.push_back(Register(name));
+    const auto flock = Make<BirdsController>("Birds");
+    flock->dataBaseName = "Flock";
+    RunFrames();
+    EXPECT_EQ(flock->CurrentCount(), 3);
+    EXPECT_EQ(AtTheGate({birds[0], birds[1], birds[2]}), 3);
+    EXPECT_EQ(birds[3]->GetPosition(), Vec3(-9, -9, 0));
+
+    GameController::Instance()->RemoveCharacterFromScene("Sparrow 0");
+    RunSeconds(5);
+    EXPECT_EQ(AtTheGate(birds), 2) << "a bird is not replaced";
 }
 
 } // namespace
