@@ -1,9 +1,16 @@
 #include "town/buildings/BuildingInteractModifier.h"
 
+#include "content/AssetBundlesLoader.h"
+#include "core/KelpConstants.h"
 #include "core/RandFuncs.h"
+#include "cutscenes/ActionStage.h"
+#include "cutscenes/IdleObject.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
 #include "town/characters/BaseCharacter.h"
+#include "town/characters/MainCharacterAI.h"
+
+#include <numeric>
 
 ENGINE_TYPE(BuildingInteractModifier, Component);
 ENGINE_TYPE(BuildingInteractGoToModifier, BuildingInteractModifier);
@@ -11,6 +18,41 @@ ENGINE_TYPE(BuildingInteractGoToModifier, BuildingInteractModifier);
 void BuildingInteractModifier::Describe(TypeBuilder<BuildingInteractModifier>& type)
 {
     ENGINE_FIELDS(type, objectName);
+}
+
+bool BuildingInteractModifier::Init()
+{
+    stages.clear();
+    const auto asset =
+        AssetBundlesLoader::GetActionAsset(KelpConstants::PATH_TO_BUILDING_SCRIPTABLE_OBJECTS, objectName);
+    idleObject = std::dynamic_pointer_cast<IdleObject>(asset);
+    if (!idleObject) {
+        engine::LogError("{}/{} Transform:{}", KelpConstants::PATH_TO_BUILDING_SCRIPTABLE_OBJECTS, objectName, Name());
+        return false;
+    }
+    idleObject->GetActionStages(stages);
+    if (stages.size() < 2) {
+        stagesByWeight = stages;
+        return true;
+    }
+    const int total =
+        std::accumulate(stages.begin(), stages.end(), 0,
+                        [](int sum, const std::shared_ptr<ActionStage>& stage) { return sum + stage->Weight; });
+    if (total == 0) {
+        engine::LogError("The stages of {} weigh nothing", idleObject->cutSceneName);
+        return false;
+    }
+    stagesByWeight.clear();
+    for (const auto& stage : stages)
+        for (int i = 0; i < stage->Weight; ++i)
+            stagesByWeight.push_back(stage);
+    return true;
+}
+
+void BuildingInteractModifier::StartInteract()
+{
+    if (Init())
+        Action();
 }
 
 void BuildingInteractGoToModifier::Describe(TypeBuilder<BuildingInteractGoToModifier>& type)
@@ -27,8 +69,19 @@ void BuildingInteractGoToModifier::Action()
     const std::string& target = targets[RandFuncs::RndRange(0, static_cast<int>(targets.size()))];
     const auto character =
         GameController::HasInstance() ? GameController::Instance()->GetCharacterByName(target) : nullptr;
-    if (!character)
+    if (!character || stagesByWeight.empty())
         return;
-    // The stage goes to the character's queue of actions, which its idle behaviour runs.
-    Pending();
+    const std::shared_ptr<ActionStage> stage =
+        stagesByWeight[RandFuncs::RndRange(0, static_cast<int>(stagesByWeight.size()))];
+    // The stage's walk to a named point would go to `pointName`, facing `directionToLook`; the story has no such
+    // action yet, so the stage keeps its own walks.
+    if (!pointName.empty())
+        Pending();
+    const auto behaviour = character->CharacterAI;
+    if (!behaviour)
+        return;
+    stage->Owner = ActionStage::StageType::Character;
+    stage->ActionOwner = behaviour.Get();
+    stage->BaseWeight = stage->Weight;
+    behaviour->AddStageToActionQueue(stage->DuplicateWithConditions(), true);
 }
