@@ -29,9 +29,6 @@ void ShopController::Init()
 
 void ShopController::InitItems()
 {
-    const std::vector<ShopData::ShopItemData>* saved = nullptr;
-    if (StorageController::HasInstance())
-        saved = &StorageController::Instance()->Data().shopData.shopItems;
     for (const Asset<ShopPack>& pack : shopPacksStorage->packs) {
         if (!pack)
             continue;
@@ -39,15 +36,21 @@ void ShopController::InitItems()
         for (const Asset<ShopItem>& item : Items(pack->shopItems)) {
             if (!item)
                 continue;
-            item->status = item->serializedStatus;
-            if (saved) {
-                const auto record = std::ranges::find(*saved, item->key, &ShopData::ShopItemData::key);
-                if (record != saved->end())
-                    item->status = record->status;
-            }
             shopItems.push_back(item);
             ofType.push_back(item);
         }
+    }
+    if (StorageController::HasInstance())
+        RestoreStatuses(StorageController::Instance()->Data().shopData.shopItems);
+    else
+        RestoreStatuses({});
+}
+
+void ShopController::RestoreStatuses(const std::vector<ShopData::ShopItemData>& saved)
+{
+    for (const Asset<ShopItem>& item : shopItems) {
+        const auto record = std::ranges::find(saved, item->key, &ShopData::ShopItemData::key);
+        item->status = record != saved.end() ? record->status : item->serializedStatus;
     }
 }
 

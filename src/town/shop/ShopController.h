@@ -2,6 +2,7 @@
 
 #include "core/MonoSingleton.h"
 #include "engine/data/OrderedMap.h"
+#include "player/save/sections/ShopData.h"
 #include "town/shop/BuildingShopItem.h"
 #include "town/shop/ShopPack.h"
 
@@ -31,6 +32,8 @@ public:
     void BuyShopItem(const std::string& itemKey) { SetShopItemStatus(itemKey, Shop::Status::bought); }
     void UnlockShopItem(const std::string& itemKey) { SetShopItemStatus(itemKey, Shop::Status::unlocked); }
     void SetShopItemStatus(const std::string& itemKey, Shop::Status status);
+    /// Each item takes the status of its record, or that of its settings when it has none.
+    void RestoreStatuses(const std::vector<ShopData::ShopItemData>& saved);
 
     std::string ShopFUEName() const;
     const Asset<ShopPacksStorage>& Storage() const { return shopPacksStorage; }

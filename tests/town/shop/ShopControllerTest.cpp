@@ -213,6 +213,21 @@ TEST_F(ShopControllerTest, TheSaveKeepsTheFlagsAndTheItemsThatAreNotLocked)
     EXPECT_TRUE(Shop()->isAvailable);
 }
 
+TEST_F(ShopControllerTest, ASaveReadAgainInARunningGameBringsItsOwnPurchases)
+{
+    // As when the server's save replaces the local one: the shop stays, and the save it now reads knows a bought
+    // windmill but not the fountain bought here.
+    Shop()->BuyShopItem("Fountain_Golden");
+    Saved().shopItems = {{"Windmill_Painted", Status::bought}};
+    Saved().Apply();
+    EXPECT_EQ(Statuses(),
+              (std::vector{Status::locked, Status::unlocked, Status::unlocked, Status::unlocked, Status::bought}));
+    Saved().Update();
+    ASSERT_EQ(Saved().shopItems.size(), 4u);
+    EXPECT_EQ(Saved().shopItems.back().key, "Windmill_Painted");
+    EXPECT_EQ(Saved().shopItems.back().status, Status::bought);
+}
+
 TEST_F(ShopControllerTest, WithoutThePriceTheBankOpensAndNothingIsBought)
 {
     game->SetCurrency(100, SoftCurrencyType::Coins);

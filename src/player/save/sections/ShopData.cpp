@@ -32,10 +32,12 @@ void ShopData::Update()
 
 void ShopData::Apply()
 {
-    // The items' statuses are read when the shop sets them up.
     if (!ShopController::HasInstance())
         return;
     const auto shop = ShopController::Instance();
     shop->isAvailable = isAvailable;
     shop->isShopFUEWatched = isShopFUEWatched;
+    // A save read again in a running game, such as the server's taken over the local one, brings its own purchases;
+    // kept from the save before, they would be written over it at the next save.
+    shop->RestoreStatuses(shopItems);
 }
