@@ -3,6 +3,7 @@
 #include "content/localization/Language.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match3/input/ControlAssistant.h"
 #include "match3/screens/hud/HUDController.h"
@@ -35,6 +36,7 @@ void UIMatch3FUEWindow::OpenWindow()
 
 void UIMatch3FUEWindow::CloseWindow()
 {
+    liftPending = false;
     ReturnNPCFrame();
     // Neither may cover the board in a later step.
     BackgroundAsButton->SetActive(false);
@@ -45,23 +47,52 @@ void UIMatch3FUEWindow::CloseWindow()
 
 void UIMatch3FUEWindow::SetNPCFrame()
 {
-    if (const auto hud = HUDController::Instance()) {
-        liftedFrame = hud->NPCFrameContainer;
-        liftedFrame->SetParent(mask->Owner());
+    const auto hud = HUDController::Instance();
+    if (!hud)
+        return;
+    liftedFrame = hud->NPCFrameContainer;
+    if (liftedFrame->Parent() != mask->Owner()) {
+        liftedLocalPosition = liftedFrame->LocalPosition();
+        liftedLocalScale = liftedFrame->LocalScale();
     }
+    liftedFrame->SetParent(mask->Owner());
+    RectTransform& screen = RectTransform::Of(Owner());
+    screen.onResized.Remove(this, &UIMatch3FUEWindow::OnScreenResized);
+    screen.onResized.Add(this, &UIMatch3FUEWindow::OnScreenResized);
 }
 
 void UIMatch3FUEWindow::ReturnNPCFrame()
 {
+    RectTransform::Of(Owner()).onResized.Remove(this, &UIMatch3FUEWindow::OnScreenResized);
     const Ref<SceneObject> frame = std::exchange(liftedFrame, {});
     if (!frame)
         return;
     // This window outlives the level, and the level's helper must not.
     const auto hud = HUDController::Instance();
-    if (hud && hud->NPCFrameContainerParent)
+    if (hud && hud->NPCFrameContainerParent) {
         frame->SetParent(hud->NPCFrameContainerParent);
-    else
+        frame->SetLocalPosition(liftedLocalPosition);
+        frame->SetLocalScale(liftedLocalScale);
+    } else {
         Destroy(frame);
+    }
+}
+
+void UIMatch3FUEWindow::OnScreenResized()
+{
+    if (!liftedFrame)
+        return;
+    ReturnNPCFrame();
+    liftPending = true;
+    StartRoutine(LiftAgainRoutine());
+}
+
+Routine UIMatch3FUEWindow::LiftAgainRoutine()
+{
+    // The HUD takes its new layout in the frame of the change.
+    co_await NextFrame();
+    if (std::exchange(liftPending, false))
+        SetNPCFrame();
 }
 
 void UIMatch3FUEWindow::CloseWindowButtonAction()

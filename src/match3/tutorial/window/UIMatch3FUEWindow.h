@@ -44,9 +44,15 @@ public:
 
 private:
     void ReturnNPCFrame();
+    /// A new screen size moves the helper's place in the HUD, so the helper goes back there and is lifted again.
+    void OnScreenResized();
+    Routine LiftAgainRoutine();
 
     Ref<engine::Text> textElement;
     Ref<SceneObject> liftedFrame;
+    /// Where the helper sits in the HUD, to put it back exactly there.
+    Vec3 liftedLocalPosition{0}, liftedLocalScale{1};
+    bool liftPending = false;
 };
 
 } // namespace Match3Engine
