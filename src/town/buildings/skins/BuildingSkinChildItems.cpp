@@ -105,6 +105,44 @@ void ChildScaleItem::Scale(float time, float delta, bool activate) const
     child->SetLocalScale(scale + step);
 }
 
+template <class Part, class Item>
+void BuildingSkinChildItem::RunItems(Part& part, std::vector<Item> Part::* items, bool value, bool fromStart)
+{
+    _value = value;
+    childCount = static_cast<int>((part.*items).size());
+    if (!value) {
+        for (const Item& item : part.*items) {
+            item.ToStart();
+            if (item.child)
+                item.child->SetActive(false);
+        }
+        return;
+    }
+    part.time = 0;
+    Owner()->SetActive(true);
+    if (fromStart)
+        for (const Item& item : part.*items)
+            item.ToStart();
+    const Ref<Part> self(&part);
+    tween = engine::Tweens::Value(self, 0, part.duration, part.duration,
+                                  [self, items](float now) {
+                                      const float delta = now - self->time;
+                                      self->time = now;
+                                      for (const Item& item : (*self).*items)
+                                          item.Step(now, delta, true);
+                                  })
+                .SetEase(part.ease)
+                .OnComplete([self] { self->OnComplete(); });
+}
+
+template <class Item>
+void BuildingSkinChildItem::EndItems(const std::vector<Item>& items)
+{
+    Owner()->SetActive(_value);
+    for (const Item& item : items)
+        item.ToEnd();
+}
+
 void BuildingSkinChildItem::Describe(TypeBuilder<BuildingSkinChildItem>& type)
 {
     ENGINE_FIELDS(type, childCount);
@@ -162,38 +200,12 @@ void BuildingSkinMoveChildItem::Describe(TypeBuilder<BuildingSkinMoveChildItem>&
 
 void BuildingSkinMoveChildItem::SetSkin(bool value, BuildingTransitionType /*type*/)
 {
-    _value = value;
-    childCount = static_cast<int>(childItems.size());
-    if (!value) {
-        for (const ChildMoveItem& item : childItems) {
-            item.ToStart();
-            if (item.child)
-                item.child->SetActive(false);
-        }
-        return;
-    }
-    time = 0;
-    Owner()->SetActive(true);
-    if (movementType == MovementType::From)
-        for (const ChildMoveItem& item : childItems)
-            item.ToStart();
-    const Ref<BuildingSkinMoveChildItem> self(this);
-    tween = engine::Tweens::Value(self, 0, duration, duration,
-                                  [self](float now) {
-                                      const float delta = now - self->time;
-                                      self->time = now;
-                                      for (const ChildMoveItem& item : self->childItems)
-                                          item.Move(now, delta, true);
-                                  })
-                .SetEase(ease)
-                .OnComplete([self] { self->OnComplete(); });
+    RunItems(*this, &BuildingSkinMoveChildItem::childItems, value, movementType == MovementType::From);
 }
 
 void BuildingSkinMoveChildItem::OnComplete()
 {
-    Owner()->SetActive(_value);
-    for (const ChildMoveItem& item : childItems)
-        item.ToEnd();
+    EndItems(childItems);
 }
 
 void BuildingSkinScaleChildItem::Describe(TypeBuilder<BuildingSkinScaleChildItem>& type)
@@ -203,35 +215,10 @@ void BuildingSkinScaleChildItem::Describe(TypeBuilder<BuildingSkinScaleChildItem
 
 void BuildingSkinScaleChildItem::SetSkin(bool value, BuildingTransitionType /*type*/)
 {
-    _value = value;
-    childCount = static_cast<int>(childItems.size());
-    if (!value) {
-        for (const ChildScaleItem& item : childItems) {
-            item.ToStart();
-            if (item.child)
-                item.child->SetActive(false);
-        }
-        return;
-    }
-    time = 0;
-    Owner()->SetActive(true);
-    for (const ChildScaleItem& item : childItems)
-        item.ToStart();
-    const Ref<BuildingSkinScaleChildItem> self(this);
-    tween = engine::Tweens::Value(self, 0, duration, duration,
-                                  [self](float now) {
-                                      const float delta = now - self->time;
-                                      self->time = now;
-                                      for (const ChildScaleItem& item : self->childItems)
-                                          item.Scale(now, delta, true);
-                                  })
-                .SetEase(ease)
-                .OnComplete([self] { self->OnComplete(); });
+    RunItems(*this, &BuildingSkinScaleChildItem::childItems, value, true);
 }
 
 void BuildingSkinScaleChildItem::OnComplete()
 {
-    Owner()->SetActive(_value);
-    for (const ChildScaleItem& item : childItems)
-        item.ToEnd();
+    EndItems(childItems);
 }

@@ -33,6 +33,7 @@ struct ChildMoveItem : ChildItem {
 
     /// One frame's move, `delta` being the seconds that the change went on by.
     void Move(float time, float delta, bool activate) const;
+    void Step(float time, float delta, bool activate) const { Move(time, delta, activate); }
     void ToStart() const;
     void ToEnd() const;
 
@@ -48,6 +49,7 @@ struct ChildScaleItem : ChildItem {
     static void Describe(TypeBuilder<ChildScaleItem>& type);
 
     void Scale(float time, float delta, bool activate) const;
+    void Step(float time, float delta, bool activate) const { Scale(time, delta, activate); }
     void ToStart() const;
     void ToEnd() const;
 
@@ -74,6 +76,14 @@ public:
     int childCount = 0;
 
 protected:
+    /// The course that moving and growing parts share. Hidden, the children wait on their starts; chosen, the part's
+    /// clock runs from 0 to its duration, each child takes its step within its own stretch, and all end on their ends.
+    template <class Part, class Item>
+    void RunItems(Part& part, std::vector<Item> Part::* items, bool value, bool fromStart);
+    /// Shows or hides the part and puts every child on its end.
+    template <class Item>
+    void EndItems(const std::vector<Item>& items);
+
     bool _value = false;
     std::vector<Ref<SceneObject>> childs;
 };
