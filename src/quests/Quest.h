@@ -6,14 +6,31 @@
 #include <string>
 #include <vector>
 
+class Quest;
+struct Day;
+
 /// A part of the story that plays in one location.
 struct Chapter {
+    /// The day of `CurrentDayId`; none for 0 or an unknown day.
+    std::shared_ptr<Day> GetCurrentDay() const
+    {
+        Pending();
+        return nullptr;
+    }
+
     int LocationIndex = 0;
     int CurrentDayId = 0;
 };
 
 /// A group of quests in a chapter.
 struct Day {
+    /// Its quests that are available or building.
+    std::vector<std::shared_ptr<Quest>> GetAvailableQuests() const
+    {
+        Pending();
+        return {};
+    }
+
     int Id = 0;
     std::weak_ptr<Chapter> ParentChapter;
 };

@@ -2,7 +2,10 @@
 
 #include "core/MonoSingleton.h"
 #include "core/Pending.h"
+#include "quests/training/TrainingItem.h"
 #include "town/upgrades/UpgradableItem.h"
+
+#include <memory>
 
 /// The trainings of the town's animals.
 class TrainingController : public MonoSingleton<TrainingController> {
@@ -19,6 +22,8 @@ public:
         return {};
     }
 
+    /// The items of the settings, in order.
+    std::vector<std::shared_ptr<TrainingItem>> trainingItems;
     bool isAvailable = false;
     bool isTrainingFUEWatched = false;
 };
