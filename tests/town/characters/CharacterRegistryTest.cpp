@@ -1,6 +1,7 @@
 #include "town/characters/BaseCharacter.h"
 
 #include "cutscenes/ActionBase.h"
+#include "cutscenes/ActionManager.h"
 #include "cutscenes/ActionStage.h"
 #include "engine/animation/Animator.h"
 #include "game/settings/GameSettings.h"
@@ -216,6 +217,37 @@ TEST_F(CharacterRegistryTest, FreezingHoldsEveryCharacterAndThawingLetsThemGoOn)
         EXPECT_FALSE(character->CharacterAI->IsPaused);
         EXPECT_FALSE(character->MovementController->ignoreLockedWaypoints);
     }
+}
+
+TEST_F(CharacterRegistryTest, ThawingDuringACutsceneLeavesTheIdleLifeToTheStory)
+{
+    const Ref<BaseCharacter> tom = MakeCharacter("Tom");
+    tom->CharacterAI->StartIdle();
+    RunFrames(2);
+    Game().DisableCharacters();
+    ActionManager::Instance()->StageQueue.push_back(EndlessStage("Visit"));
+    ASSERT_TRUE(ActionManager::Start());
+    ASSERT_TRUE(ActionManager::IsRunning());
+
+    Game().EnableCharacters();
+    EXPECT_TRUE(tom->AnimController->Animator()->IsEnabled());
+    EXPECT_TRUE(tom->CharacterAI->IsPaused);
+    EXPECT_TRUE(tom->MovementController->ignoreLockedWaypoints);
+    RunFrames(3);
+    EXPECT_EQ(Current(tom), "") << "no idle stage while the story plays";
+}
+
+TEST_F(CharacterRegistryTest, IdleLifeWaitsWhileTheCutsceneRunnerIsPaused)
+{
+    const Ref<BaseCharacter> tom = MakeCharacter("Tom");
+    RunFrames(2); // the game's start pauses and resumes the runner as it loads the town
+    ActionManager::Pause(true);
+    tom->CharacterAI->StartIdle();
+    RunFrames(3);
+    EXPECT_EQ(Current(tom), "");
+    ActionManager::Pause(false);
+    RunFrames(2);
+    EXPECT_EQ(Current(tom), "TomNap");
 }
 
 TEST_F(CharacterRegistryTest, RemovingACharacterStopsItTakesItOutAndTellsOnce)
