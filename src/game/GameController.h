@@ -523,6 +523,8 @@ public:
 private:
     /// The template of a character; creating characters from templates is switched off, so always none.
     Ref<SceneObject> GetCharacterGameObject(const std::string& templateName) const;
+    /// Starts the character's idle life when asked, switches it on or off, and notes a main character.
+    void SwitchIdleLife(Ref<BaseCharacter> character, bool idleEnabled, bool startIdle);
     /// Moves a registered character and switches its idle life; false when none of that name is there.
     bool PlaceRegisteredCharacter(const std::string& templateName, Vec3 position, Vec3 rotation, bool idleEnabled,
                                   bool startIdle);

@@ -56,6 +56,16 @@ void EngineTest::AddAsset(const std::string& fileName, std::string contents)
     Assets::BuiltIn().AddFile(fileName, [contents] { return contents; });
 }
 
+std::string EngineTest::Logged(const std::function<void()>& action)
+{
+    std::string lines;
+    SetLogEnabled(true);
+    const int listener = AddLogListener([&](LogLevel, const std::string& line) { lines += line + "\n"; });
+    action();
+    RemoveLogListener(listener);
+    return lines;
+}
+
 void EngineTest::ExpectError(const std::string& text)
 {
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(text)));

@@ -32,6 +32,8 @@ protected:
     /// Makes a file loadable as a built-in asset.
     static void AddAsset(const std::string& fileName, std::string contents);
 
+    /// The log lines that the action writes, each ended by a line break; the log is on from then on.
+    static std::string Logged(const std::function<void()>& action);
     /// Expects an engine error containing that text, and takes all reported so far.
     static void ExpectError(const std::string& text);
 

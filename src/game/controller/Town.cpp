@@ -77,6 +77,18 @@ Ref<BaseCharacter> GameController::GetCharacterByName(const std::string& name) c
     return name.empty() ? nullptr : _characters.Get(name);
 }
 
+void GameController::SwitchIdleLife(Ref<BaseCharacter> character, bool idleEnabled, bool startIdle)
+{
+    const Ref<MainCharacterAI> ai = character->CharacterAI;
+    if (!ai)
+        return;
+    if (startIdle && idleEnabled)
+        ai->StartIdle();
+    ai->Enable(idleEnabled);
+    if (ai->MainCharacter)
+        _mainCharacter = character;
+}
+
 bool GameController::PlaceRegisteredCharacter(const std::string& templateName, Vec3 position, Vec3 rotation,
                                               bool idleEnabled, bool startIdle)
 {
@@ -87,13 +99,7 @@ bool GameController::PlaceRegisteredCharacter(const std::string& templateName, V
         character->MovementController->ResetMovement();
     character->SetPosition(position);
     character->SetRotation(rotation.x, rotation.y, rotation.z);
-    if (const Ref<MainCharacterAI> ai = character->CharacterAI) {
-        if (startIdle && idleEnabled)
-            ai->StartIdle();
-        ai->Enable(idleEnabled);
-        if (ai->MainCharacter)
-            _mainCharacter = character;
-    }
+    SwitchIdleLife(character, idleEnabled, startIdle);
     return true;
 }
 
@@ -104,14 +110,9 @@ Ref<BaseCharacter> GameController::CreateNewCharacter(const std::string& templat
     if (!character)
         return nullptr;
     character->characterName = name;
-    if (const Ref<MainCharacterAI> ai = character->CharacterAI) {
-        ai->characterName = name;
-        if (startIdle && idleEnabled)
-            ai->StartIdle();
-        ai->Enable(idleEnabled);
-        if (ai->MainCharacter)
-            _mainCharacter = character;
-    }
+    if (character->CharacterAI)
+        character->CharacterAI->characterName = name;
+    SwitchIdleLife(character, idleEnabled, startIdle);
     AddCharacter(character);
     return character;
 }

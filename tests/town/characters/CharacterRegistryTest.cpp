@@ -53,16 +53,6 @@ protected:
         return character;
     }
 
-    static std::string Logged(const std::function<void()>& action)
-    {
-        std::string lines;
-        SetLogEnabled(true);
-        const int listener = AddLogListener([&](LogLevel, const std::string& line) { lines += line + "\n"; });
-        action();
-        RemoveLogListener(listener);
-        return lines;
-    }
-
     static std::string Current(const Ref<BaseCharacter>& character)
     {
         const auto stage = character->CharacterAI->GetCurrentAction();

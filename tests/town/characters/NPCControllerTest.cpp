@@ -38,16 +38,6 @@ protected:
         return LoadTemplate<SceneObject>(name);
     }
 
-    static std::string Logged(const std::function<void()>& action)
-    {
-        std::string lines;
-        SetLogEnabled(true);
-        const int listener = AddLogListener([&](LogLevel, const std::string& line) { lines += line + "\n"; });
-        action();
-        RemoveLogListener(listener);
-        return lines;
-    }
-
     static size_t HelpersInScene() { return SceneObject::FindAll<Character>(Inactive::Include).size(); }
 };
 

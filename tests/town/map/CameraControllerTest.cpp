@@ -34,16 +34,6 @@ protected:
                      ->GetComponent<CameraController>();
     }
 
-    static std::string Logged(const std::function<void()>& action)
-    {
-        std::string lines;
-        SetLogEnabled(true);
-        const int listener = AddLogListener([&](LogLevel, const std::string& line) { lines += line + "\n"; });
-        action();
-        RemoveLogListener(listener);
-        return lines;
-    }
-
     Ref<CameraController> camera;
 };
 
