@@ -17,6 +17,7 @@ public:
     static void TutorialStep(const std::string& /*tutorialId*/) { Pending(); }
     static void TrackBusiness(const TrackBusinessData&) { Pending(); }
     static void TrackShop(const TrackShopData&) { Pending(); }
+    static void TrackLocation(const TrackLocationData&) { Pending(); }
     static void TrackCoinsSpent(int /*coins*/, const TrackCoinsData&) { Pending(); }
     static void TrackCoinsReceived(int /*coins*/, const TrackCoinsData&) { Pending(); }
     static void GoldBalance(int /*coins*/, int /*time*/) {}

@@ -28,6 +28,20 @@ struct TrackShopData {
     std::string categoryId;
 };
 
+/// A chapter of the story that is left behind or opened.
+struct TrackLocationData {
+    TrackLocationData(std::string locationId, std::string actionId)
+        : locationId(std::move(locationId)), actionId(std::move(actionId))
+    {
+        Pending(); // Also records the main level and that of the materials track.
+    }
+
+    std::string locationId;
+    std::string actionId;
+    int levelId = 0;
+    int levelMatId = 0;
+};
+
 /// A download of content bundles; times are in seconds.
 struct TrackBundlesData {
     std::string buildVersion;

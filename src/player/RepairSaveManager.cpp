@@ -1,5 +1,6 @@
 #include "player/RepairSaveManager.h"
 
+#include "content/AssetBundlesLoader.h"
 #include "game/GameController.h"
 #include "game/settings/GameSettings.h"
 #include "player/StorageController.h"
@@ -28,6 +29,10 @@ void Protected(const Action& repairs)
 
 RepairSaveManager::RepairSaveManager()
 {
+    if (const auto database = AssetBundlesLoader::GetQuestsDatabase("", "QuestsDatabase")) {
+        characterQuests = database->characterQuests;
+        animalQuests = database->animalQuests;
+    }
     if (const auto chapter = QuestSystem::HasInstance() ? QuestSystem::Instance()->GetCurrentChapter() : nullptr) {
         locationIndex = chapter->LocationIndex;
         currentDayId = chapter->CurrentDayId;

@@ -1,4 +1,9 @@
 #pragma once
 
+#include "quests/QuestPack.h"
+
 /// The quest pack of one animal area of the town.
-class AnimalAreaPack {};
+class AnimalAreaPack : public BaseQuestPack, public std::enable_shared_from_this<AnimalAreaPack> {
+public:
+    void ReadXml(const engine::XmlElement& element) override;
+};

@@ -199,10 +199,8 @@ void GameController::CreateTownControllers()
     Achievements::CreateInstance(true);
     if (ActionManager::IsRunning())
         ActionManager::Stop();
-    if (const auto quests = QuestSystem::Instance())
-        quests->Initialize();
-    else
-        QuestSystem::CreateInstance(true);
+    // A new quest system is read at once too, since the save is applied to it next.
+    QuestSystem::CreateInstance(true)->Initialize();
     AdvertisementManager::CreateInstance(true);
     RequestsManager::CreateInstance(true);
     MailManager::CreateInstance(true);

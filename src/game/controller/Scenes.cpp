@@ -169,7 +169,7 @@ void GameController::EnterTown(const std::string& from)
     ClearSelectedBoosters();
     EventHelper::SafeCall(std::exchange(OnGardenLoaded, {}));
     if (QuestSystem::HasInstance())
-        QuestSystem::Instance()->OnSceneLoaded();
+        QuestSystem::Instance()->UpdateFromLoadScene();
     if (GameUI)
         GameUI->SetupLevelButton();
     if (_mainCharacter && CameraController::HasInstance()) {

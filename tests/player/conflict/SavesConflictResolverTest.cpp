@@ -92,8 +92,12 @@ TEST_F(SavesConflictResolverTest, AfterTakingTheServersSaveInTheTownTheReturnFro
 
 TEST_F(SavesConflictResolverTest, OtherwiseThePlayerChoosesAndIsAskedTwice)
 {
-    const auto quest = QuestSystem::CreateInstance(true)->AllQuests["only here"] = std::make_shared<Quest>();
+    // A quest that another one opens, so that only a save can make it more than locked.
+    const auto story = QuestSystem::CreateInstance(true);
+    const auto quest = story->AllQuests["only here"] = std::make_shared<Quest>();
     quest->Status = Quest::State::Complete;
+    story->AllQuests["opener"] = std::make_shared<Quest>();
+    story->AllQuests["opener"]->QuestsOnFinish = {"only here"};
     ServerHolds(25, 900);
     LogIn();
     Play(R"(wait-for window SavesResolverWindow

@@ -46,8 +46,12 @@ protected:
     static void PlayForAYear()
     {
         SaveUserData& save = Storage().Data();
-        for (int i = 0; i < 300; ++i)
-            save.questData.quests.push_back({fmt::format("chapter_quest_{}", i), Quest::State::Complete});
+        const auto story = QuestSystem::Instance();
+        for (int i = 0; i < 300; ++i) {
+            const auto quest = story->AllQuests[fmt::format("chapter_quest_{}", i)] = std::make_shared<Quest>();
+            quest->Id = fmt::format("chapter_quest_{}", i);
+            quest->Status = Quest::State::Complete;
+        }
         for (int i = 0; i < 50; ++i) {
             const std::string name = fmt::format("a_fairly_long_name_{}", i);
             save.fueData.SaveFue(name);
@@ -262,6 +266,8 @@ TEST_F(SaveTest, AProcessKilledWhileSavingLeavesAWholeSave)
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
     const int latestKill = std::max(20000, static_cast<int>(4 * saveMicroseconds));
     const std::string first = SaveFile();
+    const size_t quests = Storage().Data().questData.quests.size();
+    ASSERT_GT(quests, 300u);
     RandomGenerator random(2);
     for (int i = 0; i < 200; ++i) {
         const std::string before = SaveFile();
@@ -280,7 +286,7 @@ TEST_F(SaveTest, AProcessKilledWhileSavingLeavesAWholeSave)
         waitpid(player, nullptr, 0);
         const auto save = Reread();
         ASSERT_TRUE(save) << "after kill " << i;
-        ASSERT_EQ(save->questData.quests.size(), 300u);
+        ASSERT_EQ(save->questData.quests.size(), quests);
     }
     EXPECT_NE(SaveFile(), first) << "no save was ever completed";
 }
@@ -352,23 +358,22 @@ TEST_F(SaveTest, TheTokenIsNotStoredInTheClearAndGoesWithThePlayersData)
 TEST_F(SaveTest, QuestsAreRestoredAndThoseLeftBehindCompleted)
 {
     using enum Quest::State;
-    const auto story = QuestSystem::CreateInstance(true);
-    story->CurrentChaperId = "training";
-    const auto chapter = story->Chapters["training"] = std::make_shared<Chapter>(0, 2);
-    const auto yesterday = std::make_shared<Day>(1, chapter);
-    const auto today = std::make_shared<Day>(2, chapter);
-    const auto forgotten = story->AllQuests["forgotten"] =
-        std::make_shared<Quest>(Quest{"forgotten", Available, {}, {"done", "next"}, yesterday});
-    const auto done = story->AllQuests["done"] = std::make_shared<Quest>(Quest{"done", Complete, {}, {}, today});
-    const auto next = story->AllQuests["next"] = std::make_shared<Quest>(Quest{"next", Locked, {}, {}, today});
+    Assets::Load<TextAsset>("SettingsBundles/quests")->text = R"(<quests><mainstory><chapter id="training">
+        <day><quest id="forgotten" questsOnStart="" questsOnFinish="done,next"/></day>
+        <day><quest id="done" questsOnStart="" questsOnFinish=""/><quest id="next" questsOnStart="" questsOnFinish=""/></day>
+    </chapter></mainstory></quests>)";
+    Restart();
+    const auto story = QuestSystem::Instance();
+    story->GetQuestByName("done")->Status = Complete;
+    story->GetCurrentChapter()->CurrentDayId = 2;
     Storage().SaveAll();
     EXPECT_EQ(Storage().Data().questData.quests.size(), 2u);
 
-    forgotten->Status = done->Status = Locked;
-    chapter->CurrentDayId = 1;
     Restart();
-    EXPECT_THAT((std::array{forgotten->Status, done->Status, next->Status}),
+    const auto status = [](const char* id) { return QuestSystem::Instance()->GetQuestByName(id)->Status; };
+    EXPECT_THAT((std::array{status("forgotten"), status("done"), status("next")}),
                 testing::ElementsAre(Complete, Complete, Available));
+    EXPECT_EQ(QuestSystem::Instance()->GetCurrentChapter()->CurrentDayId, 2);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "player/save/sections/QuestData.h"
 
+#include "engine/base/Log.h"
 #include "engine/reflect/Describe.h"
 #include "quests/QuestSystem.h"
 
@@ -53,7 +54,11 @@ void QuestData::Apply()
         if (stored.State == Quest::State::Complete)
             countTowards(quest->QuestsOnFinish);
     }
+    // A chapter that the story no longer has leaves the player at its start rather than nowhere.
+    if (!story->Chapters.contains(currentChapter)) {
+        engine::LogWarning("The saved chapter {} is not in the story", currentChapter);
+        return;
+    }
     story->CurrentChaperId = currentChapter;
-    if (const auto chapter = story->GetCurrentChapter())
-        chapter->CurrentDayId = currentDay;
+    story->GetCurrentChapter()->CurrentDayId = currentDay;
 }

@@ -1,0 +1,163 @@
+#include "quests/Quest.h"
+
+#include "engine/data/Clock.h"
+#include "game/settings/GameSettings.h"
+#include "quests/QuestSystem.h"
+#include "support/PlayerTest.h"
+#include "town/buildings/Building.h"
+#include "town/buildings/LocationController.h"
+
+using namespace engine;
+using BuildingState = Building::State;
+
+namespace {
+
+constexpr Quest::State Locked = Quest::State::Locked;
+constexpr Quest::State Available = Quest::State::Available;
+constexpr Quest::State Started = Quest::State::Building;
+constexpr Quest::State Complete = Quest::State::Complete;
+
+/// A quest that keeps the town hall under construction for ten minutes.
+class QuestTest : public PlayerTest {
+protected:
+    QuestTest()
+    {
+        Assets::Load<TextAsset>("SettingsBundles/quests")->text = R"(<q><mainstory><chapter id="c"><day>
+            <quest id="hall" duration="600" questsOnStart="" questsOnFinish="next"/>
+            <quest id="next" questsOnStart="" questsOnFinish=""/>
+        </day></chapter></mainstory></q>)";
+        QuestSystem::Instance()->Initialize();
+        hall = QuestSystem::Instance()->AllQuests.at("hall");
+        building = Game().Locations()->GetBuildingByName("TownHall");
+        Game().GameSettings()->speedUpPrices = {{900, 15}, {300, 8}, {0, 3}};
+    }
+
+    /// The quest started and its build begun, as the cutscene of its start does.
+    void StartBuild(const std::string& buildingName = "TownHall")
+    {
+        hall->Start();
+        hall->TimedBuilding = buildingName;
+        hall->StartTimer();
+    }
+
+    static void Wait(int seconds) { Clock::Jump(TimeSpan::FromSeconds(seconds)); }
+
+    std::shared_ptr<Quest> hall;
+    std::shared_ptr<Building> building;
+};
+
+TEST_F(QuestTest, ATimedBuildWaitsForTheTapOnceItsTimeIsUp)
+{
+    ASSERT_TRUE(building);
+    StartBuild();
+    EXPECT_EQ(hall->Status, Started);
+    EXPECT_TRUE(hall->TimerActive);
+    EXPECT_EQ(building->CurrentState(), BuildingState::Building);
+    EXPECT_EQ(building->Parent(), hall);
+    EXPECT_EQ(hall->GetRemainingTime(), 600);
+    EXPECT_EQ(hall->GetEndTime(), Quest::GetCurrentTimestamp() + 600);
+
+    // The tick comes in the second after the end.
+    Wait(600);
+    RunFrames();
+    EXPECT_EQ(building->CurrentState(), BuildingState::Building);
+    Wait(1);
+    RunFrames();
+    EXPECT_EQ(building->CurrentState(), BuildingState::WaitingForButton);
+    EXPECT_EQ(hall->Status, Started);
+    EXPECT_EQ(std::pair(hall->Duration, hall->DurationTotal), std::pair(0, 600));
+    EXPECT_FALSE(hall->TimerActive);
+    EXPECT_EQ(hall->GetEndTime(), 0);
+
+    building->OnBuildingClick();
+    EXPECT_EQ(hall->Status, Complete);
+    EXPECT_TRUE(hall->TimedBuilding.empty());
+    EXPECT_EQ(QuestSystem::Instance()->AllQuests.at("next")->Status, Available);
+}
+
+TEST_F(QuestTest, WithoutItsBuildingTheNextTickCompletesTheQuest)
+{
+    StartBuild("Lighthouse");
+    EXPECT_TRUE(hall->TimerActive);
+    EXPECT_EQ(hall->Status, Started);
+    RunFrames();
+    EXPECT_EQ(hall->Status, Complete);
+    EXPECT_FALSE(hall->TimerActive);
+}
+
+TEST_F(QuestTest, TheSkipPriceFollowsTheTimeLeft)
+{
+    StartBuild();
+    for (const auto& [wait, price] : {std::pair{200, 8}, {380, 3}, {100, 3}}) {
+        Wait(wait);
+        EXPECT_EQ(hall->GetSkipPrice(), price) << hall->GetRemainingTime();
+    }
+    Game().GameSettings()->speedUpPrices = {{900, 15}, {300, 8}};
+    EXPECT_EQ(hall->GetSkipPrice(), 0);
+}
+
+TEST_F(QuestTest, SkippingPaysTheTimerOffOrChangesNothing)
+{
+    StartBuild();
+    Wait(200);
+    const int coins = Game().GetCoins();
+    Game().AddCoins(7 - coins);
+    EXPECT_FALSE(hall->SkipTimer());
+    EXPECT_EQ(Game().GetCoins(), 7);
+    EXPECT_TRUE(hall->TimerActive);
+    EXPECT_EQ(hall->Duration, 600);
+
+    Game().AddCoins(1);
+    EXPECT_TRUE(hall->SkipTimer());
+    EXPECT_EQ(Game().GetCoins(), 0);
+    EXPECT_EQ(building->CurrentState(), BuildingState::WaitingForButton);
+    EXPECT_FALSE(hall->TimerActive);
+    EXPECT_EQ(hall->Duration, 0);
+    EXPECT_EQ(hall->Status, Started);
+}
+
+TEST_F(QuestTest, APaidTimerWithoutItsBuildingIsOverAndNotPaidAgain)
+{
+    StartBuild("Lighthouse");
+    Game().AddCoins(3);
+    const int coins = Game().GetCoins();
+    ASSERT_TRUE(hall->SkipTimer());
+    EXPECT_EQ(Game().GetCoins(), coins - 3);
+    EXPECT_FALSE(hall->TimerActive);
+    EXPECT_EQ(hall->Duration, 0);
+    // Nothing is left to pay for: the quest waits for its finish.
+    RunFrames();
+    EXPECT_EQ(hall->Status, Started);
+    hall->Complete();
+    EXPECT_EQ(hall->Status, Complete);
+}
+
+TEST_F(QuestTest, ATimerCanBeStartedWithoutDurationOrResumed)
+{
+    const auto next = QuestSystem::Instance()->AllQuests.at("next");
+    next->StartTimer();
+    EXPECT_EQ(next->Status, Complete);
+
+    hall->RestartTimer(Quest::GetCurrentTimestamp() + 100);
+    EXPECT_FALSE(hall->TimerActive);
+    hall->TimedBuilding = "TownHall";
+    hall->RestartTimer(Quest::GetCurrentTimestamp() + 1);
+    EXPECT_TRUE(hall->TimerActive);
+    EXPECT_EQ(hall->Duration, 1);
+    EXPECT_EQ(building->CurrentState(), BuildingState::Building);
+    hall->RestartTimer(Quest::GetCurrentTimestamp() + 100);
+    EXPECT_EQ(hall->Duration, 100);
+    EXPECT_EQ(hall->GetRemainingTime(), 100);
+}
+
+TEST_F(QuestTest, AQuestOfNoPackStandsAlone)
+{
+    Quest owner;
+    EXPECT_EQ(owner.GetCurrentPack(), nullptr);
+    EXPECT_TRUE(owner.QuestLine.empty());
+    EXPECT_EQ(owner.Status, Locked);
+    owner.Complete();
+    EXPECT_EQ(owner.Status, Complete);
+}
+
+} // namespace
