@@ -182,7 +182,8 @@ std::shared_ptr<Quest> Quest::Self()
 
 bool Quest::QueueCutscene(const std::string& name, bool clear)
 {
-    return !name.empty() && ActionManager::HasInstance() && ActionManager::ReadFromScriptableObject(name, Self(), clear);
+    return !name.empty() && ActionManager::HasInstance() &&
+           ActionManager::ReadFromScriptableObject(name, Self(), clear);
 }
 
 void Quest::MakeAvailable(bool execute)
@@ -222,7 +223,7 @@ void Quest::StartTimer()
     if (!building)
         return; // The next tick completes the quest.
     building->StartTimedBuild(Self());
-    _endTime = GetCurrentTimestamp() + Duration;
+    EndTime = GetCurrentTimestamp() + Duration;
     SaveEverything();
 }
 
@@ -230,7 +231,7 @@ void Quest::Update()
 {
     if (!TimerActive || Duration == 0)
         return;
-    if (_endTime >= GetCurrentTimestamp() || TimedBuilding.empty())
+    if (EndTime >= GetCurrentTimestamp() || TimedBuilding.empty())
         return;
     const auto building = FindBuilding(TimedBuilding);
     if (!building) {
@@ -244,12 +245,12 @@ void Quest::Update()
 
 int Quest::GetRemainingTime() const
 {
-    return std::max(0, _endTime - GetCurrentTimestamp());
+    return std::max(0, EndTime - GetCurrentTimestamp());
 }
 
 int Quest::GetEndTime() const
 {
-    return Duration != 0 ? _endTime : 0;
+    return Duration != 0 ? EndTime : 0;
 }
 
 void Quest::RestartTimer(int endTime)
@@ -258,7 +259,7 @@ void Quest::RestartTimer(int endTime)
     if (!building)
         return;
     TimerActive = true;
-    _endTime = endTime;
+    EndTime = endTime;
     Duration = std::max(endTime - GetCurrentTimestamp(), 1);
     building->StartTimedBuild(Self());
 }

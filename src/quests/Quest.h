@@ -96,6 +96,8 @@ public:
     /// The story character that the speed-up popup shows; empty for none.
     std::string SpeedupCharacter;
     bool TimerActive = false;
+    /// When the build timer ends, in Unix seconds. It is not saved.
+    int EndTime = 0;
     bool Autostart = false;
     /// Listed by the quest screens among the event quests.
     bool EventsQuest = false;
@@ -107,6 +109,4 @@ private:
     /// Appends the cutscene to the runner's queue; false when it is not there.
     bool QueueCutscene(const std::string& name, bool clear);
     std::shared_ptr<Quest> Self();
-
-    int _endTime = 0;
 };

@@ -11,7 +11,7 @@ struct XmlElement;
 }
 
 class ActionConditionBase;
-class Chapter;
+struct Chapter;
 class Quest;
 
 /// The quests of one pack that share a group id. The quest screens show a group as one element, with the first of its

@@ -10,11 +10,7 @@
 class EventPackSettings;
 
 /// A part of the main story that plays in one town location, told over days.
-class Chapter {
-public:
-    Chapter() = default;
-    Chapter(int locationIndex, int currentDayId) : CurrentDayId(currentDayId), LocationIndex(locationIndex) {}
-
+struct Chapter {
     /// A chapter read from its element, its days numbered from 1.
     static std::shared_ptr<Chapter> ReadXml(const engine::XmlElement& element);
 
@@ -27,14 +23,14 @@ public:
     /// On to the next day, or, after the last one, to the next chapter.
     void NextDay();
 
-    std::string Id;
-    engine::OrderedMap<int, std::shared_ptr<Day>> Days;
-    /// 0 while the chapter has no day.
-    int CurrentDayId = 0;
-    /// Its place among all chapters, from 1.
-    int No = 0;
     /// The town location where it plays.
     int LocationIndex = 0;
+    /// 0 while the chapter has no day.
+    int CurrentDayId = 0;
+    std::string Id;
+    engine::OrderedMap<int, std::shared_ptr<Day>> Days;
+    /// Its place among all chapters, from 1.
+    int No = 0;
 };
 
 /// The town story: the chapters of the main story with their days, the event packs and the animal areas' quests, all

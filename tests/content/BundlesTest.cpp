@@ -170,7 +170,7 @@ TEST_F(BundlesTest, SettingsComeFromTheirBundleUnlessLocalOnesAreAskedFor)
 TEST_F(BundlesTest, TheTownLoadsTheArtThatItsStoryNeedsOnceTheNetworkIsBack)
 {
     const auto story = QuestSystem::CreateInstance(true);
-    story->Chapters[story->CurrentChaperId] = std::make_shared<Chapter>(2, 0);
+    story->Chapters[story->CurrentChaperId] = std::make_shared<Chapter>(2);
     for (const char* name : {"loc1def", "loc1rep", "loc1repcommon", "loc3def", "loc3rep", "loc4rep"})
         Publish(name, {{"Art.asset", R"({"type": "SpriteAssetData", "m_Sprites": ["./well"]})"},
                        {"well.svg", R"(<svg viewBox="0 0 8 8"><circle r="4"/></svg>)"}});

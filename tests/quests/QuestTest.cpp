@@ -1,5 +1,7 @@
 #include "quests/Quest.h"
 
+#include "cutscenes/ActionManager.h"
+#include "cutscenes/ActionStage.h"
 #include "engine/data/Clock.h"
 #include "game/settings/GameSettings.h"
 #include "quests/QuestSystem.h"
@@ -148,6 +150,55 @@ TEST_F(QuestTest, ATimerCanBeStartedWithoutDurationOrResumed)
     hall->RestartTimer(Quest::GetCurrentTimestamp() + 100);
     EXPECT_EQ(hall->Duration, 100);
     EXPECT_EQ(hall->GetRemainingTime(), 100);
+}
+
+TEST_F(QuestTest, TheQuestsMomentsHandTheirCutscenesToTheRunner)
+{
+    // The cutscenes tell themselves apart by their numbers of stages.
+    for (const auto& [name, stages] : {std::pair{"Begin", 1}, {"End", 2}, {"Hello", 3}}) {
+        const std::string stage = R"({"type": "ActionStageNode", "action": [{"type": "PauseNode", "Duration": 60}]})";
+        std::string nodes = stage;
+        for (int i = 1; i < stages; ++i)
+            nodes += "," + stage;
+        AddAsset(fmt::format("SettingsBundles/ActionsScriptableObjects/{}.asset", name),
+                 fmt::format(R"({{"type": "QuestObject", "stage": [{}]}})", nodes));
+    }
+    Assets::Load<TextAsset>("SettingsBundles/quests")->text = R"(<q><mainstory><chapter id="c"><day>
+        <quest id="a" onstart="Begin" onfinish="End" questsOnStart="" questsOnFinish="b,d"/>
+        <quest id="b" onavailable="Hello" questsOnStart="" questsOnFinish=""/>
+        <quest id="c" onavailable="Hello" onstart="Nowhere" questsOnStart="" questsOnFinish="d"/>
+        <quest id="d" onavailable="Hello" questsOnStart="" questsOnFinish=""/>
+    </day></chapter></mainstory></q>)";
+    QuestSystem& story = *QuestSystem::Instance();
+    story.Initialize();
+    const Ref<ActionManager> runner = ActionManager::Instance();
+    const auto queued = [&] {
+        std::vector<std::string> names;
+        for (const auto& stage : runner->StageQueue)
+            names.push_back(stage->Name);
+        return names;
+    };
+    // Reading makes "c" available without its cutscene.
+    EXPECT_EQ(story.AllQuests.at("c")->Status, Available);
+    EXPECT_THAT(queued(), testing::IsEmpty());
+
+    // Each cutscene that clears the queue drops what the one before queued.
+    story.AllQuests.at("a")->Start();
+    EXPECT_THAT(queued(), testing::ElementsAre("", "", "a_final_finish_action", "", "", ""));
+    EXPECT_TRUE(ActionManager::IsRunning());
+    story.AllQuests.at("a")->Complete();
+    EXPECT_EQ(queued().size(), 6u);
+
+    // A missing cutscene queues no final stage, and a count-down without playing shows nothing.
+    story.AllQuests.at("c")->Duration = 30;
+    story.AllQuests.at("c")->Start();
+    EXPECT_EQ(queued().size(), 6u);
+    story.AllQuests.at("c")->Complete();
+    EXPECT_EQ(story.AllQuests.at("d")->Status, Available);
+    EXPECT_EQ(queued().size(), 9u);
+    story.AllQuests.at("b")->RequiredQuests = 1;
+    story.AllQuests.at("b")->MakeAvailable(false);
+    EXPECT_EQ(queued().size(), 9u);
 }
 
 TEST_F(QuestTest, AQuestOfNoPackStandsAlone)
