@@ -9,9 +9,12 @@
 
 class AreaEpisodeImage;
 class Building;
+class UIBlackoutScreen;
 class UIBottomSlideMenu;
+class UIBubbles;
 class UICurrencyController;
 class UIDailyQuestSliderPanel;
+class UIDialogueBubble;
 class UIElementBaseAnimation;
 class UINotificationsPanel;
 class UIUpdater;
@@ -194,8 +197,10 @@ public:
     std::vector<Ref<SceneObject>> CoinPos;
     Ref<SceneObject> LevelButtonHitPoint, RewardItemStartPointObj, UIStarContainer;
     // Layers that the town and its story fill.
-    Ref<SceneObject> dialogueBubble, bubbles, blackoutScreen, eventNotificationController, iconsContainer,
-        questNotification;
+    Ref<UIDialogueBubble> dialogueBubble;
+    Ref<UIBubbles> bubbles;
+    Ref<UIBlackoutScreen> blackoutScreen;
+    Ref<SceneObject> eventNotificationController, iconsContainer, questNotification;
 
 protected:
     void CreateWindow() override;

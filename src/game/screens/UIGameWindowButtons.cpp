@@ -7,6 +7,7 @@
 #include "core/KelpConstants.h"
 #include "core/audio/AudioManager.h"
 #include "cutscenes/UICharacterDialogueWindow.h"
+#include "cutscenes/bubbles/UIDialogueBubble.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Random.h"
 #include "engine/particles/ParticleSystem.h"
@@ -296,7 +297,7 @@ void UIGameWindow::OnShareButtonClick()
 
 void UIGameWindow::HideDialogueBubble()
 {
-    dialogueBubble->SetActive(false);
+    dialogueBubble->Owner()->SetActive(false);
     if (const auto window = UIMainController::Instance()->GetWindow(UIConstants::WINDOW_SHARE).As<UIShareWindow>())
         window->onCaptureScreenShot.Remove(this, &UIGameWindow::HideDialogueBubble);
 }

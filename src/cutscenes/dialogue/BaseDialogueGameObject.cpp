@@ -1,0 +1,7 @@
+#include "cutscenes/dialogue/BaseDialogueGameObject.h"
+
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(BaseDialogueGameObject, Component);
+
+void BaseDialogueGameObject::Describe(TypeBuilder<BaseDialogueGameObject>& /*type*/) {}
