@@ -1,0 +1,123 @@
+#include "cutscenes/bubbles/UIBubbles.h"
+
+#include "cutscenes/bubbles/UIDialogueBubble.h"
+#include "cutscenes/bubbles/UIDialogueBubbleCharacterPoints.h"
+#include "cutscenes/bubbles/UIIconsBubble.h"
+#include "engine/graphics/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "support/TownTest.h"
+#include "town/characters/BaseCharacter.h"
+#include "town/characters/MainCharacterAI.h"
+#include "town/map/CameraController.h"
+
+using namespace engine;
+
+namespace {
+
+class BubblesTest : public TownTest {
+protected:
+    BubblesTest() : bubbles(screen->bubbles) {}
+
+    /// Someone at that world point, whose bubbles sit one unit over it.
+    static Ref<BaseCharacter> Someone(const std::string& name, Vec3 position = {0, 0, 0})
+    {
+        const Ref<SceneObject> body = SceneObject::Create(name);
+        body->SetWorldPosition(position);
+        const Ref<BaseCharacter> character = body->AddComponent<BaseCharacter>();
+        character->characterName = name;
+        character->dialogueOffset = {0, 1, 0};
+        return character;
+    }
+
+    static std::vector<std::string> ShownIcons(const Ref<UIBubble>& bubble)
+    {
+        std::vector<std::string> names;
+        for (const Ref<Image>& icon : bubble.As<UIIconsBubble>()->icons)
+            if (icon->Owner()->IsActiveSelf())
+                names.push_back(icon->GetSprite() ? icon->GetSprite()->Name() : "?");
+        return names;
+    }
+
+    Ref<UIBubbles> bubbles;
+};
+
+TEST_F(BubblesTest, ABubbleIsReusedOnceHiddenAndANewOneIsMadeOnlyWhileItIsInUse)
+{
+    const Ref<UIBubble> first = bubbles->ShowBubble<UIDialogueBubble>(Someone("Baker"), "Hello!");
+    EXPECT_EQ(first, Ref<UIBubble>(bubbles->dialogueBubble));
+    const Ref<UIBubble> second = bubbles->ShowBubble<UIDialogueBubble>(Someone("Mayor"), "Good day!");
+    EXPECT_NE(second, first);
+    EXPECT_EQ(bubbles->dialogueBubbles.size(), 2u);
+    EXPECT_TRUE(second->Owner()->IsInside(bubbles->parent));
+    ASSERT_TRUE(second->bubbleSpots);
+    EXPECT_NE(second->bubbleSpots, first->bubbleSpots);
+    EXPECT_TRUE(second->bubbleSpots->Owner()->IsActiveSelf());
+
+    first->Hide();
+    EXPECT_FALSE(first->Owner()->IsActiveSelf());
+    EXPECT_FALSE(first->bubbleSpots->Owner()->IsActiveSelf());
+    EXPECT_EQ(first->Owner()->WorldPosition(), Vec3(-1000, -1000, 0));
+    EXPECT_EQ(bubbles->ShowBubble<UIDialogueBubble>(Someone("Helper"), "Hi"), first);
+    EXPECT_EQ(bubbles->dialogueBubbles.size(), 2u);
+    // The icon bubbles have their own pool.
+    EXPECT_EQ(bubbles->ShowBubble<UIIconsBubble>(Someone("Cat"), "house"), Ref<UIBubble>(bubbles->iconsBubble));
+}
+
+TEST_F(BubblesTest, LongPhrasesWrapAtAFixedWidth)
+{
+    const auto bubble = bubbles->ShowBubble<UIDialogueBubble>(Someone("Baker"), "").As<UIDialogueBubble>();
+    const auto layout = bubble->dialogueTextElement->GetComponent<LayoutElement>();
+    for (const auto& [text, width] : {std::pair{"Twenty-two characters.", -1.f}, {"Twenty-three characters", 400.f}}) {
+        bubble->SetData(text);
+        EXPECT_EQ(bubble->dialogueTextElement->GetText(), text);
+        EXPECT_EQ(layout->PreferredSize().x, width) << text;
+    }
+}
+
+TEST_F(BubblesTest, IconNamesArePartedByBlanksAndPunctuation)
+{
+    const Ref<UIBubble> bubble = bubbles->ShowBubble<UIIconsBubble>(Someone("Baker"), "house warning");
+    EXPECT_EQ(ShownIcons(bubble), (std::vector<std::string>{"house", "warning"}));
+    struct Case {
+        const char* text;
+        std::vector<std::string> icons;
+    };
+    const Case cases[] = {
+        {"house,,warning", {"house", "warning"}},
+        {"meat! house? warning; meat: house.", {"meat", "house", "warning"}},
+        {"none meat", {"meat"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        bubble->SetData(c.text);
+        EXPECT_EQ(ShownIcons(bubble), c.icons) << c.text;
+    }
+}
+
+TEST_F(BubblesTest, TheMainCharactersBubbleStaysOnScreenAndLosesItsSpotsWhenPushed)
+{
+    const Ref<BaseCharacter> hero = Someone("Alice", {0, 0, 0});
+    hero->CharacterAI = hero->Owner()->AddComponent<MainCharacterAI>();
+    hero->CharacterAI->MainCharacter = true;
+    const Ref<BaseCharacter> passer = Someone("Cat", {0, 0, 0});
+
+    const Ref<UIBubble> own = bubbles->ShowBubble<UIDialogueBubble>(hero, "Here I am!");
+    const Ref<UIBubble> other = bubbles->ShowBubble<UIDialogueBubble>(passer, "Meow");
+    RunFrames(2);
+    EXPECT_TRUE(own->bubbleSpots->Spots->IsActiveSelf());
+
+    // Far beyond the left edge of the screen.
+    const float farLeft = CameraController::Instance()->MainCamera()->HalfExtents().x * -4;
+    hero->Owner()->SetWorldPosition({farLeft, 0, 0});
+    passer->Owner()->SetWorldPosition({farLeft, 0, 0});
+    RunFrames(2);
+    EXPECT_GE(RectTransform::Of(own->Owner()).AnchoredPosition().x, 0);
+    EXPECT_FALSE(own->bubbleSpots->Spots->IsActiveSelf());
+    EXPECT_LT(RectTransform::Of(other->Owner()).AnchoredPosition().x, 0);
+    EXPECT_TRUE(other->bubbleSpots->Spots->IsActiveSelf());
+}
+
+} // namespace
