@@ -63,8 +63,8 @@ std::string Lowered(std::string text)
 void UICharacterDialogueWindow::Describe(TypeBuilder<UICharacterDialogueWindow>& type)
 {
     ENGINE_REQUIRED(type, FlagObj, skipButton, characterNameTextElement, characterNameRightTextElement,
-                    dialogueTextElement, goCharacterNameLeft, goCharacterNameRight, goAcceptButton,
-                    dialogueObjectsRoot, dialogueAnimation);
+                    dialogueTextElement, goCharacterNameLeft, goCharacterNameRight, goAcceptButton, dialogueObjectsRoot,
+                    dialogueAnimation);
     ENGINE_FIELDS(type, showDialogTextSpeed, characterImage, secondCharacterImage, backImage);
     ENGINE_METHODS(type, AcceptButtonClick, OnSkipButtonClick);
 }
@@ -161,10 +161,10 @@ void UICharacterDialogueWindow::ShowDialogText(const std::string& characterName,
     const int length = static_cast<int>(text.size());
     const Ref<Text> element = dialogueTextElement;
     dialogueTweeneer = Tweens::Count(element, element->VisibleCharacters(), length,
-                             static_cast<float>(length) * RevealSecondsPerCharacter, [element](int count) {
-                                 if (element)
-                                     element->SetVisibleCharacters(count);
-                             });
+                                     static_cast<float>(length) * RevealSecondsPerCharacter, [element](int count) {
+                                         if (element)
+                                             element->SetVisibleCharacters(count);
+                                     });
     dialogueTweeneer.Play();
 }
 
@@ -291,11 +291,10 @@ void UICharacterDialogueWindow::PlayDialogueAnimation(const std::string& dialogu
 
 Ref<BaseDialogueGameObject> UICharacterDialogueWindow::GetDialogueGO(const std::string& dialogueObjectName)
 {
-    if (const auto found = _dialogueObjects.find(dialogueObjectName);
-        found != _dialogueObjects.end() && found->second)
+    if (const auto found = _dialogueObjects.find(dialogueObjectName); found != _dialogueObjects.end() && found->second)
         return found->second;
-    const auto source = ResourceManager::GetResource<BaseDialogueGameObject>(
-        std::string(DialogueObjectsFolder) + "/" + dialogueObjectName);
+    const auto source = ResourceManager::GetResource<BaseDialogueGameObject>(std::string(DialogueObjectsFolder) + "/" +
+                                                                             dialogueObjectName);
     if (!source) {
         Log("There is no dialogue object \"{}\"", dialogueObjectName);
         return {};

@@ -19,8 +19,8 @@ class DialogueWindowTest : public TownTest {
 protected:
     DialogueWindowTest()
     {
-        window = UIMainController::Instance()->GetWindow<UICharacterDialogueWindow>(
-            UIConstants::WINDOW_CHARACTER_DIALOGUE);
+        window =
+            UIMainController::Instance()->GetWindow<UICharacterDialogueWindow>(UIConstants::WINDOW_CHARACTER_DIALOGUE);
         screen->OpenCutScene();
         RunSeconds(0.5);
     }
@@ -61,8 +61,7 @@ TEST_F(DialogueWindowTest, SplitsATextAtItsColourTags)
         std::vector<std::pair<std::string, std::string>> segments;
     };
     const Case cases[] = {
-        {"Dialogue.Welcome.Baker",
-         {{"The bakery roof leaks, and my ovens are cold. Could you help us mend it?", ""}}},
+        {"Dialogue.Welcome.Baker", {{"The bakery roof leaks, and my ovens are cold. Could you help us mend it?", ""}}},
         {"Dialogue.Welcome.Mayor",
          {{"Welcome to Orvandel, ", ""}, {"name", "#FFF247FF"}, {"! Our little town has seen better days.", ""}}},
         {"Dialogue.Thanks.Baker", {{"Thank you so much, ", ""}, {"name", "#FFF247FF"}, {"", ""}}},

@@ -29,11 +29,10 @@ void UIBlackoutScreen::Show(const std::string& textKey)
     topBlind->SetAnchorMin({0, 1});
     _topBlindTween = Tweens::AnchorMin(topBlind, {0, TopBlindClosed}, animDuration);
     bottomBlind->SetAnchorMax({1, 0});
-    _topTweener = Tweens::AnchorMax(bottomBlind, {1, BottomBlindClosed}, animDuration)
-                      .OnComplete([self = Ref(this)] {
-                          if (self)
-                              self->ShowCaption();
-                      });
+    _topTweener = Tweens::AnchorMax(bottomBlind, {1, BottomBlindClosed}, animDuration).OnComplete([self = Ref(this)] {
+        if (self)
+            self->ShowCaption();
+    });
 }
 
 void UIBlackoutScreen::Hide()

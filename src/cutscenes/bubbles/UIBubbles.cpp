@@ -28,7 +28,8 @@ Ref<UIBubble> UIBubbles::ShowBubbleOfKind(bool icons, Ref<BaseCharacter> charact
 {
     const Ref<UIBubble> prefab = icons ? Ref<UIBubble>(iconsBubble) : Ref<UIBubble>(dialogueBubble);
     std::vector<Ref<UIBubble>>& pool = icons ? iconsBubbles : dialogueBubbles;
-    const auto idle = std::ranges::find_if(pool, [](const Ref<UIBubble>& b) { return b && !b->Owner()->IsActiveSelf(); });
+    const auto idle =
+        std::ranges::find_if(pool, [](const Ref<UIBubble>& b) { return b && !b->Owner()->IsActiveSelf(); });
     Ref<UIBubble> bubble = idle != pool.end() ? *idle : nullptr;
     if (!bubble) {
         bubble = Instantiate(prefab, parent);

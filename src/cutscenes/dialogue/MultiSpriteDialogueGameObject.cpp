@@ -15,8 +15,7 @@ void MultiSpriteDialogueGameObject::DoAction(DialogueObjectActionType actionType
     backDialogueGameObject->DoAction(actionType, actionValue);
 }
 
-void MultiSpriteDialogueGameObject::ChangeCharacterImage(DialogueGameObjectSpriteType spriteType,
-                                                         Ref<SceneObject> go)
+void MultiSpriteDialogueGameObject::ChangeCharacterImage(DialogueGameObjectSpriteType spriteType, Ref<SceneObject> go)
 {
     GetDialogueGameObjectByType(spriteType)->ChangeCharacterImage(spriteType, go);
 }
@@ -29,6 +28,5 @@ bool MultiSpriteDialogueGameObject::IsActionPlaying() const
 Ref<BaseDialogueGameObject>
 MultiSpriteDialogueGameObject::GetDialogueGameObjectByType(DialogueGameObjectSpriteType spriteType) const
 {
-    return spriteType == DialogueGameObjectSpriteType::BackSprite ? backDialogueGameObject
-                                                                  : defaultDialougeGameObject;
+    return spriteType == DialogueGameObjectSpriteType::BackSprite ? backDialogueGameObject : defaultDialougeGameObject;
 }

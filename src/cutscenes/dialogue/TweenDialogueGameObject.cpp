@@ -34,8 +34,7 @@ Tween TweenDialogueGameObject::GetTweenAction(DialogueObjectActionType actionTyp
         Owner()->SetLocalScale(Vec3(1));
         rect->SetAnchoredPosition(hiddenPosition);
         return Tweens::AnchoredMove(rect, defaultPosition, showHideDuration);
-    case DialogueObjectActionType::Hide:
-        return Tweens::AnchoredMove(rect, hiddenPosition, showHideDuration);
+    case DialogueObjectActionType::Hide: return Tweens::AnchoredMove(rect, hiddenPosition, showHideDuration);
     case DialogueObjectActionType::MakeActive:
         Tweens::Scale(Owner(), Vec3(1), activePassiveDuration);
         return Tweens::AnchoredMove(rect, activeDialoguePosition, activePassiveDuration);

@@ -76,7 +76,8 @@ void ShowDialogueRight()
 void ShowBubbles()
 {
     const Ref<UIGameWindow> town = ShowTown();
-    town->bubbles->ShowBubble<UIDialogueBubble>(Stand("Baker", {-2, 1, 0}), "When will somebody fix that roof of mine?");
+    town->bubbles->ShowBubble<UIDialogueBubble>(Stand("Baker", {-2, 1, 0}),
+                                                "When will somebody fix that roof of mine?");
     town->bubbles->ShowBubble<UIIconsBubble>(Stand("Helper", {2, -2, 0}), "house warning meat");
     town->bubbles->ShowBubble<UIDialogueBubble>(Stand("Mayor", {1.5f, 3.5f, 0}), "Hello!");
     Wait(1);
