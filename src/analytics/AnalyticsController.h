@@ -18,6 +18,7 @@ public:
     static void TrackBusiness(const TrackBusinessData&) { Pending(); }
     static void TrackShop(const TrackShopData&) { Pending(); }
     static void TrackLocation(const TrackLocationData&) { Pending(); }
+    static void TrackTraining(const TrackTrainingData&) { Pending(); }
     static void TrackCoinsSpent(int /*coins*/, const TrackCoinsData&) { Pending(); }
     static void TrackCoinsReceived(int /*coins*/, const TrackCoinsData&) { Pending(); }
     static void GoldBalance(int /*coins*/, int /*time*/) {}

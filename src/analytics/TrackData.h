@@ -42,6 +42,12 @@ struct TrackLocationData {
     int levelMatId = 0;
 };
 
+/// A step of a training of the town's animals.
+struct TrackTrainingData {
+    std::string trainingId;
+    std::string actionId;
+};
+
 /// A download of content bundles; times are in seconds.
 struct TrackBundlesData {
     std::string buildVersion;

@@ -8,6 +8,7 @@
 #include "quests/QuestSystem.h"
 #include "quests/fue/UIGameFUEWindow.h"
 #include "quests/training/TrainingController.h"
+#include "quests/training/TrainingItem.h"
 #include "social/sharing/SharingManager.h"
 #include "town/buildings/Building.h"
 #include "town/buildings/LocationController.h"
@@ -106,10 +107,10 @@ void RepairSaveManager::RepairTrainingItems()
 {
     if (!TrainingController::HasInstance())
         return;
-    for (UpgradableItem* upgrade : TrainingController::Instance()->Upgrades()) {
-        if (const auto* track =
-                GameController::GetProgress().FindMatch3Data(upgrade->match3TypeKey, upgrade->match3Type))
-            upgrade->currentProgress = track->level - 1;
+    for (const Asset<TrainingItem>& item : TrainingController::Instance()->GetTrainingItems()) {
+        UpgradableItem& upgrade = item->upgrade.upgrade;
+        if (const auto* track = GameController::GetProgress().FindMatch3Data(upgrade.match3TypeKey, upgrade.match3Type))
+            upgrade.currentProgress = track->level - 1;
     }
 }
 
