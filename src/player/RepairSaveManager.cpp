@@ -107,7 +107,9 @@ void RepairSaveManager::RepairTrainingItems()
 {
     if (!TrainingController::HasInstance())
         return;
-    for (const Asset<TrainingItem>& item : TrainingController::Instance()->GetTrainingItems()) {
+    for (const Asset<TrainingItem>& item : TrainingController::Instance()->trainingItems) {
+        if (!item)
+            continue;
         UpgradableItem& upgrade = item->upgrade.upgrade;
         if (const auto* track = GameController::GetProgress().FindMatch3Data(upgrade.match3TypeKey, upgrade.match3Type))
             upgrade.currentProgress = track->level - 1;

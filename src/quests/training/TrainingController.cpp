@@ -50,13 +50,13 @@ TrainingController::Items TrainingController::GetTrainingItems(Training::AnimalT
 {
     Items found;
     std::ranges::copy_if(trainingItems, std::back_inserter(found),
-                         [&](const Asset<TrainingItem>& item) { return item->animalType == animalType; });
+                         [&](const Asset<TrainingItem>& item) { return item && item->animalType == animalType; });
     return found;
 }
 
 void TrainingController::SetTrainingItemStatus(const std::string& key, Shop::Status status)
 {
-    const auto found = std::ranges::find(trainingItems, key, [](const Asset<TrainingItem>& item) { return item->key; });
+    const auto found = std::ranges::find_if(trainingItems, [&](const auto& item) { return item && item->key == key; });
     if (found != trainingItems.end())
         (*found)->currentStatus = status;
 }
@@ -64,6 +64,8 @@ void TrainingController::SetTrainingItemStatus(const std::string& key, Shop::Sta
 void TrainingController::CheckItemsConditions()
 {
     for (const Asset<TrainingItem>& item : trainingItems) {
+        if (!item)
+            continue;
         for (const Asset<ConditionNode>& node : item->conditions) {
             // An empty entry or a node that yields no condition has no say.
             const auto condition = node ? node->GetCondition() : nullptr;
@@ -86,18 +88,19 @@ bool TrainingController::IsTrainingAvailable(const std::string& animalType) cons
 bool TrainingController::IsTrainingAvailable(Training::AnimalType animalType) const
 {
     return isAvailable && std::ranges::any_of(trainingItems, [&](const Asset<TrainingItem>& item) {
-               return item->animalType == animalType && item->Available();
+               return item && item->animalType == animalType && item->Available();
            });
 }
 
 bool TrainingController::IsAnyTrainingAvailable() const
 {
-    return isAvailable && std::ranges::any_of(trainingItems, &TrainingItem::Available);
+    return isAvailable &&
+           std::ranges::any_of(trainingItems, [](const auto& item) { return item && item->Available(); });
 }
 
 bool TrainingController::IsAllTrainingFinished() const
 {
-    return std::ranges::all_of(trainingItems, &TrainingItem::Finished);
+    return std::ranges::all_of(trainingItems, [](const auto& item) { return !item || item->Finished(); });
 }
 
 void TrainingController::TryIncreaseCurrentTrainingItemProgress()

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "core/MonoSingleton.h"
-#include "quests/training/AnimalType.h"
-#include "town/shop/ShopStatus.h"
+#include "quests/training/TrainingItem.h"
 
-class TrainingItem;
 class TrainingSettings;
 
 /// The trainings of the town's animals: every item of the settings "TrainingSettings" with the state the save gives
@@ -20,7 +18,6 @@ public:
 
     /// The items of one species, in the settings' order.
     Items GetTrainingItems(Training::AnimalType animalType) const;
-    const Items& GetTrainingItems() const { return trainingItems; }
 
     // The first item with the key gets the status; a key of no item changes nothing.
 

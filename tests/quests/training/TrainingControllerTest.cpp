@@ -44,7 +44,7 @@ protected:
 
     static Asset<TrainingItem> Item(const std::string& key)
     {
-        for (const auto& item : Trainings()->GetTrainingItems())
+        for (const auto& item : Trainings()->trainingItems)
             if (item->key == key)
                 return item;
         throw std::runtime_error("no training " + key);
@@ -59,7 +59,7 @@ protected:
     static std::vector<Status> Statuses()
     {
         std::vector<Status> statuses;
-        for (const auto& item : Trainings()->GetTrainingItems())
+        for (const auto& item : Trainings()->trainingItems)
             statuses.push_back(item->currentStatus);
         return statuses;
     }
@@ -76,8 +76,7 @@ TEST_F(TrainingControllerTest, ItemsComeInTheSettingsOrderWithTheirConfiguredSta
     EXPECT_TRUE(trainings->isOn);
     EXPECT_FALSE(trainings->isAvailable);
     EXPECT_EQ(trainings->TrainingFUEName(), "open_training");
-    EXPECT_EQ(Keys(trainings->GetTrainingItems()),
-              (std::vector<std::string>{"TigerBalance", "LionRoar", "ZebraStripes"}));
+    EXPECT_EQ(Keys(trainings->trainingItems), (std::vector<std::string>{"TigerBalance", "LionRoar", "ZebraStripes"}));
     EXPECT_EQ(Statuses(), (std::vector{Status::unlocked, Status::unlocked, Status::locked}));
     EXPECT_EQ(Keys(trainings->GetTrainingItems(AnimalType::lions)), std::vector<std::string>{"LionRoar"});
     EXPECT_TRUE(trainings->GetTrainingItems(AnimalType::rhinos).empty());
@@ -85,7 +84,7 @@ TEST_F(TrainingControllerTest, ItemsComeInTheSettingsOrderWithTheirConfiguredSta
     // A second start keeps the items it has and their state.
     Item("LionRoar")->currentStatus = Status::locked;
     trainings->Init();
-    EXPECT_EQ(trainings->GetTrainingItems().size(), 3u);
+    EXPECT_EQ(trainings->trainingItems.size(), 3u);
     EXPECT_EQ(Item("LionRoar")->currentStatus, Status::locked);
 }
 

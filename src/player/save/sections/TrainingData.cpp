@@ -21,7 +21,9 @@ void TrainingData::Update()
         return;
     isAvailable = controller->isAvailable;
     isTrainingFUEWatched = controller->isTrainingFUEWatched;
-    for (const Asset<TrainingItem>& item : controller->GetTrainingItems()) {
+    for (const Asset<TrainingItem>& item : controller->trainingItems) {
+        if (!item)
+            continue;
         const STraining record{.key = item->key,
                                .status = item->currentStatus,
                                .progress = item->upgrade.upgrade.currentProgress,
@@ -42,9 +44,9 @@ void TrainingData::Apply()
         return;
     controller->isAvailable = isAvailable;
     controller->isTrainingFUEWatched = isTrainingFUEWatched;
-    const auto& items = controller->GetTrainingItems();
+    const auto& items = controller->trainingItems;
     for (const STraining& entry : trainings) {
-        const auto item = std::ranges::find(items, entry.key, [](const Asset<TrainingItem>& own) { return own->key; });
+        const auto item = std::ranges::find_if(items, [&](const auto& own) { return own && own->key == entry.key; });
         if (item == items.end())
             continue;
         (*item)->upgrade.upgrade.currentProgress = entry.progress;
