@@ -1,4 +1,5 @@
 #include "core/DateTimeUtils.h"
+#include "cutscenes/ActionManager.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
@@ -153,6 +154,18 @@ TEST_F(BuildingViewsTest, HoldingACustomizableBuildingShowsTheArrowAndThenOpensI
     gametool::Play("press --anyway Buildings/TownHall\nwait 0.3\nmove --seconds 0.03 by 60,0\nwait 1.2\nrelease");
     EXPECT_FALSE(arrow->IsActiveSelf());
     EXPECT_FALSE(customize->IsWindowVisible());
+
+    // While a cutscene plays, holding the building neither shows the arrow nor opens its looks.
+    AddAsset("SettingsBundles/ActionsScriptableObjects/Hold.asset",
+             R"({"type": "QuestObject", "stage": [{"type": "ActionStageNode", "enable": true,)"
+             R"( "action": [{"type": "PauseNode", "Duration": 3}]}]})");
+    ASSERT_TRUE(ActionManager::ReadFromScriptableObject("Hold", nullptr, true));
+    ASSERT_TRUE(ActionManager::Start());
+    gametool::Play("press --anyway Buildings/TownHall\nwait 0.3");
+    EXPECT_FALSE(arrow->IsActiveSelf());
+    gametool::Play("wait 1.2\nrelease");
+    EXPECT_FALSE(customize->IsWindowVisible());
+    ActionManager::Stop();
 
     gametool::Play("press --anyway Buildings/TownHall\nwait 1.3");
     EXPECT_FALSE(arrow->IsActiveSelf());
