@@ -23,6 +23,9 @@ public:
     /// Who the stage plays for; nothing depends on it.
     ENGINE_NESTED_ENUM(StageType, Quest, Character, Final);
 
+    /// The kind words of actions and conditions; see `ActionConstants.h`.
+    struct Constants;
+
     /// The most weight that a stage can have in a draw.
     static constexpr int MaxWeight = 10;
 

@@ -3,6 +3,7 @@
 #include "content/AssetBundlesLoader.h"
 #include "cutscenes/ActionStage.h"
 #include "cutscenes/IStagesContainer.h"
+#include "cutscenes/NodeGroupAttribute.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
 #include "town/characters/BaseCharacter.h"
@@ -11,6 +12,8 @@
 #include <exception>
 
 ENGINE_TYPE(AddActionStageNode, ActionNode);
+static const NodeGroupAttribute group =
+    NodeGroupAttribute::File<AddActionStageNode>(NodeGroupAttribute::GroupConstants::CHARACTER);
 
 void AddActionStageNode::Describe(engine::TypeBuilder<AddActionStageNode>& type)
 {

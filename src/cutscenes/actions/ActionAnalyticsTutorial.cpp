@@ -1,9 +1,12 @@
 #include "cutscenes/actions/ActionAnalyticsTutorial.h"
 
 #include "analytics/AnalyticsController.h"
+#include "cutscenes/NodeGroupAttribute.h"
 #include "engine/reflect/Describe.h"
 
 ENGINE_TYPE(AnalyticsTutorialStepNode, ActionNode);
+static const NodeGroupAttribute group =
+    NodeGroupAttribute::File<AnalyticsTutorialStepNode>(NodeGroupAttribute::GroupConstants::ANALYTICS);
 
 void AnalyticsTutorialStepNode::Describe(engine::TypeBuilder<AnalyticsTutorialStepNode>& type)
 {

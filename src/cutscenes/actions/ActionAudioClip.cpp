@@ -1,9 +1,12 @@
 #include "cutscenes/actions/ActionAudioClip.h"
 
 #include "core/audio/AudioManager.h"
+#include "cutscenes/NodeGroupAttribute.h"
 #include "engine/reflect/Describe.h"
 
 ENGINE_TYPE(AudioClipNode, ActionNode);
+static const NodeGroupAttribute group =
+    NodeGroupAttribute::File<AudioClipNode>(NodeGroupAttribute::GroupConstants::OTHER);
 
 void AudioClipNode::Describe(engine::TypeBuilder<AudioClipNode>& type)
 {

@@ -1,5 +1,6 @@
 #include "cutscenes/actions/ActionPause.h"
 
+#include "cutscenes/NodeGroupAttribute.h"
 #include "cutscenes/UICharacterDialogueWindow.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
@@ -7,6 +8,8 @@
 #include "ui/windows/UIMainController.h"
 
 ENGINE_TYPE(PauseNode, ActionNode);
+static const NodeGroupAttribute group =
+    NodeGroupAttribute::File<PauseNode>(NodeGroupAttribute::GroupConstants::CUT_SCENE);
 
 void PauseNode::Describe(engine::TypeBuilder<PauseNode>& type)
 {

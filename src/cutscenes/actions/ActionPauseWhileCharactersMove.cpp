@@ -1,11 +1,14 @@
 #include "cutscenes/actions/ActionPauseWhileCharactersMove.h"
 
+#include "cutscenes/NodeGroupAttribute.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
 #include "town/characters/BaseCharacter.h"
 #include "town/characters/MovementController.h"
 
 ENGINE_TYPE(PauseWhileCharactersMoveNode, ActionNode);
+static const NodeGroupAttribute group =
+    NodeGroupAttribute::File<PauseWhileCharactersMoveNode>(NodeGroupAttribute::GroupConstants::MOVE);
 
 void PauseWhileCharactersMoveNode::Describe(engine::TypeBuilder<PauseWhileCharactersMoveNode>& type)
 {

@@ -1,11 +1,13 @@
 #include "cutscenes/actions/ActionStop.h"
 
+#include "cutscenes/NodeGroupAttribute.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
 #include "town/characters/BaseCharacter.h"
 #include "town/characters/MovementController.h"
 
 ENGINE_TYPE(StopNode, ActionNode);
+static const NodeGroupAttribute group = NodeGroupAttribute::File<StopNode>(NodeGroupAttribute::GroupConstants::MOVE);
 
 void StopNode::Describe(engine::TypeBuilder<StopNode>& type)
 {

@@ -1,5 +1,6 @@
 #include "cutscenes/conditions/BuildingConditions.h"
 
+#include "cutscenes/NodeGroupAttribute.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
 #include "town/buildings/Building.h"
@@ -7,6 +8,11 @@
 
 ENGINE_TYPE(BuildingCompliteNode, ConditionNode);
 ENGINE_TYPE(BuildingCurrentSkinNode, ConditionNode);
+
+static const NodeGroupAttribute groups[] = {
+    NodeGroupAttribute::File<BuildingCompliteNode>(NodeGroupAttribute::GroupConstants::BUILDING),
+    NodeGroupAttribute::File<BuildingCurrentSkinNode>(NodeGroupAttribute::GroupConstants::BUILDING),
+};
 
 namespace {
 

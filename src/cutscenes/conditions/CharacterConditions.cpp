@@ -1,5 +1,6 @@
 #include "cutscenes/conditions/CharacterConditions.h"
 
+#include "cutscenes/NodeGroupAttribute.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
@@ -10,6 +11,12 @@
 ENGINE_TYPE(AnimatorBoolNode, ConditionNode);
 ENGINE_TYPE(CharacterSkinConditionNode, ConditionNode);
 ENGINE_TYPE(HasCharacterNode, ConditionNode);
+
+static const NodeGroupAttribute groups[] = {
+    NodeGroupAttribute::File<AnimatorBoolNode>(NodeGroupAttribute::GroupConstants::CHARACTER),
+    NodeGroupAttribute::File<CharacterSkinConditionNode>(NodeGroupAttribute::GroupConstants::CHARACTER),
+    NodeGroupAttribute::File<HasCharacterNode>(NodeGroupAttribute::GroupConstants::CHARACTER),
+};
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "cutscenes/conditions/ProgressConditions.h"
 
+#include "cutscenes/NodeGroupAttribute.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
 
@@ -8,6 +9,14 @@ ENGINE_TYPE(WinningStreakNode, ConditionNode);
 ENGINE_TYPE(LosingStreakNode, ConditionNode);
 ENGINE_TYPE(AbsenceTimeNode, ConditionNode);
 ENGINE_TYPE(TimeOfDayNode, ConditionNode);
+
+static const NodeGroupAttribute groups[] = {
+    NodeGroupAttribute::File<Match3LevelConditionNode>(NodeGroupAttribute::GroupConstants::MATCH3),
+    NodeGroupAttribute::File<WinningStreakNode>(NodeGroupAttribute::GroupConstants::MATCH3),
+    NodeGroupAttribute::File<LosingStreakNode>(NodeGroupAttribute::GroupConstants::MATCH3),
+    NodeGroupAttribute::File<AbsenceTimeNode>(NodeGroupAttribute::GroupConstants::OTHER),
+    NodeGroupAttribute::File<TimeOfDayNode>(NodeGroupAttribute::GroupConstants::OTHER),
+};
 
 void ActionConditionMatch3Level::Update()
 {

@@ -1,5 +1,6 @@
 #include "cutscenes/conditions/StoryConditions.h"
 
+#include "cutscenes/NodeGroupAttribute.h"
 #include "engine/reflect/Describe.h"
 #include "events/EventController.h"
 #include "game/GameController.h"
@@ -14,6 +15,14 @@ ENGINE_TYPE(CurrentChapterNode, ConditionNode);
 ENGINE_TYPE(NextQuestNode, ConditionNode);
 ENGINE_TYPE(TrainingCutsceneConditionNode, ConditionNode);
 ENGINE_TYPE(AvailableEventNode, ConditionNode);
+
+static const NodeGroupAttribute groups[] = {
+    NodeGroupAttribute::File<CompleteQuestConditionNode>(NodeGroupAttribute::GroupConstants::QUESTS),
+    NodeGroupAttribute::File<CurrentChapterNode>(NodeGroupAttribute::GroupConstants::QUESTS),
+    NodeGroupAttribute::File<NextQuestNode>(NodeGroupAttribute::GroupConstants::QUESTS),
+    NodeGroupAttribute::File<TrainingCutsceneConditionNode>(NodeGroupAttribute::GroupConstants::TRAINING),
+    NodeGroupAttribute::File<AvailableEventNode>(NodeGroupAttribute::GroupConstants::OTHER),
+};
 
 void ActionConditionCompleteQuest::Update()
 {
