@@ -236,4 +236,21 @@ TEST_F(BuildingSkinsTest, ATapBouncesTheBuildingOnceForTwoQuickTaps)
     EXPECT_LT(body->LocalScale().y, 0.99f);
 }
 
+TEST_F(BuildingSkinsTest, ABuildingScaledAsAWholeKeepsItsSizeOverManyTaps)
+{
+    const auto root = Build(R"({"scale": 0.78, "DefaultBuildingTweenAnimation": {"animRoot": "./Body"},
+      "children": {"Body": {"scale": [1, 1.1, 1]}}})");
+    const auto bounce = root->GetComponent<DefaultBuildingTweenAnimation>();
+    const auto body = root->Find("Body");
+    RunFrames(1);
+    for (int tap = 0; tap < 3; ++tap) {
+        bounce->AnimateClick();
+        RunSeconds(0.1);
+        EXPECT_LT(body->LocalScale().y, 1.09f);
+        RunSeconds(0.3);
+        EXPECT_NEAR(body->LocalScale().x, 1, 0.001f);
+        EXPECT_NEAR(body->LocalScale().y, 1.1f, 0.001f);
+    }
+}
+
 } // namespace

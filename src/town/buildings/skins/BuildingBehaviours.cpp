@@ -36,6 +36,8 @@ void DefaultBuildingTweenAnimation::Describe(TypeBuilder<DefaultBuildingTweenAni
 void DefaultBuildingTweenAnimation::OnStart()
 {
     _transform = Owner();
+    if (animRoot)
+        _restScale = animRoot->LocalScale();
 }
 
 void DefaultBuildingTweenAnimation::AnimateClick()
@@ -44,7 +46,11 @@ void DefaultBuildingTweenAnimation::AnimateClick()
     if (now <= _endAnimTime || !animRoot)
         return;
     _endAnimTime = now + 2 * animDuration;
-    const Vec3 scale = (_transform ? _transform : Owner())->LocalScale();
+    // The part springs back to its own scale: a building scaled as a whole would otherwise pass that scale on to
+    // the part and shrink with every tap.
+    if (!_restScale)
+        _restScale = animRoot->LocalScale();
+    const Vec3 scale = *_restScale;
     engine::Tweens::NewSequence(animRoot)
         .Append(engine::Tweens::Scale(animRoot, Vec3(scale.x, scale.y * minScale, scale.z), animDuration))
         .Append(engine::Tweens::Scale(animRoot, scale, animDuration));

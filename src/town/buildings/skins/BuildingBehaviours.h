@@ -3,6 +3,8 @@
 
 #include "core/Basics.h"
 
+#include <optional>
+
 namespace engine {
 class ParticleSystem;
 }
@@ -42,6 +44,8 @@ public:
 private:
     double _endAnimTime = 0;
     Ref<SceneObject> _transform;
+    /// The squashed part's own scale, which each bounce comes back to.
+    std::optional<Vec3> _restScale;
 };
 
 /// Lets the snow fall over the town while its object is on: the particles that the main camera carries.
