@@ -220,6 +220,28 @@ TEST_F(SpeedUpPopupTest, ItShowsTheCommonTextsTheTimeLeftAndAPriceThatFallsWithI
     EXPECT_EQ(popup->timerTextElement->GetText(), "00:00:30");
 }
 
+TEST_F(SpeedUpPopupTest, EachOpeningShowsAFreshPictureOfTheQuestsCharacterOrNone)
+{
+    const auto pictures = [this] { return popup->characterImageRoot->Children().size(); };
+    const size_t before = pictures();
+    quest->SpeedupCharacter = "Mayor";
+    popup->OpenPopup({}, quest);
+    RunFrames(1);
+    ASSERT_EQ(pictures(), before + 1);
+    const Ref<SceneObject> first = popup->characterImageRoot->Children().back();
+    popup->CloseWindow();
+    RunSeconds(0.5);
+    popup->OpenPopup({}, quest);
+    RunFrames(1);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(pictures(), before + 1);
+
+    quest->SpeedupCharacter = "Nobody";
+    popup->OpenPopup({}, quest);
+    RunFrames(1);
+    EXPECT_EQ(pictures(), before);
+}
+
 TEST_F(SpeedUpPopupTest, PayingEndsTheTimerAndTheBuildingWaitsForTheTap)
 {
     const int coins = game->GetCoins();

@@ -118,6 +118,7 @@ void ShowCustomizeBuildingShop()
 void OpenSpeedUp(UISpeedUpPopup& popup)
 {
     sampleQuests = {TimerOf("TownHall")};
+    sampleQuests[0]->SpeedupCharacter = "Mayor";
     popup.OpenPopup({}, sampleQuests[0]);
 }
 
