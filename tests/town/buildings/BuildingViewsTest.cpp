@@ -203,6 +203,15 @@ TEST_F(BuildingViewsTest, ATapOnABuildingOnItsTimerOffersToFinishIt)
     gametool::Play("tap --anyway Buildings/TownHall\nwait-for window SpeedUpPopup");
     const auto popup = UIMainController::Instance()->GetWindow<UISpeedUpPopup>(UIConstants::POPUP_SPEED_UP);
     EXPECT_EQ(popup->TargetQuest(), quest);
+
+    // Its icon over the map answers a tap as the building does.
+    popup->CloseWindow();
+    gametool::Play("wait-for closed SpeedUpPopup");
+    hall->UpdateGameObjectCurrentSkin(Transition::Progress);
+    RunFrames(2);
+    ASSERT_TRUE(Icons()->IconOf("TownHall"));
+    gametool::Play("tap GameUI/Hud/BuildingIcons/Icons/ProgressIcon\nwait-for window SpeedUpPopup");
+    EXPECT_EQ(popup->TargetQuest(), quest);
 }
 
 } // namespace
