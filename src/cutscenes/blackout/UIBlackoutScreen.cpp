@@ -1,6 +1,7 @@
 #include "cutscenes/blackout/UIBlackoutScreen.h"
 
 #include "content/localization/Language.h"
+#include "core/audio/AudioManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/tween/VisualTweens.h"
 #include "engine/ui/RectTransform.h"
@@ -9,6 +10,13 @@
 using namespace engine;
 
 ENGINE_TYPE(UIBlackoutScreen, Component);
+
+namespace {
+
+constexpr char CloseSound[] = "blindsclose";
+constexpr char OpenSound[] = "blindsopen";
+
+} // namespace
 
 void UIBlackoutScreen::Describe(TypeBuilder<UIBlackoutScreen>& type)
 {
@@ -26,6 +34,7 @@ void UIBlackoutScreen::Show(const std::string& textKey)
         textElement->SetText(Language::Get(textKey, "Dialogues"));
     }
     StopBlinds();
+    PlayUiSound(CloseSound);
     topBlind->SetAnchorMin({0, 1});
     _topBlindTween = Tweens::AnchorMin(topBlind, {0, TopBlindClosed}, animDuration);
     bottomBlind->SetAnchorMax({1, 0});
@@ -40,6 +49,7 @@ void UIBlackoutScreen::Hide()
     textElement->Owner()->SetActive(false);
     // The closing moves would fight the opening ones over the same edges.
     StopBlinds();
+    PlayUiSound(OpenSound);
     _topBlindTween = Tweens::AnchorMin(topBlind, {0, 1}, animDuration);
     _topTweener = Tweens::AnchorMax(bottomBlind, {1, 0}, animDuration).OnComplete([self = Ref(this)] {
         if (self)

@@ -1,5 +1,6 @@
 #include "cutscenes/bubbles/UIBubble.h"
 
+#include "core/audio/AudioManager.h"
 #include "cutscenes/bubbles/UIDialogueBubbleCharacterPoints.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
@@ -17,6 +18,7 @@ namespace {
 
 /// Where the map bubbles are parked while they are not used.
 constexpr Vec3 ParkedPosition{-1000, -1000, 0};
+constexpr char PopSound[] = "speechpop";
 
 } // namespace
 
@@ -34,6 +36,7 @@ void UIBubble::Show(Ref<BaseCharacter> character, const std::string& text)
     if (bubbleSpots)
         bubbleSpots->Show(character);
     Owner()->SetActive(true);
+    PlayUiSound(PopSound);
 }
 
 void UIBubble::Hide()
