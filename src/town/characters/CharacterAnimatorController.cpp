@@ -75,6 +75,8 @@ void CharacterAnimatorController::PlayAnimation(const std::string& animName, flo
     }
     isSetAnimationEnd = false;
     isWaitEndAnimation = true;
+    // A bool animation's timer is meant for that animation alone: any later one makes it stale.
+    const int play = ++_plays;
     if (playCount == 0) {
         for (const StateMachine::Parameter& parameter : parameters)
             if (parameter.kind == Kind::Bool)
@@ -84,8 +86,8 @@ void CharacterAnimatorController::PlayAnimation(const std::string& animName, flo
         currentAnimation = animName;
         const Ref<CharacterAnimatorController> self = this;
         InvokeHelper::Invoke(
-            [self] {
-                if (self)
+            [self, play] {
+                if (self && self->_plays == play)
                     self->SetBoolFalse();
             },
             animTime);

@@ -64,4 +64,6 @@ private:
     std::vector<engine::StateMachine::Parameter> parameters;
     Ref<::MovementController> _movementAgent;
     std::string _lastBoolAnim;
+    /// Counts the animations played, so that a bool animation's timer knows whether another has followed it.
+    int _plays = 0;
 };

@@ -66,6 +66,24 @@ TEST_F(CharacterAnimationTest, ABoolAnimationTurnsTheOthersOffAndEndsAfterItsTim
     EXPECT_TRUE(controller->isSetAnimationEnd);
 }
 
+TEST_F(CharacterAnimationTest, AnEarlierBoolAnimationsTimerDoesNotEndALaterAnimation)
+{
+    // The sitting ends early through its clip; the timer it left behind must not cut what plays next.
+    controller->PlayAnimation("sit", 1, 0, false);
+    RunSeconds(0.2);
+    controller->AnimationEnd();
+    controller->PlayAnimation("dance", 3, 0, false);
+    RunSeconds(1.2);
+    EXPECT_TRUE(animator->GetBool("dance"));
+    EXPECT_TRUE(controller->isWaitEndAnimation);
+
+    controller->PlayAnimation("wave", 0, 1, false);
+    RunSeconds(2.5);
+    EXPECT_TRUE(controller->isWaitEndAnimation) << "a trigger animation waits for its end event";
+    controller->AnimationEnd("wave");
+    EXPECT_TRUE(controller->isSetAnimationEnd);
+}
+
 TEST_F(CharacterAnimationTest, ATriggerAnimationWaitsForItsEndEventAndHoldsTheWalker)
 {
     controller->PlayAnimation("wave", 0, 1, false);
