@@ -8,5 +8,5 @@ ENGINE_TYPE(QuestTargetIconConfigure, engine::Resource);
 void QuestTargetIconConfigure::Describe(TypeBuilder<QuestTargetIconConfigure>& type)
 {
     ENGINE_FIELDS(type, imgsimplechip, imgbombstrippedV, imgbombstripped, imgbombfish, imgbombsquare, imgbombrainbow,
-                  imgbombsplash, anyStripped, anyFish, anySquare, collectItemSpritesBG);
+                  imgbombsplash, anyStripped, anyFish, anySquare, collectItemSpritesBG, digitSprites);
 }

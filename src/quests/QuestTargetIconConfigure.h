@@ -20,4 +20,6 @@ public:
     Ref<SceneObject> anyStripped, anyFish, anySquare;
     /// By colour; 8 is the square bomb's and 9 the rainbow's.
     std::vector<Picture> collectItemSpritesBG;
+    /// The digit of each difficulty level.
+    std::vector<Picture> digitSprites;
 };

@@ -6,6 +6,7 @@
 #include "engine/graphics/Sprite.h"
 #include "game/settings/GameSettings.h"
 #include "player/save/SaveUserData.h"
+#include "quests/QuestTargetIconConfigure.h"
 #include "quests/QuestsDatabase.h"
 #include "support/PlayerTest.h"
 #include "town/buildings/Building.h"
@@ -376,6 +377,23 @@ TEST_F(QuestSystemTest, TheStoryOfTheGameHangsTogether)
                 << built.progressSkin;
         }
     }
+}
+
+TEST_F(QuestSystemTest, TheGoalIconsCoverEveryChipBombAndDigit)
+{
+    const auto icons = Assets::Load<QuestTargetIconConfigure>("match3/helper/QuestTargetIcons");
+    ASSERT_TRUE(icons);
+    EXPECT_EQ(icons->imgsimplechip.size(), 6u);
+    EXPECT_EQ(icons->collectItemSpritesBG.size(), 10u);
+    EXPECT_EQ(icons->digitSprites.size(), 10u);
+    for (const auto* list : {&icons->imgsimplechip, &icons->collectItemSpritesBG, &icons->digitSprites}) {
+        for (const auto& picture : *list)
+            EXPECT_TRUE(picture);
+    }
+    for (const auto& picture : {icons->imgbombstrippedV, icons->imgbombstripped, icons->imgbombfish,
+                                icons->imgbombsquare, icons->imgbombrainbow, icons->imgbombsplash})
+        EXPECT_TRUE(picture);
+    EXPECT_TRUE(icons->anyStripped && icons->anyFish && icons->anySquare);
 }
 
 } // namespace
