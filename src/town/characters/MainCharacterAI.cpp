@@ -190,8 +190,12 @@ void MainCharacterAI::StartClickAction()
         return;
     engine::OrderedMap<std::string, Stage> keptActions = std::exchange(AvailableActions, {});
     std::vector<Stage> keptQueue = std::exchange(ActionQueue, {});
+    // Without a tap set the draw falls back on the default set; that must not make a kept game-start or level set
+    // the character's set for good.
+    const bool clearAfterRun = _ClearAfterRun;
     AddActionStage(characterName + ACTIONS_CLICK, false);
     AddRandomActionToQueue();
+    _ClearAfterRun = clearAfterRun;
     if (!ActionQueue.empty()) {
         currentClickStage = ActionQueue.front();
         keptQueue.insert(keptQueue.begin(), currentClickStage);

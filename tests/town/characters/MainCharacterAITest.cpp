@@ -272,6 +272,25 @@ TEST_F(MainCharacterAITest, AfterALevelOneSceneOfItsSetThenTheDefaultSet)
     EXPECT_THAT(Loaded(ai), ElementsAre("Nap")) << "no longer listening";
 }
 
+TEST_F(MainCharacterAITest, ATapWithoutATapSetDoesNotKeepTheCharacterInItsLevelSet)
+{
+    CreatePersistentManagers();
+    AddSet("CatDefaultIdle", R"([{"name": "Nap", "frames": 10}])");
+    AddSet("CatOnMatch3Win", R"([{"name": "Cheer", "frames": 20}])");
+    const Ref<MainCharacterAI> ai = MakeAI("Cat");
+    ai->MainCharacter = true;
+    RunFrames();
+    GameController::Instance()->OnMatch3Completed.Raise(true);
+    RunFrames(2);
+    ASSERT_EQ(Current(ai), "Cheer");
+    ai->StartClickAction();
+    ASSERT_TRUE(ai->currentClickStage);
+    EXPECT_EQ(ai->currentClickStage->Name, "Nap") << "the tap falls back on the default set";
+    RunFrames(60);
+    EXPECT_THAT(Loaded(ai), ElementsAre("Nap")) << "the cheering is not played again and again";
+    EXPECT_EQ(Current(ai), "Nap");
+}
+
 TEST_F(MainCharacterAITest, AMissingSetForALevelFallsBackAtTheNextCheck)
 {
     AddSet("CatDefaultIdle", R"([{"name": "Nap", "frames": 100}])");
