@@ -106,6 +106,22 @@ TEST_F(ControlsTest, AListAndItsBarFollowEachOther)
     EXPECT_EQ(Part<Scrollbar>("Bar")->Value(), 0);
 }
 
+TEST_F(ControlsTest, ABarThatMayHideShowsOnlyWhileThereIsSomethingToScroll)
+{
+    std::string list = List;
+    list.replace(list.find("\"verticalBar\""), 0, "\"hideBarsThatFit\": true, ");
+    Show(list);
+    const auto barShownFor = [&](float rows) {
+        RectOf("Rows").SetSize(AxisY, rows);
+        RunSeconds(0.1f);
+        return canvas->FindDescendant("Bar")->IsActive();
+    };
+    EXPECT_TRUE(barShownFor(1000));
+    EXPECT_FALSE(barShownFor(400));
+    EXPECT_TRUE(barShownFor(401));
+    EXPECT_FALSE(barShownFor(150));
+}
+
 TEST_F(ControlsTest, ADropdownOpensAboveItsNeighboursAndClosesOnAnyTap)
 {
     const auto dropdown = Show(R"({"size": [300, 80], "Image": {},

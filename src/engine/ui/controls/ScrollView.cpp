@@ -19,6 +19,8 @@ constexpr float PullGive = 0.55f;
 constexpr float SpeedTracking = 20;
 constexpr float WheelStep = 120;
 constexpr float MinHandleSize = 0.08f;
+/// Content that outgrows its view by less than this still fits it.
+constexpr float FitSlack = 0.5f;
 
 /// Grows ever more slowly, and never beyond the view's size.
 float Resist(float pull, float viewSize)
@@ -33,7 +35,7 @@ ENGINE_TYPE(ScrollView, Component);
 void ScrollView::Describe(TypeBuilder<ScrollView>& type)
 {
     ENGINE_FIELDS(type, content, viewport, horizontal, vertical, elastic, inertia, horizontalBar, verticalBar,
-                  onScrolled);
+                  hideBarsThatFit, onScrolled);
 }
 
 void ScrollView::OnCreate()
@@ -203,6 +205,8 @@ void ScrollView::Announce()
     const Vec2 visible = view / (view + lastTravel.high - lastTravel.low);
     for (const Axis axis : {AxisX, AxisY}) {
         if (const Ref<Scrollbar> bar = axis == AxisX ? horizontalBar : verticalBar) {
+            if (hideBarsThatFit)
+                bar->Owner()->SetActive(lastTravel.high[axis] - lastTravel.low[axis] > FitSlack);
             bar->SetHandleSize(std::max(visible[axis], MinHandleSize));
             bar->SetValueSilently(shares[axis]);
         }

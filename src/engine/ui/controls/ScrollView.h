@@ -39,6 +39,8 @@ public:
     /// Their values are the normalized position, so a vertical bar grows "Up".
     Ref<Scrollbar> horizontalBar;
     Ref<Scrollbar> verticalBar;
+    /// A bar is hidden while its content fits the viewport, so that a short list shows none.
+    bool hideBarsThatFit = false;
     /// Tells the normalized position.
     Event<Vec2> onScrolled;
 
