@@ -104,6 +104,10 @@ void UICollectTaskInfo::SetTwoData(int count, int need)
     SetShown(Counter, true);
     Counter->SetText(fmt::format("/{}", need));
     redCount->SetNumber(count);
+    // A met goal reads as one number in the need's colour, beside its tick.
+    if (!shortCountColor)
+        shortCountColor = redCount->color;
+    redCount->color = met ? Counter->color : *shortCountColor;
 }
 
 void UICollectTaskInfo::ResetData()

@@ -29,7 +29,7 @@ public:
     /// Shows "count/need".
     void SetData(const std::string& task, int count, int need);
     void SetData(const std::string& task, int count);
-    /// Shows the count in red, the need, and whether it is met.
+    /// Shows the count, the need, and whether it is met; the count is red while it falls short.
     void SetTwoData(int count, int need);
     void ResetData();
     void AddOne();
@@ -67,6 +67,8 @@ private:
     Ref<SceneObject> _collectionComplete;
     Ref<engine::ClipPlayer> animController;
     bool _onlyCount = false;
+    /// The colour `redCount` has in its template, for a goal that falls short.
+    std::optional<engine::Color> shortCountColor;
     /// How much longer the slot bounces.
     float readyToAcceptHittedDelay = 0;
     float readyToAcceptHittedDelayMax = 0.6f;
