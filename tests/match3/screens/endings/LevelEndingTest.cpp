@@ -24,6 +24,9 @@ using gametool::Play;
 
 namespace {
 
+/// Room in UI units that a button's label keeps from the icon beside it and from the button's end.
+constexpr float MinLabelClearance = 24;
+
 /// A level with one move, for a player with 1000 coins and three lives.
 class LevelEndingTest : public BoardTest {
 protected:
@@ -288,6 +291,26 @@ TEST_F(LevelEndingTest, TryingAgainNamesTheLevelJustPlayed)
             wait-for playable
             expect moves 1)");
     EXPECT_EQ(GameController::GetProgress().Match3Level, gametool::GuestLevelNumber);
+}
+
+TEST_F(LevelEndingTest, TheTryAgainLabelKeepsClearOfItsHeartAndOfTheButtonsEnd)
+{
+    RunOutOfMoves();
+    Play("back\nwait-for window TryLevelAgain");
+    const auto play = Window<UITryLevelAgainWindow>("TryLevelAgain")->Owner()->FindDescendant("Play");
+    const auto label = play->FindDescendant("Label")->GetComponent<engine::Text>();
+    const engine::RectTransform& box = engine::RectTransform::Of(label->Owner());
+    // Where a point of another rectangle lies along the label's line.
+    const auto along = [&](Ref<SceneObject> object, float share) {
+        const engine::RectTransform& other = engine::RectTransform::Of(object);
+        const engine::Rect& local = other.LocalRect();
+        return box.ScreenToLocal(other.LocalToScreen({local.x + share * local.width, local.Center().y})).x;
+    };
+    const float letters = label->EdgeOfCharacter(0);
+    const float lettersEnd = label->EdgeOfCharacter(label->CharacterCount());
+    EXPECT_GE(letters - along(play->FindDescendant("Life"), 1), MinLabelClearance);
+    EXPECT_GE(along(play, 1) - lettersEnd, MinLabelClearance);
+    EXPECT_FALSE(label->Overflows());
 }
 
 TEST_F(LevelEndingTest, ALaterOpeningForgetsTheGoalsAndTheReplayOfTheOneBefore)
