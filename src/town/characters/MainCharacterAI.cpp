@@ -288,7 +288,9 @@ void MainCharacterAI::Update()
     // A stage without actions would never start, so it counts as played.
     if (stage->IsFinished || stage->ActionQueue.empty()) {
         currentClickStage = nullptr;
-        if (!ActionQueue.empty()) {
+        // A stage queued afresh while a tap scene ran has taken the tap scene's place at the front: it has yet to
+        // play.
+        if (!ActionQueue.empty() && ActionQueue.front() == stage) {
             _previousStage = ActionQueue.front();
             ActionQueue.erase(ActionQueue.begin());
             if (_ClearAfterRun)

@@ -230,6 +230,26 @@ TEST_F(MainCharacterAITest, ATapPlaysOneTapSceneFirstAndIsIgnoredWhileOneRuns)
     EXPECT_TRUE(nap->IsRunning);
 }
 
+TEST_F(MainCharacterAITest, AStageQueuedAfreshDuringATapSceneIsPlayed)
+{
+    // Tapping a building while the character's tap scene runs sends the character there, in place of everything.
+    AddSet("CatDefaultIdle", R"([{"name": "Nap", "frames": 100}])");
+    AddSet("CatClickActions", R"([{"name": "Hiss", "frames": 50}])");
+    const Ref<MainCharacterAI> ai = MakeAI("Cat");
+    ai->StartIdle();
+    RunFrames(2);
+    ai->StartClickAction();
+    RunFrames(2);
+    ASSERT_TRUE(ai->currentClickStage && ai->currentClickStage->IsRunning);
+    const auto visit = Stage("Visit", 1, 5);
+    ai->AddStageToActionQueue(visit, true);
+    RunFrames(2);
+    EXPECT_FALSE(ai->currentClickStage);
+    EXPECT_EQ(Current(ai), "Visit");
+    RunFrames(10);
+    EXPECT_TRUE(visit->IsFinished);
+}
+
 TEST_F(MainCharacterAITest, TappingTheCharacterStartsATapScene)
 {
     AddSet("CatDefaultIdle", R"([{"name": "Nap", "frames": 100}])");
