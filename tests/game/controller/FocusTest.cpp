@@ -46,6 +46,14 @@ TEST_F(FocusTest, ALongAbsenceMakesTheGameEasierOnReturn)
     }
 }
 
+TEST_F(FocusTest, ALoginTimeFromADamagedSaveCountsAsTheLongestAbsence)
+{
+    User().lastLoginTime = std::numeric_limits<int>::min() + 1;
+    User().Apply();
+    EXPECT_EQ(User().loginTimeDelta, std::numeric_limits<int>::max());
+    EXPECT_NEAR(User().lastLoginTime, DateTimeUtils::GetCurrentTime(), 1);
+}
+
 TEST_F(FocusTest, LeavingRecordsThePlayTimeAndSavesWithTheCoinsOfTheLastWin)
 {
     RunSeconds(3);

@@ -1,5 +1,8 @@
 #include "player/save/sections/UserData.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "content/localization/Language.h"
 #include "content/localization/LocalizationSettings.h"
 #include "core/DateTimeUtils.h"
@@ -36,7 +39,10 @@ void StampLogin(UserData& user)
     if (user.lastSaveTime.empty())
         user.lastSaveTime = NowAsText();
     const int now = DateTimeUtils::GetCurrentTime();
-    user.loginTimeDelta = user.lastLoginTime != 0 ? now - user.lastLoginTime : 0;
+    // A damaged save can hold any login time; the gap is worked out wide and kept within range.
+    const int64_t gap = user.lastLoginTime != 0 ? int64_t{now} - user.lastLoginTime : 0;
+    user.loginTimeDelta =
+        static_cast<int>(std::clamp<int64_t>(gap, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     user.lastLoginTime = now;
 
     const int bonus = UserData::AbsenceBonus(user.loginTimeDelta);
