@@ -1,5 +1,6 @@
 #include "cutscenes/ActionManager.h"
 #include "cutscenes/ActionStage.h"
+#include "cutscenes/UICharacterDialogueWindow.h"
 #include "cutscenes/actions/ActionAddActionStage.h"
 #include "cutscenes/actions/ActionPause.h"
 #include "cutscenes/actions/ActionPauseWhileCharactersMove.h"
@@ -8,6 +9,8 @@
 #include "town/characters/BaseCharacter.h"
 #include "town/characters/MainCharacterAI.h"
 #include "town/characters/MovementController.h"
+#include "ui/windows/UIConstants.h"
+#include "ui/windows/UIMainController.h"
 
 #include <cmath>
 
@@ -65,15 +68,30 @@ TEST_F(FlowActionsTest, APauseEndsInTheFirstUpdateAfterItsTimeHasPassed)
     RunFrames(2);
     half.Update();
     EXPECT_TRUE(half.IsCompleted());
+}
 
-    ActionPause tap;
-    tap.WaitForAnyKey = true;
-    tap.CurrentState = ActionBase::State::Running;
+TEST_F(FlowActionsTest, APauseForATapEndsOnlyWithTheDialoguesAcceptButton)
+{
+    const auto dialogue =
+        UIMainController::Instance()->GetWindow<UICharacterDialogueWindow>(UIConstants::WINDOW_CHARACTER_DIALOGUE);
+    ASSERT_TRUE(dialogue);
+    auto tap = std::make_shared<ActionPause>();
+    tap->WaitForAnyKey = true;
+    tap->Duration = 0.1f;
+    tap->Start();
     RunSeconds(1);
-    tap.Update();
-    EXPECT_TRUE(tap.IsRunning()) << "a pause for a tap does not end by time";
-    tap.OnAcceptButtonClick();
-    EXPECT_TRUE(tap.IsCompleted());
+    tap->Update();
+    EXPECT_TRUE(tap->IsRunning()) << "it does not end by time";
+    dialogue->OnAcceptedButtonClick();
+    EXPECT_TRUE(tap->IsCompleted());
+
+    // A skipped pause that is let go leaves a button that calls nobody.
+    auto skipped = std::make_shared<ActionPause>();
+    skipped->WaitForAnyKey = true;
+    skipped->Start();
+    skipped->ForceFinish();
+    skipped.reset();
+    EXPECT_TRUE(dialogue->OnAcceptedButtonClick());
 }
 
 TEST_F(FlowActionsTest, WaitingForCharactersEndsWhenAllThatAreInTheTownStandStill)
