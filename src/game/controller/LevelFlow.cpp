@@ -15,6 +15,7 @@
 #include "player/AdditionalMatch3Data.h"
 #include "player/StorageController.h"
 #include "player/popups/UIMissingForNDaysPopup.h"
+#include "quests/training/TrainingController.h"
 #include "server/facebook/FacebookActions.h"
 #include "server/services/IGameCenter.h"
 #include "town/characters/NPCController.h"
@@ -159,6 +160,10 @@ void GameController::AdvanceTrack()
         break;
     default: AddMatch3Level(); break;
     }
+    // The training whose level this was shows the step at once, not only after the next start's save repair.
+    if (LevelLoadController::Match3Type == Match3Type::Training)
+        if (const auto training = TrainingController::Instance())
+            training->TryIncreaseCurrentTrainingItemProgress();
 }
 
 void GameController::AddMatch3Level()

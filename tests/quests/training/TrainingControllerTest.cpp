@@ -174,9 +174,10 @@ TEST_F(TrainingControllerTest, PlayingOpensTheTrackLevelAndRemembersTheItem)
     EXPECT_EQ(Match3Engine::LevelLoadController::LevelKey, "lion_roar");
     EXPECT_EQ(Trainings()->CurrentTrainingItem(), lion);
 
-    // A won level of that track counts for it; one of another track does not.
-    Trainings()->TryIncreaseCurrentTrainingItemProgress();
+    // A won level of that track counts for it at once, and moves the track on; one of another track does not.
+    game->CompleteMatch3Level({});
     EXPECT_EQ(lion->upgrade.upgrade.currentProgress, 1);
+    EXPECT_EQ(TrackLevel("lion_roar"), 2);
     Match3Engine::LevelLoadController::LevelKey = "tiger_balance";
     Trainings()->TryIncreaseCurrentTrainingItemProgress();
     EXPECT_EQ(lion->upgrade.upgrade.currentProgress, 1);
