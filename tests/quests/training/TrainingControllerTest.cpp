@@ -3,7 +3,9 @@
 #include "cutscenes/ActionConditionBase.h"
 #include "cutscenes/ActionManager.h"
 #include "cutscenes/ConditionNode.h"
+#include "game/settings/GameSettings.h"
 #include "match3/level/LevelLoadController.h"
+#include "match3/level/LevelPlace.h"
 #include "player/AdditionalMatch3Data.h"
 #include "player/RepairSaveManager.h"
 #include "player/StorageController.h"
@@ -236,6 +238,24 @@ TEST_F(TrainingControllerTest, ApplyingTheSaveRestoresTheItemsItNames)
     EXPECT_TRUE(Item("ZebraStripes")->Finished());
     EXPECT_EQ(Item("LionRoar")->upgrade.upgrade.currentProgress, 1);
     EXPECT_EQ(Item("TigerBalance")->upgrade.upgrade.currentProgress, 0);
+}
+
+TEST_F(TrainingControllerTest, EachTrainingHasALevelForEveryStepAndItsTrackEndsWithTheLast)
+{
+    using Match3Engine::LevelLoadController;
+    for (const auto& item : Trainings()->trainingItems) {
+        const UpgradableItem& track = item->upgrade.upgrade;
+        EXPECT_EQ(track.match3Type, Match3Type::Training) << item->key;
+        EXPECT_EQ(game->GameSettings()->GetMaxMatch3Level(Match3Type::Training, track.match3TypeKey), track.progress)
+            << item->key;
+        EXPECT_EQ(TrackLevel(track.match3TypeKey), 1) << item->key;
+        EXPECT_GE(item->upgrade.prices.size(), static_cast<size_t>(track.progress)) << item->key;
+        EXPECT_NE(item->GetIconPrefab(), nullptr) << item->key;
+        LevelLoadController::SetKey(track.match3TypeKey);
+        LevelLoadController::SetMatch3Type(Match3Type::Training);
+        for (int level = 1; level <= track.progress; ++level)
+            EXPECT_NE(Match3Engine::LevelPlace::OfLevel(level).ReadDesigned(), nullptr) << item->key << " " << level;
+    }
 }
 
 TEST_F(TrainingControllerTest, TheRepairTakesProgressFromTheTrackLevels)
