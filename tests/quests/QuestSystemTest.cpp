@@ -8,6 +8,7 @@
 #include "player/save/SaveUserData.h"
 #include "quests/QuestTargetIconConfigure.h"
 #include "quests/QuestsDatabase.h"
+#include "support/FixedCondition.h"
 #include "support/PlayerTest.h"
 #include "town/buildings/Building.h"
 #include "town/buildings/LocationController.h"
@@ -18,17 +19,6 @@ using testing::IsEmpty;
 using enum Quest::State;
 
 namespace {
-
-/// A condition that holds as the test says.
-class FixedCondition : public ActionConditionBase {
-public:
-    explicit FixedCondition(bool holds) : holds(holds) {}
-    void Update() override { ++updates; }
-    bool GetState() const override { return holds; }
-
-    bool holds;
-    int updates = 0;
-};
 
 class QuestSystemTest : public PlayerTest {
 protected:

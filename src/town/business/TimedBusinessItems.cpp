@@ -47,21 +47,13 @@ void TimedActionBusiness::Init(const std::string& name, const std::vector<int>& 
                                BuildType buildType, State state, SoftCurrencyType currencyType, Type type,
                                Asset<engine::Sprite> storeIcon)
 {
-    this->name = name;
-    this->time = time;
-    this->maxLvl = maxLvl;
-    this->price = price;
-    this->buildType = buildType;
-    this->state = state;
-    this->currencyType = currencyType;
-    this->type = type;
-    this->storeIcon = std::move(storeIcon);
+    SetFields(name, time, maxLvl, price, buildType, state, currencyType, type, std::move(storeIcon));
     LoadBuildingTemplate();
 }
 
-void AdsTimedActionBusiness::Init(const std::string& name, const std::vector<int>& time, int maxLvl, int price,
-                                  BuildType buildType, State state, SoftCurrencyType currencyType, Type type,
-                                  Asset<engine::Sprite> storeIcon)
+void TimedActionBusiness::SetFields(const std::string& name, const std::vector<int>& time, int maxLvl, int price,
+                                    BuildType buildType, State state, SoftCurrencyType currencyType, Type type,
+                                    Asset<engine::Sprite> storeIcon)
 {
     this->name = name;
     this->time = time;
@@ -72,6 +64,13 @@ void AdsTimedActionBusiness::Init(const std::string& name, const std::vector<int
     this->currencyType = currencyType;
     this->type = type;
     this->storeIcon = std::move(storeIcon);
+}
+
+void AdsTimedActionBusiness::Init(const std::string& name, const std::vector<int>& time, int maxLvl, int price,
+                                  BuildType buildType, State state, SoftCurrencyType currencyType, Type type,
+                                  Asset<engine::Sprite> storeIcon)
+{
+    SetFields(name, time, maxLvl, price, buildType, state, currencyType, type, std::move(storeIcon));
     if (const auto ads = AdvertisementManager::Instance()) {
         adsType = PlayType::OnScene;
         if (ads->settings && !this->time.empty())

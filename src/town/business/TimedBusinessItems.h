@@ -34,6 +34,11 @@ public:
                       State state, SoftCurrencyType currencyType, Type type, Asset<engine::Sprite> storeIcon);
 
     std::string GetCloudInfo() override { return ""; }
+
+protected:
+    /// Takes the settings' values, without loading the building.
+    void SetFields(const std::string& name, const std::vector<int>& time, int maxLvl, int price, BuildType buildType,
+                   State state, SoftCurrencyType currencyType, Type type, Asset<engine::Sprite> storeIcon);
 };
 
 /// Plays a rewarded advertisement; its period is the advertisement's cooldown, and it is ready whenever an

@@ -12,30 +12,13 @@
 #include "player/save/SaveUserData.h"
 #include "quests/training/TrainingItem.h"
 #include "quests/training/TrainingSettings.h"
+#include "support/FixedCondition.h"
 #include "support/TownTest.h"
 
 using Status = Shop::Status;
 using Training::AnimalType;
 
 namespace {
-
-class FixedCondition : public ActionConditionBase {
-public:
-    explicit FixedCondition(bool holds) : holds(holds) {}
-    void Update() override { ++updates; }
-    bool GetState() const override { return holds; }
-
-    bool holds;
-    int updates = 0;
-};
-
-class FixedConditionNode : public ConditionNode {
-public:
-    explicit FixedConditionNode(bool holds) : condition(std::make_shared<FixedCondition>(holds)) {}
-    std::shared_ptr<ActionConditionBase> GetCondition() const override { return condition; }
-
-    std::shared_ptr<FixedCondition> condition;
-};
 
 /// The town with the trainings of the game's settings: the tiger's balance (three steps, open), the lion's roar (two
 /// steps, open) and the zebra's stripes (two steps, locked).

@@ -8,6 +8,7 @@
 #include "player/save/SaveUserData.h"
 #include "shop/bank/UIBankShopPopup.h"
 #include "shop/iap/IapController.h"
+#include "support/FixedCondition.h"
 #include "support/TownTest.h"
 #include "town/buildings/Building.h"
 #include "town/buildings/LocationController.h"
@@ -18,25 +19,6 @@
 using Status = Shop::Status;
 
 namespace {
-
-/// A condition that holds as told, and counts how often it was tested.
-class FixedCondition : public ActionConditionBase {
-public:
-    explicit FixedCondition(bool holds) : holds(holds) {}
-    void Update() override { ++updates; }
-    bool GetState() const override { return holds; }
-
-    bool holds;
-    int updates = 0;
-};
-
-class FixedConditionNode : public ConditionNode {
-public:
-    explicit FixedConditionNode(std::shared_ptr<ActionConditionBase> condition) : condition(std::move(condition)) {}
-    std::shared_ptr<ActionConditionBase> GetCondition() const override { return condition; }
-
-    std::shared_ptr<ActionConditionBase> condition;
-};
 
 /// The town with the shop of the game's settings, whose five building looks are, in order, the royal town hall
 /// (locked), the golden fountain, the lemon bakery, the ivy cottage and the painted windmill (locked).

@@ -6,6 +6,7 @@
 #include "player/AdditionalMatch3Data.h"
 #include "player/Price.h"
 #include "quests/QuestSystem.h"
+#include "support/FixedCondition.h"
 #include "support/TownTest.h"
 #include "town/upgrades/UnlockConditionLocationUnlocked.h"
 #include "town/upgrades/UpgradableItemWithConditions.h"
@@ -13,25 +14,6 @@
 using namespace engine;
 
 namespace {
-
-/// A condition that holds as told, and counts how often it was tested.
-class FixedCondition : public ActionConditionBase {
-public:
-    explicit FixedCondition(bool holds) : holds(holds) {}
-    void Update() override { ++updates; }
-    bool GetState() const override { return holds; }
-
-    bool holds;
-    int updates = 0;
-};
-
-class FixedConditionNode : public ConditionNode {
-public:
-    explicit FixedConditionNode(std::shared_ptr<ActionConditionBase> condition) : condition(std::move(condition)) {}
-    std::shared_ptr<ActionConditionBase> GetCondition() const override { return condition; }
-
-    std::shared_ptr<ActionConditionBase> condition;
-};
 
 class UpgradableItemTest : public TownTest {
 protected:
