@@ -58,6 +58,14 @@ FileResult WriteFailure(const std::string& path)
     return Outcome("write", path, {errno, std::generic_category()});
 }
 
+/// Makes the folder's list of names durable, so that a rename in it outlasts a power cut. A file system that cannot
+/// sync a folder says so with EINVAL, and then there is nothing more to do.
+bool SyncFolder(const std::string& folder)
+{
+    const Descriptor file(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY);
+    return file.IsOpen() && (fsync(file.handle) == 0 || errno == EINVAL);
+}
+
 template <class Iterator>
 std::vector<std::string> ListWith(const std::string& folder)
 {
@@ -97,7 +105,16 @@ std::optional<std::string> Files::Read(const std::string& path)
 
 FileResult Files::Write(const std::string& path, std::string_view contents, FileAccess access)
 {
-    CreateFolder(FolderOf(path));
+    // A folder made here must outlast a power cut as well as the file in it.
+    const fs::path folder = FolderOf(path);
+    fs::path existing = folder;
+    while (!existing.empty() && !FolderExists(existing))
+        existing = existing.parent_path();
+    if (existing != folder) {
+        CreateFolder(folder);
+        for (fs::path made = folder; made != existing; made = made.parent_path())
+            SyncFolder(made.parent_path());
+    }
     // What an interrupted write left behind may have other permissions, so it is never reused.
     const std::string draft = path + ".tmp";
     unlink(draft.c_str());
@@ -105,10 +122,18 @@ FileResult Files::Write(const std::string& path, std::string_view contents, File
                           access == FileAccess::Normal ? NormalMode : OwnerOnlyMode);
     if (file.IsOpen() && file.WriteAll(contents) && fdatasync(file.handle) == 0 &&
         rename(draft.c_str(), path.c_str()) == 0)
-        return {};
+        return SyncFolder(FolderOf(path)) ? FileResult{} : WriteFailure(path);
     FileResult failure = WriteFailure(path);
     unlink(draft.c_str());
     return failure;
+}
+
+FileResult Files::Rename(const std::string& from, const std::string& to)
+{
+    if (rename(from.c_str(), to.c_str()) != 0 || !SyncFolder(FolderOf(to)) ||
+        (FolderOf(from) != FolderOf(to) && !SyncFolder(FolderOf(from))))
+        return Outcome("rename", from, {errno, std::generic_category()});
+    return {};
 }
 
 FileResult Files::Append(const std::string& path, std::string_view contents)

@@ -24,9 +24,13 @@ class Files {
 public:
     /// The contents, or nothing when the file is missing or cannot be read.
     static std::optional<std::string> Read(const std::string& path);
-    /// Replaces the file in one step: whatever fails, and even if the process is killed, the file holds either its old
-    /// or its new contents. Creates missing folders.
+    /// Replaces the file in one step: whatever fails, and even if the process is killed or the power cut, the file
+    /// holds either its old or its new contents. Success means that the new contents are on the disk. Creates missing
+    /// folders.
     static FileResult Write(const std::string& path, std::string_view contents, FileAccess access = FileAccess::Normal);
+    /// Gives a file another name in one step, which outlasts a power cut once it has succeeded. Replaces a file of
+    /// that name.
+    static FileResult Rename(const std::string& from, const std::string& to);
     static FileResult Append(const std::string& path, std::string_view contents);
     /// Deleting what does not exist succeeds.
     static FileResult Delete(const std::string& path);

@@ -4,10 +4,13 @@
 #include <filesystem>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/base/Folders.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/scene/Frame.h"
+#include "support/DiskCalls.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -58,6 +61,46 @@ TEST_F(FilesTest, AFailedWriteKeepsTheOldContents)
     EXPECT_THAT(result.error, testing::HasSubstr(path));
     EXPECT_EQ(Files::Read(path), "old");
     EXPECT_THAT(Files::List(folder), ElementsAre("save"));
+}
+
+TEST_F(FilesTest, AReplacedFileReachesTheDiskBeforeItsNameAndThenItsFolder)
+{
+    using enum disk_calls::Call::Kind;
+    const std::string folder = std::filesystem::weakly_canonical(DataFolder() + "/files"), path = folder + "/save";
+    ASSERT_TRUE(Files::Write(path, "old"));
+    const auto calls = disk_calls::During([&] { EXPECT_TRUE(Files::Write(path, "new")); });
+    EXPECT_THAT(calls, ElementsAre(disk_calls::Call{SyncData, path + ".tmp"}, disk_calls::Call{Rename, path},
+                                   disk_calls::Call{Sync, folder}));
+
+    // So do the folders that the write makes.
+    const std::string deeper = folder + "/new/deeper", fresh = deeper + "/save";
+    const auto made = disk_calls::During([&] { EXPECT_TRUE(Files::Write(fresh, "first")); });
+    EXPECT_THAT(made, ElementsAre(disk_calls::Call{Sync, folder + "/new"}, disk_calls::Call{Sync, folder},
+                                  disk_calls::Call{SyncData, fresh + ".tmp"}, disk_calls::Call{Rename, fresh},
+                                  disk_calls::Call{Sync, deeper}));
+}
+
+TEST_F(FilesTest, AProcessKilledAtAnyStepOfAWriteLeavesTheOldOrTheNewContents)
+{
+    const std::string folder = DataFolder() + "/files", path = folder + "/save";
+    for (int step = 1; step <= 3; ++step) {
+        ASSERT_TRUE(Files::Write(path, "old"));
+        const pid_t writer = fork();
+        ASSERT_NE(writer, -1);
+        if (writer == 0) {
+            disk_calls::KillBefore(step);
+            Files::Write(path, "new and longer");
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(writer, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "step " << step;
+        EXPECT_EQ(Files::Read(path), step <= 2 ? "old" : "new and longer") << "step " << step;
+        // What the killed write left behind is no obstacle to the next one.
+        ASSERT_TRUE(Files::Write(path, "next"));
+        EXPECT_EQ(Files::Read(path), "next");
+        EXPECT_THAT(Files::List(folder), ElementsAre("save"));
+    }
 }
 
 TEST_F(FilesTest, RefusesNamesThatLeaveTheFolder)
