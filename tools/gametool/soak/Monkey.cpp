@@ -14,6 +14,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/pointer/Pointers.h"
 #include "game/GameController.h"
 #include "game/PersistentManagers.h"
 #include "game/SceneLoader.h"
@@ -23,6 +24,7 @@
 #include "gametool/board/Board.h"
 #include "gametool/script/Driver.h"
 #include "gametool/script/Targets.h"
+#include "gametool/soak/QuitGuard.h"
 #include "match3/board/Utils.h"
 #include "match3/board/cells/Slot.h"
 #include "match3/input/ControlAssistant.h"
@@ -47,9 +49,6 @@ using Match3Engine::SessionAssistant;
 
 /// How long the game may stand still, with nothing to press, before it counts as stuck.
 constexpr double StuckSeconds = 60;
-/// The button that leaves the game for good; a monkey that pressed it would have nothing left to play.
-constexpr char QuitWindow[] = "QuitGamePopup";
-constexpr char QuitButton[] = "QuitGamePopup/Panel/Buttons/Deny";
 
 /// Chances of each kind of gesture, out of their sum.
 struct Habits {
@@ -79,7 +78,7 @@ public:
         while (Time::Now() - start < minutes * 60) {
             Act();
             if (Application::IsQuitting())
-                throw Failure("the game quit after {:.1f} minutes", (Time::Now() - start) / 60);
+                throw Failure("the game quit after {:.1f} minutes, on {}", (Time::Now() - start) / 60, last);
             CheckBalance();
             const std::string now = Fingerprint();
             if (now != before || CanBeChanged())
@@ -111,7 +110,7 @@ private:
         else if (is(habits.tap + habits.swipe))
             TouchAnywhere(random.Range(0, habits.tap + habits.swipe) < habits.tap);
         else if (is(habits.back))
-            Did("backs"), PressKey(Key::Escape);
+            Did("backs"), last = "the back key", PressKey(Key::Escape);
         else if (is(habits.pause))
             Wait(random.Range(1.f, 6.f));
         else if (is(habits.focus))
@@ -123,22 +122,28 @@ private:
 
     void Did(const std::string& what) { ++counts[what]; }
 
+    /// What it does, and what was under the finger where it landed.
+    void Note(const std::string& gesture, Vec2 point)
+    {
+        const Ref<SceneObject> under = Pointers::PressTargetAt(point);
+        last = fmt::format("{} {:.0f},{:.0f} ({})", gesture, point.x, point.y, under ? under->Path() : "nothing");
+    }
+
+    /// A touch that aims at nothing in particular would find the button that quits, whenever it is out.
     void TouchAnywhere(bool tap)
     {
-        if (QuitOffered())
+        if (QuitWithinReach())
             return PressButton();
         Did(tap ? "taps" : "swipes");
-        tap ? Tap(RandomPoint()) : Drag(RandomPoint(), RandomPoint(), random.Range(0.05f, 0.5f));
+        const Vec2 from = RandomPoint();
+        if (tap)
+            return Note("tap", from), Tap(from);
+        const Vec2 to = RandomPoint();
+        Note("swipe to", to);
+        Drag(from, to, random.Range(0.05f, 0.5f));
     }
 
     Vec2 RandomPoint() { return {random.Range(0.f, Screen::Size().x), random.Range(0.f, Screen::Size().y)}; }
-
-    /// A stray touch might then leave the game.
-    static bool QuitOffered()
-    {
-        return UIMainController::HasInstance() &&
-               Contains(UIMainController::Instance()->GetAllActiveWindowNameId(), QuitWindow);
-    }
 
     static std::vector<Ref<Button>> PressableButtons()
     {
@@ -146,7 +151,7 @@ private:
         std::vector<Ref<Button>> found;
         for (const Ref<Button>& button : SceneObject::FindAll<Button>())
             if (button->IsEnabled() && button->IsInteractable() && IsTouchable(button->Owner()) &&
-                !button->Owner()->Path().ends_with(QuitButton))
+                !QuitsTheGame(*button))
                 found.push_back(button);
         return found;
     }
@@ -157,7 +162,9 @@ private:
         if (buttons.empty())
             return;
         Did("buttons");
-        Tap(MiddleOf(*buttons.at(random.Range(0, static_cast<int>(buttons.size())))->Owner()));
+        const Vec2 point = MiddleOf(*buttons.at(random.Range(0, static_cast<int>(buttons.size())))->Owner());
+        Note("button", point);
+        Tap(point);
     }
 
     static bool HasBoard()
@@ -182,7 +189,11 @@ private:
         using namespace Match3Engine;
         if (!HasBoard())
             return;
+        // The cells lie under whatever window is over the board.
+        if (QuitWithinReach())
+            return PressButton();
         Did("moves");
+        last = "a move on the board";
         const Asset<FUEAction>& step = Match3Engine::FUEController::actionCurrent;
         // A lock step has no cells to point at.
         const auto* lesson = step && !dynamic_cast<const FUELockAction*>(step.get())
@@ -282,6 +293,7 @@ private:
     Figures& figures;
     std::unique_ptr<LocalServer> server;
     std::map<std::string, int> counts;
+    std::string last = "no gesture";
 };
 
 void RunMonkey(Arguments& arguments, Figures& figures)
