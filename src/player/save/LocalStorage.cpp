@@ -4,6 +4,7 @@
 #include "core/DateTimeUtils.h"
 #include "core/KelpConstants.h"
 #include "engine/base/Folders.h"
+#include "engine/data/Files.h"
 #include "engine/data/Format.h"
 #include "engine/data/KeyValueStore.h"
 #include "game/screens/UISceneLoadingScreen.h"
@@ -43,6 +44,49 @@ std::optional<std::string> StoredText(const std::string& key)
     return KeyValueStore::HasKey(key) ? std::optional(KeyValueStore::GetString(key)) : std::nullopt;
 }
 
+constexpr char LastGoodFilename[] = "data.lastgood.json";
+constexpr char UnreadablePrefix[] = "data.unreadable.";
+
+/// What this run knows of the save file: whether a write may replace it, or must move it aside first.
+enum class FileState { Unknown, Replaceable, Unreadable };
+FileState saveFile = FileState::Unknown;
+
+/// The save in a file's bytes; throws when they hold none.
+std::shared_ptr<SaveUserData> Decode(const std::string& bytes)
+{
+    return SaveUserData::Parse(LocalStorage::DontEncryptLocalSaves() ? bytes
+                                                                     : StringCipher::Decrypt(bytes, PassPhrase()));
+}
+
+bool IsWhole(const std::string& bytes)
+{
+    try {
+        Decode(bytes);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// The file's own copy of the save is kept apart from it, so that damage to one leaves the other.
+void KeepAsLastGood(const std::string& bytes)
+{
+    if (const FileResult kept = Files::Write(LocalStorage::LastGoodPath(), bytes); !kept)
+        LogError("The last good save is not kept: {}", kept.error);
+}
+
+/// Keeps what cannot be read out of the way of the next write, which would end any hope of mending it.
+void MoveAside()
+{
+    const int64_t now = DateTimeUtils::GetCurrentTime();
+    int count = 0;
+    while (Files::Exists(LocalStorage::UnreadablePath(now, count)))
+        ++count;
+    const std::string aside = LocalStorage::UnreadablePath(now, count);
+    Files::Rename(LocalStorage::SavePath(), aside).OrThrow();
+    LogError("The unreadable save is moved to {}", aside);
+}
+
 } // namespace
 
 GlobalStorageController& GlobalStorageController::Instance()
@@ -54,6 +98,16 @@ GlobalStorageController& GlobalStorageController::Instance()
 std::string LocalStorage::SavePath()
 {
     return DataFolder() + "/" + StorageController::SAVE_FILENAME;
+}
+
+std::string LocalStorage::LastGoodPath()
+{
+    return DataFolder() + "/" + LastGoodFilename;
+}
+
+std::string LocalStorage::UnreadablePath(int64_t time, int count)
+{
+    return fmt::format("{}/{}{}{}.json", DataFolder(), UnreadablePrefix, time, count ? fmt::format("-{}", count) : "");
 }
 
 bool LocalStorage::DontEncryptLocalSaves()
@@ -71,16 +125,23 @@ std::shared_ptr<SaveUserData> LocalStorage::GetLocalSaves()
 std::shared_ptr<SaveUserData> LocalStorage::ReadLocalSaves()
 {
     std::shared_ptr<SaveUserData> save;
-    if (!Files::Exists(SavePath())) {
+    // Without the file but with its copy, the file was lost or moved aside: this is no new player.
+    if (!Files::Exists(SavePath()) && !Files::Exists(LastGoodPath())) {
         save = std::make_shared<SaveUserData>(true);
         WriteLocalSaves(*save);
         UISceneLoadingScreen::ShowTerms = true;
     }
-    try {
-        const std::string text = Files::Read(SavePath()).value();
-        save = SaveUserData::Parse(DontEncryptLocalSaves() ? text : StringCipher::Decrypt(text, PassPhrase()));
-    } catch (const std::exception&) {
-        LogError("Cant decrypt saves!");
+    if (const auto bytes = Files::Read(SavePath())) {
+        try {
+            save = Decode(*bytes);
+            saveFile = FileState::Replaceable;
+            if (Files::Read(LastGoodPath()) != *bytes)
+                KeepAsLastGood(*bytes);
+        } catch (const std::exception& failure) {
+            LogError("Cant decrypt saves!");
+            LogWarning("{}: {}", SavePath(), failure.what());
+            saveFile = FileState::Unreadable;
+        }
     }
     if (save)
         save->progressData.LastSaveDate = GetLastSaveDate();
@@ -89,11 +150,21 @@ std::shared_ptr<SaveUserData> LocalStorage::ReadLocalSaves()
 
 std::shared_ptr<SaveUserData> LocalStorage::GetNewLocalSaves()
 {
-    if (!CachedUserProgress) {
-        CachedUserProgress = std::make_shared<SaveUserData>(true);
-        CachedUserProgress->adjustData.adjustStats.firstEntryTime = DateTimeUtils::GetCurrentTime();
-        isInitialSave = true;
+    if (CachedUserProgress)
+        return CachedUserProgress;
+    if (const auto bytes = Files::Read(LastGoodPath())) {
+        try {
+            CachedUserProgress = Decode(*bytes);
+            CachedUserProgress->progressData.LastSaveDate = GetLastSaveDate();
+            Log("The save is taken from its last good copy");
+            return CachedUserProgress;
+        } catch (const std::exception& failure) {
+            LogError("The last good save cannot be read either: {}", failure.what());
+        }
     }
+    CachedUserProgress = std::make_shared<SaveUserData>(true);
+    CachedUserProgress->adjustData.adjustStats.firstEntryTime = DateTimeUtils::GetCurrentTime();
+    isInitialSave = true;
     return CachedUserProgress;
 }
 
@@ -107,15 +178,39 @@ void LocalStorage::SaveUserProgress(std::shared_ptr<SaveUserData> userProgress)
 void LocalStorage::WriteLocalSaves(const SaveUserData& data)
 {
     const std::string text = data.ToString();
-    Files::Write(SavePath(), DontEncryptLocalSaves() ? text : StringCipher::Encrypt(text, PassPhrase())).OrThrow();
+    const std::string bytes = DontEncryptLocalSaves() ? text : StringCipher::Encrypt(text, PassPhrase());
+    if (bytes.empty())
+        return;
+    if (saveFile == FileState::Unknown) {
+        const auto old = Files::Read(SavePath());
+        saveFile = !old || IsWhole(*old) ? FileState::Replaceable : FileState::Unreadable;
+    }
+    if (saveFile == FileState::Unreadable)
+        MoveAside();
+    saveFile = FileState::Unknown;
+    Files::Write(SavePath(), bytes).OrThrow();
+    saveFile = FileState::Replaceable;
+    if (Files::Read(SavePath()) == bytes)
+        KeepAsLastGood(bytes);
+    else
+        LogError("The save does not read back as it was written");
+}
+
+void LocalStorage::ClearSave()
+{
+    CachedUserProgress.reset();
+    saveFile = FileState::Unknown;
 }
 
 void LocalStorage::DeleteSave()
 {
     ClearSave();
-    for (const char* name :
-         {StorageController::SAVE_FILENAME, "analyticsOffline.json", "starsOffline.json", "playerInfo.json"})
+    for (const char* name : {StorageController::SAVE_FILENAME, LastGoodFilename, "analyticsOffline.json",
+                             "starsOffline.json", "playerInfo.json"})
         Files::Delete(DataFolder() + "/" + name);
+    for (const std::string& name : Files::List(DataFolder()))
+        if (name.starts_with(UnreadablePrefix))
+            Files::Delete(DataFolder() + "/" + name);
     Files::DeleteFolder(DataFolder() + "/Images");
     KeyValueStore::DeleteAll();
     KeyValueStore::Save();

@@ -8,20 +8,31 @@
 class SaveUserData;
 
 /// Keeps the save in its enciphered file, and the account's small values in the key-value store.
+///
+/// A save that was once read back whole is never lost to damage of the file: each save that reads back whole is also
+/// kept as a second file, the last good save, and a file that cannot be read is moved aside instead of being written
+/// over. A field of the wrong kind makes the whole file unreadable, like any other damage, so that the last good save
+/// is taken whole rather than the damaged one with that field's value lost.
 class LocalStorage {
 public:
     static std::string SavePath();
+    static std::string LastGoodPath();
+    /// Where an unreadable save file is moved, with its time in Unix seconds and a count within that second.
+    static std::string UnreadablePath(int64_t time, int count);
 
-    /// The cached save, else the file's; without a file, a new one, which is written. Null if the file is unreadable.
+    /// The cached save, else the file's; without a file or its last good copy, a new one, which is written. Null when
+    /// the file is unreadable or missing while the copy is there: the start then takes the server's save, or else
+    /// `GetNewLocalSaves`.
     std::shared_ptr<SaveUserData> GetLocalSaves();
-    /// The cached save, else a new one, which is not written.
+    /// The cached save, else the last good one, else a new one, which is not written.
     std::shared_ptr<SaveUserData> GetNewLocalSaves();
     /// Caches and writes it.
     void SaveUserProgress(std::shared_ptr<SaveUserData> userProgress);
-    /// Throws when the file cannot be written, and then leaves the old one as it was.
+    /// Throws when the file cannot be written, and then leaves the old one as it was. An unreadable file is moved
+    /// aside first; the save is then read back, and kept as the last good one when it is whole.
     static void WriteLocalSaves(const SaveUserData& data);
-    /// Forgets the cached save.
-    void ClearSave() { CachedUserProgress.reset(); }
+    /// Forgets the cached save, and what is known of the file.
+    void ClearSave();
     /// Deletes all that is kept of the player on this device.
     void DeleteSave();
     /// Only iOS has a keychain.

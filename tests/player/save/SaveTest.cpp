@@ -1,4 +1,5 @@
 #include "content/ResourceManager.h"
+#include "core/DateTimeUtils.h"
 #include "core/KelpConstants.h"
 #include "core/app/AppUtils.h"
 #include "engine/base/Folders.h"
@@ -14,6 +15,7 @@
 #include "player/save/StringCipher.h"
 #include "quests/QuestSystem.h"
 #include "shop/ads/AdvertisementManager.h"
+#include "support/DiskCalls.h"
 #include "support/Mutation.h"
 #include "support/PlayerTest.h"
 #include "town/characters/BaseCharacter.h"
@@ -227,14 +229,90 @@ TEST_F(SaveTest, ALongAbsenceMakesTheReturnEasier)
     }
 }
 
-TEST_F(SaveTest, ADamagedFileGivesANewGameAndStaysUntilTheNextSave)
+TEST_F(SaveTest, DamageToTheFileGivesBackTheLastGoodSaveAndTheFileIsMovedAsideAtTheNextSave)
+{
+    using Damage = std::function<std::optional<std::string>(std::string)>;
+    const auto flipped = [](double place) {
+        return [place](std::string bytes) {
+            bytes[static_cast<size_t>(place * static_cast<double>(bytes.size() - 1))] ^= '\xFF';
+            return bytes;
+        };
+    };
+    const auto cut = [](double share) {
+        return [share](std::string bytes) { return bytes.substr(0, static_cast<size_t>(share * bytes.size())); };
+    };
+    // One field of the wrong kind, at the top, deep down or in a list, as a program that is not this game might
+    // write it. The text stays a save of its own form; only the kind of the value is wrong.
+    const auto retyped = [](std::string from, std::string to) {
+        return [from, to](const std::string& bytes) {
+            const bool plain = LocalStorage::DontEncryptLocalSaves();
+            const std::string passPhrase = KelpConstants::Deployment().PPCake;
+            std::string text = plain ? bytes : StringCipher::Decrypt(bytes, passPhrase);
+            const size_t place = text.find(from);
+            EXPECT_NE(place, text.npos) << from;
+            text.replace(place, from.size(), to);
+            return plain ? text : StringCipher::Encrypt(text, passPhrase);
+        };
+    };
+    const std::vector<std::pair<const char*, Damage>> damages{
+        {"a flipped first byte", flipped(0)},
+        {"a flipped byte in the middle", flipped(0.5)},
+        {"a flipped last byte", flipped(1)},
+        {"cut in half", cut(0.5)},
+        {"cut by a byte", [](std::string bytes) { return bytes.substr(0, bytes.size() - 1); }},
+        {"emptied", cut(0)},
+        {"the level as a text", retyped("\"Match3Level\":9", "\"Match3Level\":\"nine\"")},
+        {"a section as a number", retyped("\"questData\":", "\"questData\":7,\"was\":")},
+        {"a list as an object", retyped("\"shopItems\":[", "\"shopItems\":{},\"was\":[")},
+        {"deleted", [](const std::string&) { return std::nullopt; }},
+    };
+    for (const bool plain : {false, true}) {
+        ResourceManager::GetGeneralSettings()->DontEncryptLocalSaves = plain;
+        Game().SetMatch3Level(9);
+        Storage().Data().shopData.shopItems.push_back({"lamp"});
+        Storage().SaveAll();
+        Restart();
+        const size_t shopItems = Storage().Data().shopData.shopItems.size();
+        const std::string good = SaveFile();
+        for (const auto& [name, damage] : damages) {
+            const std::string where = fmt::format("{}, {}", name, plain ? "plain" : "enciphered");
+            const std::optional<std::string> damaged = damage(good);
+            damaged ? Files::Write(LocalStorage::SavePath(), *damaged) : Files::Delete(LocalStorage::SavePath());
+            Restart();
+            EXPECT_EQ(Game().GetMatch3Level(), 9) << where;
+            EXPECT_EQ(Storage().Data().shopData.shopItems.size(), shopItems) << where;
+            EXPECT_FALSE(Local().isInitialSave) << where;
+            EXPECT_EQ(Files::Read(LocalStorage::SavePath()), damaged) << where;
+
+            Game().AddCoins(1);
+            EXPECT_EQ(Files::Read(LocalStorage::UnreadablePath(DateTimeUtils::GetCurrentTime(), 0)), damaged) << where;
+            EXPECT_EQ(Files::Read(LocalStorage::LastGoodPath()), SaveFile()) << where;
+            Files::Delete(LocalStorage::UnreadablePath(DateTimeUtils::GetCurrentTime(), 0));
+            Restart();
+            EXPECT_EQ(Game().GetMatch3Level(), 9) << where;
+        }
+    }
+}
+
+TEST_F(SaveTest, WithBothCopiesDamagedTheGameStartsAnewAndTheFileIsMovedAside)
 {
     Game().SetMatch3Level(9);
     Files::Write(LocalStorage::SavePath(), "rubbish");
+    Files::Write(LocalStorage::LastGoodPath(), "more rubbish");
     Restart();
     EXPECT_EQ(Game().GetMatch3Level(), 1);
     EXPECT_TRUE(Local().isInitialSave);
     EXPECT_EQ(SaveFile(), "rubbish");
+
+    // Two unreadable files in one second keep a name each.
+    for (const int count : {0, 1}) {
+        Storage().SaveAll();
+        EXPECT_EQ(Files::Read(LocalStorage::UnreadablePath(DateTimeUtils::GetCurrentTime(), count)), "rubbish");
+        EXPECT_TRUE(Reread());
+        EXPECT_EQ(Files::Read(LocalStorage::LastGoodPath()), SaveFile());
+        Files::Write(LocalStorage::SavePath(), "rubbish");
+        Local().ClearSave();
+    }
 }
 
 TEST_F(SaveTest, NoMutationOfTheFileCrashesTheStart)
@@ -289,6 +367,44 @@ TEST_F(SaveTest, AProcessKilledWhileSavingLeavesAWholeSave)
         ASSERT_EQ(save->questData.quests.size(), quests);
     }
     EXPECT_NE(SaveFile(), first) << "no save was ever completed";
+}
+
+TEST_F(SaveTest, AProcessKilledAtAnyStepOfASaveLosesNothingThatWasSaved)
+{
+    Game().SetMatch3Level(9);
+    const std::string good = SaveFile();
+    for (const bool damaged : {false, true}) {
+        for (int step = 1;; ++step) {
+            Files::Write(LocalStorage::SavePath(), damaged ? "rubbish" : good);
+            Files::Write(LocalStorage::LastGoodPath(), good);
+            Restart();
+            const int coins = Game().GetCoins();
+            const pid_t player = fork();
+            ASSERT_NE(player, -1);
+            if (player == 0) {
+                disk_calls::KillBefore(step);
+                Game().AddCoins(1);
+                _exit(0);
+            }
+            int status = 0;
+            waitpid(player, &status, 0);
+            const std::string where =
+                fmt::format("{} file, killed before step {}", damaged ? "damaged" : "whole", step);
+            Restart();
+            EXPECT_EQ(Game().GetMatch3Level(), 9) << where;
+            EXPECT_THAT(Game().GetCoins(), testing::AnyOf(coins, coins + 1)) << where;
+            EXPECT_FALSE(Local().isInitialSave) << where;
+            for (const std::string& name : Files::List(DataFolder()))
+                if (name.starts_with("data.unreadable."))
+                    EXPECT_EQ(Files::Read(DataFolder() + "/" + name), "rubbish") << where;
+            if (!WIFSIGNALED(status)) {
+                // Moving the file aside, writing it and keeping its copy: each with its syncs.
+                EXPECT_EQ(step, damaged ? 9 : 7) << where;
+                EXPECT_EQ(Game().GetCoins(), coins + 1);
+                break;
+            }
+        }
+    }
 }
 
 TEST_F(SaveTest, AFullDiskOrAClosedFolderKeepsTheOldSaveAndIsReported)
@@ -348,10 +464,14 @@ TEST_F(SaveTest, TheTokenIsNotStoredInTheClearAndGoesWithThePlayersData)
     EXPECT_EQ(LocalStorage::GetGameToken(), "secret-token");
     EXPECT_THAT(KeyValueStore::GetString(KelpConstants::GetKeyGameToken()), Not(HasSubstr("secret")));
 
+    Storage().SaveAll();
+    Files::Write(LocalStorage::UnreadablePath(1, 2), "rubbish");
     Local().DeleteSave();
     KeyValueStore::Reload();
     EXPECT_FALSE(LocalStorage::GetGameToken());
     EXPECT_FALSE(StorageController::SaveExists());
+    EXPECT_FALSE(Files::Exists(LocalStorage::LastGoodPath()));
+    EXPECT_FALSE(Files::Exists(LocalStorage::UnreadablePath(1, 2)));
     EXPECT_FALSE(Files::FolderExists(DataFolder() + "/Images"));
 }
 
