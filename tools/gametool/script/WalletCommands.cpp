@@ -1,6 +1,8 @@
+#include "core/KelpConstants.h"
 #include "engine/data/Files.h"
 #include "game/GameController.h"
 #include "game/PersistentManagers.h"
+#include "game/settings/DeploymentSettings.h"
 #include "gametool/script/Script.h"
 #include "gametool/script/Targets.h"
 #include "match3/input/ControlAssistant.h"
@@ -8,6 +10,7 @@
 #include "player/ProgressData.h"
 #include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
+#include "player/save/StringCipher.h"
 
 namespace gametool {
 namespace {
@@ -113,6 +116,34 @@ bool HasSavedLevel(Arguments& arguments, std::string& seen)
     return save->progressData.Match3Level == wanted;
 }
 
+/// Damages the save file as a disk or another program might: a flipped byte, a cut, or the level as a word.
+void DamageSave(Arguments& arguments)
+{
+    const std::string how = arguments.Word();
+    std::string bytes = engine::Files::Read(LocalStorage::SavePath()).value_or("");
+    if (bytes.empty())
+        throw Failure("there is no save to damage");
+    if (how == "flip") {
+        bytes[bytes.size() / 2] ^= '\xFF';
+    } else if (how == "cut") {
+        bytes.resize(bytes.size() / 2);
+    } else if (how == "retype") {
+        const bool plain = LocalStorage::DontEncryptLocalSaves();
+        const std::string& passPhrase = KelpConstants::Deployment().PPCake;
+        std::string text = plain ? bytes : StringCipher::Decrypt(bytes, passPhrase);
+        const std::string field = "\"Match3Level\":";
+        const size_t place = text.find(field);
+        if (place == text.npos)
+            throw Failure("the save holds no level");
+        text.insert(place + field.size(), "\"level ");
+        text.insert(text.find_first_not_of("0123456789", place + field.size() + 7), "\"");
+        bytes = plain ? text : StringCipher::Encrypt(text, passPhrase);
+    } else {
+        throw Failure("a save is damaged by flip, cut or retype, not '{}'", how);
+    }
+    engine::Files::Write(LocalStorage::SavePath(), bytes).OrThrow();
+}
+
 bool IsPlayable(Arguments&, std::string&)
 {
     return Match3Engine::SessionAssistant::IsPlaying() && !Match3Engine::ControlAssistant::IsLocked();
@@ -122,6 +153,8 @@ const Registered<ScriptCommand> commands{
     {"own", "COUNT coins|stars|lives|BOOSTER", "Leaves the player with exactly that many.", Own},
     {"mark", "coins|stars|lives|BOOSTER [OBJECT]",
      "Notes how many the player owns, and as many again as the object shows as due, for `paid`.", MarkCommand},
+    {"damage-save", "flip|cut|retype",
+     "Damages the save file: flips its middle byte, cuts it in half, or makes its level a word.", DamageSave},
 };
 const Registered<Condition> conditions{
     {"owns", "COUNT coins|stars|lives|BOOSTER", "The player has exactly that many.", Owns},
