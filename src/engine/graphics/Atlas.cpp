@@ -10,6 +10,8 @@ constexpr std::size_t PixelBudget = std::size_t{2} * PageSide * PageSide;
 
 std::vector<std::shared_ptr<AtlasPage>> pages;
 
+static_assert(std::is_nothrow_move_constructible_v<AtlasPage::Piece>, "a growing page moves its pictures");
+
 /// Gives clear pixels the colour of a visible neighbour, or filtering would draw dark fringes.
 void BleedColors(Picture& picture)
 {
@@ -71,7 +73,7 @@ bool AtlasPage::TryAdd(Picture& picture)
             return false;
         shelf = shelves.insert(shelves.end(), {top, height, 0});
     }
-    pieces.push_back({std::move(picture), {shelf->filled, shelf->top}});
+    pieces.emplace_back(std::move(picture), glm::ivec2(shelf->filled, shelf->top));
     shelf->filled += width;
     return true;
 }

@@ -10,6 +10,12 @@ namespace engine {
 class AtlasPage {
 public:
     struct Piece {
+        Piece(Picture picture, glm::ivec2 corner) : picture(std::move(picture)), corner(corner) {}
+        // glm's vectors declare no moves that cannot throw, and without these a growing page would copy every
+        // picture on it.
+        Piece(Piece&&) noexcept = default;
+        Piece& operator=(Piece&&) noexcept = default;
+
         Picture picture;
         glm::ivec2 corner;
     };
