@@ -80,13 +80,23 @@ bool AtlasPage::TryAdd(Picture& picture)
 
 AtlasRegion Atlas::Add(const Picture& picture)
 {
+    return AddPrepared(Prepare(picture));
+}
+
+Picture Atlas::Prepare(const Picture& picture)
+{
     Picture piece = WithMargin(picture);
     BleedColors(piece);
+    return piece;
+}
+
+AtlasRegion Atlas::AddPrepared(Picture piece)
+{
+    const Vec2 size(piece.Width() - 2, piece.Height() - 2);
     const auto page = Place(std::move(piece));
     const Vec2 topLeft = Vec2(page->Pieces().back().corner) + 1.f;
     const Vec2 pageSize(page->Size());
-    return {page, (topLeft + Vec2(0, picture.Height())) / pageSize,
-            Vec2(picture.Width(), -picture.Height()) / pageSize};
+    return {page, (topLeft + Vec2(0, size.y)) / pageSize, Vec2(size.x, -size.y) / pageSize};
 }
 
 void Atlas::Trim()

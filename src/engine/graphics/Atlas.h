@@ -52,6 +52,10 @@ struct AtlasRegion {
 class Atlas {
 public:
     static AtlasRegion Add(const Picture& picture);
+    /// What `Add` puts on a page: the picture with a margin of its edge pixels and its clear pixels coloured.
+    static Picture Prepare(const Picture& picture);
+    /// Adds a picture that `Prepare` made.
+    static AtlasRegion AddPrepared(Picture piece);
     /// Called between pictures: over the memory budget, gives up the pages not used since the last call.
     static void Trim();
 };

@@ -1,6 +1,7 @@
 #include "engine/graphics/SpriteImage.h"
 
 #include "engine/base/Log.h"
+#include "engine/graphics/PaintCache.h"
 
 namespace engine {
 namespace {
@@ -38,9 +39,35 @@ SpriteImage::SpriteImage(Vec2 nominalSize, float detailLimit, Sprite::Painter pa
 Picture SpriteImage::Paint(int width, int height) const
 {
     // Art that fails is reported and stays clear; the rest of the picture is still drawn.
+    return TryPaint(width, height).value_or(Picture(width, height));
+}
+
+std::optional<Picture> SpriteImage::TryPaint(int width, int height) const
+{
     Picture picture;
-    Guarded([&] { picture = painter(width, height); });
+    if (!Guarded([&] { picture = painter(width, height); }))
+        return std::nullopt;
     return picture.Resized(width, height);
+}
+
+Picture SpriteImage::Prepared(glm::ivec2 pixels, SpriteLook look) const
+{
+    const std::string key = source.empty() ? std::string()
+                                           : fmt::format("{} {}x{} {} {}", source, pixels.x, pixels.y,
+                                                         static_cast<int>(look.colors), look.cutoff);
+    if (!key.empty()) {
+        if (auto kept = PaintCache::Find(key, pixels + 2))
+            return std::move(*kept);
+    }
+    auto picture = TryPaint(pixels.x, pixels.y);
+    // Art that failed stays clear, and is not kept, so that a later run reports it again.
+    if (!picture)
+        return Atlas::Prepare(Picture(pixels.x, pixels.y));
+    Apply(look, *picture);
+    Picture piece = Atlas::Prepare(*picture);
+    if (!key.empty())
+        PaintCache::Keep(key, piece);
+    return piece;
 }
 
 AtlasRegion SpriteImage::Region(float scale, SpriteLook look)
@@ -60,9 +87,8 @@ AtlasRegion SpriteImage::Region(float scale, SpriteLook look)
 
     // Half-octave steps keep the number of rasters small while a sprite grows.
     scale = std::min(std::exp2(std::ceil(std::log2(scale) * 2 - 0.1f) / 2), maxScale);
-    Picture picture = Paint(std::max(RoundToInt(size.x * scale), 1), std::max(RoundToInt(size.y * scale), 1));
-    Apply(look, picture);
-    return rasters.emplace_back(scale, look, Atlas::Add(picture)).region;
+    const glm::ivec2 pixels(std::max(RoundToInt(size.x * scale), 1), std::max(RoundToInt(size.y * scale), 1));
+    return rasters.emplace_back(scale, look, Atlas::AddPrepared(Prepared(pixels, look))).region;
 }
 
 } // namespace engine

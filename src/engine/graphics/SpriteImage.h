@@ -28,6 +28,9 @@ public:
     void LimitDetail(float scale) { maxScale = std::min(maxScale, scale); }
     /// The image at about `scale` times its size.
     AtlasRegion Region(float scale, SpriteLook look);
+    /// Names what the painter paints, so that its pictures can be kept on disk and read back in later runs; empty
+    /// for pixels that are made at run time.
+    void SetSource(std::string key) { source = std::move(key); }
 
 private:
     struct Raster {
@@ -36,9 +39,15 @@ private:
         AtlasRegion region;
     };
 
+    /// Nothing if the painter failed.
+    std::optional<Picture> TryPaint(int width, int height) const;
+    /// The piece for the atlas at this size and look: read back if it was kept, else painted and kept.
+    Picture Prepared(glm::ivec2 pixels, SpriteLook look) const;
+
     Vec2 size;
     float maxScale;
     Sprite::Painter painter;
+    std::string source;
     std::vector<Raster> rasters;
 };
 

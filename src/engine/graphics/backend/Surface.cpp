@@ -69,6 +69,12 @@ std::optional<Picture> RasteriseSvg(std::string_view text)
     return TakeSurface(IMG_LoadSVG_RW(Reading(text).get()));
 }
 
+std::string RasteriserVersion()
+{
+    const SDL_version* version = IMG_Linked_Version();
+    return fmt::format("{}.{}.{}", version->major, version->minor, version->patch);
+}
+
 std::optional<Picture> RasteriseLine(const std::string& fontFile, int size, const std::string& text)
 {
     // Never destroyed: the fonts stay open for the life of the program.

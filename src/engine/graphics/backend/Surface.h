@@ -12,6 +12,9 @@ std::optional<Picture> TakeSurface(SDL_Surface* surface);
 /// Rasterises SVG text that uses only plain shapes and gradients, at the size that it declares.
 std::optional<Picture> RasteriseSvg(std::string_view text);
 
+/// The version of the library behind `RasteriseSvg`, which pictures painted by another version may differ from.
+std::string RasteriserVersion();
+
 /// A line of text in a font file; a colour font keeps its own colours. Nothing if the font is missing.
 std::optional<Picture> RasteriseLine(const std::string& fontFile, int size, const std::string& text);
 

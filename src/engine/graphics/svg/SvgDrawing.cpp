@@ -1,6 +1,8 @@
 #include "engine/graphics/svg/SvgDrawing.h"
 
 #include "engine/base/Log.h"
+#include "engine/data/Crypto.h"
+#include "engine/data/Strings.h"
 #include "engine/graphics/backend/Surface.h"
 
 namespace engine {
@@ -47,6 +49,21 @@ Picture SvgDrawing::Paint(int width, int height) const
         result.Overlay(picture, 0, 0);
     }
     return result;
+}
+
+} // namespace engine
+
+namespace engine {
+
+std::string SvgDrawing::Digest() const
+{
+    std::string text = fmt::format("{} {} {} {}\n{}\n", viewBox.x, viewBox.y, viewBox.width, viewBox.height, gradients);
+    for (const Layer& layer : layers) {
+        text += fmt::format("layer {} {}\n{}\n", layer.blur, layer.clips.size(), layer.shapes);
+        for (const std::string& clip : layer.clips)
+            text += clip + "\n";
+    }
+    return ToHex(Sha256(text));
 }
 
 } // namespace engine

@@ -14,6 +14,8 @@ struct SvgDrawing {
     };
 
     Picture Paint(int width, int height) const;
+    /// Tells this drawing from any other that paints differently.
+    std::string Digest() const;
 
     Rect viewBox;
     std::string gradients;

@@ -147,8 +147,10 @@ std::shared_ptr<Sprite> SvgFile::MakeSprite(std::string_view name) const
     if (!(std::min({size.x, size.y, drawing.viewBox.width, drawing.viewBox.height}) > 0))
         throw Error("a viewBox, or a width and a height, is needed");
 
+    std::string source = drawing.Digest();
     auto sprite =
         Sprite::FromPainter(size, [drawing = std::move(drawing)](int w, int h) { return drawing.Paint(w, h); });
+    sprite->Image().SetSource(std::move(source));
     ApplySettings(settings, *sprite);
     return sprite;
 }

@@ -1,0 +1,350 @@
+#include "engine/graphics/PaintCache.h"
+
+#include "engine/base/Folders.h"
+#include "engine/base/Log.h"
+#include "engine/data/Crypto.h"
+#include "engine/data/Files.h"
+#include "engine/data/Strings.h"
+#include "engine/graphics/backend/Surface.h"
+
+#include <zstd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include <elf.h>
+#include <link.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* RootName = "PaintCache";
+constexpr const char* EntryExtension = ".paint";
+constexpr const char* DraftExtension = ".draft";
+constexpr char Magic[4] = {'O', 'P', 'C', '1'};
+constexpr std::uintmax_t DefaultBudget = std::uintmax_t{256} << 20;
+/// Entries are deleted down to this share of the budget, so that eviction does not run at every new entry.
+constexpr std::uintmax_t EvictedToPercent = 75;
+/// Nothing is written while the disk has less room than this.
+constexpr std::uintmax_t MinFreeBytes = std::uintmax_t{512} << 20;
+/// Painted art compresses well even at zstd's quickest level, which reads back at about a gigabyte a second.
+constexpr int CompressionLevel = 1;
+constexpr std::size_t DigestBytes = 32;
+
+/// The fixed start of an entry's file; the compressed pixels follow.
+struct Header {
+    char magic[4];
+    std::uint32_t width, height;
+    char digest[DigestBytes];
+    std::uint64_t payloadBytes;
+};
+static_assert(std::is_trivially_copyable_v<Header>);
+
+struct Entry {
+    std::uintmax_t bytes = 0;
+    fs::file_time_type used;
+};
+
+/// What is known of one build's folder in this run.
+struct Store {
+    std::string folder;
+    bool prepared = false;
+    bool writable = false;
+    std::uintmax_t total = 0;
+    std::map<std::string, Entry> entries;
+};
+
+std::uintmax_t budget = DefaultBudget;
+PaintCache::Counts counts;
+
+Store& CurrentStore()
+{
+    static Store store;
+    return store;
+}
+
+int ReadBuildId(dl_phdr_info* info, std::size_t, void* result)
+{
+    // The first object is the program itself.
+    auto& id = *static_cast<std::string*>(result);
+    for (int index = 0; index < info->dlpi_phnum && id.empty(); ++index) {
+        const ElfW(Phdr)& header = info->dlpi_phdr[index];
+        if (header.p_type != PT_NOTE)
+            continue;
+        const char* at = reinterpret_cast<const char*>(info->dlpi_addr + header.p_vaddr);
+        const char* end = at + header.p_memsz;
+        while (at + sizeof(ElfW(Nhdr)) <= end) {
+            ElfW(Nhdr) note;
+            std::memcpy(&note, at, sizeof(note));
+            const char* name = at + sizeof(note);
+            const char* description = name + ((note.n_namesz + 3) & ~3u);
+            at = description + ((note.n_descsz + 3) & ~3u);
+            if (at > end)
+                break;
+            if (note.n_type == NT_GNU_BUILD_ID && note.n_namesz == 4 && std::memcmp(name, "GNU", 4) == 0)
+                id = ToHex(std::string_view(description, note.n_descsz));
+        }
+    }
+    return 1;
+}
+
+/// Tells this build from every other: the linker's identity of the program, or failing that the program file's size
+/// and time, and the rasteriser's version, which can change under an unchanged program.
+const std::string& BuildStamp()
+{
+    static const std::string stamp = [] {
+        std::string id;
+        dl_iterate_phdr(ReadBuildId, &id);
+        if (id.empty()) {
+            std::error_code ignored;
+            const fs::path program = "/proc/self/exe";
+            const auto size = fs::file_size(program, ignored);
+            const auto time = fs::last_write_time(program, ignored).time_since_epoch().count();
+            id = ToHex(Sha256(fmt::format("{} {}", size, time))).substr(0, 40);
+        }
+        return fmt::format("{}-{}", id, RasteriserVersion());
+    }();
+    return stamp;
+}
+
+std::string FileNameOf(const std::string& digest)
+{
+    return ToHex(digest).substr(0, 40) + EntryExtension;
+}
+
+std::string DigestOf(std::string_view key)
+{
+    return Sha256(fmt::format("{}\n{}", key, BuildStamp()));
+}
+
+void Evict(Store& store)
+{
+    if (store.total <= budget)
+        return;
+    std::vector<std::pair<fs::file_time_type, std::string>> byAge;
+    for (const auto& [name, entry] : store.entries)
+        byAge.emplace_back(entry.used, name);
+    std::ranges::sort(byAge);
+    const std::uintmax_t goal = budget / 100 * EvictedToPercent;
+    for (const auto& [used, name] : byAge) {
+        if (store.total <= goal)
+            break;
+        std::error_code ignored;
+        fs::remove(fs::path(store.folder) / name, ignored);
+        store.total -= store.entries.at(name).bytes;
+        store.entries.erase(name);
+        ++counts.evicted;
+    }
+}
+
+/// Clears the folders of other builds and learns what this build's folder holds.
+void Prepare(Store& store)
+{
+    store.prepared = true;
+    std::error_code code;
+    const fs::path root = fs::path(store.folder).parent_path();
+    for (fs::directory_iterator entry(root, code); !code && entry != fs::directory_iterator(); entry.increment(code)) {
+        std::error_code ignored;
+        if (entry->path() != fs::path(store.folder))
+            fs::remove_all(entry->path(), ignored);
+    }
+    std::error_code refused;
+    fs::create_directories(store.folder, refused);
+    const auto space = refused ? fs::space_info{} : fs::space(store.folder, refused);
+    store.writable = !refused && space.available >= MinFreeBytes && access(store.folder.c_str(), W_OK) == 0;
+    code.clear();
+    for (fs::directory_iterator entry(store.folder, code); !code && entry != fs::directory_iterator();
+         entry.increment(code)) {
+        std::error_code failed;
+        const std::string name = entry->path().filename();
+        if (!name.ends_with(EntryExtension) || !entry->is_regular_file(failed)) {
+            // A draft is what a run that stopped while writing left behind.
+            fs::remove_all(entry->path(), failed);
+            continue;
+        }
+        const auto bytes = entry->file_size(failed);
+        const auto used = entry->last_write_time(failed);
+        if (failed)
+            continue;
+        store.entries[name] = {bytes, used};
+        store.total += bytes;
+    }
+    Evict(store);
+}
+
+Store& OpenStore()
+{
+    Store& store = CurrentStore();
+    if (const std::string folder = PaintCache::Folder(); folder != store.folder)
+        store = Store{.folder = folder};
+    if (!store.prepared)
+        Prepare(store);
+    return store;
+}
+
+void Drop(Store& store, const std::string& name)
+{
+    std::error_code ignored;
+    fs::remove(fs::path(store.folder) / name, ignored);
+    if (const auto found = store.entries.find(name); found != store.entries.end()) {
+        store.total -= found->second.bytes;
+        store.entries.erase(found);
+    }
+}
+
+/// Whether a zstd frame carries the checksum of its contents, which decompression then verifies.
+bool CarriesChecksum(std::string_view frame)
+{
+    constexpr std::string_view FrameMagic("\x28\xb5\x2f\xfd", 4);
+    constexpr unsigned ChecksumBit = 1u << 2;
+    return frame.size() > FrameMagic.size() && frame.starts_with(FrameMagic) &&
+           (static_cast<unsigned char>(frame[FrameMagic.size()]) & ChecksumBit) != 0;
+}
+
+/// The pixels of an entry's file, if it is whole and is the one asked for.
+std::optional<Picture> Unpack(std::string_view bytes, const std::string& digest, glm::ivec2 size)
+{
+    Header header;
+    if (bytes.size() < sizeof(header))
+        return std::nullopt;
+    std::memcpy(&header, bytes.data(), sizeof(header));
+    const std::string_view payload = bytes.substr(sizeof(header));
+    const std::size_t pixelBytes = std::size_t{header.width} * header.height * sizeof(Pixel);
+    const bool matches =
+        std::memcmp(header.magic, Magic, sizeof(Magic)) == 0 && glm::ivec2(header.width, header.height) == size &&
+        std::string_view(header.digest, DigestBytes) == digest && header.payloadBytes == payload.size();
+    if (!matches || !CarriesChecksum(payload) || ZSTD_getFrameContentSize(payload.data(), payload.size()) != pixelBytes)
+        return std::nullopt;
+    Picture picture(size.x, size.y);
+    const std::size_t result = ZSTD_decompress(picture.Pixels().data(), pixelBytes, payload.data(), payload.size());
+    if (ZSTD_isError(result) || result != pixelBytes)
+        return std::nullopt;
+    return picture;
+}
+
+std::string Pack(const Picture& picture, const std::string& digest)
+{
+    static const auto context = [] {
+        ZSTD_CCtx* made = ZSTD_createCCtx();
+        ZSTD_CCtx_setParameter(made, ZSTD_c_compressionLevel, CompressionLevel);
+        ZSTD_CCtx_setParameter(made, ZSTD_c_checksumFlag, 1);
+        return made;
+    }();
+    const std::size_t pixelBytes = picture.Pixels().size() * sizeof(Pixel);
+    std::string bytes(sizeof(Header) + ZSTD_compressBound(pixelBytes), '\0');
+    const std::size_t packed = ZSTD_compress2(context, bytes.data() + sizeof(Header), bytes.size() - sizeof(Header),
+                                              picture.Pixels().data(), pixelBytes);
+    if (ZSTD_isError(packed))
+        return {};
+    Header header{};
+    std::memcpy(header.magic, Magic, sizeof(Magic));
+    header.width = static_cast<std::uint32_t>(picture.Width());
+    header.height = static_cast<std::uint32_t>(picture.Height());
+    std::memcpy(header.digest, digest.data(), DigestBytes);
+    header.payloadBytes = packed;
+    std::memcpy(bytes.data(), &header, sizeof(header));
+    bytes.resize(sizeof(Header) + packed);
+    return bytes;
+}
+
+/// Writes without syncing: an entry that a power loss damages is found out by its checksum and painted again.
+bool WriteEntry(const fs::path& path, std::string_view bytes)
+{
+    const fs::path draft = fs::path(path).concat(fmt::format("{}{}", getpid(), DraftExtension));
+    {
+        std::ofstream file(draft, std::ios::binary | std::ios::trunc);
+        if (file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && file.flush()) {
+            file.close();
+            std::error_code code;
+            fs::rename(draft, path, code);
+            if (!code)
+                return true;
+        }
+    }
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    return false;
+}
+
+} // namespace
+
+std::optional<Picture> PaintCache::Find(std::string_view key, glm::ivec2 size)
+{
+    Store& store = OpenStore();
+    const std::string digest = DigestOf(key);
+    const std::string name = FileNameOf(digest);
+    const auto found = store.entries.find(name);
+    if (found == store.entries.end()) {
+        ++counts.missed;
+        return std::nullopt;
+    }
+    const fs::path path = fs::path(store.folder) / name;
+    auto picture = Unpack(Files::Read(path).value_or(""), digest, size);
+    if (!picture) {
+        ++counts.rejected;
+        Drop(store, name);
+        return std::nullopt;
+    }
+    ++counts.found;
+    // The time of the last use decides what is evicted first.
+    std::error_code ignored;
+    found->second.used = fs::file_time_type::clock::now();
+    fs::last_write_time(path, found->second.used, ignored);
+    return picture;
+}
+
+void PaintCache::Keep(std::string_view key, const Picture& picture)
+{
+    Store& store = OpenStore();
+    if (!store.writable || picture.IsEmpty())
+        return;
+    const std::string digest = DigestOf(key);
+    const std::string name = FileNameOf(digest);
+    const std::string bytes = Pack(picture, digest);
+    if (bytes.empty() || !WriteEntry(fs::path(store.folder) / name, bytes)) {
+        // A full disk or a folder that refuses writes: the run goes on painting, and stops trying to keep.
+        store.writable = false;
+        Log("Painted pictures are not kept, as {} cannot be written", store.folder);
+        return;
+    }
+    Entry& entry = store.entries[name];
+    store.total += bytes.size() - entry.bytes;
+    entry = {bytes.size(), fs::file_time_type::clock::now()};
+    ++counts.kept;
+    Evict(store);
+}
+
+std::string PaintCache::Folder()
+{
+    return fmt::format("{}/{}/{}", DataFolder(), RootName, BuildStamp());
+}
+
+std::uintmax_t PaintCache::Budget()
+{
+    return budget;
+}
+
+void PaintCache::SetBudget(std::uintmax_t bytes)
+{
+    budget = bytes;
+    if (CurrentStore().prepared)
+        Evict(CurrentStore());
+}
+
+PaintCache::Counts PaintCache::Tally()
+{
+    return counts;
+}
+
+void PaintCache::Forget()
+{
+    CurrentStore() = Store{};
+    counts = {};
+}
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/graphics/Picture.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Pictures painted from vector art, kept in the data folder so that later openings and later runs read them back
+/// instead of painting them again. An entry is found by a key that names the art's source and the size and look it
+/// was painted at; the build that painted it is added here, so a new build, or a new rasteriser under it, paints
+/// afresh. A damaged or stale entry reads as missing and is painted again. The cache is a help, never a need: a
+/// folder that cannot be written, or a full disk, only means that nothing is kept. Its size on disk is bounded: the
+/// entries used least lately go first, and the folders of other builds are cleared at the first use in a run.
+class PaintCache {
+public:
+    /// The pixels kept for `key` at exactly this size; nothing if there are none or they cannot be trusted.
+    static std::optional<Picture> Find(std::string_view key, glm::ivec2 size);
+    /// Keeps the pixels for `key`, silently doing nothing where the disk refuses them.
+    static void Keep(std::string_view key, const Picture& picture);
+
+    /// Where this build's entries lie, under the data folder.
+    static std::string Folder();
+    /// The most that the entries may take on disk, in bytes.
+    static std::uintmax_t Budget();
+    static void SetBudget(std::uintmax_t bytes);
+    /// Whether pictures are looked for and kept at all; on by default.
+    static void SetEnabled(bool enabled);
+    /// What this run did, for measurements and tests.
+    struct Counts {
+        int found = 0, missed = 0, rejected = 0, kept = 0, evicted = 0;
+    };
+    static Counts Tally();
+    /// Forgets what is known of the folder and the counts, as after a change of the data folder.
+    static void Forget();
+};
+
+} // namespace engine

@@ -1,0 +1,208 @@
+#include "engine/graphics/PaintCache.h"
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
+#include "engine/graphics/SpriteImage.h"
+#include "engine/graphics/svg/SvgFile.h"
+#include "support/EngineTest.h"
+
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* Art = R"(<svg viewBox="0 0 20 10"><rect width="20" height="10" rx="3" fill="#f80"/></svg>)";
+
+/// Stands for a sprite of one run: a painter that counts its paintings, under a fixed source.
+struct CountedArt {
+    explicit CountedArt(std::string source, Pixel color = {40, 160, 90, 255})
+        : sprite(Sprite::FromPainter(Vec2(30, 20), [this, color](int width, int height) {
+              ++paintings;
+              Picture picture(width, height, color);
+              picture.At(0, 0) = {};
+              return picture;
+          }))
+    {
+        sprite->Image().SetSource(std::move(source));
+    }
+
+    /// The pixels that the atlas holds for the sprite at this scale, margin included.
+    const Picture& Piece(float scale, SpriteLook look = {})
+    {
+        const AtlasRegion region = sprite->Image().Region(scale, look);
+        const auto page = region.page.lock();
+        const Vec2 topLeft = (region.origin + Vec2(0, region.span.y)) * Vec2(page->Size()) - 1.f;
+        const auto piece = std::ranges::find_if(page->Pieces(), [&](const AtlasPage::Piece& candidate) {
+            return glm::all(glm::lessThan(glm::abs(Vec2(candidate.corner) - topLeft), Vec2(0.01f)));
+        });
+        EXPECT_NE(piece, page->Pieces().end());
+        return piece->picture;
+    }
+
+    int paintings = 0;
+    std::shared_ptr<Sprite> sprite;
+};
+
+std::vector<std::string> Entries()
+{
+    return Files::List(PaintCache::Folder());
+}
+
+/// Starts over as a later run of the same build would, with only the disk to go by.
+void NextRun()
+{
+    PaintCache::Forget();
+}
+
+class PaintCacheTest : public EngineTest {
+protected:
+    ~PaintCacheTest() override { NextRun(); }
+};
+
+TEST_F(PaintCacheTest, ALaterRunReadsBackWhatAnEarlierOnePainted)
+{
+    CountedArt first("art-1");
+    const Picture painted = first.Piece(1);
+    EXPECT_EQ(first.paintings, 1);
+    EXPECT_EQ(Entries().size(), 1u);
+
+    NextRun();
+    CountedArt again("art-1");
+    EXPECT_EQ(again.Piece(1).Pixels().size(), painted.Pixels().size());
+    EXPECT_TRUE(std::ranges::equal(again.Piece(1).Pixels(), painted.Pixels()));
+    EXPECT_EQ(again.paintings, 0);
+    EXPECT_EQ(PaintCache::Tally().found, 1);
+
+    // Another size, another look or another source is painted and kept on its own.
+    again.Piece(2);
+    again.Piece(1, {.colors = SpriteLook::Colors::Grey});
+    CountedArt other("art-2");
+    other.Piece(1);
+    EXPECT_EQ(again.paintings, 2);
+    EXPECT_EQ(other.paintings, 1);
+    EXPECT_EQ(Entries().size(), 4u);
+
+    // Pixels made at run time have no source and are never kept.
+    Sprite::FromPicture(Picture(12, 12, {1, 2, 3, 255}))->Image().Region(1, {});
+    EXPECT_EQ(Entries().size(), 4u);
+}
+
+TEST_F(PaintCacheTest, VectorArtIsKeyedByWhatItDraws)
+{
+    const auto paintArt = [](const std::string& text) {
+        SvgFile(text).MakeSprite("")->Image().Region(1, {});
+        const PaintCache::Counts counts = PaintCache::Tally();
+        NextRun();
+        return std::pair(counts.found, counts.kept);
+    };
+    EXPECT_EQ(paintArt(Art), std::pair(0, 1));
+    EXPECT_EQ(paintArt(Art), std::pair(1, 0));
+    // The same file with another colour is another picture.
+    std::string changed = Art;
+    changed.replace(changed.find("#f80"), 4, "#08f");
+    EXPECT_EQ(paintArt(changed), std::pair(0, 1));
+}
+
+TEST_F(PaintCacheTest, ADamagedOrStaleEntryIsPaintedAgain)
+{
+    const std::vector<std::pair<std::string, std::function<std::string(std::string)>>> damages = {
+        {"a flipped byte in the pixels", [](std::string bytes) { return bytes[bytes.size() - 8] ^= 0x10, bytes; }},
+        {"a flipped byte in the checksum", [](std::string bytes) { return bytes.back() ^= 0x10, bytes; }},
+        {"a flipped byte in the header", [](std::string bytes) { return bytes[6] ^= 0x01, bytes; }},
+        {"a truncation", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
+        {"an empty file", [](std::string) { return std::string(); }},
+        {"another entry's contents", [](std::string bytes) {
+             CountedArt("other").Piece(1);
+             for (const std::string& name : Files::List(PaintCache::Folder()))
+                 if (auto other = Files::Read(PaintCache::Folder() + "/" + name).value(); other != bytes)
+                     return other;
+             return std::string();
+         }}};
+    for (const auto& [damage, apply] : damages) {
+        SCOPED_TRACE(damage);
+        Files::DeleteFolder(DataFolder() + "/PaintCache");
+        NextRun();
+        const Picture painted = CountedArt("art").Piece(1);
+        const std::string path = PaintCache::Folder() + "/" + Entries().front();
+        const std::string damaged = apply(Files::Read(path).value());
+        Files::Write(path, damaged).OrThrow();
+
+        NextRun();
+        CountedArt again("art");
+        EXPECT_TRUE(std::ranges::equal(again.Piece(1).Pixels(), painted.Pixels()));
+        EXPECT_EQ(again.paintings, 1);
+        EXPECT_EQ(PaintCache::Tally().rejected, 1);
+
+        // What was painted again is kept whole.
+        NextRun();
+        CountedArt third("art");
+        third.Piece(1);
+        EXPECT_EQ(third.paintings, 0);
+    }
+}
+
+TEST_F(PaintCacheTest, TheEntriesOfOtherBuildsAreCleared)
+{
+    const std::string root = DataFolder() + "/PaintCache";
+    Files::Write(root + "/an-older-build/0123.paint", "old pixels").OrThrow();
+    Files::Write(PaintCache::Folder() + "/0123.paint.4242.draft", "half written").OrThrow();
+    CountedArt art("art");
+    art.Piece(1);
+    EXPECT_EQ(art.paintings, 1);
+    EXPECT_FALSE(Files::FolderExists(root + "/an-older-build"));
+    EXPECT_EQ(Entries().size(), 1u);
+    EXPECT_TRUE(Entries().front().ends_with(".paint"));
+}
+
+TEST_F(PaintCacheTest, AFolderThatCannotBeWrittenOnlyMeansNothingIsKept)
+{
+    // A file where the folder should be refuses every write, whoever runs the test.
+    Files::Write(DataFolder() + "/PaintCache", "in the way").OrThrow();
+    CountedArt art("art");
+    const Picture& piece = art.Piece(1);
+    EXPECT_EQ(piece.Width(), 32);
+    EXPECT_EQ(piece.At(5, 5), (Pixel{40, 160, 90, 255}));
+    CountedArt("other").Piece(1);
+    EXPECT_EQ(art.paintings, 1);
+    EXPECT_EQ(PaintCache::Tally().kept, 0);
+
+    NextRun();
+    CountedArt again("art");
+    again.Piece(1);
+    EXPECT_EQ(again.paintings, 1);
+}
+
+TEST_F(PaintCacheTest, TheEntriesUsedLeastLatelyGoWhenTheBudgetIsFull)
+{
+    CountedArt("art-0").Piece(4);
+    const std::uintmax_t entryBytes = fs::file_size(PaintCache::Folder() + "/" + Entries().front());
+    PaintCache::SetBudget(entryBytes * 4 + entryBytes / 2);
+    for (int n = 1; n < 4; ++n)
+        CountedArt(fmt::format("art-{}", n)).Piece(4);
+
+    // A later run reads the oldest back, which makes it the latest used.
+    NextRun();
+    CountedArt("art-0").Piece(4);
+    for (int n = 4; n < 6; ++n)
+        CountedArt(fmt::format("art-{}", n)).Piece(4);
+    EXPECT_GT(PaintCache::Tally().evicted, 0);
+
+    std::uintmax_t total = 0;
+    for (const std::string& name : Entries())
+        total += fs::file_size(PaintCache::Folder() + "/" + name);
+    EXPECT_LE(total, PaintCache::Budget());
+
+    NextRun();
+    const auto isKept = [](const std::string& source) {
+        CountedArt art(source);
+        art.Piece(4);
+        return art.paintings == 0;
+    };
+    EXPECT_TRUE(isKept("art-5"));
+    EXPECT_TRUE(isKept("art-0"));
+    EXPECT_FALSE(isKept("art-1"));
+}
+
+} // namespace
+} // namespace engine
