@@ -175,11 +175,21 @@ TEST_F(PaintCacheTest, AFolderThatCannotBeWrittenOnlyMeansNothingIsKept)
 
 TEST_F(PaintCacheTest, TheEntriesUsedLeastLatelyGoWhenTheBudgetIsFull)
 {
-    CountedArt("art-0").Piece(4);
-    const std::uintmax_t entryBytes = fs::file_size(PaintCache::Folder() + "/" + Entries().front());
-    PaintCache::SetBudget(entryBytes * 4 + entryBytes / 2);
-    for (int n = 1; n < 4; ++n)
+    // The disk's clock is coarse, so the first four entries are given last uses an hour apart, art-0 the oldest.
+    const auto hoursAgo = [](int hours) { return fs::file_time_type::clock::now() - std::chrono::hours(hours); };
+    std::uintmax_t entryBytes = 0;
+    for (int n = 0; n < 4; ++n) {
+        const auto before = Entries();
         CountedArt(fmt::format("art-{}", n)).Piece(4);
+        for (const std::string& name : Entries()) {
+            if (std::ranges::find(before, name) != before.end())
+                continue;
+            const fs::path path = fs::path(PaintCache::Folder()) / name;
+            fs::last_write_time(path, hoursAgo(10 - n));
+            entryBytes = fs::file_size(path);
+        }
+    }
+    PaintCache::SetBudget(entryBytes * 4 + entryBytes / 2);
 
     // A later run reads the oldest back, which makes it the latest used.
     NextRun();
