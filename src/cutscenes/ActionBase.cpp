@@ -23,6 +23,13 @@ void ActionBase::ForceFinish()
         engine::Log("Action {} finished forcefully", engine::TypeInfo::NameOf(typeid(*this)));
 }
 
+bool ActionBase::ForceFinishWasWaiting()
+{
+    const bool waiting = CurrentState == State::Waiting;
+    ActionBase::ForceFinish();
+    return waiting;
+}
+
 void ActionBase::Create(std::shared_ptr<Quest> /*parent*/, const std::shared_ptr<ActionStage>& stage)
 {
     ParentStage = stage;

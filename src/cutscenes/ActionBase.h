@@ -50,6 +50,9 @@ public:
     bool DoNotWaitForFinish = false;
 
 protected:
+    /// The base's forced end; true when the action had not started, so that its work is still due. A started action
+    /// has done its work or is doing it (its window is open, its level under way), and a skip must not repeat it.
+    bool ForceFinishWasWaiting();
     /// Fills an empty name with the stage owner's character, for actions of a character's own idle stage.
     void FillCharacterName(std::string& characterName) const;
 

@@ -233,7 +233,9 @@ void ActionManager::FinishActionYetNotFoundType(const std::type_info& actionType
         const ActionBase& kind = *action;
         if (typeid(kind) == actionType)
             return;
-        action->ForceFinish();
+        // One completed action leaves the stage per frame; the others wait for that and are done with.
+        if (!action->IsCompleted())
+            action->ForceFinish();
     }
 }
 

@@ -74,6 +74,9 @@ void ActionStage::ForceFinish()
 {
     const auto actions = ActionQueue;
     for (const auto& action : actions) {
+        // A completed action waits only for its removal; ending it again would repeat its reward or window.
+        if (action->IsCompleted())
+            continue;
         if (action->IsRunning())
             action->Finish();
         else

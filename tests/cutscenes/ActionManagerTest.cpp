@@ -142,13 +142,13 @@ TEST_F(ActionManagerTest, TheDialogueSkipForceFinishesTheFirstStageUpToTheAction
     log->clear();
 
     ActionManager::SkipDialogActions();
-    EXPECT_THAT(*log, ElementsAre("old:force", "talk:force"));
+    EXPECT_THAT(*log, ElementsAre("talk:force")) << "a completed action is done with, and waits for its removal";
     EXPECT_EQ(stage->ActionQueue.size(), 4u) << "the stage removes them itself";
 
     stage->ActionQueue.erase(stage->ActionQueue.begin() + 2);
     log->clear();
     ActionManager::SkipDialogActions();
-    EXPECT_THAT(*log, ElementsAre("old:force", "talk:force", "after:force")) << "without one, all of them";
+    EXPECT_THAT(*log, ElementsAre("after:force")) << "without one, all of them that have not ended";
 }
 
 TEST_F(ActionManagerTest, NextStageCutsTheFirstStageShortAndStopsAfterTheLast)

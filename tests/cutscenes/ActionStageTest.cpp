@@ -83,7 +83,7 @@ TEST(ActionStageTest, ARunningBlockingActionHoldsBackTheWaitingOnesButNotTheRemo
     EXPECT_EQ(stage->ActionQueue[1]->CurrentState, ActionBase::State::Waiting);
 }
 
-TEST(ActionStageTest, StopFinishesRunningActionsAndForceFinishReachesAllOthers)
+TEST(ActionStageTest, StopFinishesRunningActionsAndForceFinishReachesAllThatHaveNotEnded)
 {
     const auto log = std::make_shared<std::vector<std::string>>();
     const auto stage = ProbeStage(log, {{"walk", 5}, {"talk", 5}});
@@ -104,7 +104,7 @@ TEST(ActionStageTest, StopFinishesRunningActionsAndForceFinishReachesAllOthers)
     skipped->ActionQueue.front()->CurrentState = ActionBase::State::Completed;
     log->clear();
     skipped->ForceFinish();
-    EXPECT_THAT(*log, ElementsAre("old:force", "walk:finish", "talk:force"));
+    EXPECT_THAT(*log, ElementsAre("walk:finish", "talk:force")) << "the completed one is not ended twice";
     EXPECT_TRUE(skipped->ActionQueue.empty());
     EXPECT_TRUE(skipped->IsRunning) << "the flags stay as they were";
     EXPECT_FALSE(skipped->IsFinished);

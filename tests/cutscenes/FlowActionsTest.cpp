@@ -9,6 +9,8 @@
 #include "town/characters/BaseCharacter.h"
 #include "town/characters/MainCharacterAI.h"
 #include "town/characters/MovementController.h"
+#include "town/characters/waypoints/WaypointData.h"
+#include "town/characters/waypoints/WaypointPathfinder.h"
 #include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
 
@@ -42,6 +44,20 @@ protected:
         stage->Add(action);
         stages.push_back(stage);
         return action;
+    }
+
+    /// A graph of two nodes, at x 0 and 9.
+    static std::shared_ptr<WaypointPathfinder> Line()
+    {
+        const auto paths = std::make_shared<WaypointPathfinder>();
+        for (const Vec3& position : {Vec3(0, 0, 0), Vec3(9, 0, 0)}) {
+            auto node = std::make_shared<WaypointData>();
+            node->position = position;
+            paths->Map.push_back(node);
+        }
+        paths->Map[0]->neighbors_id = {1};
+        paths->Map[1]->neighbors_id = {0};
+        return paths;
     }
 
     std::vector<std::shared_ptr<ActionStage>> stages;
@@ -98,16 +114,20 @@ TEST_F(FlowActionsTest, WaitingForCharactersEndsWhenAllThatAreInTheTownStandStil
 {
     const Ref<BaseCharacter> fox = MakeCharacter("Fox");
     const Ref<BaseCharacter> owl = MakeCharacter("Owl");
+    fox->MovementController->pathfinder = owl->MovementController->pathfinder = Line();
     ActionPauseWhileCharactersMove wait;
     wait.CharactersNames = {"Fox", "Nobody", "Owl"};
     wait.Start();
-    fox->MovementController->IsMoving = true;
-    owl->MovementController->IsMoving = true;
+    fox->MovementController->MoveToTarget(Vec3(1, 0, 0), 10, -1, false);
+    owl->MovementController->MoveToTarget(Vec3(9, 0, 0), 4, -1, false);
+    RunFrames();
     wait.Update();
-    fox->MovementController->IsMoving = false;
+    EXPECT_TRUE(wait.IsRunning());
+    RunSeconds(0.5);
+    ASSERT_FALSE(fox->MovementController->IsMoving);
     wait.Update();
     EXPECT_TRUE(wait.IsRunning()) << "the owl still walks";
-    owl->MovementController->IsMoving = false;
+    RunSeconds(2.5);
     wait.Update();
     EXPECT_TRUE(wait.IsCompleted()) << "a name that is not in the town is not waited for";
 
@@ -115,6 +135,30 @@ TEST_F(FlowActionsTest, WaitingForCharactersEndsWhenAllThatAreInTheTownStandStil
     nobody.Start();
     nobody.Update();
     EXPECT_TRUE(nobody.IsCompleted());
+}
+
+TEST_F(FlowActionsTest, ACharacterWithoutWalkerOrHaltedByAStopCountsAsStill)
+{
+    const Ref<BaseCharacter> fox = MakeCharacter("Fox");
+    const Ref<SceneObject> statue = Build(R"({"name": "Statue"})");
+    const Ref<BaseCharacter> still = statue->AddComponent<CharacterSystem::CatPerson>();
+    still->characterName = "Statue";
+    Game().AddCharacter(still);
+    fox->MovementController->pathfinder = Line();
+    fox->MovementController->MoveToTarget(Vec3(9, 0, 0), 1, -1, false);
+    ASSERT_TRUE(fox->MovementController->IsMoving);
+
+    ActionPauseWhileCharactersMove wait;
+    wait.CharactersNames = {"Statue", "Fox"};
+    wait.Start();
+    RunFrames(3);
+    wait.Update();
+    EXPECT_TRUE(wait.IsRunning()) << "the fox walks";
+    fox->MovementController->Stop();
+    RunFrames(3);
+    ASSERT_TRUE(fox->MovementController->IsMoving) << "a halted walker keeps its path";
+    wait.Update();
+    EXPECT_TRUE(wait.IsCompleted()) << "the statue has no walker and the fox stands";
 }
 
 TEST_F(FlowActionsTest, StopHaltsTheCharacterOfAnIdleStageAndTurnsIt)

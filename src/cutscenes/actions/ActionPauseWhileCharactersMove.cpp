@@ -37,8 +37,9 @@ void ActionPauseWhileCharactersMove::Start()
 
 void ActionPauseWhileCharactersMove::Update()
 {
+    // A character without a walker, or whose walker was halted, stands still.
     for (const Ref<BaseCharacter>& character : _characters)
-        if (!character->MovementController || character->MovementController->IsMoving)
+        if (character && character->MovementController && character->MovementController->IsWalking())
             return;
     Finish();
 }

@@ -59,6 +59,9 @@ public:
     void SetDirectionImmediate(int direction);
     /// Zero while standing or playing a waypoint's animation.
     float GetCurrentSpeed() const;
+    /// On its way: `IsMoving` at a speed. A walker halted by `Stop` keeps its path and reads `IsMoving` again from its
+    /// next frame, at speed 0, while it stands still.
+    bool IsWalking() const { return IsMoving && _currentSpeed > 0; }
     const std::string& GetLastTargetPointName() const { return _lastTargetPointName; }
     Ref<BaseCharacter> baseCharacter() const { return character; }
     /// Takes the walker out of the town: through the character registry when it is registered there.
