@@ -19,6 +19,7 @@ public:
     static void TrackShop(const TrackShopData&) { Pending(); }
     static void TrackLocation(const TrackLocationData&) { Pending(); }
     static void TrackTraining(const TrackTrainingData&) { Pending(); }
+    static void TrackQuestComplete(const TrackQuestData&) { Pending(); }
     static void TrackCoinsSpent(int /*coins*/, const TrackCoinsData&) { Pending(); }
     static void TrackCoinsReceived(int /*coins*/, const TrackCoinsData&) { Pending(); }
     static void GoldBalance(int /*coins*/, int /*time*/) {}

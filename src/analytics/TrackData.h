@@ -20,6 +20,16 @@ struct TrackCoinsData {
     std::string categoryId;
 };
 
+/// A quest of the story that is done.
+struct TrackQuestData {
+    std::string taskId;
+    std::string taskType;
+    std::string taskActionId;
+    engine::OrderedMap<int, int> currencySpent;
+    bool locationUnlocked = false;
+    engine::OrderedMap<SoftCurrencyType, int> currencyBalance;
+};
+
 /// A purchase in the decoration shop.
 struct TrackShopData {
     std::string itemId;

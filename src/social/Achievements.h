@@ -2,6 +2,7 @@
 
 #include "core/MonoSingleton.h"
 #include "core/Pending.h"
+#include "server/services/AchievementIds.h"
 
 enum class BoosterType;
 
@@ -11,4 +12,6 @@ public:
     static void TrackUseBooster(BoosterType /*type*/) { Pending(); }
     static void BoosterUnlocked(BoosterType /*type*/) { Pending(); }
     static void LevelComleted(int /*level*/) { Pending(); }
+    /// Reports it unless it was reported before.
+    void TryReportAchievement(AchievementIds /*id*/) { Pending(); }
 };

@@ -1,9 +1,9 @@
 #include "cutscenes/ActionManager.h"
 #include "cutscenes/ActionStage.h"
 #include "cutscenes/CutsceneProbe.h"
-#include "cutscenes/actions/ActionHideText.h"
 #include "cutscenes/actions/ActionShowSpeedupWindow.h"
-#include "cutscenes/actions/ActionTrackQuestCompleted.h"
+#include "cutscenes/actions/DialogueActions.h"
+#include "cutscenes/actions/QuestActions.h"
 #include "quests/Quest.h"
 #include "support/EngineTest.h"
 

@@ -4,7 +4,7 @@
 #include "cutscenes/CutsceneProbe.h"
 #include "cutscenes/QuestObject.h"
 #include "cutscenes/UICharacterDialogueWindow.h"
-#include "cutscenes/actions/StartMatch3Node.h"
+#include "cutscenes/actions/ActionStartMatch3.h"
 #include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
 #include "support/PlayerTest.h"

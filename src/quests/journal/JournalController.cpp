@@ -18,3 +18,18 @@ std::shared_ptr<JournalAnimalArea> JournalController::GetAnimalArea(const std::s
     Pending();
     return nullptr;
 }
+
+void JournalController::UnlockStoryPhoto(const std::string&)
+{
+    Pending();
+}
+
+void JournalController::UnlockJournalFriend(const std::string&)
+{
+    Pending();
+}
+
+void JournalController::UnlockAnimalArea(const std::string&)
+{
+    Pending();
+}

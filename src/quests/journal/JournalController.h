@@ -13,4 +13,8 @@ public:
     bool UnlockAnyAnimalArea() const;
     /// Null for an unknown key.
     std::shared_ptr<JournalAnimalArea> GetAnimalArea(const std::string& key) const;
+    /// Each unlocks the entry of that id, when the journal holds one, and saves.
+    void UnlockStoryPhoto(const std::string& photoId);
+    void UnlockJournalFriend(const std::string& friendId);
+    void UnlockAnimalArea(const std::string& areaId);
 };

@@ -32,6 +32,8 @@ public:
     std::shared_ptr<Building> GetBuildingByName(const std::string& name) const;
     const Buildings& GetBuildings() const { return _buildings; }
     bool IsLinked() const { return _isLinked; }
+    /// The buildings' settings with their steps; empty before `ReadConfig`.
+    const engine::Asset<BuildingSettingsSpace::BuildingsSettings>& Settings() const { return settings; }
 
     // The story's building actions.
 

@@ -1,0 +1,113 @@
+#include "cutscenes/actions/ActionStartMatch3.h"
+
+#include "cutscenes/NodeGroupAttribute.h"
+#include "engine/reflect/Describe.h"
+#include "game/GameController.h"
+#include "game/SceneLoader.h"
+#include "match3/level/LevelLoadController.h"
+
+ENGINE_TYPE(StartMatch3Node, ActionNode);
+ENGINE_TYPE(OpenMatch3WindowNode, ActionNode);
+static const NodeGroupAttribute startGroup =
+    NodeGroupAttribute::File<StartMatch3Node>(NodeGroupAttribute::GroupConstants::MATCH3);
+static const NodeGroupAttribute windowGroup =
+    NodeGroupAttribute::File<OpenMatch3WindowNode>(NodeGroupAttribute::GroupConstants::MATCH3);
+
+void StartMatch3Node::Describe(engine::TypeBuilder<StartMatch3Node>& type)
+{
+    ENGINE_FIELDS(type, Match3Type, Match3Key, Level);
+}
+
+std::shared_ptr<ActionBase> StartMatch3Node::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = Make<ActionStartMatch3>(false);
+    action->Match3Type = Match3Type;
+    action->Match3Key = Match3Key;
+    action->Level = Level;
+    return action;
+}
+
+void OpenMatch3WindowNode::Describe(engine::TypeBuilder<OpenMatch3WindowNode>& /*type*/) {}
+
+std::shared_ptr<ActionBase> OpenMatch3WindowNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    return Make<ActionOpenMatch3Window>(false);
+}
+
+void ActionStartMatch3::Start()
+{
+    ActionBase::Start();
+    StartMatch3();
+}
+
+void ActionStartMatch3::StartMatch3()
+{
+    const Ref<GameController> game = GameController::Instance();
+    if (!game)
+        return;
+    game->OnMatch3Completed.Add(this, &ActionStartMatch3::OnMatch3Completed);
+    Match3Engine::LevelLoadController::Match3Type = Match3Type;
+    Match3Engine::LevelLoadController::LevelKey = Match3Key;
+    Match3Engine::LevelLoadController::CurrentLevel = Level;
+    if (SceneLoader::HasInstance())
+        SceneLoader::Instance()->LoadMatch3();
+    game->OnResetBottomMenuAndCloseAllTabs();
+    game->HideGameUIHud();
+}
+
+void ActionStartMatch3::OnMatch3Completed(bool win)
+{
+    if (win)
+        Finish();
+}
+
+void ActionStartMatch3::Finish()
+{
+    ActionBase::Finish();
+    if (const Ref<GameController> game = GameController::Instance())
+        game->OnMatch3Completed.Remove(this, &ActionStartMatch3::OnMatch3Completed);
+}
+
+void ActionStartMatch3::ForceFinish()
+{
+    // A started level is under way or was lost; the cutscene no longer waits for it.
+    if (ForceFinishWasWaiting())
+        StartMatch3();
+    else if (const Ref<GameController> game = GameController::Instance())
+        game->OnMatch3Completed.Remove(this, &ActionStartMatch3::OnMatch3Completed);
+}
+
+void ActionOpenMatch3Window::Start()
+{
+    ActionBase::Start();
+    StartMatch3();
+}
+
+void ActionOpenMatch3Window::StartMatch3()
+{
+    const Ref<GameController> game = GameController::Instance();
+    if (!game)
+        return;
+    game->OnOpenMatch3TaskWindow();
+    game->OnMatch3Completed.Add(this, &ActionOpenMatch3Window::OnMatch3Completed);
+}
+
+void ActionOpenMatch3Window::OnMatch3Completed(bool /*win*/)
+{
+    Finish();
+}
+
+void ActionOpenMatch3Window::Finish()
+{
+    ActionBase::Finish();
+    if (const Ref<GameController> game = GameController::Instance())
+        game->OnMatch3Completed.Remove(this, &ActionOpenMatch3Window::OnMatch3Completed);
+}
+
+void ActionOpenMatch3Window::ForceFinish()
+{
+    if (ForceFinishWasWaiting())
+        StartMatch3();
+    else if (const Ref<GameController> game = GameController::Instance())
+        game->OnMatch3Completed.Remove(this, &ActionOpenMatch3Window::OnMatch3Completed);
+}

@@ -1,0 +1,258 @@
+#include "cutscenes/actions/AnimationActions.h"
+
+#include "cutscenes/NodeGroupAttribute.h"
+#include "engine/reflect/Describe.h"
+#include "game/GameController.h"
+#include "town/characters/BaseCharacter.h"
+#include "town/characters/CharacterAnimatorController.h"
+#include "town/characters/MainCharacterAI.h"
+#include "town/characters/MovementController.h"
+#include "town/map/AnimationObject.h"
+
+ENGINE_TYPE(AnimationNode, ActionNode);
+ENGINE_TYPE(AnimWithDirectionNode, AnimationNode);
+ENGINE_TYPE(BoolAnimationNode, AnimationNode);
+ENGINE_TYPE(IdleAnimationsNode, ActionNode);
+ENGINE_TYPE(IdleEnableNode, ActionNode);
+
+namespace {
+
+const NodeGroupAttribute groups[] = {
+    NodeGroupAttribute::File<AnimationNode>(NodeGroupAttribute::GroupConstants::CHARACTER),
+    NodeGroupAttribute::File<AnimWithDirectionNode>(NodeGroupAttribute::GroupConstants::CHARACTER),
+    NodeGroupAttribute::File<BoolAnimationNode>(NodeGroupAttribute::GroupConstants::CHARACTER),
+    NodeGroupAttribute::File<IdleAnimationsNode>(NodeGroupAttribute::GroupConstants::CHARACTER),
+    NodeGroupAttribute::File<IdleEnableNode>(NodeGroupAttribute::GroupConstants::CHARACTER),
+};
+
+Ref<BaseCharacter> FindCharacter(const std::string& name)
+{
+    const Ref<GameController> game = GameController::Instance();
+    return game ? game->GetCharacterByName(name) : nullptr;
+}
+
+std::vector<Ref<AnimationObject>> FindAnimationObjects(const std::string& name)
+{
+    const Ref<GameController> game = GameController::Instance();
+    return game ? game->GetAnimationObjectByName(name) : std::vector<Ref<AnimationObject>>{};
+}
+
+void Turn(const Ref<MovementController>& walker, int direction)
+{
+    if (walker)
+        walker->SetDirection(direction);
+}
+
+} // namespace
+
+void AnimationNode::Describe(engine::TypeBuilder<AnimationNode>& type)
+{
+    ENGINE_FIELDS(type, CharacterName, DirectionToLook, Animation, PlayCount, PlayInReverse, Time);
+}
+
+std::shared_ptr<ActionBase> AnimationNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = Make<ActionAnimation>();
+    action->CharacterName = CharacterName;
+    action->Animation = Animation;
+    action->DirectionToLook = DirectionToLook;
+    action->PlayCount = PlayCount;
+    action->PlayInReverse = PlayInReverse;
+    action->Time = Time;
+    return action;
+}
+
+void AnimWithDirectionNode::Describe(engine::TypeBuilder<AnimWithDirectionNode>& /*type*/) {}
+
+std::shared_ptr<ActionBase> AnimWithDirectionNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = Make<ActionAnimWithDirection>();
+    action->CharacterName = CharacterName;
+    action->DirectionToLook = DirectionToLook;
+    action->Animation = Animation;
+    action->PlayCount = PlayCount;
+    action->PlayInReverse = PlayInReverse;
+    action->Time = Time;
+    return action;
+}
+
+void BoolAnimationNode::Describe(engine::TypeBuilder<BoolAnimationNode>& type)
+{
+    ENGINE_FIELDS(type, IsPlayAnimation);
+}
+
+std::shared_ptr<ActionBase> BoolAnimationNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = Make<ActionBoolAnimation>();
+    action->CharacterName = CharacterName;
+    action->DirectionToLook = DirectionToLook;
+    action->Animation = Animation;
+    action->IsPlayAnimation = IsPlayAnimation;
+    return action;
+}
+
+void IdleAnimationsNode::Describe(engine::TypeBuilder<IdleAnimationsNode>& type)
+{
+    ENGINE_FIELDS(type, Character, ToAdd, ToRemove);
+}
+
+std::shared_ptr<ActionBase> IdleAnimationsNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = Make<ActionIdleAnimations>();
+    action->Character = Character;
+    action->ToAdd = ToAdd;
+    action->ToRemove = ToRemove;
+    return action;
+}
+
+void IdleEnableNode::Describe(engine::TypeBuilder<IdleEnableNode>& type)
+{
+    ENGINE_FIELDS(type, Character, enable);
+}
+
+std::shared_ptr<ActionBase> IdleEnableNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = Make<ActionIdleEnable>();
+    action->Character = Character;
+    action->enable = enable;
+    return action;
+}
+
+// Animations
+
+void ActionAnimation::Start()
+{
+    ActionBase::Start();
+    FillCharacterName(CharacterName);
+    character = FindCharacter(CharacterName);
+    if (character) {
+        Turn(character->MovementController, DirectionToLook);
+        if (character->AnimController)
+            character->AnimController->PlayAnimation(Animation, Time, PlayCount, PlayInReverse);
+        return;
+    }
+    animationObjects = FindAnimationObjects(CharacterName);
+    if (animationObjects.empty()) {
+        Finish();
+        return;
+    }
+    for (const Ref<AnimationObject>& object : animationObjects) {
+        if (!object)
+            continue;
+        Turn(object->MovementController, DirectionToLook);
+        if (object->AnimController)
+            object->AnimController->PlayAnimation(Animation, Time, PlayCount, PlayInReverse);
+    }
+}
+
+void ActionAnimation::Update()
+{
+    if (character) {
+        if (!character->AnimController || character->AnimController->isSetAnimationEnd)
+            Finish();
+        return;
+    }
+    for (const Ref<AnimationObject>& object : animationObjects)
+        if (object && object->AnimController && !object->AnimController->isSetAnimationEnd)
+            return;
+    Finish();
+}
+
+void ActionAnimWithDirection::Start()
+{
+    ActionBase::Start();
+    FillCharacterName(CharacterName);
+    character = FindCharacter(CharacterName);
+    if (!character) {
+        Finish();
+        return;
+    }
+    Turn(character->MovementController, DirectionToLook);
+    if (character->AnimController)
+        character->AnimController->PlayAnimation(Animation, Time, 0, false);
+}
+
+void ActionAnimWithDirection::Update()
+{
+    if (!character || !character->AnimController || character->AnimController->isSetAnimationEnd)
+        Finish();
+}
+
+void ActionBoolAnimation::Start()
+{
+    ActionBase::Start();
+    PlayBoolAnimation();
+    Finish();
+}
+
+void ActionBoolAnimation::ForceFinish()
+{
+    ActionBase::ForceFinish();
+    if (!IsPlayAnimation)
+        PlayBoolAnimation();
+}
+
+void ActionBoolAnimation::PlayBoolAnimation()
+{
+    FillCharacterName(CharacterName);
+    character = FindCharacter(CharacterName);
+    if (character) {
+        Turn(character->MovementController, DirectionToLook);
+        if (character->AnimController)
+            character->AnimController->PlayBoolAnimation(Animation, IsPlayAnimation);
+        return;
+    }
+    animationObjects = FindAnimationObjects(CharacterName);
+    for (const Ref<AnimationObject>& object : animationObjects) {
+        // Objects that are switched off are left as they are.
+        if (!object || !object->IsActiveAndEnabled())
+            continue;
+        Turn(object->MovementController, DirectionToLook);
+        if (object->AnimController)
+            object->AnimController->PlayBoolAnimation(Animation, IsPlayAnimation);
+    }
+}
+
+// Idle life
+
+void ActionIdleAnimations::Start()
+{
+    ActionBase::Start();
+    DoNotWaitForFinish = true;
+    const Ref<BaseCharacter> character = FindCharacter(Character);
+    if (character && character->CharacterAI) {
+        for (const std::string& name : ToAdd)
+            character->CharacterAI->AddActionStage(name, false);
+        for (const std::string& name : ToRemove)
+            character->CharacterAI->RemoveActionsStage(name);
+    }
+    Finish();
+}
+
+void ActionIdleAnimations::ForceFinish()
+{
+    ActionBase::ForceFinish();
+    Start();
+}
+
+void ActionIdleEnable::Start()
+{
+    ActionBase::Start();
+    const Ref<BaseCharacter> character = FindCharacter(Character);
+    if (!character)
+        engine::Log("ActionIdleEnable: do not found character by name. Name {0}", Character);
+    else if (!character->CharacterAI)
+        engine::Log("ActionIdleEnable: do not found MainCharacterAI Script on object. Name {0}", Character);
+    else {
+        character->CharacterAI->Enable(enable);
+        if (enable)
+            character->CharacterAI->Pause(false);
+    }
+    Finish();
+}
+
+void ActionIdleEnable::ForceFinish()
+{
+    Start();
+    ActionBase::ForceFinish();
+}

@@ -1,0 +1,150 @@
+// The actions that play animations on town characters and on named animated objects, and that shape a character's
+// idle life.
+#pragma once
+
+#include "core/Basics.h"
+#include "cutscenes/ActionBase.h"
+#include "cutscenes/ActionNode.h"
+
+#include <vector>
+
+class AnimationObject;
+class BaseCharacter;
+
+/// Turns a character (or else every animated object of that name) and plays an animation: `PlayCount` 0 holds the
+/// bool of that name for `Time` seconds, any other count fires its trigger. It waits for the animations' ends.
+class ActionAnimation : public ActionBase {
+public:
+    void Start() override;
+    void Update() override;
+
+    /// Empty in a character's idle stage: that character.
+    std::string CharacterName;
+    std::string Animation;
+    int DirectionToLook = 0;
+    int PlayCount = 1;
+    bool PlayInReverse = false;
+    float Time = 0;
+
+private:
+    Ref<BaseCharacter> character;
+    std::vector<Ref<AnimationObject>> animationObjects;
+};
+
+/// Turns a character and holds a bool animation for `Time` seconds, waiting for its end.
+class ActionAnimWithDirection : public ActionBase {
+public:
+    void Start() override;
+    void Update() override;
+
+    std::string CharacterName;
+    int DirectionToLook = 0;
+    std::string Animation;
+    int PlayCount = 1;
+    bool PlayInReverse = false;
+    float Time = 0;
+
+private:
+    Ref<BaseCharacter> character;
+};
+
+/// Sets a bool of a character's animations (or of the active animated objects of that name) and goes on at once. A
+/// skipped one still switches its animation off, but switches none on.
+class ActionBoolAnimation : public ActionBase {
+public:
+    void Start() override;
+    void ForceFinish() override;
+    void PlayBoolAnimation();
+
+    std::string CharacterName;
+    std::string Animation;
+    int DirectionToLook = 0;
+    bool IsPlayAnimation = false;
+
+private:
+    Ref<BaseCharacter> character;
+    std::vector<Ref<AnimationObject>> animationObjects;
+};
+
+/// Adds idle sets to a character's idle life and removes idle stages from it, additions first.
+class ActionIdleAnimations : public ActionBase {
+public:
+    void Start() override;
+    void ForceFinish() override;
+
+    std::string Character;
+    /// Names of idle sets.
+    std::vector<std::string> ToAdd;
+    /// Names of idle stages.
+    std::vector<std::string> ToRemove;
+};
+
+/// Switches a character's idle life on, which also resumes one that a placing paused, or off.
+class ActionIdleEnable : public ActionBase {
+public:
+    void Start() override;
+    void ForceFinish() override;
+
+    std::string Character;
+    bool enable = false;
+};
+
+/// "animation": a stored `ActionAnimation`.
+class AnimationNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<AnimationNode>& type);
+
+    std::string Type() const override { return "animation"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string CharacterName;
+    int DirectionToLook = 0;
+    std::string Animation;
+    int PlayCount = 1;
+    bool PlayInReverse = false;
+    float Time = 0;
+};
+
+/// A stored `ActionAnimWithDirection`; its kind word is that of `AnimationNode`.
+class AnimWithDirectionNode : public AnimationNode {
+public:
+    static void Describe(engine::TypeBuilder<AnimWithDirectionNode>& type);
+
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+};
+
+/// "boolanimation": a stored `ActionBoolAnimation`; the count, reverse flag and time it inherits are not used.
+class BoolAnimationNode : public AnimationNode {
+public:
+    static void Describe(engine::TypeBuilder<BoolAnimationNode>& type);
+
+    std::string Type() const override { return "boolanimation"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    bool IsPlayAnimation = false;
+};
+
+/// "idleanimations": a stored `ActionIdleAnimations`.
+class IdleAnimationsNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<IdleAnimationsNode>& type);
+
+    std::string Type() const override { return "idleanimations"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string Character;
+    std::vector<std::string> ToAdd;
+    std::vector<std::string> ToRemove;
+};
+
+/// "idleenable": a stored `ActionIdleEnable`.
+class IdleEnableNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<IdleEnableNode>& type);
+
+    std::string Type() const override { return "idleenable"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string Character;
+    bool enable = false;
+};

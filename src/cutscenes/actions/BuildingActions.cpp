@@ -1,0 +1,497 @@
+#include "cutscenes/actions/BuildingActions.h"
+
+#include "analytics/AppBackofficeAnalyticsController.h"
+#include "core/InvokeHelper.h"
+#include "cutscenes/NodeGroupAttribute.h"
+#include "engine/reflect/Describe.h"
+#include "game/GameController.h"
+#include "game/screens/UIGameWindow.h"
+#include "player/StorageController.h"
+#include "quests/Quest.h"
+#include "town/buildings/Building.h"
+#include "town/buildings/BuildingsSettings.h"
+#include "town/buildings/LocationController.h"
+#include "town/business/BuildManager.h"
+#include "town/business/BusinessBuilding.h"
+#include "town/business/BusinessItem.h"
+#include "town/shop/ShopController.h"
+#include "ui/windows/UIConstants.h"
+#include "ui/windows/UIMainController.h"
+
+ENGINE_TYPE(BuildingBaseNode, ActionNode);
+ENGINE_TYPE(BuildingBuildNode, BuildingBaseNode);
+ENGINE_TYPE(BuildingProgressNode, BuildingBaseNode);
+ENGINE_TYPE(BuildingProgressLastSkinNode, BuildingBaseNode);
+ENGINE_TYPE(BuildingCraftStageNode, BuildingBaseNode);
+ENGINE_TYPE(BuildingFinishNode, BuildingBaseNode);
+ENGINE_TYPE(BuildingCustomizeNode, BuildingBaseNode);
+ENGINE_TYPE(BuildingCustomizeShopNode, BuildingBaseNode);
+ENGINE_TYPE(BuildingShopSkinNode, BuildingBaseNode);
+ENGINE_TYPE(BusinessBuildNode, ActionNode);
+ENGINE_TYPE(IncreaseBusinessLevelActionNode, ActionNode);
+ENGINE_TYPE(SetShopItemStatusNode, ActionNode);
+
+namespace {
+
+const NodeGroupAttribute groups[] = {
+    NodeGroupAttribute::File<BuildingBuildNode>(NodeGroupAttribute::GroupConstants::BUILDING),
+    NodeGroupAttribute::File<BuildingProgressNode>(NodeGroupAttribute::GroupConstants::BUILDING),
+    NodeGroupAttribute::File<BuildingProgressLastSkinNode>(NodeGroupAttribute::GroupConstants::BUILDING),
+    NodeGroupAttribute::File<BuildingCraftStageNode>(NodeGroupAttribute::GroupConstants::BUILDING),
+    NodeGroupAttribute::File<BuildingFinishNode>(NodeGroupAttribute::GroupConstants::BUILDING),
+    NodeGroupAttribute::File<BuildingCustomizeNode>(NodeGroupAttribute::GroupConstants::BUILDING),
+    NodeGroupAttribute::File<BuildingCustomizeShopNode>(NodeGroupAttribute::GroupConstants::SHOP),
+    NodeGroupAttribute::File<BuildingShopSkinNode>(NodeGroupAttribute::GroupConstants::SHOP),
+    NodeGroupAttribute::File<BusinessBuildNode>(NodeGroupAttribute::BusinessGroupConstants::TIMED),
+    NodeGroupAttribute::File<IncreaseBusinessLevelActionNode>(NodeGroupAttribute::BusinessGroupConstants::TIMED),
+    NodeGroupAttribute::File<SetShopItemStatusNode>(NodeGroupAttribute::GroupConstants::SHOP),
+};
+
+// The back office's words for a repaired building.
+constexpr int RepairSourceType = 4;
+constexpr int RepairProductAction = 6;
+constexpr char RepairSource[] = "Location";
+constexpr char RepairedMark[] = "repaired";
+
+std::shared_ptr<LocationController> Locations()
+{
+    const Ref<GameController> game = GameController::Instance();
+    return game ? game->Locations() : nullptr;
+}
+
+void SaveAll()
+{
+    if (StorageController::HasInstance())
+        StorageController::Instance()->SaveAll(false);
+}
+
+Ref<UIGameWindow> GameWindow()
+{
+    return UIMainController::Instance()->GetWindow<UIGameWindow>(UIConstants::WINDOW_GAMEUI);
+}
+
+/// Makes the look the building's current one and shows it when it is a customization look; a look of another kind
+/// is only recorded.
+void SetLook(::Building& building, const std::string& skinName)
+{
+    if (building.SkinOptions.contains(skinName))
+        building.ChangeCustomizeSkin(skinName, BuildingTransitionType::None);
+    else
+        building.SetCurrentSkin(skinName);
+}
+
+} // namespace
+
+// Nodes
+
+void BuildingBaseNode::Describe(engine::TypeBuilder<BuildingBaseNode>& type)
+{
+    ENGINE_FIELDS(type, BuildingName);
+}
+
+void BuildingBuildNode::Describe(engine::TypeBuilder<BuildingBuildNode>& type)
+{
+    ENGINE_FIELDS(type, ProgressSkin);
+}
+
+std::shared_ptr<ActionBase> BuildingBuildNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = MakeStep<ActionBuildingBuild>();
+    action->ProgressSkin = ProgressSkin;
+    return action;
+}
+
+void BuildingProgressNode::Describe(engine::TypeBuilder<BuildingProgressNode>& type)
+{
+    ENGINE_FIELDS(type, ProgressSkin);
+}
+
+std::shared_ptr<ActionBase> BuildingProgressNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = MakeStep<ActionBuildingProgress>();
+    action->ProgressSkin = ProgressSkin;
+    return action;
+}
+
+void BuildingProgressLastSkinNode::Describe(engine::TypeBuilder<BuildingProgressLastSkinNode>& /*type*/) {}
+
+std::shared_ptr<ActionBase>
+BuildingProgressLastSkinNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    return MakeStep<ActionBuildingProgressLastSkin>();
+}
+
+void BuildingCraftStageNode::Describe(engine::TypeBuilder<BuildingCraftStageNode>& type)
+{
+    ENGINE_FIELDS(type, CraftStage);
+}
+
+std::shared_ptr<ActionBase> BuildingCraftStageNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = MakeStep<ActionBuildingCraftStage>();
+    action->CraftStage = CraftStage;
+    return action;
+}
+
+void BuildingFinishNode::Describe(engine::TypeBuilder<BuildingFinishNode>& type)
+{
+    ENGINE_FIELDS(type, ProgressSkin);
+}
+
+std::shared_ptr<ActionBase> BuildingFinishNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = MakeStep<ActionBuildingFinish>();
+    action->ProgressSkin = ProgressSkin;
+    return action;
+}
+
+void BuildingCustomizeNode::Describe(engine::TypeBuilder<BuildingCustomizeNode>& type)
+{
+    ENGINE_FIELDS(type, delay);
+}
+
+std::shared_ptr<ActionBase> BuildingCustomizeNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = MakeStep<ActionBuildingCustomize>();
+    action->delay = delay;
+    return action;
+}
+
+void BuildingCustomizeShopNode::Describe(engine::TypeBuilder<BuildingCustomizeShopNode>& type)
+{
+    ENGINE_FIELDS(type, skinName);
+}
+
+std::shared_ptr<ActionBase>
+BuildingCustomizeShopNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = MakeStep<ActionBuildingCustomizeShop>();
+    action->skinName = skinName;
+    return action;
+}
+
+void BuildingShopSkinNode::Describe(engine::TypeBuilder<BuildingShopSkinNode>& type)
+{
+    ENGINE_FIELDS(type, CurrentSkin);
+}
+
+std::shared_ptr<ActionBase> BuildingShopSkinNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = MakeStep<ActionBuildingShopSkinSet>();
+    action->CurrentSkin = CurrentSkin;
+    return action;
+}
+
+void BusinessBuildNode::Describe(engine::TypeBuilder<BusinessBuildNode>& type)
+{
+    ENGINE_FIELDS(type, BusinessName, ZoneId);
+}
+
+std::shared_ptr<ActionBase> BusinessBuildNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = Make<ActionBusinessBuild>();
+    action->BusinessName = BusinessName;
+    action->ZoneId = ZoneId;
+    return action;
+}
+
+void IncreaseBusinessLevelActionNode::Describe(engine::TypeBuilder<IncreaseBusinessLevelActionNode>& type)
+{
+    ENGINE_FIELDS(type, BusinessName, Level);
+}
+
+std::shared_ptr<ActionBase>
+IncreaseBusinessLevelActionNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = Make<ActionIncreaseBusinessLevel>(false);
+    action->BusinessName = BusinessName;
+    action->Level = Level;
+    return action;
+}
+
+void SetShopItemStatusNode::Describe(engine::TypeBuilder<SetShopItemStatusNode>& type)
+{
+    ENGINE_FIELDS(type, ShopItemKey, Status);
+}
+
+std::shared_ptr<ActionBase> SetShopItemStatusNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = Make<ActionShopItemStatusSet>();
+    action->ShopItemKey = ShopItemKey;
+    action->Status = Status;
+    return action;
+}
+
+// Building steps
+
+std::shared_ptr<::Building> ActionBuildingBase::Building() const
+{
+    const auto locations = Locations();
+    return locations ? locations->GetBuildingByName(BuildingName) : nullptr;
+}
+
+void ActionBuildingStep::Start()
+{
+    ActionBase::Start();
+    Work();
+    Finish();
+}
+
+void ActionBuildingStep::ForceFinish()
+{
+    ActionBase::ForceFinish();
+    Work();
+}
+
+void ActionBuildingBuild::Build()
+{
+    const auto building = Building();
+    if (!building)
+        return;
+    const std::shared_ptr<Quest> quest = ParentQuest();
+    if (!_ignoreQuestTimer && quest && quest->Duration != 0) {
+        quest->TimedBuilding = BuildingName;
+        quest->StartTimer();
+        building->ChangeProgressSkin(ProgressSkin);
+        SaveAll();
+        return;
+    }
+    Locations()->ProgressBuilding(BuildingName, ProgressSkin);
+}
+
+void ActionBuildingProgress::StepProgress()
+{
+    if (const auto locations = Locations())
+        locations->ProgressBuilding(BuildingName, ProgressSkin);
+    if (ProgressSkin.find(RepairedMark) == std::string::npos)
+        return;
+    const auto locations = Locations();
+    const auto& settings = locations ? locations->Settings() : nullptr;
+    if (!settings)
+        return;
+    const auto data = std::ranges::find(settings->building, BuildingName, &BuildingSettingsSpace::BuildingData::name);
+    if (data == settings->building.end())
+        return;
+    const auto step = std::ranges::find(data->steps, ProgressSkin, &BuildingSettingsSpace::StepData::name);
+    if (step != data->steps.end())
+        AppBackofficeAnalyticsController::ProductMovements(step->backofficeId, BuildingName, RepairSourceType,
+                                                           RepairProductAction, 1, 0, "", RepairSource);
+}
+
+void ActionBuildingProgressLastSkin::StepProgress()
+{
+    if (const auto locations = Locations())
+        locations->ProgressLastSkinBuilding(BuildingName);
+}
+
+void ActionBuildingCraftStage::StepProgress()
+{
+    if (const auto locations = Locations())
+        locations->ProgressCraftStage(BuildingName, CraftStage);
+}
+
+void ActionBuildingFinish::FinishTimedBuild()
+{
+    const auto building = Building();
+    if (!building)
+        return;
+    building->FinishTimedBuild();
+    building->UpdateGameObjectCurrentSkin(BuildingTransitionType::Progress);
+    SaveAll();
+}
+
+void ActionBuildingShopSkinSet::SetCurrentSkin()
+{
+    const auto building = Building();
+    if (!building)
+        return;
+    SetLook(*building, CurrentSkin);
+}
+
+// Customization
+
+void ActionBuildingCustomize::Start()
+{
+    ActionBase::Start();
+    Customize();
+}
+
+void ActionBuildingCustomize::ForceFinish()
+{
+    if (ForceFinishWasWaiting())
+        Customize();
+}
+
+void ActionBuildingCustomize::Customize()
+{
+    const auto building = Building();
+    if (!building) {
+        Finish();
+        return;
+    }
+    building->MakeCustomizeable();
+    if (const BuildingSkinOption* look = building->GetDefaultCustomizeSkin())
+        building->ChangeCustomizeSkin(look->Name, BuildingTransitionType::MakeCustomizable);
+    if (delay <= 0) {
+        StartCustomize();
+        return;
+    }
+    std::weak_ptr<ActionBase> self = weak_from_this();
+    InvokeHelper::Invoke(
+        [self] {
+            if (const auto action = std::static_pointer_cast<ActionBuildingCustomize>(self.lock()))
+                action->StartCustomize();
+        },
+        delay);
+}
+
+void ActionBuildingCustomize::StartCustomize()
+{
+    const Ref<UIGameWindow> game = GameWindow();
+    const auto building = Building();
+    if (!game || !building) {
+        OnCustomizationWindowClosed();
+        return;
+    }
+    std::weak_ptr<ActionBase> self = weak_from_this();
+    game->OpenCustomizeBuildingWindow(
+        building,
+        [self](PopupCallbackParameters) {
+            if (const auto action = std::static_pointer_cast<ActionBuildingCustomize>(self.lock()))
+                action->OnCustomizationWindowClosed();
+        },
+        true);
+}
+
+void ActionBuildingCustomize::OnCustomizationWindowClosed()
+{
+    StartQuestTimer();
+    Finish();
+}
+
+void ActionBuildingCustomize::StartQuestTimer()
+{
+    const std::shared_ptr<Quest> quest = ParentQuest();
+    const auto building = Building();
+    if (!quest || quest->Status == Quest::State::Complete || !building || quest->Duration <= 0)
+        return;
+    quest->TimedBuilding = BuildingName;
+    quest->StartTimer();
+    building->UpdateGameObjectCurrentSkin(BuildingTransitionType::Progress);
+    SaveAll();
+}
+
+void ActionBuildingCustomizeShop::Start()
+{
+    ActionBase::Start();
+    Customize();
+}
+
+void ActionBuildingCustomizeShop::ForceFinish()
+{
+    ActionBase::ForceFinish();
+    Cancel();
+}
+
+void ActionBuildingCustomizeShop::Customize()
+{
+    const auto building = Building();
+    const Ref<UIGameWindow> game = GameWindow();
+    if (!building || !game) {
+        Finish();
+        return;
+    }
+    m_LastSkin = building->CurrentSkin();
+    building->MakeCustomizeable();
+    SetLook(*building, skinName);
+    std::weak_ptr<ActionBase> self = weak_from_this();
+    game->OpenCustomizeShopBuildingWindow(
+        building,
+        [self](PopupCallbackParameters result) {
+            if (const auto action = std::static_pointer_cast<ActionBuildingCustomizeShop>(self.lock()))
+                action->OnCustomizationWindowClosed(result.CallbackType);
+        },
+        true);
+}
+
+void ActionBuildingCustomizeShop::OnCustomizationWindowClosed(PopupCallbackType type)
+{
+    if (type == PopupCallbackType::Denied)
+        Cancel();
+    Finish();
+}
+
+void ActionBuildingCustomizeShop::Cancel()
+{
+    const auto building = Building();
+    if (!building || m_LastSkin.empty())
+        return;
+    SetLook(*building, m_LastSkin);
+}
+
+// Businesses and the shop
+
+void ActionBusinessBuild::Start()
+{
+    ActionBase::Start();
+    Build();
+    Finish();
+}
+
+void ActionBusinessBuild::ForceFinish()
+{
+    ActionBase::ForceFinish();
+    Build();
+}
+
+void ActionBusinessBuild::Build()
+{
+    const Ref<GameController> game = GameController::Instance();
+    if (game && game->BuildManager())
+        game->BuildManager()->ForceBuild(BusinessName, ZoneId);
+}
+
+void ActionIncreaseBusinessLevel::Start()
+{
+    ActionBase::Start();
+    IncreaseBusinessLevel();
+    Finish();
+}
+
+void ActionIncreaseBusinessLevel::ForceFinish()
+{
+    ActionBase::ForceFinish();
+    IncreaseBusinessLevel();
+}
+
+void ActionIncreaseBusinessLevel::IncreaseBusinessLevel()
+{
+    const Ref<GameController> game = GameController::Instance();
+    if (!game || !game->BuildManager())
+        return;
+    const auto item = game->BuildManager()->GetItemWithName(BusinessName);
+    if (!item)
+        return;
+    item->level += Level;
+    if (item->businessBuilding)
+        item->businessBuilding->UpdateSkin();
+}
+
+void ActionShopItemStatusSet::Start()
+{
+    ActionBase::Start();
+    UnlockShopItem();
+    Finish();
+}
+
+void ActionShopItemStatusSet::ForceFinish()
+{
+    ActionBase::ForceFinish();
+    UnlockShopItem();
+}
+
+void ActionShopItemStatusSet::UnlockShopItem()
+{
+    if (ShopController::HasInstance())
+        ShopController::Instance()->SetShopItemStatus(ShopItemKey, Status);
+}

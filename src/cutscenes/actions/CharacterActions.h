@@ -1,0 +1,179 @@
+// The actions that put town characters on the stage, take them off, turn them and dress them.
+#pragma once
+
+#include "core/Basics.h"
+#include "cutscenes/ActionBase.h"
+#include "cutscenes/ActionNode.h"
+#include "cutscenes/SkinQuestData.h"
+
+#include <vector>
+
+class SpawnBox;
+
+/// Places a story character: the one registered under the template's name moves there, or one is made from its
+/// template. It then stands under the cutscene's control (its idle life paused) and is recorded for the save.
+class ActionAddCharacter : public ActionBase {
+public:
+    void Start() override;
+    /// A skipped step still places the character.
+    void ForceFinish() override;
+    void AddCharacter();
+
+    /// Empty: the template has the character's name.
+    std::string characterPrefabName;
+    std::string characterName;
+    Vec3 characterPosition{0};
+    bool applyStartDirection = false;
+    int startDirection = -1;
+    bool immediate = false;
+};
+
+/// The same placing; no node makes it.
+class ActionUnlockNPC : public ActionAddCharacter {};
+
+/// Places a character out of a box whose opening clip says when it steps out; it waits for that moment.
+class ActionAddCharacterWithBox : public ActionBase {
+public:
+    void Start() override;
+    /// Places the character at once; the box, if any, opens on.
+    void ForceFinish() override;
+    void AddBox();
+    void AddCharacter();
+
+    std::string characterPrefabName;
+    std::string characterName;
+    Vec3 characterPosition{0};
+    /// The box's turn and the character's facing; -1 keeps both.
+    int direction = -1;
+    std::string boxName;
+
+private:
+    Ref<SpawnBox> spawnBox;
+};
+
+/// Takes a character out of the town and out of the save.
+class ActionRemoveCharacter : public ActionBase {
+public:
+    void Start() override;
+    /// Removes it at the end of the frame.
+    void ForceFinish() override;
+    void RemoveCharacter();
+
+    /// Empty in a character's idle stage: that character.
+    std::string characterName;
+};
+
+/// Turns a character to a facing.
+class ActionSetDirection : public ActionBase {
+public:
+    void Start() override;
+    void ForceFinish() override;
+    void RotateCharacter();
+
+    std::string characterName;
+    int direction = 0;
+    bool immediate = false;
+};
+
+/// Dresses a character in a skin.
+class ActionChangeCharacterSkin : public ActionBase {
+public:
+    void Start() override;
+    void Finish() override;
+    void ForceFinish() override;
+    void ChangeSkin();
+
+    std::string characterName;
+    std::string skinName;
+};
+
+/// Dresses characters by the quests done: for each row whose quest is complete, its skin; the last such row of a
+/// character decides.
+class ActionSetSkinByQuests : public ActionBase {
+public:
+    void Start() override;
+    void ForceFinish() override;
+
+    std::vector<SkinQuestData> skinDatas;
+};
+
+/// "addcharacter": a stored `ActionAddCharacter`, at (`positionx`, `positionUp`, `positiony`).
+class AddCharacterNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<AddCharacterNode>& type);
+
+    std::string Type() const override { return "addcharacter"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string characterPrefabName;
+    std::string characterName;
+    float positionx = 0;
+    float positiony = 0;
+    float positionUp = 0;
+    bool applyStartDirection = false;
+    int startDirection = 0;
+    bool immediate = false;
+};
+
+/// "addcharacterwithbox": a stored `ActionAddCharacterWithBox`.
+class AddCharacterWithBoxNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<AddCharacterWithBoxNode>& type);
+
+    std::string Type() const override { return "addcharacterwithbox"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string characterPrefabName;
+    std::string boxName;
+    std::string characterName;
+    int direction = 0;
+    float positionx = 0;
+    float positiony = 0;
+    float positionUp = 0;
+};
+
+/// "removecharacter": a stored `ActionRemoveCharacter`.
+class RemoveCharacterNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<RemoveCharacterNode>& type);
+
+    std::string Type() const override { return "removecharacter"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string characterName;
+};
+
+/// "setdirection": a stored `ActionSetDirection`.
+class SetDirectionNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<SetDirectionNode>& type);
+
+    std::string Type() const override { return "setdirection"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string characterName;
+    int direction = 0;
+    bool immediate = false;
+};
+
+/// A stored `ActionChangeCharacterSkin`; its kind word is "addcharacter". It does not pass `DoNotWaitForFinish` on.
+class CharacterChangeSkinNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<CharacterChangeSkinNode>& type);
+
+    std::string Type() const override { return "addcharacter"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string characterName;
+    std::string skinName;
+};
+
+/// A stored `ActionSetSkinByQuests`, with no kind word of its own.
+class SetSkinByQuestNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<SetSkinByQuestNode>& type);
+
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::vector<SkinQuestData> skinDatas;
+};

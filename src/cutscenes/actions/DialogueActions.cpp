@@ -1,0 +1,269 @@
+#include "cutscenes/actions/DialogueActions.h"
+
+#include "cutscenes/NodeGroupAttribute.h"
+#include "cutscenes/UICharacterDialogueWindow.h"
+#include "cutscenes/bubbles/UIDialogueBubble.h"
+#include "engine/reflect/Describe.h"
+#include "game/screens/UIGameWindow.h"
+#include "town/map/CameraController.h"
+#include "ui/animation/UIElementBaseAnimation.h"
+#include "ui/windows/UIConstants.h"
+#include "ui/windows/UIMainController.h"
+
+ENGINE_TYPE(ShowCutSceneNode, ActionNode);
+ENGINE_TYPE(HideCutSceneNode, ActionNode);
+ENGINE_TYPE(ShowTextNode, ActionNode);
+ENGINE_TYPE(HideTextNode, ActionNode);
+ENGINE_TYPE(DialogueAnimationNode, ActionNode);
+ENGINE_TYPE(ChangeDialogueSpriteNode, ActionNode);
+
+namespace {
+
+const NodeGroupAttribute groups[] = {
+    NodeGroupAttribute::File<ShowCutSceneNode>(NodeGroupAttribute::GroupConstants::CUT_SCENE),
+    NodeGroupAttribute::File<HideCutSceneNode>(NodeGroupAttribute::GroupConstants::CUT_SCENE),
+    NodeGroupAttribute::File<ShowTextNode>(NodeGroupAttribute::GroupConstants::CUT_SCENE),
+    NodeGroupAttribute::File<HideTextNode>(NodeGroupAttribute::GroupConstants::CUT_SCENE),
+    NodeGroupAttribute::File<DialogueAnimationNode>(NodeGroupAttribute::GroupConstants::CUT_SCENE),
+    NodeGroupAttribute::File<ChangeDialogueSpriteNode>(NodeGroupAttribute::GroupConstants::CUT_SCENE),
+};
+
+Ref<UICharacterDialogueWindow> DialogueWindow()
+{
+    return UIMainController::Instance()->GetWindow<UICharacterDialogueWindow>(UIConstants::WINDOW_CHARACTER_DIALOGUE);
+}
+
+Ref<UIGameWindow> GameWindow()
+{
+    return UIMainController::Instance()->GetWindow<UIGameWindow>(UIConstants::WINDOW_GAMEUI);
+}
+
+/// Opens the window for a cutscene through the town screen, unless it is open or opening.
+void OpenCutScene(const Ref<UICharacterDialogueWindow>& window)
+{
+    if (window->IsWindowVisible())
+        return;
+    if (const Ref<UIGameWindow> game = GameWindow())
+        game->OpenCutScene();
+}
+
+bool PanelAnimating(const Ref<UICharacterDialogueWindow>& window)
+{
+    return window && window->dialogueAnimation && window->dialogueAnimation->IsAnimationPlaying();
+}
+
+void HideBubble(const Ref<UICharacterDialogueWindow>& window)
+{
+    if (const Ref<UIDialogueBubble> bubble = window->DialogueBubble())
+        bubble->Hide();
+}
+
+} // namespace
+
+void ShowCutSceneNode::Describe(engine::TypeBuilder<ShowCutSceneNode>& /*type*/) {}
+
+std::shared_ptr<ActionBase> ShowCutSceneNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    return Make<ActionShowCutScene>();
+}
+
+void HideCutSceneNode::Describe(engine::TypeBuilder<HideCutSceneNode>& /*type*/) {}
+
+std::shared_ptr<ActionBase> HideCutSceneNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    return Make<ActionHideCutScene>(false);
+}
+
+void ShowTextNode::Describe(engine::TypeBuilder<ShowTextNode>& type)
+{
+    ENGINE_FIELDS(type, CharacterName);
+    ENGINE_TEXT_KEYS(type, Text);
+    ENGINE_FIELDS(type, DialogueId, NamePosition);
+}
+
+std::shared_ptr<ActionBase> ShowTextNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = Make<ActionShowText>();
+    action->CharacterName = CharacterName;
+    action->Text = Text;
+    action->DialogueId = DialogueId;
+    action->NamePosition = NamePosition;
+    return action;
+}
+
+void HideTextNode::Describe(engine::TypeBuilder<HideTextNode>& /*type*/) {}
+
+std::shared_ptr<ActionBase> HideTextNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    return Make<ActionHideText>(false);
+}
+
+void DialogueAnimationNode::Describe(engine::TypeBuilder<DialogueAnimationNode>& builder)
+{
+    // "type" names a node's kind in a file, so the kind of animation is stored as "actionType".
+    ENGINE_FIELDS(builder, dialogueObjectName);
+    builder.Field("actionType", &DialogueAnimationNode::type, engine::FieldUse::Plain);
+    ENGINE_FIELDS(builder, actionValue);
+}
+
+std::shared_ptr<ActionBase> DialogueAnimationNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = Make<ActionDialogueAnimation>();
+    action->dialogueObjectName = dialogueObjectName;
+    action->type = type;
+    action->actionValue = actionValue;
+    return action;
+}
+
+void ChangeDialogueSpriteNode::Describe(engine::TypeBuilder<ChangeDialogueSpriteNode>& type)
+{
+    ENGINE_FIELDS(type, dialogueObjectName, spriteName, spriteType);
+}
+
+std::shared_ptr<ActionBase>
+ChangeDialogueSpriteNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
+{
+    const auto action = Make<ActionChangeDialogueSprite>();
+    action->dialogueObjectName = dialogueObjectName;
+    action->spriteName = spriteName;
+    action->spriteType = spriteType;
+    return action;
+}
+
+// The window
+
+void ActionShowCutScene::Start()
+{
+    ActionBase::Start();
+    engine::Log("20190630 ActionShowCutScene ");
+    _dialogueWindow = DialogueWindow();
+    if (_dialogueWindow)
+        OpenCutScene(_dialogueWindow);
+}
+
+void ActionShowCutScene::Update()
+{
+    if (!_dialogueWindow || _dialogueWindow->IsWindowCompletelyOpen())
+        Finish();
+}
+
+void ActionHideCutScene::Start()
+{
+    ActionBase::Start();
+    HideCutScene();
+}
+
+void ActionHideCutScene::Update()
+{
+    if (!_dialogueWindow || _dialogueWindow->IsWindowCompletelyClosed())
+        Finish();
+}
+
+void ActionHideCutScene::Finish()
+{
+    ShowDefaultPanel();
+    ActionBase::Finish();
+}
+
+void ActionHideCutScene::ForceFinish()
+{
+    ActionBase::ForceFinish();
+    HideCutScene();
+    ShowDefaultPanel();
+}
+
+void ActionHideCutScene::HideCutScene()
+{
+    _dialogueWindow = DialogueWindow();
+    if (_dialogueWindow) {
+        HideBubble(_dialogueWindow);
+        _dialogueWindow->HideCutScene();
+    }
+    if (const Ref<CameraController> camera = CameraController::Instance()) {
+        camera->ResetTargetTransform();
+        camera->SetFreezed(false);
+    }
+}
+
+void ActionHideCutScene::ShowDefaultPanel()
+{
+    if (const Ref<UIGameWindow> game = GameWindow())
+        game->ShowDefaultPanel();
+}
+
+// The text panel
+
+void ActionShowText::Start()
+{
+    ActionBase::Start();
+    _dialogueWindow = DialogueWindow();
+    if (!_dialogueWindow)
+        return;
+    OpenCutScene(_dialogueWindow);
+    if (!_dialogueWindow->IsDialoguePanelShown())
+        _dialogueWindow->ShowDialoguePanel();
+    _dialogueWindow->ShowDialogText(CharacterName, Text, NamePosition);
+}
+
+void ActionShowText::Update()
+{
+    if (!PanelAnimating(_dialogueWindow))
+        Finish();
+}
+
+void ActionShowText::Finish()
+{
+    engine::Log("Action show text is finished {}", CharacterName);
+    ActionBase::Finish();
+}
+
+void ActionHideText::Start()
+{
+    ActionBase::Start();
+    _dialogueWindow = DialogueWindow();
+    if (!_dialogueWindow)
+        return;
+    HideBubble(_dialogueWindow);
+    _dialogueWindow->HideDialoguePanel(false);
+}
+
+void ActionHideText::Update()
+{
+    if (!PanelAnimating(_dialogueWindow))
+        Finish();
+}
+
+void ActionHideText::ForceFinish()
+{
+    ActionBase::ForceFinish();
+    const Ref<UICharacterDialogueWindow> window = DialogueWindow();
+    if (!window || !window->IsWindowCompletelyOpen())
+        return;
+    HideBubble(window);
+    window->HideDialoguePanel(false);
+}
+
+// Dialogue objects
+
+void ActionDialogueAnimation::Start()
+{
+    ActionBase::Start();
+    _dialogueWindow = DialogueWindow();
+    if (_dialogueWindow)
+        _dialogueWindow->PlayDialogueAnimation(dialogueObjectName, type, actionValue);
+}
+
+void ActionDialogueAnimation::Update()
+{
+    if (!_dialogueWindow || !_dialogueWindow->IsAnimationPlaying(dialogueObjectName))
+        Finish();
+}
+
+void ActionChangeDialogueSprite::Start()
+{
+    ActionBase::Start();
+    _dialogueWindow = DialogueWindow();
+    if (_dialogueWindow)
+        _dialogueWindow->ChangeDialogueSprite(dialogueObjectName, spriteType, spriteName);
+    Finish();
+}

@@ -1,0 +1,159 @@
+// The actions that put a dialogue on screen: the dialogue window, its text panel and its dialogue objects. A text
+// does not wait for the player; a following pause for a tap does.
+#pragma once
+
+#include "cutscenes/ActionBase.h"
+#include "cutscenes/ActionNode.h"
+#include "cutscenes/dialogue/DialogueTypes.h"
+
+class UICharacterDialogueWindow;
+
+/// Opens the dialogue window for a cutscene, hiding the town's controls, and waits until it is open.
+class ActionShowCutScene : public ActionBase {
+public:
+    void Start() override;
+    void Update() override;
+
+private:
+    Ref<UICharacterDialogueWindow> _dialogueWindow;
+};
+
+/// Closes the dialogue window and frees the camera; at its end the town's controls come back. A skipped one closes
+/// the window too.
+class ActionHideCutScene : public ActionBase {
+public:
+    void Start() override;
+    void Update() override;
+    void Finish() override;
+    void ForceFinish() override;
+
+private:
+    void HideCutScene();
+    void ShowDefaultPanel();
+
+    Ref<UICharacterDialogueWindow> _dialogueWindow;
+};
+
+/// Types a line of a character into the dialogue panel, opening the window and the panel as needed; it waits only for
+/// the panel's animation.
+class ActionShowText : public ActionBase {
+public:
+    void Start() override;
+    void Update() override;
+    void Finish() override;
+
+    std::string CharacterName;
+    /// A text key of the dialogues.
+    std::string Text;
+    /// Carried, not read.
+    std::string DialogueId;
+    DialogueNamePosition NamePosition = DialogueNamePosition::Left;
+
+private:
+    Ref<UICharacterDialogueWindow> _dialogueWindow;
+};
+
+/// Hides the dialogue panel. The dialogue's skip stops before it, so a skipped dialogue ends here.
+class ActionHideText : public ActionBase {
+public:
+    void Start() override;
+    void Update() override;
+    void ForceFinish() override;
+
+private:
+    Ref<UICharacterDialogueWindow> _dialogueWindow;
+};
+
+/// Moves a dialogue object (a portrait) in, out, forward or back, and waits for its animation.
+class ActionDialogueAnimation : public ActionBase {
+public:
+    void Start() override;
+    void Update() override;
+
+    std::string dialogueObjectName;
+    DialogueObjectActionType type = DialogueObjectActionType::Show;
+    std::string actionValue;
+
+private:
+    Ref<UICharacterDialogueWindow> _dialogueWindow;
+};
+
+/// Dresses a dialogue object in another picture.
+class ActionChangeDialogueSprite : public ActionBase {
+public:
+    void Start() override;
+
+    std::string dialogueObjectName;
+    std::string spriteName;
+    DialogueGameObjectSpriteType spriteType = DialogueGameObjectSpriteType::Default;
+
+private:
+    Ref<UICharacterDialogueWindow> _dialogueWindow;
+};
+
+/// "showcutscene": a stored `ActionShowCutScene`.
+class ShowCutSceneNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<ShowCutSceneNode>& type);
+
+    std::string Type() const override { return "showcutscene"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+};
+
+/// "hidecutscene": a stored `ActionHideCutScene`. It does not pass `DoNotWaitForFinish` on.
+class HideCutSceneNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<HideCutSceneNode>& type);
+
+    std::string Type() const override { return "hidecutscene"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+};
+
+/// "showtext": a stored `ActionShowText`.
+class ShowTextNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<ShowTextNode>& type);
+
+    std::string Type() const override { return "showtext"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string CharacterName;
+    std::string Text;
+    std::string DialogueId;
+    DialogueNamePosition NamePosition = DialogueNamePosition::Left;
+};
+
+/// "hidetext": a stored `ActionHideText`. It does not pass `DoNotWaitForFinish` on.
+class HideTextNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<HideTextNode>& type);
+
+    std::string Type() const override { return "hidetext"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+};
+
+/// "dialogueanimation": a stored `ActionDialogueAnimation`.
+class DialogueAnimationNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<DialogueAnimationNode>& type);
+
+    std::string Type() const override { return "dialogueanimation"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string dialogueObjectName;
+    DialogueObjectActionType type = DialogueObjectActionType::Show;
+    std::string actionValue;
+};
+
+/// "changedialoguesprite": a stored `ActionChangeDialogueSprite`.
+class ChangeDialogueSpriteNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<ChangeDialogueSpriteNode>& type);
+
+    std::string Type() const override { return "changedialoguesprite"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string dialogueObjectName;
+    std::string spriteName;
+    DialogueGameObjectSpriteType spriteType = DialogueGameObjectSpriteType::Default;
+};

@@ -1,0 +1,234 @@
+// The actions that walk town characters: to a point, to a named waypoint, to one drawn from a list, several at once,
+// or off the stage. The walker finds the path at once; the actions watch it until it has arrived.
+#pragma once
+
+#include "core/Basics.h"
+#include "cutscenes/ActionBase.h"
+#include "cutscenes/ActionNode.h"
+
+#include <vector>
+
+class BaseCharacter;
+class MovementController;
+
+/// What every walk of one character has: its name (empty in a character's idle stage: that character), the facing
+/// after the walk, the speed and a time that no walk uses.
+class ActionWalk : public ActionBase {
+public:
+    std::string CharacterName;
+    /// 0 to 7, or -1 to keep the facing.
+    int DirectionToLookAfter = 0;
+    /// World units a second.
+    float Speed = 0;
+    float Time = 0;
+
+protected:
+    /// The character of the name, after the owner has filled an empty one in.
+    Ref<BaseCharacter> FindCharacter();
+    /// Finishes once the walker has arrived, or when there is none.
+    void FinishOnArrival();
+    /// Halts the walker where it stands.
+    void StopWalker();
+
+    Ref<::MovementController> _characterMoveController;
+};
+
+/// Walks a character to a ground point; a character not in the town is placed there first. Ending it early halts
+/// the character.
+class ActionGoTo : public ActionWalk {
+public:
+    void Start() override;
+    void Finish() override;
+    void ForceFinish() override;
+    void Update() override { FinishOnArrival(); }
+
+    Vec3 Target{0};
+};
+
+/// Walks a character to a ground point; ending it early lets the character walk on.
+class ActionGoToPoint : public ActionWalk {
+public:
+    void Start() override;
+    void Update() override { FinishOnArrival(); }
+
+    Vec3 Target{0};
+};
+
+/// Sends a character off to a ground point, where it leaves the town. It ends at once; the character is out of the
+/// registry and the save from the start.
+class ActionGoToAndDelete : public ActionWalk {
+public:
+    void Start() override;
+    /// Halts the walker, which then removes the character, and removes one that never set out.
+    void ForceFinish() override;
+    void DestroyObject();
+
+    Vec3 Target{0};
+};
+
+/// Walks a character to the waypoint of that name; ending it early halts the character.
+class ActionGoToNamedPoint : public ActionWalk {
+public:
+    void Start() override;
+    void Finish() override;
+    void ForceFinish() override;
+    void Update() override { FinishOnArrival(); }
+
+    std::string Target;
+};
+
+/// Walks a character to a waypoint drawn from a list, never the one it was last sent to by name.
+class ActionGoToRandomNamedPoint : public ActionWalk {
+public:
+    void Start() override;
+    void Finish() override;
+    void Update() override { FinishOnArrival(); }
+
+    /// The facing after the walk for each point, by index; missing entries keep the facing.
+    std::vector<int> directions;
+    std::vector<std::string> points;
+    std::string Target;
+};
+
+/// Walks a character to a position drawn from a list.
+class ActionGoToRandomPoint : public ActionWalk {
+public:
+    void Start() override;
+    void Finish() override;
+    void Update() override { FinishOnArrival(); }
+
+    /// The facing after the walk for each point, by index; missing entries take `DirectionToLookAfter`.
+    std::vector<int> directions;
+    std::vector<Vec3> points;
+    Vec3 Target{0};
+};
+
+/// One walker of `GoToCharactersNode`.
+struct GoToCharacterData {
+    static void Describe(engine::TypeBuilder<GoToCharacterData>& type);
+
+    Vec3 Target() const { return Vec3(x, 0, y); }
+
+    std::string CharacterName;
+    int DirectionToLookAfter = 0;
+    float x = 0;
+    float y = 0;
+    float Speed = 0;
+};
+
+/// Walks several characters at once and waits until all of them have arrived.
+class ActionGoToCharacters : public ActionBase {
+public:
+    void Start() override;
+    void Update() override;
+
+    std::vector<GoToCharacterData> characterDatas;
+
+private:
+    std::vector<Ref<BaseCharacter>> _characters;
+};
+
+/// "goto": a stored `ActionGoTo`, to the ground point (`x`, 0, `y`).
+class GoToNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<GoToNode>& type);
+
+    std::string Type() const override { return "goto"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string CharacterName;
+    int DirectionToLookAfter = 0;
+    float x = 0;
+    float y = 0;
+    float Speed = 0;
+    float Time = 0;
+
+protected:
+    template <class A>
+    std::shared_ptr<A> MakeWalk() const
+    {
+        auto action = Make<A>();
+        action->CharacterName = CharacterName;
+        action->DirectionToLookAfter = DirectionToLookAfter;
+        action->Target = Vec3(x, 0, y);
+        action->Speed = Speed;
+        action->Time = Time;
+        return action;
+    }
+};
+
+/// "gotopoint": a stored `ActionGoToPoint`.
+class GoToPointNode : public GoToNode {
+public:
+    static void Describe(engine::TypeBuilder<GoToPointNode>& type);
+
+    std::string Type() const override { return "gotopoint"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+};
+
+/// "gotoandremove": a stored `ActionGoToAndDelete`; its walk keeps the facing.
+class GoToAndDeleteNode : public GoToNode {
+public:
+    static void Describe(engine::TypeBuilder<GoToAndDeleteNode>& type);
+
+    std::string Type() const override { return "gotoandremove"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+};
+
+/// "gotonamedpoint": a stored `ActionGoToNamedPoint`.
+class GoToNamedPointNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<GoToNamedPointNode>& type);
+
+    std::string Type() const override { return "gotonamedpoint"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string CharacterName;
+    int DirectionToLookAfter = 0;
+    std::string pointName;
+    float Speed = 0;
+    float Time = 0;
+};
+
+/// "gotorandomnamedpoint": a stored `ActionGoToRandomNamedPoint`.
+class GoToRandomNamedPointNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<GoToRandomNamedPointNode>& type);
+
+    std::string Type() const override { return "gotorandomnamedpoint"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string CharacterName;
+    int DirectionToLookAfter = 0;
+    std::vector<int> directions;
+    std::vector<std::string> points;
+    float Speed = 0;
+    float Time = 0;
+};
+
+/// "gotorandompoint": a stored `ActionGoToRandomPoint`, whose points are world positions.
+class GoToRandomPointNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<GoToRandomPointNode>& type);
+
+    std::string Type() const override { return "gotorandompoint"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string CharacterName;
+    int DirectionToLookAfter = 0;
+    std::vector<int> directions;
+    std::vector<Vec3> points;
+    float Speed = 0;
+    float Time = 0;
+};
+
+/// "gotocharacters": a stored `ActionGoToCharacters`.
+class GoToCharactersNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<GoToCharactersNode>& type);
+
+    std::string Type() const override { return "gotocharacters"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::vector<GoToCharacterData> characterDatas;
+};

@@ -1,0 +1,320 @@
+// The actions by which the story moves the meta game on: quests announced and reported, journal entries, trainings
+// and achievements unlocked, the journal opened, tutorial steps shown and taken away.
+#pragma once
+
+#include "cutscenes/ActionBase.h"
+#include "cutscenes/ActionNode.h"
+#include "player/SoftCurrencyType.h"
+#include "server/services/AchievementIds.h"
+
+class UIAreaRewardPopup;
+class UIGameFUEWindow;
+class UIQuestJournalWindow;
+class UIQuestNotification;
+
+/// The older quest step, which no node makes.
+class ActionAddQuest : public ActionBase {
+public:
+    std::string newQuestName;
+};
+
+/// Announces a quest with the town screen's banner and goes on at once.
+class ActionAddQuestNotification : public ActionBase {
+public:
+    ENGINE_NESTED_ENUM(AnimationType, Left, Right);
+
+    void Start() override;
+    void ForceFinish() override;
+
+    std::string newQuestName;
+    float duration = 0;
+    AnimationType animationType = AnimationType::Left;
+
+private:
+    Ref<UIQuestNotification> _questNotification;
+};
+
+/// Reports the stage's quest as done to analytics; also the closing action of a finished quest. A stage without a
+/// quest reports nothing.
+class ActionTrackQuestCompleted : public ActionBase {
+public:
+    void Start() override;
+    void ForceFinish() override;
+
+private:
+    void Track();
+};
+
+/// Unlocks a journal entry, also when skipped.
+class ActionUnlock : public ActionBase {
+public:
+    void Start() override;
+    void ForceFinish() override;
+
+protected:
+    virtual void Unlock() = 0;
+};
+
+class ActionUnlockStoryPhoto : public ActionUnlock {
+public:
+    std::string photoId;
+
+protected:
+    void Unlock() override;
+};
+
+class ActionUnlockJournalFriend : public ActionUnlock {
+public:
+    std::string friendId;
+
+protected:
+    void Unlock() override;
+};
+
+class ActionUnlockTrainingItem : public ActionUnlock {
+public:
+    std::string TrainingItemKey;
+
+protected:
+    void Unlock() override;
+};
+
+/// Reports an achievement, when the achievements are kept.
+class ActionUnlockAchievement : public ActionUnlock {
+public:
+    AchievementIds achievementId = AchievementIds::CompleteTutorial;
+
+protected:
+    void Unlock() override;
+};
+
+/// Unlocks an animal area in the journal and shows its reward popup, waiting until it closes.
+class ActionUnlockAnimalAreaJournal : public ActionBase {
+public:
+    void Start() override;
+    /// A skipped step still unlocks and shows the popup, unless it had already done so.
+    void ForceFinish() override;
+
+    std::string areaId;
+    int rewardValue = 0;
+    SoftCurrencyType currencyType = SoftCurrencyType::Stars;
+
+private:
+    void UnlockAndShow();
+
+    Ref<UIAreaRewardPopup> areaRewardPopup;
+};
+
+/// Asks the town screen to open the journal; it waits while the journal is open unless `openJournal` is off.
+class ActionOpenJournal : public ActionBase {
+public:
+    void Start() override;
+    void Update() override;
+
+    bool openJournal = false;
+
+private:
+    Ref<UIQuestJournalWindow> journalWindow;
+};
+
+/// Opens the journal on one tab and waits until the player closes it.
+class ActionOpenJournalTab : public ActionBase {
+public:
+    void Start() override;
+    void Update() override;
+
+protected:
+    virtual void OpenTab(UIQuestJournalWindow& journal) = 0;
+
+private:
+    Ref<UIQuestJournalWindow> window;
+};
+
+/// On the animal areas' tab.
+class ActionOpenAnimalQuests : public ActionOpenJournalTab {
+protected:
+    void OpenTab(UIQuestJournalWindow& journal) override;
+};
+
+/// On the quests' tab.
+class ActionOpenQuests : public ActionOpenJournalTab {
+protected:
+    void OpenTab(UIQuestJournalWindow& journal) override;
+};
+
+/// Shows a step of the town tutorial; it waits for the step when asked to.
+class ActionShowFUE : public ActionBase {
+public:
+    void Start() override;
+    void Finish() override;
+    /// A skipped step is still shown, unless it had been shown already.
+    void ForceFinish() override;
+
+    std::string _stageName;
+    bool shouldWaitForFinishFUE = false;
+
+private:
+    /// The window, opened on the step; none when there is no tutorial window.
+    Ref<UIGameFUEWindow> ShowStep();
+
+    Ref<UIGameFUEWindow> _fueWindow;
+    bool _waiting = false;
+};
+
+/// Takes a step of the town tutorial away.
+class ActionHideFUE : public ActionBase {
+public:
+    void Start() override;
+    void ForceFinish() override;
+
+    std::string _stageName;
+
+private:
+    void Unload();
+
+    Ref<UIGameFUEWindow> _fueWindow;
+};
+
+/// "addquest": kept for old files; it makes no action.
+class AddQuestNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<AddQuestNode>& type);
+
+    std::string Type() const override { return "addquest"; }
+
+    std::string newQuestName;
+};
+
+/// "addquestnotification": a stored `ActionAddQuestNotification`.
+class AddQuestNotificationNode : public ActionNode {
+public:
+    ENGINE_NESTED_ENUM(AnimationType, Left, Right);
+
+    static void Describe(engine::TypeBuilder<AddQuestNotificationNode>& type);
+
+    std::string Type() const override { return "addquestnotification"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string newQuestName;
+    float duration = 0;
+    AnimationType animationType = AnimationType::Left;
+};
+
+/// A stored `ActionTrackQuestCompleted`, which always reports the stage's own quest. No kind word of its own.
+class TrackQuestCompletedNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<TrackQuestCompletedNode>& type);
+
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    /// Not used.
+    std::string QuestID;
+    bool UseParentQuest = false;
+};
+
+/// "unlockanimalareajournal": a stored `ActionUnlockAnimalAreaJournal`.
+class UnlockAnimalAreaJournalNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<UnlockAnimalAreaJournalNode>& type);
+
+    std::string Type() const override { return "unlockanimalareajournal"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string areaId;
+    int rewardValue = 0;
+    SoftCurrencyType currencyType = SoftCurrencyType::Stars;
+};
+
+/// "unlockachievement": a stored `ActionUnlockAchievement`.
+class UnlockAchievementNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<UnlockAchievementNode>& type);
+
+    std::string Type() const override { return "unlockachievement"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    AchievementIds achievementId = AchievementIds::CompleteTutorial;
+};
+
+/// "unlockstoryphoto": a stored `ActionUnlockStoryPhoto`.
+class UnlockStoryPhotoNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<UnlockStoryPhotoNode>& type);
+
+    std::string Type() const override { return "unlockstoryphoto"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string photoId;
+};
+
+/// "unlockjournalfriend": a stored `ActionUnlockJournalFriend`.
+class UnlockJournalFriendNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<UnlockJournalFriendNode>& type);
+
+    std::string Type() const override { return "unlockjournalfriend"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string friendId;
+};
+
+/// "unlocktrainingitem": a stored `ActionUnlockTrainingItem`.
+class UnlockTrainingItemNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<UnlockTrainingItemNode>& type);
+
+    std::string Type() const override { return "unlocktrainingitem"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string trainingItemKey;
+};
+
+/// "openJournal": a stored `ActionOpenJournal`.
+class OpenJournalNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<OpenJournalNode>& type);
+
+    std::string Type() const override { return "openJournal"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    bool openJournal = false;
+};
+
+/// A stored `ActionOpenAnimalQuests`, with no kind word of its own. It does not pass `DoNotWaitForFinish` on.
+class OpenAnimalQuestsNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<OpenAnimalQuestsNode>& type);
+
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+};
+
+/// A stored `ActionOpenQuests`, with no kind word of its own. It does not pass `DoNotWaitForFinish` on.
+class OpenQuestsNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<OpenQuestsNode>& type);
+
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+};
+
+/// "showfue": a stored `ActionShowFUE`. It does not pass `DoNotWaitForFinish` on.
+class ShowFueNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<ShowFueNode>& type);
+
+    std::string Type() const override { return "showfue"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string stageName;
+    bool shouldWaitForFinish = false;
+};
+
+/// A stored `ActionHideFUE`; its kind word is that of `ShowFueNode`. It does not pass `DoNotWaitForFinish` on.
+class HideFueNode : public ActionNode {
+public:
+    static void Describe(engine::TypeBuilder<HideFueNode>& type);
+
+    std::string Type() const override { return "showfue"; }
+    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
+
+    std::string stageName;
+};

@@ -1,0 +1,5 @@
+#include "quests/notification/UIQuestNotification.h"
+
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(UIQuestNotification, engine::Component);
