@@ -12,6 +12,15 @@
 #include "town/characters/MovementController.h"
 #include "town/map/AnimationObject.h"
 
+namespace {
+
+// Where the character templates are listed.
+constexpr char CharactersBundle[] = "characters";
+constexpr char CharactersFolder[] = "Characters";
+constexpr char CharactersAsset[] = "CharacterDataBase";
+
+} // namespace
+
 int GameController::GetCharacterSelected()
 {
     if (_selectedCharacterID == 0) {
@@ -191,14 +200,19 @@ const Asset<CharacterAssetDataBase>& GameController::CharactersDataBase()
 {
     if (!m_CharactersDataBase)
         m_CharactersDataBase = AssetBundlesLoader::GetResourceAsset<CharacterAssetDataBase>(
-            "characters", "Characters", "CharacterDataBase", "asset");
+            CharactersBundle, CharactersFolder, CharactersAsset, "asset");
     return m_CharactersDataBase;
 }
 
-Ref<SceneObject> GameController::GetCharacterGameObject(const std::string& /*templateName*/) const
+Ref<SceneObject> GameController::GetCharacterGameObject(const std::string& templateName) const
 {
-    engine::Log("屏蔽 ...GetCharacterGameObject获取角色物体，养成模型相关");
-    return nullptr;
+    if (templateName.empty())
+        return nullptr;
+    const Asset<CharacterAssetDataBase> templates =
+        m_CharactersDataBase ? m_CharactersDataBase
+                             : AssetBundlesLoader::GetResourceAsset<CharacterAssetDataBase>(
+                                   CharactersBundle, CharactersFolder, CharactersAsset, "asset");
+    return templates ? templates->GetAsset(templateName) : nullptr;
 }
 
 Ref<BaseCharacter> GameController::InstantiateCharacter(const std::string& templateName, Vec3 position, Vec3 rotation)

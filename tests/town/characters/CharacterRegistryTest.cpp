@@ -169,7 +169,7 @@ TEST_F(CharacterRegistryTest, CharactersThatAreNotRegisteredAreNotFoundAndNotMad
     EXPECT_THAT(logged, HasSubstr("Not found character Ghost"));
     EXPECT_THAT(logged, testing::Not(HasSubstr("被屏蔽了")));
     EXPECT_FALSE(found);
-    EXPECT_FALSE(Game().InstantiateCharacter("Tom", Vec3(0), Vec3(0))) << "templates are switched off";
+    EXPECT_FALSE(Game().InstantiateCharacter("Tom", Vec3(0), Vec3(0))) << "no template has that name";
 
     const Ref<CharacterLocationAsset> marker =
         Build(R"({"CharacterLocationAsset": {"characterName": "Tom"}})")->GetComponent<CharacterLocationAsset>();
