@@ -1,0 +1,148 @@
+#include "cutscenes/actions/BuildingActions.h"
+#include "cutscenes/CutsceneTest.h"
+#include "quests/QuestSystem.h"
+#include "town/buildings/Building.h"
+#include "town/buildings/LocationController.h"
+#include "town/buildings/UICustomizeBuildingShopWindow.h"
+#include "town/buildings/UICustomizeBuildingWindow.h"
+#include "town/shop/ShopController.h"
+#include "town/shop/ShopItem.h"
+#include "ui/windows/UIConstants.h"
+
+using namespace engine;
+
+namespace {
+
+class BuildingActionsTest : public CutsceneTest {
+protected:
+    std::shared_ptr<Building> Fountain() const { return game->Locations()->GetBuildingByName("Fountain"); }
+    static std::shared_ptr<Quest> QuestOf(const std::string& id) { return QuestSystem::Instance()->GetQuestByName(id); }
+};
+
+} // namespace
+
+TEST_F(BuildingActionsTest, ABuildingStepRunsOnTheQuestsTimerOrStepsAtOnceAndASkipDoesItToo)
+{
+    const std::shared_ptr<Quest> timed = QuestOf("fountain_rebuild");
+    ASSERT_TRUE(timed && timed->Duration > 0);
+    Play(R"([{"type": "ActionStageNode", "action": [
+        {"type": "BuildingBuildNode", "BuildingName": "Fountain", "ProgressSkin": "Fountain_Cleared"}]}])",
+         timed);
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_TRUE(timed->TimerActive);
+    EXPECT_EQ(timed->TimedBuilding, "Fountain");
+    EXPECT_TRUE(Fountain()->InBuilding());
+    EXPECT_EQ(Fountain()->CurrentSkin(), "Fountain_Cleared");
+
+    struct Case {
+        bool skipped;
+        const char* skin;
+    };
+    for (const Case c : {Case{false, "Fountain_Repaired"}, Case{true, "Fountain_Cleared"}}) {
+        ActionBuildingBuild step;
+        step.BuildingName = "TownHall";
+        step.ProgressSkin = c.skin == std::string("Fountain_Repaired") ? "TownHall_Scaffold" : "TownHall_Repaired";
+        c.skipped ? step.ForceFinish() : step.Start();
+        EXPECT_TRUE(step.IsCompleted());
+        const auto hall = game->Locations()->GetBuildingByName("TownHall");
+        EXPECT_TRUE(hall->IsBuilded()) << "no quest: built at once";
+        EXPECT_EQ(hall->CurrentSkin(), step.ProgressSkin);
+    }
+}
+
+TEST_F(BuildingActionsTest, FinishingATimedBuildAndPuttingTheLastLookBack)
+{
+    Fountain()->StepProgress("Fountain_Cleared");
+    ActionBuildingFinish finish;
+    finish.BuildingName = "Fountain";
+    finish.Start();
+    EXPECT_TRUE(Fountain()->IsBuilded());
+    ActionBuildingShopSkinSet look;
+    look.BuildingName = "Fountain";
+    look.CurrentSkin = "Fountain_Marble";
+    look.Start();
+    EXPECT_EQ(Fountain()->CurrentSkin(), "Fountain_Marble");
+    EXPECT_EQ(Fountain()->LastSkin, "Fountain_Cleared");
+    ActionBuildingProgressLastSkin back;
+    back.BuildingName = "Fountain";
+    back.ForceFinish();
+    EXPECT_TRUE(Fountain()->IsCustomizable());
+    EXPECT_EQ(Fountain()->CurrentSkin(), "Fountain_Marble") << "the last look was not a customization look";
+}
+
+TEST_F(BuildingActionsTest, TheFreeChoiceOpensAfterItsDelayWaitsForTheWindowAndThenRunsTheQuestsTimer)
+{
+    const auto window =
+        UIMainController::Instance()->GetWindow<UICustomizeBuildingWindow>(UIConstants::WINDOW_CUSTOMIZE_BUILDING);
+    ASSERT_TRUE(window);
+    const std::shared_ptr<Quest> timed = QuestOf("fountain_rebuild");
+    for (const bool complete : {true, false}) {
+        timed->Status = complete ? Quest::State::Complete : Quest::State::Available;
+        timed->TimerActive = false;
+        auto stage = std::make_shared<ActionStage>();
+        stage->ParentQuest = timed;
+        auto choose = std::make_shared<ActionBuildingCustomize>();
+        choose->BuildingName = "Fountain";
+        choose->delay = 1.5f;
+        stage->Add(choose);
+        choose->Start();
+        EXPECT_TRUE(Fountain()->IsCustomizable());
+        RunSeconds(1.4);
+        EXPECT_FALSE(window->IsWindowVisible());
+        RunSeconds(0.2);
+        EXPECT_TRUE(window->IsWindowVisible());
+        EXPECT_TRUE(choose->IsRunning());
+        window->CloseCustomizeBuildingWindow();
+        EXPECT_TRUE(choose->IsCompleted());
+        EXPECT_EQ(timed->TimerActive, !complete) << "a complete quest starts no timer";
+        RunSeconds(1);
+    }
+}
+
+TEST_F(BuildingActionsTest, AShopPreviewKeepsAnAcceptedLookAndPutsTheOldOneBackOtherwise)
+{
+    const auto window = UIMainController::Instance()->GetWindow<UICustomizeBuildingShopWindow>(
+        UIConstants::WINDOW_CUSTOMIZE_BUILDING_SHOP);
+    ASSERT_TRUE(window);
+    struct Case {
+        bool accept;
+        bool skip;
+        const char* after;
+    };
+    Fountain()->SetInitialSkin("Fountain_Old");
+    // A skip puts the old look back.
+    for (const Case c : {Case{false, true, "Fountain_Old"}, Case{false, false, "Fountain_Old"},
+                         Case{true, false, "Fountain_Golden"}}) {
+        auto preview = std::make_shared<ActionBuildingCustomizeShop>();
+        preview->BuildingName = "Fountain";
+        preview->skinName = "Fountain_Golden";
+        preview->Start();
+        EXPECT_EQ(Fountain()->CurrentSkin(), "Fountain_Golden");
+        if (c.skip)
+            preview->ForceFinish();
+        c.accept ? window->OnAcceptButtonClick() : window->OnDeclineButtonClick();
+        EXPECT_TRUE(preview->IsCompleted());
+        EXPECT_EQ(Fountain()->CurrentSkin(), c.after) << "accept " << c.accept << ", skip " << c.skip;
+        RunSeconds(1);
+    }
+}
+
+TEST_F(BuildingActionsTest, AShopItemTakesTheStatusAndAnUnknownKeyChangesNothing)
+{
+    const auto& items = ShopController::Instance()->ShopItemsByType();
+    ASSERT_FALSE(items.empty());
+    const Asset<ShopItem> item = items.begin()->second.front();
+    ActionShopItemStatusSet lock;
+    lock.ShopItemKey = item->key;
+    lock.Status = Shop::Status::locked;
+    item->status = Shop::Status::unlocked;
+    lock.Start();
+    EXPECT_EQ(item->status, Shop::Status::locked);
+    item->status = Shop::Status::unlocked;
+    lock.ForceFinish();
+    EXPECT_EQ(item->status, Shop::Status::locked) << "a skip sets it too";
+    ActionShopItemStatusSet unknown;
+    unknown.ShopItemKey = "NoSuchItem";
+    unknown.Start();
+    EXPECT_TRUE(unknown.IsCompleted());
+}

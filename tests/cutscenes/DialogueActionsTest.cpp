@@ -1,0 +1,146 @@
+#include "cutscenes/actions/DialogueActions.h"
+#include "cutscenes/CutsceneTest.h"
+#include "cutscenes/UICharacterDialogueWindow.h"
+#include "cutscenes/actions/ScreenActions.h"
+#include "cutscenes/blackout/UIBlackoutScreen.h"
+#include "cutscenes/bubbles/UIBubble.h"
+#include "engine/ui/Text.h"
+#include "ui/windows/UIConstants.h"
+
+using namespace engine;
+
+namespace {
+
+class DialogueActionsTest : public CutsceneTest {
+protected:
+    DialogueActionsTest()
+    {
+        dialogue =
+            UIMainController::Instance()->GetWindow<UICharacterDialogueWindow>(UIConstants::WINDOW_CHARACTER_DIALOGUE);
+    }
+
+    /// Two lines, each waiting for a tap, then the end of the dialogue.
+    static constexpr char Talk[] = R"([{"type": "ActionStageNode", "action": [
+        {"type": "ShowCutSceneNode"},
+        {"type": "ShowTextNode", "CharacterName": "Mayor", "Text": "Dialogue.Welcome.Mayor"},
+        {"type": "PauseNode", "WaitForAnyKey": true},
+        {"type": "ShowTextNode", "CharacterName": "Baker", "Text": "Dialogue.Welcome.Baker", "NamePosition": "Right"},
+        {"type": "PauseNode", "WaitForAnyKey": true},
+        {"type": "HideTextNode"},
+        {"type": "HideCutSceneNode"}]}])";
+
+    Ref<UICharacterDialogueWindow> dialogue;
+};
+
+} // namespace
+
+TEST_F(DialogueActionsTest, ADialogueOpensTypesGoesOnWithTapsAndGivesTheTownBackAtItsEnd)
+{
+    ASSERT_TRUE(dialogue);
+    Play(Talk);
+    RunSeconds(1);
+    EXPECT_TRUE(dialogue->IsWindowCompletelyOpen());
+    EXPECT_TRUE(dialogue->IsDialoguePanelShown());
+    EXPECT_FALSE(IsShown("Top")) << "the town's controls make way";
+    dialogue->AcceptButtonClick();
+    dialogue->AcceptButtonClick();
+    RunSeconds(1);
+    EXPECT_TRUE(ActionManager::IsRunning()) << "the second line waits for its tap";
+    dialogue->AcceptButtonClick();
+    dialogue->AcceptButtonClick();
+    ASSERT_TRUE(RunToEnd(5));
+    EXPECT_TRUE(dialogue->IsWindowCompletelyClosed());
+}
+
+TEST_F(DialogueActionsTest, TheSkipJumpsToTheHiddenTextAndTheDialogueStillEnds)
+{
+    ASSERT_TRUE(dialogue);
+    for (int frames : {0, 1, 5, 30, 70}) {
+        Play(Talk);
+        RunFrames(frames);
+        ActionManager::SkipDialogActions();
+        ASSERT_TRUE(RunToEnd(5)) << "skipped after " << frames << " frames";
+        EXPECT_TRUE(dialogue->IsWindowCompletelyClosed());
+        RunSeconds(0.5);
+    }
+}
+
+TEST_F(DialogueActionsTest, TheBlindsCloseForTheirTimeAndASkippedOpeningStillOpensThem)
+{
+    const Ref<UIBlackoutScreen> blinds = screen->blackoutScreen;
+    ASSERT_TRUE(blinds);
+    blinds->animDuration = 1;
+    auto dark = std::make_shared<ActionBlackoutScreen>();
+    dark->TextKey = "Blackout.NextMorning";
+    dark->Duration = 2;
+    dark->Start();
+    ASSERT_TRUE(RunUntil([&] {
+        dark->Update();
+        return dark->IsCompleted();
+    }));
+    EXPECT_TRUE(blinds->Owner()->IsActive()) << "they stay closed";
+
+    auto open = std::make_shared<ActionHideBlackoutScreen>();
+    open->ForceFinish();
+    RunSeconds(1.5);
+    EXPECT_FALSE(blinds->Owner()->IsActive()) << "a skip leaves no dark town behind";
+}
+
+TEST_F(DialogueActionsTest, BubblesWaitTheirTimeEvenOverNobodyAndGoBackToTheirPool)
+{
+    Walker("Fox", Vec3(1, 0, 0));
+    auto phrase = std::make_shared<ActionShowRandomBubbleText>();
+    phrase->CharacterName = "Fox";
+    phrase->TextKeys = {"Phrase.Hello"};
+    phrase->Duration = 0.5f;
+    phrase->Start();
+    const Ref<UIBubble> shown = SceneObject::FindFirst<UIBubble>();
+    ASSERT_TRUE(shown);
+    EXPECT_THAT(shown->Owner()->GetComponentInChildren<Text>()->GetText(), testing::HasSubstr("Hello!"));
+    ASSERT_TRUE(RunUntil([&] {
+        phrase->Update();
+        return phrase->IsCompleted();
+    }));
+    RunSeconds(1);
+    EXPECT_FALSE(SceneObject::FindFirst<UIBubble>()) << "hidden at its end";
+
+    auto overNobody = std::make_shared<ActionShowBubbleText>();
+    overNobody->CharacterName = "Nobody";
+    overNobody->TextKey = "Phrase.Hello";
+    overNobody->Duration = 0.3f;
+    overNobody->Start();
+    EXPECT_TRUE(overNobody->IsRunning());
+    EXPECT_FALSE(SceneObject::FindFirst<UIBubble>());
+    RunSeconds(0.4);
+    overNobody->Update();
+    EXPECT_TRUE(overNobody->IsCompleted());
+
+    auto empty = std::make_shared<ActionShowRandomBubbleText>();
+    empty->CharacterName = "Fox";
+    empty->Start();
+    EXPECT_FALSE(SceneObject::FindFirst<UIBubble>()) << "no phrases, no bubble";
+}
+
+TEST_F(DialogueActionsTest, IconBubblesAreNamedOneAfterAnother)
+{
+    ShowBubbleIconsNode node;
+    node.icons = {Icon::house, Icon::warning};
+    EXPECT_EQ(node.Icons(), "house warning");
+    node.icons = {Icon::none};
+    EXPECT_EQ(node.Icons(), "none");
+}
+
+TEST_F(DialogueActionsTest, TheWordOfAPlayerWhoCannotBeAskedIsTheDefault)
+{
+    auto ask = std::make_shared<ActionSetUserString>();
+    ask->inputStringKey = "pet";
+    ask->defaultValue = "Rex";
+    ask->Start();
+    EXPECT_TRUE(ask->IsCompleted());
+    EXPECT_EQ(game->GetUserInput("pet"), "Rex");
+    auto skipped = std::make_shared<ActionSetUserString>();
+    skipped->inputStringKey = "pet";
+    skipped->defaultValue = "Tom";
+    skipped->ForceFinish();
+    EXPECT_EQ(game->GetUserInput("pet"), "Tom");
+}

@@ -1,0 +1,66 @@
+#include "cutscenes/actions/QuestActions.h"
+#include "cutscenes/ActionStageNode.h"
+#include "cutscenes/CutsceneTest.h"
+#include "cutscenes/QuestObject.h"
+#include "quests/training/TrainingController.h"
+#include "quests/training/TrainingItem.h"
+
+using namespace engine;
+
+namespace {
+
+class QuestActionsTest : public CutsceneTest {};
+
+} // namespace
+
+TEST_F(QuestActionsTest, TheNodeKindNotItsWordDecidesTheActionAndAnOldQuestStepMakesNone)
+{
+    AddAsset("SettingsBundles/ActionsScriptableObjects/Steps.asset", R"({"type": "QuestObject", "stage": [
+        {"type": "ActionStageNode", "action": [{"type": "AddQuestNode", "newQuestName": "fountain_clear"},
+            {"type": "ShowFueNode", "stageName": "Shop"}, {"type": "HideFueNode", "stageName": "Shop"},
+            {"type": "TrackQuestCompletedNode", "DoNotWaitForFinish": true}]}]})");
+    const auto steps = Assets::Load<QuestObject>("SettingsBundles/ActionsScriptableObjects/Steps");
+    std::vector<std::shared_ptr<ActionStage>> stages;
+    steps->GetActionStages(stages);
+    ASSERT_EQ(stages.size(), 1u);
+    const auto& actions = stages.front()->ActionQueue;
+    ASSERT_EQ(actions.size(), 3u) << "the old quest step is left out";
+    EXPECT_TRUE(std::dynamic_pointer_cast<ActionShowFUE>(actions[0]));
+    EXPECT_TRUE(std::dynamic_pointer_cast<ActionHideFUE>(actions[1]));
+    EXPECT_EQ(steps->stage.front()->action[1]->Type(), steps->stage.front()->action[2]->Type());
+    EXPECT_FALSE(actions[2]->DoNotWaitForFinish) << "the report does not take the flag";
+}
+
+TEST_F(QuestActionsTest, ATrainingIsUnlockedAlsoByASkippedCutscene)
+{
+    const auto training = TrainingController::Instance();
+    ASSERT_TRUE(training);
+    const auto items = training->GetTrainingItems(Training::AnimalType::lions);
+    ASSERT_FALSE(items.empty());
+    items.front()->currentStatus = Shop::Status::locked;
+    Play(R"([{"type": "ActionStageNode", "action": [
+        {"type": "PauseNode", "Duration": 5},
+        {"type": "UnlockTrainingItemNode", "trainingItemKey": ")" +
+         items.front()->key + R"("},
+        {"type": "HideTextNode"}]}])");
+    RunFrames(3);
+    ActionManager::SkipDialogActions();
+    ASSERT_TRUE(RunToEnd(2));
+    EXPECT_EQ(items.front()->currentStatus, Shop::Status::unlocked);
+}
+
+TEST_F(QuestActionsTest, StepsOfClosedScreensEndAtOnceSoThatNoCutsceneWaitsForThem)
+{
+    Play(R"([{"type": "ActionStageNode", "action": [
+        {"type": "AddQuestNotificationNode", "newQuestName": "no_such_quest", "duration": 2},
+        {"type": "AddQuestNotificationNode", "newQuestName": "fountain_clear", "duration": 2, "animationType": "Right"},
+        {"type": "OpenJournalNode", "openJournal": true},
+        {"type": "OpenQuestsNode"}, {"type": "OpenAnimalQuestsNode"},
+        {"type": "ShowFueNode", "stageName": "Shop", "shouldWaitForFinish": true},
+        {"type": "HideFueNode", "stageName": "Shop"},
+        {"type": "UnlockAnimalAreaJournalNode", "areaId": "lions", "rewardValue": 5, "currencyType": "Coins"},
+        {"type": "UnlockStoryPhotoNode", "photoId": "first"}, {"type": "UnlockJournalFriendNode", "friendId": "pip"},
+        {"type": "UnlockAchievementNode", "achievementId": "RestoreLocation1"},
+        {"type": "TrackQuestCompletedNode"}]}])");
+    EXPECT_TRUE(RunToEnd(2));
+}
