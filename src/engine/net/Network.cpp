@@ -1,6 +1,7 @@
 #include "engine/net/Network.h"
 
 #include <chrono>
+#include <cmath>
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
@@ -25,6 +26,7 @@ constexpr int PollMilliseconds = 10;
 bool reachable = true;
 bool loopbackOnly = false;
 std::chrono::duration<float> loopbackPatience{5};
+std::chrono::duration<float> connectLimit{10}, stallLimit{30};
 
 bool IsLoopback(const in_addr& address)
 {
@@ -72,12 +74,11 @@ public:
 
     void EnforceLimits()
     {
-        if (transfer->aborted) {
-            Close("Request aborted");
-        } else if (easy && transfer->timeout > 0 && Clock::Uptime() - startTime >= transfer->timeout) {
-            timedOut = true;
-            Close("Request timeout");
-        }
+        if (transfer->aborted)
+            return Close("Request aborted");
+        if (easy && (transfer->timeout > 0 ? Clock::Uptime() - startTime >= transfer->timeout
+                                           : RealClock::now() - lastHeard >= stallLimit))
+            TimeOut();
     }
 
     /// Stops the exchange, with an empty `failure` if it went well.
@@ -89,6 +90,13 @@ public:
             easy.reset();
         }
         error = failure;
+    }
+
+    void Finish(CURLcode result)
+    {
+        if (result == CURLE_OPERATION_TIMEDOUT)
+            return TimeOut();
+        Close(result == CURLE_OK ? "" : curl_easy_strerror(result));
     }
 
     void Report()
@@ -115,6 +123,12 @@ private:
         return nullptr;
     }
 
+    void TimeOut()
+    {
+        timedOut = true;
+        Close("Request timeout");
+    }
+
     void Open()
     {
         easy.reset(curl_easy_init());
@@ -128,6 +142,14 @@ private:
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_WRITEFUNCTION, &Receive);
         Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, &ReceiveHeader);
+        Set(CURLOPT_HEADERDATA, this);
+        Set(CURLOPT_XFERINFOFUNCTION, &Moved);
+        Set(CURLOPT_XFERINFODATA, this);
+        Set(CURLOPT_NOPROGRESS, 0L);
+        // A limit of the caller's own takes the place of both.
+        if (transfer->timeout <= 0)
+            Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::ceil(connectLimit.count() * 1000)));
         if (loopback) {
             Set(CURLOPT_NOPROXY, "*");
             // An idle connection would tie up a thread of the local server and delay its shutdown.
@@ -173,13 +195,30 @@ private:
         return count;
     }
 
+    static size_t ReceiveHeader(char*, size_t, size_t count, void* connection)
+    {
+        static_cast<Connection*>(connection)->lastHeard = RealClock::now();
+        return count;
+    }
+
+    /// Hears of an upload too.
+    static int Moved(void* connection, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded)
+    {
+        auto& self = *static_cast<Connection*>(connection);
+        if (std::exchange(self.moved, downloaded + uploaded) != downloaded + uploaded)
+            self.lastHeard = RealClock::now();
+        return 0;
+    }
+
     CURLM* multi;
     std::shared_ptr<HttpTransfer> transfer;
     std::function<void()> onDone;
     bool loopback;
     std::int64_t startFrame = Time::FrameCount();
     double startTime = Clock::Uptime();
+    /// When the last bytes went out or came in.
     RealClock::time_point lastHeard = RealClock::now();
+    curl_off_t moved = 0;
 
     Handle<curl_slist, curl_slist_free_all> headers;
     /// Empty once the exchange is over.
@@ -203,11 +242,12 @@ public:
     {
         if (connections.empty())
             return;
-        for (const auto& connection : connections)
-            connection->EnforceLimits();
+        EnforceLimits();
         Exchange();
         while (Clock::IsVirtual() && std::ranges::any_of(connections, &Connection::HoldsFrameUp)) {
             curl_multi_poll(multi.get(), nullptr, 0, PollMilliseconds, nullptr);
+            // The game's clock stands still meanwhile, but the real one goes on.
+            EnforceLimits();
             Exchange();
         }
         ReportFinished();
@@ -219,6 +259,12 @@ public:
     int Count() const { return static_cast<int>(connections.size()); }
 
 private:
+    void EnforceLimits()
+    {
+        for (const auto& connection : connections)
+            connection->EnforceLimits();
+    }
+
     void Exchange()
     {
         int ignored = 0;
@@ -226,8 +272,7 @@ private:
         while (const CURLMsg* message = curl_multi_info_read(multi.get(), &ignored)) {
             const auto owner =
                 std::ranges::find_if(connections, [&](const auto& each) { return each->Owns(message->easy_handle); });
-            const CURLcode result = message->data.result;
-            (*owner)->Close(result == CURLE_OK ? "" : curl_easy_strerror(result));
+            (*owner)->Finish(message->data.result);
         }
     }
 
@@ -284,6 +329,12 @@ void Network::SetLoopbackOnly(bool only)
 void Network::SetLoopbackPatience(float seconds)
 {
     loopbackPatience = std::chrono::duration<float>(seconds);
+}
+
+void Network::SetTimeouts(float connectSeconds, float stallSeconds)
+{
+    connectLimit = std::chrono::duration<float>(connectSeconds);
+    stallLimit = std::chrono::duration<float>(stallSeconds);
 }
 
 int Network::PendingRequests()

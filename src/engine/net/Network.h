@@ -17,6 +17,11 @@ public:
     /// repeat exactly. A request stops holding frames up once it has been silent for this many real seconds (5).
     static void SetLoopbackPatience(float seconds);
 
+    /// A request whose caller sets no time-out of its own fails as timed out when it has not connected within
+    /// `connectSeconds` (10), or when nothing has gone out or come in for `stallSeconds` (30). Both are real seconds,
+    /// on a virtual clock too.
+    static void SetTimeouts(float connectSeconds, float stallSeconds);
+
     /// The number of requests that have not reported yet.
     static int PendingRequests();
 };

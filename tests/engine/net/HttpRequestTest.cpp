@@ -2,6 +2,9 @@
 
 #include <thread>
 
+#include <arpa/inet.h>
+#include <unistd.h>
+
 #include "engine/data/Clock.h"
 #include "engine/net/Network.h"
 #include "engine/scene/Frame.h"
@@ -10,6 +13,50 @@
 
 namespace engine {
 namespace {
+
+using RealClock = std::chrono::steady_clock;
+
+/// A loopback port that takes connections and never answers. Once full, it takes no more, and connecting hangs.
+class SilentPort {
+public:
+    SilentPort()
+    {
+        sockaddr_in address = Loopback(0);
+        socklen_t size = sizeof address;
+        if (bind(listener, Address(address), size) != 0 || listen(listener, 0) != 0 ||
+            getsockname(listener, Address(address), &size) != 0)
+            throw Error("cannot listen on loopback");
+        port = ntohs(address.sin_port);
+    }
+    SilentPort(const SilentPort&) = delete;
+    ~SilentPort()
+    {
+        close(filler);
+        close(listener);
+    }
+
+    /// Fills the queue of connections that nobody takes.
+    void Fill()
+    {
+        sockaddr_in address = Loopback(port);
+        if (connect(filler, Address(address), sizeof address) != 0)
+            throw Error("cannot connect to port {}", port);
+    }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}/v2/versions", port); }
+
+private:
+    static sockaddr_in Loopback(int port)
+    {
+        return {.sin_family = AF_INET,
+                .sin_port = htons(static_cast<uint16_t>(port)),
+                .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    }
+    static sockaddr* Address(sockaddr_in& address) { return reinterpret_cast<sockaddr*>(&address); }
+
+    int listener = socket(AF_INET, SOCK_STREAM, 0), filler = socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+};
 
 class HttpTest : public EngineTest {
 protected:
@@ -147,6 +194,54 @@ TEST_F(HttpTest, AbortsAndTimesOut)
         Frame::Step();
     EXPECT_TRUE(late.IsNetworkError() && late.IsTimedOut());
     EXPECT_EQ(Network::PendingRequests(), 0);
+}
+
+TEST_F(HttpTest, WithoutALimitOfItsOwnARequestGivesUpInRealTimeWhenItCannotConnectOrHearsNoMore)
+{
+    constexpr float ConnectLimit = 0.2f, StallLimit = 1;
+    Network::SetTimeouts(ConnectLimit, StallLimit);
+    SilentPort full, silent;
+    full.Fill();
+    server.Route("/half", {.body = std::string(400, 'x'), .stallAfter = 200});
+    struct Case {
+        const char* what;
+        HttpRequest request;
+        double fromSeconds, toSeconds;
+    };
+    const std::vector<Case> cases{
+        {"never connects", HttpRequest::Get(full.Url()), ConnectLimit, StallLimit * 0.9},
+        {"connects and hears nothing", HttpRequest::Post(silent.Url(), "{}"), StallLimit, StallLimit * 3},
+        {"hears half an answer", HttpRequest::Get(server.Url("/half")), StallLimit, StallLimit * 3},
+    };
+    const DateTime before = Clock::UtcNow();
+    for (const Case& each : cases) {
+        // One at a time, as a frame reports when all of its loopback requests have done.
+        const RealClock::time_point start = RealClock::now();
+        bool failed = false;
+        each.request.Send([&failed](const HttpRequest& done) { failed = done.IsNetworkError() && done.IsTimedOut(); });
+        while (!each.request.IsDone())
+            Frame::Step();
+        const double seconds = std::chrono::duration<double>(RealClock::now() - start).count();
+        EXPECT_TRUE(failed) << each.what;
+        EXPECT_EQ(each.request.Body(), "") << each.what;
+        EXPECT_GE(seconds, each.fromSeconds) << each.what;
+        EXPECT_LT(seconds, each.toSeconds) << each.what;
+    }
+    // Frames waited for the loopback requests, so the game's clock hardly moved.
+    EXPECT_LT((Clock::UtcNow() - before).TotalSeconds(), 0.1);
+}
+
+TEST_F(HttpTest, ALimitOfTheCallersOwnTakesThePlaceOfTheNetworksLimits)
+{
+    Network::SetTimeouts(0.05f, 0.05f);
+    Network::SetLoopbackPatience(0);
+    SilentPort silent;
+    const auto patient = HttpRequest::Post(silent.Url(), "{}").SetTimeout(600).Send();
+    for (const auto end = RealClock::now() + std::chrono::milliseconds(300); RealClock::now() < end;) {
+        Frame::Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(patient.IsDone());
 }
 
 } // namespace
