@@ -106,9 +106,11 @@ void Service::Get(const std::string& pattern, FileHandler handler)
     });
 }
 
-int Service::Bind(int port)
+int Service::Bind(int port, bool orAnyFree)
 {
-    const int bound = port == 0 ? http->bind_to_any_port(Loopback) : http->bind_to_port(Loopback, port) ? port : -1;
+    int bound = port == 0 ? http->bind_to_any_port(Loopback) : http->bind_to_port(Loopback, port) ? port : -1;
+    if (bound < 0 && orAnyFree)
+        bound = http->bind_to_any_port(Loopback);
     if (bound < 0)
         throw Error("cannot listen on port {}", port);
     return bound;

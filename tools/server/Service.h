@@ -38,8 +38,8 @@ public:
     void PostOpen(const std::string& name, OpenHandler handler);
     void Get(const std::string& pattern, FileHandler handler);
 
-    /// On loopback only; 0 takes a free port. Returns the port.
-    int Bind(int port);
+    /// On loopback only; 0 takes a free port, and so does a busy one `orAnyFree`. Returns the port.
+    int Bind(int port, bool orAnyFree = false);
     void Run();
 
     Database database;

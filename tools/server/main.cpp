@@ -1,4 +1,5 @@
 #include <csignal>
+#include <optional>
 #include <sys/stat.h>
 
 #include "engine/base/Folders.h"
@@ -7,13 +8,16 @@
 
 namespace {
 
+constexpr int UsualPort = 47600;
 constexpr char Usage[] = "usage: orvandel-server [--data FOLDER] [--port N] [--session-seconds N]\n";
 
 } // namespace
 
 int main(int count, char** arguments)
 try {
-    int port = 47600, sessionSeconds = 6 * 3600;
+    // Without a port of its own the server takes the usual one, or any free one when that is busy.
+    std::optional<int> port;
+    int sessionSeconds = 6 * 3600;
     for (int i = 1; i < count; i += 2) {
         const std::string_view option = arguments[i], value = i + 1 < count ? arguments[i + 1] : "";
         const int number = engine::TryParseInt(value).value_or(-1);
@@ -34,7 +38,7 @@ try {
         addTopic(service);
 
     // Whoever started the server waits for this line.
-    std::printf("http://127.0.0.1:%d/\n", service.Bind(port));
+    std::printf("http://127.0.0.1:%d/\n", port ? service.Bind(*port) : service.Bind(UsualPort, true));
     std::fflush(stdout);
     service.Run();
 } catch (const std::exception& error) {
