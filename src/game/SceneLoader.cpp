@@ -38,6 +38,7 @@
 #include "social/KelpSocialController.h"
 #include "social/lives/UIMoreLivesPopUp.h"
 #include "town/map/AreaEpisodeImage.h"
+#include "ui/popups/UILostConnectionPopup.h"
 #include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
 
@@ -64,6 +65,13 @@ void CloseLoadingScreen()
 {
     if (const auto screen = LoadingScreen())
         screen->CloseWindow();
+}
+
+Ref<UILostConnectionPopup> LostConnection()
+{
+    if (!UIMainController::HasInstance())
+        return nullptr;
+    return UIMainController::Instance()->GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION);
 }
 
 void SetLoadingMode(UISceneLoadingScreen::LoadingMode mode)
@@ -130,6 +138,7 @@ void SceneLoader::OnDestroy()
     FacebookActions::OnFbInitComplete.Remove(this, &SceneLoader::FbAlreadyInitCallBack);
     GameController::OnChapterSwitchEvent.Remove(this, &SceneLoader::UpdateBundles);
     GameServer::Instance().LoginFinished.Remove(this, &SceneLoader::ContinueAfterFirstLogin);
+    GameServer::Instance().LoginFailed.Remove(this, &SceneLoader::OnFirstLoginFailed);
     MonoSingleton::OnDestroy();
 }
 
@@ -288,14 +297,13 @@ void SceneLoader::OnInitialAssetsLoadCallback(bool result)
         return ContinueStartGame();
 
     // A new player cannot start without an account. Any login that finishes later lets the start go on, also one
-    // that the client retries by itself after a failure.
+    // that the client retries by itself after a failure; each failure says so and offers to try again.
     storage.ClearSave();
     _waitFirstLogin = true;
-    GameServer::Instance().LoginFinished.Add(this, &SceneLoader::ContinueAfterFirstLogin);
-    GameServer::Instance().TryLogin([self = Ref(this)] {
-        if (self)
-            self->ContinueAfterFirstLogin();
-    });
+    GameServer& server = GameServer::Instance();
+    server.LoginFinished.Add(this, &SceneLoader::ContinueAfterFirstLogin);
+    server.LoginFailed.Add(this, &SceneLoader::OnFirstLoginFailed);
+    server.TryLogin();
 }
 
 void SceneLoader::ContinueAfterFirstLogin()
@@ -303,7 +311,21 @@ void SceneLoader::ContinueAfterFirstLogin()
     if (!std::exchange(_waitFirstLogin, false))
         return;
     GameServer::Instance().LoginFinished.Remove(this, &SceneLoader::ContinueAfterFirstLogin);
+    GameServer::Instance().LoginFailed.Remove(this, &SceneLoader::OnFirstLoginFailed);
+    if (const auto popup = LostConnection(); popup && popup->IsWindowVisible())
+        popup->CloseWindow();
     ContinueStartGame();
+}
+
+void SceneLoader::OnFirstLoginFailed()
+{
+    const auto popup = LostConnection();
+    if (!_waitFirstLogin || !popup || popup->IsWindowVisible())
+        return;
+    popup->OpenPopupFirstLoad([self = Ref(this)](PopupCallbackParameters) {
+        if (self && self->_waitFirstLogin)
+            GameServer::Instance().TryLogin();
+    });
 }
 
 void SceneLoader::ContinueStartGame()

@@ -87,6 +87,8 @@ private:
     void EndWaitForServer();
     /// A new player's start goes on with the first login that finishes.
     void ContinueAfterFirstLogin();
+    /// Tells a new player who waits for a login that it failed, and tries again when the player says so.
+    void OnFirstLoginFailed();
     void OnFacebookLogin(bool success);
     Routine LoadSceneAsync(std::string name, engine::SceneMode mode, std::function<bool()> waitWhile = {});
     Routine LoadAfterAnimation(std::string name, engine::SceneMode mode);

@@ -114,6 +114,7 @@ void GameServer::PostLogin(std::function<void(const LoginData&)> onAccepted, boo
         _loginRetries += countFailure;
         _currentAccount->Unlink();
         StartReLogin();
+        LoginFailed.Raise();
     };
     API()->Post({"link.login", onAnswer, GetLoginPostData(_currentAccount->Token, _accountData).Dump()}, nullptr,
                 GameServerAuthType::Device);

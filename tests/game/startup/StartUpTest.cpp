@@ -1,10 +1,16 @@
+#include "engine/net/Network.h"
 #include "engine/scene/Scenes.h"
 #include "game/GameController.h"
 #include "game/PersistentManagers.h"
 #include "game/SceneLoader.h"
 #include "gametool/LocalServer.h"
+#include "gametool/script/Script.h"
 #include "platform/Attribution.h"
+#include "server/GameServer.h"
+#include "server/accounts/GameServerAccount.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+#include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
 
 using namespace engine;
@@ -20,6 +26,15 @@ protected:
         Scenes::Load(SceneLoader::SplashFile);
     }
     static bool InTown() { return GameController::HasInstance() && Scenes::IsLoaded(SceneLoader::Town); }
+    static bool InLevel() { return Scenes::IsLoaded(SceneLoader::Level); }
+    static bool SaysTheConnectionWasLost()
+    {
+        const Ref<UIBaseWindow> popup = UIMainController::Instance()->GetWindow(UIConstants::POPUP_LOST_CONNECTION);
+        if (!popup || !popup->IsWindowCompletelyOpen())
+            return false;
+        gametool::Play("expect text \"The connection was lost while loading.\" LostConnection");
+        return true;
+    }
 
     gametool::LocalServer server;
 };
@@ -36,12 +51,14 @@ TEST_F(StartUpTest, ANewPlayerWaitsForTheServerAndGoesOnWhenItComesBack)
     RunSeconds(20);
     EXPECT_FALSE(InTown());
     EXPECT_TRUE(UIMainController::Instance()->GetWindow(UIConstants::WINDOW_SCENE_LOADING_SCREEN)->IsWindowVisible());
+    EXPECT_TRUE(SaysTheConnectionWasLost());
 
-    // The client's own retries find it again; the first level follows the town.
+    // The client's own retries find it again, and the popup goes; the first level follows the town.
     server.Restart();
-    ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded(SceneLoader::Level); }, 180));
+    ASSERT_TRUE(RunUntil(InLevel, 180));
     EXPECT_TRUE(InTown());
     EXPECT_EQ(SceneLoader::Instance()->CurrentSceneName, SceneLoader::Level);
+    EXPECT_FALSE(UIMainController::Instance()->GetWindow(UIConstants::POPUP_LOST_CONNECTION)->IsWindowVisible());
 }
 
 TEST_F(StartUpTest, AnAnsweredLoginStartsTheAttributionServiceBeforeTheWatchdogWould)
@@ -51,5 +68,89 @@ TEST_F(StartUpTest, AnAnsweredLoginStartsTheAttributionServiceBeforeTheWatchdogW
     EXPECT_FALSE(platform::Attribution::Current().IsStarted());
     EXPECT_TRUE(RunUntil([] { return platform::Attribution::Current().IsStarted(); }, 2.5));
 }
+
+enum class Fault { Offline, Down, Error500, Garbage, Truncated, Silent };
+
+struct FirstStartCase {
+    /// The start of the paths that go wrong.
+    const char* path;
+    Fault fault;
+};
+
+/// A new player's first start while one request goes wrong in one way, until the server mends itself.
+class FirstStartFaultsTest : public StartUpTest, public testing::WithParamInterface<FirstStartCase> {
+protected:
+    static LoopbackServer::Response Broken(Fault fault)
+    {
+        switch (fault) {
+        case Fault::Down: return {.body = "{}", .dropAfter = 0};
+        case Fault::Error500: return {"{\"status\":\"ok\"}", 500};
+        case Fault::Garbage: return {"<html><body>gateway"};
+        case Fault::Truncated: return {.body = "{\"status\":\"ok\",\"data\":{\"usertag\":\"", .dropAfter = 12};
+        // Accepted, and then nothing.
+        case Fault::Silent: return {.body = "{\"status\":\"ok\"}", .stallAfter = 0};
+        case Fault::Offline: break;
+        }
+        return {};
+    }
+
+    LoopbackServer relay;
+    std::atomic<bool> broken = true;
+    std::atomic<int> faults = 0;
+};
+
+TEST_P(FirstStartFaultsTest, ThePlayerSeesWhyAndGoesOnIntoTheFirstLevelOnceTheServerAnswers)
+{
+    const FirstStartCase failing = GetParam();
+    relay.Route("*", [this, failing](const LoopbackServer::Request& request) {
+        if (!broken || !request.path.starts_with(failing.path))
+            return LoopbackServer::Relay(request, server.Url());
+        ++faults;
+        return Broken(failing.fault);
+    });
+    gametool::LocalServer::Use(relay.Url());
+    // Real seconds, short ones, while the game's clock stands still for the silent request.
+    Network::SetTimeouts(1, 2);
+    Network::SetReachable(failing.fault != Fault::Offline);
+    StartGame();
+
+    const bool withoutAccount = failing.path == std::string_view("/v2/link.login");
+    if (withoutAccount) {
+        ASSERT_TRUE(RunUntil(SaysTheConnectionWasLost, 300)) << "no connection popup";
+        EXPECT_FALSE(InTown());
+        // Trying again while the fault lasts says so again.
+        gametool::Play("tap LostConnection/Panel/Buttons/Accept");
+        ASSERT_TRUE(RunUntil(SaysTheConnectionWasLost, 300)) << "no connection popup after a retry";
+    } else {
+        // Once logged in, a request that fails or times out only costs its own step.
+        EXPECT_TRUE(RunUntil(InLevel, 300)) << "stuck on a failing request";
+    }
+    EXPECT_GT(faults + (failing.fault == Fault::Offline), 0) << "the request never went out";
+
+    broken = false;
+    relay.Resume();
+    Network::SetReachable(true);
+    if (withoutAccount)
+        gametool::Play("tap LostConnection/Panel/Buttons/Accept");
+    ASSERT_TRUE(RunUntil(InLevel, 120)) << "no first level after the server came back";
+    EXPECT_FALSE(GameServer::Instance().GetAccount()->Token.empty());
+}
+
+std::string NameOf(const testing::TestParamInfo<FirstStartCase>& info)
+{
+    constexpr const char* faultNames[] = {"Offline", "Down", "Error500", "Garbage", "Truncated", "Silent"};
+    std::string path = info.param.path;
+    std::erase_if(path, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return path.substr(2) + "_" + faultNames[static_cast<int>(info.param.fault)];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachFault, FirstStartFaultsTest,
+    testing::Values(FirstStartCase{"/v2/link.login", Fault::Offline}, FirstStartCase{"/v2/link.login", Fault::Down},
+                    FirstStartCase{"/v2/link.login", Fault::Error500}, FirstStartCase{"/v2/link.login", Fault::Garbage},
+                    FirstStartCase{"/v2/link.login", Fault::Truncated}, FirstStartCase{"/v2/link.login", Fault::Silent},
+                    FirstStartCase{"/v2/state.load", Fault::Silent}, FirstStartCase{"/v2/versions", Fault::Silent},
+                    FirstStartCase{"/v2/bundles/", Fault::Silent}),
+    NameOf);
 
 } // namespace

@@ -140,12 +140,15 @@ TEST_F(ServerTest, AFailedBundleListFallsBackOnTheStoredOneAndABadOneAsksToTryAg
     client->GetBundleList();
     ASSERT_TRUE(RunUntil([&] { return downloads() == 2; }, 5));
     RunSeconds(1);
-    gametool::Play("expect not window LostConnection");
+    // The stored list lets the start go on without trying the list again, here to the login that a new player needs.
+    // That fails, and the popup that says so may be up.
+    EXPECT_EQ(downloads(), 2);
     EXPECT_TRUE(client->GetBundleListByte().empty());
 
     server.Serve(path, "[not a list");
     client->GetBundleList();
-    gametool::Play("wait-for window LostConnection\ntap LostConnection/Panel/Buttons/Accept");
+    ASSERT_TRUE(RunUntil([&] { return downloads() == 3; }, 5));
+    gametool::Play("wait-for text \"Something went wrong\" LostConnection\ntap LostConnection/Panel/Buttons/Accept");
     EXPECT_TRUE(RunUntil([&] { return downloads() == 4; }, 5));
     EXPECT_TRUE(server.Requests("/v2/versions").empty());
 }

@@ -32,11 +32,22 @@ void StartGame(Arguments& arguments)
         Network::SetReachable(false);
     else if (server)
         LocalServer::Use(*server);
-    else
+    else if (!ownServer)
         ownServer = std::make_unique<LocalServer>();
     CreateStartUpManagers();
     Scenes::Load(SceneLoader::SplashFile);
     Step();
+}
+
+/// Stops or restarts the run's own server, on the same port; before `game` it makes the one that the game will use.
+void SwitchServer(Arguments& arguments)
+{
+    const std::string value = arguments.Word();
+    if (value != "up" && value != "down")
+        throw Failure("the server is up or down, not '{}'", value);
+    if (!ownServer)
+        ownServer = std::make_unique<LocalServer>();
+    value == "down" ? ownServer->Stop() : ownServer->Restart();
 }
 
 void SwitchDebugMode(Arguments& arguments)
@@ -54,6 +65,10 @@ const Registered<ScriptCommand> commands{
      "Starts the whole game from its splash screen: with a local server of its own, with that one, or without a "
      "network.",
      StartGame},
+    {"server", "up|down",
+     "Stops the game's own server, or brings it back on its port having forgotten every session. Before `game`, "
+     "the game then starts with that server.",
+     SwitchServer},
 };
 
 } // namespace
