@@ -290,9 +290,12 @@ void SceneLoader::OnInitialAssetsLoadCallback(bool result)
         screen->StopResourceBeforeLoadingScene();
         screen->ChangeLoadingMode(UISceneLoadingScreen::LoadingMode::Default);
     }
-    // A save that no login has ever stood behind is a new player's, however it was made.
+    // A save that no login has ever stood behind is a new player's, however it was made. One that the game has
+    // started with is not, even when the settings file has lost the account's token.
     LocalStorage& storage = GlobalStorageController::Instance().LocalStorage;
-    const bool fresh = storage.isInitialSave || !LocalStorage::GetGameToken();
+    const auto save = storage.GetLocalSaves();
+    const bool played = save && save->userData.loginCount > 0;
+    const bool fresh = storage.isInitialSave || (!LocalStorage::GetGameToken() && !played);
     if (!fresh || GameServer::Instance().IsOnline())
         return ContinueStartGame();
 

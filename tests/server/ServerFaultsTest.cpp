@@ -7,9 +7,12 @@
 #include "engine/base/Folders.h"
 #include "engine/data/Crypto.h"
 #include "engine/data/Files.h"
+#include "engine/data/KeyValueStore.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/Network.h"
+#include "engine/scene/Scenes.h"
 #include "game/GameController.h"
+#include "game/SceneLoader.h"
 #include "gametool/LocalServer.h"
 #include "gametool/script/Script.h"
 #include "gametool/script/Targets.h"
@@ -140,6 +143,30 @@ TEST_P(ServerFaultsTest, TheGameGoesOnRecoversAndKeepsTheProgress)
     gametool::Play(fmt::format("own {} coins", LaterCoins));
     StorageController::Instance()->SaveAll(false);
     EXPECT_TRUE(RunUntil([&] { return StoredCoins() == LaterCoins; }, 30));
+}
+
+TEST_F(ServerFaultsTest, ADamagedSettingsFileCostsTheTokenButNotTheSaveNorTheStart)
+{
+    PlayFirstStart();
+    const std::string settings = DataFolder() + "/settings.txt";
+    std::string damaged = Files::Read(settings).value();
+    for (char& byte : damaged)
+        byte = static_cast<char>(byte ^ 0x5a);
+    Files::Write(settings, damaged).OrThrow();
+    KeyValueStore::Reload();
+
+    // No server at first: the player goes on offline with the save, into the level to play.
+    server = std::make_unique<gametool::LocalServer>();
+    server->Stop();
+    gametool::Play("game --server " + server->Url());
+    ASSERT_TRUE(RunUntil([] { return PlayButtonShows() || Scenes::IsLoaded(SceneLoader::Level); }, 60))
+        << "stuck on the loading screen";
+    EXPECT_EQ(GameController::Instance()->GetCoins(), SavedCoins);
+
+    // Once the server answers, the client logs in by itself, and the save reaches the server.
+    server->Restart();
+    ASSERT_TRUE(RunUntil([] { return GameServer::Instance().IsOnline(); }, 400)) << "never online";
+    EXPECT_TRUE(RunUntil([&] { return StoredCoins() == SavedCoins; }, 30));
 }
 
 constexpr const char* FaultNames[] = {"Down", "Slow", "Error500", "Garbage", "Empty", "TokenExpire"};
