@@ -5,9 +5,12 @@
 #include "game/GameController.h"
 #include "gametool/script/Driver.h"
 #include "gametool/script/Script.h"
+#include "gametool/script/Targets.h"
 #include "match3/board/cells/Slot.h"
 #include "match3/input/ControlAssistant.h"
 #include "match3/input/boosters/BoosterButton.h"
+#include "match3/level/FieldAssistant.h"
+#include "match3/level/FieldCamera.h"
 #include "match3/screens/endings/UIOutOfMovesWindow.h"
 #include "match3/screens/helper/Character.h"
 #include "match3/screens/hud/HUDController.h"
@@ -25,6 +28,7 @@
 #include "ui/windows/UIMainController.h"
 
 using namespace Match3Engine;
+using engine::Rect;
 using gametool::Play;
 
 namespace {
@@ -73,6 +77,17 @@ protected:
 
     int lessons = 0;
     bool ended = false;
+
+    /// The speech leaves in sight what the step lights and what it points with.
+    static void ExpectSpeechClear()
+    {
+        std::vector<std::string> shown{"Pointers/Hand", "Pointers/Arrow", "Pointers/Ripple"};
+        if (Window()->mask->outImage->color.a > 0)
+            shown.emplace_back("Mask/Hole");
+        for (const char* speech : {"Speech/Card", "Speech/Chef"})
+            for (const std::string& other : shown)
+                Play(fmt::format("expect not overlap {} {}", speech, other));
+    }
 
     /// A swap of the lit cell with a neighbour that the step does not let the player touch.
     static std::optional<std::string> ForbiddenSwap(const FUEAction& step)
@@ -152,6 +167,7 @@ TEST_P(LessonTest, ItIsPlayedByTouchAndHandsTheLevelOver)
             EXPECT_TRUE(Window()->dir->IsActive());
         // An aimed booster's tip stays clear of the helper, which a lesson lifts over its dark.
         Play("expect not overflow\nexpect not raw-key\nexpect not overlap Aiming/Tip HelperFrame");
+        ExpectSpeechClear();
         if (const auto forbidden = ForbiddenSwap(*played)) {
             const std::string board = Picture();
             const int movesBefore = MovesLeft();
@@ -189,6 +205,66 @@ TEST_P(LessonTest, ItIsPlayedByTouchAndHandsTheLevelOver)
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LessonTest, testing::ValuesIn(Lessons),
                          [](const auto& info) { return fmt::format("Level{}", info.param.level); });
+
+Rect Around(const std::vector<Vec2>& points)
+{
+    Vec2 low = points.front(), high = points.front();
+    for (const Vec2& point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Rect::FromCorners(low, high);
+}
+
+Rect OnScreen(const engine::RectTransform& rect)
+{
+    const Rect& local = rect.LocalRect();
+    return Around({rect.LocalToScreen(local.Min()), rect.LocalToScreen(local.Max()),
+                   rect.LocalToScreen({local.x, local.Max().y}), rect.LocalToScreen({local.Max().x, local.y})});
+}
+
+float Overlap(const Rect& one, const Rect& other)
+{
+    const Vec2 low = glm::max(one.Min(), other.Min()), high = glm::min(one.Max(), other.Max());
+    return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0;
+}
+
+/// The screen pixels of the board's cells and of the booster buttons that the speech hides.
+float HiddenBySpeech()
+{
+    std::vector<Rect> played;
+    const float half = FieldAssistant::main->slotOffset / 2;
+    for (const Ref<Slot>& slot : FieldAssistant::main->allSlots) {
+        const Vec3 middle = slot->WorldPosition();
+        played.push_back(Around({Vec2(FieldCamera::WorldToScreenPoint(middle - Vec3(half, half, 0))),
+                                 Vec2(FieldCamera::WorldToScreenPoint(middle + Vec3(half, half, 0)))}));
+    }
+    for (const Ref<BoosterButton>& button : HUDController::Instance()->boosterButtons)
+        played.push_back(OnScreen(engine::RectTransform::Of(button->Owner())));
+    float hidden = 0;
+    for (const char* part : {"Speech/Card", "Speech/Chef"})
+        for (const Rect& box : played)
+            hidden += Overlap(OnScreen(engine::RectTransform::Of(gametool::RequireObject(part))), box);
+    return hidden;
+}
+
+TEST_F(TutorialTest, TheSpeechLeavesTheBoardAndTheBoostersInSightWhereThereIsRoom)
+{
+    // At the places that their steps give, these speeches hid rows of the board, or the boosters.
+    for (const auto& [level, steps] : {std::pair{7, 2}, {13, 2}, {16, 1}}) {
+        gametool::OpenLesson(level);
+        Asset<FUEAction> played;
+        for (int step = 0; step < steps; ++step) {
+            ASSERT_TRUE(gametool::WaitUntil(
+                [&] { return Match3Engine::FUEController::actionCurrent != played && Window()->IsWindowVisible(); },
+                10));
+            played = Match3Engine::FUEController::actionCurrent;
+            gametool::Wait(1.1);
+            EXPECT_LT(HiddenBySpeech(), 1) << "level " << level << ", step " << step + 1;
+            Play("play");
+        }
+    }
+}
 
 TEST_F(TutorialTest, OnlyTheTaughtSwapWorksAndALessonLeftHalfWayComesAgain)
 {

@@ -79,9 +79,8 @@ void FUEAction::ShowPopup(Vec2 showPos, Vec2 /*hidePos*/, const std::string& tex
 
     // The panel appears in place, without travelling.
     const Vec2 place = !fixedPos ? showPos : Vec2(showPos.y > 0 ? window.fixedTopPos : window.fixedBottomPos);
+    window.PlaceSpeech(place);
     UITweenMoveAnimation& move = *window.tween;
-    move.TargetElement->Owner()->SetLocalPosition(Vec3(place, 0));
-    move.fromPosition = move.toPosition = place;
     move.duration = 0;
     move.isElementShown = false;
     move.ShowElement();

@@ -81,6 +81,7 @@ void UIFUEMaskController::SetOpacity(float alpha)
 void UIFUEMaskController::Fade(float alpha, float duration)
 {
     Tweens::Kill(outImage);
+    finalAlpha = alpha;
     outImage->catchesPointer = alpha > 0;
     if (duration > 0 && alpha != innerImage->Alpha())
         Tweens::Value(outImage, innerImage->Alpha(), alpha, duration, [this](float value) { SetOpacity(value); });
@@ -91,14 +92,31 @@ void UIFUEMaskController::Fade(float alpha, float duration)
 void UIFUEMaskController::Resize(float fromScale, float toScale, float duration)
 {
     Tweens::Kill(innerImage);
+    finalScale.reset();
     if (fromScale == toScale)
         return;
+    finalScale = toScale;
     const auto resize = [this](float value) {
         maskProperties.scale = Vec2(value);
         SetProperties();
     };
     resize(fromScale);
     Tweens::Value(innerImage, fromScale, toScale, duration, resize);
+}
+
+std::optional<UIFUEMaskController::Corners> UIFUEMaskController::FinalHole() const
+{
+    if (finalAlpha <= 0 || !innerImage->Owner()->IsActive())
+        return std::nullopt;
+    Corners corners = RectTransform::Of(innerImage->Owner()).WorldCorners();
+    const float scale = std::abs(innerImage->Owner()->LocalScale().x);
+    if (!finalScale || scale <= 0)
+        return corners;
+    // The hole grows or shrinks about its pivot, which is where the frame stands.
+    const Vec3 pivot = innerImage->Owner()->WorldPosition();
+    for (Vec3& corner : corners)
+        corner = pivot + (corner - pivot) * (*finalScale / scale);
+    return corners;
 }
 
 } // namespace Match3Engine

@@ -3,6 +3,7 @@
 #include "match3/tutorial/data/FUEMaskProperties.h"
 
 #include <array>
+#include <optional>
 
 class UIFueMesh;
 namespace engine {
@@ -32,6 +33,8 @@ public:
     /// These replace a fade, or a resizing, that still runs. Fading out lets all touches pass.
     void Fade(float alpha, float duration);
     void Resize(float fromScale, float toScale, float duration);
+    /// The world corners of the hole once the fade and the resizing that run now are over; none while it fades out.
+    std::optional<Corners> FinalHole() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -42,6 +45,9 @@ public:
 
 private:
     Ref<UIFueMesh> outImageMesh;
+    float finalAlpha = 0;
+    /// Of the resizing that runs, if one does.
+    std::optional<float> finalScale;
 };
 
 } // namespace Match3Engine

@@ -1,11 +1,18 @@
 #include "match3/tutorial/window/UIMatch3FUEWindow.h"
 
+#include <limits>
+#include <span>
+
 #include "content/localization/Language.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Toggle.h"
+#include "match3/board/cells/Slot.h"
 #include "match3/input/ControlAssistant.h"
+#include "match3/input/boosters/BoosterButton.h"
+#include "match3/level/FieldAssistant.h"
 #include "match3/screens/hud/HUDController.h"
 #include "match3/session/SessionAssistant.h"
 #include "match3/tutorial/FUEController.h"
@@ -15,6 +22,99 @@
 using namespace engine;
 
 namespace Match3Engine {
+namespace {
+
+constexpr char KeepSpeechClearName[] = "KeepSpeechClear";
+/// Between the speech and the hole, and between the speech and the screen's edge, in design pixels.
+constexpr float ClearMargin = 24;
+/// Pointers bob and swipe up to this far from where they stand when the step begins.
+constexpr float PointerReach = 64;
+/// And their clips grow them up to this much.
+constexpr float PointerGrowth = 1.2f;
+
+/// The upright rectangle around world points, in the space of `space`.
+Rect BoxIn(const RectTransform& space, std::span<const Vec3> corners)
+{
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vec3& corner : corners) {
+        const Vec2 point = space.WorldToLocal(corner);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Rect::FromCorners(low, high);
+}
+
+Rect Grown(const Rect& box, float margin)
+{
+    return {box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin};
+}
+
+bool Meet(const Rect& one, const Rect& other)
+{
+    return one.x < other.Max().x && other.x < one.Max().x && one.y < other.Max().y && other.y < one.Max().y;
+}
+
+/// What a pointer covers: its pictures where they stand now, each as large as its clip makes it.
+void AddPictures(const SceneObject& pointer, const RectTransform& space, std::vector<Rect>& boxes)
+{
+    if (!pointer.IsActive())
+        return;
+    if (const RectTransform* rect = RectTransform::Find(pointer); rect && rect->LocalRect().width > 0) {
+        const Rect now = BoxIn(space, rect->WorldCorners());
+        const Ref<SceneObject> parent = pointer.Parent();
+        const float scale = parent ? std::abs(parent->WorldScale().x / space.Owner()->WorldScale().x) : 1;
+        const Vec2 largest = rect->LocalRect().Size() * scale * PointerGrowth;
+        const Vec2 low = glm::min(now.Min(), now.Center() - largest / 2.f);
+        const Vec2 high = glm::max(now.Max(), now.Center() + largest / 2.f);
+        boxes.push_back(Rect::FromCorners(low, high));
+    }
+    for (const Ref<SceneObject>& child : pointer.ChildList())
+        AddPictures(*child, space, boxes);
+}
+
+void AddBox(const Ref<SceneObject>& object, const RectTransform& space, std::vector<Rect>& boxes)
+{
+    if (const RectTransform* rect = object && object->IsActive() ? RectTransform::Find(*object) : nullptr)
+        boxes.push_back(BoxIn(space, rect->WorldCorners()));
+}
+
+template <class T>
+Ref<SceneObject> OwnerOf(const Ref<T>& component)
+{
+    return component ? component->Owner() : nullptr;
+}
+
+/// The board's cells and the HUD's goals, helper and buttons, which the speech covers only where it has to.
+std::vector<Rect> PlayArea(const RectTransform& space)
+{
+    std::vector<Rect> boxes;
+    if (FieldAssistant::main) {
+        const float half = FieldAssistant::main->slotOffset / 2;
+        for (const Ref<Slot>& slot : FieldAssistant::main->allSlots) {
+            const Vec3 middle = slot->WorldPosition();
+            const std::array<Vec3, 2> corners{middle - Vec3(half, half, 0), middle + Vec3(half, half, 0)};
+            boxes.push_back(BoxIn(space, corners));
+        }
+    }
+    if (const auto hud = HUDController::Instance()) {
+        AddBox(OwnerOf(hud->ProgressPanelTrans), space, boxes);
+        AddBox(hud->NPCFrameContainer, space, boxes);
+        AddBox(OwnerOf(hud->PauseButton), space, boxes);
+        for (const Ref<BoosterButton>& button : hud->boosterButtons)
+            AddBox(OwnerOf(button), space, boxes);
+    }
+    return boxes;
+}
+
+float Overlap(const Rect& one, const Rect& other)
+{
+    const Vec2 low = glm::max(one.Min(), other.Min());
+    const Vec2 high = glm::min(one.Max(), other.Max());
+    return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0;
+}
+
+} // namespace
 
 ENGINE_TYPE(UIMatch3FUEWindow, UIBaseWindow);
 
@@ -93,6 +193,9 @@ Routine UIMatch3FUEWindow::LiftAgainRoutine()
     co_await NextFrame();
     if (std::exchange(liftPending, false))
         SetNPCFrame();
+    // The board and the HUD have moved under the speech.
+    StopRoutine(KeepSpeechClearName);
+    StartRoutine(KeepSpeechClearRoutine(), KeepSpeechClearName);
 }
 
 void UIMatch3FUEWindow::CloseWindowButtonAction()
@@ -116,6 +219,78 @@ void UIMatch3FUEWindow::NeverShowAgain()
     KeyValueStore::SetInt("NeverShowAgain", 1);
     KeyValueStore::Save();
     SkipFUE();
+}
+
+void UIMatch3FUEWindow::PlaceSpeech(Vec2 place)
+{
+    speechPlace = place;
+    SetSpeechPosition(place);
+    StopRoutine(KeepSpeechClearName);
+    StartRoutine(KeepSpeechClearRoutine(), KeepSpeechClearName);
+}
+
+void UIMatch3FUEWindow::SetSpeechPosition(Vec2 place)
+{
+    UITweenMoveAnimation& move = *tween;
+    move.TargetElement->Owner()->SetLocalPosition(Vec3(place, 0));
+    move.fromPosition = move.toPosition = place;
+}
+
+Routine UIMatch3FUEWindow::KeepSpeechClearRoutine()
+{
+    co_await EndOfFrame();
+    KeepSpeechClear();
+}
+
+void UIMatch3FUEWindow::KeepSpeechClear()
+{
+    const RectTransform& screen = RectTransform::Of(Owner());
+    const RectTransform& speech = RectTransform::Of(tween->TargetElement->Owner());
+    // What the step shows, which the speech must leave in sight.
+    std::vector<Rect> shown;
+    for (const Ref<SceneObject>& pointer : root->ChildList())
+        AddPictures(*pointer, screen, shown);
+    for (Rect& box : shown)
+        box = Grown(box, PointerReach);
+    if (const auto hole = mask->FinalHole())
+        shown.push_back(Grown(BoxIn(screen, *hole), ClearMargin));
+    const std::vector<Rect> played = PlayArea(screen);
+
+    // The speech at its full size, which its opening animation grows to.
+    const Rect own = speech.LocalRect();
+    const auto boxAt = [&](float y) { return Rect{speechPlace.x + own.x, y + own.y, own.width, own.height}; };
+    const Rect room = Grown(screen.LocalRect(), -ClearMargin);
+    const auto isAllowed = [&](float y) {
+        const Rect box = boxAt(y);
+        return box.y >= room.y && box.Max().y <= room.Max().y &&
+               std::ranges::none_of(shown, [&](const Rect& other) { return Meet(box, other); });
+    };
+    const auto covered = [&](float y) {
+        float area = 0;
+        for (const Rect& other : played)
+            area += Overlap(boxAt(y), other);
+        return area;
+    };
+
+    // The step's own place, or else just above or below something, whichever covers least of the board and the HUD
+    // and, among those, is nearest to the step's place.
+    std::vector<float> places{speechPlace.y, room.y - own.y, room.Max().y - own.Max().y};
+    for (const std::vector<Rect>* boxes : {&std::as_const(shown), &played})
+        for (const Rect& box : *boxes)
+            places.insert(places.end(), {box.Max().y - own.y, box.y - own.Max().y});
+    std::optional<float> best;
+    float bestCover = 0;
+    for (const float y : places) {
+        if (!isAllowed(y))
+            continue;
+        const float cover = covered(y);
+        if (!best || cover < bestCover ||
+            (cover == bestCover && std::abs(y - speechPlace.y) < std::abs(*best - speechPlace.y))) {
+            best = y;
+            bestCover = cover;
+        }
+    }
+    SetSpeechPosition(Vec2(speechPlace.x, best.value_or(speechPlace.y)));
 }
 
 void UIMatch3FUEWindow::ShowTextBox(const std::string& localizationTextKey)

@@ -28,6 +28,9 @@ public:
     void ClearFUEAdditionObj() { root->DestroyChildren(); }
     void ShowTextBox(const std::string& localizationTextKey);
     void HideTextBox() { textPanel->SetActive(false); }
+    /// Shows the speech at a place of the step's, where it stays unless it would hide what the step shows: then it
+    /// moves up or down as little as it can. The step lays out its hole and pointers in the same frame.
+    void PlaceSpeech(Vec2 place);
 
     Vec3 fixedTopPos{0}, fixedBottomPos{0};
     Ref<SceneObject> textPanel;
@@ -44,6 +47,10 @@ public:
 
 private:
     void ReturnNPCFrame();
+    /// Once the frame's layout is done, the hole and the pointers stand where they will be shown.
+    Routine KeepSpeechClearRoutine();
+    void KeepSpeechClear();
+    void SetSpeechPosition(Vec2 place);
     /// A new screen size moves the helper's place in the HUD, so the helper goes back there and is lifted again.
     void OnScreenResized();
     Routine LiftAgainRoutine();
@@ -53,6 +60,8 @@ private:
     /// Where the helper sits in the HUD, to put it back exactly there.
     Vec3 liftedLocalPosition{0}, liftedLocalScale{1};
     bool liftPending = false;
+    /// Where the step put the speech.
+    Vec2 speechPlace{0};
 };
 
 } // namespace Match3Engine
