@@ -72,7 +72,7 @@ void FUEShowUIAction::GiveBoardAndButtons()
 
 void FUEBoosterPanelAction::Describe(TypeBuilder<FUEBoosterPanelAction>& type)
 {
-    ENGINE_FIELDS(type, data, boosterType, condition);
+    ENGINE_FIELDS(type, data, boosterType, condition, heldPopupTextKey);
 }
 
 Routine FUEBoosterPanelAction::PlayAction()
@@ -82,7 +82,10 @@ Routine FUEBoosterPanelAction::PlayAction()
     // The hole would stay behind a panel that is still sliding in.
     const Ref<UITweenMoveAnimation> panel = HUDController::Instance()->BottomBusterPanelTrans;
     co_await Until([panel] { return panel->isElementShown && !panel->IsAnimationPlaying(); });
+    const bool held = GameController::Instance()->GetBoosterCount(boosterType) > 0;
     Highlight(Vec2(ButtonOf(boosterType)->WorldPosition()));
+    if (held && !heldPopupTextKey.empty())
+        Window().ShowTextBox(heldPopupTextKey);
     GiveBooster();
     HUDController::RefreshBoosterButton(boosterType);
     ClicksOf(boosterType).Add(this, [this] { condition.isFinished = true; });

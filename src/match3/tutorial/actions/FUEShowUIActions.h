@@ -29,6 +29,9 @@ public:
     Routine SetSceneDefault(float delay) override;
 
     BoosterType boosterType = BoosterType::WoodenSpoon;
+    /// Replaces the step's text for a player who holds the booster already, such as one who sees the lesson again:
+    /// the step gives such a player nothing, so this text must not promise a present.
+    std::string heldPopupTextKey;
 
 private:
     void GiveBooster() const;
