@@ -2,8 +2,10 @@
 #include "core/audio/AudioManager.h"
 #include "engine/app/Application.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/ui/Text.h"
 #include "game/GameController.h"
 #include "gametool/LocalServer.h"
+#include "gametool/script/Targets.h"
 #include "server/GameServer.h"
 #include "server/screens/UIUpdatePopup.h"
 #include "support/FakeDevice.h"
@@ -25,12 +27,28 @@ protected:
     gametool::LocalServer server;
 };
 
+/// What the four switches read beneath them, in their order.
+std::vector<std::string> Captions()
+{
+    std::vector<std::string> captions;
+    for (const char* name : {"Music", "Sound", "Vibration", "Push"})
+        captions.push_back(gametool::RequireObject(fmt::format("Switches/{}/Caption", name))
+                               ->GetComponent<engine::Text>()
+                               ->PlainText());
+    return captions;
+}
+
 TEST_F(UISettingsWindowTest, SwitchesTakeEffectButOpeningSwitchesNothing)
 {
+    // Each switch shows by itself whether it is on, so each caption only names what it switches.
+    const std::vector<std::string> names{"Music", "Sound", "Vibration", "Alerts"};
     GameController::DisablePushNotifications();
-    Play("window Settings\nexpect text \"Alerts off\"\nexpect not overflow\nexpect not raw-key");
+    Play("window Settings\nexpect not overflow\nexpect not raw-key");
+    EXPECT_EQ(Captions(), names);
     EXPECT_FALSE(GameController::PushEnabled());
-    Play("tap Push\ntap Switches/Music\nexpect text \"Alerts on\"\nkey escape\nwait-for closed Settings");
+    Play("tap Push\ntap Switches/Music");
+    EXPECT_EQ(Captions(), names);
+    Play("key escape\nwait-for closed Settings");
     EXPECT_TRUE(GameController::PushEnabled());
     EXPECT_FALSE(AudioManager::Instance()->IsMusicOn());
     EXPECT_TRUE(AudioManager::Instance()->IsSoundOn());
