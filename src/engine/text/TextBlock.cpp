@@ -65,6 +65,19 @@ bool TextBlock::Overflows() const
     return Fitted().Overflows();
 }
 
+std::vector<std::string> TextBlock::ShownLines() const
+{
+    const std::vector<TextLayout::Letter>& letters = Layout().Letters();
+    std::vector<std::string> shown;
+    for (const TextLayout::Line& line : Fitted().lines.lines) {
+        std::u32string codes;
+        for (size_t i = line.begin; i < std::min(line.end, letters.size()); ++i)
+            codes += letters[i].code;
+        shown.push_back(EncodeUtf8(codes));
+    }
+    return shown;
+}
+
 float TextBlock::EdgeOfCharacter(int index) const
 {
     float offset = 0;

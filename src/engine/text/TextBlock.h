@@ -58,6 +58,8 @@ public:
     float FittedFontSize() const;
     /// Whether letters reach out of the box, or a word is cut in two, even after best fit.
     bool Overflows() const;
+    /// The lines as they are drawn in the box, without tags and without the blanks at the breaks.
+    std::vector<std::string> ShownLines() const;
     /// The local x at which a character of a one-line text starts; one past the last gives the end of the text.
     float EdgeOfCharacter(int index) const;
 

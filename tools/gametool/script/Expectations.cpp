@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "engine/app/Application.h"
+#include "engine/data/Format.h"
 #include "engine/data/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/TextBlock.h"
@@ -48,6 +49,29 @@ bool ShowsText(Arguments& arguments, std::string& seen)
         if (std::ranges::any_of(within, [&](const auto& ancestor) { return text.object->IsInside(ancestor); })) {
             found |= Contains(text.words, words);
             seen += fmt::format("\"{}\" ", text.words);
+        }
+    }
+    return found;
+}
+
+/// A wrapped text whose last line holds one word, though the line above it holds several.
+bool EndsInLoneWord(const TextBlock& text)
+{
+    const std::vector<std::string> lines = text.ShownLines();
+    const auto isOneWord = [](const std::string& line) { return !line.empty() && !Contains(line, " "); };
+    return lines.size() > 1 && isOneWord(lines.back()) && !isOneWord(lines[lines.size() - 2]);
+}
+
+bool HasLoneWord(Arguments& arguments, std::string& seen)
+{
+    const auto within = arguments.IsEmpty() ? SceneObject::Roots() : FindObjects(arguments.Word());
+    bool found = false;
+    for (const VisibleText& text : VisibleTexts()) {
+        if (std::ranges::none_of(within, [&](const auto& ancestor) { return text.object->IsInside(ancestor); }))
+            continue;
+        if (EndsInLoneWord(*text.object->GetComponent<TextBlock>())) {
+            found = true;
+            seen += fmt::format("\"{}\" ", Join(text.object->GetComponent<TextBlock>()->ShownLines(), " / "));
         }
     }
     return found;
@@ -138,6 +162,8 @@ const Registered<Condition> conditions{
     {"count", "OBJECT N", "That many such objects are active.", HasCount},
     {"text", "WORDS [OBJECT]", "A visible text, anywhere or within the object, contains the words.", ShowsText},
     {"overflow", "", "A visible text does not fit its rectangle.", HasOverflow},
+    {"lone-word", "[OBJECT]",
+     "A visible text, anywhere or within the object, wraps its last word onto a line of its own.", HasLoneWord},
     {"overlap", "OBJECT OBJECT", "The screen rectangles of an active object of each kind meet.", Overlaps},
     {"scene", "NAME", "The scene is loaded.", HasScene},
     {"quitting", "", "The game has asked to quit.", [](Arguments&, std::string&) { return Application::IsQuitting(); }},
