@@ -166,7 +166,8 @@ TEST_P(LessonTest, ItIsPlayedByTouchAndHandsTheLevelOver)
         else
             EXPECT_TRUE(Window()->dir->IsActive());
         // An aimed booster's tip stays clear of the helper, which a lesson lifts over its dark.
-        Play("expect not overflow\nexpect not raw-key\nexpect not overlap Aiming/Tip HelperFrame");
+        Play("expect not overflow\nexpect not raw-key\nexpect not overlap Aiming/Tip HelperFrame\n"
+             "expect not lone-word Speech");
         ExpectSpeechClear();
         if (const auto forbidden = ForbiddenSwap(*played)) {
             const std::string board = Picture();
