@@ -110,4 +110,29 @@ TEST_F(UISceneLoadingScreenTest, EachTipShowsTheSpecialThatItsCaptionNames)
     }
 }
 
+TEST_F(UISceneLoadingScreenTest, TheBombsTipPicturesFiveChipsInAnL)
+{
+    // Three chips in a row, as it showed once, make no bomb.
+    const auto card = Instantiate(LoadTemplate("windows/startup/tooltips#Bomb"), Part("Tooltips"));
+    RunFrames();
+    EXPECT_EQ(card->Find("Picture/Match")->GetComponent<Image>()->GetSprite()->Name(), "l_match");
+    EXPECT_EQ(card->Find("Picture")->ChildCount(), 3);
+    gametool::Play("expect not overflow");
+}
+
+TEST_F(UISceneLoadingScreenTest, NoHintLeavesItsLastWordAloneOnALine)
+{
+    // The twelfth greets a new player; the others come at random, in either place.
+    constexpr int Hints = 12;
+    for (const char* label : {"Bottom/Hint", "LevelHint"}) {
+        Part(label)->SetActive(true);
+        for (int hint = 1; hint <= Hints; ++hint) {
+            Part(label)->GetComponent<Text>()->SetText(
+                Language::Get(fmt::format("LoadingScreen.Hint.{}", hint), "Common"));
+            RunFrames();
+            gametool::Play(fmt::format("expect not lone-word {}\nexpect not overflow\nexpect not raw-key", label));
+        }
+    }
+}
+
 } // namespace
