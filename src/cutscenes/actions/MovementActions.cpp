@@ -144,6 +144,29 @@ Ref<BaseCharacter> ActionWalk::FindCharacter()
     return game ? game->GetCharacterByName(CharacterName) : nullptr;
 }
 
+bool ActionWalk::TakeWalker()
+{
+    const Ref<BaseCharacter> character = FindCharacter();
+    _characterMoveController = character ? character->MovementController : nullptr;
+    if (!_characterMoveController)
+        Finish();
+    return static_cast<bool>(_characterMoveController);
+}
+
+void ActionWalk::Finish()
+{
+    if (haltOnFinish)
+        StopWalker();
+    ActionBase::Finish();
+}
+
+void ActionWalk::ForceFinish()
+{
+    if (haltOnForceFinish)
+        StopWalker();
+    ActionBase::ForceFinish();
+}
+
 void ActionWalk::FinishOnArrival()
 {
     if (!_characterMoveController || !_characterMoveController->IsMoving)
@@ -174,27 +197,11 @@ void ActionGoTo::Start()
         _characterMoveController->MoveToTarget(Target, Speed, DirectionToLookAfter, false);
 }
 
-void ActionGoTo::Finish()
-{
-    StopWalker();
-    ActionBase::Finish();
-}
-
-void ActionGoTo::ForceFinish()
-{
-    StopWalker();
-    ActionBase::ForceFinish();
-}
-
 void ActionGoToPoint::Start()
 {
     ActionBase::Start();
-    const Ref<BaseCharacter> character = FindCharacter();
-    _characterMoveController = character ? character->MovementController : nullptr;
-    if (!_characterMoveController) {
-        Finish();
+    if (!TakeWalker())
         return;
-    }
     _characterMoveController->MoveToTarget(Target, Speed, DirectionToLookAfter, false);
 }
 
@@ -234,25 +241,9 @@ void ActionGoToAndDelete::DestroyObject()
 void ActionGoToNamedPoint::Start()
 {
     ActionBase::Start();
-    const Ref<BaseCharacter> character = FindCharacter();
-    _characterMoveController = character ? character->MovementController : nullptr;
-    if (!_characterMoveController) {
-        Finish();
+    if (!TakeWalker())
         return;
-    }
     _characterMoveController->MoveToTarget(Target, Speed, DirectionToLookAfter, false);
-}
-
-void ActionGoToNamedPoint::Finish()
-{
-    StopWalker();
-    ActionBase::Finish();
-}
-
-void ActionGoToNamedPoint::ForceFinish()
-{
-    StopWalker();
-    ActionBase::ForceFinish();
 }
 
 // To a drawn point
@@ -260,9 +251,9 @@ void ActionGoToNamedPoint::ForceFinish()
 void ActionGoToRandomNamedPoint::Start()
 {
     ActionBase::Start();
-    const Ref<BaseCharacter> character = FindCharacter();
-    _characterMoveController = character ? character->MovementController : nullptr;
-    if (!_characterMoveController || points.empty()) {
+    if (!TakeWalker())
+        return;
+    if (points.empty()) {
         Finish();
         return;
     }
@@ -278,18 +269,12 @@ void ActionGoToRandomNamedPoint::Start()
     _characterMoveController->MoveToTarget(Target, Speed, DirectionToLookAfter, false);
 }
 
-void ActionGoToRandomNamedPoint::Finish()
-{
-    StopWalker();
-    ActionBase::Finish();
-}
-
 void ActionGoToRandomPoint::Start()
 {
     ActionBase::Start();
-    const Ref<BaseCharacter> character = FindCharacter();
-    _characterMoveController = character ? character->MovementController : nullptr;
-    if (!_characterMoveController || points.empty()) {
+    if (!TakeWalker())
+        return;
+    if (points.empty()) {
         Finish();
         return;
     }
@@ -297,12 +282,6 @@ void ActionGoToRandomPoint::Start()
     Target = points[index];
     DirectionToLookAfter = DirectionAt(directions, index, DirectionToLookAfter);
     _characterMoveController->MoveToTarget(Target, Speed, DirectionToLookAfter, false);
-}
-
-void ActionGoToRandomPoint::Finish()
-{
-    StopWalker();
-    ActionBase::Finish();
 }
 
 // Several at once

@@ -15,6 +15,10 @@ class MovementController;
 /// after the walk, the speed and a time that no walk uses.
 class ActionWalk : public ActionBase {
 public:
+    /// Each halts the walker first where the kind says so.
+    void Finish() override;
+    void ForceFinish() override;
+
     std::string CharacterName;
     /// 0 to 7, or -1 to keep the facing.
     int DirectionToLookAfter = 0;
@@ -23,23 +27,35 @@ public:
     float Time = 0;
 
 protected:
+    /// Whether an end, normal or forced, halts the character where it stands.
+    ActionWalk(bool haltOnFinish, bool haltOnForceFinish)
+        : haltOnFinish(haltOnFinish), haltOnForceFinish(haltOnForceFinish)
+    {
+    }
+
     /// The character of the name, after the owner has filled an empty one in.
     Ref<BaseCharacter> FindCharacter();
+    /// Takes the character's walker; without a character or walker the action ends and the result is false.
+    bool TakeWalker();
     /// Finishes once the walker has arrived, or when there is none.
     void FinishOnArrival();
     /// Halts the walker where it stands.
     void StopWalker();
 
     Ref<::MovementController> _characterMoveController;
+
+private:
+    bool haltOnFinish;
+    bool haltOnForceFinish;
 };
 
 /// Walks a character to a ground point; a character not in the town is placed there first. Ending it early halts
 /// the character.
 class ActionGoTo : public ActionWalk {
 public:
+    ActionGoTo() : ActionWalk(true, true) {}
+
     void Start() override;
-    void Finish() override;
-    void ForceFinish() override;
     void Update() override { FinishOnArrival(); }
 
     Vec3 Target{0};
@@ -48,6 +64,8 @@ public:
 /// Walks a character to a ground point; ending it early lets the character walk on.
 class ActionGoToPoint : public ActionWalk {
 public:
+    ActionGoToPoint() : ActionWalk(false, false) {}
+
     void Start() override;
     void Update() override { FinishOnArrival(); }
 
@@ -58,6 +76,8 @@ public:
 /// registry and the save from the start.
 class ActionGoToAndDelete : public ActionWalk {
 public:
+    ActionGoToAndDelete() : ActionWalk(false, false) {}
+
     void Start() override;
     /// Halts the walker, which then removes the character, and removes one that never set out.
     void ForceFinish() override;
@@ -69,9 +89,9 @@ public:
 /// Walks a character to the waypoint of that name; ending it early halts the character.
 class ActionGoToNamedPoint : public ActionWalk {
 public:
+    ActionGoToNamedPoint() : ActionWalk(true, true) {}
+
     void Start() override;
-    void Finish() override;
-    void ForceFinish() override;
     void Update() override { FinishOnArrival(); }
 
     std::string Target;
@@ -80,8 +100,9 @@ public:
 /// Walks a character to a waypoint drawn from a list, never the one it was last sent to by name.
 class ActionGoToRandomNamedPoint : public ActionWalk {
 public:
+    ActionGoToRandomNamedPoint() : ActionWalk(true, false) {}
+
     void Start() override;
-    void Finish() override;
     void Update() override { FinishOnArrival(); }
 
     /// The facing after the walk for each point, by index; missing entries keep the facing.
@@ -93,8 +114,9 @@ public:
 /// Walks a character to a position drawn from a list.
 class ActionGoToRandomPoint : public ActionWalk {
 public:
+    ActionGoToRandomPoint() : ActionWalk(true, false) {}
+
     void Start() override;
-    void Finish() override;
     void Update() override { FinishOnArrival(); }
 
     /// The facing after the walk for each point, by index; missing entries take `DirectionToLookAfter`.
