@@ -521,7 +521,7 @@ public:
     static inline std::vector<InvitedListFriendInfo> listInvitedFriendID;
 
 private:
-    /// The template of a character; creating characters from templates is switched off, so always none.
+    /// The template of that name among the character templates (`CharactersDataBase`), or none.
     Ref<SceneObject> GetCharacterGameObject(const std::string& templateName) const;
     /// Starts the character's idle life when asked, switches it on or off, and notes a main character.
     void SwitchIdleLife(Ref<BaseCharacter> character, bool idleEnabled, bool startIdle);

@@ -4,6 +4,7 @@
 #include "player/StorageController.h"
 #include "player/save/SaveUserData.h"
 #include "town/characters/MainCharacterAI.h"
+#include "town/characters/SavedCharacters.h"
 
 #include <cmath>
 
@@ -156,4 +157,21 @@ TEST_F(CharacterActionsTest, TurningACharacterIsDoneAlsoWhenSkippedAndAMissingOn
     nobody.characterName = "Ghost";
     EXPECT_THAT(Logged([&] { nobody.Start(); }), testing::HasSubstr("Not find character for set directions:Ghost"));
     EXPECT_TRUE(nobody.IsCompleted());
+}
+
+TEST_F(CharacterActionsTest, TheCharactersOfTheSaveComeBackWhereTheyWereRecorded)
+{
+    const Ref<BaseCharacter> fox = Walker("Fox", Vec3(1, 0, 0));
+    auto& saved = StorageController::Instance()->Data().characterData.characters;
+    saved.push_back({"Mayor", "Mayor", false, {2, -3, 0}, {0, 90, 0}, ""});
+    saved.push_back({"Fox", "Fox", true, {7, 0, 0}, {0, 0, 0}, ""});
+    saved.push_back({"Ghost", "Ghost", true, {0, 0, 0}, {0, 0, 0}, ""});
+    PlaceSavedCharacters();
+    const Ref<BaseCharacter> mayor = game->GetCharacterByName("Mayor");
+    ASSERT_TRUE(mayor);
+    EXPECT_EQ(mayor->GetPosition(), Vec3(2, -3, 0));
+    EXPECT_NEAR(Yaw(mayor), 90, 0.5f);
+    EXPECT_EQ(fox->GetPosition(), Vec3(1, 0, 0)) << "one that is in the town stays where it is";
+    EXPECT_FALSE(game->GetCharacterByName("Ghost")) << "no template of that name";
+    EXPECT_EQ(saved.size(), 3u) << "the records stay";
 }

@@ -10,6 +10,7 @@
 #include "town/buildings/Building.h"
 #include "town/buildings/BuildingGameObject.h"
 #include "town/buildings/BuildingsSettings.h"
+#include "town/characters/SavedCharacters.h"
 #include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
 
@@ -170,6 +171,7 @@ void LocationController::OnAssetsLoad(bool /*success*/)
 {
     _inited = true;
     LinkBuildings();
+    PlaceSavedCharacters();
     HideLoadingScreen();
     ActionManager::Resume();
 }

@@ -3,7 +3,7 @@
 #include "player/save/BaseData.h"
 #include "player/save/SavedVector.h"
 
-/// The save's list of the characters that have come to the town. Loading does not bring them back.
+/// The save's list of the characters that have come to the town; the town places them again once its location is in.
 class CharacterData : public BaseData {
 public:
     struct SCharacter {
