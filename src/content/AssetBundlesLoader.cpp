@@ -1,8 +1,8 @@
 #include "content/AssetBundlesLoader.h"
 
+#include "audio/AudioContainer.h"
 #include "content/localization/Language.h"
 #include "core/KelpConstants.h"
-#include "core/audio/AudioContainer.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/reflect/Describe.h"

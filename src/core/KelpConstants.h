@@ -1,14 +1,14 @@
 #pragma once
 
-#include "content/localization/LanguageCode.h"
+#include "core/LanguageCode.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-class DeploymentSettings;
-
-/// The names and numbers that the code, the content and the local store share.
+/// The names and numbers that the code, the content and the local store share. Those that come from the settings lie
+/// beside them: `Deployment()` in "game/settings/DeploymentSettings.h", the account's storage keys in
+/// "game/settings/GeneralSettings.h".
 namespace KelpConstants {
 
 inline constexpr bool EnableMatch3Engine = true;
@@ -20,13 +20,7 @@ inline constexpr std::array ADDITIVE_LANGUAGES = {LanguageCode::ZH_TW, LanguageC
                                                   LanguageCode::KO};
 inline constexpr char BUILDINGS_ROOT_NAME[] = "Locations";
 
-/// The addresses, ids and pass phrases, which are settings: `Deployment().LINK_FACEBOOK`, `Deployment().PPCake`.
-const DeploymentSettings& Deployment();
-
 inline constexpr char PushDisableKey[] = "PushDisable";
-/// Storage keys of the account. They differ by server environment, so that a test build keeps off the live account.
-std::string GetKeyUserTag();
-std::string GetKeyGameToken();
 
 // Resource folders and asset paths.
 inline constexpr char PATH_TO_RESOURCES[] = "Assets/Resources/";

@@ -1,8 +1,8 @@
 #include "game/PersistentManagers.h"
 
+#include "audio/AudioManager.h"
 #include "content/AssetBundlesLoader.h"
 #include "content/localization/Language.h"
-#include "core/audio/AudioManager.h"
 #include "cutscenes/ActionManager.h"
 #include "game/GameController.h"
 #include "game/SceneLoader.h"

@@ -2,9 +2,9 @@
 
 #include "content/ResourceManager.h"
 #include "core/DateTimeUtils.h"
-#include "core/app/AppUtils.h"
 #include "engine/data/Random.h"
 #include "engine/reflect/Describe.h"
+#include "game/app/AppUtils.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/GeneralSettings.h"
 #include "match3/level/Match3Settings.h"

@@ -1,7 +1,7 @@
 #include "server/Entry.h"
 
-#include "core/app/AppUtils.h"
 #include "engine/reflect/Describe.h"
+#include "game/app/AppUtils.h"
 #include "server/services/GplayServices.h"
 
 ENGINE_TYPE(Entry, Component);

@@ -2,9 +2,9 @@
 
 #include "content/ResourceManager.h"
 #include "content/localization/Language.h"
-#include "core/app/AppUtils.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
+#include "game/app/AppUtils.h"
 #include "game/settings/GeneralSettings.h"
 #include "platform/MapService.h"
 #include "player/StorageController.h"

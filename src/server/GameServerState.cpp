@@ -1,9 +1,9 @@
 // The server's copy of the save, the periodic state check and the server's time.
 
 #include "content/ResourceManager.h"
-#include "core/app/AppUtils.h"
 #include "engine/data/Format.h"
 #include "engine/scene/Time.h"
+#include "game/app/AppUtils.h"
 #include "game/settings/GeneralSettings.h"
 #include "player/conflict/SavesConflictResolver.h"
 #include "player/save/LocalStorage.h"

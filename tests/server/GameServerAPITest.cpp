@@ -1,10 +1,10 @@
 #include "server/transport/GameServerAPI.h"
 
 #include "content/ResourceManager.h"
-#include "core/app/AppUtils.h"
 #include "engine/base/Folders.h"
 #include "engine/data/Crypto.h"
 #include "engine/data/Files.h"
+#include "game/app/AppUtils.h"
 #include "game/settings/DeploymentSettings.h"
 #include "game/settings/GeneralSettings.h"
 #include "gametool/LocalServer.h"

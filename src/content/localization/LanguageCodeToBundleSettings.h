@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/localization/LanguageCode.h"
 #include "core/Basics.h"
+#include "core/LanguageCode.h"
 
 /// The bundle that holds one language.
 struct LanguageCodeToBundle {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/localization/LanguageCode.h"
 #include "core/Basics.h"
+#include "core/LanguageCode.h"
 #include "ui/UiFwd.h"
 
 /// Languages that ship together.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "town/characters/RandomGameObject.h"
+#include "core/spawning/RandomGameObject.h"
 
 /// Treats `objects` as templates, and clones a random one instead of switching it on.
 class InstantiateRandomObject : public RandomGameObject {

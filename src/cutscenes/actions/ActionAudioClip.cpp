@@ -1,6 +1,6 @@
 #include "cutscenes/actions/ActionAudioClip.h"
 
-#include "core/audio/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "cutscenes/NodeGroupAttribute.h"
 #include "engine/reflect/Describe.h"
 

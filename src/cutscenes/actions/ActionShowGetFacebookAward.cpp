@@ -1,7 +1,7 @@
 #include "cutscenes/actions/ActionShowGetFacebookAward.h"
 
+#include "audio/AudioClipType.h"
 #include "content/ResourceManager.h"
-#include "core/audio/AudioClipType.h"
 #include "cutscenes/NodeGroupAttribute.h"
 #include "engine/reflect/Describe.h"
 #include "game/settings/GameSettings.h"

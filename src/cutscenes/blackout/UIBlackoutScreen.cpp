@@ -1,7 +1,7 @@
 #include "cutscenes/blackout/UIBlackoutScreen.h"
 
+#include "audio/AudioManager.h"
 #include "content/localization/Language.h"
-#include "core/audio/AudioManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/tween/VisualTweens.h"
 #include "engine/ui/RectTransform.h"

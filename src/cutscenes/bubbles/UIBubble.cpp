@@ -1,6 +1,6 @@
 #include "cutscenes/bubbles/UIBubble.h"
 
-#include "core/audio/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "cutscenes/bubbles/UIDialogueBubbleCharacterPoints.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"

@@ -1,10 +1,10 @@
 #include "devtools/overlays/DebugTools.h"
 
-#include "core/app/AppUtils.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
+#include "game/app/AppUtils.h"
 #include "match3/refill/DodController.h"
 #include "server/GameServer.h"
 

@@ -1,11 +1,11 @@
 #include "game/screens/UIGameWindow.h"
 
+#include "audio/AudioManager.h"
 #include "content/bundles/UIBackGroundDownloadPopup.h"
 #include "content/localization/Language.h"
 #include "core/EventHelper.h"
 #include "core/InvokeHelper.h"
 #include "core/KelpConstants.h"
-#include "core/audio/AudioManager.h"
 #include "cutscenes/UICharacterDialogueWindow.h"
 #include "cutscenes/bubbles/UIDialogueBubble.h"
 #include "engine/data/KeyValueStore.h"

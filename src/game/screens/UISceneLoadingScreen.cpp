@@ -2,10 +2,10 @@
 
 #include "analytics/AnalyticsController.h"
 #include "analytics/Match3AnalyiticsController.h"
+#include "audio/AudioManager.h"
 #include "content/ResourceManager.h"
 #include "content/localization/Language.h"
 #include "core/InvokeHelper.h"
-#include "core/audio/AudioManager.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/data/Format.h"

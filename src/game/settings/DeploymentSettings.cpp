@@ -1,5 +1,7 @@
 #include "game/settings/DeploymentSettings.h"
 
+#include "content/ResourceManager.h"
+#include "engine/base/Log.h"
 #include "engine/reflect/Describe.h"
 
 ENGINE_TYPE(DeploymentSettings, engine::Resource);
@@ -13,4 +15,13 @@ void DeploymentSettings::Describe(engine::TypeBuilder<DeploymentSettings>& type)
                   requestGiftObjID);
     ENGINE_FIELDS(type, privacyPolicyUrl, termsOfUseUrl, downloadPageUrl, redirectUrl, appWord, pushServiceUrl,
                   pushAppId, androidLevelsLeaderboardId);
+}
+
+const DeploymentSettings& KelpConstants::Deployment()
+{
+    // Held here, so that the reference outlives the resource cache.
+    static const auto settings = ResourceManager::GetResource<DeploymentSettings>("DeploymentSettings");
+    if (!settings)
+        throw engine::Error("The built-in asset DeploymentSettings is missing");
+    return *settings;
 }

@@ -51,3 +51,10 @@ public:
     std::string pushAppId;
     std::string androidLevelsLeaderboardId;
 };
+
+namespace KelpConstants {
+
+/// The addresses, ids and pass phrases, which are settings: `Deployment().LINK_FACEBOOK`, `Deployment().PPCake`.
+const DeploymentSettings& Deployment();
+
+} // namespace KelpConstants

@@ -1,5 +1,6 @@
 #include "game/settings/GeneralSettings.h"
 
+#include "content/ResourceManager.h"
 #include "content/localization/Language.h"
 #include "core/KelpConstants.h"
 #include "engine/base/Log.h"
@@ -56,3 +57,26 @@ std::string GeneralSettings::GetABURL() const
     engine::Log("A/B level address: {}", address);
     return address;
 }
+
+namespace KelpConstants {
+namespace {
+
+std::string KeyByEnvironment(const char* production, const char* office, const char* other)
+{
+    const Environment environment = ResourceManager::GetGeneralSettings()->environment;
+    return environment == Environment::Production ? production : environment == Environment::OfficeLan ? office : other;
+}
+
+} // namespace
+
+std::string GetKeyUserTag()
+{
+    return KeyByEnvironment("p_usertag", "office_usertag", "game_usertag");
+}
+
+std::string GetKeyGameToken()
+{
+    return KeyByEnvironment("p_game_token", "office_game_token", "game_token");
+}
+
+} // namespace KelpConstants

@@ -98,3 +98,12 @@ public:
     bool AdAlwaysReady = false;
     IosChannel GetCP_IOS_CHN = IosChannel::IOS_NOT_SET;
 };
+
+namespace KelpConstants {
+
+/// Storage keys of the account. They differ by the general settings' server environment, so that a test build keeps
+/// off the live account.
+std::string GetKeyUserTag();
+std::string GetKeyGameToken();
+
+} // namespace KelpConstants

@@ -1,6 +1,6 @@
 #include "game/startup/UIFirstLoadWindow.h"
 
-#include "core/audio/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reflect/Describe.h"

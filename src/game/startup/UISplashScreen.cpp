@@ -2,7 +2,6 @@
 
 #include "analytics/AnalyticsController.h"
 #include "core/DateTimeUtils.h"
-#include "core/app/AppUtils.h"
 #include "engine/app/Application.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
@@ -10,6 +9,7 @@
 #include "engine/tween/VisualTweens.h"
 #include "engine/ui/Graphic.h"
 #include "game/SceneLoader.h"
+#include "game/app/AppUtils.h"
 
 using namespace engine;
 

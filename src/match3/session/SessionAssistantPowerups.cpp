@@ -3,8 +3,8 @@
 
 #include "analytics/AppTrackerController.h"
 #include "analytics/Match3AnalyiticsController.h"
+#include "audio/AudioManager.h"
 #include "core/RandFuncs.h"
-#include "core/audio/AudioManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "events/chefgift/ChefGiftAnimation.h"

@@ -1,8 +1,8 @@
 #include "player/popups/CoinFlight.h"
 
+#include "audio/AudioManager.h"
 #include "content/ResourceManager.h"
 #include "core/InvokeHelper.h"
-#include "core/audio/AudioManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

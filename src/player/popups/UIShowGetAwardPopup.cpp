@@ -1,8 +1,8 @@
 #include "player/popups/UIShowGetAwardPopup.h"
 
+#include "audio/AudioManager.h"
 #include "content/ResourceManager.h"
 #include "content/localization/Language.h"
-#include "core/audio/AudioManager.h"
 #include "engine/animation/skeleton/BoneFollower.h"
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/reflect/Describe.h"

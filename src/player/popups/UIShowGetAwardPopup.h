@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/audio/AudioClipType.h"
+#include "audio/AudioClipType.h"
 #include "ui/UiFwd.h"
 #include "ui/windows/UIPopupWindow.h"
 

@@ -1,11 +1,11 @@
 #include "player/popups/UIShowWatchAdsRewardsPopup.h"
 
 #include "analytics/AnalyticsController.h"
+#include "audio/AudioManager.h"
 #include "content/AssetBundlesLoader.h"
 #include "content/localization/Language.h"
 #include "content/localization/styles/LocalizedTextStyleComponent.h"
 #include "content/localization/styles/TextStyles.h"
-#include "core/audio/AudioManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/text/TextStyle.h"
 #include "engine/tween/Tweens.h"

@@ -1,8 +1,8 @@
 #include "player/save/SaveUserData.h"
 
-#include "core/app/AppUtils.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
+#include "game/app/AppUtils.h"
 #include "shop/ads/AdvertisementManager.h"
 #include "social/inbox/RequestsManager.h"
 

@@ -1,6 +1,6 @@
 #include "server/accounts/UserAccount.h"
 
-#include "core/app/AppUtils.h"
+#include "game/app/AppUtils.h"
 #include "server/facebook/FacebookActions.h"
 #include "server/services/SocialServices.h"
 

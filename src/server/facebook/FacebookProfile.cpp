@@ -2,10 +2,10 @@
 
 #include "analytics/AppBackofficeAnalyticsController.h"
 #include "core/KelpConstants.h"
-#include "core/app/AppUtils.h"
 #include "engine/data/Strings.h"
 #include "engine/graphics/Sprite.h"
 #include "game/GameController.h"
+#include "game/app/AppUtils.h"
 #include "server/GameServer.h"
 #include "social/KelpSocialController.h"
 

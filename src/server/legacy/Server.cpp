@@ -2,11 +2,11 @@
 
 #include "analytics/AnalyticsController.h"
 #include "content/ResourceManager.h"
-#include "core/app/AppUtils.h"
 #include "engine/data/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "game/SceneLoader.h"
+#include "game/app/AppUtils.h"
 #include "game/settings/GeneralSettings.h"
 #include "player/StorageController.h"
 #include "server/ConstantsNetwork.h"

@@ -1,7 +1,7 @@
 #include "server/offline/GameServerOfflineEvent.h"
 
-#include "core/app/AppUtils.h"
 #include "game/GameController.h"
+#include "game/app/AppUtils.h"
 
 namespace {
 

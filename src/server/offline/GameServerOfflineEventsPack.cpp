@@ -1,8 +1,8 @@
 #include "server/offline/GameServerOfflineEventsPack.h"
 
 #include "content/ResourceManager.h"
-#include "core/app/AppUtils.h"
 #include "engine/reflect/Describe.h"
+#include "game/app/AppUtils.h"
 #include "game/settings/GeneralSettings.h"
 #include "server/ConstantsNetwork.h"
 

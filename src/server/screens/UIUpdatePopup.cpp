@@ -2,12 +2,12 @@
 
 #include "content/localization/Language.h"
 #include "core/KelpConstants.h"
-#include "core/app/AppUtils.h"
 #include "engine/app/Application.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/GameController.h"
+#include "game/app/AppUtils.h"
 #include "game/settings/DeploymentSettings.h"
 #include "match3/level/LevelLoadController.h"
 #include "player/StorageController.h"

@@ -2,9 +2,9 @@
 
 #include "content/ResourceManager.h"
 #include "core/KelpConstants.h"
-#include "core/app/AppUtils.h"
 #include "engine/data/Json.h"
 #include "game/GameController.h"
+#include "game/app/AppUtils.h"
 #include "game/settings/DeploymentSettings.h"
 #include "player/StorageController.h"
 

@@ -1,12 +1,12 @@
 #include "town/business/TimedBusinessItems.h"
 
 #include "core/DateTimeUtils.h"
+#include "core/spawning/RandomGameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
 #include "shop/ads/AdvertisementManager.h"
 #include "town/business/BusinessBuilding.h"
-#include "town/characters/RandomGameObject.h"
 #include "ui/currency/UICurrencyController.h"
 #include "ui/currency/UICurrencyItem.h"
 #include "ui/popups/UIInformationWindowPopup.h"

@@ -1,7 +1,7 @@
 #include "town/map/AmbientSoundPlayerController.h"
 
-#include "core/audio/AudioContainer.h"
-#include "core/audio/AudioManager.h"
+#include "audio/AudioContainer.h"
+#include "audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"

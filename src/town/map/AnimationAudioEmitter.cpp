@@ -1,6 +1,6 @@
 #include "town/map/AnimationAudioEmitter.h"
 
-#include "core/audio/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "engine/reflect/Describe.h"
 
 ENGINE_TYPE(AnimationAudioEmitter, Component);

@@ -1,8 +1,8 @@
 #include "ui/animation/UIAnimationAssistant.h"
 
+#include "audio/AudioManager.h"
 #include "content/ResourceManager.h"
 #include "core/InvokeHelper.h"
-#include "core/audio/AudioManager.h"
 #include "engine/data/Random.h"
 #include "engine/tween/TweenPlayer.h"
 #include "engine/ui/CanvasGroup.h"

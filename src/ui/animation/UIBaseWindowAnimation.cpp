@@ -1,6 +1,6 @@
 #include "ui/animation/UIBaseWindowAnimation.h"
 
-#include "core/audio/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "engine/reflect/Describe.h"
 
 ENGINE_TYPE(UIBaseWindowAnimation, Component);

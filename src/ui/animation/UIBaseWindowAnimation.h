@@ -1,7 +1,7 @@
 #pragma once
 
+#include "audio/AudioClipType.h"
 #include "core/Basics.h"
-#include "core/audio/AudioClipType.h"
 
 /// How a window comes and goes, and what that sounds like.
 class UIBaseWindowAnimation : public Component {

@@ -1,7 +1,7 @@
 #include "ui/currency/UICurrencyItem.h"
 
+#include "audio/AudioManager.h"
 #include "content/ResourceManager.h"
-#include "core/audio/AudioManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"

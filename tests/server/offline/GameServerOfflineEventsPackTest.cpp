@@ -1,6 +1,6 @@
 #include "server/offline/GameServerOfflineEventsPack.h"
 
-#include "core/app/AppUtils.h"
+#include "game/app/AppUtils.h"
 #include "server/GameServer.h"
 #include "server/accounts/GameServerAccount.h"
 #include "support/PlayerTest.h"

@@ -1,5 +1,6 @@
 #include "town/characters/CharacterAnimatorController.h"
 
+#include "core/spawning/RandomGameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/data/Random.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -13,7 +14,6 @@
 #include "town/characters/CharacterSkinManager.h"
 #include "town/characters/MainCharacterAI.h"
 #include "town/characters/MovementController.h"
-#include "town/characters/RandomGameObject.h"
 #include "town/characters/waypoints/WaypointPathfinder.h"
 #include "town/map/CameraController.h"
 

@@ -1,4 +1,4 @@
-#include "core/audio/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "cutscenes/ActionConditionBase.h"
 #include "cutscenes/ConditionNode.h"
 #include "engine/animation/Animator.h"

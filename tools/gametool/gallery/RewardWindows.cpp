@@ -1,5 +1,5 @@
+#include "audio/AudioClipType.h"
 #include "content/ResourceManager.h"
-#include "core/audio/AudioClipType.h"
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
 #include "gametool/gallery/WindowSamples.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/localization/LanguageCode.h"
 #include "core/Basics.h"
+#include "core/LanguageCode.h"
 
 /// The name of one language's font within its bundle.
 struct LanguageCodeToFontAsset {

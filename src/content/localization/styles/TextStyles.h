@@ -2,8 +2,8 @@
 
 // The plain kinds of text style.
 
-#include "content/localization/LanguageCode.h"
 #include "content/localization/styles/TextStyleBase.h"
+#include "core/LanguageCode.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextStyle.h"
 

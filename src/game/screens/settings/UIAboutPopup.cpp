@@ -2,9 +2,9 @@
 
 #include "content/ResourceManager.h"
 #include "core/KelpConstants.h"
-#include "core/app/AppUtils.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
+#include "game/app/AppUtils.h"
 #include "game/settings/DeploymentSettings.h"
 #include "game/settings/GeneralSettings.h"
 #include "ui/windows/UIMainController.h"

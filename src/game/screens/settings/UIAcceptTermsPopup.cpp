@@ -2,9 +2,9 @@
 
 #include "analytics/AnalyticsController.h"
 #include "core/KelpConstants.h"
-#include "core/app/AppUtils.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
+#include "game/app/AppUtils.h"
 #include "game/settings/DeploymentSettings.h"
 
 using engine::KeyValueStore;

@@ -1,8 +1,8 @@
 #include "match3/screens/endings/UIOutOfMovesWindow.h"
 
 #include "analytics/AppTrackerController.h"
+#include "audio/AudioManager.h"
 #include "content/localization/Language.h"
-#include "core/audio/AudioManager.h"
 #include "engine/data/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/tween/Tweens.h"

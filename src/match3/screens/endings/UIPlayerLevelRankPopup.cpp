@@ -1,7 +1,6 @@
 #include "match3/screens/endings/UIPlayerLevelRankPopup.h"
 
-#include "core/app/AppUtils.h"
-#include "core/audio/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "engine/data/Random.h"
 #include "engine/reflect/Describe.h"
 #include "engine/tween/VisualTweens.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LinearLayout.h"
 #include "game/GameController.h"
+#include "game/app/AppUtils.h"
 #include "match3/level/LevelLoadController.h"
 #include "social/KelpSocialController.h"
 #include "social/ranking/RankFriendItem.h"

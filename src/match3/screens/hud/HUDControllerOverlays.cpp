@@ -1,8 +1,8 @@
 // What the HUD lays over the board: dark layers, banners and the skip button.
 #include "match3/screens/hud/HUDController.h"
 
+#include "audio/AudioManager.h"
 #include "content/localization/Language.h"
-#include "core/audio/AudioManager.h"
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"

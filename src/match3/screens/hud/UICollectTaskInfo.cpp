@@ -1,7 +1,7 @@
 #include "match3/screens/hud/UICollectTaskInfo.h"
 
+#include "audio/AudioManager.h"
 #include "content/ResourceManager.h"
-#include "core/audio/AudioManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/reflect/Describe.h"

@@ -1,6 +1,6 @@
 #include "match3/screens/hud/starFxController.h"
 
-#include "core/audio/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/VisualTweens.h"

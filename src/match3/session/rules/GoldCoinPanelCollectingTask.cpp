@@ -1,7 +1,7 @@
 #include "match3/session/rules/GoldCoinPanelCollectingTask.h"
 
+#include "audio/AudioManager.h"
 #include "core/RandFuncs.h"
-#include "core/audio/AudioManager.h"
 #include "match3/board/content/ContentAssistant.h"
 #include "match3/screens/hud/UICollectTaskInfo.h"
 #include "match3/session/AnimationAssistant.h"

@@ -2,8 +2,8 @@
 #include "match3/session/rules/LevelLogic.h"
 
 #include "analytics/Match3AnalyiticsController.h"
+#include "audio/AudioManager.h"
 #include "content/ResourceManager.h"
-#include "core/audio/AudioManager.h"
 #include "events/daily/DailyQuestController.h"
 #include "game/GameController.h"
 #include "game/settings/GeneralSettings.h"

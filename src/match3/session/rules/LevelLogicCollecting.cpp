@@ -1,10 +1,10 @@
 // What the board feeds the rules with besides goal items: coins from bombs, chains of explosions and skill energy.
 #include "match3/session/rules/LevelLogic.h"
 
+#include "audio/AudioManager.h"
 #include "content/ResourceManager.h"
 #include "core/InvokeHelper.h"
 #include "core/RandFuncs.h"
-#include "core/audio/AudioManager.h"
 #include "devtools/bot/Bot.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/GameController.h"

@@ -3,9 +3,9 @@
 
 #include "analytics/AppTrackerController.h"
 #include "analytics/Match3AnalyiticsController.h"
+#include "audio/AudioManager.h"
 #include "content/ResourceManager.h"
 #include "core/RandFuncs.h"
-#include "core/audio/AudioManager.h"
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"

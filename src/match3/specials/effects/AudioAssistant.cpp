@@ -1,7 +1,7 @@
 #include "match3/specials/effects/AudioAssistant.h"
 
+#include "audio/AudioManager.h"
 #include "core/RandFuncs.h"
-#include "core/audio/AudioManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/Describe.h"

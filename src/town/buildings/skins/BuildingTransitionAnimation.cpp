@@ -1,6 +1,6 @@
 #include "town/buildings/skins/BuildingTransitionAnimation.h"
 
-#include "core/audio/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Clip.h"
 #include "engine/particles/ParticleSystem.h"

@@ -1,7 +1,7 @@
 // What plays when a building changes its look: a sound, particles or tweens, each for one kind of change.
 #pragma once
 
-#include "core/audio/AudioClipType.h"
+#include "audio/AudioClipType.h"
 #include "town/buildings/Building.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "match3/screens/UIMaxMatch3LevelPopup.h"
 
-#include "core/app/AppUtils.h"
 #include "game/GameController.h"
+#include "game/app/AppUtils.h"
 #include "game/settings/GameSettings.h"
 #include "gametool/script/Script.h"
 #include "match3/level/LevelLoadController.h"

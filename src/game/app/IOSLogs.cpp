@@ -1,4 +1,4 @@
-#include "core/app/IOSLogs.h"
+#include "game/app/IOSLogs.h"
 
 #include "content/ResourceManager.h"
 #include "engine/base/Folders.h"

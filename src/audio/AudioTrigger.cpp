@@ -1,4 +1,4 @@
-#include "core/audio/AudioTrigger.h"
+#include "audio/AudioTrigger.h"
 
 #include "engine/reflect/Describe.h"
 

@@ -1,6 +1,6 @@
-#include "core/audio/AudioClipComponent.h"
+#include "audio/AudioClipComponent.h"
 
-#include "core/audio/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "engine/reflect/Describe.h"
 
 ENGINE_TYPE(AudioClipComponent, engine::Component);

@@ -1,4 +1,4 @@
-#include "town/characters/RandomGameObject.h"
+#include "core/spawning/RandomGameObject.h"
 
 #include "engine/data/Random.h"
 #include "engine/reflect/Describe.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "audio/AudioClipType.h"
 #include "core/MonoSingleton.h"
-#include "core/audio/AudioClipType.h"
 #include "engine/audio/AudioSource.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/audio/AudioClipType.h"
+#include "audio/AudioClipType.h"
 #include "engine/scene/Component.h"
 
 /// Plays a standard interface sound, or a named town sound when its kind is `Custom`.

@@ -1,6 +1,6 @@
-#include "core/audio/AudioManager.h"
+#include "audio/AudioManager.h"
 
-#include "core/audio/AudioTrigger.h"
+#include "audio/AudioTrigger.h"
 #include "engine/audio/PlayedSounds.h"
 #include "engine/data/KeyValueStore.h"
 #include "game/SceneLoader.h"

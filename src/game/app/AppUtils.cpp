@@ -1,4 +1,4 @@
-#include "core/app/AppUtils.h"
+#include "game/app/AppUtils.h"
 
 #include "content/ResourceManager.h"
 #include "content/localization/Language.h"

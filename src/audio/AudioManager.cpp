@@ -1,8 +1,8 @@
-#include "core/audio/AudioManager.h"
+#include "audio/AudioManager.h"
 
+#include "audio/AudioContainer.h"
 #include "content/AssetBundlesLoader.h"
 #include "core/KelpConstants.h"
-#include "core/audio/AudioContainer.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Strings.h"
 #include "engine/reflect/Describe.h"

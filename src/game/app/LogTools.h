@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app/IOSLogs.h"
+#include "game/app/IOSLogs.h"
 
 /// Writes messages that should also reach the log file.
 struct LogTools {

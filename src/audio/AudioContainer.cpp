@@ -1,4 +1,4 @@
-#include "core/audio/AudioContainer.h"
+#include "audio/AudioContainer.h"
 
 #include "engine/data/Random.h"
 #include "engine/reflect/Describe.h"

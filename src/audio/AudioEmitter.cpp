@@ -1,6 +1,6 @@
-#include "core/audio/AudioEmitter.h"
+#include "audio/AudioEmitter.h"
 
-#include "core/audio/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "engine/reflect/Describe.h"
 
 ENGINE_TYPE(AudioEmitter, engine::Component);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/audio/AudioEmitter.h"
+#include "audio/AudioEmitter.h"
 #include "engine/ui/pointer/PointerEvent.h"
 
 /// An emitter that sounds when its object is clicked.
