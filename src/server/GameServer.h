@@ -68,7 +68,7 @@ public:
 
     /// Raised after every login, first or repeated, that has been reconciled.
     Event<> LoginFinished;
-    /// Raised after every login that failed, once the client has planned its next try.
+    /// Raised after every login that failed or gave no account. After a failure the client has planned its next try.
     Event<> LoginFailed;
 
     // The save, the state check and the server's time (GameServerState.cpp).

@@ -181,7 +181,9 @@ void GameServer::OnFirstLogin(const LoginData& login, Action callback)
     if (login.token.empty() || login.session.empty()) {
         LocalSave();
         _currentAccount->Unlink();
-        return Call(callback);
+        Call(callback);
+        // Accepted, but without an account: no login after all.
+        return LoginFailed.Raise();
     }
     _ABTestGroupNames = login.ab;
     const auto finish = [this, callback](auto...) {

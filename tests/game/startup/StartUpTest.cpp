@@ -69,7 +69,7 @@ TEST_F(StartUpTest, AnAnsweredLoginStartsTheAttributionServiceBeforeTheWatchdogW
     EXPECT_TRUE(RunUntil([] { return platform::Attribution::Current().IsStarted(); }, 2.5));
 }
 
-enum class Fault { Offline, Down, Error500, Garbage, Truncated, Silent };
+enum class Fault { Offline, Down, Error500, Garbage, Truncated, Silent, NoAccount };
 
 struct FirstStartCase {
     /// The start of the paths that go wrong.
@@ -89,6 +89,7 @@ protected:
         case Fault::Truncated: return {.body = "{\"status\":\"ok\",\"data\":{\"usertag\":\"", .dropAfter = 12};
         // Accepted, and then nothing.
         case Fault::Silent: return {.body = "{\"status\":\"ok\"}", .stallAfter = 0};
+        case Fault::NoAccount: return {"{\"status\":\"ok\"}"};
         case Fault::Offline: break;
         }
         return {};
@@ -138,7 +139,7 @@ TEST_P(FirstStartFaultsTest, ThePlayerSeesWhyAndGoesOnIntoTheFirstLevelOnceTheSe
 
 std::string NameOf(const testing::TestParamInfo<FirstStartCase>& info)
 {
-    constexpr const char* faultNames[] = {"Offline", "Down", "Error500", "Garbage", "Truncated", "Silent"};
+    constexpr const char* faultNames[] = {"Offline", "Down", "Error500", "Garbage", "Truncated", "Silent", "NoAccount"};
     std::string path = info.param.path;
     std::erase_if(path, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
     return path.substr(2) + "_" + faultNames[static_cast<int>(info.param.fault)];
@@ -149,8 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FirstStartCase{"/v2/link.login", Fault::Offline}, FirstStartCase{"/v2/link.login", Fault::Down},
                     FirstStartCase{"/v2/link.login", Fault::Error500}, FirstStartCase{"/v2/link.login", Fault::Garbage},
                     FirstStartCase{"/v2/link.login", Fault::Truncated}, FirstStartCase{"/v2/link.login", Fault::Silent},
-                    FirstStartCase{"/v2/state.load", Fault::Silent}, FirstStartCase{"/v2/versions", Fault::Silent},
-                    FirstStartCase{"/v2/bundles/", Fault::Silent}),
+                    FirstStartCase{"/v2/link.login", Fault::NoAccount}, FirstStartCase{"/v2/state.load", Fault::Silent},
+                    FirstStartCase{"/v2/versions", Fault::Silent}, FirstStartCase{"/v2/bundles/", Fault::Silent}),
     NameOf);
 
 } // namespace
