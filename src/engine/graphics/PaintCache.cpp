@@ -6,10 +6,13 @@
 #include "engine/data/Files.h"
 #include "engine/data/Strings.h"
 #include "engine/graphics/backend/Surface.h"
+#include "engine/scene/Frame.h"
 
 #include <zstd.h>
 
+#include <chrono>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -35,6 +38,10 @@ constexpr std::uintmax_t MinFreeBytes = std::uintmax_t{512} << 20;
 /// Painted art compresses well even at zstd's quickest level, which reads back at about a gigabyte a second.
 constexpr int CompressionLevel = 1;
 constexpr std::size_t DigestBytes = 32;
+/// Deleting a file can take milliseconds on a disk that trims what is freed, so files go a few at a time, in frames.
+constexpr std::chrono::microseconds DeletingPerFrame(1000);
+/// After the frames' layout, before their drawing.
+constexpr int DeletionOrder = 1000;
 
 /// The fixed start of an entry's file; the compressed pixels follow.
 struct Header {
@@ -61,11 +68,45 @@ struct Store {
 
 std::uintmax_t budget = DefaultBudget;
 PaintCache::Counts counts;
+/// Files and folders to delete, each folder after what it holds.
+std::deque<fs::path> doomed;
 
 Store& CurrentStore()
 {
     static Store store;
     return store;
+}
+
+void DeleteSome()
+{
+    const auto end = std::chrono::steady_clock::now() + DeletingPerFrame;
+    while (!doomed.empty() && std::chrono::steady_clock::now() < end) {
+        const fs::path path = std::move(doomed.front());
+        doomed.pop_front();
+        // An entry that was evicted and then kept again stays.
+        const Store& store = CurrentStore();
+        if (path.parent_path() == store.folder && store.entries.contains(path.filename()))
+            continue;
+        std::error_code ignored;
+        fs::remove(path, ignored);
+    }
+}
+
+const FrameHook deletionHook(Phase::Layout, DeleteSome, DeletionOrder);
+
+/// Dooms a folder and all it holds.
+void DoomFolder(const fs::path& folder)
+{
+    std::vector<fs::path> paths;
+    std::error_code code;
+    for (fs::recursive_directory_iterator entry(folder, code); !code && entry != fs::recursive_directory_iterator();
+         entry.increment(code))
+        paths.push_back(entry->path());
+    paths.push_back(folder);
+    // What a folder holds lies deeper than the folder, and must be gone before it.
+    std::ranges::stable_sort(paths, std::greater(),
+                             [](const fs::path& path) { return std::distance(path.begin(), path.end()); });
+    doomed.insert(doomed.end(), paths.begin(), paths.end());
 }
 
 int ReadBuildId(dl_phdr_info* info, std::size_t, void* result)
@@ -134,8 +175,7 @@ void Evict(Store& store)
     for (const auto& [used, name] : byAge) {
         if (store.total <= goal)
             break;
-        std::error_code ignored;
-        fs::remove(fs::path(store.folder) / name, ignored);
+        doomed.push_back(fs::path(store.folder) / name);
         store.total -= store.entries.at(name).bytes;
         store.entries.erase(name);
         ++counts.evicted;
@@ -150,8 +190,12 @@ void Prepare(Store& store)
     const fs::path root = fs::path(store.folder).parent_path();
     for (fs::directory_iterator entry(root, code); !code && entry != fs::directory_iterator(); entry.increment(code)) {
         std::error_code ignored;
-        if (entry->path() != fs::path(store.folder))
-            fs::remove_all(entry->path(), ignored);
+        if (entry->path() == fs::path(store.folder))
+            continue;
+        if (entry->is_directory(ignored))
+            DoomFolder(entry->path());
+        else
+            doomed.push_back(entry->path());
     }
     std::error_code refused;
     fs::create_directories(store.folder, refused);
@@ -164,7 +208,10 @@ void Prepare(Store& store)
         const std::string name = entry->path().filename();
         if (!name.ends_with(EntryExtension) || !entry->is_regular_file(failed)) {
             // A draft is what a run that stopped while writing left behind.
-            fs::remove_all(entry->path(), failed);
+            if (entry->is_directory(failed))
+                DoomFolder(entry->path());
+            else
+                doomed.push_back(entry->path());
             continue;
         }
         const auto bytes = entry->file_size(failed);
@@ -345,6 +392,7 @@ void PaintCache::Forget()
 {
     CurrentStore() = Store{};
     counts = {};
+    doomed.clear();
 }
 
 } // namespace engine

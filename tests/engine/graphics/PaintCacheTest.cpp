@@ -150,6 +150,9 @@ TEST_F(PaintCacheTest, TheEntriesOfOtherBuildsAreCleared)
     CountedArt art("art");
     art.Piece(1);
     EXPECT_EQ(art.paintings, 1);
+    // They go a little at a time, in frames, as deleting can be slow.
+    EXPECT_TRUE(Files::FolderExists(root + "/an-older-build"));
+    RunFrames(10);
     EXPECT_FALSE(Files::FolderExists(root + "/an-older-build"));
     EXPECT_EQ(Entries().size(), 1u);
     EXPECT_TRUE(Entries().front().ends_with(".paint"));
@@ -197,6 +200,7 @@ TEST_F(PaintCacheTest, TheEntriesUsedLeastLatelyGoWhenTheBudgetIsFull)
     for (int n = 4; n < 6; ++n)
         CountedArt(fmt::format("art-{}", n)).Piece(4);
     EXPECT_GT(PaintCache::Tally().evicted, 0);
+    RunFrames(10);
 
     std::uintmax_t total = 0;
     for (const std::string& name : Entries())
