@@ -12,16 +12,37 @@ namespace {
 /// Keeps a damaged or hostile document from overflowing the stack.
 constexpr int MaxDepth = 100;
 
-XmlElement Import(pugi::xml_node node, int depth, std::string_view sourceName)
+/// The line of an offset into a document.
+class LineFinder {
+public:
+    explicit LineFinder(std::string_view document)
+    {
+        for (size_t at = document.find('\n'); at != std::string_view::npos; at = document.find('\n', at + 1))
+            breaks.push_back(at);
+    }
+
+    int LineOf(std::ptrdiff_t offset) const
+    {
+        return 1 + static_cast<int>(
+                       std::ranges::lower_bound(breaks, static_cast<size_t>(std::max<std::ptrdiff_t>(offset, 0))) -
+                       breaks.begin());
+    }
+
+private:
+    std::vector<size_t> breaks;
+};
+
+XmlElement Import(pugi::xml_node node, int depth, std::string_view sourceName, const LineFinder& lines)
 {
     if (depth > MaxDepth)
         throw Error("{}: the XML is nested too deeply", sourceName);
     XmlElement element{node.name()};
+    element.line = lines.LineOf(node.offset_debug());
     for (const pugi::xml_attribute attribute : node.attributes())
         element.attributes.emplace_back(attribute.name(), attribute.value());
     for (const pugi::xml_node child : node.children()) {
         if (child.type() == pugi::node_element)
-            element.text += element.children.emplace_back(Import(child, depth + 1, sourceName)).text;
+            element.text += element.children.emplace_back(Import(child, depth + 1, sourceName, lines)).text;
         else
             element.text += child.value();
     }
@@ -58,7 +79,7 @@ XmlElement XmlElement::Parse(std::string_view document, std::string_view sourceN
         const auto line = 1 + std::ranges::count(document.substr(0, result.offset), '\n');
         throw Error("{}:{}: malformed XML: {}", sourceName, line, result.description());
     }
-    return Import(parsed.document_element(), 0, sourceName);
+    return Import(parsed.document_element(), 0, sourceName, LineFinder(document));
 }
 
 std::string XmlElement::ToString() const

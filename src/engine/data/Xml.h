@@ -15,6 +15,8 @@ struct XmlElement {
     std::vector<XmlElement> children;
     /// All character data inside the element, that of its children included. Written only when it has no children.
     std::string text;
+    /// Where a parsed element starts in its document, counted from 1; 0 for one made in code.
+    int line = 0;
 
     /// The root of a document. Throws an error that names `sourceName` and the line when it is malformed.
     static XmlElement Parse(std::string_view document, std::string_view sourceName);

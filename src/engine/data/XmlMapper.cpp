@@ -20,6 +20,8 @@ void XmlMapper::Require(bool suitable, std::string_view name, std::string_view t
 
 void XmlMapper::Fail(std::string_view problem) const
 {
+    if (element.line > 0)
+        throw Error("{}:{}: <{}>: {}", sourceName, element.line, element.name, problem);
     throw Error("{}: <{}>: {}", sourceName, element.name, problem);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -76,6 +77,35 @@ public:
             Attribute(name, value);
     }
 
+    /// The lowest and the highest number that an attribute takes.
+    template <class T>
+    struct Range {
+        constexpr Range(T lowest, T highest) : lowest(lowest), highest(highest) {}
+
+        T lowest;
+        T highest;
+    };
+    template <class T>
+    using Limits = Range<std::type_identity_t<T>>;
+
+    /// Like `Attribute`, and a number that the document gives outside its limits is refused as unsuitable text is.
+    template <class T>
+    void Attribute(std::string_view name, T& value, Limits<T> limits)
+    {
+        Attribute(name, value);
+        Limit(name, value, limits);
+    }
+
+    template <class T>
+    void Attribute(std::string_view name, T& value, const std::type_identity_t<T>& omitted, Limits<T> limits)
+    {
+        Attribute(name, value, omitted);
+        Limit(name, value, limits);
+    }
+
+    /// Refuses the document, naming the element, its line and `problem`.
+    [[noreturn]] void Fail(std::string_view problem) const;
+
     template <class T>
     void Element(std::string_view name, T& value)
     {
@@ -122,10 +152,21 @@ private:
     }
 
     XmlMapper Inside(XmlElement& child) const { return {child, reading, sourceName}; }
+
+    template <class T>
+    void Limit(std::string_view name, const T& value, Limits<T> limits) const
+    {
+        if (!reading || !element.FindAttribute(name) || (value >= limits.lowest && value <= limits.highest))
+            return;
+        if (limits.highest == std::numeric_limits<T>::max())
+            Fail(fmt::format("{} is out of range for {}, which takes {} or more", value, name, limits.lowest));
+        Fail(
+            fmt::format("{} is out of range for {}, which takes {} to {}", value, name, limits.lowest, limits.highest));
+    }
+
     /// When reading, the first child of that name; when writing, a new one if `wanted`.
     XmlElement* Child(std::string_view name, bool wanted);
     void Require(bool suitable, std::string_view name, std::string_view text) const;
-    [[noreturn]] void Fail(std::string_view problem) const;
 
     template <class T>
     void Content(T& holder)

@@ -16,7 +16,7 @@ struct Cell {
 
     void MapXml(XmlMapper& xml)
     {
-        xml.Attribute("tile", tile, -1);
+        xml.Attribute("tile", tile, -1, {-1, 99});
         xml.Attribute("exists", exists, false);
         xml.Attribute("colour", colour);
     }
@@ -79,7 +79,8 @@ TEST(Xml, ErrorsNameTheFileAndThePlace)
         {"<root>\n<Cell></root>", ":2:"},
         {"<other/>", "<root>"},
         {"<root ground='Mud'/>", "Mud"},
-        {"<root><Cell tile='x'/></root>", "tile"},
+        {"<root>\n<Cell tile='x'/></root>", ":2: <Cell>: \"x\" is not a value for tile"},
+        {"<root>\n\n<Cell\ntile='100'/></root>", ":3: <Cell>: 100 is out of range for tile"},
         {"<root><speed>fast</speed></root>", "speed"},
         {Replace(std::string(50'000, 'a'), "a", "<a>") + Replace(std::string(50'000, 'a'), "a", "</a>"), "deeply"}};
     for (const auto& [document, place] : cases)
