@@ -70,7 +70,7 @@ TEST_F(ContentCheckTest, RefusesALevelOfFewerThanTwoColours)
                            chips);
     };
     const std::string one = level(R"(<chip number="1" probability="100"/><chip number="2" probability="0"/>)"
-                                  R"(<chip number="34" probability="100"/><chip number="1" probability="90"/>)");
+                                  R"(<chip number="1" probability="90"/>)");
     const std::string two = level(R"(<chip number="1" probability="100"/><chip number="4" probability="5"/>)");
     const std::string none = level("");
     const std::pair<const char*, std::string> files[] = {

@@ -68,7 +68,8 @@ TEST_F(AreaBlockTest, ALargeBlockOverAnotherBlockIsLeftOut)
 
 TEST_F(AreaBlockTest, RackGivesTheBottleOfTheFirstColourOfAnEventOrTheFirstOneToABlast)
 {
-    Start(Picture2x2, Large(51, 9, R"(inbox="0,x,99,-1")"), GoalXml(ChipType::MultiBlockClearBox, 99));
+    // A negative picture keeps the bottle's own.
+    Start(Picture2x2, Large(51, 4, R"(inbox="0,1,99,-1")"), GoalXml(ChipType::MultiBlockClearBox, 99));
     const auto rack = BlockAt<MultiBlockClearBox>(2, 3);
     EXPECT_EQ(rack->level, 4);
     NewEvent();

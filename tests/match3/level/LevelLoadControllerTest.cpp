@@ -51,7 +51,7 @@ TEST_F(LevelLoadControllerTest, OnlyRealColoursWithAWeightCount)
 {
     Start("... ... ...", {},
           R"(<ChipSet><chip number="0" probability="10"/><chip number="1"/><chip number="2" probability="5"/>
-                                <chip number="9" probability="5"/><chip number="3" probability="5"/></ChipSet>)");
+                                <chip number="3" probability="5"/></ChipSet>)");
     ASSERT_EQ(Loader::LevelDefaultChipSetList.size(), 3u);
     EXPECT_EQ(Loader::LevelDefaultChipSetList[1].colorid, 2);
     EXPECT_EQ(Picture().find_first_not_of("rby "), std::string::npos) << Picture();

@@ -2,7 +2,9 @@
 
 #include "engine/base/Folders.h"
 #include "engine/data/Files.h"
+#include "engine/data/XmlMapper.h"
 #include "gametool/board/LevelSketch.h"
+#include "match3/level/records/FieldData.h"
 #include "match3/level/records/LevelBalance.h"
 #include "support/EngineTest.h"
 
@@ -44,6 +46,54 @@ TEST_F(LevelLoaderXMLTest, ADamagedDocumentIsNoLevel)
           "<root><Level><Line><Cell/><Cell/></Line><Line><Cell/></Line></Level></root>"})
         EXPECT_EQ(LevelLoaderXML::TryParseLevel(document, "test"), nullptr) << document;
     EXPECT_ANY_THROW(LevelLoaderXML("no such file").Load<LevelDataXML>());
+}
+
+TEST_F(LevelLoaderXMLTest, AValueThatTheBoardCannotPlayIsRefusedWithItsFileLineAndField)
+{
+    // The value goes on the third line, into a level that is sound without it.
+    const auto level = [](const std::string& sections, const std::string& cell) {
+        return fmt::format("<root><Level>\n<ChipSet><chip number=\"0\" probability=\"100\"/>"
+                           "<chip number=\"1\" probability=\"100\"/><chip number=\"2\" probability=\"100\"/>"
+                           "</ChipSet>\n{}<Line><Cell exists=\"true\" {}/><Cell exists=\"true\"/></Line>"
+                           "<Line><Cell exists=\"true\"/><Cell exists=\"true\"/></Line></Level></root>",
+                           sections, cell);
+    };
+    const std::string rack = R"(tile="51" width="2" height="2")";
+    const std::tuple<std::string, std::string, const char*> cases[] = {
+        {R"(<ChipSet><chip number="-1" probability="100"/></ChipSet>)", "", "<chip>: -1 is out of range for number"},
+        {R"(<ChipSet><chip number="34" probability="100"/></ChipSet>)", "", "<chip>: 34 is out of range for number"},
+        {R"(<ChipSet><chip number="90" probability="100"/></ChipSet>)", "", "<chip>: 90 is out of range for number"},
+        {R"(<ChipSet><chip number="3" probability="-5"/></ChipSet>)", "",
+         "<chip>: -5 is out of range for probability, which takes 0 or more"},
+        {R"(<CarryChips tile="7" chance="-40" total="3"/>)", "", "<CarryChips>: -40 is out of range for chance"},
+        {R"(<CountdownBombChips dropsId="47" chance="-1"/>)", "",
+         "<CountdownBombChips>: -1 is out of range for chance"},
+        {"", R"(tile="90")", "<Cell>: tile 90 is no kind of chip"},
+        {"", R"(tile="-3")", "<Cell>: tile -3 is no kind of chip"},
+        {"", R"(id="90")", "<Cell>: id 90 is no kind of chip"},
+        {"", R"(isG="true" gID="90" gWt="30")", "<Cell>: gID 90 is no kind of chip"},
+        {"", R"(isG="true" gID="7" gWt="-30")", "<Cell>: -30 is out of range for gWt"},
+        {"", rack + R"( bx_lvl="5")", "<Cell>: bx_lvl 5 does not suit a bottle rack"},
+        {"", rack + R"( bx_lvl="0")", "<Cell>: bx_lvl 0 does not suit a bottle rack"},
+        {"", rack + R"( bx_lvl="4" inbox="0,x,2,3")", R"(<Cell>: inbox "0,x,2,3": "x" is not a whole number)"},
+    };
+    for (const auto& [sections, cell, problem] : cases) {
+        // The second chip set takes the place of the first.
+        const std::string document = sections.starts_with("<ChipSet>")
+                                         ? engine::Replace(level("", cell), "<ChipSet>", sections + "<ChipSet>")
+                                         : level(sections, cell);
+        EXPECT_THAT([&] { engine::XmlMapper::Read<LevelDataXML>(document, "root", "st901.xml"); },
+                    testing::ThrowsMessage<std::exception>(
+                        HasSubstr(fmt::format("st901.xml:{}: {}", sections.starts_with("<ChipSet>") ? 2 : 3, problem))))
+            << document;
+        EXPECT_EQ(LevelLoaderXML::TryParseLevel(document, "st901.xml"), nullptr);
+    }
+    // What such a level may hold: a random or no chip, a rack's pictures of its own, a placeholder of a preset.
+    EXPECT_NE(LevelLoaderXML::TryParseLevel(
+                  level(R"(<CarryChips tile="7" chance="0"/>)", rack + R"( bx_lvl="3" inbox="3,2,1,0")"), "st901.xml"),
+              nullptr);
+    for (const char* cell : {R"(tile="-1")", R"(tile="32" id="47")", R"(tile="10000")", R"(gID="0" gWt="100")"})
+        EXPECT_NE(LevelLoaderXML::TryParseLevel(level("", cell), "st901.xml"), nullptr) << cell;
 }
 
 TEST_F(LevelLoaderXMLTest, ABalanceTableWrittenBackDiffersOnlyWhereALevelChanged)

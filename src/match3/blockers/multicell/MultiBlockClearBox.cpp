@@ -23,8 +23,6 @@ void MultiBlockClearBox::Describe(TypeBuilder<MultiBlockClearBox>& type)
 void MultiBlockClearBox::Initialize()
 {
     ReadBottleList();
-    // With more levels than bottles it could never be cleared.
-    level = std::min(level, BottleCount);
     AreaBlock::Initialize();
     SetInboxBottleData();
 }
@@ -39,9 +37,10 @@ void MultiBlockClearBox::ReadBottleList()
         const std::string text = Trim(parts[i]);
         int picture = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), picture);
+        // The level loader refuses such a list; one made in code is as wrong.
         if (error != std::errc() || end != text.data() + text.size())
-            Log("[MultiBlockClearBox] Bad field data: bottle list {}", inboxStr);
-        else if (picture < 0)
+            throw Error("bottle list \"{}\": \"{}\" is not a whole number", inboxStr, text);
+        if (picture < 0)
             Log("{}box:: 关卡编辑器错误", Type().Name());
         else
             inbox[i] = picture;

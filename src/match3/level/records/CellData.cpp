@@ -1,8 +1,50 @@
 #include "match3/level/records/CellData.h"
 
 #include "engine/data/XmlMapper.h"
+#include "match3/board/ChipType.h"
 
 namespace Match3Engine {
+namespace {
+
+constexpr int RackBottles = 4;
+
+/// What the presets of falling chips put in a column's place to leave it as it falls.
+constexpr int SkippedInPreset = 10000;
+
+/// The starting chip and the kind that a generator adds are kinds of chip, or -1 (random, or none).
+bool IsKindOrNone(int id)
+{
+    static const std::vector<ChipType::Value> kinds = engine::EnumValues<ChipType::Value>();
+    return id == ChipType::None || std::ranges::find(kinds, id) != kinds.end();
+}
+
+void CheckKinds(engine::XmlMapper& xml, const CellData& cell)
+{
+    for (const auto& [name, id] : {std::pair{"tile", cell.tile}, {"id", cell.id}})
+        if (!IsKindOrNone(id) && !(name == std::string_view("tile") && id == SkippedInPreset))
+            xml.Fail(fmt::format("{} {} is no kind of chip", name, id));
+    if (cell.gID != 0 && !IsKindOrNone(cell.gID))
+        xml.Fail(fmt::format("gID {} is no kind of chip", cell.gID));
+}
+
+/// A bottle rack that starts without bottles, or with more levels than it has bottles, could never be cleared; a
+/// bottle list of four that holds a word is a mistake in the level.
+void CheckRack(engine::XmlMapper& xml, const CellData& cell)
+{
+    if (cell.tile != ChipType::MultiBlockClearBox)
+        return;
+    if (cell.boxLevel < 1 || cell.boxLevel > RackBottles)
+        xml.Fail(fmt::format("bx_lvl {} does not suit a bottle rack, which holds 1 to {} bottles", cell.boxLevel,
+                             RackBottles));
+    const std::vector<std::string> parts = engine::Split(cell.inbox, ',');
+    if (parts.size() != RackBottles)
+        return;
+    for (const std::string& part : parts)
+        if (!engine::TryParseInt(engine::Trim(part)))
+            xml.Fail(fmt::format("inbox \"{}\": \"{}\" is not a whole number", cell.inbox, part));
+}
+
+} // namespace
 
 void RiddleBoxItems::MapXml(engine::XmlMapper& xml)
 {
@@ -15,7 +57,8 @@ void CellData::MapXml(engine::XmlMapper& xml)
     xml.Attribute("exists", exists, false);
     xml.Attribute("isG", birth, false);
     xml.Attribute("gID", gID, 0);
-    xml.Attribute("gWt", gWt, 0);
+    // In percent.
+    xml.Attribute("gWt", gWt, 0, {0, 100});
     xml.Attribute("tile", tile, -1);
     xml.Attribute("isEx", collector, 0);
     xml.Attribute("grs", grass, 0);
@@ -76,6 +119,10 @@ void CellData::MapXml(engine::XmlMapper& xml)
     xml.Attribute("isWell", isWell, false);
     xml.Attribute("joyEggColor", JoyEggColor, -1);
     xml.Elements("RiddleBoxItems", riddleBoxItems);
+    if (xml.IsReading()) {
+        CheckKinds(xml, *this);
+        CheckRack(xml, *this);
+    }
 }
 
 void LineData::MapXml(engine::XmlMapper& xml)

@@ -1,8 +1,15 @@
 #include "match3/level/records/LevelSections.h"
 
 #include "engine/data/XmlMapper.h"
+#include "match3/board/ChipType.h"
 
 namespace Match3Engine {
+namespace {
+
+/// Weights and chances in percent: none below 0.
+constexpr engine::XmlMapper::Limits<int> NotNegative{0, std::numeric_limits<int>::max()};
+
+} // namespace
 
 template <int Number>
 void NumberedGoal<Number>::MapXml(engine::XmlMapper& xml)
@@ -18,8 +25,9 @@ template struct NumberedGoal<4>;
 
 void TileRatios::MapXml(engine::XmlMapper& xml)
 {
-    xml.Attribute("number", number);
-    xml.Attribute("probability", probability, 0);
+    // Only the plain colours make up a chip set.
+    xml.Attribute("number", number, {0, ColorCount - 1});
+    xml.Attribute("probability", probability, 0, NotNegative);
 }
 
 void HiddenFragment::MapXml(engine::XmlMapper& xml)
@@ -33,7 +41,7 @@ void HiddenFragment::MapXml(engine::XmlMapper& xml)
 void CarryChips::MapXml(engine::XmlMapper& xml)
 {
     xml.Attribute("tile", tile, 0);
-    xml.Attribute("chance", chance, 0);
+    xml.Attribute("chance", chance, 0, NotNegative);
     xml.Attribute("max", max, 0);
     xml.Attribute("total", total, 0);
 }
@@ -41,7 +49,7 @@ void CarryChips::MapXml(engine::XmlMapper& xml)
 void DroppedChips::MapXml(engine::XmlMapper& xml)
 {
     xml.Attribute("dropsId", dropsId, 0);
-    xml.Attribute("chance", chance, 0);
+    xml.Attribute("chance", chance, 0, NotNegative);
     xml.Attribute("max", max, 0);
     xml.Attribute("total", total, 0);
     xml.Attribute("type", type, 0);
@@ -50,7 +58,7 @@ void DroppedChips::MapXml(engine::XmlMapper& xml)
 void CountdownBombChips::MapXml(engine::XmlMapper& xml)
 {
     xml.Attribute("dropsId", dropsId, 0);
-    xml.Attribute("chance", chance, 0);
+    xml.Attribute("chance", chance, 0, NotNegative);
     xml.Attribute("max", max, 0);
     xml.Attribute("moves", moves, 0);
     xml.Attribute("type", type);
@@ -67,7 +75,7 @@ void TrashChips::MapXml(engine::XmlMapper& xml)
 void JamRollChips::MapXml(engine::XmlMapper& xml)
 {
     xml.Attribute("ice", type, 0);
-    xml.Attribute("chance", chance, 0);
+    xml.Attribute("chance", chance, 0, NotNegative);
     xml.Attribute("max", max, 0);
     xml.Attribute("level", level, 0);
 }
@@ -83,7 +91,7 @@ void ClimberSettings::MapXml(engine::XmlMapper& xml)
 
 void HelpBonusChips::MapXml(engine::XmlMapper& xml)
 {
-    xml.Attribute("chance", chance, 0);
+    xml.Attribute("chance", chance, 0, NotNegative);
     xml.Attribute("max", max, 0);
 }
 
@@ -126,7 +134,7 @@ void CollectibleItem::MapXml(engine::XmlMapper& xml)
 {
     xml.Attribute("collectible", collectible, false);
     xml.Attribute("id", id);
-    xml.Attribute("chance", chance, 0);
+    xml.Attribute("chance", chance, 0, NotNegative);
     xml.Attribute("maxOnField", maxOnField, 0);
     xml.Attribute("total", total, 0);
 }
