@@ -291,9 +291,12 @@ void SceneLoader::OnInitialAssetsLoadCallback(bool result)
         screen->ChangeLoadingMode(UISceneLoadingScreen::LoadingMode::Default);
     }
     // A save that no login has ever stood behind is a new player's, however it was made. One that the game has
-    // started with is not, even when the settings file has lost the account's token.
+    // started with is not, even when the settings file has lost the account's token, nor is the last good save of a
+    // save file that cannot be read.
     LocalStorage& storage = GlobalStorageController::Instance().LocalStorage;
-    const auto save = storage.GetLocalSaves();
+    auto save = storage.GetLocalSaves();
+    if (!save)
+        save = LocalStorage::ReadLastGoodSave();
     const bool played = save && save->userData.loginCount > 0;
     const bool fresh = storage.isInitialSave || (!LocalStorage::GetGameToken() && !played);
     if (!fresh || GameServer::Instance().IsOnline())

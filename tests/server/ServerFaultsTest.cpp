@@ -17,6 +17,7 @@
 #include "gametool/script/Script.h"
 #include "gametool/script/Targets.h"
 #include "player/StorageController.h"
+#include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
 #include "server/ConstantsNetwork.h"
 #include "server/GameServer.h"
@@ -145,28 +146,49 @@ TEST_P(ServerFaultsTest, TheGameGoesOnRecoversAndKeepsTheProgress)
     EXPECT_TRUE(RunUntil([&] { return StoredCoins() == LaterCoins; }, 30));
 }
 
-TEST_F(ServerFaultsTest, ADamagedSettingsFileCostsTheTokenButNotTheSaveNorTheStart)
+/// Changes every byte of the file.
+void Damage(const std::string& path)
 {
-    PlayFirstStart();
-    const std::string settings = DataFolder() + "/settings.txt";
-    std::string damaged = Files::Read(settings).value();
+    std::string damaged = Files::Read(path).value();
     for (char& byte : damaged)
         byte = static_cast<char>(byte ^ 0x5a);
-    Files::Write(settings, damaged).OrThrow();
-    KeyValueStore::Reload();
+    Files::Write(path, damaged).OrThrow();
+}
 
-    // No server at first: the player goes on offline with the save, into the level to play.
-    server = std::make_unique<gametool::LocalServer>();
-    server->Stop();
-    gametool::Play("game --server " + server->Url());
-    ASSERT_TRUE(RunUntil([] { return PlayButtonShows() || Scenes::IsLoaded(SceneLoader::Level); }, 60))
-        << "stuck on the loading screen";
-    EXPECT_EQ(GameController::Instance()->GetCoins(), SavedCoins);
+/// The settings file damaged after a first start, and with it the save file, whose last good copy then stands in.
+class DamagedFilesTest : public ServerFaultsTest {
+protected:
+    void StartAfterDamage(bool saveFileToo)
+    {
+        PlayFirstStart();
+        Damage(DataFolder() + "/settings.txt");
+        if (saveFileToo)
+            Damage(LocalStorage::SavePath());
+        KeyValueStore::Reload();
 
-    // Once the server answers, the client logs in by itself, and the save reaches the server.
-    server->Restart();
-    ASSERT_TRUE(RunUntil([] { return GameServer::Instance().IsOnline(); }, 400)) << "never online";
-    EXPECT_TRUE(RunUntil([&] { return StoredCoins() == SavedCoins; }, 30));
+        // No server at first: the player goes on offline with the save, into the level to play.
+        server = std::make_unique<gametool::LocalServer>();
+        server->Stop();
+        gametool::Play("game --server " + server->Url());
+        ASSERT_TRUE(RunUntil([] { return PlayButtonShows() || Scenes::IsLoaded(SceneLoader::Level); }, 60))
+            << "stuck on the loading screen";
+        EXPECT_EQ(GameController::Instance()->GetCoins(), SavedCoins);
+
+        // Once the server answers, the client logs in by itself, and the save reaches the server.
+        server->Restart();
+        ASSERT_TRUE(RunUntil([] { return GameServer::Instance().IsOnline(); }, 400)) << "never online";
+        EXPECT_TRUE(RunUntil([&] { return StoredCoins() == SavedCoins; }, 30));
+    }
+};
+
+TEST_F(DamagedFilesTest, ADamagedSettingsFileCostsTheTokenButNotTheSaveNorTheStart)
+{
+    StartAfterDamage(false);
+}
+
+TEST_F(DamagedFilesTest, ADamagedSaveFileTooLeavesTheLastGoodSaveAndTheStart)
+{
+    StartAfterDamage(true);
 }
 
 constexpr const char* FaultNames[] = {"Down", "Slow", "Error500", "Garbage", "Empty", "TokenExpire"};

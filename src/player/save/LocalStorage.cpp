@@ -152,20 +152,29 @@ std::shared_ptr<SaveUserData> LocalStorage::GetNewLocalSaves()
 {
     if (CachedUserProgress)
         return CachedUserProgress;
-    if (const auto bytes = Files::Read(LastGoodPath())) {
-        try {
-            CachedUserProgress = Decode(*bytes);
-            CachedUserProgress->progressData.LastSaveDate = GetLastSaveDate();
-            Log("The save is taken from its last good copy");
-            return CachedUserProgress;
-        } catch (const std::exception& failure) {
-            LogError("The last good save cannot be read either: {}", failure.what());
-        }
+    if ((CachedUserProgress = ReadLastGoodSave())) {
+        Log("The save is taken from its last good copy");
+        return CachedUserProgress;
     }
     CachedUserProgress = std::make_shared<SaveUserData>(true);
     CachedUserProgress->adjustData.adjustStats.firstEntryTime = DateTimeUtils::GetCurrentTime();
     isInitialSave = true;
     return CachedUserProgress;
+}
+
+std::shared_ptr<SaveUserData> LocalStorage::ReadLastGoodSave()
+{
+    const auto bytes = Files::Read(LastGoodPath());
+    if (!bytes)
+        return nullptr;
+    try {
+        const auto save = Decode(*bytes);
+        save->progressData.LastSaveDate = GetLastSaveDate();
+        return save;
+    } catch (const std::exception& failure) {
+        LogError("The last good save cannot be read either: {}", failure.what());
+        return nullptr;
+    }
 }
 
 void LocalStorage::SaveUserProgress(std::shared_ptr<SaveUserData> userProgress)

@@ -26,6 +26,8 @@ public:
     std::shared_ptr<SaveUserData> GetLocalSaves();
     /// The cached save, else the last good one, else a new one, which is not written.
     std::shared_ptr<SaveUserData> GetNewLocalSaves();
+    /// The last good save, read anew; null when there is none that reads whole.
+    static std::shared_ptr<SaveUserData> ReadLastGoodSave();
     /// Caches and writes it.
     void SaveUserProgress(std::shared_ptr<SaveUserData> userProgress);
     /// Throws when the file cannot be written, and then leaves the old one as it was. An unreadable file is moved
