@@ -109,9 +109,11 @@ TEST_F(BuildingActionsTest, AShopPreviewKeepsAnAcceptedLookAndPutsTheOldOneBackO
         bool skip;
         const char* after;
     };
-    Fountain()->SetInitialSkin("Fountain_Old");
+    // The shop offers looks for a building that shows one of its own choice already.
+    Fountain()->MakeCustomizeable();
+    Fountain()->ChangeCustomizeSkin("Fountain_Marble", BuildingTransitionType::None);
     // A skip puts the old look back.
-    for (const Case c : {Case{false, true, "Fountain_Old"}, Case{false, false, "Fountain_Old"},
+    for (const Case c : {Case{false, true, "Fountain_Marble"}, Case{false, false, "Fountain_Marble"},
                          Case{true, false, "Fountain_Golden"}}) {
         auto preview = std::make_shared<ActionBuildingCustomizeShop>();
         preview->BuildingName = "Fountain";
@@ -124,6 +126,7 @@ TEST_F(BuildingActionsTest, AShopPreviewKeepsAnAcceptedLookAndPutsTheOldOneBackO
         EXPECT_TRUE(preview->IsCompleted());
         EXPECT_EQ(Fountain()->CurrentSkin(), c.after) << "accept " << c.accept << ", skip " << c.skip;
         RunSeconds(1);
+        EXPECT_TRUE(SceneObject::FindInScenes(std::string("Buildings/Fountain/Body/") + c.after)) << "and shows it";
     }
 }
 
