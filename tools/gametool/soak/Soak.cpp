@@ -14,6 +14,7 @@
 #include "gametool/Subcommand.h"
 #include "gametool/board/Board.h"
 #include "gametool/script/Driver.h"
+#include "gametool/soak/CampaignCurve.h"
 #include "gametool/soak/DataComplaints.h"
 #include "gametool/soak/MixedLevel.h"
 #include "gametool/soak/MutatedLevel.h"
@@ -38,6 +39,9 @@ struct Run {
 
     bool IsMixed() const { return file == MixedElements; }
     bool IsFile() const { return file != PlainLevel && !IsMixed(); }
+    /// A campaign level plays under its own number, with what the game gives that level: what falls into it first
+    /// and the help of its refill.
+    int Number() const { return (IsFile() ? CampaignLevelNumber(file) : std::nullopt).value_or(GuestLevelNumber); }
 };
 
 struct Options {
@@ -137,14 +141,14 @@ void Play(const Run& run, const Options& options, Result& result)
         if (run.IsMixed())
             OpenSoundLevel(level);
         else
-            OpenLevel(level);
+            OpenLevel(level, run.Number());
         engine::Time::SetScale(static_cast<float>(options.timeScale));
         if (options.leave)
-            player.LeaveMidCombo([&level, &options](bool restart) {
+            player.LeaveMidCombo([&level, &options, &run](bool restart) {
                 if (restart)
                     RestartLevel();
                 else
-                    OpenLevel(level);
+                    OpenLevel(level, run.Number());
                 engine::Time::SetScale(static_cast<float>(options.timeScale));
             });
 
@@ -265,6 +269,24 @@ void PrintWinRates(const std::vector<Run>& runs, const std::vector<Result>& resu
     }
 }
 
+/// Holds the campaign levels among the files to the share of wins that their place asks for.
+void CheckCurve(const std::vector<Run>& runs, const std::vector<Result>& results, size_t seeds, const Options& options)
+{
+    std::vector<CampaignRate> rates;
+    for (size_t first = 0; first < runs.size(); first += seeds) {
+        const std::optional<int> number = CampaignLevelNumber(runs[first].file);
+        if (!number)
+            throw Failure("{} is no campaign level", runs[first].file);
+        const auto level = ReadLevel(runs[first].file);
+        const bool bonusRound = level.goal1 && level.goal1->colorId == Match3Engine::ChipType::Coin;
+        const auto won = std::ranges::count(std::span(results).subspan(first, seeds), Outcome::Won, &Result::outcome);
+        rates.push_back({*number, StageOf(*number, bonusRound), static_cast<int>(100 * won / seeds)});
+    }
+    std::ranges::sort(rates, {}, &CampaignRate::level);
+    for (const std::string& fault : CurveFaults(rates, options.mind == RandomPlayer::Mind::Bot))
+        engine::ReportError(fault);
+}
+
 RandomPlayer::Mind ReadMind(Arguments& arguments)
 {
     const std::string player = arguments.Option("player").value_or("random");
@@ -285,7 +307,8 @@ void Soak(Arguments& arguments, Figures& figures)
     const int seeds = static_cast<int>(arguments.NumberOption("seeds", 1));
     const auto jobs = static_cast<size_t>(std::max(1.0, arguments.NumberOption("jobs", 1)));
     const bool generated = arguments.Flag("generated"), mixed = arguments.Flag("mixed");
-    const bool listUnmet = arguments.Flag("unmet"), show = arguments.Flag("show");
+    const bool listUnmet = arguments.Flag("unmet"), show = arguments.Flag("show"),
+               campaign = arguments.Flag("campaign");
     std::vector<std::string> files = arguments.Rest();
     if (generated)
         files.emplace_back(PlainLevel);
@@ -305,8 +328,10 @@ void Soak(Arguments& arguments, Figures& figures)
     if (runs.empty())
         throw Failure("name a level file, or ask for --generated or --mixed");
     const std::vector<Result> results = PlayAll(runs, options, jobs);
-    if (options.mind == RandomPlayer::Mind::Bot)
+    if (options.mind == RandomPlayer::Mind::Bot || campaign)
         PrintWinRates(runs, results, seeds);
+    if (campaign)
+        CheckCurve(runs, results, static_cast<size_t>(seeds), options);
     if (listUnmet)
         PrintUnmetGoals(runs, results, options);
     Summarise(results, figures);
@@ -315,7 +340,7 @@ void Soak(Arguments& arguments, Figures& figures)
 const Registered<Subcommand> subcommand{
     {"soak",
      "[--seeds N] [--jobs N] [--player bot] [--generated] [--mixed] [--restless] [--leave] [--mutated] "
-     "[--time-scale X] [--moves N] [--unmet] [--show] [--draw] FILE...",
+     "[--time-scale X] [--moves N] [--unmet] [--show] [--draw] [--campaign] FILE...",
      "Plays each level to its end with random legal moves, with N seeds from --seed on, and checks the board after "
      "every move. --generated adds a new plain level for each seed, --mixed one that mixes three or more kinds of "
      "element with specials, whose file is printed when its run fails (--show prints the files and plays nothing); "
@@ -324,7 +349,9 @@ const Registered<Subcommand> subcommand{
      "--mutated spoils a few values, cells or lines of each file "
      "first, in another way for each seed, and counts the files that the loader rejects. "
      "--player bot lets the bot choose, without grace moves, and prints each level's win rate. --moves N gives each "
-     "level N moves; --unmet lists the goals that each lost run left unmet, with the command that repeats it. The "
+     "level N moves; --unmet lists the goals that each lost run left unmet, with the command that repeats it. "
+     "--campaign prints each level's win rate and fails where a campaign level's rate leaves the curve that its "
+     "place asks for (see docs/designing.md). A campaign level plays under its own number, as in the game. The "
      "digest of "
      "the boards tells whether two builds play alike.",
      Soak}};
