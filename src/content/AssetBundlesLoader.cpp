@@ -70,7 +70,8 @@ Asset<TextAsset> AssetBundlesLoader::GetSettingsXMLAsset(const std::string& path
 
 Asset<BoostersSettings> AssetBundlesLoader::GetBoosterSettings(const std::string& path, const std::string& assetName)
 {
-    return GetSettingsFromSettingsBundles<BoostersSettings>(path, assetName);
+    return ResourceManager::RequireSettings(GetSettingsFromSettingsBundles<BoostersSettings>(path, assetName),
+                                            JoinPath("SettingsBundles", path, assetName));
 }
 
 Asset<AllScrapsGiftsPacks> AssetBundlesLoader::GetAllScrapsGiftsPacksAsset(const std::string& path,

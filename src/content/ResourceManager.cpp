@@ -73,14 +73,20 @@ Asset<Resource> ResourceManager::GetReferencedAsset(const std::string& reference
     return {};
 }
 
+void ResourceManager::FailForSettings(std::string_view path)
+{
+    throw Error("{}.asset: the game cannot go on without these settings, which are missing, empty or damaged", path);
+}
+
 Asset<GeneralSettings> ResourceManager::GetGeneralSettings()
 {
-    return GetResource<GeneralSettings>("GeneralSettings");
+    return RequireSettings(GetResource<GeneralSettings>("GeneralSettings"), "GeneralSettings");
 }
 
 Asset<GameSettings> ResourceManager::GetGameSettings()
 {
-    return SettingsFile<GameSettings>("GameSettings", FILE_EXTENSION_ASSET);
+    return RequireSettings(SettingsFile<GameSettings>("GameSettings", FILE_EXTENSION_ASSET),
+                           "SettingsBundles/GameSettings");
 }
 
 Asset<TextAsset> ResourceManager::GetProductData()

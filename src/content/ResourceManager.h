@@ -45,6 +45,13 @@ class ChipIndexDataBase;
     {                                                                                                                  \
         return GetResource<T>(path);                                                                                   \
     }
+// The same for settings that the game ships and cannot do without.
+#define REQUIRED_GETTER(Getter, Type, path)                                                                            \
+    template <class T = Type>                                                                                          \
+    static engine::Asset<T> Getter()                                                                                   \
+    {                                                                                                                  \
+        return RequireSettings<T>(GetResource<T>(path), path);                                                         \
+    }
 
 /// The way to the built-in resources and the settings assets. What is missing, or of another type, is empty.
 class ResourceManager {
@@ -68,6 +75,17 @@ public:
         return typed;
     }
 
+    /// A settings asset that the game cannot do without: when it is missing, empty or damaged, an error that names
+    /// its file, "path.asset", in place of an empty asset that would crash the first caller to use it.
+    template <class T>
+    static engine::Asset<T> RequireSettings(engine::Asset<T> asset, std::string_view path)
+    {
+        if (!asset)
+            FailForSettings(path);
+        return asset;
+    }
+    [[noreturn]] static void FailForSettings(std::string_view path);
+
     /// Always the built-in ones.
     static engine::Asset<GeneralSettings> GetGeneralSettings();
 
@@ -88,26 +106,26 @@ public:
     RESOURCE_GETTER(GetDailyDealsShopSettings, DailyDealsShopSettings, "DailyDealsShopSettings")
     RESOURCE_GETTER(GetRobotLevelScoreSettings, RobotLevelScoreSettings, "RobotLevelScoreSettings")
     RESOURCE_GETTER(GetRobotSettings, RobotSettings, "RobotSettings")
-    RESOURCE_GETTER(GetCurrencySettings, CurrencySettings, "CurrencySettings")
-    RESOURCE_GETTER(GetBoosterSettings, BoostersSettings, "BoosterSettings")
-    RESOURCE_GETTER(GetLocationBuildingCloudSettings, LocationBuildingsCloudSettings, "LocationBuildingCloudSettings")
-    RESOURCE_GETTER(GetMatch3Settings, Match3Settings, "Match3Settings")
+    REQUIRED_GETTER(GetCurrencySettings, CurrencySettings, "CurrencySettings")
+    REQUIRED_GETTER(GetBoosterSettings, BoostersSettings, "BoosterSettings")
+    REQUIRED_GETTER(GetLocationBuildingCloudSettings, LocationBuildingsCloudSettings, "LocationBuildingCloudSettings")
+    REQUIRED_GETTER(GetMatch3Settings, Match3Settings, "Match3Settings")
     RESOURCE_GETTER(GetAdvertisementSettings, AdvertisementSettings, "AdvertisementSettings")
-    RESOURCE_GETTER(GetAllGiftsPack, AllGiftsPacks, "AllGiftsPacks")
+    REQUIRED_GETTER(GetAllGiftsPack, AllGiftsPacks, "AllGiftsPacks")
     RESOURCE_GETTER(GetAllMails, Mails, "Mails")
     RESOURCE_GETTER(GetTooltips, TooltipDatabase, "Tooltips")
-    RESOURCE_GETTER(GetTrainingSettings, TrainingSettings, "TrainingSettings")
-    RESOURCE_GETTER(GetScreenshotBotSettings, ScreenshotBotSettings, "ScreenshotBotSettings")
-    RESOURCE_GETTER(GetLanguageIconSettings, LanguageIconSettings, "Languages/LanguageIconSettings")
-    RESOURCE_GETTER(GetPopupPrefabIndexSettings, PopupsPrefabSettings, "PopupsPrefabSettings")
-    RESOURCE_GETTER(GetFUESettings, FUESettings, "FUESettings")
-    RESOURCE_GETTER(GetGameFueStorage, FueMatch3Storage, "GameFUESettings")
-    RESOURCE_GETTER(GetTaskSettings, Match3Engine::TaskDataBase, "Match3/TaskDataBase")
-    RESOURCE_GETTER(GetDialogueResource, DialogueResource, "Match3/DialogueResource")
-    RESOURCE_GETTER(GetChipIndexSettings, Match3Engine::ChipIndexDataBase, "Match3/ChipIndexDataBase")
-    RESOURCE_GETTER(GetBagItemSettings, BagItemResource, "Match3/BagItemResource")
+    REQUIRED_GETTER(GetTrainingSettings, TrainingSettings, "TrainingSettings")
+    REQUIRED_GETTER(GetScreenshotBotSettings, ScreenshotBotSettings, "ScreenshotBotSettings")
+    REQUIRED_GETTER(GetLanguageIconSettings, LanguageIconSettings, "Languages/LanguageIconSettings")
+    REQUIRED_GETTER(GetPopupPrefabIndexSettings, PopupsPrefabSettings, "PopupsPrefabSettings")
+    REQUIRED_GETTER(GetFUESettings, FUESettings, "FUESettings")
+    REQUIRED_GETTER(GetGameFueStorage, FueMatch3Storage, "GameFUESettings")
+    REQUIRED_GETTER(GetTaskSettings, Match3Engine::TaskDataBase, "Match3/TaskDataBase")
+    REQUIRED_GETTER(GetDialogueResource, DialogueResource, "Match3/DialogueResource")
+    REQUIRED_GETTER(GetChipIndexSettings, Match3Engine::ChipIndexDataBase, "Match3/ChipIndexDataBase")
+    REQUIRED_GETTER(GetBagItemSettings, BagItemResource, "Match3/BagItemResource")
     RESOURCE_GETTER(GetAnalyticsSettings, AnalyticsSettings, "AnalyticsSettings")
-    RESOURCE_GETTER(GetQuestDatabase, QuestsDatabase, "QuestsDatabase")
+    REQUIRED_GETTER(GetQuestDatabase, QuestsDatabase, "QuestsDatabase")
 
     /// Makes the next request for each resource load it again.
     static void ClearCache();
@@ -117,3 +135,4 @@ private:
 };
 
 #undef RESOURCE_GETTER
+#undef REQUIRED_GETTER

@@ -101,7 +101,8 @@ public:
     void ResetAbsenceTime() { absenceTime = 0; }
 
     const Asset<::GameSettings>& GameSettings() const { return gameSettings; }
-    const Asset<::BoostersSettings>& BoostersSettings() const { return boostersSettings; }
+    /// Throws an error that names the file when the booster settings could not be read.
+    const Asset<::BoostersSettings>& BoostersSettings() const;
     const Asset<LevelBoostersSettingsPack>& LevelBoosterSettings() const { return levelBoosterSettings; }
     const Asset<::AllGiftsPacks>& AllGiftsPacks();
     const Asset<::AllScrapsGiftsPacks>& AllScrapsGiftsPacks();

@@ -1,6 +1,7 @@
 #include "content/localization/Language.h"
 
 #include "content/AssetBundlesLoader.h"
+#include "content/ResourceManager.h"
 #include "content/localization/ILocalize.h"
 #include "content/localization/LanguageCodeToBundleSettings.h"
 #include "content/localization/LocalizationSettings.h"
@@ -197,7 +198,7 @@ Asset<LocalizationSettings> Language::Settings()
 {
     static const Asset<LocalizationSettings> settings = [] {
         Log("{}", SettingsPath);
-        return Assets::Load<LocalizationSettings>(SettingsPath);
+        return ResourceManager::RequireSettings(Assets::Load<LocalizationSettings>(SettingsPath), SettingsPath);
     }();
     return settings;
 }

@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsController.h"
 #include "analytics/AppBackofficeAnalyticsController.h"
+#include "content/ResourceManager.h"
 #include "engine/data/KeyValueStore.h"
 #include "match3/level/LevelLoadController.h"
 #include "player/StorageController.h"
@@ -27,6 +28,13 @@ void ReportInLevel(BoosterType type, int action, int amount, int price = 0)
 }
 
 } // namespace
+
+const Asset<::BoostersSettings>& GameController::BoostersSettings() const
+{
+    if (!boostersSettings)
+        ResourceManager::FailForSettings("SettingsBundles/BoosterSettings");
+    return boostersSettings;
+}
 
 int GameController::GetBoosterCount(BoosterType type) const
 {
@@ -55,7 +63,7 @@ void GameController::AddBooster(BoosterType type, int amount)
 
 bool GameController::TryBuy3Boosters(BoosterType boosterType, bool /*fromMatch3*/, int boosterCount)
 {
-    return TryBuyBoostersAt(boostersSettings->GetBoosterPrice(boosterType), boosterType, boosterCount);
+    return TryBuyBoostersAt(BoostersSettings()->GetBoosterPrice(boosterType), boosterType, boosterCount);
 }
 
 bool GameController::TryBuyBoostersAt(int price, BoosterType boosterType, int boosterCount)
@@ -82,7 +90,7 @@ bool GameController::UseBooster(BoosterType type)
 
 int GameController::BoosterUnlockMinMatch3Level(BoosterType type) const
 {
-    return boostersSettings->GetBoosterMinMatch3Level(type);
+    return BoostersSettings()->GetBoosterMinMatch3Level(type);
 }
 
 bool GameController::IsBoosterLocked(BoosterType type) const
@@ -93,7 +101,7 @@ bool GameController::IsBoosterLocked(BoosterType type) const
 void GameController::AddBoostersReward()
 {
     BoosterType kind{};
-    if (!boostersSettings->IsNewBoosterUnlocked(GetMatch3Level(), kind) ||
+    if (!BoostersSettings()->IsNewBoosterUnlocked(GetMatch3Level(), kind) ||
         LevelLoadController::Match3Type != Match3Type::Default)
         return;
     const std::string grantedKey = "newbiebbb_" + std::to_string(static_cast<int>(kind));

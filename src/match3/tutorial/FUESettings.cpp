@@ -21,7 +21,8 @@ Asset<FUESettings> FUESettings::Load()
 const Match3Engine::FUEItem* FUESettings::GetFUE(int level, Match3Type type, const std::string& key) const
 {
     for (const auto& item : settings)
-        for (const Match3Engine::FUELevel& step : item->steps)
+        // A lesson whose file could not be read has been reported, and teaches nothing.
+        for (const Match3Engine::FUELevel& step : item ? item->steps : std::vector<Match3Engine::FUELevel>())
             if (step.condition.IsEqual(type, key, level))
                 return item.get();
     return nullptr;

@@ -30,6 +30,9 @@ void ShineController::OnStart()
 {
     if (!mainCamera)
         mainCamera = Camera::Main();
+    // A material that could not be read has been reported; the board then shines not at all.
+    if (!matRef)
+        return;
     lineParams = matRef->Vector(LineParamsProperty);
     circleParams = matRef->Vector(CircleParamsProperty);
     ShowShineLine();
@@ -43,12 +46,15 @@ void ShineController::ShowShineLine()
 void ShineController::StopShineLine()
 {
     lineParams.z = LineOutOfView;
-    matRef->SetVector(LineParamsProperty, lineParams);
+    if (matRef)
+        matRef->SetVector(LineParamsProperty, lineParams);
 }
 
 void ShineController::ShineCircle()
 {
     circle.Stop();
+    if (!matRef)
+        return;
     const Vec3 centre = mainCamera->WorldToViewportPoint(circleStartObjRef->WorldPosition());
     circleParams = {centre.x, centre.y, 0, circleParams.w};
     circle = StartRoutine(CircleRoutine());
