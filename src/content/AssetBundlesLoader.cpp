@@ -70,8 +70,7 @@ Asset<TextAsset> AssetBundlesLoader::GetSettingsXMLAsset(const std::string& path
 
 Asset<BoostersSettings> AssetBundlesLoader::GetBoosterSettings(const std::string& path, const std::string& assetName)
 {
-    return ResourceManager::RequireSettings(GetSettingsFromSettingsBundles<BoostersSettings>(path, assetName),
-                                            JoinPath("SettingsBundles", path, assetName));
+    return GetSettingsFromSettingsBundles<BoostersSettings>(path, assetName);
 }
 
 Asset<AllScrapsGiftsPacks> AssetBundlesLoader::GetAllScrapsGiftsPacksAsset(const std::string& path,

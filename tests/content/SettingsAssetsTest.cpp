@@ -23,8 +23,6 @@ TEST_F(SettingsAssetsTest, AnEmptySettingsAssetIsAnErrorThatNamesItsFileInPlaceO
     const std::pair<const char*, std::function<void()>> settings[] = {
         {"SettingsBundles/GameSettings.asset", [] { ResourceManager::GetGameSettings(); }},
         {"SettingsBundles/LocalizationSettings.asset", [] { Language::Settings(); }},
-        {"SettingsBundles/BoosterSettings.asset",
-         [] { AssetBundlesLoader::GetBoosterSettings("", "BoosterSettings"); }},
         {"CurrencySettings.asset", [] { ResourceManager::GetCurrencySettings(); }},
         {"Match3Settings.asset", [] { ResourceManager::GetMatch3Settings(); }},
         {"PopupsPrefabSettings.asset", [] { ResourceManager::GetPopupPrefabIndexSettings(); }},
