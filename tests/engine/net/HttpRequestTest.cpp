@@ -198,7 +198,9 @@ TEST_F(HttpTest, AbortsAndTimesOut)
 
 TEST_F(HttpTest, WithoutALimitOfItsOwnARequestGivesUpInRealTimeWhenItCannotConnectOrHearsNoMore)
 {
-    constexpr float ConnectLimit = 0.2f, StallLimit = 1;
+    // Far apart, so that a loaded machine cannot make one limit pass for the other. The transfer library's
+    // timers may fire a millisecond early.
+    constexpr float ConnectLimit = 0.2f, StallLimit = 2;
     Network::SetTimeouts(ConnectLimit, StallLimit);
     SilentPort full, silent;
     full.Fill();
@@ -209,9 +211,9 @@ TEST_F(HttpTest, WithoutALimitOfItsOwnARequestGivesUpInRealTimeWhenItCannotConne
         double fromSeconds, toSeconds;
     };
     const std::vector<Case> cases{
-        {"never connects", HttpRequest::Get(full.Url()), ConnectLimit, StallLimit * 0.9},
-        {"connects and hears nothing", HttpRequest::Post(silent.Url(), "{}"), StallLimit, StallLimit * 3},
-        {"hears half an answer", HttpRequest::Get(server.Url("/half")), StallLimit, StallLimit * 3},
+        {"never connects", HttpRequest::Get(full.Url()), ConnectLimit * 0.9, StallLimit * 0.75},
+        {"connects and hears nothing", HttpRequest::Post(silent.Url(), "{}"), StallLimit * 0.9, StallLimit * 3},
+        {"hears half an answer", HttpRequest::Get(server.Url("/half")), StallLimit * 0.9, StallLimit * 3},
     };
     const DateTime before = Clock::UtcNow();
     for (const Case& each : cases) {
