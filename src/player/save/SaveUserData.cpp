@@ -30,7 +30,7 @@ void SaveUserData::Describe(engine::TypeBuilder<SaveUserData>& type)
 {
     ENGINE_FIELDS(type, progressData, questData, buildingData, businessData, characterData, areaData, adsData,
                   requestData, userData, iapData, adjustData, mailData, fueData, abData, shopData, trainingData,
-                  SHBlock, eventData, dailyBonusData, npcData, dailyQuestData, zephyPassDatas);
+                  SHBlock, eventData, dailyBonusData, npcData, dailyQuestData, zephyPassDatas, journalData);
 }
 
 std::shared_ptr<SaveUserData> SaveUserData::Parse(std::string_view text)
@@ -53,9 +53,9 @@ SaveUserData::SaveUserData(bool init)
 
 std::vector<BaseData*> SaveUserData::LiveSections()
 {
-    return {&progressData, &questData,      &areaData, &requestData,    &userData,      &iapData,      &adsData,
-            &adjustData,   &mailData,       &fueData,  &abData,         &shopData,      &trainingData, &SHBlock,
-            &eventData,    &dailyBonusData, &npcData,  &dailyQuestData, &zephyPassDatas};
+    return {&progressData, &questData,      &areaData, &requestData,    &userData,       &iapData,      &adsData,
+            &adjustData,   &mailData,       &fueData,  &abData,         &shopData,       &trainingData, &SHBlock,
+            &eventData,    &dailyBonusData, &npcData,  &dailyQuestData, &zephyPassDatas, &journalData};
 }
 
 void SaveUserData::Update()

@@ -13,6 +13,7 @@
 #include "player/save/sections/EventData.h"
 #include "player/save/sections/FUEData.h"
 #include "player/save/sections/IAPData.h"
+#include "player/save/sections/JournalData.h"
 #include "player/save/sections/MailData.h"
 #include "player/save/sections/NPCData.h"
 #include "player/save/sections/QuestData.h"
@@ -63,6 +64,7 @@ public:
     NPCData npcData;
     DailyQuestData dailyQuestData;
     ZephyPassDatas zephyPassDatas;
+    JournalData journalData;
 
 private:
     std::vector<BaseData*> LiveSections();

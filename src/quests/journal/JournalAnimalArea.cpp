@@ -1,9 +1,20 @@
 #include "quests/journal/JournalAnimalArea.h"
 
-#include "core/Pending.h"
+#include "content/localization/Language.h"
 
-bool JournalAnimalArea::Unlocked() const
+#include <fmt/core.h>
+
+std::string JournalAnimalArea::LocalizedName() const
 {
-    Pending();
-    return false;
+    return Language::Get(fmt::format("AnimalArea.{}.Name", Id));
+}
+
+std::string JournalAnimalArea::UnavailableName()
+{
+    return Language::Get("AnimalArea.Unavailable.Name");
+}
+
+std::string JournalAnimalArea::LocalizedDescription() const
+{
+    return Language::Get(fmt::format("AnimalArea.{}.Desc", Id));
 }

@@ -19,7 +19,7 @@ void UINotificationController::AddNotifier(Names name, int value, const std::str
 {
     if (name == Names::AreasNode) {
         const std::shared_ptr<JournalAnimalArea> area = GameController::Instance()->Journal()->GetAnimalArea(specialID);
-        if (!area || !area->Unlocked())
+        if (!area || !area->Unlocked)
             return;
     }
     UINotificationBaseController::AddNotifier(name, value, specialID);
