@@ -145,7 +145,7 @@ TEST_F(SaveTest, EverythingSurvivesInAnEncipheredFile)
                                "\"\u0441haracters\":[{", R"("Position":{"x":1.5,)",
                                R"({"typeInfo":{"fullName":"EventData+SEvent"},"JSONnodeData":"{\"id\":)"})
         EXPECT_THAT(text, HasSubstr(stored));
-    EXPECT_EQ(Json::Parse(text).Size(), 22u);
+    EXPECT_EQ(Json::Parse(text).Size(), 23u);
 }
 
 TEST_F(SaveTest, AnOlderSaveGainsWhatItLacksAndKeepsItsEventCurrency)
