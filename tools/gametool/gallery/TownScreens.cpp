@@ -5,6 +5,8 @@
 #include "game/screens/UIGameWindow.h"
 #include "gametool/gallery/WindowSamples.h"
 #include "player/ProgressData.h"
+#include "quests/QuestSystem.h"
+#include "quests/notification/UIQuestNotification.h"
 #include "social/KelpSocialController.h"
 
 namespace gametool {
@@ -42,7 +44,18 @@ void ShowBusyTown()
     Wait(1.5);
 }
 
-const Registered<GalleryEntry> entries{{"town/Screen", ShowTown}, {"town/Screen-busy", ShowBusyTown}};
+/// The banner of a new quest, at rest at the top right.
+void ShowQuestNotice()
+{
+    ShowTown();
+    const Ref<UIGameWindow> screen = GameController::Instance()->GameUI;
+    screen->questNotification->GetComponent<UIQuestNotification>()->ShowNotification(
+        QuestSystem::Instance()->GetQuestByName("townhall_rebuild"), 10, true);
+    Wait(1);
+}
+
+const Registered<GalleryEntry> entries{
+    {"town/Screen", ShowTown}, {"town/Screen-busy", ShowBusyTown}, {"town/Screen-quest", ShowQuestNotice}};
 
 } // namespace
 } // namespace gametool
