@@ -396,13 +396,16 @@ Ref<UIGameFUEWindow> ActionShowFUE::ShowStep()
 void ActionShowFUE::Start()
 {
     ActionBase::Start();
-    _fueWindow = ShowStep();
+    // Listens before the step loads: a step that cannot be shown closes its window at once.
+    _fueWindow = Window<UIGameFUEWindow>(UIConstants::WINDOW_GAME_FUE);
     if (!shouldWaitForFinishFUE || !_fueWindow) {
+        ShowStep();
         Finish();
         return;
     }
     _waiting = true;
     _fueWindow->OnFUEComplete.Add(this, &ActionShowFUE::Finish);
+    ShowStep();
 }
 
 void ActionShowFUE::Finish()
