@@ -3,6 +3,7 @@
 #include "gametool/Stage.h"
 #include "gametool/gallery/WindowSamples.h"
 #include "gametool/script/Targets.h"
+#include "quests/fue/UIGameFUEWindow.h"
 #include "ui/animation/SceneObjectExtensions.h"
 #include "ui/animation/UIAnimationAssistant.h"
 #include "ui/badges/UINotification.h"
@@ -17,6 +18,12 @@
 
 namespace gametool {
 namespace {
+
+void OpenTutorial(UIGameFUEWindow& tutorial)
+{
+    tutorial.OpenWindow();
+    tutorial.ShowTextBox("fue.town_welcome", {}, {});
+}
 
 void OpenService(UIServicePopup& popup)
 {
@@ -103,6 +110,7 @@ const Registered<GalleryEntry> entries{
     WindowSample("ReceiveKeys"),
     WindowSample("WaitBackground"),
     WindowSample("QuitGamePopup"),
+    WindowSample<UIGameFUEWindow>("GameFUE", OpenTutorial),
     WindowSample<UIServicePopup>("ServicePopup", OpenService),
     WindowSample<UIServiceDownloadPopup>("ServiceDownloadPopup", OpenDownload),
     WindowSample<UILostConnectionPopup>("LostConnection", [](auto& popup) { popup.OpenPopupCheckConnection({}); }),
