@@ -11,9 +11,11 @@ std::string ConstantsNetwork::GetBaseURL()
 }
 void ConstantsNetwork::UseServer(const std::string& url)
 {
+    // Request paths are joined to the base without a separator of their own.
+    const std::string base = url.ends_with('/') ? url : url + "/";
     const auto settings = ResourceManager::GetGeneralSettings();
-    std::ranges::fill(settings->serverBaseUrls, url);
-    std::ranges::fill(settings->abBaseUrls, url + "ab/");
+    std::ranges::fill(settings->serverBaseUrls, base);
+    std::ranges::fill(settings->abBaseUrls, base + "ab/");
 }
 
 std::string ConstantsNetwork::GetBaseTestURL()

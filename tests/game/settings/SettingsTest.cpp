@@ -3,6 +3,7 @@
 #include "game/settings/DeploymentSettings.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/GeneralSettings.h"
+#include "server/ConstantsNetwork.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -27,6 +28,17 @@ TEST_F(SettingsTest, TheShippedSettingsLetAGameBePlayed)
     for (const auto& deal : game->failDeals)
         EXPECT_TRUE(deal.moves > 0 && deal.time > 0);
     EXPECT_EQ(KelpConstants::Deployment().PPCake.size(), 16u);
+}
+
+TEST_F(SettingsTest, AServerGivenWithOrWithoutItsLastSlashIsOneBaseForEveryRequest)
+{
+    const auto general = ResourceManager::GetGeneralSettings();
+    for (const std::string given : {"http://127.0.0.1:4100", "http://127.0.0.1:4100/"}) {
+        ConstantsNetwork::UseServer(given);
+        for (const Environment server : engine::EnumValues<Environment>())
+            EXPECT_EQ(general->GetBaseURL(server), "http://127.0.0.1:4100/") << given;
+        EXPECT_THAT(general->abBaseUrls, testing::Each(std::string("http://127.0.0.1:4100/ab/"))) << given;
+    }
 }
 
 TEST_F(SettingsTest, ProductionIgnoresLocalDebugSwitchesAndHasItsOwnAccountKeys)
