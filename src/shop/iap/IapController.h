@@ -4,6 +4,7 @@
 #include "core/MonoSingleton.h"
 #include "core/Pending.h"
 #include "server/records/StateRecords.h"
+#include "shop/iap/IAPProductsStorage.h"
 
 /// Pays through the phone's store.
 class MobileStorePaymentSystem {
@@ -32,6 +33,12 @@ public:
     void ConsumeFacebookPayments() { Pending(); }
     void ReceiveFacebookPayments(const std::vector<PaymentsData>&) { Pending(); }
 
+    /// Every product that can be bought, by key.
+    IAPProductsStorage& ProductsStorage() { return productsStorage; }
+
     /// Where the player came from to the shop: the scene word and the button word.
     std::string refScene, refButton;
+
+private:
+    IAPProductsStorage productsStorage;
 };

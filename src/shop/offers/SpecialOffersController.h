@@ -9,12 +9,24 @@
 /// Where an offer may be shown.
 enum class OfferLocation { NoLives = 8, OutOfMove = 14 };
 
-/// An offer that the store sells.
+class RewardsList;
+
+/// An offer that the store sells: what the purchase side needs to make a store product of it.
 class ISpecialOfferProduct {
 public:
     virtual ~ISpecialOfferProduct() = default;
+    virtual std::string GetProductKey() const = 0;
+    /// The key its purchases are recorded under.
+    virtual std::string GetHistoryKey() const = 0;
+    virtual std::shared_ptr<RewardsList> GetRewardList() const = 0;
+    virtual float GetUSDPrice() const = 0;
+    /// The product's id in the phone stores.
+    virtual std::string GetMobileStoreKey() const = 0;
+    virtual int GetOfferVersion() const = 0;
     /// The store's product.
     virtual std::string GetIAPProduct() const = 0;
+    /// The full-price product the offer stands in for.
+    virtual std::string GetPreviousProductKey() const = 0;
 };
 
 /// The special offers that are open to the player.

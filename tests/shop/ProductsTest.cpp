@@ -1,0 +1,173 @@
+#include "shop/iap/CurrencyType.h"
+#include "shop/iap/IAPProduct.h"
+#include "shop/iap/IAPProductsStorage.h"
+#include "shop/iap/ProductItem.h"
+
+#include "content/ResourceManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/data/Json.h"
+#include "player/rewards/Rewards.h"
+#include "shop/offers/SpecialOffersController.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class OfferStandIn : public ISpecialOfferProduct {
+public:
+    std::string GetProductKey() const override { return key; }
+    std::string GetHistoryKey() const override { return key; }
+    std::shared_ptr<RewardsList> GetRewardList() const override { return rewards; }
+    float GetUSDPrice() const override { return 2.49f; }
+    std::string GetMobileStoreKey() const override { return "store.offer"; }
+    int GetOfferVersion() const override { return 3; }
+    std::string GetIAPProduct() const override { return key; }
+    std::string GetPreviousProductKey() const override { return "coins_full"; }
+
+    std::string key = "offer_pack";
+    std::shared_ptr<RewardsList> rewards = std::make_shared<RewardsList>();
+};
+
+Json Product(const std::string& key, std::string_view extra = "")
+{
+    return Json::Parse(fmt::format(R"({{"productKey": "{}", "price": 4.5,
+        "rewards": [{{"id": "bomb_square", "amount": 2}}, {{"id": "coins", "amount": 700}}, {{"id": "Coins", "amount": 9}}]{}}})",
+                                   key, extra));
+}
+
+using ProductsTest = EngineTest;
+
+TEST_F(ProductsTest, ABankProductIsReadFromItsDataAndPricedInDollarsUntilTheStoreTellsItsOwn)
+{
+    IAPMobileProduct product(
+        Product("coins_a", R"(, "gpProductId": "gp.a", "iosProductId": "ios.a", "productType": "subscription")"));
+    EXPECT_EQ(product.Key, "coins_a");
+    EXPECT_EQ(product.HistoryKey, "coins_a");
+    EXPECT_EQ(product.GPKey, "gp.a");
+    EXPECT_EQ(product.IOSKey, "ios.a");
+    EXPECT_EQ(product.ProductType, platform::StoreProductType::Subscription);
+    EXPECT_EQ(product.validationResult, ValidationResult::Success);
+    EXPECT_FALSE(product.IsOfferProduct);
+    EXPECT_EQ(product.OfferVersion, 0);
+    EXPECT_EQ(product.GetTotalCoinsValue(), 700) << "the first coins reward, matched in any letter case";
+
+    EXPECT_FALSE(product.IsProductInitialized());
+    EXPECT_EQ(product.GetPrice(), "4.50");
+    EXPECT_EQ(product.GetCurrency(), "USD");
+
+    product.MobileProductData =
+        platform::StoreProduct{.storeId = "gp.a", .localizedPrice = 399.5, .isoCurrencyCode = "RUB"};
+    EXPECT_TRUE(product.IsProductInitialized());
+    EXPECT_EQ(product.GetPrice(), "399.50");
+    EXPECT_EQ(product.GetCurrency(), "RUB");
+
+    for (const auto& [type, expected] : std::vector<std::pair<std::string, platform::StoreProductType>>{
+             {R"(, "productType": "nonconsumable")", platform::StoreProductType::NonConsumable},
+             {R"(, "productType": "Subscription")", platform::StoreProductType::Consumable},
+             {"", platform::StoreProductType::Consumable}})
+        EXPECT_EQ(IAPMobileProduct(Product("x", type)).ProductType, expected) << type;
+
+    const IAPProduct bare(Json::Parse(R"({"productKey": "empty"})"));
+    EXPECT_EQ(bare.PriceUSD, 0);
+    EXPECT_EQ(bare.GetTotalCoinsValue(), 0);
+    EXPECT_EQ(bare.GetPrice(), "0.00");
+}
+
+TEST_F(ProductsTest, AnOfferProductSharesTheOffersRewardsAndCarriesItsVersion)
+{
+    OfferStandIn offer;
+    offer.rewards->Rewards.push_back(std::make_shared<CoinsReward>(300));
+
+    const IAPMobileProduct mobile(offer);
+    EXPECT_EQ(mobile.Key, "offer_pack");
+    EXPECT_EQ(mobile.RewardsList, offer.rewards);
+    EXPECT_FLOAT_EQ(mobile.PriceUSD, 2.49f);
+    EXPECT_EQ(mobile.OfferVersion, 3);
+    EXPECT_TRUE(mobile.IsOfferProduct);
+    EXPECT_EQ(mobile.PreviousKey, "coins_full");
+    EXPECT_EQ(mobile.GPKey, "store.offer");
+    EXPECT_EQ(mobile.IOSKey, "store.offer");
+    EXPECT_EQ(mobile.GetTotalCoinsValue(), 300);
+
+    const FBProduct facebook(offer);
+    EXPECT_EQ(facebook.FBKey, "store.offer");
+    EXPECT_TRUE(facebook.IsProductInitialized());
+    EXPECT_EQ(facebook.GetPrice(), "2.49");
+    EXPECT_FALSE(FBProduct(Json::Parse(R"({"productKey": "NOT_USED_ON_THIS_PLATFORM"})")).IsProductInitialized());
+}
+
+TEST_F(ProductsTest, TheStorageKeepsTheFirstProductOfAKeyWhileTheBankListsEveryOne)
+{
+    IAPProductsStorage storage;
+    const auto first = std::make_shared<FBProduct>(Product("coins_a"));
+    const auto twin = std::make_shared<IAPMobileProduct>(Product("coins_a"));
+    const auto other = std::make_shared<FBProduct>(Product("coins_b"));
+    storage.AddBankProduct(first);
+    storage.AddBankProduct(twin);
+    storage.AddBankProduct(other);
+
+    OfferStandIn offer;
+    offer.key = "coins_b";
+    storage.AddSpecialOfferProduct(std::make_shared<IAPMobileProduct>(offer));
+    offer.key = "offer_pack";
+    const auto offerProduct = std::make_shared<IAPMobileProduct>(offer);
+    storage.AddSpecialOfferProduct(offerProduct);
+
+    EXPECT_EQ(storage.GetBankProducts(), (std::vector<std::shared_ptr<IAPProduct>>{first, twin, other}));
+    EXPECT_EQ(storage.GetItemByProductKey("coins_a"), first);
+    EXPECT_EQ(storage.GetItemByProductKey("coins_b"), other) << "a bank product keeps its key from an offer";
+    EXPECT_EQ(storage.GetItemByProductKey("offer_pack"), offerProduct);
+    EXPECT_EQ(storage.GetItemByProductKey("nothing"), nullptr);
+    EXPECT_EQ(storage.GetProducts().size(), 3u);
+
+    EXPECT_EQ(storage.GetFbProductByFBKey("coins_b"), other);
+    EXPECT_EQ(storage.GetFbProductByFBKey("store.offer"), nullptr) << "only social-network products have that key";
+}
+
+TEST_F(ProductsTest, CurrencyTextsAreReadInAnyCaseAndAnythingElseIsRealMoney)
+{
+    for (const auto& [text, expected] :
+         std::vector<std::pair<std::string, CurrencyType>>{{"$", CurrencyType::RealMoney},
+                                                           {"coins", CurrencyType::GameMoney},
+                                                           {"COINS", CurrencyType::GameMoney},
+                                                           {"Group", CurrencyType::Group},
+                                                           {"USD", CurrencyType::RealMoney},
+                                                           {"", CurrencyType::RealMoney}})
+        EXPECT_EQ(CurrencyTypeExtensions::GetCurrencyType(text), expected) << text;
+}
+
+TEST_F(ProductsTest, ALocalProductShowsTheStoresPriceOnceTheStoreHasToldIt)
+{
+    ProductItem item(StoreProductData{.ProductKey = "coins_a", .Price = 1.99f});
+    EXPECT_EQ(item.LocalProductData().ProductKey, "coins_a");
+    EXPECT_FALSE(item.MobileProductData());
+    item.MobileProductData(platform::StoreProduct{.localizedPrice = 2.5, .isoCurrencyCode = "EUR"});
+    EXPECT_EQ(item.GetPrice(), "2.50");
+    EXPECT_EQ(item.GetCurrency(), "EUR");
+}
+
+TEST_F(ProductsTest, TheShippedProductsSellCoinsUnderBothStoreIds)
+{
+    const auto data = ResourceManager::GetProductData();
+    ASSERT_TRUE(data);
+    const Json json = Json::Parse(data->text);
+    int coinProducts = 0;
+    for (const Json& element : json["ProductsData"].Items()) {
+        const IAPMobileProduct product(element);
+        SCOPED_TRACE(product.Key);
+        EXPECT_FALSE(product.GPKey.empty());
+        EXPECT_FALSE(product.IOSKey.empty());
+        EXPECT_GT(product.PriceUSD, 0);
+        ASSERT_EQ(product.RewardsList->Rewards.size(), element["rewards"].Items().size());
+        for (size_t index = 0; index < product.RewardsList->Rewards.size(); ++index) {
+            const bool coins = std::dynamic_pointer_cast<CoinsReward>(product.RewardsList->Rewards[index]) != nullptr;
+            EXPECT_EQ(coins, element["rewards"].Items()[index]["id"].AsString() == "Coins")
+                << "a reward of another kind must not fall back to coins";
+        }
+        coinProducts += product.GetTotalCoinsValue() > 0;
+    }
+    EXPECT_GE(coinProducts, 3);
+}
+
+} // namespace
