@@ -2,6 +2,8 @@
 
 #include "engine/reflect/TypeInfo.h"
 
+class IAPProduct;
+
 /// What the player has bought, in US dollars, and which offers were shown.
 class IAPHistory {
 public:
@@ -26,9 +28,29 @@ public:
 
     IAPHistory();
 
+    /// Records one purchase at its price, under the scene that is open, and saves the game when asked.
+    void AddNewPurchase(const std::string& productKey, float moneySpent, int offerVersion, bool save);
+    /// Records purchases without money.
+    void AddNewPurchase(const std::string& productKey, int count, int lastTime, int offerVersion);
+    /// Keeps the highest version shown; the next save carries it.
+    void AddOfferView(const std::string& offerId, int offerVersion);
+    /// Whether the offer was shown in this version or a later one.
+    bool IsOfferViewed(const std::string& offerId, int offerVersion);
+    /// Whether an offer's product was bought in its version or a later one.
+    bool IsProductPurchased(const IAPProduct* product) const;
+
     /// Whether the player has made a purchase of some size.
     bool IsDepositor() const;
+    int GetTotalMoneySpentCeil() const;
     int GetDaysFromFirstLaunch() const;
+    int GetSecondsFromFirstLaunch() const;
+    /// Counted from the first start until the first purchase.
+    int GetDaysWithoutPurchase() const;
+    const std::vector<IAPHistoryItem>& GetItems() const { return _itemsList; }
+    const std::vector<IAPHistoryViewedOffer>& GetViewedOffers() const { return _viewedOffersList; }
+    int FirstLaunchUnixTime() const { return _firstLaunchUnixTime; }
+    /// Only a time after the epoch is taken.
+    void FirstLaunchUnixTime(int time);
 
     std::vector<IAPHistoryItem> _itemsList;
     std::vector<IAPHistoryViewedOffer> _viewedOffersList;
