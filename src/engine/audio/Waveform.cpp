@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 
+#include <bit>
 #include <cstring>
 
 namespace engine {
@@ -46,10 +47,19 @@ Waveform Waveform::FromWav(std::string_view bytes)
 
     const std::string_view data = FindChunk(bytes, "data");
     wave.samples.resize(data.size() / sizeof(int16_t) / channels);
+    // The whole frames fit in the chunk, so the samples are read without a check each. A level's music runs to
+    // millions of samples, and this is on the way to its first frame.
+    if (channels == 1 && std::endian::native == std::endian::little) {
+        std::memcpy(wave.samples.data(), data.data(), wave.samples.size() * sizeof(int16_t));
+        return wave;
+    }
+    const auto* const at = reinterpret_cast<const unsigned char*>(data.data());
     for (size_t i = 0; i < wave.samples.size(); ++i) {
         int sum = 0;
-        for (int channel = 0; channel < channels; ++channel)
-            sum += Read<int16_t>(data, (i * channels + channel) * sizeof(int16_t));
+        for (int channel = 0; channel < channels; ++channel) {
+            const size_t offset = (i * channels + channel) * sizeof(int16_t);
+            sum += static_cast<int16_t>(at[offset] | at[offset + 1] << 8);
+        }
         wave.samples[i] = static_cast<int16_t>(channels == 1 ? sum : sum / channels);
     }
     return wave;
