@@ -115,10 +115,12 @@ void GameController::ReportStart()
     if (AnalyticsController::HasInstance())
         AnalyticsController::TrackGameLoaded(GetMatch3Level());
     const SaveUserData& save = StorageController::Instance()->Data();
-    AnalyticsController::TrackBalance({.currency = GetProgress().Currency(),
-                                       .isDepositor = save.iapData.IAPHistory.IsDepositor(),
-                                       .booster = GetBoosters(),
-                                       .totalFriendsCount = FacebookActions::GetFacebookFriendsCount()});
+    TrackBalanceData balance;
+    balance.currency = GetProgress().Currency();
+    balance.booster = GetBoosters();
+    balance.totalFriendsCount = FacebookActions::GetFacebookFriendsCount();
+    balance.isDepositor = save.iapData.IAPHistory.IsDepositor();
+    AnalyticsController::TrackBalance(balance);
 }
 
 void GameController::ChoosePushDefault()

@@ -57,11 +57,9 @@ void BusinessItem::ReportIncome(SoftCurrencyType currency, int amount, const std
 void BusinessItem::Report(const std::string& actionId,
                           std::optional<std::pair<SoftCurrencyType, int>> currencySpent) const
 {
-    TrackBusinessData data{name, actionId, level, std::nullopt};
-    if (currencySpent) {
-        data.currencySpent.emplace();
-        (*data.currencySpent)[static_cast<int>(currencySpent->first)] = currencySpent->second;
-    }
+    TrackBusinessData data{name, actionId, level, {}};
+    if (currencySpent)
+        data.currencySpent[static_cast<int>(currencySpent->first)] = currencySpent->second;
     AnalyticsController::TrackBusiness(data);
 }
 
