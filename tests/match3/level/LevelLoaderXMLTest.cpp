@@ -76,6 +76,9 @@ TEST_F(LevelLoaderXMLTest, AValueThatTheBoardCannotPlayIsRefusedWithItsFileLineA
         {"", rack + R"( bx_lvl="5")", "<Cell>: bx_lvl 5 does not suit a bottle rack"},
         {"", rack + R"( bx_lvl="0")", "<Cell>: bx_lvl 0 does not suit a bottle rack"},
         {"", rack + R"( bx_lvl="4" inbox="0,x,2,3")", R"(<Cell>: inbox "0,x,2,3": "x" is not a whole number)"},
+        // Grass that no player clears, whose hits overflowed the count of what the board still holds.
+        {"", R"(grs="2147483647")", "<Cell>: 2147483647 is out of range for grs, which takes 0 to 9"},
+        {"", R"(grs="-1")", "<Cell>: -1 is out of range for grs"},
     };
     for (const auto& [sections, cell, problem] : cases) {
         // The second chip set takes the place of the first.
@@ -92,7 +95,8 @@ TEST_F(LevelLoaderXMLTest, AValueThatTheBoardCannotPlayIsRefusedWithItsFileLineA
     EXPECT_NE(LevelLoaderXML::TryParseLevel(
                   level(R"(<CarryChips tile="7" chance="0"/>)", rack + R"( bx_lvl="3" inbox="3,2,1,0")"), "st901.xml"),
               nullptr);
-    for (const char* cell : {R"(tile="-1")", R"(tile="32" id="47")", R"(tile="10000")", R"(gID="0" gWt="100")"})
+    for (const char* cell :
+         {R"(tile="-1")", R"(tile="32" id="47")", R"(tile="10000")", R"(gID="0" gWt="100")", R"(grs="9")"})
         EXPECT_NE(LevelLoaderXML::TryParseLevel(level("", cell), "st901.xml"), nullptr) << cell;
 }
 

@@ -61,7 +61,8 @@ void CellData::MapXml(engine::XmlMapper& xml)
     xml.Attribute("gWt", gWt, 0, {0, 100});
     xml.Attribute("tile", tile, -1);
     xml.Attribute("isEx", collector, 0);
-    xml.Attribute("grs", grass, 0);
+    // Layers of grass, each taking a hit: a handful at most, so that the hits left on the board stay countable.
+    xml.Attribute("grs", grass, 0, {0, 9});
     xml.Attribute("isW", isWater, false);
     xml.Attribute("box", box, "");
     xml.Attribute("inbox", inbox, "");
