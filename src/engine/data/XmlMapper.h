@@ -97,6 +97,14 @@ public:
     }
 
     template <class T>
+    void Attribute(std::string_view name, std::optional<T>& value, Limits<T> limits)
+    {
+        Attribute(name, value);
+        if (value)
+            Limit(name, *value, limits);
+    }
+
+    template <class T>
     void Attribute(std::string_view name, T& value, const std::type_identity_t<T>& omitted, Limits<T> limits)
     {
         Attribute(name, value, omitted);

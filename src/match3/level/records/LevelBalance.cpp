@@ -3,6 +3,13 @@
 #include "engine/data/XmlMapper.h"
 
 namespace Match3Engine {
+namespace {
+
+/// A level lasts at least one move or second and at most 999: far beyond what a designer gives, yet short enough
+/// that the bonus phase at its end, which spends what is left, finishes.
+constexpr engine::XmlMapper::Limits<int> LimitRange{1, 999};
+
+} // namespace
 
 void LevelReward::MapXml(engine::XmlMapper& xml)
 {
@@ -13,8 +20,8 @@ void LevelReward::MapXml(engine::XmlMapper& xml)
 void LevelBalance::MapXml(engine::XmlMapper& xml)
 {
     xml.Attribute("file", levelId, "");
-    xml.Attribute("mvs", moves);
-    xml.Attribute("time", time);
+    xml.Attribute("mvs", moves, LimitRange);
+    xml.Attribute("time", time, LimitRange);
     xml.Attribute("cap", capacity, 0);
     xml.Attribute("diff", difficulty);
 
