@@ -79,11 +79,10 @@ TEST_F(LevelLoaderXMLTest, AValueThatTheBoardCannotPlayIsRefusedWithItsFileLineA
         // Grass that no player clears, whose hits overflowed the count of what the board still holds.
         {"", R"(grs="2147483647")", "<Cell>: 2147483647 is out of range for grs, which takes 0 to 9"},
         {"", R"(grs="-1")", "<Cell>: -1 is out of range for grs"},
-        // Limits whose bonus phase at the end would run for hours, or that leave nothing to play.
-        {R"(<LevelBalance mvs="1002"/>)", "", "<LevelBalance>: 1002 is out of range for mvs, which takes 1 to 999"},
-        {R"(<LevelBalance mvs="0"/>)", "", "<LevelBalance>: 0 is out of range for mvs"},
+        // Limits whose bonus phase at the end would run for hours, or that are less than none.
+        {R"(<LevelBalance mvs="1002"/>)", "", "<LevelBalance>: 1002 is out of range for mvs, which takes 0 to 999"},
         {R"(<LevelBalance mvs="-1"/>)", "", "<LevelBalance>: -1 is out of range for mvs"},
-        {R"(<LevelBalance time="99999"/>)", "", "<LevelBalance>: 99999 is out of range for time, which takes 1 to 999"},
+        {R"(<LevelBalance time="99999"/>)", "", "<LevelBalance>: 99999 is out of range for time, which takes 0 to 999"},
         {R"(<LevelBalance time="2147483647"/>)", "", "<LevelBalance>: 2147483647 is out of range for time"},
     };
     for (const auto& [sections, cell, problem] : cases) {
@@ -104,8 +103,9 @@ TEST_F(LevelLoaderXMLTest, AValueThatTheBoardCannotPlayIsRefusedWithItsFileLineA
     for (const char* cell :
          {R"(tile="-1")", R"(tile="32" id="47")", R"(tile="10000")", R"(gID="0" gWt="100")", R"(grs="9")"})
         EXPECT_NE(LevelLoaderXML::TryParseLevel(level("", cell), "st901.xml"), nullptr) << cell;
-    for (const char* balance : {R"(<LevelBalance mvs="1"/>)", R"(<LevelBalance mvs="999"/>)",
-                                R"(<LevelBalance time="1"/>)", R"(<LevelBalance time="999"/>)"})
+    for (const char* balance :
+         {R"(<LevelBalance mvs="0"/>)", R"(<LevelBalance mvs="1"/>)", R"(<LevelBalance mvs="999"/>)",
+          R"(<LevelBalance mvs="0" time="1"/>)", R"(<LevelBalance time="999"/>)"})
         EXPECT_NE(LevelLoaderXML::TryParseLevel(level(balance, ""), "st901.xml"), nullptr) << balance;
 }
 

@@ -5,9 +5,9 @@
 namespace Match3Engine {
 namespace {
 
-/// A level lasts at least one move or second and at most 999: far beyond what a designer gives, yet short enough
-/// that the bonus phase at its end, which spends what is left, finishes.
-constexpr engine::XmlMapper::Limits<int> LimitRange{1, 999};
+/// At most 999 moves or seconds: far beyond what a designer gives, yet short enough that the bonus phase at the end,
+/// which spends what is left, finishes. 0, like an absent limit, leaves the level without a limit of that kind.
+constexpr engine::XmlMapper::Limits<int> LimitRange{0, 999};
 
 } // namespace
 
