@@ -53,9 +53,9 @@ SaveUserData::SaveUserData(bool init)
 
 std::vector<BaseData*> SaveUserData::LiveSections()
 {
-    return {&progressData, &questData,      &areaData, &requestData,    &userData,       &iapData,      &adsData,
-            &adjustData,   &mailData,       &fueData,  &abData,         &shopData,       &trainingData, &SHBlock,
-            &eventData,    &dailyBonusData, &npcData,  &dailyQuestData, &zephyPassDatas, &journalData};
+    return {&progressData, &questData,  &buildingData,   &areaData, &requestData,    &userData,       &iapData,
+            &adsData,      &adjustData, &mailData,       &fueData,  &abData,         &shopData,       &trainingData,
+            &SHBlock,      &eventData,  &dailyBonusData, &npcData,  &dailyQuestData, &zephyPassDatas, &journalData};
 }
 
 void SaveUserData::Update()

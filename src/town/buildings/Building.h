@@ -45,7 +45,7 @@ struct BuildingActionData {
 /// The state of one town building: where it stands in the story, which look it shows, which looks the player owns and
 /// which quest runs its build timer. The location controller owns it; the story, the quest timer, the player's taps and
 /// the customization window drive it. Each change of state or look is passed to its scene object, when it has one.
-/// Nothing of it is saved.
+/// The save keeps its state, its look and the looks the player owns, but not its timer or its quest.
 class Building : public std::enable_shared_from_this<Building> {
 public:
     ENGINE_NESTED_ENUM(State, Default, Progress, Building, WaitingForButton, Built, Customizeable);

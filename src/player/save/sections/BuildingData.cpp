@@ -1,6 +1,27 @@
 #include "player/save/sections/BuildingData.h"
 
 #include "engine/reflect/Describe.h"
+#include "game/GameController.h"
+#include "town/buildings/LocationController.h"
+
+namespace {
+
+std::shared_ptr<LocationController> Locations()
+{
+    return GameController::HasInstance() ? GameController::Instance()->Locations() : nullptr;
+}
+
+/// What a building that was on a timer stands as without it: finished, as the end of its build would leave it.
+Building::State WithoutTimer(const Building& building, Building::State state)
+{
+    if (state != Building::State::Building && state != Building::State::WaitingForButton)
+        return state;
+    // A look chosen for the build shows only while the building is customizable.
+    return building.SkinOptions.contains(building.CurrentSkin()) ? Building::State::Customizeable
+                                                                 : Building::State::Built;
+}
+
+} // namespace
 
 void BuildingData::SBuilding::Describe(engine::TypeBuilder<SBuilding>& type)
 {
@@ -10,4 +31,44 @@ void BuildingData::SBuilding::Describe(engine::TypeBuilder<SBuilding>& type)
 void BuildingData::Describe(engine::TypeBuilder<BuildingData>& type)
 {
     ENGINE_FIELDS(type, buildings);
+}
+
+void BuildingData::Update()
+{
+    const auto locations = Locations();
+    if (!locations)
+        return;
+    buildings.clear();
+    for (const auto& [name, building] : locations->GetBuildings()) {
+        SBuilding& record = buildings.emplace_back(SBuilding{
+            .Name = name, .CurrentSkin = building->CurrentSkin(), .State = building->CurrentState(), .Skins = {}});
+        for (const auto& [skinName, option] : building->SkinOptions)
+            if (option.Purchased)
+                record.Skins.push_back(skinName);
+    }
+}
+
+void BuildingData::Apply()
+{
+    const auto locations = Locations();
+    if (!locations)
+        return;
+    for (const SBuilding& record : buildings) {
+        const auto building = locations->GetBuildingByName(record.Name);
+        if (!building)
+            continue;
+        building->SetInitialSkin(record.CurrentSkin);
+        building->SetInitialState(WithoutTimer(*building, record.State));
+        for (const std::string& skinName : record.Skins) {
+            if (!building->SkinOptions.contains(skinName))
+                continue;
+            BuildingSkinOption& option = building->SkinOptions.at(skinName);
+            option.Purchased = true;
+            // A look the player owns can be chosen again.
+            if (option.status == Shop::Status::locked)
+                option.status = Shop::Status::unlocked;
+        }
+        // A town whose art is in already shows it at once; otherwise the link does.
+        building->ForceUpdateGameObjectCurrentSkin(BuildingTransitionType::None);
+    }
 }
