@@ -149,3 +149,41 @@ TEST_F(BuildingActionsTest, AShopItemTakesTheStatusAndAnUnknownKeyChangesNothing
     unknown.Start();
     EXPECT_TRUE(unknown.IsCompleted());
 }
+
+TEST_F(BuildingActionsTest, AShopLookConfirmedButNoLongerAffordableGivesTheOldLookBack)
+{
+    const auto window = UIMainController::Instance()->GetWindow<UICustomizeBuildingShopWindow>(
+        UIConstants::WINDOW_CUSTOMIZE_BUILDING_SHOP);
+    Fountain()->MakeCustomizeable();
+    Fountain()->ChangeCustomizeSkin("Fountain_Marble", BuildingTransitionType::None);
+    Asset<ShopItem> golden;
+    for (const auto& item : ShopController::Instance()->shopItems)
+        if (item->key == "Fountain_Golden")
+            golden = item;
+    ASSERT_TRUE(golden);
+    game->SetCurrency(900, SoftCurrencyType::Coins);
+    golden->Buy(golden->prices.at(0));
+    ASSERT_TRUE(RunUntil([&] { return window->IsWindowCompletelyOpen(); }, 5));
+    EXPECT_EQ(Fountain()->CurrentSkin(), "Fountain_Golden");
+
+    // Spent on something else while the window asked.
+    game->SetCurrency(100, SoftCurrencyType::Coins);
+    window->OnAcceptButtonClick();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(game->GetCoins(), 100);
+    EXPECT_EQ(golden->status, Shop::Status::unlocked);
+    EXPECT_FALSE(Fountain()->SkinOptions.at("Fountain_Golden").Purchased);
+    EXPECT_EQ(Fountain()->CurrentSkin(), "Fountain_Marble");
+    RunSeconds(1);
+    EXPECT_TRUE(SceneObject::FindInScenes("Buildings/Fountain/Body/Fountain_Marble"));
+    EXPECT_FALSE(SceneObject::FindInScenes("Buildings/Fountain/Body/Fountain_Golden"));
+
+    // Paid for, the look stays.
+    game->SetCurrency(900, SoftCurrencyType::Coins);
+    golden->Buy(golden->prices.at(0));
+    ASSERT_TRUE(RunUntil([&] { return window->IsWindowCompletelyOpen(); }, 5));
+    window->OnAcceptButtonClick();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(game->GetCoins(), 0);
+    EXPECT_EQ(Fountain()->CurrentSkin(), "Fountain_Golden");
+}

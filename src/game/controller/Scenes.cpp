@@ -27,6 +27,7 @@
 #include "shop/offers/SpecialOffersController.h"
 #include "town/buildings/LocationController.h"
 #include "town/characters/BaseCharacter.h"
+#include "town/characters/SavedCharacters.h"
 #include "town/map/AmbientSoundPlayerController.h"
 #include "town/map/CameraController.h"
 #include "ui/layout/UIChangeCanvasRendererMode.h"
@@ -164,6 +165,9 @@ void GameController::EnterTown(const std::string& from)
     Input::SetMultiTouchEnabled(true);
     if (locations)
         locations->LoadLocationAssets();
+    // The art may have come in before the town's scene, with nowhere to put the story's characters.
+    if (locations && locations->IsLinked())
+        PlaceSavedCharacters();
     if (StorageController::HasInstance() && StorageController::Instance()->isReady())
         StorageController::Instance()->WaitForReapply = false;
     ClearSelectedBoosters();

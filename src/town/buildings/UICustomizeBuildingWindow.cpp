@@ -135,5 +135,6 @@ void UICustomizeBuildingWindow::CloseWindow()
 
 void UICustomizeBuildingWindow::TryCloseWindowByEscapeButton()
 {
-    CloseCustomizeBuildingWindow();
+    // The back key declines, so that a look the player only looked at does not stay on the building unpaid.
+    OnDeclineButtonClick();
 }

@@ -1,7 +1,9 @@
 #include "town/characters/SavedCharacters.h"
 
 #include "content/references/AssetDataBase.h"
+#include "engine/scene/Scenes.h"
 #include "game/GameController.h"
+#include "game/SceneLoader.h"
 #include "player/StorageController.h"
 #include "player/save/SaveUserData.h"
 #include "town/characters/BaseCharacter.h"
@@ -11,6 +13,10 @@ void PlaceSavedCharacters()
 {
     const Ref<GameController> game = GameController::Instance();
     if (!game || !StorageController::HasInstance())
+        return;
+    // Characters are made in the active scene. The art may be in while the game is still on its way from the splash,
+    // or under a level, whose scene would take them along as it goes; entering the town places them then.
+    if (engine::Scenes::ActiveScene() != SceneLoader::Town)
         return;
     // A copy: placing a character records it again.
     const std::vector<CharacterData::SCharacter> saved = StorageController::Instance()->Data().characterData.characters;

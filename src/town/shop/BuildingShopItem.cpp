@@ -65,6 +65,8 @@ void BuildingShopItem::Complete()
 {
     if (Pay())
         UnlockSkin();
+    else
+        TakeBackPreview();
 }
 
 std::string BuildingShopItem::LocalizedBoughtText() const
@@ -78,6 +80,21 @@ Ref<UICustomizeBuildingShopWindow> BuildingShopItem::ConfirmationWindow()
         return {};
     return UIMainController::Instance()->GetWindow<UICustomizeBuildingShopWindow>(
         UIConstants::WINDOW_CUSTOMIZE_BUILDING_SHOP);
+}
+
+void BuildingShopItem::TakeBackPreview() const
+{
+    // The preview has made the look the building's own; unpaid, the look before it comes back, as on a decline.
+    const auto locations = GameController::Instance()->Locations();
+    const auto building = locations ? locations->GetBuildingByName(buildingName) : nullptr;
+    if (!building || building->CurrentSkin() != skinName || !building->SkinOptions.contains(skinName) ||
+        building->SkinOptions.at(skinName).Purchased)
+        return;
+    const std::string last = building->LastSkin;
+    if (building->SkinOptions.contains(last))
+        building->ChangeCustomizeSkin(last, BuildingTransitionType::None);
+    else
+        building->SetCurrentSkin(last);
 }
 
 void BuildingShopItem::UnlockSkin() const

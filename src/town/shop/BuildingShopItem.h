@@ -25,6 +25,8 @@ public:
 
 private:
     static Ref<UICustomizeBuildingShopWindow> ConfirmationWindow();
+    /// After a payment that failed: the look before the preview, as a decline leaves it.
+    void TakeBackPreview() const;
     /// Tells the back office and the analytics of the bought look, and gives it to the building, when the building
     /// has it among its looks.
     void UnlockSkin() const;

@@ -111,15 +111,25 @@ TEST_F(BuildingWindowsTest, TooFewCoinsOrADeclinePutTheBuildingsOwnLookBack)
     EXPECT_EQ(results.size(), 2u);
 }
 
-TEST_F(BuildingWindowsTest, TheBackKeyClosesAndLeavesThePreview)
+TEST_F(BuildingWindowsTest, TheBackKeyDeclinesSoThatAPreviewDoesNotStayUnpaid)
 {
+    const int coins = game->GetCoins();
     Open(false);
     window->SelectBuildingSkin(1);
     gametool::Play("key escape\nwait 0.5");
     EXPECT_FALSE(window->IsWindowVisible());
     EXPECT_THAT(results, ElementsAre(PopupCallbackType::Accepted));
-    EXPECT_TRUE(Shows("TownHall_Rose"));
+    EXPECT_TRUE(Shows("TownHall_Classic"));
+    EXPECT_FALSE(Shows("TownHall_Rose"));
     EXPECT_EQ(hall->CurrentSkin(), "TownHall_Classic");
+    EXPECT_EQ(game->GetCoins(), coins);
+
+    // In a free choice it declines too, which gives the first look.
+    hall->ChangeCustomizeSkin("TownHall_Rose", Transition::None);
+    Open(true);
+    gametool::Play("key escape\nwait 0.5");
+    EXPECT_EQ(hall->CurrentSkin(), "TownHall_Classic");
+    EXPECT_EQ(results.size(), 2u);
 }
 
 TEST_F(BuildingWindowsTest, AFreeChoiceHasNoDeclineNorPriceAndCostsNothing)

@@ -233,7 +233,10 @@ TEST_F(ShopControllerTest, AnAcceptedLookIsPaidOnceSavedAndGivenToItsBuilding)
     fountain->Buy(fountain->prices.at(0));
     fountain->Buy(fountain->prices.at(0));
     EXPECT_EQ(Coins(), 2000);
-    confirmation->OnChoise.Raise(PopupCallbackType::Accepted);
+    // The preview's cutscene opens the window, and saves as it ends.
+    RunSeconds(0.2);
+    confirmation->OnAcceptButtonClick();
+    RunSeconds(0.5);
     EXPECT_EQ(Coins(), 1100);
     EXPECT_EQ(fountain->status, Status::bought);
     EXPECT_TRUE(Option("Fountain", "Fountain_Golden").Purchased);
