@@ -25,6 +25,8 @@ public:
     static void GoldBalance(int /*coins*/, int /*time*/) {}
     static void GoldSpend(int /*coins*/, int /*time*/) {}
     static void TrackIAPFail(const TrackBuyIAPFailData&) { Pending(); }
+    /// A purchase that went through, with its price in dollars and its transaction.
+    static void TrackIAP(const TrackBuyIAPData&) { Pending(); }
     static void TrackConnectToFacebook(int /*levelId*/, int /*levelMatId*/, int /*phase*/, bool /*success*/,
                                        const std::string& /*refer*/)
     {

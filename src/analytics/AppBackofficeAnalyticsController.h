@@ -29,6 +29,17 @@ struct AppBackofficeAnalyticsController {
                                  const std::string& /*offerId*/, const std::string& /*movementSourceId*/)
     {
     }
+    /// A purchase begun in the store, with its price text, currency and the game's own transaction id.
+    static void SendTransaction(const std::string& /*productKey*/, const std::string& /*price*/,
+                                const std::string& /*currency*/, const std::string& /*internalTxnId*/)
+    {
+    }
+    /// How a purchase ended: 1 confirmed, 2 refused, 3 cancelled, 4 delivered, 5 failed otherwise.
+    static void TransactionResult(const std::string& /*productKey*/, const std::string& /*price*/,
+                                  const std::string& /*currency*/, const std::string& /*internalTxnId*/, int /*status*/,
+                                  const std::string& /*externalTxnId*/)
+    {
+    }
     /// A movement that belongs to no offer.
     static void ProductMovements(const AnalyticsConstants::Product& product, int sourceType, int action, int amount,
                                  int price, const std::string& source)

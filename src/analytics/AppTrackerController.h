@@ -2,7 +2,10 @@
 
 #include "core/Pending.h"
 
+#include <string>
+
 enum class BoosterType;
+class IAPProduct;
 namespace Business {
 class BusinessItem;
 }
@@ -26,4 +29,6 @@ public:
     static void TrackerUseCoinLivesEvents() { Pending(); }
     static void TrackerOnlineTimeRegDayEventEvents() { Pending(); }
     static void TrackUseBusiness(const Business::BusinessItem&) { Pending(); }
+    /// A purchase that the game server accepted; test purchases go only to the sandbox.
+    static void TrackPurchaseCompletedEvents(const std::string& /*transactionID*/, const IAPProduct&) { Pending(); }
 };

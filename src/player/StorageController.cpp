@@ -69,7 +69,7 @@ void StorageController::ReadAll()
         Log("DEVICE ID: {}", AppUtils::GetDeviceId());
 }
 
-void StorageController::SaveAll(bool fromMatch3)
+bool StorageController::SaveAll(bool fromMatch3)
 {
     const char* obstacle = !fromMatch3 && SceneLoader::IsInLevel() ? "!fromMatch3"
                            : WaitForReapply                        ? "WaitForReapply"
@@ -78,10 +78,11 @@ void StorageController::SaveAll(bool fromMatch3)
     if (obstacle)
         Log("StorageController1129 {} -- 中断", obstacle);
     if (obstacle || !data)
-        return;
+        return false;
     data->Update();
     GlobalStorageController::Instance().LocalStorage.SaveUserProgress(data);
     GameServer::Instance().UploadSave(data, false);
+    return true;
 }
 
 int StorageController::GetLastSessionTime() const

@@ -29,8 +29,8 @@ public:
     static bool SaveExists();
     void ReadAll();
     /// Collects, writes and uploads the save; throws when the file cannot be written. It does nothing during a cutscene
-    /// or while `WaitForReapply` is set, nor during a level unless `fromMatch3`.
-    void SaveAll(bool fromMatch3 = false);
+    /// or while `WaitForReapply` is set, nor during a level unless `fromMatch3`. True when it wrote the save.
+    bool SaveAll(bool fromMatch3 = false);
     /// When the game was last saved; now, if never.
     int GetLastSessionTime() const;
 

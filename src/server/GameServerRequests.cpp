@@ -63,13 +63,15 @@ void DebugResponse(const std::string& name, const GameServerResponse<>& answer)
 
 ValidationResult ResultOf(const GameServerResponse<Json>& answer)
 {
-    if (!answer.IsOk())
-        return ValidationResult::WWWError;
-    if (!answer.data)
-        return ValidationResult::Failed;
-    const auto result = static_cast<ValidationResult>(answer.code);
-    const bool known = result == ValidationResult::Success || (answer.code >= 0 && result < ValidationResult::WWWError);
-    return known ? result : ValidationResult::WWWError;
+    ValidationResponse response;
+    static_cast<BaseServerResponce&>(response) = answer;
+    try {
+        if (answer.data && !answer.data->IsNull())
+            response.data = FromJson<GooglePlayProductPurchase>(*answer.data);
+    } catch (const std::exception& error) {
+        Log("iap.varify: the purchase cannot be read: {}", error.what());
+    }
+    return response.Result();
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #define CPPHTTPLIB_BROTLI_SUPPORT
 #include <httplib.h>
 
+#include <thread>
+
+#include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/data/Crypto.h"
 #include "engine/data/Files.h"
@@ -67,21 +70,41 @@ void Service::PostOpen(const std::string& name, OpenHandler handler)
     Route(name, [handler](const std::string&, const Json& body) { return handler(body); });
 }
 
-void Service::Route(const std::string& name, RawHandler handler)
+void Service::PostUnsigned(const std::string& name, OpenHandler handler)
 {
-    http->Post("/v2/" + name, [this, handler](const httplib::Request& request, httplib::Response& response) {
-        const Json answer = Answer(request.body, request.get_header_value("X-Signature"),
-                                   std::bind_front(handler, request.get_header_value("Authorization")));
-        response.set_content(answer.Dump(), "application/json");
-    });
+    Route(name, [handler](const std::string&, const Json& body) { return handler(body); }, false);
 }
 
-Json Service::Answer(const std::string& body, const std::string& signature, const OpenHandler& handler)
+void Service::Route(const std::string& name, RawHandler handler, bool checkSignature)
+{
+    http->Post("/v2/" + name,
+               [this, handler, checkSignature](const httplib::Request& request, httplib::Response& response) {
+                   try {
+                       const auto signature =
+                           checkSignature ? std::optional(request.get_header_value("X-Signature")) : std::nullopt;
+                       const Json answer = Answer(request.body, signature,
+                                                  std::bind_front(handler, request.get_header_value("Authorization")));
+                       response.set_content(answer.Dump(), "application/json");
+                   } catch (const Verbatim& verbatim) {
+                       std::this_thread::sleep_for(std::chrono::seconds(verbatim.silentSeconds));
+                       response.status = verbatim.status;
+                       response.set_content(verbatim.body, "application/json");
+                   }
+               });
+}
+
+std::string Switch(const std::string& name)
+{
+    const auto text = Files::Read(DataFolder() + "/switches.json");
+    return text ? Json::TryParse(*text).value_or(Json())[name].AsString() : "";
+}
+
+Json Service::Answer(const std::string& body, const std::optional<std::string>& signature, const OpenHandler& handler)
 {
     const std::scoped_lock lock(oneAtATime);
     try {
         // The game does not sign a request that says nothing.
-        if (body != "{}" && !SecretsEqual(signature, ToBase64(HmacSha1(body, signingKey))))
+        if (signature && body != "{}" && !SecretsEqual(*signature, ToBase64(HmacSha1(body, signingKey))))
             throw Refusal{Refusal::InvalidSignature, "invalid signature"};
         const Json request = Json::TryParse(body).value_or(Json());
         if (!request.IsObject())

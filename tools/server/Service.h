@@ -19,6 +19,14 @@ struct Refusal {
     std::string reason;
 };
 
+/// Thrown by a handler to answer with exactly these bytes and this HTTP status, after `silentSeconds` of silence: how a
+/// broken server answers, for tests of the game.
+struct Verbatim {
+    std::string body;
+    int status = 200;
+    int silentSeconds = 0;
+};
+
 /// The server's HTTP side: it checks signatures and sessions, and hands requests to the topics one at a time, each in
 /// a transaction.
 class Service {
@@ -36,6 +44,8 @@ public:
     void Post(const std::string& name, Handler handler);
     /// The same for anybody who can sign.
     void PostOpen(const std::string& name, OpenHandler handler);
+    /// The same for anybody at all: the game's older requests are not signed.
+    void PostUnsigned(const std::string& name, OpenHandler handler);
     void Get(const std::string& pattern, FileHandler handler);
 
     /// On loopback only; 0 takes a free port, and so does a busy one `orAnyFree`. Returns the port.
@@ -48,8 +58,9 @@ public:
 private:
     using RawHandler = std::function<engine::Json(const std::string& authorization, const engine::Json& body)>;
 
-    void Route(const std::string& name, RawHandler handler);
-    engine::Json Answer(const std::string& body, const std::string& signature, const OpenHandler& handler);
+    void Route(const std::string& name, RawHandler handler, bool checkSignature = true);
+    engine::Json Answer(const std::string& body, const std::optional<std::string>& signature,
+                        const OpenHandler& handler);
 
     std::string signingKey;
     std::mutex oneAtATime;
@@ -61,6 +72,9 @@ inline engine::Json Data(engine::Json data)
 {
     return engine::Json().Set("data", std::move(data));
 }
+
+/// A test switch of a topic, from the data folder's `switches.json` ({"iap.varify": "garbage"}); empty when unset.
+std::string Switch(const std::string& name);
 
 inline std::int64_t NowMilliseconds()
 {

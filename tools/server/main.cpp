@@ -34,7 +34,7 @@ try {
     umask(S_IRWXG | S_IRWXO);
     std::signal(SIGPIPE, SIG_IGN);
     Service service(engine::DataFolder(), std::chrono::seconds(sessionSeconds));
-    for (const auto addTopic : {AddLogin, AddState, AddContent, AddLevelTests})
+    for (const auto addTopic : {AddLogin, AddState, AddContent, AddLevelTests, AddShop})
         addTopic(service);
 
     // Whoever started the server waits for this line.

@@ -36,6 +36,7 @@
 #include "shop/ads/AdvertisementManager.h"
 #include "shop/iap/IAPHistory.h"
 #include "shop/iap/IapController.h"
+#include "shop/iap/MobileStorePaymentSystem.h"
 #include "shop/offers/SpecialOffersController.h"
 #include "social/Achievements.h"
 #include "social/KelpSocialController.h"

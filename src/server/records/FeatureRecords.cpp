@@ -46,3 +46,27 @@ void AbTestDataS::Describe(engine::TypeBuilder<AbTestDataS>& type)
 {
     ENGINE_FIELDS(type, xmldatalist, abtestrule);
 }
+
+void GooglePlayProductPurchase::Describe(engine::TypeBuilder<GooglePlayProductPurchase>& type)
+{
+    ENGINE_FIELDS(type, kind, purchaseTimeMillis, purchaseState, consumptionState, orderId, purchaseType,
+                  acknowledgementState, productID, quantity, obfuscatedExternalAccountId, obfuscatedExternalProfileId,
+                  regionCode);
+}
+
+void ValidationResponse::Describe(engine::TypeBuilder<ValidationResponse>& type)
+{
+    type.Base<BaseServerResponce>();
+    ENGINE_FIELDS(type, data);
+}
+
+ValidationResult ValidationResponse::Result() const
+{
+    if (!IsOk())
+        return ValidationResult::WWWError;
+    if (!data)
+        return ValidationResult::Failed;
+    const auto result = static_cast<ValidationResult>(code);
+    const bool known = result == ValidationResult::Success || (code >= 0 && result < ValidationResult::WWWError);
+    return known ? result : ValidationResult::WWWError;
+}

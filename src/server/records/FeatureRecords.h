@@ -79,6 +79,35 @@ enum class ValidationResult {
     Success = 200
 };
 
+/// The store's record of a purchase, as the game server checked it.
+struct GooglePlayProductPurchase {
+    static void Describe(engine::TypeBuilder<GooglePlayProductPurchase>& type);
+
+    std::string kind;
+    std::int64_t purchaseTimeMillis = 0;
+    int purchaseState = 0;
+    int consumptionState = 0;
+    std::string orderId;
+    int purchaseType = 0;
+    int acknowledgementState = 0;
+    std::string productID;
+    int quantity = 0;
+    std::string obfuscatedExternalAccountId;
+    std::string obfuscatedExternalProfileId;
+    std::string regionCode;
+};
+
+/// The answer of a receipt check.
+struct ValidationResponse : BaseServerResponce {
+    static void Describe(engine::TypeBuilder<ValidationResponse>& type);
+
+    /// Not `Ok` is a failure to reach the check; with `Ok`, a missing purchase is a refusal, and the code tells the
+    /// rest.
+    ValidationResult Result() const;
+
+    std::optional<GooglePlayProductPurchase> data;
+};
+
 struct LevelStarItem {
     static void Describe(engine::TypeBuilder<LevelStarItem>& type);
 

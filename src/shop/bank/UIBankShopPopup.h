@@ -30,8 +30,22 @@ public:
     }
 
     static constexpr char NameId[] = "BankShopPopup";
+
+    /// Closes it as its close button does.
+    void CloseAction()
+    {
+        Pending();
+        CloseWindow();
+    }
+    /// When it opened, in Unix seconds.
+    int OpenTime() const { return openTime; }
+
     bool BtnGolds = false;
+    bool ShopMoreBtn = false;
     bool BtnGoToShop = false;
     int RefBooster = -1;
     Ref<UICurrencyItem> CurrencyItemCoin;
+
+private:
+    int openTime = 0;
 };

@@ -28,7 +28,7 @@ void IAPHistory::IAPHistoryViewedOffer::Describe(engine::TypeBuilder<IAPHistoryV
 void IAPHistory::Describe(engine::TypeBuilder<IAPHistory>& type)
 {
     ENGINE_FIELDS(type, _itemsList, _viewedOffersList, _firstLaunchUnixTime, TotalMoneySpent, LastPurchaseUnixTime,
-                  DepositsBeforeLevel, DepositsOnLvl, Gross, LastDepositValue, MaxDepositValue);
+                  DepositsBeforeLevel, DepositsOnLvl, Gross, LastDepositValue, MaxDepositValue, grantedTransactions);
 }
 
 IAPHistory::IAPHistory() : _firstLaunchUnixTime(DateTimeUtils::GetCurrentTime()) {}
@@ -140,4 +140,15 @@ void IAPHistory::FirstLaunchUnixTime(int time)
 {
     if (time > 0)
         _firstLaunchUnixTime = time;
+}
+
+void IAPHistory::AddGrantedTransaction(const std::string& transactionId)
+{
+    if (!transactionId.empty() && !IsTransactionGranted(transactionId))
+        grantedTransactions.push_back(transactionId);
+}
+
+bool IAPHistory::IsTransactionGranted(const std::string& transactionId) const
+{
+    return !transactionId.empty() && std::ranges::find(grantedTransactions, transactionId) != grantedTransactions.end();
 }

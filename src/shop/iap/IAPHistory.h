@@ -39,6 +39,10 @@ public:
     /// Whether an offer's product was bought in its version or a later one.
     bool IsProductPurchased(const IAPProduct* product) const;
 
+    /// Store transactions whose rewards were granted, so that one delivered again is not paid twice.
+    void AddGrantedTransaction(const std::string& transactionId);
+    bool IsTransactionGranted(const std::string& transactionId) const;
+
     /// Whether the player has made a purchase of some size.
     bool IsDepositor() const;
     int GetTotalMoneySpentCeil() const;
@@ -62,4 +66,5 @@ public:
     float Gross = 0;
     float LastDepositValue = 0;
     float MaxDepositValue = 0;
+    std::vector<std::string> grantedTransactions;
 };

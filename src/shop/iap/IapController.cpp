@@ -1,5 +1,275 @@
 #include "shop/iap/IapController.h"
 
+#include "analytics/AnalyticsController.h"
+#include "analytics/AppTrackerController.h"
+#include "content/ResourceManager.h"
+#include "core/DateTimeUtils.h"
+#include "core/InvokeHelper.h"
+#include "engine/data/Json.h"
 #include "engine/reflect/Describe.h"
+#include "game/GameController.h"
+#include "player/StorageController.h"
+#include "player/popups/UIShowGetAwardPopup.h"
+#include "player/rewards/RewardsList.h"
+#include "player/save/SaveUserData.h"
+#include "server/facebook/FacebookActions.h"
+#include "server/legacy/Server.h"
+#include "shop/bank/UIBankShopPopup.h"
+#include "shop/iap/IAPHistory.h"
+#include "shop/iap/IAPProduct.h"
+#include "shop/iap/MobileStorePaymentSystem.h"
+#include "shop/offers/SpecialOffersController.h"
+#include "ui/popups/UIThanksForPurchasePopup.h"
+#include "ui/windows/UIMainController.h"
+
+#include <algorithm>
 
 ENGINE_TYPE(IapController, Component);
+
+using namespace engine;
+
+namespace {
+
+constexpr float ThanksSeconds = 20;
+
+std::shared_ptr<SpecialOffersController> Offers()
+{
+    return GameController::HasInstance() ? GameController::Instance()->SpecialOffers() : nullptr;
+}
+
+template <class T>
+Ref<T> Window(const std::string& nameId)
+{
+    return UIMainController::HasInstance() ? UIMainController::Instance()->GetWindow<T>(nameId) : Ref<T>();
+}
+
+bool Holds(const std::vector<std::string>& keys, const std::string& key)
+{
+    return std::ranges::find(keys, key) != keys.end();
+}
+
+} // namespace
+
+void IapController::Init()
+{
+    MonoSingleton::Init();
+    internal = IAPInternal();
+    paymentSystem = std::make_shared<GoogleSStorePaymentSystem>();
+    productsStorage = IAPProductsStorage();
+    ReadProductsData();
+}
+
+void IapController::ReadProductsData()
+{
+    const auto asset = ResourceManager::GetProductData();
+    const Json data = Json::Parse(asset ? asset->text : "{}", "the product data");
+    isProductsInitialized = true;
+    for (const Json& element : data["ProductsData"].Items())
+        productsStorage.AddBankProduct(paymentSystem->CreateProductByStoreData(element));
+}
+
+void IapController::InitializePaymentSystem()
+{
+    ReadSpecialOffers();
+    paymentSystem->InitializePaymentSystem(this);
+}
+
+void IapController::ReadSpecialOffers()
+{
+    if (const auto offers = Offers())
+        for (const auto& offer : offers->GetSpecialOffersProducts())
+            if (offer)
+                productsStorage.AddNewProductItem(paymentSystem->CreateProductBySpecialOffer(*offer));
+}
+
+bool IapController::IsInitialized() const
+{
+    return paymentSystem->IsInitialized();
+}
+
+bool IapController::TryInitializePaymentSystem()
+{
+    if (IsInitialized()) {
+        Log("iap :: TryInitializePaymentSystem already Initialized");
+        return true;
+    }
+    InitializePaymentSystem();
+    return paymentSystem->IsInitialized();
+}
+
+void IapController::BuyProductID(const std::shared_ptr<IAPProduct>& product, Action callback)
+{
+    callbackWhenSuc = std::move(callback);
+    paymentSystem->BuyProduct(product);
+}
+
+void IapController::BuyProductID(const std::string& productKey, Action callback)
+{
+    BuyProductID(productsStorage.GetItemByProductKey(productKey), std::move(callback));
+}
+
+void IapController::RestorePurchases()
+{
+    paymentSystem->RestorePurchases();
+}
+
+void IapController::OnPaymentSystemInitialized()
+{
+    if (const auto offers = Offers())
+        offers->UpdateSpecialOfferNotificationOnDefaultLocation();
+}
+
+std::vector<std::shared_ptr<IAPProduct>> IapController::GetAvaliableProducts() const
+{
+    return productsStorage.GetBankProducts();
+}
+
+bool IapController::OnProductPurchased(const std::shared_ptr<IAPProduct>& product, const MetaData& metaData,
+                                       const platform::StoreProduct& storeProduct)
+{
+    if (!product)
+        return false;
+    Log(" iap OnProductPurchased()");
+
+    const auto game = GameController::Instance();
+    const int levelId = game ? game->GetMatch3Level("", Match3Type::Default) : 0;
+    const int levelMatId = game ? game->GetMatch3Level("Materials", Match3Type::Additional) : 0;
+    const bool wasDepositor =
+        StorageController::HasInstance() && StorageController::Instance()->IAPHistory().IsDepositor();
+    const auto bank = Window<UIBankShopPopup>(UIBankShopPopup::NameId);
+
+    TrackBuyIAPData record;
+    record.iapProduct = product->Key;
+    record.price = product->PriceUSD;
+    record.purchaseName = storeProduct.storeId;
+    record.transactionId = storeProduct.transactionId;
+    record.internalTransactionId = internal.GetInternalId(product->Key);
+    record.friendsCount = FacebookActions::GetFacebookFriendsCount();
+    record.newDepositor = !wasDepositor;
+    record.levelId = levelId;
+    record.levelMatId = levelMatId;
+    if (game) {
+        record.preCurrencyBalance = game->GetProgress().Currency();
+        record.preBoosterBalance = game->GetBoosters();
+    }
+    record.sourceId = refButton;
+    record.sourceTypeId = refScene;
+
+    AppTrackerController::TrackPurchaseCompletedEvents(storeProduct.transactionId, *product);
+    if (bank && bank->CurrentState == WindowState::Open) {
+        record.RefBooster = bank->RefBooster;
+        record.BtnGolds = bank->BtnGolds;
+        record.BtnGoToShop = bank->BtnGoToShop;
+        record.ShopMoreBtn = bank->ShopMoreBtn;
+        record.UIShopOpenTime = DateTimeUtils::GetCurrentTime() - bank->OpenTime();
+    }
+
+    const bool saved = OnProductPurchasedReward(product, metaData);
+    // The balances after the purchase, now that the grant has come first.
+    if (game) {
+        record.postCurrencyBalance = game->GetProgress().Currency();
+        record.postBoosterBalance = game->GetBoosters();
+    }
+    AnalyticsController::TrackIAP(record);
+    AnalyticsController::TrackCoinsReceived(product->GetTotalCoinsValue(), TrackCoinsData(product->Key, "iap"));
+
+    if (callbackWhenSuc) {
+        Log(" iap callbackWhenSuc 成功后的回调");
+        std::exchange(callbackWhenSuc, nullptr)();
+    }
+    return saved;
+}
+
+bool IapController::OnProductPurchasedReward(const std::shared_ptr<IAPProduct>& product, const MetaData& metaData)
+{
+    if (!product)
+        return false;
+    Log("{} buy succes", product->Key);
+    if (Server::HasInstance())
+        Server::Instance()->SaveMoney(product->Key, metaData.localizedPrice, metaData.currencyCode,
+                                      Json(product->PriceUSD).Dump());
+
+    // Granted and saved before the store hears of it, in a level too: whatever ends the game after this, the player
+    // keeps the purchase, and a purchase that the store delivers again is known by its transaction.
+    bool saved = false;
+    if (StorageController::HasInstance()) {
+        StorageController& storage = *StorageController::Instance();
+        IAPHistory& history = storage.IAPHistory();
+        history.AddGrantedTransaction(metaData.externalTxnId);
+        product->RewardsList->ReceiveAllRewards();
+        history.AddNewPurchase(product->HistoryKey, product->PriceUSD, product->OfferVersion, false);
+        saved = storage.SaveAll(true);
+    }
+
+    if (const auto offers = Offers()) {
+        offers->UpdateSpecialOfferNotificationOnDefaultLocation();
+        offers->UpdateBankOffers();
+    }
+    if (product->Key == PIGGY_BANK_IAP_KEY) {
+        Log("{} 是 PiggyBank  分支逻辑处理", product->Key);
+        return saved;
+    }
+
+    const GiftBoxSpineType chest = ChestOf(product->Key);
+    if (const auto bank = Window<UIBankShopPopup>(UIBankShopPopup::NameId);
+        bank && bank->CurrentState == WindowState::Open)
+        bank->CloseAction();
+    if (const auto offers = Offers(); offers && !offers->currentOfferPopupNameId.empty()) {
+        const auto popup = Window<UIBaseWindow>(offers->currentOfferPopupNameId);
+        if (popup && popup->IsWindowVisible()) {
+            popup->CloseWindow();
+            offers->currentOfferPopupNameId.clear();
+        }
+    }
+    if (const auto award = Window<UIShowGetAwardPopup>(UIShowGetAwardPopup::NameId)) {
+        // Only shows what is already the player's.
+        award->SetData(
+            product->RewardsList->Rewards, OpenBoxTitleType::thankyou, chest, AudioClipType::TreasureChest, [] {}, "",
+            false);
+        award->OpenPopup();
+    }
+    return saved;
+}
+
+GiftBoxSpineType IapController::ChestOf(const std::string& key) const
+{
+    const std::pair<const std::vector<std::string>*, GiftBoxSpineType> lists[] = {
+        {&listNeedShowPinkSpineKeyList, GiftBoxSpineType::PinkBoxSpine},
+        {&listNeedShowBlueSpineKeyList, GiftBoxSpineType::BlueBoxSpine},
+        {&listNeedShowPurpleSpineKeyList, GiftBoxSpineType::PurpleBoxSpine},
+        {&listNeedShowBrownSpineKeyList, GiftBoxSpineType::BrownBoxSpine},
+        {&listNeedShowRedSpineKeyList, GiftBoxSpineType::RedBoxSpine}};
+    for (const auto& [keys, chest] : lists)
+        if (Holds(*keys, key))
+            return chest;
+    Log(" 不是 列表中有的 iapProduct.Key， 使用默认粉色宝箱");
+    return GiftBoxSpineType::PinkBoxSpine;
+}
+
+void IapController::ShowThankForPurchaseWindow()
+{
+    if (const auto bank = Window<UIBankShopPopup>(UIBankShopPopup::NameId);
+        bank && bank->CurrentState == WindowState::Open)
+        bank->CloseAction();
+    const auto thanks = Window<UIThanksForPurchasePopup>(UIConstants::POPUP_THANKS_FOR_PURCHASE);
+    if (!thanks)
+        return;
+    thanks->OpenPopup([](const PopupCallbackParameters&) {}, false);
+    InvokeHelper::Invoke(
+        [thanks] {
+            if (thanks && thanks->IsWindowVisible())
+                thanks->CloseWindow();
+        },
+        engine::RealSeconds(ThanksSeconds));
+}
+
+std::shared_ptr<::MobileStorePaymentSystem> IapController::MobileStorePaymentSystem() const
+{
+    return std::dynamic_pointer_cast<::MobileStorePaymentSystem>(paymentSystem);
+}
+
+void IapController::ValidateNextStorePurchase()
+{
+    if (const auto store = MobileStorePaymentSystem())
+        store->ValidateNext();
+}

@@ -29,9 +29,27 @@ public:
     virtual std::string GetPreviousProductKey() const = 0;
 };
 
-/// The special offers that are open to the player.
+/// The special offers that are open to the player. It asks for the offer list at once, and starts the store once the
+/// list has answered, well or not, so that the offers' products are in the store's catalogue.
 class SpecialOffersController {
 public:
+    SpecialOffersController();
+    void OnGotSpecialOffers(bool success, const std::string& text);
+
+    /// Every store product of every offer, without asking whether it is open.
+    std::vector<std::shared_ptr<ISpecialOfferProduct>> GetSpecialOffersProducts()
+    {
+        Pending();
+        return {};
+    }
+    /// The offer popup and the sale icons of the town.
+    void UpdateSpecialOfferNotificationOnDefaultLocation() { Pending(); }
+    /// Refreshes the offers that are tabs of the bank.
+    void UpdateBankOffers() { Pending(); }
+
+    /// The window of the offer popup shown last.
+    std::string currentOfferPopupNameId;
+
     void UpdateTimedOffers() { Pending(); }
     void ShowRandomSpecialOffer(OfferLocation) { Pending(); }
     /// While there are no offers, no place shows one.

@@ -3,6 +3,7 @@
 #include "gametool/script/Script.h"
 #include "platform/CloudMessaging.h"
 #include "platform/DesktopFacebook.h"
+#include "platform/DesktopStore.h"
 #include "platform/GameServices.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Push.h"
@@ -30,6 +31,8 @@ Outcome& OutcomeOf(const std::string& service)
         return InUse<DesktopLocalNotifications>().outcome;
     if (service == "games")
         return InUse<DesktopGameServices>().outcome;
+    if (service == "store")
+        return InUse<DesktopStore>().initialization;
     throw Failure("there is no service {}", service);
 }
 
@@ -43,8 +46,23 @@ void SetOutcome(Arguments& arguments)
 }
 
 const Registered<ScriptCommand> commands{
-    {"service", "facebook|push|messaging|notifications|games succeed|fail|cancel",
+    {"service", "facebook|push|messaging|notifications|games|store succeed|fail|cancel",
      "Chooses how a service answers from now on.", SetOutcome},
+    {"store-dialog", "buy|cancel|decline|pending|twice [SECONDS]",
+     "Chooses how the store's purchase dialog ends from now on; a pending payment arrives after SECONDS (3).",
+     [](Arguments& arguments) {
+         DesktopStore& store = InUse<DesktopStore>();
+         const std::string word = arguments.Word();
+         const auto dialog =
+             engine::ParseEnum<StoreDialog>(std::string(1, static_cast<char>(std::toupper(word[0]))) + word.substr(1));
+         if (!dialog)
+             throw Failure("{} is no way for the dialog to end", word);
+         store.dialog = *dialog;
+         if (!arguments.IsEmpty())
+             store.pendingSeconds = arguments.Number();
+     }},
+    {"store-region", "allowed|forbidden", "Whether the player's region lets the store sell.",
+     [](Arguments& arguments) { InUse<DesktopStore>().purchasesAllowed = arguments.Word() == "allowed"; }},
     {"facebook-player", "ID", "Chooses who the next Facebook login is.",
      [](Arguments& arguments) { InUse<DesktopFacebook>().playerId = arguments.Word(); }},
 };

@@ -9,5 +9,7 @@ void AddLogin(Service& service);
 void AddState(Service& service);
 /// Game versions, the bundle list and the bundles.
 void AddContent(Service& service);
+/// The receipt check of store purchases, and the payment records.
+void AddShop(Service& service);
 /// Level files and A/B tests of them.
 void AddLevelTests(Service& service);

@@ -1,0 +1,117 @@
+#include "engine/base/Folders.h"
+#include "engine/base/Log.h"
+#include "engine/data/Crypto.h"
+#include "engine/data/Files.h"
+#include "engine/data/Strings.h"
+#include "topics/Topics.h"
+
+using engine::Json;
+using namespace engine;
+
+namespace {
+
+constexpr char StoreKeyFile[] = "store.key";
+// The answers of the receipt check, as the game reads them.
+constexpr int Accepted = 200, TestPurchase = 0, Refused = 3, ServerFailed = 4, StoreFailed = 5;
+
+/// The key that the desktop store signs its purchase tokens with; the first of the two to need it makes it.
+std::string StoreKey()
+{
+    const std::string path = DataFolder() + "/" + StoreKeyFile;
+    if (!Files::Exists(path))
+        Files::Write(path, ToHex(SecureRandomBytes(32)), FileAccess::OwnerOnly).OrThrow();
+    const std::string key = Files::Read(path).value_or("");
+    if (key.empty())
+        throw Error("{} is empty or cannot be read", path);
+    return key;
+}
+
+/// A token is a random part and the store's signature of the order, the product, the package and that part.
+bool IsGenuine(const Json& receipt)
+{
+    const std::string token = receipt["purchaseToken"].AsString();
+    const size_t dot = token.find('.');
+    if (dot == std::string::npos || dot == 0)
+        return false;
+    const std::string nonce = token.substr(0, dot);
+    const std::string signed_ = receipt["orderId"].AsString() + "|" + receipt["productId"].AsString() + "|" +
+                                receipt["packageName"].AsString() + "|" + nonce;
+    return SecretsEqual(token.substr(dot + 1), ToHex(HmacSha1(signed_, StoreKey())));
+}
+
+Json Purchase(const Json& receipt, int code);
+
+/// How the test switch "iap.varify" breaks the answer; nothing when it is unset.
+std::optional<Json> Broken(const std::string& mode, const Json& receipt)
+{
+    if (mode == "kelp")
+        return Purchase(receipt, ServerFailed);
+    if (mode == "google")
+        return Purchase(receipt, StoreFailed);
+    if (mode == "error")
+        throw Refusal{Refusal::BadRequest, "the check is switched off"};
+    if (mode == "garbage")
+        throw Verbatim{"<html><body>502 Bad Gateway</body></html>", 502};
+    if (mode == "empty")
+        throw Verbatim{""};
+    if (mode == "nothing")
+        throw Verbatim{"", 504, 45};
+    return std::nullopt;
+}
+
+Json Purchase(const Json& receipt, int code)
+{
+    const Json purchase = Json::Object({{"kind", "androidpublisher#productPurchase"},
+                                        {"purchaseTimeMillis", receipt["purchaseTime"].AsInt64()},
+                                        {"purchaseState", 0},
+                                        {"consumptionState", 0},
+                                        {"orderId", receipt["orderId"]},
+                                        {"purchaseType", code == TestPurchase ? 0 : 1},
+                                        {"acknowledgementState", 0},
+                                        {"productID", receipt["productId"]},
+                                        {"quantity", 1},
+                                        {"obfuscatedExternalAccountId", ""},
+                                        {"obfuscatedExternalProfileId", ""},
+                                        {"regionCode", "XX"}});
+    return Data(purchase).Set("code", code);
+}
+
+Json Verify(Database& database, AccountId caller, const Json& deposit)
+{
+    const std::string mode = Switch("iap.varify");
+    const Json& receipt = deposit["receipt"];
+    if (auto broken = Broken(mode, receipt))
+        return *broken;
+    if (!IsGenuine(receipt))
+        return Json().Set("code", Refused);
+    const std::string token = receipt["purchaseToken"].AsString();
+    const Json known = database.First("SELECT account FROM purchases WHERE token = ?", {token});
+    // Each token pays once, to the account that showed it first; the same account may ask again after a lost answer.
+    if (!known.IsNull() && known["account"].AsInt64() != caller)
+        return Json().Set("code", Refused);
+    if (known.IsNull())
+        database.Run("INSERT INTO purchases VALUES (?, ?, ?, ?, ?, ?, ?)",
+                     {token, caller, receipt["orderId"].AsString(), receipt["productId"].AsString(),
+                      deposit["gold"].AsInt(), deposit["amount"].AsDouble(), NowMilliseconds()});
+    return Purchase(receipt, mode == "test" ? TestPurchase : Accepted);
+}
+
+Json LogPayment(Database& database, const Json& body)
+{
+    database.Run("INSERT INTO payments (action, record, date) VALUES (?, ?, ?)",
+                 {body["action"].AsString(), body["data"].Dump(), NowMilliseconds()});
+    return Json::Object();
+}
+
+} // namespace
+
+void AddShop(Service& service)
+{
+    StoreKey();
+    service.database.Run("CREATE TABLE IF NOT EXISTS purchases (token TEXT PRIMARY KEY, account INTEGER NOT NULL,"
+                         " orderId TEXT NOT NULL, productId TEXT NOT NULL, gold INTEGER, amount REAL, date INTEGER)");
+    service.database.Run("CREATE TABLE IF NOT EXISTS payments (id INTEGER PRIMARY KEY, action TEXT, record TEXT,"
+                         " date INTEGER)");
+    service.Post("iap.varify", std::bind_front(Verify, std::ref(service.database)));
+    service.PostUnsigned("log", std::bind_front(LogPayment, std::ref(service.database)));
+}
