@@ -76,7 +76,7 @@ void UIGameWindow::Describe(TypeBuilder<UIGameWindow>& type)
                    OnHeartsButtonClick, OnStarsButtonClick, OnSettingsButtonClick, OnGpButtonClick, OnShareButtonClick);
     ENGINE_METHODS(type, OnClickDailyQuestButton, OnClickDailyRewardsWithWatchingAdsButton, OnBackGroundDownloadClick,
                    OnClickAreaEpisode, OnClickZephyPass, OpenTurnplateWindow, OnClickStarTournament,
-                   OnClickClanTournament);
+                   OnClickClanTournament, ForceOpenJournal);
 }
 
 UIGameWindow::UIGameWindow() = default;

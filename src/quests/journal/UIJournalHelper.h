@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/Basics.h"
+#include "ui/UiFwd.h"
+
+class UIQuestJournalWindow;
+
+namespace Business {
+class AdsTimedActionBusiness;
+}
+
+/// A hint panel of the journal, which shows when the page in view has nothing left to do.
+class UIBaseJournalHelper : public Component {
+public:
+    static void Describe(TypeBuilder<UIBaseJournalHelper>& type);
+
+    /// Without a window of its own it belongs to the game's journal.
+    void OnCreate() override;
+
+    /// When the journal opens: what is there to do now.
+    virtual void UpdateConditions() = 0;
+    /// When a quest page is shown or gets its quests.
+    virtual void UpdateHelper() = 0;
+    virtual void Close() = 0;
+    virtual void Open() = 0;
+
+    Ref<UIQuestJournalWindow> journalWindow;
+};
+
+/// Tells why there is no quest on this page, and leads to a tab where there is something to do.
+class UIJournalHelper : public UIBaseJournalHelper {
+public:
+    static void Describe(TypeBuilder<UIJournalHelper>& type);
+
+    void UpdateConditions() override;
+    void UpdateHelper() override;
+    /// Hides the panel and its buttons.
+    void Close() override;
+    /// On top of its siblings.
+    void Open() override;
+
+    void OnStoryButtonClick();
+    void OnAreasButtonClick();
+    void OnTrainingButtonClick();
+
+    Ref<engine::Text> description;
+    Ref<SceneObject> buttonsPanel;
+    Ref<SceneObject> storyButton;
+    Ref<SceneObject> areasButton;
+    Ref<SceneObject> trainingButton;
+    // Keys of the "Journal" texts.
+    std::string lockedAreaKey;
+    std::string areaFinishedKey;
+    std::string areaFinishedAndAnyLockedKey;
+    std::string storyFinishedKey;
+    std::string allQuestsFinishedKey;
+
+    bool storyIsAvailable = true;
+    bool animalAreasIsAvailable = false;
+    bool animalAreasAnyLocked = false;
+    bool trainingIsAvailable = false;
+
+private:
+    void SetDescription(const std::string& key);
+};
+
+/// Offers the advertisement business's reward on the quest pages while it is ready.
+class UIJournalAdvertismentHelper : public UIBaseJournalHelper {
+public:
+    static void Describe(TypeBuilder<UIJournalAdvertismentHelper>& type);
+
+    void UpdateConditions() override;
+    void UpdateHelper() override { UpdateConditions(); }
+    void Close() override;
+    void Open() override;
+
+    /// Plays the advertisement when it is ready and closes the journal; otherwise only the panel closes.
+    void OnPlay();
+
+private:
+    bool IsReady() const;
+
+    std::shared_ptr<Business::AdsTimedActionBusiness> adBuilding;
+};
+
+/// A tab's toggle and its page.
+class UIJournalToggle : public Component {
+public:
+    static void Describe(TypeBuilder<UIJournalToggle>& type);
+
+    void OnClick(bool /*open*/) {}
+
+    Ref<engine::Toggle> toggle;
+    Ref<SceneObject> page;
+    bool isOn = false;
+};

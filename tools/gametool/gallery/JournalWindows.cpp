@@ -1,0 +1,54 @@
+// The journal over the town: the first day's story page, a build under way with its countdown and speed-up, and the
+// shop, training and business pages.
+#include "engine/data/Clock.h"
+#include "engine/scene/Scenes.h"
+#include "game/GameController.h"
+#include "game/PersistentManagers.h"
+#include "game/screens/UIGameWindow.h"
+#include "gametool/gallery/WindowSamples.h"
+#include "player/ProgressData.h"
+#include "quests/QuestSystem.h"
+#include "quests/journal/UIQuestJournalWindow.h"
+#include "ui/windows/UIConstants.h"
+
+namespace gametool {
+namespace {
+
+using Tabs = UIQuestJournalWindow::Tabs;
+
+void ShowJournal(Tabs tab, const std::function<void()>& prepare = {})
+{
+    CreatePersistentManagers();
+    engine::Scenes::Load(UIConstants::WINDOW_SCENE_MAP);
+    Wait(1.5);
+    const Ref<GameController> game = GameController::Instance();
+    game->AddCurrency(7, SoftCurrencyType::Stars);
+    if (prepare)
+        prepare();
+    UIQuestJournalWindow::SetLastTab(tab);
+    game->GameUI->ForceOpenJournal();
+    Wait(1.5);
+}
+
+/// The town hall cleared, and its rebuild under way with twelve minutes to go.
+void BuildUnderWay()
+{
+    const Ref<QuestSystem> quests = QuestSystem::Instance();
+    quests->GetQuestByName("townhall_clear")->Start();
+    const auto rebuild = quests->GetQuestByName("townhall_rebuild");
+    rebuild->Start();
+    rebuild->TimedBuilding = "TownHall";
+    rebuild->StartTimer();
+    engine::Clock::Jump(engine::TimeSpan::FromSeconds(rebuild->DurationTotal - 12 * 60));
+}
+
+const Registered<GalleryEntry> entries{
+    {"windows/Journal", [] { ShowJournal(Tabs::Quest); }},
+    {"windows/Journal-build", [] { ShowJournal(Tabs::Quest, BuildUnderWay); }},
+    {"windows/Journal-Shop", [] { ShowJournal(Tabs::Shop); }},
+    {"windows/Journal-Training", [] { ShowJournal(Tabs::Training); }},
+    {"windows/Journal-Business", [] { ShowJournal(Tabs::Business); }},
+};
+
+} // namespace
+} // namespace gametool
