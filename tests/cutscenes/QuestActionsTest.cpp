@@ -2,6 +2,7 @@
 #include "cutscenes/ActionStageNode.h"
 #include "cutscenes/CutsceneTest.h"
 #include "cutscenes/QuestObject.h"
+#include "quests/journal/UIQuestJournalWindow.h"
 #include "quests/training/TrainingController.h"
 #include "quests/training/TrainingItem.h"
 
@@ -55,7 +56,6 @@ TEST_F(QuestActionsTest, StepsOfClosedScreensEndAtOnceSoThatNoCutsceneWaitsForTh
         {"type": "AddQuestNotificationNode", "newQuestName": "no_such_quest", "duration": 2},
         {"type": "AddQuestNotificationNode", "newQuestName": "fountain_clear", "duration": 2, "animationType": "Right"},
         {"type": "OpenJournalNode", "openJournal": true},
-        {"type": "OpenQuestsNode"}, {"type": "OpenAnimalQuestsNode"},
         {"type": "ShowFueNode", "stageName": "Shop", "shouldWaitForFinish": true},
         {"type": "HideFueNode", "stageName": "Shop"},
         {"type": "UnlockAnimalAreaJournalNode", "areaId": "lions", "rewardValue": 5, "currencyType": "Coins"},
@@ -63,4 +63,20 @@ TEST_F(QuestActionsTest, StepsOfClosedScreensEndAtOnceSoThatNoCutsceneWaitsForTh
         {"type": "UnlockAchievementNode", "achievementId": "RestoreLocation1"},
         {"type": "TrackQuestCompletedNode"}]}])");
     EXPECT_TRUE(RunToEnd(2));
+}
+
+TEST_F(QuestActionsTest, TheJournalTabStepsOpenTheJournalOnTheirTabAndWaitUntilItCloses)
+{
+    const auto journal = UIMainController::Instance()->GetWindow<UIQuestJournalWindow>(UIConstants::WINDOW_JOURNAL);
+    ASSERT_TRUE(journal);
+    for (const auto& [node, tab] : {std::pair{"OpenAnimalQuestsNode", UIQuestJournalWindow::Tabs::AnimalArea},
+                                    std::pair{"OpenQuestsNode", UIQuestJournalWindow::Tabs::Quest}}) {
+        Play(fmt::format(R"([{{"type": "ActionStageNode", "action": [{{"type": "{}"}}]}}])", node));
+        RunSeconds(0.5);
+        EXPECT_TRUE(journal->IsWindowVisible()) << node;
+        EXPECT_EQ(UIQuestJournalWindow::LastTab(), tab) << node;
+        EXPECT_TRUE(ActionManager::IsRunning()) << node;
+        journal->CloseWindow();
+        EXPECT_TRUE(RunToEnd(2)) << node;
+    }
 }
