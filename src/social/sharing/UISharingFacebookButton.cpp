@@ -17,6 +17,11 @@ void UISharingFacebookButton::SetLinkLocation(const std::string&)
     Pending();
 }
 
+void UISharingFacebookButton::SetLinkArea(const std::string&)
+{
+    Pending();
+}
+
 void UISharingFacebookButton::Share()
 {
     Pending();

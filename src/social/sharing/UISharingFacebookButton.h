@@ -8,6 +8,7 @@ public:
     static void Describe(TypeBuilder<UISharingFacebookButton>& type);
 
     void SetLinkLocation(const std::string& location);
+    void SetLinkArea(const std::string& areaId);
     void Share();
 
     /// Told whether the link was shared.

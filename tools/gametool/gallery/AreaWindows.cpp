@@ -1,6 +1,9 @@
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
 #include "gametool/gallery/WindowSamples.h"
+#include "player/ProgressData.h"
+#include "quests/areas/UIAreaPopup.h"
+#include "quests/areas/UIAreaRewardPopup.h"
 #include "town/map/AreaEpisodeImage.h"
 #include "town/map/UIEpisodePopup.h"
 
@@ -23,7 +26,27 @@ void ShowWoodsPicture()
     Wait(0.5);
 }
 
+/// A player in the woods, seven levels on from their start.
+void OpenEpisodes(UIAreaPopup& popup)
+{
+    StageTownScreen();
+    GameController::GetProgress().MaxMatch3Level = 38;
+    popup.SetData();
+    popup.AreasSetting(3);
+    popup.OpenPopup();
+}
+
+/// The farm joins the journal with a reward of coins.
+void OpenFarmReward(UIAreaRewardPopup& popup)
+{
+    StageTownScreen();
+    popup.SetData("farm", 250, SoftCurrencyType::Coins);
+    popup.OpenPopup();
+}
+
 const Registered<GalleryEntry> entries{
+    WindowSample<UIAreaPopup>(UIAreaPopup::NameId, OpenEpisodes),
+    WindowSample<UIAreaRewardPopup>(UIAreaRewardPopup::NameId, OpenFarmReward),
     WindowSample<UIEpisodePopup>(UIEpisodePopup::NameId, OpenHarbour),
     {"town/EpisodePicture", ShowWoodsPicture},
 };
