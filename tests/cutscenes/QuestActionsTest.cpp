@@ -2,6 +2,8 @@
 #include "cutscenes/ActionStageNode.h"
 #include "cutscenes/CutsceneTest.h"
 #include "cutscenes/QuestObject.h"
+#include "game/GameController.h"
+#include "quests/areas/UIAreaRewardPopup.h"
 #include "quests/journal/UIQuestJournalWindow.h"
 #include "quests/training/TrainingController.h"
 #include "quests/training/TrainingItem.h"
@@ -58,7 +60,6 @@ TEST_F(QuestActionsTest, StepsOfClosedScreensEndAtOnceSoThatNoCutsceneWaitsForTh
         {"type": "OpenJournalNode", "openJournal": true},
         {"type": "ShowFueNode", "stageName": "Shop", "shouldWaitForFinish": true},
         {"type": "HideFueNode", "stageName": "Shop"},
-        {"type": "UnlockAnimalAreaJournalNode", "areaId": "lions", "rewardValue": 5, "currencyType": "Coins"},
         {"type": "UnlockStoryPhotoNode", "photoId": "first"}, {"type": "UnlockJournalFriendNode", "friendId": "pip"},
         {"type": "UnlockAchievementNode", "achievementId": "RestoreLocation1"},
         {"type": "TrackQuestCompletedNode"}]}])");
@@ -79,4 +80,18 @@ TEST_F(QuestActionsTest, TheJournalTabStepsOpenTheJournalOnTheirTabAndWaitUntilI
         journal->CloseWindow();
         EXPECT_TRUE(RunToEnd(2)) << node;
     }
+}
+
+TEST_F(QuestActionsTest, AnAreaThatJoinsTheJournalWaitsForItsRewardPopupWhichPaysOnce)
+{
+    const Ref<GameController> game = GameController::Instance();
+    const int coins = game->GetCoins();
+    Play(R"([{"type": "ActionStageNode", "action": [
+        {"type": "UnlockAnimalAreaJournalNode", "areaId": "farm", "rewardValue": 40, "currencyType": "Coins"}]}])");
+    EXPECT_FALSE(RunToEnd(2)) << "the story waits for the player";
+    const auto popup = UIMainController::Instance()->GetWindow<UIAreaRewardPopup>(UIAreaRewardPopup::NameId);
+    ASSERT_TRUE(popup->IsWindowCompletelyOpen());
+    popup->TryCloseWindowByEscapeButton();
+    EXPECT_TRUE(RunToEnd(2));
+    EXPECT_EQ(game->GetCoins(), coins + 40);
 }

@@ -181,6 +181,14 @@ void UIAreaPopup::OpenPopup()
         canvas->SetMode(CanvasMode::Overlay);
 }
 
+void UIAreaPopup::OnDestroy()
+{
+    // Whatever ends the popup, the other windows are drawn by the camera again.
+    if (IsWindowVisible())
+        if (Canvas* canvas = WindowsCanvas())
+            canvas->SetMode(CanvasMode::Camera);
+}
+
 void UIAreaPopup::CloseWindow()
 {
     if (Canvas* canvas = WindowsCanvas())

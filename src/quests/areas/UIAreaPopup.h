@@ -43,6 +43,7 @@ public:
 
 protected:
     void CreateWindow() override;
+    void OnDestroy() override;
 
 private:
     Ref<Episoder> RowOf(int episode) const;

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "player/StorageController.h"
+#include "player/popups/UIOpenGiftBoxPopup.h"
 #include "player/save/SaveUserData.h"
 #include "quests/AnimalAreaPack.h"
 #include "quests/QuestSystem.h"
@@ -222,8 +223,18 @@ TEST_F(EpisodeTest, ReturningToTheTownAtAnAreasLevelOpensItAndShowsItsPicture)
 {
     ReachLevel(settings->GetLevelByID(1));
     game->showNext = false;
+    const int coins = game->GetCoins();
     const RoutineHandle entry = game->StartRoutine(game->EventsAndGiftBoxCheckRoutine());
+    // The area's gift box comes first, and the entry waits until the player is done with it.
+    const auto box = UIMainController::Instance()->GetWindow<UIOpenGiftBoxPopup>(UIOpenGiftBoxPopup::NameId);
+    ASSERT_TRUE(RunUntil([&] { return box->IsWindowCompletelyOpen(); }));
+    RunSeconds(2);
+    EXPECT_FALSE(entry.IsDone());
+    box->OnClickOpenBoxButton();
+    RunSeconds(4);
+    box->OnClickClosedButton();
     ASSERT_TRUE(RunUntil([&] { return entry.IsDone(); }));
+    EXPECT_EQ(game->GetCoins(), coins + 300);
     EXPECT_EQ(game->AreaUnlockedIndex, 1);
     EXPECT_EQ(Picture(), PictureOfArea(1));
     EXPECT_EQ(SavedIndex(), 1);

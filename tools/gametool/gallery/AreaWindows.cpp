@@ -30,7 +30,7 @@ void ShowWoodsPicture()
 void OpenEpisodes(UIAreaPopup& popup)
 {
     StageTownScreen();
-    GameController::GetProgress().MaxMatch3Level = 38;
+    //GameController::GetProgress().MaxMatch3Level = 38;
     popup.SetData();
     popup.AreasSetting(3);
     popup.OpenPopup();
