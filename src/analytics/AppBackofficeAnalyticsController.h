@@ -1,11 +1,33 @@
 #pragma once
 
 #include "analytics/AnalyticsConstants.h"
+#include "core/Basics.h"
+#include "core/MonoSingleton.h"
+#include "match3/level/Match3Type.h"
 
+#include <memory>
+
+class IAPProduct;
+class Match3Internal;
+struct TrackBuyIAPData;
 struct TrackLevelData;
+struct TrackQuestData;
+namespace Match3Engine {
+class TaskDataBase;
+}
+namespace Backoffice {
+class Analytics;
+struct EventParams;
+struct SessionData;
+} // namespace Backoffice
 
-/// Where the game tells the back office of sessions and of the economy. The back office takes none of it at present.
-struct AppBackofficeAnalyticsController {
+/// Where the game tells a second back office of sessions, purchases, progress and the economy. That back office takes
+/// none of it at present, so every operation returns at once; the callers report at their moments all the same, and
+/// one instance lives for the whole run.
+class AppBackofficeAnalyticsController : public MonoSingleton<AppBackofficeAnalyticsController> {
+public:
+    static void Describe(engine::TypeBuilder<AppBackofficeAnalyticsController>& type);
+
     // What happened to a product.
     static constexpr int Recovered = 1;
     static constexpr int Bought = 3;
@@ -16,14 +38,8 @@ struct AppBackofficeAnalyticsController {
     static constexpr int OnFacebook = 8;
     static constexpr int ByTimer = 12;
 
-    static inline bool LogEnable = false;
+    static constexpr char DISCONNECT_TS_KEY[] = "VadorazUdiv.Disconnect.ts";
 
-    static void Connect() {}
-    static void Disconnect() {}
-    static void Login() {}
-    static void Registration() {}
-    static void UserProfile(const std::string& /*socialId*/, int /*socialTypeId*/) {}
-    static void ProgressStart(int /*progressType*/, const TrackLevelData&) {}
     static void ProductMovements(int /*productId*/, const std::string& /*productName*/, int /*movementSourceTypeId*/,
                                  int /*productActionId*/, int /*amount*/, int /*priceCoins*/,
                                  const std::string& /*offerId*/, const std::string& /*movementSourceId*/)
@@ -46,4 +62,32 @@ struct AppBackofficeAnalyticsController {
     {
         ProductMovements(product.id, product.name, sourceType, action, amount, price, "", source);
     }
+    static void Purchase(const TrackBuyIAPData&) {}
+    static void ProgressStart(int /*progressType*/, const TrackLevelData&) {}
+    static void ProgressFinish(int /*progressType*/, const TrackLevelData&) {}
+    static void ProgressQuestStart(const TrackQuestData&) {}
+    static void ProgressQuestFinish(const TrackQuestData&) {}
+    static void Connect() {}
+    static void Login() {}
+    static void Disconnect() {}
+    static void Registration() {}
+    static void UserProfile(const std::string& /*socialId*/, int /*socialTypeId*/) {}
+    static void SendTransaction(const IAPProduct&, const std::string& /*metadata*/) {}
+    static void TransactionResult(const IAPProduct&, const std::string& /*metadata*/, int /*status*/) {}
+    static void SetLevel(Match3Type, const std::string& /*key*/, int /*level*/) {}
+    static void ClearLevelInstance(Match3Type, const std::string& /*key*/, int /*level*/) {}
+    static void SetBaseData(const Backoffice::EventParams&) {}
+    static void SetResourceData(const Backoffice::SessionData&) {}
+    static void SendEvents() {}
+    static int GetSecondaryLevel() { return 0; }
+    static int DisconnectTS() { return 0; }
+
+    static bool LogEnable() { return false; }
+    /// Reaches the older session client, were one set.
+    static void SetLogEnable(bool value);
+
+    /// Never set: the back office behind them is not in use.
+    std::shared_ptr<Backoffice::Analytics> analytics;
+    std::shared_ptr<Match3Internal> match3Internal;
+    Asset<Match3Engine::TaskDataBase> taskDatabase;
 };

@@ -1,34 +1,84 @@
 #pragma once
 
-#include "core/Pending.h"
+#include "core/Basics.h"
+#include "core/MonoSingleton.h"
+#include "player/BoosterType.h"
 
-#include <string>
-
-enum class BoosterType;
 class IAPProduct;
 namespace Business {
 class BusinessItem;
 }
 
-/// Tells the install-attribution service of the player's milestones.
-class AppTrackerController {
+namespace AppTracker {
+
+class AppTrackerSettings;
+class TrackerEvent;
+
+/// Counts a few of the player's actions over the player's whole life and reports the configured milestones among
+/// them: to the install-attribution service by token and to the back office by name, each once per save when it is
+/// to be saved. The counters and the names of reported milestones travel in the save's attribution section. It also
+/// reports eligible store purchases to the attribution service as revenue. It exists before the first save is read.
+class AppTrackerController : public MonoSingleton<AppTrackerController> {
 public:
-    /// Counts the whole days since the first start; the clock is read, the argument is not.
-    static void TrackDayEvents(int /*currentTime*/) { Pending(); }
+    static constexpr int BoosterKinds = 11;
+
+    static void Describe(engine::TypeBuilder<AppTrackerController>& type);
+
+    void Init() override;
+
+    /// Counts the whole days since the first entry; the clock is read, the argument is not.
+    static void TrackDayEvents(int currentTime);
     /// Counts a start of the game.
-    static void TrackSessionEvents() { Pending(); }
-    static void TrackLevelCompleteOnRegDayEvents() { Pending(); }
-    static void TrackTutorialCompletedEvents() { Pending(); }
-    static void TrackFacebookLoginEvents() { Pending(); }
-    static void TrackerAdd5Moves() { Pending(); }
-    static void TrackRegistrate() { Pending(); }
-    static void TrackerBoosterUseEvents(BoosterType) { Pending(); }
-    static void TrackerBombUseEvents(BoosterType) { Pending(); }
-    static void TrackerCoinSpentRegDayEvents(int /*coins*/) { Pending(); }
-    static void TrackerUseFreeLivesRegDayEvents(int /*count*/) { Pending(); }
-    static void TrackerUseCoinLivesEvents() { Pending(); }
-    static void TrackerOnlineTimeRegDayEventEvents() { Pending(); }
-    static void TrackUseBusiness(const Business::BusinessItem&) { Pending(); }
-    /// A purchase that the game server accepted; test purchases go only to the sandbox.
-    static void TrackPurchaseCompletedEvents(const std::string& /*transactionID*/, const IAPProduct&) { Pending(); }
+    static void TrackSessionEvents();
+    static void TrackerOnlineTimeRegDayEventEvents();
+    static void TrackerCoinSpentRegDayEvents(int coin);
+    static void TrackerUseFreeLivesRegDayEvents(int count);
+    static void TrackerUseCoinLivesEvents();
+    static void TrackerBombUseEvents(BoosterType bomb);
+    static void TrackerBoosterUseEvents(BoosterType booster);
+    static void TrackerAdd5Moves();
+    static void TrackRegistrate();
+    static void TrackLevelCompleteEvents();
+    static void TrackLevelCompleteOnRegDayEvents();
+    static void TrackWindowShoppingEvents();
+    static void TrackPurchaseCompletedEvents(const std::string& transactionID, const IAPProduct& iapProduct);
+    static void TrackAdsWatchedEvents();
+    static void TrackTutorialCompletedEvents();
+    static void TrackFacebookLoginEvents();
+    static void TrackUseBusiness(const Business::BusinessItem& businessItem);
+    /// Reports one event unless it has been reported for this save; the name is the event's own.
+    static void TrackEvent(const std::string& eventName, const TrackerEvent& trackEvent);
+
+    /// Set only while the business events are evaluated.
+    const Business::BusinessItem* lastBusinessItem = nullptr;
+    int sessions = 0;
+    int ads = 0;
+    int days = 0;
+    /// Unix seconds.
+    int firstEntryTime = 0;
+    int purchases = 0;
+    int logins = 0;
+    int coinsSpent = 0;
+    int useFreeLives = 0;
+    int useCoinLives = 0;
+    int addFiveMoves = 0;
+    /// By booster kind.
+    std::vector<int> boosterTypeUsedCount = std::vector<int>(BoosterKinds);
+
+private:
+    /// Evaluates the events of that kind and of the kinds derived from it.
+    template <class Kind>
+    static void TrackEvents();
+    static void TrackAdjustEvent(const TrackerEvent& trackEvent);
+    static void TrackTrackerEvent(const TrackerEvent& trackEvent);
+    static void TrackerCoinSpentEvents();
+    static void TrackerAdd5MovesInChainWin();
+    static void TrackerContinuePlayAfterLost();
+    static void TrackPurchaseCompletedEvents();
+
+    Asset<AppTrackerSettings> settings;
 };
+
+} // namespace AppTracker
+
+using AppTracker::AppTrackerController;

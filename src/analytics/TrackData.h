@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+namespace Match3Engine {
 class CollectingTask;
+}
 
 // The records that callers fill and hand to the analytics facade. The constructors fill what every caller would
 // otherwise fill alike: the player's levels, balance and version. The levels are 0 (and that of the materials track
@@ -258,7 +260,7 @@ struct TrackLevelData {
     int countinuePlayCount = 0;
     int goldValue = 0;
     TrackCurrencyMap currencyReceived;
-    std::vector<std::shared_ptr<CollectingTask>> goals;
+    std::vector<std::shared_ptr<Match3Engine::CollectingTask>> goals;
     TrackBoosterMap boosterBought;
     TrackBoosterMap boosterUsed;
     bool noobBoosterBought = false;

@@ -1,5 +1,6 @@
 #include "game/PersistentManagers.h"
 
+#include "analytics/AppTrackerController.h"
 #include "audio/AudioManager.h"
 #include "content/AssetBundlesLoader.h"
 #include "content/localization/Language.h"
@@ -25,6 +26,8 @@ void CreateFrom(const char* templatePath)
 void CreateStartUpManagers()
 {
     AssetBundlesLoader::CreateInstance(true);
+    // Reading the save hands the tracker its counters.
+    AppTrackerController::CreateInstance(true);
     Server::CreateInstance(true);
     SceneLoader::CreateInstance(true);
     Language::CurrentLanguage();

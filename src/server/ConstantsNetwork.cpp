@@ -16,6 +16,10 @@ void ConstantsNetwork::UseServer(const std::string& url)
     const auto settings = ResourceManager::GetGeneralSettings();
     std::ranges::fill(settings->serverBaseUrls, base);
     std::ranges::fill(settings->abBaseUrls, base + "ab/");
+    // The local level-test address is the same server under a base of its own, which keeps its records apart.
+    const auto localTest = static_cast<size_t>(Environment::LocalhostLevelTestServer);
+    if (localTest < settings->serverBaseUrls.size())
+        settings->serverBaseUrls[localTest] = base + "test/";
 }
 
 std::string ConstantsNetwork::GetBaseTestURL()

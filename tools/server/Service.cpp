@@ -55,9 +55,9 @@ Service::Service(const std::string& dataFolder, std::chrono::seconds sessionLife
 
 Service::~Service() = default;
 
-void Service::Post(const std::string& name, Handler handler)
+void Service::Post(const std::string& name, Handler handler, const std::string& base)
 {
-    Route(name, [this, handler](const std::string& authorization, const Json& body) {
+    Route(base + name, [this, handler](const std::string& authorization, const Json& body) {
         const std::optional<AccountId> caller = accounts.ByAuthorization(authorization);
         if (!caller)
             throw SessionExpired();
@@ -67,17 +67,17 @@ void Service::Post(const std::string& name, Handler handler)
 
 void Service::PostOpen(const std::string& name, OpenHandler handler)
 {
-    Route(name, [handler](const std::string&, const Json& body) { return handler(body); });
+    Route("/v2/" + name, [handler](const std::string&, const Json& body) { return handler(body); });
 }
 
 void Service::PostUnsigned(const std::string& name, OpenHandler handler)
 {
-    Route(name, [handler](const std::string&, const Json& body) { return handler(body); }, false);
+    Route("/v2/" + name, [handler](const std::string&, const Json& body) { return handler(body); }, false);
 }
 
-void Service::Route(const std::string& name, RawHandler handler, bool checkSignature)
+void Service::Route(const std::string& path, RawHandler handler, bool checkSignature)
 {
-    http->Post("/v2/" + name,
+    http->Post(path,
                [this, handler, checkSignature](const httplib::Request& request, httplib::Response& response) {
                    try {
                        const auto signature =

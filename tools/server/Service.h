@@ -40,8 +40,8 @@ public:
     Service(const std::string& dataFolder, std::chrono::seconds sessionLife);
     ~Service();
 
-    /// Routes "/v2/NAME" for callers who have logged in.
-    void Post(const std::string& name, Handler handler);
+    /// Routes "/v2/NAME" (or BASE + NAME) for callers who have logged in.
+    void Post(const std::string& name, Handler handler, const std::string& base = "/v2/");
     /// The same for anybody who can sign.
     void PostOpen(const std::string& name, OpenHandler handler);
     /// The same for anybody at all: the game's older requests are not signed.
@@ -58,7 +58,7 @@ public:
 private:
     using RawHandler = std::function<engine::Json(const std::string& authorization, const engine::Json& body)>;
 
-    void Route(const std::string& name, RawHandler handler, bool checkSignature = true);
+    void Route(const std::string& path, RawHandler handler, bool checkSignature = true);
     engine::Json Answer(const std::string& body, const std::optional<std::string>& signature,
                         const OpenHandler& handler);
 

@@ -9,7 +9,8 @@
 namespace {
 
 constexpr int UsualPort = 47600;
-constexpr char Usage[] = "usage: orvandel-server [--data FOLDER] [--port N] [--session-seconds N]\n";
+constexpr char Usage[] = "usage: orvandel-server [--data FOLDER] [--port N] [--session-seconds N]\n"
+                        "       orvandel-server [--data FOLDER] analytics\n";
 
 } // namespace
 
@@ -18,7 +19,13 @@ try {
     // Without a port of its own the server takes the usual one, or any free one when that is busy.
     std::optional<int> port;
     int sessionSeconds = 6 * 3600;
+    bool listAnalytics = false;
     for (int i = 1; i < count; i += 2) {
+        if (std::string_view(arguments[i]) == "analytics") {
+            listAnalytics = true;
+            --i;
+            continue;
+        }
         const std::string_view option = arguments[i], value = i + 1 < count ? arguments[i + 1] : "";
         const int number = engine::TryParseInt(value).value_or(-1);
         if (option == "--data" && !value.empty())
@@ -32,9 +39,17 @@ try {
     }
 
     umask(S_IRWXG | S_IRWXO);
+    if (listAnalytics) {
+        // Reads the stored events of a server that may be running; one JSON object a line.
+        Database database(engine::DataFolder() + "/server.db");
+        AddAnalyticsTable(database);
+        for (const engine::Json& record : AnalyticsRecords(database))
+            std::printf("%s\n", record.Dump().c_str());
+        return 0;
+    }
     std::signal(SIGPIPE, SIG_IGN);
     Service service(engine::DataFolder(), std::chrono::seconds(sessionSeconds));
-    for (const auto addTopic : {AddLogin, AddState, AddContent, AddLevelTests, AddShop})
+    for (const auto addTopic : {AddLogin, AddState, AddContent, AddLevelTests, AddShop, AddAnalytics})
         addTopic(service);
 
     // Whoever started the server waits for this line.

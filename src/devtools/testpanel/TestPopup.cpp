@@ -1,7 +1,7 @@
 #include "devtools/testpanel/TestPopup.h"
 
 #include "analytics/AppBackofficeAnalyticsController.h"
-#include "analytics/KelpGamesBackofficeAnalyticsSystem.h"
+#include "analytics/backoffice/KelpGamesBackofficeAnalyticsSystem.h"
 #include "content/ResourceManager.h"
 #include "content/bundles/BackGroundBundlesLoader.h"
 #include "content/bundles/UIBackGroundDownloadPopup.h"
@@ -212,10 +212,11 @@ void TestPopup::UseInfinityLives()
 
 void TestPopup::SetKelpGamesLogs()
 {
-    KelpGamesBackofficeAnalyticsSystem::LogEnable = KelpgamesLogsToggle->IsOn();
+    if (const auto system = KelpGamesBackOfficeSDK::KelpGamesBackofficeAnalyticsSystem::Instance())
+        system->SetLogEnable(KelpgamesLogsToggle->IsOn());
 }
 
 void TestPopup::SetVadorazUdivLogs()
 {
-    AppBackofficeAnalyticsController::LogEnable = VadorazUdivLogsToggle->IsOn();
+    AppBackofficeAnalyticsController::SetLogEnable(VadorazUdivLogsToggle->IsOn());
 }

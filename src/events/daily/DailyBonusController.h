@@ -23,6 +23,8 @@ public:
     const std::vector<Asset<WeightedGiftNode>>& InitBoxGiftList(const UIDailyBonusGiftBox::GiftBoxConfigure& configure);
 
     Asset<DailyBonusSettings> Settings;
+    /// The day of the player's run of daily visits, from 1.
+    int day = 0;
     // Which kinds of box the guide has explained.
     bool IsFueShown = false;
     bool IsFueShownStarReward = false;

@@ -212,7 +212,7 @@ void GameController::QuitMatch3Level()
     }
     SceneLoader::Instance()->LoadGarden();
     Match3AnalyiticsController::retries = 0;
-    Match3AnalyiticsController::lvlexit = true;
+    Match3AnalyiticsController::lvlexit = Match3AnalyiticsController::ExitQuit;
 }
 
 void GameController::CheckForReturnBonus()

@@ -1,6 +1,8 @@
 #include "game/startup/UISplashScreen.h"
 
 #include "analytics/AnalyticsController.h"
+#include "analytics/AppBackofficeAnalyticsController.h"
+#include "analytics/backoffice/KelpGamesBackofficeAnalyticsSystem.h"
 #include "core/DateTimeUtils.h"
 #include "engine/app/Application.h"
 #include "engine/data/KeyValueStore.h"
@@ -44,8 +46,12 @@ void UISplashScreen::Init()
     const auto loader = SceneLoader::Instance();
     loader->ShowSplashScreen();
     loader->CheckFirstEnterCartoon();
-    if (!AnalyticsController::HasInstance())
-        AnalyticsController::CreateInstance(true);
+    if (!AnalyticsController::HasInstance()) {
+        // The facade finds its systems beside it when it starts, in the next frame.
+        const Ref<AnalyticsController> analytics = AnalyticsController::CreateInstance(true);
+        analytics->Owner()->AddComponent<KelpGamesBackOfficeSDK::KelpGamesBackofficeAnalyticsSystem>();
+        AppBackofficeAnalyticsController::CreateInstance(true);
+    }
     AnalyticsController::TrackFunnelEvent(TrackFunnelEventData("Logo"), false);
 }
 

@@ -36,7 +36,10 @@ TEST_F(SettingsTest, AServerGivenWithOrWithoutItsLastSlashIsOneBaseForEveryReque
     for (const std::string given : {"http://127.0.0.1:4100", "http://127.0.0.1:4100/"}) {
         ConstantsNetwork::UseServer(given);
         for (const Environment server : engine::EnumValues<Environment>())
-            EXPECT_EQ(general->GetBaseURL(server), "http://127.0.0.1:4100/") << given;
+            EXPECT_EQ(general->GetBaseURL(server), server == Environment::LocalhostLevelTestServer
+                                                       ? "http://127.0.0.1:4100/test/"
+                                                       : "http://127.0.0.1:4100/")
+                << given;
         EXPECT_THAT(general->abBaseUrls, testing::Each(std::string("http://127.0.0.1:4100/ab/"))) << given;
     }
 }

@@ -56,7 +56,7 @@ void UILizardRunAwayWindow::ButtonPlayAction()
     goods.Count = CellsBack;
     SessionAssistant::logic->ApplyGoods(goods);
     CloseWindow();
-    Match3AnalyiticsController::OnBuyCreatureReturn();
+    Match3AnalyiticsController::OnLizzardPurchase();
     AnalyticsController::TrackCoinsSpent(_actualDeal.price, {"LizardRefill", "match3"});
 }
 

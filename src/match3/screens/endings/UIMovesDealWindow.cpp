@@ -112,7 +112,7 @@ bool UIMovesDealWindow::TryBuy(const ExtraBundle& goods)
     SessionAssistant::logic->ApplyGoods(goods);
     ReportPurchase();
     CloseWindow();
-    Match3AnalyiticsController::OnBuySteps();
+    Match3AnalyiticsController::OnStepPurchase();
     return true;
 }
 

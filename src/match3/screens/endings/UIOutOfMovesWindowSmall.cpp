@@ -100,7 +100,7 @@ void UIOutOfMovesWindowSmall::OnPurchased()
                                  Backoffice::Bought, _actualDeal.moves, _actualDeal.price, "Match3");
     AnalyticsController::TrackCoinsSpent(_actualDeal.price, {"OutOfMovesRefill", "match3"});
     CloseWindow();
-    Match3AnalyiticsController::OnBuySteps();
+    Match3AnalyiticsController::OnStepPurchase();
 }
 
 void UIOutOfMovesWindowSmall::OnClickSkipButton()

@@ -81,6 +81,6 @@ void UITimeUpWindow::ButtonPlayAction()
     goods.TimeAdd = _actualDeal.time;
     SessionAssistant::logic->ApplyGoods(goods);
     CloseWindow();
-    Match3AnalyiticsController::OnBuySteps();
+    Match3AnalyiticsController::OnStepPurchase();
     LevelEnding::RestoreMusic();
 }

@@ -89,7 +89,7 @@ void HaltPlay()
 void ReportOutOfMoves()
 {
     Match3AnalyiticsController::OnLevelScore(HUDController::GetScore());
-    Match3AnalyiticsController::OnOutOfMoves();
+    ++Match3AnalyiticsController::outofmoves;
 }
 
 template <class Window>

@@ -1,0 +1,268 @@
+// The analytics facade's queue of back-office events that wait for a connection, and its file.
+
+#include "analytics/AnalyticsController.h"
+#include "analytics/backoffice/CustomParams.h"
+#include "analytics/backoffice/KelpGamesBackofficeAnalyticsSystem.h"
+#include "core/InvokeHelper.h"
+#include "core/KelpConstants.h"
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
+#include "engine/data/Json.h"
+#include "engine/data/Random.h"
+#include "engine/routines/Routine.h"
+#include "game/settings/DeploymentSettings.h"
+#include "player/save/StringCipher.h"
+#include "server/GameServer.h"
+#include "server/NetworkUtilities.h"
+
+#include <ctime>
+
+using engine::Json;
+using KelpGamesBackOfficeSDK::CustomParams;
+using KelpGamesBackOfficeSDK::KelpGamesBackofficeAnalyticsSystem;
+
+namespace {
+
+/// The least and one past the most seconds to the next upload while full batches are taken.
+constexpr int QuickUploadMin = 3, QuickUploadEnd = 8;
+
+/// The files of local data share one pass phrase.
+const std::string& PassPhrase()
+{
+    return KelpConstants::Deployment().PPCake;
+}
+
+/// Its own generator, so that when uploads happen never changes what the game draws.
+engine::RandomGenerator& UploadTimes()
+{
+    static engine::RandomGenerator generator(static_cast<int>(std::time(nullptr)));
+    return generator;
+}
+
+Json ToJson(const AnalyticsController::OfflineInfo& info)
+{
+    const CustomParams* paras = info.InfoParas.get();
+    return Json::Object({{"InfoEventName", info.InfoEventName},
+                         {"TestServer", info.TestServer},
+                         {"InfoParas", Json::Object({{"strMapDuble", paras ? paras->strMapDuble.value_or("") : ""},
+                                                     {"strMapString", paras ? paras->strMapString.value_or("") : ""},
+                                                     {"strMapLong", paras ? paras->strMapLong.value_or("") : ""}})}});
+}
+
+AnalyticsController::OfflineInfo FromJson(const Json& item)
+{
+    AnalyticsController::OfflineInfo info{item["InfoEventName"].AsString(), item["TestServer"].AsBool(), nullptr};
+    const Json& paras = item["InfoParas"];
+    info.InfoParas = std::make_shared<CustomParams>();
+    if (paras.IsObject()) {
+        for (auto [key, field] : {std::pair{"strMapDuble", &CustomParams::strMapDuble},
+                                  std::pair{"strMapString", &CustomParams::strMapString},
+                                  std::pair{"strMapLong", &CustomParams::strMapLong}})
+            if (paras[key].IsString())
+                (*info.InfoParas).*field = paras[key].AsString();
+    }
+    return info;
+}
+
+} // namespace
+
+std::string AnalyticsController::OfflineFilePath()
+{
+    return engine::DataFolder() + "/" + OfflineFileName;
+}
+
+const std::vector<AnalyticsController::OfflineInfo>& AnalyticsController::Waiting()
+{
+    static const std::vector<OfflineInfo> none;
+    return HasInstance() ? Instance()->listOfflineEventInfo : none;
+}
+
+void AnalyticsController::EnterOfflineData(const std::string& eventName, std::shared_ptr<CustomParams> paras,
+                                           bool testServer)
+{
+    if (!HasInstance())
+        return;
+    const Ref<AnalyticsController> self = Instance();
+    if (paras)
+        paras->Serialize();
+    engine::Log("AnalyticsController offline 进入离线存储统计数据 eventName = {}, testServer = {}, paras = {}|{}|{}",
+                eventName, testServer, paras ? paras->strMapDuble.value_or("") : "",
+                paras ? paras->strMapString.value_or("") : "", paras ? paras->strMapLong.value_or("") : "");
+    self->listOfflineEventInfo.push_back({eventName, testServer, std::move(paras)});
+    while (static_cast<int>(self->listOfflineEventInfo.size()) > maxlength) {
+        engine::Log("AnalyticsController offline > this.maxlength ");
+        self->listOfflineEventInfo.erase(self->listOfflineEventInfo.begin());
+    }
+    SaveSoon();
+}
+
+int AnalyticsController::Sending(const std::string& eventName, std::shared_ptr<CustomParams> paras, bool testServer)
+{
+    if (!HasInstance())
+        return 0;
+    const Ref<AnalyticsController> self = Instance();
+    if (paras)
+        paras->Serialize();
+    self->sending.emplace_back(++self->lastTicket, OfflineInfo{eventName, testServer, std::move(paras)});
+    SaveSoon();
+    return self->lastTicket;
+}
+
+void AnalyticsController::Sent(int ticket, bool delivered)
+{
+    if (!HasInstance())
+        return;
+    auto& sending = Instance()->sending;
+    const auto found = std::ranges::find(sending, ticket, &std::pair<int, OfflineInfo>::first);
+    if (found == sending.end())
+        return;
+    OfflineInfo info = std::move(found->second);
+    sending.erase(found);
+    if (delivered)
+        SaveSoon();
+    else
+        EnterOfflineData(info.InfoEventName, std::move(info.InfoParas), info.TestServer);
+}
+
+void AnalyticsController::SaveSoon()
+{
+    const Ref<AnalyticsController> self = Instance();
+    if (!self || self->saveDue)
+        return;
+    self->saveDue = true;
+    InvokeHelper::Invoke(
+        [] {
+            if (HasInstance() && Instance()->saveDue)
+                SaveOfflineData();
+        },
+        engine::EndOfFrame());
+}
+
+void AnalyticsController::SaveOfflineData()
+{
+    if (!HasInstance())
+        return;
+    const Ref<AnalyticsController> self = Instance();
+    self->saveDue = false;
+    // Those under way are the older ones, and go back to the queue if the run ends before the answer.
+    AnalyticsOffline offline;
+    for (const auto& [ticket, info] : self->sending)
+        offline.data.push_back(info);
+    std::ranges::copy(self->listOfflineEventInfo, std::back_inserter(offline.data));
+    try {
+        WriteOfflineDataSaves(offline);
+    } catch (const std::exception& error) {
+        // The queue stays in memory, and the next save tries again.
+        engine::LogWarning("The waiting analytics events could not be written: {}", error.what());
+    }
+}
+
+void AnalyticsController::WriteOfflineDataSaves(const AnalyticsOffline& offline)
+{
+    std::vector<Json> items;
+    for (const OfflineInfo& info : offline.data)
+        items.push_back(ToJson(info));
+    const Json record = Json::Object({{"i", 0}, {"data", Json::Array(std::move(items))}});
+    WriteLocalSaves(StringCipher::Encrypt(record.Dump(), PassPhrase()));
+}
+
+void AnalyticsController::WriteLocalSaves(std::string_view bytes, const std::string& fileName)
+{
+    if (bytes.empty())
+        return;
+    // The write replaces the file whole, so a kill midway leaves the old queue rather than half of the new one.
+    engine::Files::Write(engine::DataFolder() + "/" + fileName, bytes).OrThrow();
+}
+
+void AnalyticsController::ReadOfflineData()
+{
+    if (!HasInstance())
+        return;
+    const std::optional<std::string> bytes = engine::Files::Read(OfflineFilePath());
+    if (!bytes)
+        return;
+    std::vector<OfflineInfo> queue;
+    try {
+        const Json record = Json::Parse(StringCipher::Decrypt(*bytes, PassPhrase()), OfflineFileName);
+        if (!record["data"].IsArray())
+            throw std::runtime_error("no data");
+        for (const Json& item : record["data"].Items())
+            queue.push_back(FromJson(item));
+    } catch (const std::exception&) {
+        engine::Log("Cant decrypt saves!");
+        return;
+    }
+    for (OfflineInfo& info : queue)
+        try {
+            info.InfoParas->DeSerialize();
+        } catch (const std::exception&) {
+            // The event keeps what could be read.
+        }
+    Instance()->listOfflineEventInfo = std::move(queue);
+}
+
+int AnalyticsController::TakeBatch(const char* before, bool numbered)
+{
+    int taken = -1;
+    NetworkUtilities::CheckInternetConnection([&](bool network) {
+        if (!network) {
+            SaveOfflineData();
+            return;
+        }
+        if (!GameServer::Instance().IsOnline()) {
+            SaveOfflineData();
+            InvokeHelper::Invoke([] {}, GameServer::Instance().TryReLoginCorotine([] {
+                engine::Log(
+                    "TryReLoginCorotine callback UploadEventInfo.有网但是没登陆 触发的 :: 自动登录，登录后无回调 ");
+            }));
+            return;
+        }
+        auto& queue = Instance()->listOfflineEventInfo;
+        const int count = std::min(static_cast<int>(queue.size()), UploadBatch);
+        if (numbered)
+            engine::Log("UploadEventInfo - maxLogs = {}", count);
+        std::vector<OfflineInfo> batch(queue.begin(), queue.begin() + count);
+        queue.erase(queue.begin(), queue.begin() + count);
+        SaveOfflineData();
+        taken = count;
+        for (int i = 0; i < count; ++i) {
+            if (numbered)
+                engine::Log("{} i = {}", before, i);
+            else
+                engine::Log("{}", before);
+            OfflineInfo& info = batch[i];
+            if (const auto system = KelpGamesBackofficeAnalyticsSystem::Instance())
+                system->CustomEvent(info.InfoEventName, info.InfoParas, info.TestServer);
+            else
+                EnterOfflineData(info.InfoEventName, std::move(info.InfoParas), info.TestServer);
+        }
+    });
+    return taken;
+}
+
+void AnalyticsController::UploadEventInfo()
+{
+    if (!HasInstance())
+        return;
+    engine::Log("UploadEventInfo :: 上传离线数据 心跳包模式");
+    const int taken = TakeBatch("UploadEventInfo - 队列模式 上传离线数据 心跳包模式", true);
+    ScheduleUpload(taken == UploadBatch ? static_cast<float>(UploadTimes().Range(QuickUploadMin, QuickUploadEnd))
+                                        : UploadIntervalSeconds);
+}
+
+void AnalyticsController::UploadEventInfoForce()
+{
+    if (HasInstance())
+        TakeBatch("UploadEventInfoForce :: 强制上传离线数据", false);
+}
+
+void AnalyticsController::ScheduleUpload(float seconds)
+{
+    const int plan = ++Instance()->uploadPlan;
+    InvokeHelper::Invoke(
+        [plan] {
+            if (HasInstance() && Instance()->uploadPlan == plan)
+                UploadEventInfo();
+        },
+        seconds);
+}

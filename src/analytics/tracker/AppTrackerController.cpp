@@ -1,0 +1,280 @@
+#include "analytics/AppTrackerController.h"
+
+#include "analytics/AnalyticsController.h"
+#include "analytics/AnalyticsSettings.h"
+#include "analytics/backoffice/CustomParams.h"
+#include "analytics/backoffice/KelpGamesBackOffice.h"
+#include "analytics/tracker/AppTrackerSettings.h"
+#include "analytics/tracker/TrackerEvent.h"
+#include "content/ResourceManager.h"
+#include "core/DateTimeUtils.h"
+#include "engine/data/Format.h"
+#include "engine/data/KeyValueStore.h"
+#include "engine/reflect/Describe.h"
+#include "platform/Attribution.h"
+#include "player/StorageController.h"
+#include "player/save/LocalStorage.h"
+#include "player/save/SaveUserData.h"
+#include "server/GameServer.h"
+#include "server/records/FeatureRecords.h"
+#include "shop/iap/IAPProduct.h"
+
+namespace AppTracker {
+
+ENGINE_TYPE(AppTrackerController, engine::Component);
+
+namespace {
+
+/// 0 takes test and real purchases, 1 only real ones; nothing else is reported.
+constexpr char EnvironmentKey[] = "adjustEnvironment";
+
+/// The attribution section of the save that local storage holds; null before there is one.
+AdjustData* Section()
+{
+    const auto& cached = GlobalStorageController::Instance().LocalStorage.CachedUserProgress;
+    return cached ? &cached->adjustData : nullptr;
+}
+
+} // namespace
+
+void AppTrackerController::Describe(engine::TypeBuilder<AppTrackerController>& type)
+{
+    ENGINE_FIELDS(type, sessions, ads, days, firstEntryTime, purchases, logins, coinsSpent, useFreeLives, useCoinLives,
+                  addFiveMoves, boosterTypeUsedCount);
+}
+
+void AppTrackerController::Init()
+{
+    if (const auto analytics = ResourceManager::GetAnalyticsSettings())
+        settings = analytics->appTrackerSettings;
+    if (boosterTypeUsedCount.size() <= BoosterKinds - 1)
+        boosterTypeUsedCount = std::vector<int>(BoosterKinds);
+}
+
+template <class Kind>
+void AppTrackerController::TrackEvents()
+{
+    if (!HasInstance())
+        return;
+    const Asset<AppTrackerSettings> settings = Instance()->settings;
+    if (!settings)
+        return;
+    // A report may change nothing of the list, but take a copy all the same: the settings are shared.
+    const std::vector<Asset<TrackerEvent>> events = settings->events;
+    for (const Asset<TrackerEvent>& event : events)
+        if (const auto* kind = dynamic_cast<const Kind*>(event.get()); kind && kind->IsReady())
+            TrackEvent(kind->eventName, *kind);
+}
+
+void AppTrackerController::TrackEvent(const std::string& /*eventName*/, const TrackerEvent& trackEvent)
+{
+    AdjustData* section = Section();
+    if (!section || section->IsEventTracked(trackEvent.eventName))
+        return;
+    if (!trackEvent.AdjustEventID.empty())
+        TrackAdjustEvent(trackEvent);
+    if (trackEvent.reason != -1)
+        TrackTrackerEvent(trackEvent);
+    if (trackEvent.shouldBeSaved)
+        section->AddEvent(trackEvent.eventName);
+}
+
+void AppTrackerController::TrackAdjustEvent(const TrackerEvent& trackEvent)
+{
+    platform::Attribution::Current().TrackEvent({.token = trackEvent.AdjustEventID});
+    if (HasInstance() && Instance()->settings && Instance()->settings->logEnabled)
+        engine::Log("TRACK ADJUST event: {}", trackEvent.eventName);
+}
+
+void AppTrackerController::TrackTrackerEvent(const TrackerEvent& trackEvent)
+{
+    const std::shared_ptr<CustomParams> paras = trackEvent.GetCustomParams();
+    // The client sends nothing while the server is offline, and would lose the milestone, which is already counted
+    // as reported; it waits in the queue instead.
+    if (GameServer::Instance().IsOnline())
+        KelpGamesBackOfficeSDK::KelpGamesBackOffice::SendEvent(trackEvent.eventName, paras, false);
+    else
+        AnalyticsController::EnterOfflineData(trackEvent.eventName, paras, false);
+}
+
+void AppTrackerController::TrackDayEvents(int /*currentTime*/)
+{
+    if (!HasInstance())
+        return;
+    const Ref<AppTrackerController> self = Instance();
+    self->days = (DateTimeUtils::GetCurrentTime() - self->firstEntryTime) / DateTimeUtils::SECONDS_IN_DAY;
+    TrackEvents<TrackerDayEvent>();
+}
+
+void AppTrackerController::TrackSessionEvents()
+{
+    if (!HasInstance())
+        return;
+    ++Instance()->sessions;
+    TrackEvents<TrackerSessionEvent>();
+}
+
+void AppTrackerController::TrackerOnlineTimeRegDayEventEvents()
+{
+    TrackEvents<TrackerOnlineTimeRegDayEvent>();
+}
+
+void AppTrackerController::TrackerCoinSpentRegDayEvents(int coin)
+{
+    if (!HasInstance())
+        return;
+    Instance()->coinsSpent += coin;
+    TrackEvents<TrackerCoinSpentRegDayEvent>();
+    TrackerCoinSpentEvents();
+}
+
+void AppTrackerController::TrackerCoinSpentEvents()
+{
+    TrackEvents<TrackerCoinSpentEvent>();
+}
+
+void AppTrackerController::TrackerUseFreeLivesRegDayEvents(int count)
+{
+    if (!HasInstance())
+        return;
+    Instance()->useFreeLives += count;
+    TrackEvents<TrackerUseFreeLivesRegDayEvent>();
+}
+
+void AppTrackerController::TrackerUseCoinLivesEvents()
+{
+    if (!HasInstance())
+        return;
+    ++Instance()->useCoinLives;
+    TrackEvents<TrackerUseCoinLivesEvent>();
+}
+
+void AppTrackerController::TrackerBombUseEvents(BoosterType bomb)
+{
+    if (!HasInstance())
+        return;
+    if (const auto index = static_cast<size_t>(bomb); index < Instance()->boosterTypeUsedCount.size())
+        ++Instance()->boosterTypeUsedCount[index];
+    TrackEvents<TrackerUseBombEvent>();
+}
+
+void AppTrackerController::TrackerBoosterUseEvents(BoosterType booster)
+{
+    if (!HasInstance())
+        return;
+    if (const auto index = static_cast<size_t>(booster); index < Instance()->boosterTypeUsedCount.size())
+        ++Instance()->boosterTypeUsedCount[index];
+    switch (booster) {
+    case BoosterType::WoodenSpoon: TrackEvents<TrackerUseBoosterWoodenSpoonEvent>(); break;
+    case BoosterType::OvenMitten: TrackEvents<TrackerUseBoosterOvenMittenEvent>(); break;
+    case BoosterType::PastryBag: TrackEvents<TrackerUseBoosterPastryBagEvent>(); break;
+    case BoosterType::CakeSpade: TrackEvents<TrackerUseBoosterCakeSpadeEvent>(); break;
+    default: break;
+    }
+    TrackEvents<TrackerUseBoosterEvent>();
+}
+
+void AppTrackerController::TrackerAdd5Moves()
+{
+    if (!HasInstance())
+        return;
+    ++Instance()->addFiveMoves;
+    TrackEvents<TrackerAddFiveMovesEvent>();
+    if (StorageController::HasInstance() && StorageController::Instance()->isReady() &&
+        StorageController::Instance()->Progress().WinningStreak > 0)
+        TrackerAdd5MovesInChainWin();
+}
+
+void AppTrackerController::TrackerAdd5MovesInChainWin()
+{
+    TrackEvents<TrackerAddFiveMovesInChainEvent>();
+}
+
+void AppTrackerController::TrackRegistrate()
+{
+    TrackEvents<TrackerRegistrationEvent>();
+}
+
+void AppTrackerController::TrackLevelCompleteEvents()
+{
+    TrackEvents<TrackerLevelEvent>();
+}
+
+void AppTrackerController::TrackLevelCompleteOnRegDayEvents()
+{
+    TrackEvents<TrackerLevelOnRegDayEvent>();
+    TrackerContinuePlayAfterLost();
+}
+
+void AppTrackerController::TrackerContinuePlayAfterLost()
+{
+    TrackEvents<TrackerContinuePlayAfterLostEvent>();
+}
+
+void AppTrackerController::TrackWindowShoppingEvents()
+{
+    TrackEvents<TrackWindowShoppingEvent>();
+}
+
+void AppTrackerController::TrackPurchaseCompletedEvents(const std::string& transactionID, const IAPProduct& iapProduct)
+{
+    if (!HasInstance())
+        return;
+    const int environment = engine::KeyValueStore::GetInt(EnvironmentKey, 0);
+    const ValidationResult result = iapProduct.validationResult;
+    const bool eligible = (result == ValidationResult::SuccessTest && environment == 0) ||
+                          (result == ValidationResult::Success && (environment == 0 || environment == 1));
+    if (!eligible) {
+        engine::Log("adjust 不符合上报条件，屏蔽内购事件 -- 可能是正式版的测试购买");
+        return;
+    }
+    engine::Log("adjust 符合上报条件. Sandbox 测试购买 或生产环境正式购买");
+    std::string token;
+    if (const auto* mobile = dynamic_cast<const IAPMobileProduct*>(&iapProduct); mobile && Instance()->settings)
+        token = Instance()->settings->FindPurchaseToken(mobile->GPKey);
+    if (!token.empty()) {
+        const double revenue = engine::ParseDouble(engine::ToString(iapProduct.PriceUSD, "F2"));
+        platform::Attribution::Current().TrackEvent(
+            {.token = token, .revenue = std::pair{revenue, std::string("USD")}, .transactionId = transactionID});
+    }
+    TrackPurchaseCompletedEvents();
+}
+
+void AppTrackerController::TrackPurchaseCompletedEvents()
+{
+    ++Instance()->purchases;
+    TrackEvents<TrackerPurchaseEvent>();
+}
+
+void AppTrackerController::TrackAdsWatchedEvents()
+{
+    if (!HasInstance())
+        return;
+    ++Instance()->ads;
+    TrackEvents<TrackerAdsEvent>();
+}
+
+void AppTrackerController::TrackTutorialCompletedEvents()
+{
+    TrackEvents<TrackerTutorialCompletedEvent>();
+}
+
+void AppTrackerController::TrackFacebookLoginEvents()
+{
+    if (!HasInstance())
+        return;
+    ++Instance()->logins;
+    TrackEvents<TrackerFacebookLoginEvent>();
+}
+
+void AppTrackerController::TrackUseBusiness(const Business::BusinessItem& businessItem)
+{
+    if (!HasInstance())
+        return;
+    Instance()->lastBusinessItem = &businessItem;
+    TrackEvents<TrackerUseBusinessEvent>();
+    if (HasInstance())
+        Instance()->lastBusinessItem = nullptr;
+}
+
+} // namespace AppTracker

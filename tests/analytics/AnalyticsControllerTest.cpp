@@ -1,0 +1,149 @@
+#include "analytics/AnalyticsController.h"
+#include "AnalyticsProbe.h"
+#include "analytics/AnalyticsSettings.h"
+#include "analytics/backoffice/CustomParams.h"
+#include "content/ResourceManager.h"
+#include "engine/data/Files.h"
+#include "events/daily/DailyBonusController.h"
+#include "game/settings/GeneralSettings.h"
+#include "platform/MobileAnalytics.h"
+#include "support/EngineTest.h"
+
+using KelpGamesBackOfficeSDK::CustomParams;
+using testing::ElementsAre;
+
+namespace {
+
+class AnalyticsControllerTest : public EngineTest {
+protected:
+    AnalyticsControllerTest() { AnalyticsProbe::calls.clear(); }
+
+    /// A facade with probes of these labels beside it, started.
+    static Ref<AnalyticsController> Facade(std::vector<std::string> labels, bool start = true)
+    {
+        const Ref<AnalyticsController> facade = AnalyticsController::CreateInstance(true);
+        for (const std::string& label : labels)
+            facade->Owner()->AddComponent<AnalyticsProbe>()->label = label;
+        if (start)
+            RunFrames(2);
+        return facade;
+    }
+
+    static std::shared_ptr<CustomParams> Bag(int value)
+    {
+        auto bag = std::make_shared<CustomParams>();
+        bag->PutInt("n", value);
+        bag->PutString("t", "x");
+        return bag;
+    }
+};
+
+TEST_F(AnalyticsControllerTest, EverySystemHearsEachCallInTurn)
+{
+    Facade({"A", "B"});
+    AnalyticsController::TrackIAP({.iapProduct = "coins1000", .price = 1.99f});
+    AnalyticsController::TrackLevelComplete({});
+    AnalyticsController::TrackLevelAttempts({});
+    AnalyticsController::TrackQuestStarted({});
+    AnalyticsController::TrackGameStarted();
+    EXPECT_THAT(AnalyticsProbe::calls,
+                ElementsAre("A.AppOpen", "B.AppOpen", "A.BuyIAP", "A.Purchase:USD:coins1000", "B.BuyIAP",
+                            "B.Purchase:USD:coins1000", "A.LevelAttempts", "B.LevelAttempts", "A.LevelAttempts",
+                            "B.LevelAttempts", "A.AccountEntered:", "B.AccountEntered:"));
+}
+
+TEST_F(AnalyticsControllerTest, NothingIsPassedOnBeforeTheStartOrWithoutSystems)
+{
+    const Ref<AnalyticsController> facade = Facade({"A"}, false);
+    AnalyticsController::TutorialStep("early");
+    RunFrames(2);
+    AnalyticsController::TutorialStep("later");
+    EXPECT_THAT(AnalyticsProbe::calls, ElementsAre("A.AppOpen", "A.TutorialSequence:later"));
+
+    engine::DestroyImmediately(facade->Owner());
+    auto& mobile = platform::MobileAnalytics::Use<platform::DesktopMobileAnalytics>();
+    const Ref<AnalyticsController> bare = Facade({});
+    EXPECT_FALSE(bare->IsReady());
+    AnalyticsController::TutorialStep("silent");
+    AnalyticsController::NewUserEvent("Level1Splash", 11);
+    ASSERT_EQ(mobile.events.size(), 1u) << "the new player's funnel needs no system";
+    EXPECT_EQ(mobile.events[0].name, "Level1Splash");
+    EXPECT_TRUE(mobile.events[0].parameters.empty());
+}
+
+TEST_F(AnalyticsControllerTest, FunnelEventsStopOnTheFourthDayUnlessForced)
+{
+    Facade({"A"});
+    struct Case {
+        std::optional<int> day;
+        bool force;
+        bool passed;
+    };
+    for (const auto& [day, force, passed] : {Case{{}, false, true}, Case{3, false, true}, Case{4, false, false},
+                                             Case{4, true, true}, Case{9, false, false}}) {
+        SCOPED_TRACE(day.value_or(-1));
+        if (day)
+            DailyBonusController::CreateInstance(true)->day = *day;
+        AnalyticsProbe::calls.clear();
+        const std::string log =
+            Logged([&] { AnalyticsController::TrackFunnelEvent(TrackFunnelEventData("m"), force); });
+        EXPECT_EQ(AnalyticsProbe::calls.size(), passed ? 1u : 0u);
+        EXPECT_EQ(log.find("留存超过2天，不再打点") != std::string::npos, !passed);
+    }
+}
+
+TEST_F(AnalyticsControllerTest, TheSettingsSwitchOffAllButAProductionBuild)
+{
+    ResourceManager::GetAnalyticsSettings()->disable = true;
+    for (const bool production : {false, true}) {
+        ResourceManager::GetGeneralSettings()->environment =
+            production ? Environment::Production : Environment::DevelopmentUS;
+        const Ref<AnalyticsController> facade = Facade({"A"});
+        EXPECT_EQ(facade->IsReady(), production);
+        engine::DestroyImmediately(facade->Owner());
+    }
+}
+
+TEST_F(AnalyticsControllerTest, TheQueueKeepsTheNewestFiveThousand)
+{
+    Facade({});
+    std::string log;
+    for (int i = 0; i <= AnalyticsController::maxlength; ++i)
+        if (i < AnalyticsController::maxlength)
+            AnalyticsController::EnterOfflineData("e" + std::to_string(i), nullptr, false);
+        else
+            log = Logged([&] { AnalyticsController::EnterOfflineData("last", nullptr, false); });
+    const auto& waiting = AnalyticsController::Waiting();
+    ASSERT_EQ(waiting.size(), 5000u);
+    EXPECT_EQ(waiting.front().InfoEventName, "e1");
+    EXPECT_EQ(waiting.back().InfoEventName, "last");
+    EXPECT_NE(log.find("offline > this.maxlength"), std::string::npos);
+}
+
+TEST_F(AnalyticsControllerTest, TheQueueSurvivesARestartEnciphered)
+{
+    Ref<AnalyticsController> facade = Facade({});
+    AnalyticsController::EnterOfflineData("with", Bag(-7), true);
+    AnalyticsController::EnterOfflineData("without", nullptr, false);
+    RunFrames(1); // the file is written at the end of the frame
+    const std::string file = engine::Files::Read(AnalyticsController::OfflineFilePath()).value_or("");
+    EXPECT_EQ(file.find("with"), std::string::npos) << "the file is enciphered";
+
+    engine::DestroyImmediately(facade->Owner());
+    facade = Facade({});
+    const auto& waiting = AnalyticsController::Waiting();
+    ASSERT_EQ(waiting.size(), 2u);
+    EXPECT_EQ(waiting[0].InfoEventName, "with");
+    EXPECT_TRUE(waiting[0].TestServer);
+    EXPECT_EQ(waiting[0].InfoParas->GetLong("n"), -7);
+    EXPECT_EQ(waiting[0].InfoParas->GetString("t"), "x");
+    EXPECT_EQ(waiting[1].InfoParas->Size(), 0) << "an event without parameters comes back with an empty bag";
+
+    engine::DestroyImmediately(facade->Owner());
+    engine::Files::Write(AnalyticsController::OfflineFilePath(), "garbled").OrThrow();
+    std::string log = Logged([&] { facade = Facade({}); });
+    EXPECT_NE(log.find("Cant decrypt saves!"), std::string::npos);
+    EXPECT_TRUE(AnalyticsController::Waiting().empty());
+}
+
+} // namespace

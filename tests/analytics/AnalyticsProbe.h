@@ -1,0 +1,60 @@
+#pragma once
+
+#include "analytics/IAnalyticsSystem.h"
+#include "core/Basics.h"
+
+/// An analytics system that writes each call it hears, as "NAME.Operation", to a list that the test reads.
+class AnalyticsProbe : public engine::Component, public IAnalyticsSystem {
+public:
+    static inline std::vector<std::string> calls;
+    std::string label = "A";
+
+    void AppOpen() override { Note("AppOpen"); }
+    void AccountEntered(const std::string& userId, bool isFB) override
+    {
+        Note("AccountEntered:" + userId + (isFB ? ":fb" : ""));
+    }
+    void SetUserTag(const std::string&) override { Note("SetUserTag"); }
+    void TutorialSequence(const std::string& step) override { Note("TutorialSequence:" + step); }
+    void Purchase(float, const std::string& currency, const std::string& productId, const std::string&) override
+    {
+        Note("Purchase:" + currency + ":" + productId);
+    }
+    void BuyIAP(const TrackBuyIAPData&) override { Note("BuyIAP"); }
+    void BuyIAPFail(const TrackBuyIAPFailData&) override { Note("BuyIAPFail"); }
+    void Location(const TrackLocationData&) override { Note("Location"); }
+    void ConnectToFacebook(int, int, int, int, const std::string&) override { Note("ConnectToFacebook"); }
+    void DisconnectFacebook(int, int) override { Note("DisconnectFacebook"); }
+    void RateApp(const TrackRateAppData&) override { Note("RateApp"); }
+    void Ad(const TrackAdData&) override { Note("Ad"); }
+    void FunnelEvent(const TrackFunnelEventData& data) override { Note("FunnelEvent:" + data.milestone); }
+    void Business(const TrackBusinessData&) override { Note("Business"); }
+    void Shop(const TrackShopData&) override { Note("Shop"); }
+    void Training(const TrackTrainingData&) override { Note("Training"); }
+    void Share(const TrackShareData&) override { Note("Share"); }
+    void LevelAttempts(const TrackLevelData&) override { Note("LevelAttempts"); }
+    void LevelSetup(const TrackLevelData&) override { Note("LevelSetup"); }
+    void Unsync(const TrackUnsyncData&) override { Note("Unsync"); }
+    void AskLives(int, const TrackFBLivesData&) override { Note("AskLives"); }
+    void SendLives(const TrackFBLivesData&) override { Note("SendLives"); }
+    void LevelStat(const ::LevelStat::Table&) override { Note("LevelStat"); }
+    void Balance(const TrackBalanceData&) override { Note("Balance"); }
+    void NPCUnlocked(int, int, const std::string&) override { Note("NPCUnlocked"); }
+    void StartBundlesLoading(const TrackBundlesData&) override { Note("StartBundlesLoading"); }
+    void EndBundlesLoading(const TrackBundlesData&) override { Note("EndBundlesLoading"); }
+    void TryAgainBundlesLoading(const TrackBundlesData&) override { Note("TryAgainBundlesLoading"); }
+    void Reward(const TrackRewardData&) override { Note("Reward"); }
+    void Invite(const TrackInviteData&) override { Note("Invite"); }
+    void AppPauseTrue(const TrackAppPauseTrue&) override { Note("AppPauseTrue"); }
+    void PushPopup(bool, int, bool) override { Note("PushPopup"); }
+    void Session(int, int, int) override { Note("Session"); }
+    void CoinsSpent(int, const TrackCoinsData&) override { Note("CoinsSpent"); }
+    void CoinsReceived(int, const TrackCoinsData&) override { Note("CoinsReceived"); }
+    void DailyBonus(const TrackDailyBonus&) override { Note("DailyBonus"); }
+    void Quest(const TrackQuestData&) override { Note("Quest"); }
+    bool LogEnable() const override { return false; }
+    void SetLogEnable(bool) override {}
+
+private:
+    void Note(const std::string& call) { calls.push_back(label + "." + call); }
+};
