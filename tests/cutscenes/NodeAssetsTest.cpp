@@ -11,6 +11,9 @@
 #include "cutscenes/actions/ActionPause.h"
 #include "cutscenes/actions/ActionPauseWhileCharactersMove.h"
 #include "cutscenes/actions/ActionStop.h"
+#include "cutscenes/actions/AnimationActions.h"
+#include "cutscenes/actions/BuildingActions.h"
+#include "cutscenes/actions/MovementActions.h"
 #include "engine/reflect/Describe.h"
 #include "support/EngineTest.h"
 
@@ -192,4 +195,48 @@ TEST(NodeKindsTest, NodesCopyTheirFieldsIntoTheirActions)
     AnalyticsTutorialStepNode step;
     step.TutorialStepID = "intro_3";
     EXPECT_EQ(std::dynamic_pointer_cast<ActionAnalyticsTutorial>(step.GetAction(nullptr))->TutorialStepID, "intro_3");
+}
+
+TEST_F(NodeAssetsTest, StoredFieldsReachTheActionAlsoThoseOfTheNodesBase)
+{
+    const auto cutscene =
+        Container("Fields", R"({"type": "QuestObject", "stage": [{"type": "ActionStageNode", "action": [
+        {"type": "BuildingBuildNode", "BuildingName": "Mill", "ProgressSkin": "Mill_Scaffold", "DoNotWaitForFinish": true},
+        {"type": "IncreaseBusinessLevelActionNode", "BusinessName": "Bees", "Level": 2, "DoNotWaitForFinish": true},
+        {"type": "GoToRandomNamedPointNode", "CharacterName": "Fox", "DirectionToLookAfter": 3, "Speed": 2.5,
+         "points": ["Gate", "Well"], "directions": [1]},
+        {"type": "BoolAnimationNode", "CharacterName": "Owl", "DirectionToLook": 5, "Animation": "Sleep",
+         "IsPlayAnimation": true, "PlayCount": 4}]}]})");
+    std::vector<std::shared_ptr<ActionStage>> stages;
+    cutscene->GetActionStages(stages);
+    ASSERT_EQ(stages.size(), 1u);
+    const auto& actions = stages[0]->ActionQueue;
+    ASSERT_EQ(actions.size(), 4u);
+
+    const auto build = std::dynamic_pointer_cast<ActionBuildingBuild>(actions[0]);
+    ASSERT_TRUE(build);
+    EXPECT_EQ(build->BuildingName, "Mill");
+    EXPECT_EQ(build->ProgressSkin, "Mill_Scaffold");
+    EXPECT_TRUE(build->DoNotWaitForFinish);
+
+    const auto level = std::dynamic_pointer_cast<ActionIncreaseBusinessLevel>(actions[1]);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->BusinessName, "Bees");
+    EXPECT_EQ(level->Level, 2);
+    EXPECT_FALSE(level->DoNotWaitForFinish) << "this kind keeps its own wait flag";
+
+    const auto walk = std::dynamic_pointer_cast<ActionGoToRandomNamedPoint>(actions[2]);
+    ASSERT_TRUE(walk);
+    EXPECT_EQ(walk->CharacterName, "Fox");
+    EXPECT_EQ(walk->DirectionToLookAfter, 3);
+    EXPECT_EQ(walk->Speed, 2.5f);
+    EXPECT_THAT(walk->points, ElementsAre("Gate", "Well"));
+    EXPECT_THAT(walk->directions, ElementsAre(1));
+
+    const auto animation = std::dynamic_pointer_cast<ActionBoolAnimation>(actions[3]);
+    ASSERT_TRUE(animation);
+    EXPECT_EQ(animation->CharacterName, "Owl");
+    EXPECT_EQ(animation->DirectionToLook, 5);
+    EXPECT_EQ(animation->Animation, "Sleep");
+    EXPECT_TRUE(animation->IsPlayAnimation);
 }

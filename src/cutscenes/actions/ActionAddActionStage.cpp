@@ -20,16 +20,6 @@ void AddActionStageNode::Describe(engine::TypeBuilder<AddActionStageNode>& type)
     ENGINE_FIELDS(type, characterName, idleObject, stage, reset);
 }
 
-std::shared_ptr<ActionBase> AddActionStageNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionAddActionStage>(false);
-    action->characterName = characterName;
-    action->idleObject = idleObject;
-    action->stage = stage;
-    action->reset = reset;
-    return action;
-}
-
 void ActionAddActionStage::Start()
 {
     ActionBase::Start();

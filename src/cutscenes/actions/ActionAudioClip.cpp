@@ -13,14 +13,6 @@ void AudioClipNode::Describe(engine::TypeBuilder<AudioClipNode>& type)
     ENGINE_FIELDS(type, containerName, clipName);
 }
 
-std::shared_ptr<ActionBase> AudioClipNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionAudioClip>(false);
-    action->containerName = containerName;
-    action->clipName = clipName;
-    return action;
-}
-
 void ActionAudioClip::Start()
 {
     ActionBase::Start();

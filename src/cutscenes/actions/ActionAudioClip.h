@@ -3,23 +3,21 @@
 #include "cutscenes/ActionBase.h"
 #include "cutscenes/ActionNode.h"
 
-/// Plays a sound of the scene's audio containers.
-class ActionAudioClip : public ActionBase {
-public:
-    void Start() override;
-
+struct AudioClipFields {
     std::string containerName;
     std::string clipName;
 };
 
+/// Plays a sound of the scene's audio containers.
+class ActionAudioClip : public ActionBase, public AudioClipFields {
+public:
+    void Start() override;
+};
+
 /// "audioclip": a stored `ActionAudioClip`. It does not pass `DoNotWaitForFinish` on.
-class AudioClipNode : public ActionNode {
+class AudioClipNode : public StoredAction<ActionAudioClip, AudioClipFields, ActionNode, false> {
 public:
     static void Describe(engine::TypeBuilder<AudioClipNode>& type);
 
     std::string Type() const override { return "audioclip"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string containerName;
-    std::string clipName;
 };

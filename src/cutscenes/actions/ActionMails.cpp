@@ -21,23 +21,9 @@ void ShowMailNode::Describe(engine::TypeBuilder<ShowMailNode>& type)
     ENGINE_FIELDS(type, mailName);
 }
 
-std::shared_ptr<ActionBase> ShowMailNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionShowMailPopup>();
-    action->mailName = mailName;
-    return action;
-}
-
 void AddMailNode::Describe(engine::TypeBuilder<AddMailNode>& type)
 {
     ENGINE_FIELDS(type, mailName);
-}
-
-std::shared_ptr<ActionBase> AddMailNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionAddMailNode>();
-    action->mailName = mailName;
-    return action;
 }
 
 void ActionShowMailPopup::Start()

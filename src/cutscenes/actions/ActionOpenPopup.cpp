@@ -14,13 +14,6 @@ void OpenPopupNode::Describe(engine::TypeBuilder<OpenPopupNode>& type)
     ENGINE_FIELDS(type, NameId);
 }
 
-std::shared_ptr<ActionBase> OpenPopupNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionOpenPopup>();
-    action->NameId = NameId;
-    return action;
-}
-
 void ActionOpenPopup::Start()
 {
     ActionBase::Start();

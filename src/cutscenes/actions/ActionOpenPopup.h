@@ -3,27 +3,25 @@
 #include "cutscenes/ActionBase.h"
 #include "cutscenes/ActionNode.h"
 
+struct OpenPopupFields {
+    std::string NameId;
+};
+
 /// Opens a popup window by name and waits until it closes; with `DoNotWaitForFinish` it ends as the popup opens. A
 /// name of no popup ends it at once.
-class ActionOpenPopup : public ActionBase {
+class ActionOpenPopup : public ActionBase, public OpenPopupFields {
 public:
     void Start() override;
     /// A skipped step still opens its popup, unless it had already opened it.
     void ForceFinish() override;
     void ShowPopup();
     void OnClosePopupWindow();
-
-    std::string NameId;
 };
 
 /// "openPopup": a stored `ActionOpenPopup`.
-class OpenPopupNode : public ActionNode {
+class OpenPopupNode : public StoredAction<ActionOpenPopup, OpenPopupFields> {
 public:
     static void Describe(engine::TypeBuilder<OpenPopupNode>& type);
 
     std::string Type() const override { return "openPopup"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    /// The window's name.
-    std::string NameId;
 };

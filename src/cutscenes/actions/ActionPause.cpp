@@ -16,14 +16,6 @@ void PauseNode::Describe(engine::TypeBuilder<PauseNode>& type)
     ENGINE_FIELDS(type, Duration, WaitForAnyKey);
 }
 
-std::shared_ptr<ActionBase> PauseNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionPause>();
-    action->Duration = Duration;
-    action->WaitForAnyKey = WaitForAnyKey;
-    return action;
-}
-
 void ActionPause::Start()
 {
     ActionBase::Start();

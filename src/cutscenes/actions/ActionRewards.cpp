@@ -23,28 +23,11 @@ static const NodeGroupAttribute giftGroup =
 
 void DailyRewardNode::Describe(engine::TypeBuilder<DailyRewardNode>& /*type*/) {}
 
-std::shared_ptr<ActionBase> DailyRewardNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    return Make<ActionDailyReward>(false);
-}
-
 void ChapterRewardNode::Describe(engine::TypeBuilder<ChapterRewardNode>& /*type*/) {}
-
-std::shared_ptr<ActionBase> ChapterRewardNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    return Make<ActionChapterReward>(false);
-}
 
 void GiftActionNode::Describe(engine::TypeBuilder<GiftActionNode>& type)
 {
     ENGINE_FIELDS(type, gift);
-}
-
-std::shared_ptr<ActionBase> GiftActionNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionGift>();
-    action->gift = gift;
-    return action;
 }
 
 void ActionPackRewardPopup::Start()

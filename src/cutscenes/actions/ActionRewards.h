@@ -34,40 +34,37 @@ protected:
     Ref<UIPackRewardPopup> Popup(const std::string& chapter, int day) const override;
 };
 
-/// Grants every gift of a pack; a skipped one grants them too.
-class ActionGift : public ActionBase {
-public:
-    void Start() override;
-    void ForceFinish() override;
-
+struct GiftFields {
     engine::Asset<GiftsPack> gift;
 };
 
+/// Grants every gift of a pack; a skipped one grants them too.
+class ActionGift : public ActionBase, public GiftFields {
+public:
+    void Start() override;
+    void ForceFinish() override;
+};
+
 /// "dailyreward": a stored `ActionDailyReward`. It does not pass `DoNotWaitForFinish` on.
-class DailyRewardNode : public ActionNode {
+class DailyRewardNode : public StoredAction<ActionDailyReward, NoStoredFields, ActionNode, false> {
 public:
     static void Describe(engine::TypeBuilder<DailyRewardNode>& type);
 
     std::string Type() const override { return "dailyreward"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
 };
 
 /// "chapterreward": a stored `ActionChapterReward`. It does not pass `DoNotWaitForFinish` on.
-class ChapterRewardNode : public ActionNode {
+class ChapterRewardNode : public StoredAction<ActionChapterReward, NoStoredFields, ActionNode, false> {
 public:
     static void Describe(engine::TypeBuilder<ChapterRewardNode>& type);
 
     std::string Type() const override { return "chapterreward"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
 };
 
 /// "gift": a stored `ActionGift` with its pack.
-class GiftActionNode : public ActionNode {
+class GiftActionNode : public StoredAction<ActionGift, GiftFields> {
 public:
     static void Describe(engine::TypeBuilder<GiftActionNode>& type);
 
     std::string Type() const override { return "gift"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    engine::Asset<GiftsPack> gift;
 };

@@ -18,21 +18,7 @@ void StartMatch3Node::Describe(engine::TypeBuilder<StartMatch3Node>& type)
     ENGINE_FIELDS(type, Match3Type, Match3Key, Level);
 }
 
-std::shared_ptr<ActionBase> StartMatch3Node::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionStartMatch3>(false);
-    action->Match3Type = Match3Type;
-    action->Match3Key = Match3Key;
-    action->Level = Level;
-    return action;
-}
-
 void OpenMatch3WindowNode::Describe(engine::TypeBuilder<OpenMatch3WindowNode>& /*type*/) {}
-
-std::shared_ptr<ActionBase> OpenMatch3WindowNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    return Make<ActionOpenMatch3Window>(false);
-}
 
 void ActionStartMatch3::Start()
 {

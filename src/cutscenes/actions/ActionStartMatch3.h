@@ -4,9 +4,15 @@
 #include "cutscenes/ActionNode.h"
 #include "match3/level/Match3Type.h"
 
+struct StartMatch3Fields {
+    ::Match3Type Match3Type = ::Match3Type::Default;
+    std::string Match3Key;
+    int Level = 0;
+};
+
 /// Plays a level from the cutscene and waits until a level is won; a lost one keeps it waiting. The runner is paused
 /// while the level runs.
-class ActionStartMatch3 : public ActionBase {
+class ActionStartMatch3 : public ActionBase, public StartMatch3Fields {
 public:
     void Start() override;
     void Finish() override;
@@ -14,10 +20,6 @@ public:
     void ForceFinish() override;
     void StartMatch3();
     void OnMatch3Completed(bool win);
-
-    ::Match3Type Match3Type = ::Match3Type::Default;
-    std::string Match3Key;
-    int Level = 0;
 };
 
 /// Opens the task window of the player's current level and waits until a level ends, won or lost.
@@ -31,22 +33,13 @@ public:
 };
 
 /// A stored `ActionStartMatch3`. It has no kind word of its own and does not pass `DoNotWaitForFinish` on.
-class StartMatch3Node : public ActionNode {
+class StartMatch3Node : public StoredAction<ActionStartMatch3, StartMatch3Fields, ActionNode, false> {
 public:
     static void Describe(engine::TypeBuilder<StartMatch3Node>& type);
-
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    ::Match3Type Match3Type = ::Match3Type::Default;
-    std::string Match3Key;
-    /// The level to start; the name-input dialogue sets it to the player's highest level.
-    int Level = 0;
 };
 
 /// A stored `ActionOpenMatch3Window`. It has no kind word of its own and does not pass `DoNotWaitForFinish` on.
-class OpenMatch3WindowNode : public ActionNode {
+class OpenMatch3WindowNode : public StoredAction<ActionOpenMatch3Window, NoStoredFields, ActionNode, false> {
 public:
     static void Describe(engine::TypeBuilder<OpenMatch3WindowNode>& type);
-
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
 };

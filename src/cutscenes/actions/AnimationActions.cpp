@@ -50,30 +50,11 @@ void AnimationNode::Describe(engine::TypeBuilder<AnimationNode>& type)
     ENGINE_FIELDS(type, CharacterName, DirectionToLook, Animation, PlayCount, PlayInReverse, Time);
 }
 
-std::shared_ptr<ActionBase> AnimationNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionAnimation>();
-    action->CharacterName = CharacterName;
-    action->Animation = Animation;
-    action->DirectionToLook = DirectionToLook;
-    action->PlayCount = PlayCount;
-    action->PlayInReverse = PlayInReverse;
-    action->Time = Time;
-    return action;
-}
-
 void AnimWithDirectionNode::Describe(engine::TypeBuilder<AnimWithDirectionNode>& /*type*/) {}
 
 std::shared_ptr<ActionBase> AnimWithDirectionNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
 {
-    const auto action = Make<ActionAnimWithDirection>();
-    action->CharacterName = CharacterName;
-    action->DirectionToLook = DirectionToLook;
-    action->Animation = Animation;
-    action->PlayCount = PlayCount;
-    action->PlayInReverse = PlayInReverse;
-    action->Time = Time;
-    return action;
+    return WithFields<AnimationPlayFields>(*this, Make<ActionAnimWithDirection>());
 }
 
 void BoolAnimationNode::Describe(engine::TypeBuilder<BoolAnimationNode>& type)
@@ -83,10 +64,7 @@ void BoolAnimationNode::Describe(engine::TypeBuilder<BoolAnimationNode>& type)
 
 std::shared_ptr<ActionBase> BoolAnimationNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
 {
-    const auto action = Make<ActionBoolAnimation>();
-    action->CharacterName = CharacterName;
-    action->DirectionToLook = DirectionToLook;
-    action->Animation = Animation;
+    const auto action = WithFields<AnimationTargetFields>(*this, Make<ActionBoolAnimation>());
     action->IsPlayAnimation = IsPlayAnimation;
     return action;
 }
@@ -96,26 +74,9 @@ void IdleAnimationsNode::Describe(engine::TypeBuilder<IdleAnimationsNode>& type)
     ENGINE_FIELDS(type, Character, ToAdd, ToRemove);
 }
 
-std::shared_ptr<ActionBase> IdleAnimationsNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionIdleAnimations>();
-    action->Character = Character;
-    action->ToAdd = ToAdd;
-    action->ToRemove = ToRemove;
-    return action;
-}
-
 void IdleEnableNode::Describe(engine::TypeBuilder<IdleEnableNode>& type)
 {
     ENGINE_FIELDS(type, Character, enable);
-}
-
-std::shared_ptr<ActionBase> IdleEnableNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionIdleEnable>();
-    action->Character = Character;
-    action->enable = enable;
-    return action;
 }
 
 // Animations

@@ -11,20 +11,27 @@
 class AnimationObject;
 class BaseCharacter;
 
-/// Turns a character (or else every animated object of that name) and plays an animation: `PlayCount` 0 holds the
-/// bool of that name for `Time` seconds, any other count fires its trigger. It waits for the animations' ends.
-class ActionAnimation : public ActionBase {
-public:
-    void Start() override;
-    void Update() override;
-
+/// Who plays which animation, facing where.
+struct AnimationTargetFields {
     /// Empty in a character's idle stage: that character.
     std::string CharacterName;
-    std::string Animation;
     int DirectionToLook = 0;
+    std::string Animation;
+};
+
+/// How an animation plays.
+struct AnimationPlayFields : AnimationTargetFields {
     int PlayCount = 1;
     bool PlayInReverse = false;
     float Time = 0;
+};
+
+/// Turns a character (or else every animated object of that name) and plays an animation: `PlayCount` 0 holds the
+/// bool of that name for `Time` seconds, any other count fires its trigger. It waits for the animations' ends.
+class ActionAnimation : public ActionBase, public AnimationPlayFields {
+public:
+    void Start() override;
+    void Update() override;
 
 private:
     Ref<BaseCharacter> character;
@@ -32,17 +39,10 @@ private:
 };
 
 /// Turns a character and holds a bool animation for `Time` seconds, waiting for its end.
-class ActionAnimWithDirection : public ActionBase {
+class ActionAnimWithDirection : public ActionBase, public AnimationPlayFields {
 public:
     void Start() override;
     void Update() override;
-
-    std::string CharacterName;
-    int DirectionToLook = 0;
-    std::string Animation;
-    int PlayCount = 1;
-    bool PlayInReverse = false;
-    float Time = 0;
 
 private:
     Ref<BaseCharacter> character;
@@ -50,15 +50,12 @@ private:
 
 /// Sets a bool of a character's animations (or of the active animated objects of that name) and goes on at once. A
 /// skipped one still switches its animation off, but switches none on.
-class ActionBoolAnimation : public ActionBase {
+class ActionBoolAnimation : public ActionBase, public AnimationTargetFields {
 public:
     void Start() override;
     void ForceFinish() override;
     void PlayBoolAnimation();
 
-    std::string CharacterName;
-    std::string Animation;
-    int DirectionToLook = 0;
     bool IsPlayAnimation = false;
 
 private:
@@ -66,12 +63,7 @@ private:
     std::vector<Ref<AnimationObject>> animationObjects;
 };
 
-/// Adds idle sets to a character's idle life and removes idle stages from it, additions first.
-class ActionIdleAnimations : public ActionBase {
-public:
-    void Start() override;
-    void ForceFinish() override;
-
+struct IdleAnimationsFields {
     std::string Character;
     /// Names of idle sets.
     std::vector<std::string> ToAdd;
@@ -79,30 +71,31 @@ public:
     std::vector<std::string> ToRemove;
 };
 
-/// Switches a character's idle life on, which also resumes one that a placing paused, or off.
-class ActionIdleEnable : public ActionBase {
+/// Adds idle sets to a character's idle life and removes idle stages from it, additions first.
+class ActionIdleAnimations : public ActionBase, public IdleAnimationsFields {
 public:
     void Start() override;
     void ForceFinish() override;
+};
 
+struct IdleEnableFields {
     std::string Character;
     bool enable = false;
 };
 
+/// Switches a character's idle life on, which also resumes one that a placing paused, or off.
+class ActionIdleEnable : public ActionBase, public IdleEnableFields {
+public:
+    void Start() override;
+    void ForceFinish() override;
+};
+
 /// "animation": a stored `ActionAnimation`.
-class AnimationNode : public ActionNode {
+class AnimationNode : public StoredAction<ActionAnimation, AnimationPlayFields> {
 public:
     static void Describe(engine::TypeBuilder<AnimationNode>& type);
 
     std::string Type() const override { return "animation"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string CharacterName;
-    int DirectionToLook = 0;
-    std::string Animation;
-    int PlayCount = 1;
-    bool PlayInReverse = false;
-    float Time = 0;
 };
 
 /// A stored `ActionAnimWithDirection`; its kind word is that of `AnimationNode`.
@@ -125,26 +118,17 @@ public:
 };
 
 /// "idleanimations": a stored `ActionIdleAnimations`.
-class IdleAnimationsNode : public ActionNode {
+class IdleAnimationsNode : public StoredAction<ActionIdleAnimations, IdleAnimationsFields> {
 public:
     static void Describe(engine::TypeBuilder<IdleAnimationsNode>& type);
 
     std::string Type() const override { return "idleanimations"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string Character;
-    std::vector<std::string> ToAdd;
-    std::vector<std::string> ToRemove;
 };
 
 /// "idleenable": a stored `ActionIdleEnable`.
-class IdleEnableNode : public ActionNode {
+class IdleEnableNode : public StoredAction<ActionIdleEnable, IdleEnableFields> {
 public:
     static void Describe(engine::TypeBuilder<IdleEnableNode>& type);
 
     std::string Type() const override { return "idleenable"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string Character;
-    bool enable = false;
 };

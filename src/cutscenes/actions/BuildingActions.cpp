@@ -94,43 +94,16 @@ void BuildingBuildNode::Describe(engine::TypeBuilder<BuildingBuildNode>& type)
     ENGINE_FIELDS(type, ProgressSkin);
 }
 
-std::shared_ptr<ActionBase> BuildingBuildNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = MakeStep<ActionBuildingBuild>();
-    action->ProgressSkin = ProgressSkin;
-    return action;
-}
-
 void BuildingProgressNode::Describe(engine::TypeBuilder<BuildingProgressNode>& type)
 {
     ENGINE_FIELDS(type, ProgressSkin);
 }
 
-std::shared_ptr<ActionBase> BuildingProgressNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = MakeStep<ActionBuildingProgress>();
-    action->ProgressSkin = ProgressSkin;
-    return action;
-}
-
 void BuildingProgressLastSkinNode::Describe(engine::TypeBuilder<BuildingProgressLastSkinNode>& /*type*/) {}
-
-std::shared_ptr<ActionBase>
-BuildingProgressLastSkinNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    return MakeStep<ActionBuildingProgressLastSkin>();
-}
 
 void BuildingCraftStageNode::Describe(engine::TypeBuilder<BuildingCraftStageNode>& type)
 {
     ENGINE_FIELDS(type, CraftStage);
-}
-
-std::shared_ptr<ActionBase> BuildingCraftStageNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = MakeStep<ActionBuildingCraftStage>();
-    action->CraftStage = CraftStage;
-    return action;
 }
 
 void BuildingFinishNode::Describe(engine::TypeBuilder<BuildingFinishNode>& type)
@@ -138,23 +111,9 @@ void BuildingFinishNode::Describe(engine::TypeBuilder<BuildingFinishNode>& type)
     ENGINE_FIELDS(type, ProgressSkin);
 }
 
-std::shared_ptr<ActionBase> BuildingFinishNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = MakeStep<ActionBuildingFinish>();
-    action->ProgressSkin = ProgressSkin;
-    return action;
-}
-
 void BuildingCustomizeNode::Describe(engine::TypeBuilder<BuildingCustomizeNode>& type)
 {
     ENGINE_FIELDS(type, delay);
-}
-
-std::shared_ptr<ActionBase> BuildingCustomizeNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = MakeStep<ActionBuildingCustomize>();
-    action->delay = delay;
-    return action;
 }
 
 void BuildingCustomizeShopNode::Describe(engine::TypeBuilder<BuildingCustomizeShopNode>& type)
@@ -162,24 +121,9 @@ void BuildingCustomizeShopNode::Describe(engine::TypeBuilder<BuildingCustomizeSh
     ENGINE_FIELDS(type, skinName);
 }
 
-std::shared_ptr<ActionBase>
-BuildingCustomizeShopNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = MakeStep<ActionBuildingCustomizeShop>();
-    action->skinName = skinName;
-    return action;
-}
-
 void BuildingShopSkinNode::Describe(engine::TypeBuilder<BuildingShopSkinNode>& type)
 {
     ENGINE_FIELDS(type, CurrentSkin);
-}
-
-std::shared_ptr<ActionBase> BuildingShopSkinNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = MakeStep<ActionBuildingShopSkinSet>();
-    action->CurrentSkin = CurrentSkin;
-    return action;
 }
 
 void BusinessBuildNode::Describe(engine::TypeBuilder<BusinessBuildNode>& type)
@@ -187,39 +131,14 @@ void BusinessBuildNode::Describe(engine::TypeBuilder<BusinessBuildNode>& type)
     ENGINE_FIELDS(type, BusinessName, ZoneId);
 }
 
-std::shared_ptr<ActionBase> BusinessBuildNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionBusinessBuild>();
-    action->BusinessName = BusinessName;
-    action->ZoneId = ZoneId;
-    return action;
-}
-
 void IncreaseBusinessLevelActionNode::Describe(engine::TypeBuilder<IncreaseBusinessLevelActionNode>& type)
 {
     ENGINE_FIELDS(type, BusinessName, Level);
 }
 
-std::shared_ptr<ActionBase>
-IncreaseBusinessLevelActionNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionIncreaseBusinessLevel>(false);
-    action->BusinessName = BusinessName;
-    action->Level = Level;
-    return action;
-}
-
 void SetShopItemStatusNode::Describe(engine::TypeBuilder<SetShopItemStatusNode>& type)
 {
     ENGINE_FIELDS(type, ShopItemKey, Status);
-}
-
-std::shared_ptr<ActionBase> SetShopItemStatusNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionShopItemStatusSet>();
-    action->ShopItemKey = ShopItemKey;
-    action->Status = Status;
-    return action;
 }
 
 // Building steps

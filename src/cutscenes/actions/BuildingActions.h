@@ -8,13 +8,53 @@
 
 class Building;
 
+/// The building that a building action and its node name.
+struct BuildingFields {
+    std::string BuildingName;
+};
+
+/// The construction look that a building step and its node name.
+struct BuildingSkinFields {
+    std::string ProgressSkin;
+};
+
+struct BuildingCraftStageFields {
+    std::string CraftStage;
+};
+
+struct BuildingShopSkinFields {
+    std::string CurrentSkin;
+};
+
+struct BuildingCustomizeFields {
+    /// Seconds before the window opens.
+    float delay = 0;
+};
+
+struct BuildingCustomizeShopFields {
+    std::string skinName;
+};
+
+struct BusinessBuildFields {
+    std::string BusinessName;
+    int ZoneId = 0;
+};
+
+struct IncreaseBusinessLevelFields {
+    std::string BusinessName;
+    int Level = 0;
+};
+
+struct ShopItemStatusFields {
+    std::string ShopItemKey;
+    Shop::Status Status = Shop::Status::unlocked;
+};
+
 /// What the building actions share: the building of that name in the town's location.
-class ActionBuildingBase : public ActionBase {
+class ActionBuildingBase : public ActionBase, public BuildingFields {
 public:
     /// None without a location or such a building.
     std::shared_ptr<::Building> Building() const;
-
-    std::string BuildingName;
 };
 
 /// The actions of this family that end as they start and do their work also when skipped.
@@ -28,11 +68,10 @@ protected:
 };
 
 /// Steps a building to a construction look. In a quest with a building time, the quest's timer runs for it.
-class ActionBuildingBuild : public ActionBuildingStep {
+class ActionBuildingBuild : public ActionBuildingStep, public BuildingSkinFields {
 public:
     void Build();
 
-    std::string ProgressSkin;
     /// Steps at once even in a timed quest.
     bool _ignoreQuestTimer = false;
 
@@ -42,11 +81,9 @@ protected:
 
 /// Steps a building to a construction look, never on the quest's timer; a repaired look is reported to the back
 /// office.
-class ActionBuildingProgress : public ActionBuildingStep {
+class ActionBuildingProgress : public ActionBuildingStep, public BuildingSkinFields {
 public:
     void StepProgress();
-
-    std::string ProgressSkin;
 
 protected:
     void Work() override { StepProgress(); }
@@ -62,34 +99,27 @@ protected:
 };
 
 /// Shows a craft stage on a building.
-class ActionBuildingCraftStage : public ActionBuildingStep {
+class ActionBuildingCraftStage : public ActionBuildingStep, public BuildingCraftStageFields {
 public:
     void StepProgress();
-
-    std::string CraftStage;
 
 protected:
     void Work() override { StepProgress(); }
 };
 
-/// Ends a building's timed build.
-class ActionBuildingFinish : public ActionBuildingStep {
+/// Ends a building's timed build; its `ProgressSkin` is not used.
+class ActionBuildingFinish : public ActionBuildingStep, public BuildingSkinFields {
 public:
     void FinishTimedBuild();
-
-    /// Not used.
-    std::string ProgressSkin;
 
 protected:
     void Work() override { FinishTimedBuild(); }
 };
 
 /// Makes a building's look the given one, without saving.
-class ActionBuildingShopSkinSet : public ActionBuildingStep {
+class ActionBuildingShopSkinSet : public ActionBuildingStep, public BuildingShopSkinFields {
 public:
     void SetCurrentSkin();
-
-    std::string CurrentSkin;
 
 protected:
     void Work() override { SetCurrentSkin(); }
@@ -97,7 +127,7 @@ protected:
 
 /// Makes a building customizable and lets the player choose its look for free; the quest's timer starts when the
 /// window closes. It waits for the player.
-class ActionBuildingCustomize : public ActionBuildingBase {
+class ActionBuildingCustomize : public ActionBuildingBase, public BuildingCustomizeFields {
 public:
     void Start() override;
     /// A skipped step still opens the window, unless it had already opened it.
@@ -106,13 +136,10 @@ public:
     void StartCustomize();
     void OnCustomizationWindowClosed();
     void StartQuestTimer();
-
-    /// Seconds before the window opens.
-    float delay = 0;
 };
 
 /// Shows a shop look on a building while the shop's window offers it; declined, the old look comes back.
-class ActionBuildingCustomizeShop : public ActionBuildingBase {
+class ActionBuildingCustomizeShop : public ActionBuildingBase, public BuildingCustomizeShopFields {
 public:
     void Start() override;
     void ForceFinish() override;
@@ -120,179 +147,134 @@ public:
     void OnCustomizationWindowClosed(PopupCallbackType type);
     void Cancel();
 
-    std::string skinName;
-
 private:
     std::string m_LastSkin;
 };
 
 /// Builds a business in its zone.
-class ActionBusinessBuild : public ActionBase {
+class ActionBusinessBuild : public ActionBase, public BusinessBuildFields {
 public:
     void Start() override;
     void ForceFinish() override;
     void Build();
-
-    std::string BusinessName;
-    int ZoneId = 0;
 };
 
 /// Raises a business's level.
-class ActionIncreaseBusinessLevel : public ActionBase {
+class ActionIncreaseBusinessLevel : public ActionBase, public IncreaseBusinessLevelFields {
 public:
     void Start() override;
     void ForceFinish() override;
     void IncreaseBusinessLevel();
-
-    std::string BusinessName;
-    int Level = 0;
 };
 
 /// Sets the status of a decoration-shop item.
-class ActionShopItemStatusSet : public ActionBase {
+class ActionShopItemStatusSet : public ActionBase, public ShopItemStatusFields {
 public:
     void Start() override;
     void ForceFinish() override;
     void UnlockShopItem();
-
-    std::string ShopItemKey;
-    Shop::Status Status = Shop::Status::unlocked;
 };
 
 /// The base of the stored building steps; it makes no action by itself.
-class BuildingBaseNode : public ActionNode {
+class BuildingBaseNode : public ActionNode, public BuildingFields {
 public:
     static void Describe(engine::TypeBuilder<BuildingBaseNode>& type);
 
-    std::string BuildingName;
-
 protected:
+    /// A new building action, for the building of this node.
     template <class A>
-    std::shared_ptr<A> MakeStep() const
+    std::shared_ptr<A> Make(bool copyWaitFlag = true) const
     {
-        auto action = Make<A>();
-        action->BuildingName = BuildingName;
-        return action;
+        return WithFields<BuildingFields>(*this, ActionNode::Make<A>(copyWaitFlag));
     }
 };
 
 /// "buildingbuild": a stored `ActionBuildingBuild`.
-class BuildingBuildNode : public BuildingBaseNode {
+class BuildingBuildNode : public StoredAction<ActionBuildingBuild, BuildingSkinFields, BuildingBaseNode> {
 public:
     static void Describe(engine::TypeBuilder<BuildingBuildNode>& type);
 
     std::string Type() const override { return "buildingbuild"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string ProgressSkin;
 };
 
 /// "buildingprogress": a stored `ActionBuildingProgress`.
-class BuildingProgressNode : public BuildingBaseNode {
+class BuildingProgressNode : public StoredAction<ActionBuildingProgress, BuildingSkinFields, BuildingBaseNode> {
 public:
     static void Describe(engine::TypeBuilder<BuildingProgressNode>& type);
 
     std::string Type() const override { return "buildingprogress"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string ProgressSkin;
 };
 
 /// A stored `ActionBuildingProgressLastSkin`; its kind word is "buildingprogress".
-class BuildingProgressLastSkinNode : public BuildingBaseNode {
+class BuildingProgressLastSkinNode
+    : public StoredAction<ActionBuildingProgressLastSkin, NoStoredFields, BuildingBaseNode> {
 public:
     static void Describe(engine::TypeBuilder<BuildingProgressLastSkinNode>& type);
 
     std::string Type() const override { return "buildingprogress"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
 };
 
 /// "buildingcraftstage": a stored `ActionBuildingCraftStage`.
-class BuildingCraftStageNode : public BuildingBaseNode {
+class BuildingCraftStageNode
+    : public StoredAction<ActionBuildingCraftStage, BuildingCraftStageFields, BuildingBaseNode> {
 public:
     static void Describe(engine::TypeBuilder<BuildingCraftStageNode>& type);
 
     std::string Type() const override { return "buildingcraftstage"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string CraftStage;
 };
 
 /// "buildingfinish": a stored `ActionBuildingFinish`.
-class BuildingFinishNode : public BuildingBaseNode {
+class BuildingFinishNode : public StoredAction<ActionBuildingFinish, BuildingSkinFields, BuildingBaseNode> {
 public:
     static void Describe(engine::TypeBuilder<BuildingFinishNode>& type);
 
     std::string Type() const override { return "buildingfinish"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string ProgressSkin;
 };
 
 /// "buildingcustomize": a stored `ActionBuildingCustomize`.
-class BuildingCustomizeNode : public BuildingBaseNode {
+class BuildingCustomizeNode : public StoredAction<ActionBuildingCustomize, BuildingCustomizeFields, BuildingBaseNode> {
 public:
     static void Describe(engine::TypeBuilder<BuildingCustomizeNode>& type);
 
     std::string Type() const override { return "buildingcustomize"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    float delay = 0;
 };
 
 /// A stored `ActionBuildingCustomizeShop`; its kind word is "buildingcustomize".
-class BuildingCustomizeShopNode : public BuildingBaseNode {
+class BuildingCustomizeShopNode
+    : public StoredAction<ActionBuildingCustomizeShop, BuildingCustomizeShopFields, BuildingBaseNode> {
 public:
     static void Describe(engine::TypeBuilder<BuildingCustomizeShopNode>& type);
 
     std::string Type() const override { return "buildingcustomize"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string skinName;
 };
 
 /// "buildingshopskin": a stored `ActionBuildingShopSkinSet`.
-class BuildingShopSkinNode : public BuildingBaseNode {
+class BuildingShopSkinNode : public StoredAction<ActionBuildingShopSkinSet, BuildingShopSkinFields, BuildingBaseNode> {
 public:
     static void Describe(engine::TypeBuilder<BuildingShopSkinNode>& type);
 
     std::string Type() const override { return "buildingshopskin"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string CurrentSkin;
 };
 
 /// "businessbuild": a stored `ActionBusinessBuild`.
-class BusinessBuildNode : public ActionNode {
+class BusinessBuildNode : public StoredAction<ActionBusinessBuild, BusinessBuildFields> {
 public:
     static void Describe(engine::TypeBuilder<BusinessBuildNode>& type);
 
     std::string Type() const override { return "businessbuild"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string BusinessName;
-    int ZoneId = 0;
 };
 
 /// A stored `ActionIncreaseBusinessLevel`, with no kind word of its own. It does not pass `DoNotWaitForFinish` on.
-class IncreaseBusinessLevelActionNode : public ActionNode {
+class IncreaseBusinessLevelActionNode
+    : public StoredAction<ActionIncreaseBusinessLevel, IncreaseBusinessLevelFields, ActionNode, false> {
 public:
     static void Describe(engine::TypeBuilder<IncreaseBusinessLevelActionNode>& type);
-
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string BusinessName;
-    int Level = 0;
 };
 
 /// "setshopitemstatus": a stored `ActionShopItemStatusSet`.
-class SetShopItemStatusNode : public ActionNode {
+class SetShopItemStatusNode : public StoredAction<ActionShopItemStatusSet, ShopItemStatusFields> {
 public:
     static void Describe(engine::TypeBuilder<SetShopItemStatusNode>& type);
 
     std::string Type() const override { return "setshopitemstatus"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string ShopItemKey;
-    Shop::Status Status = Shop::Status::unlocked;
 };

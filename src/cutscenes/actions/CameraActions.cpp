@@ -41,24 +41,9 @@ void CameraRectNode::Describe(engine::TypeBuilder<CameraRectNode>& type)
     ENGINE_FIELDS(type, useLock);
 }
 
-std::shared_ptr<ActionBase> CameraRectNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionCameraRect>(false);
-    action->useLock = useLock;
-    return action;
-}
-
 void CameraZoomNode::Describe(engine::TypeBuilder<CameraZoomNode>& type)
 {
     ENGINE_FIELDS(type, zoomValue, immediately);
-}
-
-std::shared_ptr<ActionBase> CameraZoomNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionCameraZoom>();
-    action->zoomValue = zoomValue;
-    action->immediately = immediately;
-    return action;
 }
 
 void ActionCamera::Start()

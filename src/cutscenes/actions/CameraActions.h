@@ -29,25 +29,29 @@ private:
     Ref<CameraController> _cameraController;
 };
 
+struct CameraRectFields {
+    bool useLock = false;
+};
+
 /// Confines the camera to its lock rectangle, or frees it.
-class ActionCameraRect : public ActionBase {
+class ActionCameraRect : public ActionBase, public CameraRectFields {
 public:
     void Start() override;
     void Finish() override;
     void ForceFinish() override;
     void LockCamera();
+};
 
-    bool useLock = false;
+struct CameraZoomFields {
+    float zoomValue = 0;
+    bool immediately = false;
 };
 
 /// Zooms the camera, by a factor of its default view, and waits for the zoom unless it is immediate.
-class ActionCameraZoom : public ActionBase {
+class ActionCameraZoom : public ActionBase, public CameraZoomFields {
 public:
     void Start() override;
     void Update() override;
-
-    float zoomValue = 0;
-    bool immediately = false;
 
 private:
     Ref<CameraController> _cameraController;
@@ -70,24 +74,17 @@ public:
 };
 
 /// A stored `ActionCameraRect`; its kind word is "camera". It does not pass `DoNotWaitForFinish` on.
-class CameraRectNode : public ActionNode {
+class CameraRectNode : public StoredAction<ActionCameraRect, CameraRectFields, ActionNode, false> {
 public:
     static void Describe(engine::TypeBuilder<CameraRectNode>& type);
 
     std::string Type() const override { return "camera"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    bool useLock = false;
 };
 
 /// "camerazoom": a stored `ActionCameraZoom`.
-class CameraZoomNode : public ActionNode {
+class CameraZoomNode : public StoredAction<ActionCameraZoom, CameraZoomFields> {
 public:
     static void Describe(engine::TypeBuilder<CameraZoomNode>& type);
 
     std::string Type() const override { return "camerazoom"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    float zoomValue = 0;
-    bool immediately = false;
 };

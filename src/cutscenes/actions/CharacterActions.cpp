@@ -106,25 +106,9 @@ void RemoveCharacterNode::Describe(engine::TypeBuilder<RemoveCharacterNode>& typ
     ENGINE_FIELDS(type, characterName);
 }
 
-std::shared_ptr<ActionBase> RemoveCharacterNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionRemoveCharacter>();
-    action->characterName = characterName;
-    return action;
-}
-
 void SetDirectionNode::Describe(engine::TypeBuilder<SetDirectionNode>& type)
 {
     ENGINE_FIELDS(type, characterName, direction, immediate);
-}
-
-std::shared_ptr<ActionBase> SetDirectionNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionSetDirection>();
-    action->characterName = characterName;
-    action->direction = direction;
-    action->immediate = immediate;
-    return action;
 }
 
 void CharacterChangeSkinNode::Describe(engine::TypeBuilder<CharacterChangeSkinNode>& type)
@@ -132,25 +116,9 @@ void CharacterChangeSkinNode::Describe(engine::TypeBuilder<CharacterChangeSkinNo
     ENGINE_FIELDS(type, characterName, skinName);
 }
 
-std::shared_ptr<ActionBase>
-CharacterChangeSkinNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionChangeCharacterSkin>(false);
-    action->characterName = characterName;
-    action->skinName = skinName;
-    return action;
-}
-
 void SetSkinByQuestNode::Describe(engine::TypeBuilder<SetSkinByQuestNode>& type)
 {
     ENGINE_FIELDS(type, skinDatas);
-}
-
-std::shared_ptr<ActionBase> SetSkinByQuestNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionSetSkinByQuests>();
-    action->skinDatas = skinDatas;
-    return action;
 }
 
 // Placing

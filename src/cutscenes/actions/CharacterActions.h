@@ -51,50 +51,58 @@ private:
     Ref<SpawnBox> spawnBox;
 };
 
+struct RemoveCharacterFields {
+    /// Empty in a character's idle stage: that character.
+    std::string characterName;
+};
+
 /// Takes a character out of the town and out of the save.
-class ActionRemoveCharacter : public ActionBase {
+class ActionRemoveCharacter : public ActionBase, public RemoveCharacterFields {
 public:
     void Start() override;
     /// Removes it at the end of the frame.
     void ForceFinish() override;
     void RemoveCharacter();
-
-    /// Empty in a character's idle stage: that character.
-    std::string characterName;
 };
 
-/// Turns a character to a facing.
-class ActionSetDirection : public ActionBase {
-public:
-    void Start() override;
-    void ForceFinish() override;
-    void RotateCharacter();
-
+struct SetDirectionFields {
     std::string characterName;
     int direction = 0;
     bool immediate = false;
 };
 
+/// Turns a character to a facing.
+class ActionSetDirection : public ActionBase, public SetDirectionFields {
+public:
+    void Start() override;
+    void ForceFinish() override;
+    void RotateCharacter();
+};
+
+struct CharacterSkinFields {
+    std::string characterName;
+    std::string skinName;
+};
+
 /// Dresses a character in a skin.
-class ActionChangeCharacterSkin : public ActionBase {
+class ActionChangeCharacterSkin : public ActionBase, public CharacterSkinFields {
 public:
     void Start() override;
     void Finish() override;
     void ForceFinish() override;
     void ChangeSkin();
+};
 
-    std::string characterName;
-    std::string skinName;
+struct SkinByQuestFields {
+    std::vector<SkinQuestData> skinDatas;
 };
 
 /// Dresses characters by the quests done: for each row whose quest is complete, its skin; the last such row of a
 /// character decides.
-class ActionSetSkinByQuests : public ActionBase {
+class ActionSetSkinByQuests : public ActionBase, public SkinByQuestFields {
 public:
     void Start() override;
     void ForceFinish() override;
-
-    std::vector<SkinQuestData> skinDatas;
 };
 
 /// "addcharacter": a stored `ActionAddCharacter`, at (`positionx`, `positionUp`, `positiony`).
@@ -133,47 +141,31 @@ public:
 };
 
 /// "removecharacter": a stored `ActionRemoveCharacter`.
-class RemoveCharacterNode : public ActionNode {
+class RemoveCharacterNode : public StoredAction<ActionRemoveCharacter, RemoveCharacterFields> {
 public:
     static void Describe(engine::TypeBuilder<RemoveCharacterNode>& type);
 
     std::string Type() const override { return "removecharacter"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string characterName;
 };
 
 /// "setdirection": a stored `ActionSetDirection`.
-class SetDirectionNode : public ActionNode {
+class SetDirectionNode : public StoredAction<ActionSetDirection, SetDirectionFields> {
 public:
     static void Describe(engine::TypeBuilder<SetDirectionNode>& type);
 
     std::string Type() const override { return "setdirection"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string characterName;
-    int direction = 0;
-    bool immediate = false;
 };
 
 /// A stored `ActionChangeCharacterSkin`; its kind word is "addcharacter". It does not pass `DoNotWaitForFinish` on.
-class CharacterChangeSkinNode : public ActionNode {
+class CharacterChangeSkinNode : public StoredAction<ActionChangeCharacterSkin, CharacterSkinFields, ActionNode, false> {
 public:
     static void Describe(engine::TypeBuilder<CharacterChangeSkinNode>& type);
 
     std::string Type() const override { return "addcharacter"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string characterName;
-    std::string skinName;
 };
 
 /// A stored `ActionSetSkinByQuests`, with no kind word of its own.
-class SetSkinByQuestNode : public ActionNode {
+class SetSkinByQuestNode : public StoredAction<ActionSetSkinByQuests, SkinByQuestFields> {
 public:
     static void Describe(engine::TypeBuilder<SetSkinByQuestNode>& type);
-
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::vector<SkinQuestData> skinDatas;
 };

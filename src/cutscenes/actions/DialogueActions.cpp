@@ -62,17 +62,7 @@ void HideBubble(const Ref<UICharacterDialogueWindow>& window)
 
 void ShowCutSceneNode::Describe(engine::TypeBuilder<ShowCutSceneNode>& /*type*/) {}
 
-std::shared_ptr<ActionBase> ShowCutSceneNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    return Make<ActionShowCutScene>();
-}
-
 void HideCutSceneNode::Describe(engine::TypeBuilder<HideCutSceneNode>& /*type*/) {}
-
-std::shared_ptr<ActionBase> HideCutSceneNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    return Make<ActionHideCutScene>(false);
-}
 
 void ShowTextNode::Describe(engine::TypeBuilder<ShowTextNode>& type)
 {
@@ -81,22 +71,7 @@ void ShowTextNode::Describe(engine::TypeBuilder<ShowTextNode>& type)
     ENGINE_FIELDS(type, DialogueId, NamePosition);
 }
 
-std::shared_ptr<ActionBase> ShowTextNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionShowText>();
-    action->CharacterName = CharacterName;
-    action->Text = Text;
-    action->DialogueId = DialogueId;
-    action->NamePosition = NamePosition;
-    return action;
-}
-
 void HideTextNode::Describe(engine::TypeBuilder<HideTextNode>& /*type*/) {}
-
-std::shared_ptr<ActionBase> HideTextNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    return Make<ActionHideText>(false);
-}
 
 void DialogueAnimationNode::Describe(engine::TypeBuilder<DialogueAnimationNode>& builder)
 {
@@ -106,28 +81,9 @@ void DialogueAnimationNode::Describe(engine::TypeBuilder<DialogueAnimationNode>&
     ENGINE_FIELDS(builder, actionValue);
 }
 
-std::shared_ptr<ActionBase> DialogueAnimationNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionDialogueAnimation>();
-    action->dialogueObjectName = dialogueObjectName;
-    action->type = type;
-    action->actionValue = actionValue;
-    return action;
-}
-
 void ChangeDialogueSpriteNode::Describe(engine::TypeBuilder<ChangeDialogueSpriteNode>& type)
 {
     ENGINE_FIELDS(type, dialogueObjectName, spriteName, spriteType);
-}
-
-std::shared_ptr<ActionBase>
-ChangeDialogueSpriteNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionChangeDialogueSprite>();
-    action->dialogueObjectName = dialogueObjectName;
-    action->spriteName = spriteName;
-    action->spriteType = spriteType;
-    return action;
 }
 
 // The window

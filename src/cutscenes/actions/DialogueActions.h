@@ -34,20 +34,22 @@ private:
     Ref<UICharacterDialogueWindow> _dialogueWindow;
 };
 
-/// Types a line of a character into the dialogue panel, opening the window and the panel as needed; it waits only for
-/// the panel's animation.
-class ActionShowText : public ActionBase {
-public:
-    void Start() override;
-    void Update() override;
-    void Finish() override;
-
+struct ShowTextFields {
     std::string CharacterName;
     /// A text key of the dialogues.
     std::string Text;
     /// Carried, not read.
     std::string DialogueId;
     DialogueNamePosition NamePosition = DialogueNamePosition::Left;
+};
+
+/// Types a line of a character into the dialogue panel, opening the window and the panel as needed; it waits only for
+/// the panel's animation.
+class ActionShowText : public ActionBase, public ShowTextFields {
+public:
+    void Start() override;
+    void Update() override;
+    void Finish() override;
 
 private:
     Ref<UICharacterDialogueWindow> _dialogueWindow;
@@ -64,96 +66,81 @@ private:
     Ref<UICharacterDialogueWindow> _dialogueWindow;
 };
 
-/// Moves a dialogue object (a portrait) in, out, forward or back, and waits for its animation.
-class ActionDialogueAnimation : public ActionBase {
-public:
-    void Start() override;
-    void Update() override;
-
+struct DialogueAnimationFields {
     std::string dialogueObjectName;
     DialogueObjectActionType type = DialogueObjectActionType::Show;
     std::string actionValue;
+};
+
+/// Moves a dialogue object (a portrait) in, out, forward or back, and waits for its animation.
+class ActionDialogueAnimation : public ActionBase, public DialogueAnimationFields {
+public:
+    void Start() override;
+    void Update() override;
 
 private:
     Ref<UICharacterDialogueWindow> _dialogueWindow;
 };
 
-/// Dresses a dialogue object in another picture.
-class ActionChangeDialogueSprite : public ActionBase {
-public:
-    void Start() override;
-
+struct ChangeDialogueSpriteFields {
     std::string dialogueObjectName;
     std::string spriteName;
     DialogueGameObjectSpriteType spriteType = DialogueGameObjectSpriteType::Default;
+};
+
+/// Dresses a dialogue object in another picture.
+class ActionChangeDialogueSprite : public ActionBase, public ChangeDialogueSpriteFields {
+public:
+    void Start() override;
 
 private:
     Ref<UICharacterDialogueWindow> _dialogueWindow;
 };
 
 /// "showcutscene": a stored `ActionShowCutScene`.
-class ShowCutSceneNode : public ActionNode {
+class ShowCutSceneNode : public StoredAction<ActionShowCutScene, NoStoredFields> {
 public:
     static void Describe(engine::TypeBuilder<ShowCutSceneNode>& type);
 
     std::string Type() const override { return "showcutscene"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
 };
 
 /// "hidecutscene": a stored `ActionHideCutScene`. It does not pass `DoNotWaitForFinish` on.
-class HideCutSceneNode : public ActionNode {
+class HideCutSceneNode : public StoredAction<ActionHideCutScene, NoStoredFields, ActionNode, false> {
 public:
     static void Describe(engine::TypeBuilder<HideCutSceneNode>& type);
 
     std::string Type() const override { return "hidecutscene"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
 };
 
 /// "showtext": a stored `ActionShowText`.
-class ShowTextNode : public ActionNode {
+class ShowTextNode : public StoredAction<ActionShowText, ShowTextFields> {
 public:
     static void Describe(engine::TypeBuilder<ShowTextNode>& type);
 
     std::string Type() const override { return "showtext"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string CharacterName;
-    std::string Text;
-    std::string DialogueId;
-    DialogueNamePosition NamePosition = DialogueNamePosition::Left;
 };
 
 /// "hidetext": a stored `ActionHideText`. It does not pass `DoNotWaitForFinish` on.
-class HideTextNode : public ActionNode {
+class HideTextNode : public StoredAction<ActionHideText, NoStoredFields, ActionNode, false> {
 public:
     static void Describe(engine::TypeBuilder<HideTextNode>& type);
 
     std::string Type() const override { return "hidetext"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
 };
 
 /// "dialogueanimation": a stored `ActionDialogueAnimation`.
-class DialogueAnimationNode : public ActionNode {
+class DialogueAnimationNode : public StoredAction<ActionDialogueAnimation, DialogueAnimationFields> {
 public:
     static void Describe(engine::TypeBuilder<DialogueAnimationNode>& type);
 
     std::string Type() const override { return "dialogueanimation"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string dialogueObjectName;
-    DialogueObjectActionType type = DialogueObjectActionType::Show;
-    std::string actionValue;
 };
 
 /// "changedialoguesprite": a stored `ActionChangeDialogueSprite`.
-class ChangeDialogueSpriteNode : public ActionNode {
+class ChangeDialogueSpriteNode : public StoredAction<ActionChangeDialogueSprite, ChangeDialogueSpriteFields> {
 public:
     static void Describe(engine::TypeBuilder<ChangeDialogueSpriteNode>& type);
 
     std::string Type() const override { return "changedialoguesprite"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string dialogueObjectName;
-    std::string spriteName;
-    DialogueGameObjectSpriteType spriteType = DialogueGameObjectSpriteType::Default;
 };

@@ -65,7 +65,8 @@ void GoToAndDeleteNode::Describe(engine::TypeBuilder<GoToAndDeleteNode>& /*type*
 
 std::shared_ptr<ActionBase> GoToAndDeleteNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
 {
-    const auto action = Make<ActionGoToAndDelete>();
+    // Only the name and the speed: the walk keeps the facing.
+    const auto action = ActionNode::Make<ActionGoToAndDelete>();
     action->CharacterName = CharacterName;
     action->Speed = Speed;
     action->Target = Vec3(x, 0, y);
@@ -80,11 +81,7 @@ void GoToNamedPointNode::Describe(engine::TypeBuilder<GoToNamedPointNode>& type)
 std::shared_ptr<ActionBase> GoToNamedPointNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
 {
     const auto action = Make<ActionGoToNamedPoint>();
-    action->CharacterName = CharacterName;
-    action->DirectionToLookAfter = DirectionToLookAfter;
     action->Target = pointName;
-    action->Speed = Speed;
-    action->Time = Time;
     return action;
 }
 
@@ -93,46 +90,14 @@ void GoToRandomNamedPointNode::Describe(engine::TypeBuilder<GoToRandomNamedPoint
     ENGINE_FIELDS(type, CharacterName, DirectionToLookAfter, directions, points, Speed, Time);
 }
 
-std::shared_ptr<ActionBase>
-GoToRandomNamedPointNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionGoToRandomNamedPoint>();
-    action->CharacterName = CharacterName;
-    action->DirectionToLookAfter = DirectionToLookAfter;
-    action->directions = directions;
-    action->points = points;
-    action->Speed = Speed;
-    action->Time = Time;
-    return action;
-}
-
 void GoToRandomPointNode::Describe(engine::TypeBuilder<GoToRandomPointNode>& type)
 {
     ENGINE_FIELDS(type, CharacterName, DirectionToLookAfter, directions, points, Speed, Time);
 }
 
-std::shared_ptr<ActionBase> GoToRandomPointNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionGoToRandomPoint>();
-    action->CharacterName = CharacterName;
-    action->DirectionToLookAfter = DirectionToLookAfter;
-    action->directions = directions;
-    action->points = points;
-    action->Speed = Speed;
-    action->Time = Time;
-    return action;
-}
-
 void GoToCharactersNode::Describe(engine::TypeBuilder<GoToCharactersNode>& type)
 {
     ENGINE_FIELDS(type, characterDatas);
-}
-
-std::shared_ptr<ActionBase> GoToCharactersNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionGoToCharacters>();
-    action->characterDatas = characterDatas;
-    return action;
 }
 
 // The shared steps

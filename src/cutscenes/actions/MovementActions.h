@@ -13,18 +13,35 @@ class MovementController;
 
 /// What every walk of one character has: its name (empty in a character's idle stage: that character), the facing
 /// after the walk, the speed and a time that no walk uses.
-class ActionWalk : public ActionBase {
-public:
-    /// Each halts the walker first where the kind says so.
-    void Finish() override;
-    void ForceFinish() override;
-
+struct WalkFields {
     std::string CharacterName;
     /// 0 to 7, or -1 to keep the facing.
     int DirectionToLookAfter = 0;
     /// World units a second.
     float Speed = 0;
     float Time = 0;
+};
+
+/// Where a walk to a drawn waypoint may go, and the facing after each.
+struct RandomNamedPointsFields {
+    /// The facing after the walk for each point, by index; missing entries keep the facing.
+    std::vector<int> directions;
+    std::vector<std::string> points;
+};
+
+/// Where a walk to a drawn position may go, and the facing after each.
+struct RandomPointsFields {
+    /// The facing after the walk for each point, by index; missing entries take `DirectionToLookAfter`.
+    std::vector<int> directions;
+    std::vector<Vec3> points;
+};
+
+/// The walk of one character.
+class ActionWalk : public ActionBase, public WalkFields {
+public:
+    /// Each halts the walker first where the kind says so.
+    void Finish() override;
+    void ForceFinish() override;
 
 protected:
     /// Whether an end, normal or forced, halts the character where it stands.
@@ -98,30 +115,24 @@ public:
 };
 
 /// Walks a character to a waypoint drawn from a list, never the one it was last sent to by name.
-class ActionGoToRandomNamedPoint : public ActionWalk {
+class ActionGoToRandomNamedPoint : public ActionWalk, public RandomNamedPointsFields {
 public:
     ActionGoToRandomNamedPoint() : ActionWalk(true, false) {}
 
     void Start() override;
     void Update() override { FinishOnArrival(); }
 
-    /// The facing after the walk for each point, by index; missing entries keep the facing.
-    std::vector<int> directions;
-    std::vector<std::string> points;
     std::string Target;
 };
 
 /// Walks a character to a position drawn from a list.
-class ActionGoToRandomPoint : public ActionWalk {
+class ActionGoToRandomPoint : public ActionWalk, public RandomPointsFields {
 public:
     ActionGoToRandomPoint() : ActionWalk(true, false) {}
 
     void Start() override;
     void Update() override { FinishOnArrival(); }
 
-    /// The facing after the walk for each point, by index; missing entries take `DirectionToLookAfter`.
-    std::vector<int> directions;
-    std::vector<Vec3> points;
     Vec3 Target{0};
 };
 
@@ -138,43 +149,48 @@ struct GoToCharacterData {
     float Speed = 0;
 };
 
+struct GoToCharactersFields {
+    std::vector<GoToCharacterData> characterDatas;
+};
+
 /// Walks several characters at once and waits until all of them have arrived.
-class ActionGoToCharacters : public ActionBase {
+class ActionGoToCharacters : public ActionBase, public GoToCharactersFields {
 public:
     void Start() override;
     void Update() override;
-
-    std::vector<GoToCharacterData> characterDatas;
 
 private:
     std::vector<Ref<BaseCharacter>> _characters;
 };
 
+/// What the stored walks of one character share; its kinds describe these fields among their own.
+class WalkNode : public ActionNode, public WalkFields {
+protected:
+    /// A new walk of this node's character.
+    template <class A>
+    std::shared_ptr<A> Make(bool copyWaitFlag = true) const
+    {
+        return WithFields<WalkFields>(*this, ActionNode::Make<A>(copyWaitFlag));
+    }
+};
+
 /// "goto": a stored `ActionGoTo`, to the ground point (`x`, 0, `y`).
-class GoToNode : public ActionNode {
+class GoToNode : public WalkNode {
 public:
     static void Describe(engine::TypeBuilder<GoToNode>& type);
 
     std::string Type() const override { return "goto"; }
     std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
 
-    std::string CharacterName;
-    int DirectionToLookAfter = 0;
     float x = 0;
     float y = 0;
-    float Speed = 0;
-    float Time = 0;
 
 protected:
     template <class A>
     std::shared_ptr<A> MakeWalk() const
     {
         auto action = Make<A>();
-        action->CharacterName = CharacterName;
-        action->DirectionToLookAfter = DirectionToLookAfter;
         action->Target = Vec3(x, 0, y);
-        action->Speed = Speed;
-        action->Time = Time;
         return action;
     }
 };
@@ -198,59 +214,36 @@ public:
 };
 
 /// "gotonamedpoint": a stored `ActionGoToNamedPoint`.
-class GoToNamedPointNode : public ActionNode {
+class GoToNamedPointNode : public WalkNode {
 public:
     static void Describe(engine::TypeBuilder<GoToNamedPointNode>& type);
 
     std::string Type() const override { return "gotonamedpoint"; }
     std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
 
-    std::string CharacterName;
-    int DirectionToLookAfter = 0;
     std::string pointName;
-    float Speed = 0;
-    float Time = 0;
 };
 
 /// "gotorandomnamedpoint": a stored `ActionGoToRandomNamedPoint`.
-class GoToRandomNamedPointNode : public ActionNode {
+class GoToRandomNamedPointNode : public StoredAction<ActionGoToRandomNamedPoint, RandomNamedPointsFields, WalkNode> {
 public:
     static void Describe(engine::TypeBuilder<GoToRandomNamedPointNode>& type);
 
     std::string Type() const override { return "gotorandomnamedpoint"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string CharacterName;
-    int DirectionToLookAfter = 0;
-    std::vector<int> directions;
-    std::vector<std::string> points;
-    float Speed = 0;
-    float Time = 0;
 };
 
 /// "gotorandompoint": a stored `ActionGoToRandomPoint`, whose points are world positions.
-class GoToRandomPointNode : public ActionNode {
+class GoToRandomPointNode : public StoredAction<ActionGoToRandomPoint, RandomPointsFields, WalkNode> {
 public:
     static void Describe(engine::TypeBuilder<GoToRandomPointNode>& type);
 
     std::string Type() const override { return "gotorandompoint"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string CharacterName;
-    int DirectionToLookAfter = 0;
-    std::vector<int> directions;
-    std::vector<Vec3> points;
-    float Speed = 0;
-    float Time = 0;
 };
 
 /// "gotocharacters": a stored `ActionGoToCharacters`.
-class GoToCharactersNode : public ActionNode {
+class GoToCharactersNode : public StoredAction<ActionGoToCharacters, GoToCharactersFields> {
 public:
     static void Describe(engine::TypeBuilder<GoToCharactersNode>& type);
 
     std::string Type() const override { return "gotocharacters"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::vector<GoToCharacterData> characterDatas;
 };

@@ -94,23 +94,9 @@ void TrackQuestCompletedNode::Describe(engine::TypeBuilder<TrackQuestCompletedNo
     ENGINE_FIELDS(type, QuestID, UseParentQuest);
 }
 
-std::shared_ptr<ActionBase> TrackQuestCompletedNode::GetAction(const std::shared_ptr<ActionStage>& /*stage*/) const
-{
-    return Make<ActionTrackQuestCompleted>(false);
-}
-
 void UnlockAnimalAreaJournalNode::Describe(engine::TypeBuilder<UnlockAnimalAreaJournalNode>& type)
 {
     ENGINE_FIELDS(type, areaId, rewardValue, currencyType);
-}
-
-std::shared_ptr<ActionBase> UnlockAnimalAreaJournalNode::GetAction(const std::shared_ptr<ActionStage>& /*stage*/) const
-{
-    const auto action = Make<ActionUnlockAnimalAreaJournal>();
-    action->areaId = areaId;
-    action->rewardValue = rewardValue;
-    action->currencyType = currencyType;
-    return action;
 }
 
 void UnlockAchievementNode::Describe(engine::TypeBuilder<UnlockAchievementNode>& type)
@@ -118,35 +104,14 @@ void UnlockAchievementNode::Describe(engine::TypeBuilder<UnlockAchievementNode>&
     ENGINE_FIELDS(type, achievementId);
 }
 
-std::shared_ptr<ActionBase> UnlockAchievementNode::GetAction(const std::shared_ptr<ActionStage>& /*stage*/) const
-{
-    const auto action = Make<ActionUnlockAchievement>();
-    action->achievementId = achievementId;
-    return action;
-}
-
 void UnlockStoryPhotoNode::Describe(engine::TypeBuilder<UnlockStoryPhotoNode>& type)
 {
     ENGINE_FIELDS(type, photoId);
 }
 
-std::shared_ptr<ActionBase> UnlockStoryPhotoNode::GetAction(const std::shared_ptr<ActionStage>& /*stage*/) const
-{
-    const auto action = Make<ActionUnlockStoryPhoto>();
-    action->photoId = photoId;
-    return action;
-}
-
 void UnlockJournalFriendNode::Describe(engine::TypeBuilder<UnlockJournalFriendNode>& type)
 {
     ENGINE_FIELDS(type, friendId);
-}
-
-std::shared_ptr<ActionBase> UnlockJournalFriendNode::GetAction(const std::shared_ptr<ActionStage>& /*stage*/) const
-{
-    const auto action = Make<ActionUnlockJournalFriend>();
-    action->friendId = friendId;
-    return action;
 }
 
 void UnlockTrainingItemNode::Describe(engine::TypeBuilder<UnlockTrainingItemNode>& type)
@@ -166,26 +131,9 @@ void OpenJournalNode::Describe(engine::TypeBuilder<OpenJournalNode>& type)
     ENGINE_FIELDS(type, openJournal);
 }
 
-std::shared_ptr<ActionBase> OpenJournalNode::GetAction(const std::shared_ptr<ActionStage>& /*stage*/) const
-{
-    const auto action = Make<ActionOpenJournal>();
-    action->openJournal = openJournal;
-    return action;
-}
-
 void OpenAnimalQuestsNode::Describe(engine::TypeBuilder<OpenAnimalQuestsNode>& /*type*/) {}
 
-std::shared_ptr<ActionBase> OpenAnimalQuestsNode::GetAction(const std::shared_ptr<ActionStage>& /*stage*/) const
-{
-    return Make<ActionOpenAnimalQuests>(false);
-}
-
 void OpenQuestsNode::Describe(engine::TypeBuilder<OpenQuestsNode>& /*type*/) {}
-
-std::shared_ptr<ActionBase> OpenQuestsNode::GetAction(const std::shared_ptr<ActionStage>& /*stage*/) const
-{
-    return Make<ActionOpenQuests>(false);
-}
 
 void ShowFueNode::Describe(engine::TypeBuilder<ShowFueNode>& type)
 {

@@ -55,18 +55,20 @@ protected:
     virtual void Unlock() = 0;
 };
 
-class ActionUnlockStoryPhoto : public ActionUnlock {
-public:
+struct UnlockStoryPhotoFields {
     std::string photoId;
+};
 
+class ActionUnlockStoryPhoto : public ActionUnlock, public UnlockStoryPhotoFields {
 protected:
     void Unlock() override;
 };
 
-class ActionUnlockJournalFriend : public ActionUnlock {
-public:
+struct UnlockJournalFriendFields {
     std::string friendId;
+};
 
+class ActionUnlockJournalFriend : public ActionUnlock, public UnlockJournalFriendFields {
 protected:
     void Unlock() override;
 };
@@ -79,25 +81,28 @@ protected:
     void Unlock() override;
 };
 
-/// Reports an achievement, when the achievements are kept.
-class ActionUnlockAchievement : public ActionUnlock {
-public:
+struct UnlockAchievementFields {
     AchievementIds achievementId = AchievementIds::CompleteTutorial;
+};
 
+/// Reports an achievement, when the achievements are kept.
+class ActionUnlockAchievement : public ActionUnlock, public UnlockAchievementFields {
 protected:
     void Unlock() override;
 };
 
+struct UnlockAnimalAreaJournalFields {
+    std::string areaId;
+    int rewardValue = 0;
+    SoftCurrencyType currencyType = SoftCurrencyType::Stars;
+};
+
 /// Unlocks an animal area in the journal and shows its reward popup, waiting until it closes.
-class ActionUnlockAnimalAreaJournal : public ActionBase {
+class ActionUnlockAnimalAreaJournal : public ActionBase, public UnlockAnimalAreaJournalFields {
 public:
     void Start() override;
     /// A skipped step still unlocks and shows the popup, unless it had already done so.
     void ForceFinish() override;
-
-    std::string areaId;
-    int rewardValue = 0;
-    SoftCurrencyType currencyType = SoftCurrencyType::Stars;
 
 private:
     void UnlockAndShow();
@@ -105,13 +110,15 @@ private:
     Ref<UIAreaRewardPopup> areaRewardPopup;
 };
 
+struct OpenJournalFields {
+    bool openJournal = false;
+};
+
 /// Asks the town screen to open the journal; it waits while the journal is open unless `openJournal` is off.
-class ActionOpenJournal : public ActionBase {
+class ActionOpenJournal : public ActionBase, public OpenJournalFields {
 public:
     void Start() override;
     void Update() override;
-
-    bool openJournal = false;
 
 private:
     Ref<UIQuestJournalWindow> journalWindow;
@@ -201,11 +208,9 @@ public:
 };
 
 /// A stored `ActionTrackQuestCompleted`, which always reports the stage's own quest. No kind word of its own.
-class TrackQuestCompletedNode : public ActionNode {
+class TrackQuestCompletedNode : public StoredAction<ActionTrackQuestCompleted, NoStoredFields, ActionNode, false> {
 public:
     static void Describe(engine::TypeBuilder<TrackQuestCompletedNode>& type);
-
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
 
     /// Not used.
     std::string QuestID;
@@ -213,49 +218,35 @@ public:
 };
 
 /// "unlockanimalareajournal": a stored `ActionUnlockAnimalAreaJournal`.
-class UnlockAnimalAreaJournalNode : public ActionNode {
+class UnlockAnimalAreaJournalNode : public StoredAction<ActionUnlockAnimalAreaJournal, UnlockAnimalAreaJournalFields> {
 public:
     static void Describe(engine::TypeBuilder<UnlockAnimalAreaJournalNode>& type);
 
     std::string Type() const override { return "unlockanimalareajournal"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string areaId;
-    int rewardValue = 0;
-    SoftCurrencyType currencyType = SoftCurrencyType::Stars;
 };
 
 /// "unlockachievement": a stored `ActionUnlockAchievement`.
-class UnlockAchievementNode : public ActionNode {
+class UnlockAchievementNode : public StoredAction<ActionUnlockAchievement, UnlockAchievementFields> {
 public:
     static void Describe(engine::TypeBuilder<UnlockAchievementNode>& type);
 
     std::string Type() const override { return "unlockachievement"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    AchievementIds achievementId = AchievementIds::CompleteTutorial;
 };
 
 /// "unlockstoryphoto": a stored `ActionUnlockStoryPhoto`.
-class UnlockStoryPhotoNode : public ActionNode {
+class UnlockStoryPhotoNode : public StoredAction<ActionUnlockStoryPhoto, UnlockStoryPhotoFields> {
 public:
     static void Describe(engine::TypeBuilder<UnlockStoryPhotoNode>& type);
 
     std::string Type() const override { return "unlockstoryphoto"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string photoId;
 };
 
 /// "unlockjournalfriend": a stored `ActionUnlockJournalFriend`.
-class UnlockJournalFriendNode : public ActionNode {
+class UnlockJournalFriendNode : public StoredAction<ActionUnlockJournalFriend, UnlockJournalFriendFields> {
 public:
     static void Describe(engine::TypeBuilder<UnlockJournalFriendNode>& type);
 
     std::string Type() const override { return "unlockjournalfriend"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string friendId;
 };
 
 /// "unlocktrainingitem": a stored `ActionUnlockTrainingItem`.
@@ -270,30 +261,23 @@ public:
 };
 
 /// "openJournal": a stored `ActionOpenJournal`.
-class OpenJournalNode : public ActionNode {
+class OpenJournalNode : public StoredAction<ActionOpenJournal, OpenJournalFields> {
 public:
     static void Describe(engine::TypeBuilder<OpenJournalNode>& type);
 
     std::string Type() const override { return "openJournal"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    bool openJournal = false;
 };
 
 /// A stored `ActionOpenAnimalQuests`, with no kind word of its own. It does not pass `DoNotWaitForFinish` on.
-class OpenAnimalQuestsNode : public ActionNode {
+class OpenAnimalQuestsNode : public StoredAction<ActionOpenAnimalQuests, NoStoredFields, ActionNode, false> {
 public:
     static void Describe(engine::TypeBuilder<OpenAnimalQuestsNode>& type);
-
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
 };
 
 /// A stored `ActionOpenQuests`, with no kind word of its own. It does not pass `DoNotWaitForFinish` on.
-class OpenQuestsNode : public ActionNode {
+class OpenQuestsNode : public StoredAction<ActionOpenQuests, NoStoredFields, ActionNode, false> {
 public:
     static void Describe(engine::TypeBuilder<OpenQuestsNode>& type);
-
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
 };
 
 /// "showfue": a stored `ActionShowFUE`. It does not pass `DoNotWaitForFinish` on.

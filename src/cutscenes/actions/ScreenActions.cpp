@@ -126,36 +126,13 @@ void SetUserStringNode::Describe(engine::TypeBuilder<SetUserStringNode>& type)
     ENGINE_FIELDS(type, characterLimit);
 }
 
-std::shared_ptr<ActionBase> SetUserStringNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionSetUserString>();
-    action->inputStringKey = inputStringKey;
-    action->defaultValue = defaultValue;
-    action->localizationTextKey = localizationTextKey;
-    action->characterLimit = characterLimit;
-    return action;
-}
-
 void BlackoutScreenNode::Describe(engine::TypeBuilder<BlackoutScreenNode>& type)
 {
     ENGINE_TEXT_KEYS(type, TextKey);
     ENGINE_FIELDS(type, Duration);
 }
 
-std::shared_ptr<ActionBase> BlackoutScreenNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    const auto action = Make<ActionBlackoutScreen>();
-    action->TextKey = TextKey;
-    action->Duration = Duration;
-    return action;
-}
-
 void HideBlackoutScreenNode::Describe(engine::TypeBuilder<HideBlackoutScreenNode>& /*type*/) {}
-
-std::shared_ptr<ActionBase> HideBlackoutScreenNode::GetAction(const std::shared_ptr<ActionStage>& /*parentStage*/) const
-{
-    return Make<ActionHideBlackoutScreen>(false);
-}
 
 // Bubbles
 

@@ -63,34 +63,38 @@ public:
     std::string Icons;
 };
 
+struct UserStringFields {
+    std::string inputStringKey;
+    std::string defaultValue;
+    /// The prompt, a key of the dialogues.
+    std::string localizationTextKey;
+    int characterLimit = 0;
+};
+
 /// Asks the player for a word that later texts insert for their placeholder `inputStringKey`, and waits until the
 /// popup has closed. A skipped one stores the default.
-class ActionSetUserString : public ActionBase {
+class ActionSetUserString : public ActionBase, public UserStringFields {
 public:
     void Start() override;
     void Update() override;
     void ForceFinish() override;
     void OnTextEnter(const std::string& value);
 
-    std::string inputStringKey;
-    std::string defaultValue;
-    /// The prompt, a key of the dialogues.
-    std::string localizationTextKey;
-    int characterLimit = 0;
-
 private:
     Ref<UIUserInputWindow> _userInputWindow;
 };
 
-/// Closes the blinds, with a line in the dark, for some seconds beyond their closing. They stay closed.
-class ActionBlackoutScreen : public ActionBase {
-public:
-    void Start() override;
-    void Update() override;
-
+struct BlackoutFields {
     std::string TextKey;
     /// Whole seconds.
     int Duration = 0;
+};
+
+/// Closes the blinds, with a line in the dark, for some seconds beyond their closing. They stay closed.
+class ActionBlackoutScreen : public ActionBase, public BlackoutFields {
+public:
+    void Start() override;
+    void Update() override;
 
 private:
     Ref<UIBlackoutScreen> _blackoutScreen;
@@ -150,36 +154,25 @@ public:
 };
 
 /// "setuserstring": a stored `ActionSetUserString`.
-class SetUserStringNode : public ActionNode {
+class SetUserStringNode : public StoredAction<ActionSetUserString, UserStringFields> {
 public:
     static void Describe(engine::TypeBuilder<SetUserStringNode>& type);
 
     std::string Type() const override { return "setuserstring"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string inputStringKey;
-    std::string defaultValue;
-    std::string localizationTextKey;
-    int characterLimit = 0;
 };
 
 /// "blackoutscreen": a stored `ActionBlackoutScreen`.
-class BlackoutScreenNode : public ActionNode {
+class BlackoutScreenNode : public StoredAction<ActionBlackoutScreen, BlackoutFields> {
 public:
     static void Describe(engine::TypeBuilder<BlackoutScreenNode>& type);
 
     std::string Type() const override { return "blackoutscreen"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
-
-    std::string TextKey;
-    int Duration = 0;
 };
 
 /// "hideblackoutscreen": a stored `ActionHideBlackoutScreen`. It does not pass `DoNotWaitForFinish` on.
-class HideBlackoutScreenNode : public ActionNode {
+class HideBlackoutScreenNode : public StoredAction<ActionHideBlackoutScreen, NoStoredFields, ActionNode, false> {
 public:
     static void Describe(engine::TypeBuilder<HideBlackoutScreenNode>& type);
 
     std::string Type() const override { return "hideblackoutscreen"; }
-    std::shared_ptr<ActionBase> GetAction(const std::shared_ptr<ActionStage>& parentStage) const override;
 };
