@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EnabledComponents.h"
 #include "engine/ui/MeshEffect.h"
 
@@ -44,7 +45,17 @@ void Graphic::Paint(DrawList& list, const Brush& inherited)
 
 bool Graphic::IsHit(Vec3 worldPoint) const
 {
-    return catchesPointer && Rectangle().ContainsWorldPoint(worldPoint);
+    return catchesPointer && Rectangle().ContainsWorldPoint(worldPoint) && !InRoundHole(worldPoint);
+}
+
+bool Graphic::InRoundHole(Vec3 worldPoint) const
+{
+    const float radius = material ? material->Float("_CircleRadius") : 0;
+    const Canvas* canvas = radius > 0 ? Canvas::RootOf(*Owner()) : nullptr;
+    if (!canvas)
+        return false;
+    const Vec2 center(material->Float("_CircleCenterX"), material->Float("_CircleCenterY"));
+    return glm::distance(canvas->WorldToScreen(worldPoint), center) < radius;
 }
 
 void Graphic::BuildMesh(Mesh& mesh)

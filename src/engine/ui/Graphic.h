@@ -38,6 +38,9 @@ protected:
     virtual void Draw(DrawList& list, const Brush& brush);
 
 private:
+    /// Pointers pass through the round hole that its material may cut.
+    bool InRoundHole(Vec3 worldPoint) const;
+
     std::weak_ptr<Material> ownMaterial;
 };
 

@@ -72,6 +72,13 @@ void UIGameFUEWindow::CloseWindow()
     SetWaiting(false);
 }
 
+void UIGameFUEWindow::LateUpdate()
+{
+    const Ref<SceneObject> parent = Owner()->Parent();
+    if (IsWindowVisible() && parent && parent->Child(parent->ChildCount() - 1) != Owner())
+        Owner()->SetAsLastSibling();
+}
+
 void UIGameFUEWindow::ShowTextBox(const std::string& localizationTextKey, Ref<RectTransform> textTargetRect,
                                   Ref<RectTransform> /*wizTargetRect*/)
 {

@@ -26,6 +26,8 @@ public:
     void CloseWindow() override;
     /// A tutorial ends only by its own control.
     void TryCloseWindowByEscapeButton() override {}
+    /// Stays over the windows that its steps open, so that its cover and holes lie on them.
+    void LateUpdate() override;
 
     /// Puts the guide's bubble at the text rect, if there is one, and shows the guide with that text of "FUE".
     void ShowTextBox(const std::string& localizationTextKey, Ref<engine::RectTransform> textTargetRect,

@@ -26,7 +26,7 @@ void UIBaseWindow::Describe(TypeBuilder<UIBaseWindow>& type)
 {
     ENGINE_REQUIRED(type, nameId);
     ENGINE_FIELDS(type, CurrentState, ContainerForChilds, ContainerForPopups, windowsToPreload, popupsToPreload,
-                  windowAnimation, _preventQueue, _preventEscape);
+                  windowAnimation, _preventQueue, _preventEscape, _passQueue);
     ENGINE_METHODS(type, OpenWindow, CloseWindow, TryCloseWindowByEscapeButton, SwitchWindow, SwitchChildWindow);
 }
 

@@ -30,6 +30,8 @@ public:
     void PreventWindowEscape(bool value) { _preventEscape = value; }
     /// Keeps it out of the manager's active list, and so from the back key.
     void PreventWindowQueue(bool value) { _preventQueue = value; }
+    /// Whether the windows that wait in the queue may open while it is open.
+    bool PassesQueue() const { return _passQueue; }
 
     /// Switches among its siblings, or among its own children when it has no parent window.
     void SwitchWindow(const std::string& childId) { SwitchAndGetWindow(childId); }
@@ -60,6 +62,9 @@ protected:
     std::vector<Ref<UIBaseWindow>> popupsToPreload;
     bool _preventQueue = false;
     bool _preventEscape = false;
+    /// Set on a window that shows over others and leads into them, such as a tutorial: it still takes the back key,
+    /// but does not hold back the windows that wait in the queue.
+    bool _passQueue = false;
     engine::OrderedMap<std::string, Ref<UIBaseWindow>> _childWindows;
     std::vector<Ref<UIBaseWindow>> _childPopups;
 

@@ -161,13 +161,13 @@ void UIMainController::AddWindowToQueue(Ref<UIBaseWindow> window)
 void UIMainController::RemoveWindowFromQueue(Ref<UIBaseWindow> window)
 {
     std::erase(_activeWindowsQueue, window);
-    if (_activeWindowsQueue.size() == 1)
+    if (WindowsHoldingQueue() == 1)
         InvokeHelper::Invoke([this] { TryOpenWindowFromOpenQueue(); }, UIConstants::QUEUE_OPEN_DELAY);
 }
 
 void UIMainController::OpenInQueue(Ref<UIBaseWindow> window)
 {
-    if (_activeWindowsQueue.size() < 2)
+    if (WindowsHoldingQueue() < 2)
         window->OpenWindow();
     else if (std::ranges::find(_toOpenWindowsQueue, window) == _toOpenWindowsQueue.end())
         _toOpenWindowsQueue.push_back(window);
@@ -175,11 +175,17 @@ void UIMainController::OpenInQueue(Ref<UIBaseWindow> window)
 
 void UIMainController::TryOpenWindowFromOpenQueue()
 {
-    if (_activeWindowsQueue.size() != 1 || _toOpenWindowsQueue.empty())
+    if (WindowsHoldingQueue() != 1 || _toOpenWindowsQueue.empty())
         return;
     const Ref<UIBaseWindow> next = _toOpenWindowsQueue.front();
     _toOpenWindowsQueue.pop_front();
     next->OpenWindow();
+}
+
+int UIMainController::WindowsHoldingQueue() const
+{
+    return static_cast<int>(std::ranges::count_if(
+        _activeWindowsQueue, [](const Ref<UIBaseWindow>& window) { return window && !window->PassesQueue(); }));
 }
 
 std::string UIMainController::GetAllActiveWindowNameId() const

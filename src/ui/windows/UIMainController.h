@@ -53,6 +53,8 @@ public:
     void OpenInQueue(Ref<UIBaseWindow> window);
     void TryOpenWindowFromOpenQueue();
     int WindowCountInQueue() const { return static_cast<int>(_activeWindowsQueue.size()); }
+    /// The open windows that a window waiting in the queue waits for.
+    int WindowsHoldingQueue() const;
     /// From the top down, joined by "|".
     std::string GetAllActiveWindowNameId() const;
 

@@ -75,6 +75,9 @@ TEST_F(MapEntryTest, TheLevelsThatOpenFeaturesGoThroughAndTheChefsGiftResetsTheS
         Progress().WinningStreak = 2;
         const RoutineHandle entry = ReturnFromWin(level, 10);
         game->showNext = false;
+        // The clan's level brings its tutorial, which the player follows to the clan button.
+        if (level == settings.ClanOpenMatch3Level + 1)
+            Play("tap GameFUE/Steps/open_clan/Stage0/Hole/Tap");
         EXPECT_TRUE(RunUntil([&] { return entry.IsDone(); })) << level;
         EXPECT_EQ(Progress().WinningStreak, level == settings.ChefsGiftOpenLevel ? 0 : 2) << level;
     }

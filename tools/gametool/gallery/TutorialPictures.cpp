@@ -1,7 +1,15 @@
-// The three kinds of lesson, each at its first step.
+// The three kinds of lesson, each at its first step, and the town's tutorials over the screens that they lead through.
+#include "engine/scene/Scenes.h"
+#include "game/GameController.h"
+#include "game/PersistentManagers.h"
 #include "gametool/board/Board.h"
 #include "gametool/gallery/Gallery.h"
 #include "gametool/script/Driver.h"
+#include "match3/screens/entry/UIMatch3TaskWindow.h"
+#include "player/ProgressData.h"
+#include "quests/fue/UIGameFUEWindow.h"
+#include "ui/windows/UIConstants.h"
+#include "ui/windows/UIMainController.h"
 
 namespace gametool {
 namespace {
@@ -14,7 +22,41 @@ GalleryEntry Lesson(const std::string& variant, int level)
             }};
 }
 
-const Registered<GalleryEntry> entries{Lesson("", 1), Lesson("-booster", 7), Lesson("-items", 12)};
+void ShowTutorial(const std::string& name)
+{
+    const auto tutorial = UIMainController::Instance()->GetWindow<UIGameFUEWindow>(UIConstants::WINDOW_GAME_FUE);
+    tutorial->OpenWindow();
+    tutorial->LoadFUE(name);
+    Wait(1.5);
+}
+
+/// A tutorial over the town screen, at its first stage.
+GalleryEntry InTown(const std::string& name, bool overTaskWindow = false)
+{
+    return {"town/Tutorial-" + name, [name, overTaskWindow] {
+                CreatePersistentManagers();
+                engine::Scenes::Load(UIConstants::WINDOW_SCENE_MAP);
+                Wait(1.5);
+                GameController::GetProgress().Match3Level = GameController::GetProgress().MaxMatch3Level = 9;
+                if (overTaskWindow) {
+                    const auto window =
+                        UIMainController::Instance()->GetWindow<UIMatch3TaskWindow>(UIConstants::WINDOW_MATCH3TASK);
+                    window->SetData(false, false, false);
+                    window->OpenWindow();
+                    Wait(1);
+                }
+                ShowTutorial(name);
+            }};
+}
+
+const Registered<GalleryEntry> entries{Lesson("", 1),
+                                       Lesson("-booster", 7),
+                                       Lesson("-items", 12),
+                                       InTown("open_clan"),
+                                       InTown("open_dailyrewards"),
+                                       InTown("Recustomization"),
+                                       InTown("open_taskwindow_bomb_unlock", true),
+                                       InTown("open_chefgift", true)};
 
 } // namespace
 } // namespace gametool

@@ -19,6 +19,8 @@ public:
     void OnStart() override;
 
     Event<> onComplete;
+    /// Marks the hole; steps that point at a control found at run time move it there before the stage shows.
+    Ref<engine::RectTransform> root;
 
 private:
     Routine FinishRoutine();
@@ -30,7 +32,7 @@ private:
     float fromOpacity = 0;
     float toOpacity = 1;
     float duration = 1;
-    Ref<engine::RectTransform> rootAdditionItem, root;
+    Ref<engine::RectTransform> rootAdditionItem;
     Ref<AdditionalItem> additionalItemTemplate;
 };
 

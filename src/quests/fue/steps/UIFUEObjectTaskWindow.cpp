@@ -1,0 +1,37 @@
+#include "quests/fue/steps/UIFUEObjectTaskWindow.h"
+
+#include "engine/reflect/Describe.h"
+#include "match3/screens/entry/UIMatch3TaskWindow.h"
+#include "ui/windows/UIConstants.h"
+#include "ui/windows/UIMainController.h"
+
+using namespace engine;
+
+ENGINE_TYPE(UIFUEObjectTaskWindow, UIFUEObject);
+
+void UIFUEObjectTaskWindow::Describe(TypeBuilder<UIFUEObjectTaskWindow>& type)
+{
+    ENGINE_FIELDS(type, st1Transform);
+    ENGINE_METHODS(type, OnClickCloseButton);
+}
+
+void UIFUEObjectTaskWindow::OnOpen(Ref<UIGameFUEWindow> fueWindow)
+{
+    taskWindow = UIMainController::Instance()->GetWindow<UIMatch3TaskWindow>(UIConstants::WINDOW_MATCH3TASK);
+    if (taskWindow && taskWindow->IsWindowCompletelyClosed()) {
+        Log("UIFUEOPEN TASKWINDOW");
+        taskWindow->OpenWindow();
+    }
+    _fueWindow = fueWindow;
+    PlaceHole(0, st1Transform);
+    BeforeFirstStage();
+    SwitchStage(0);
+    GuardWindow(taskWindow, true);
+}
+
+void UIFUEObjectTaskWindow::OnClickCloseButton()
+{
+    Log("fue onButtonCloseClick");
+    if (CompleteWhileVisible())
+        GuardWindow(taskWindow, false);
+}
