@@ -7,6 +7,8 @@
 class AnalyticsProbe : public engine::Component, public IAnalyticsSystem {
 public:
     static inline std::vector<std::string> calls;
+    /// The level records, as they were when reported.
+    static inline std::vector<TrackLevelData> levels;
     std::string label = "A";
 
     void AppOpen() override { Note("AppOpen"); }
@@ -32,8 +34,16 @@ public:
     void Shop(const TrackShopData&) override { Note("Shop"); }
     void Training(const TrackTrainingData&) override { Note("Training"); }
     void Share(const TrackShareData&) override { Note("Share"); }
-    void LevelAttempts(const TrackLevelData&) override { Note("LevelAttempts"); }
-    void LevelSetup(const TrackLevelData&) override { Note("LevelSetup"); }
+    void LevelAttempts(const TrackLevelData& data) override
+    {
+        Note("LevelAttempts");
+        levels.push_back(data);
+    }
+    void LevelSetup(const TrackLevelData& data) override
+    {
+        Note("LevelSetup");
+        levels.push_back(data);
+    }
     void Unsync(const TrackUnsyncData&) override { Note("Unsync"); }
     void AskLives(int, const TrackFBLivesData&) override { Note("AskLives"); }
     void SendLives(const TrackFBLivesData&) override { Note("SendLives"); }

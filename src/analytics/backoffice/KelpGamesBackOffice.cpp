@@ -8,6 +8,7 @@
 #include "game/GameController.h"
 #include "game/app/AppUtils.h"
 #include "game/settings/GeneralSettings.h"
+#include "platform/CrashReporting.h"
 #include "platform/Device.h"
 #include "platform/MobileAnalytics.h"
 #include "player/StorageController.h"
@@ -220,6 +221,8 @@ void KelpGamesBackOffice::SetGameUserTag(const std::optional<std::string>& userT
 {
     Guarded(MethodNames::SetGameUserId, [&] {
         MobileAnalytics::Current().SetUserId(userTag.value_or(""));
+        // Crash reports belong to the same service, and name the same player.
+        platform::CrashReporting::Current().SetUserId(userTag.value_or(""));
         MobileAnalytics::Current().LogEvent(MobileAnalytics::LoginEvent);
     });
 }

@@ -5,6 +5,7 @@
 #include "analytics/backoffice/KelpGamesBackofficeAnalyticsSystem.h"
 #include "core/DateTimeUtils.h"
 #include "engine/app/Application.h"
+#include "engine/assets/Template.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
 #include "engine/tween/Tween.h"
@@ -51,6 +52,7 @@ void UISplashScreen::Init()
         const Ref<AnalyticsController> analytics = AnalyticsController::CreateInstance(true);
         analytics->Owner()->AddComponent<KelpGamesBackOfficeSDK::KelpGamesBackofficeAnalyticsSystem>();
         AppBackofficeAnalyticsController::CreateInstance(true);
+        Scenes::KeepAcrossScenes(Instantiate(LoadTemplate("analytics/CrashReporting")));
     }
     AnalyticsController::TrackFunnelEvent(TrackFunnelEventData("Logo"), false);
 }
