@@ -274,6 +274,7 @@ void UIQuestElement::AppendPriceFlight(const Sequence& sequence)
         if (!walletIcon || !priceIcon)
             continue;
         const Ref<SceneObject> flying = Instantiate(walletIcon->Owner(), window->Owner());
+        flying->SetName("FlyingPrice");
         flying->SetWorldPosition(walletIcon->Owner()->WorldPosition());
         _cashedPath = {walletIcon->Owner()->WorldPosition(), KeyWaypoints[0]->WorldPosition(),
                        priceIcon->Owner()->WorldPosition()};

@@ -6,6 +6,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
+#include "game/screens/UIGameWindow.h"
 #include "game/settings/GameSettings.h"
 #include "match3/screens/UIMaxMatch3LevelPopup.h"
 #include "match3/screens/UINotEnoughKeysWindow.h"
@@ -170,6 +171,9 @@ void UIQuestJournal::StartQuest(Ref<UIQuestElement> element)
                                                            QuestMovementSourceType, QuestMovementAction, amount, 0,
                                                            QuestMovementSource);
     }
+    // The wallet does not hear of stars, which the screens count up themselves; what was spent shows at once.
+    if (game->GameUI)
+        game->GameUI->UpdateCurrencysCount();
 }
 
 void UIQuestJournal::OnSpeedUpButton(Ref<UIQuestElement> element)

@@ -221,4 +221,41 @@ TEST_F(UIQuestJournalWindowTest, TheSpeedUpPaysOffTheTimerOrLeavesItRunning)
     EXPECT_FALSE(journal->IsWindowVisible());
 }
 
+TEST_F(UIQuestJournalWindowTest, TheJournalOpensAgainOnTheTabLastShown)
+{
+    Open();
+    journal->OpenShopTab(true);
+    EXPECT_EQ(UIQuestJournalWindow::LastTab(), Tabs::Shop);
+    EXPECT_TRUE(journal->_journalShopTab->IsOn());
+    EXPECT_FALSE(journal->_journalQuestsTab->IsOn());
+    EXPECT_EQ(std::pair(Shown(journal->_shop), Shown(journal->_journal)), std::pair(true, false));
+    // A second call with the same value changes nothing.
+    journal->OpenShopTab(true);
+    EXPECT_TRUE(Shown(journal->_shop));
+    journal->CloseWindow();
+    RunSeconds(0.5);
+
+    Open();
+    EXPECT_TRUE(journal->_journalShopTab->IsOn());
+    EXPECT_EQ(std::pair(Shown(journal->_shop), Shown(journal->_journal)), std::pair(true, false));
+    // Switching by a toggle reports the old tab off, then the new one on.
+    journal->_journalTrainingTab->SetOn(true);
+    EXPECT_EQ(UIQuestJournalWindow::LastTab(), Tabs::Training);
+    EXPECT_EQ(std::pair(Shown(journal->_training), Shown(journal->_shop)), std::pair(true, false));
+    journal->OpenQuestTab(true);
+    EXPECT_EQ(UIQuestJournalWindow::LastTab(), Tabs::Quest);
+    EXPECT_TRUE(journal->_journalQuestsTab->IsOn());
+    EXPECT_EQ(std::pair(Shown(journal->_journal), Shown(journal->_training)), std::pair(true, false));
+    EXPECT_TRUE(Shown(journal->questJournal->playButtonPart));
+}
+
+TEST_F(UIQuestJournalWindowTest, APlayButtonOfThePageClosesTheJournal)
+{
+    Open();
+    gametool::Play("tap Journal/Panel/Journal/Story/Play/Button");
+    RunSeconds(0.5);
+    EXPECT_FALSE(journal->IsWindowVisible());
+    EXPECT_NE(OpenWindows().find(UIConstants::WINDOW_MATCH3TASK), std::string::npos) << OpenWindows();
+}
+
 } // namespace

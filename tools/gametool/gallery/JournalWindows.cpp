@@ -1,10 +1,11 @@
 // The journal over the town: the first day's story page, a build under way with its countdown and speed-up, and the
-// shop, training and business pages.
+// shop, training and business pages, the hint of a page with nothing to do, and the animal areas.
 #include "engine/data/Clock.h"
 #include "engine/scene/Scenes.h"
 #include "game/GameController.h"
 #include "game/PersistentManagers.h"
 #include "game/screens/UIGameWindow.h"
+#include "game/settings/GameSettings.h"
 #include "gametool/gallery/WindowSamples.h"
 #include "player/ProgressData.h"
 #include "quests/QuestSystem.h"
@@ -22,6 +23,10 @@ void ShowJournal(Tabs tab, const std::function<void()>& prepare = {})
     engine::Scenes::Load(UIConstants::WINDOW_SCENE_MAP);
     Wait(1.5);
     const Ref<GameController> game = GameController::Instance();
+    // Each sample starts from the story's beginning, whatever the one before it did.
+    static const std::string lastQuest = game->GameSettings()->maxQuest;
+    game->GameSettings()->maxQuest = lastQuest;
+    QuestSystem::Instance()->Initialize();
     game->AddCurrency(7, SoftCurrencyType::Stars);
     if (prepare)
         prepare();
@@ -48,6 +53,10 @@ const Registered<GalleryEntry> entries{
     {"windows/Journal-Shop", [] { ShowJournal(Tabs::Shop); }},
     {"windows/Journal-Training", [] { ShowJournal(Tabs::Training); }},
     {"windows/Journal-Business", [] { ShowJournal(Tabs::Business); }},
+    // The day's only quest is the story's last, so the page says that all is done.
+    {"windows/Journal-done",
+     [] { ShowJournal(Tabs::Quest, [] { GameController::Instance()->GameSettings()->maxQuest = "townhall_clear"; }); }},
+    {"windows/Journal-Areas", [] { ShowJournal(Tabs::AnimalArea); }},
 };
 
 } // namespace
