@@ -87,6 +87,21 @@ void DesktopFacebook::SendRequest(const AppRequest& request, Callback done)
     ShowDialog([answer] { return answer.Dump(); }, std::move(done));
 }
 
+void DesktopFacebook::Pay(const std::string& productUrl, const std::string& action, int quantity, Callback done)
+{
+    const auto confirm = [this, productUrl, action, quantity] {
+        payments.push_back(productUrl);
+        const std::string id = std::to_string(990000000000000 + payments.size());
+        const Json response = Json::Object({{"payment_id", id},
+                                            {"status", "completed"},
+                                            {"quantity", quantity},
+                                            {"action", action},
+                                            {"product", productUrl}});
+        return Json::Object({{"payment_id", id}, {"response", response}}).Dump();
+    };
+    ShowDialog(confirm, std::move(done));
+}
+
 void DesktopFacebook::ShowDialog(std::function<std::string()> confirm, Callback done) const
 {
     const auto close = [outcome = outcome, confirm, done] {
@@ -94,6 +109,7 @@ void DesktopFacebook::ShowDialog(std::function<std::string()> confirm, Callback 
         Frame::NotifyFocus(false);
         Frame::NotifyFocus(true);
         done({.error = outcome == Outcome::Fail ? "the dialog failed" : "",
+              .errorCode = outcome == Outcome::Fail ? 1383001 : 0,
               .cancelled = outcome == Outcome::Cancel,
               .rawResult = outcome == Outcome::Succeed ? confirm() : ""});
     };

@@ -24,6 +24,7 @@ public:
     void Query(const std::string& graphPath, Callback done) override;
     void UseNativeDialogs() override {}
     void SendRequest(const AppRequest& request, Callback done) override;
+    void Pay(const std::string& productUrl, const std::string& action, int quantity, Callback done) override;
 
     /// `Fail` also fails the queries.
     Outcome outcome = Outcome::Succeed;
@@ -32,6 +33,8 @@ public:
     /// Answers that replace the made-up ones, by the path without its query.
     std::map<std::string, std::string> answers;
     std::vector<AppRequest> sentRequests;
+    /// The product pages paid for, in order.
+    std::vector<std::string> payments;
 
 private:
     void ShowDialog(std::function<std::string()> confirm, Callback done) const;

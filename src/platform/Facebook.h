@@ -14,6 +14,7 @@ namespace platform {
 struct FacebookResult {
     /// Empty unless it failed.
     std::string error;
+    int errorCode = 0;
     bool cancelled = false;
     /// That of a login holds the access token, and must stay out of the log.
     std::string rawResult;
@@ -58,6 +59,9 @@ public:
     virtual void Query(const std::string& graphPath, Callback done) = 0;
     virtual void UseNativeDialogs() = 0;
     virtual void SendRequest(const AppRequest& request, Callback done) = 0;
+    /// The canvas payment dialog for the product whose page is `productUrl`. A paid answer holds "payment_id" and
+    /// "response" with the payment's "status".
+    virtual void Pay(const std::string& productUrl, const std::string& action, int quantity, Callback done) = 0;
 };
 
 } // namespace platform

@@ -15,6 +15,7 @@
 #include "server/facebook/FacebookActions.h"
 #include "server/legacy/Server.h"
 #include "shop/bank/UIBankShopPopup.h"
+#include "shop/iap/FBPaymentSystem.h"
 #include "shop/iap/IAPHistory.h"
 #include "shop/iap/IAPProduct.h"
 #include "shop/iap/MobileStorePaymentSystem.h"
@@ -266,6 +267,24 @@ void IapController::ShowThankForPurchaseWindow()
 std::shared_ptr<::MobileStorePaymentSystem> IapController::MobileStorePaymentSystem() const
 {
     return std::dynamic_pointer_cast<::MobileStorePaymentSystem>(paymentSystem);
+}
+
+std::vector<std::string> IapController::GrantedFacebookPaymentIds() const
+{
+    const auto facebook = std::dynamic_pointer_cast<FBPaymentSystem>(paymentSystem);
+    return facebook ? facebook->GetConsumedOnClientPaymentIds() : std::vector<std::string>();
+}
+
+void IapController::ConsumeFacebookPayments()
+{
+    if (const auto facebook = std::dynamic_pointer_cast<FBPaymentSystem>(paymentSystem))
+        facebook->OnPaymentsConsumedOnServer();
+}
+
+void IapController::ReceiveFacebookPayments(const std::vector<PaymentsData>& payments)
+{
+    if (const auto facebook = std::dynamic_pointer_cast<FBPaymentSystem>(paymentSystem))
+        facebook->CheckPaymentsOnServer(payments);
 }
 
 void IapController::ValidateNextStorePurchase()

@@ -65,13 +65,12 @@ public:
     std::shared_ptr<::MobileStorePaymentSystem> MobileStorePaymentSystem() const;
     /// Sends the next queued store purchase to the server.
     void ValidateNextStorePurchase();
-    std::vector<std::string> GrantedFacebookPaymentIds() const
-    {
-        Pending();
-        return {};
-    }
-    void ConsumeFacebookPayments() { Pending(); }
-    void ReceiveFacebookPayments(const std::vector<PaymentsData>&) { Pending(); }
+    /// These reach the Facebook payments when they are the payment system in use, and do nothing otherwise.
+    std::vector<std::string> GrantedFacebookPaymentIds() const;
+    void ConsumeFacebookPayments();
+    void ReceiveFacebookPayments(const std::vector<PaymentsData>& payments);
+    /// Puts another payment system in place, such as the Facebook canvas's.
+    void UsePaymentSystem(std::shared_ptr<IPaymentSystem> system) { paymentSystem = std::move(system); }
 
     IAPProductsStorage& ProductsStorage() { return productsStorage; }
     const std::shared_ptr<IPaymentSystem>& PaymentSystem() const { return paymentSystem; }

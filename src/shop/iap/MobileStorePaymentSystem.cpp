@@ -1,6 +1,5 @@
 #include "shop/iap/MobileStorePaymentSystem.h"
 
-#include "analytics/AppBackofficeAnalyticsController.h"
 #include "content/ResourceManager.h"
 #include "engine/data/Json.h"
 #include "engine/reflect/Codec.h"
@@ -14,6 +13,7 @@
 #include "shop/iap/IAPProduct.h"
 #include "shop/iap/IapController.h"
 #include "shop/iap/StoreReceipts.h"
+#include "shop/iap/TransactionReports.h"
 #include "ui/windows/UIMainController.h"
 
 #include <algorithm>
@@ -24,8 +24,7 @@ using platform::StoreProduct;
 
 namespace {
 
-// Transaction statuses of the back office.
-constexpr int Confirmed = 1, Refused = 2, Cancelled = 3, Delivered = 4, OtherFailure = 5;
+using namespace TransactionReports;
 
 std::shared_ptr<IAPProduct> Stored(const std::string& catalogueId)
 {
@@ -133,9 +132,7 @@ void MobileStorePaymentSystem::BuyProduct(const std::shared_ptr<IAPProduct>& pro
             wait->OpenWindow();
         Log("Editor模式下若无法连结服务器将购买失败 Purchasing product asychronously: '{0}'", record->id);
         _mStoreController->InitiatePurchase(record->id);
-        const std::string internalId = _iapController->Internal().GenerateInternalId(product->Key);
-        AppBackofficeAnalyticsController::SendTransaction(product->Key, product->GetPrice(), product->GetCurrency(),
-                                                          internalId);
+        Start(*product);
     } catch (const std::exception& error) {
         Log("BuyProductID: FAIL. Exception during purchase. {}", error.what());
         // The wait window must not outlive a purchase that never started.
@@ -313,14 +310,7 @@ void MobileStorePaymentSystem::RefusePurchase(const StoreProduct& storeProduct)
 void MobileStorePaymentSystem::ReportResult(const StoreProduct& storeProduct, int status,
                                             const std::string& externalId) const
 {
-    const auto product = Stored(storeProduct.id);
-    if (!product) {
-        LogError("AddTxnResultEvent: iapProduct null");
-        return;
-    }
-    AppBackofficeAnalyticsController::TransactionResult(product->Key, product->GetPrice(), product->GetCurrency(),
-                                                        _iapController->Internal().GetInternalId(product->Key), status,
-                                                        externalId);
+    Result(Stored(storeProduct.id).get(), status, externalId);
 }
 
 void MobileStorePaymentSystem::RestorePurchases()
