@@ -22,7 +22,7 @@ public:
     float GetUSDPrice() const override { return 2.49f; }
     std::string GetMobileStoreKey() const override { return "store.offer"; }
     int GetOfferVersion() const override { return 3; }
-    std::string GetIAPProduct() const override { return key; }
+    std::shared_ptr<IAPProduct> GetIAPProduct() const override { return nullptr; }
     std::string GetPreviousProductKey() const override { return "coins_full"; }
 
     std::string key = "offer_pack";

@@ -1,63 +1,96 @@
 #pragma once
 
+#include "core/Basics.h"
 #include "core/Pending.h"
+#include "engine/data/OrderedMap.h"
+#include "shop/offers/ISpecialOfferProduct.h"
+#include "shop/offers/SpecialOfferLocation.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-/// Where an offer may be shown.
-enum class OfferLocation { NoLives = 8, OutOfMove = 14 };
+class OfferSegment;
+class SpecialOffer;
+class SpecialOfferSO;
+class StoreSpecialOffer;
 
-class RewardsList;
-
-/// An offer that the store sells: what the purchase side needs to make a store product of it.
-class ISpecialOfferProduct {
-public:
-    virtual ~ISpecialOfferProduct() = default;
-    virtual std::string GetProductKey() const = 0;
-    /// The key its purchases are recorded under.
-    virtual std::string GetHistoryKey() const = 0;
-    virtual std::shared_ptr<RewardsList> GetRewardList() const = 0;
-    virtual float GetUSDPrice() const = 0;
-    /// The product's id in the phone stores.
-    virtual std::string GetMobileStoreKey() const = 0;
-    virtual int GetOfferVersion() const = 0;
-    /// The store's product.
-    virtual std::string GetIAPProduct() const = 0;
-    /// The full-price product the offer stands in for.
-    virtual std::string GetPreviousProductKey() const = 0;
-};
-
-/// The special offers that are open to the player. It asks for the offer list at once, and starts the store once the
-/// list has answered, well or not, so that the offers' products are in the store's catalogue.
+/// The special offers of a run of the game. It asks for the offer list at once, and starts the store once the list
+/// has answered, well or not, so that the offers' products are in the store's catalogue. Then it answers the screens:
+/// the offer of a place (the highest priority wins, ties drawn at random), the store products a place sells, the
+/// discount that stands in for a full-price product; it opens offer popups and sale icons in the town, records which
+/// offers were shown, watches timed offers for their end and keeps the offers that are tabs of the bank. Nothing of it
+/// is saved: the views and purchases live in the purchase history.
 class SpecialOffersController {
 public:
+    using Predicate = std::function<bool(const SpecialOffer&)>;
+
     SpecialOffersController();
+
     void OnGotSpecialOffers(bool success, const std::string& text);
+    /// Runs once after the next list that is read whole; a later one replaces it.
+    void AddOfferlistCallback(Action callback) { _offerlistCallback = std::move(callback); }
+    /// Throws at the first record that cannot be read, keeping those before it.
+    void AddOffersByJson(const std::string& text);
 
-    /// Every store product of every offer, without asking whether it is open.
-    std::vector<std::shared_ptr<ISpecialOfferProduct>> GetSpecialOffersProducts()
-    {
-        Pending();
-        return {};
-    }
+    std::shared_ptr<OfferSegment> GetSegmentById(const std::string& id) const;
+    bool HasByKey(const std::string& key) const;
+    /// The key must exist.
+    std::shared_ptr<SpecialOffer> GetByKey(const std::string& key) const;
+    /// In the order of the list; empty before it has come.
+    const engine::OrderedMap<std::string, std::shared_ptr<SpecialOffer>>& Offers() const { return _specialOffers; }
+    bool HasList() const { return hasList; }
+
+    std::vector<std::shared_ptr<SpecialOffer>> GetOffersWithHighestPriority(SpecialOfferLocation location) const;
+    /// One of the top offers that passes the test, drawn at random.
+    std::shared_ptr<SpecialOffer> GetOfferWithHighestPriority(SpecialOfferLocation location,
+                                                              const Predicate& predicate = {}) const;
+    void ShowRandomSpecialOffer(SpecialOfferLocation location);
+    bool ShowSpecialOffer(const std::shared_ptr<SpecialOffer>& offer);
+    bool ShowSpecialOffer(SpecialOfferLocation location);
+    /// The offer's look from the content, or built in; none for a name that is no plain name.
+    engine::Asset<SpecialOfferSO> GetSpecialOfferSO(const SpecialOffer& offer) const;
+
     /// The offer popup and the sale icons of the town.
-    void UpdateSpecialOfferNotificationOnDefaultLocation() { Pending(); }
-    /// Refreshes the offers that are tabs of the bank.
-    void UpdateBankOffers() { Pending(); }
+    void UpdateSpecialOfferNotificationOnDefaultLocation();
+    void ReportSpecialOfferWindowStateChange(bool isOpen);
 
-    /// The window of the offer popup shown last.
+    /// Ends the timed offers whose time is up.
+    void UpdateTimedOffers();
+    void InitDefaultOffers();
+    /// Refreshes the offers that are tabs of the bank.
+    void UpdateBankOffers();
+    /// Older callers ask for the town's notices by this name.
+    void UpdateMapNotifications() { UpdateSpecialOfferNotificationOnDefaultLocation(); }
+
+    /// Every store product of every offer, without asking whether it is on sale.
+    std::vector<std::shared_ptr<ISpecialOfferProduct>> GetSpecialOffersProducts() const;
+    std::vector<std::shared_ptr<ISpecialOfferProduct>> GetProductsByLocation(SpecialOfferLocation location) const;
+    std::shared_ptr<StoreSpecialOffer> GetBankSpecialOffer(const std::string& productKey) const;
+    std::shared_ptr<StoreSpecialOffer> GetMapSceneDiscountSpecialOffer(const std::string& productKey,
+                                                                       SpecialOfferLocation location) const;
+    bool IsSpecialOfferForBankPopup(const SpecialOffer& offer, const std::string& productKey) const;
+
+    const std::vector<std::shared_ptr<SpecialOffer>>& BankOffers() const { return _bankOffers; }
+    bool IsOfferShown() const { return _isOfferShownOnDefaultLocation; }
+
+    /// The window of the offer popup fetched last.
     std::string currentOfferPopupNameId;
 
-    void UpdateTimedOffers() { Pending(); }
-    void ShowRandomSpecialOffer(OfferLocation) { Pending(); }
-    /// While there are no offers, no place shows one.
-    std::vector<std::shared_ptr<ISpecialOfferProduct>> GetProductsByLocation(OfferLocation)
-    {
-        Pending();
-        return {};
-    }
-    /// Refreshes the offers' notices in the town.
-    void UpdateMapNotifications() { Pending(); }
+private:
+    void TryShowRandomSpecialOfferOnLocation();
+    bool ShowSpecialOfferNotificationOnLocation();
+    void OnTimedOfferExpired(const std::shared_ptr<SpecialOffer>& offer);
+    static bool InTown();
+    static void HideSaleNotification() { Pending(); }
+
+    Action _offerlistCallback;
+    engine::OrderedMap<std::string, std::shared_ptr<SpecialOffer>> _specialOffers;
+    bool hasList = false;
+    bool _isOfferShownOnDefaultLocation = false;
+    std::optional<std::vector<std::shared_ptr<SpecialOffer>>> _timedOffersArray;
+    engine::OrderedMap<std::string, std::shared_ptr<OfferSegment>> _segments;
+    std::vector<std::shared_ptr<SpecialOffer>> _bankOffers;
 };

@@ -74,7 +74,7 @@ void UIOutOfMovesWindowSmall::OnClickBuy()
     if (!GameServer::Instance().IsOnline())
         GameController::Instance()->OnOpenLostConnectionPopup();
     const auto offers = GameController::Instance()->SpecialOffers();
-    const auto products = offers ? offers->GetProductsByLocation(OfferLocation::OutOfMove)
+    const auto products = offers ? offers->GetProductsByLocation(SpecialOfferLocation::OutOfMove)
                                  : std::vector<std::shared_ptr<ISpecialOfferProduct>>();
     if (products.empty() || !IapController::HasInstance())
         return Log("OutOfMovesSmall: no product on offer");

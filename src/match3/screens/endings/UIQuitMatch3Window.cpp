@@ -22,7 +22,7 @@ void LeaveWithoutLives()
     if (!game->IsAnyBoosterExists()) {
         game->OnGardenLoaded = [game] {
             if (game->SpecialOffers())
-                game->SpecialOffers()->ShowRandomSpecialOffer(OfferLocation::NoLives);
+                game->SpecialOffers()->ShowRandomSpecialOffer(SpecialOfferLocation::NoLives);
         };
     }
     if (const auto popup = UIMainController::Instance()->GetWindow<UIMoreLivesPopUp>(UIConstants::POPUP_MORE_LIVES)) {
