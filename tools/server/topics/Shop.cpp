@@ -2,6 +2,7 @@
 #include "engine/base/Log.h"
 #include "engine/data/Crypto.h"
 #include "engine/data/Files.h"
+#include "engine/data/Format.h"
 #include "engine/data/Strings.h"
 #include "topics/Topics.h"
 
@@ -96,6 +97,46 @@ Json Verify(Database& database, AccountId caller, const Json& deposit)
     return Purchase(receipt, mode == "test" ? TestPurchase : Accepted);
 }
 
+/// "now", "now+3d" or "now-12h" (also m and s) as the milliseconds since 1970 in text; anything else as it stands.
+Json Moment(const Json& value)
+{
+    const std::string text = value.AsString();
+    if (!value.IsString() || !text.starts_with("now"))
+        return value;
+    std::int64_t seconds = NowMilliseconds() / 1000;
+    if (text.size() > 4) {
+        const int sign = text[3] == '-' ? -1 : 1;
+        const std::int64_t count = TryParseInt64(text.substr(4, text.size() - 5)).value_or(0);
+        const char unit = text.back();
+        seconds += sign * count * (unit == 'd' ? 86400 : unit == 'h' ? 3600 : unit == 'm' ? 60 : 1);
+    }
+    return std::to_string(seconds * 1000);
+}
+
+/// The offers of `tools/server/content/offers.json`, with their times made absolute.
+Json Offers(const Json&)
+{
+    const std::string mode = Switch("offers.list");
+    if (mode == "empty")
+        throw Verbatim{""};
+    if (mode == "broken")
+        throw Verbatim{R"({"data": {"segments": [], "list": [{"id": "half)"};
+    const auto text = Files::Read(ProjectFolder() + "/tools/server/content/offers.json");
+    Json answer = text ? Json::Parse(*text, "the offer list") : Json::Object({{"data", Json::Object()}});
+    Json data = answer["data"];
+    Json list = Json::Array();
+    for (Json offer : data["list"].Items()) {
+        for (const char* key : {"start", "end"})
+            if (offer.Has(key))
+                offer.Set(key, Moment(offer[key]));
+        if (mode == "noid" && list.Size() == 2)
+            offer.Remove("id");
+        list.Add(offer);
+    }
+    data.Set("list", list);
+    return Json().Set("data", data);
+}
+
 Json LogPayment(Database& database, const Json& body)
 {
     database.Run("INSERT INTO payments (action, record, date) VALUES (?, ?, ?)",
@@ -114,4 +155,5 @@ void AddShop(Service& service)
                          " date INTEGER)");
     service.Post("iap.varify", std::bind_front(Verify, std::ref(service.database)));
     service.PostUnsigned("log", std::bind_front(LogPayment, std::ref(service.database)));
+    service.PostUnsigned("offers.list", Offers);
 }
