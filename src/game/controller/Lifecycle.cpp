@@ -48,6 +48,7 @@
 #include "town/buildings/LocationController.h"
 #include "town/business/BuildManager.h"
 #include "town/characters/NPCController.h"
+#include "town/map/AnimalAreaController.h"
 #include "town/shop/ShopController.h"
 #include "ui/badges/UINotificationController.h"
 #include "ui/windows/UIMainController.h"
@@ -204,6 +205,9 @@ void GameController::CreateTownControllers()
         ActionManager::Stop();
     // A new quest system is read at once too, since the save is applied to it next.
     QuestSystem::CreateInstance(true)->Initialize();
+    // The areas follow the packs of the story just read.
+    animalAreas = std::make_shared<::AnimalAreaController>();
+    animalAreas->LoadFromQuestSystem(*QuestSystem::Instance());
     AdvertisementManager::CreateInstance(true);
     RequestsManager::CreateInstance(true);
     MailManager::CreateInstance(true);
