@@ -76,6 +76,8 @@ void UIQuestsContainer::AddQuestElement(const std::shared_ptr<QuestGroup>& group
         return;
     }
     const Ref<UIQuestElement> element = elementsPool.Pop();
+    // Lists may share a card template, and a card goes back to the pool of the list that shows it.
+    element->questsContainer = this;
     element->Owner()->SetActive(true);
     element->Owner()->SetParent(elementsRoot, engine::Keep::Local);
     element->Owner()->SetAsLastSibling();
