@@ -217,9 +217,9 @@ void UIAreaPopup::OnOpenAreaGiftBox()
     const auto pack = std::make_shared<GiftsInBoxPack>();
     pack->singleGiftNodeList = reward->singleGiftNodeList;
     pack->giftBoxSize = reward->giftBoxSize;
-    const UIDailyBonusGiftBox::GiftBoxConfigure box{
+    const UIDailyBonusGiftBox::GiftBoxConfigure configuration{
         .Day = 0, .GiftsPack = pack, .boxTitle = UIDailyBonusGiftBox::GiftBoxTitle::Area};
-    std::vector<UIOpenGiftBoxPopup::Gift> gifts = DailyBonusController::Instance()->InitBoxGiftList(box);
-    giftBox->SetData(box, std::move(gifts), [] { engine::Log("ShowGiftBoxPopup cal back..."); }, true, false);
+    std::vector<UIOpenGiftBoxPopup::Gift> gifts = DailyBonusController::Instance()->InitBoxGiftList(configuration);
+    giftBox->SetData(configuration, std::move(gifts), [] { engine::Log("ShowGiftBoxPopup cal back..."); }, true, false);
     giftBox->OpenWindow();
 }
