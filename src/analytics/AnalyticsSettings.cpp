@@ -28,7 +28,7 @@ void AnalyticsSettings::SoomlaTraceBackSettings::Describe(engine::TypeBuilder<So
 
 void AnalyticsSettings::Describe(engine::TypeBuilder<AnalyticsSettings>& type)
 {
-    ENGINE_FIELDS(type, disable, copNameSettings, _soomlaTraceBackSettings, appTrackerSettings);
+    ENGINE_FIELDS(type, disable, copNameSettings, _soomlaTraceBackSettings, appTrackerSettings, webAnalyticsUrl);
 }
 
 bool AnalyticsSettings::Disable() const
@@ -36,7 +36,7 @@ bool AnalyticsSettings::Disable() const
     return disable && !IsProductionBuild();
 }
 
-bool AnalyticsSettings::CopNameBackofficeSettingsLogEnable() const
+AnalyticsSettings::CopNameSettings AnalyticsSettings::CopNameBackofficeSettings() const
 {
-    return copNameSettings.logEnable && !IsProductionBuild();
+    return {.logEnable = copNameSettings.logEnable && !IsProductionBuild()};
 }

@@ -12,6 +12,7 @@ class AnalyticsSettings : public engine::Resource {
 public:
     struct CopNameSettings {
         static void Describe(engine::TypeBuilder<CopNameSettings>& type);
+        bool LogEnable() const { return logEnable; }
         bool logEnable = false;
     };
     struct SoomlaTraceBackSettings {
@@ -23,12 +24,14 @@ public:
 
     /// Analytics switched off; never in a production build.
     bool Disable() const;
-    /// The back-office system's log; never in a production build.
-    bool CopNameBackofficeSettingsLogEnable() const;
+    /// The back-office group as the build sees it: its log is never on in a production build.
+    CopNameSettings CopNameBackofficeSettings() const;
     const SoomlaTraceBackSettings& GetSoomlaTraceBackSettings() const { return _soomlaTraceBackSettings; }
 
     bool disable = false;
     CopNameSettings copNameSettings;
     SoomlaTraceBackSettings _soomlaTraceBackSettings;
     engine::Asset<AppTracker::AppTrackerSettings> appTrackerSettings;
+    /// The web analytics service's base address; empty for none.
+    std::string webAnalyticsUrl;
 };

@@ -72,6 +72,10 @@ private:
     static void TrackAdjustEvent(const TrackerEvent& trackEvent);
     static void TrackTrackerEvent(const TrackerEvent& trackEvent);
     static void TrackerCoinSpentEvents();
+    static void TrackerBoosterWoodenSpoonUseEvents();
+    static void TrackerBoosterOvenMittenUseEvents();
+    static void TrackerBoosterPastryBagUseEvents();
+    static void TrackerBoosterCakeSpadeUseEvents();
     static void TrackerAdd5MovesInChainWin();
     static void TrackerContinuePlayAfterLost();
     static void TrackPurchaseCompletedEvents();

@@ -217,7 +217,7 @@ void KelpGamesBackOffice::Purchase(double price, const std::optional<std::string
     });
 }
 
-void KelpGamesBackOffice::SetGameUserTag(const std::optional<std::string>& userTag)
+void KelpGamesBackOffice::GameUserTag(const std::optional<std::string>& userTag)
 {
     Guarded(MethodNames::SetGameUserId, [&] {
         MobileAnalytics::Current().SetUserId(userTag.value_or(""));

@@ -40,7 +40,7 @@ public:
     static void Purchase(double price, const std::optional<std::string>& currency,
                          const std::optional<std::string>& productId);
     /// Tells the phone's service who plays, and logs it in.
-    static void SetGameUserTag(const std::optional<std::string>& userTag);
+    static void GameUserTag(const std::optional<std::string>& userTag);
 };
 
 } // namespace KelpGamesBackOfficeSDK

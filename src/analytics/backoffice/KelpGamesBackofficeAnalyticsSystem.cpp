@@ -72,7 +72,7 @@ void KelpGamesBackofficeAnalyticsSystem::Describe(engine::TypeBuilder<KelpGamesB
 void KelpGamesBackofficeAnalyticsSystem::Init()
 {
     if (const auto settings = ResourceManager::GetAnalyticsSettings())
-        logEnable = settings->CopNameBackofficeSettingsLogEnable();
+        logEnable = settings->CopNameBackofficeSettings().LogEnable();
 }
 
 // The send path.
@@ -184,7 +184,7 @@ void KelpGamesBackofficeAnalyticsSystem::AccountEntered(const std::string& /*use
 
 void KelpGamesBackofficeAnalyticsSystem::SetUserTag(const std::string& userId)
 {
-    KelpGamesBackOffice::SetGameUserTag(userId);
+    KelpGamesBackOffice::GameUserTag(userId);
 }
 
 void KelpGamesBackofficeAnalyticsSystem::Purchase(float amount, const std::string& currency,

@@ -165,13 +165,33 @@ void AppTrackerController::TrackerBoosterUseEvents(BoosterType booster)
     if (const auto index = static_cast<size_t>(booster); index < Instance()->boosterTypeUsedCount.size())
         ++Instance()->boosterTypeUsedCount[index];
     switch (booster) {
-    case BoosterType::WoodenSpoon: TrackEvents<TrackerUseBoosterWoodenSpoonEvent>(); break;
-    case BoosterType::OvenMitten: TrackEvents<TrackerUseBoosterOvenMittenEvent>(); break;
-    case BoosterType::PastryBag: TrackEvents<TrackerUseBoosterPastryBagEvent>(); break;
-    case BoosterType::CakeSpade: TrackEvents<TrackerUseBoosterCakeSpadeEvent>(); break;
+    case BoosterType::WoodenSpoon: TrackerBoosterWoodenSpoonUseEvents(); break;
+    case BoosterType::OvenMitten: TrackerBoosterOvenMittenUseEvents(); break;
+    case BoosterType::PastryBag: TrackerBoosterPastryBagUseEvents(); break;
+    case BoosterType::CakeSpade: TrackerBoosterCakeSpadeUseEvents(); break;
     default: break;
     }
     TrackEvents<TrackerUseBoosterEvent>();
+}
+
+void AppTrackerController::TrackerBoosterWoodenSpoonUseEvents()
+{
+    TrackEvents<TrackerUseBoosterWoodenSpoonEvent>();
+}
+
+void AppTrackerController::TrackerBoosterOvenMittenUseEvents()
+{
+    TrackEvents<TrackerUseBoosterOvenMittenEvent>();
+}
+
+void AppTrackerController::TrackerBoosterPastryBagUseEvents()
+{
+    TrackEvents<TrackerUseBoosterPastryBagEvent>();
+}
+
+void AppTrackerController::TrackerBoosterCakeSpadeUseEvents()
+{
+    TrackEvents<TrackerUseBoosterCakeSpadeEvent>();
 }
 
 void AppTrackerController::TrackerAdd5Moves()
