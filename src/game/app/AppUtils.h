@@ -26,6 +26,8 @@ public:
     static std::string GetInstallReferrer();
     static std::string GetAttributionId();
     static std::string GetDeviceId() { return GetAttributionId(); }
+    /// The install-attribution service's id of the device.
+    static std::string GetAdjustAFAdid() { return GetAttributionId(); }
     static std::string GetUserTag(bool forAuth = false);
 
     static std::string GetPlatformType() { return "android"; }

@@ -52,7 +52,7 @@ void UISplashScreen::Init()
         const Ref<AnalyticsController> analytics = AnalyticsController::CreateInstance(true);
         analytics->Owner()->AddComponent<KelpGamesBackOfficeSDK::KelpGamesBackofficeAnalyticsSystem>();
         AppBackofficeAnalyticsController::CreateInstance(true);
-        Scenes::KeepAcrossScenes(Instantiate(LoadTemplate("analytics/CrashReporting")));
+        Scenes::KeepAcrossScenes(Instantiate(LoadTemplate("analytics/AnalyticsServices")));
     }
     AnalyticsController::TrackFunnelEvent(TrackFunnelEventData("Logo"), false);
 }

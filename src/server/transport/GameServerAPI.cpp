@@ -1,6 +1,6 @@
 #include "server/transport/GameServerAPI.h"
 
-#include "analytics/RavlenAPISystem.h"
+#include "analytics/revenue/RavlenAPISystem.h"
 #include "content/ResourceManager.h"
 #include "core/KelpConstants.h"
 #include "engine/reflect/Describe.h"
