@@ -44,6 +44,8 @@ void AnalyticsController::OnStart()
 void AnalyticsController::OnDestroy()
 {
     GameServer::Instance().LoginFinished.RemoveAll(this);
+    if (saveDue && HasInstance() && Instance() == this)
+        SaveOfflineData();
     MonoSingleton::OnDestroy();
 }
 

@@ -1,0 +1,221 @@
+// Levels and other events played against the real local server: what it stores equals what the game reported,
+// field by field, also when the server goes away for a while and analytics starts again in between.
+
+#include "analytics/AnalyticsController.h"
+#include "analytics/Match3AnalyiticsController.h"
+#include "analytics/backoffice/KelpGamesBackofficeAnalyticsSystem.h"
+#include "engine/base/Folders.h"
+#include "engine/data/Format.h"
+#include "engine/data/Json.h"
+#include "engine/data/KeyValueStore.h"
+#include "engine/data/Random.h"
+#include "engine/data/Strings.h"
+#include "engine/scene/Time.h"
+#include "gametool/LocalServer.h"
+#include "match3/level/LevelLoadController.h"
+#include "server/GameServer.h"
+#include "support/PlayerTest.h"
+
+#include <cstdio>
+#include <map>
+#include <set>
+
+using engine::Json;
+using KelpGamesBackOfficeSDK::KelpGamesBackofficeAnalyticsSystem;
+
+namespace {
+
+using Pairs = std::map<std::string, std::string>;
+
+/// "key:value,key:value" as a map.
+Pairs ReadWireText(const std::string& text)
+{
+    Pairs pairs;
+    for (const std::string& pair : engine::Split(text, ","))
+        if (const size_t colon = pair.find(':'); colon != std::string::npos)
+            pairs[pair.substr(0, colon)] = pair.substr(colon + 1);
+    return pairs;
+}
+
+class AnalyticsDeliveryTest : public PlayerTest {
+protected:
+    AnalyticsDeliveryTest()
+    {
+        StartAnalytics();
+        const auto done = std::make_shared<bool>();
+        GameServer::Instance().TryLogin([done] { *done = true; });
+        EXPECT_TRUE(RunUntil([&] { return *done; }));
+    }
+
+    static void StartAnalytics()
+    {
+        AnalyticsController::CreateInstance(true)->Owner()->AddComponent<KelpGamesBackofficeAnalyticsSystem>();
+        RunFrames(2);
+    }
+
+    /// What the server has stored, through its own command.
+    std::vector<Json> Stored() const
+    {
+        const std::string command =
+            engine::ProgramFolder() + "/orvandel-server --data " + engine::DataFolder() + " analytics";
+        std::vector<Json> records;
+        FILE* output = popen(command.c_str(), "r");
+        char line[1 << 16];
+        while (output && fgets(line, sizeof line, output))
+            records.push_back(Json::Parse(line)["record"]);
+        if (output)
+            pclose(output);
+        return records;
+    }
+
+    std::vector<Json> StoredNamed(const std::string& name) const
+    {
+        std::vector<Json> named;
+        for (const Json& record : Stored())
+            if (record["eventname"].AsString() == name)
+                named.push_back(record);
+        return named;
+    }
+
+    gametool::LocalServer server;
+};
+
+TEST_F(AnalyticsDeliveryTest, FiftyLevelsArriveFieldByField)
+{
+    enum Outcome { Won, Lost, Quit, Killed, Replayed };
+    // What each level must show, from the rules of the level records.
+    std::map<int, Pairs> setups, attempts;
+    for (int i = 0; i < 50; ++i) {
+        const int level = 1 + i;
+        const auto outcome = static_cast<Outcome>(i % 5);
+        Match3Engine::LevelLoadController::CurrentLevel = level;
+        Match3AnalyiticsController::retries = outcome == Replayed ? 1 : 0;
+        Match3AnalyiticsController::OnTotalMovesCount(20 + i);
+        Match3AnalyiticsController::StartMatch3();
+        Match3AnalyiticsController::OnTotalMovesCount(20 + i);
+        for (int move = 0; move < i % 7; ++move)
+            Match3AnalyiticsController::OnSpentMovesCount();
+        Match3AnalyiticsController::CreateBomb(i % 7);
+        setups[level] = {{"level_id", std::to_string(level)}, {"match3_type", "Default"}, {"is_tutorial", "0"}};
+        Pairs& attempt =
+            attempts[level] = {{"level_id", std::to_string(level)},       {"steps_limit", std::to_string(20 + i)},
+                               {"steps_act", std::to_string(i % 7)},      {"retries", outcome == Replayed ? "1" : "0"},
+                               {"create_bomb_H", i % 7 == 0 ? "1" : "0"}, {"create_bomb_Rn", i % 7 == 6 ? "1" : "0"}};
+        switch (outcome) {
+        case Won:
+        case Replayed:
+            Match3AnalyiticsController::OnGetCurrency(
+                std::vector<Match3Engine::LevelReward>{{SoftCurrencyType::Coins, 10 + i}});
+            Match3AnalyiticsController::OnSetLevelStars(1);
+            Match3AnalyiticsController::EndMatch3(true, Match3AnalyiticsController::ExitWon);
+            attempt.insert({{"complete", "1"},
+                            {"lvlexit", "2"},
+                            {"coins_received", std::to_string(10 + i)},
+                            {"level_stars", "1"}});
+            break;
+        case Lost:
+            ++Match3AnalyiticsController::outofmoves;
+            Match3AnalyiticsController::EndMatch3(false, Match3AnalyiticsController::ExitGaveUp);
+            attempt.insert({{"complete", "0"}, {"lvlexit", "4"}, {"outofmoves", "1"}, {"coins_received", "0"}});
+            break;
+        case Quit:
+            Match3AnalyiticsController::EndMatch3(false, Match3AnalyiticsController::ExitQuit);
+            attempt.insert({{"complete", "0"}, {"lvlexit", "1"}});
+            break;
+        case Killed:
+            // The run ends inside the level, and the next run finds its move record when the town opens.
+            engine::KeyValueStore::SetString("manualMoves", std::to_string(level) + "|77|0|1,1-1,2");
+            engine::DestroyImmediately(Match3AnalyiticsController::Instance()->Owner());
+            Match3AnalyiticsController::CreateInstance(true);
+            Match3AnalyiticsController::Match3LevelAborted(Match3AnalyiticsController::ExitAborted);
+            attempt = {{"level_id", std::to_string(level)},
+                       {"complete", "0"},
+                       {"lvlexit", "5"},
+                       {"steps_limit", "0"},
+                       {"steps_act", "0"},
+                       {"retries", "0"}};
+            break;
+        }
+        RunFrames(3);
+    }
+    ASSERT_TRUE(RunUntil([&] { return StoredNamed("level_attempts").size() >= 50; }, 60));
+    RunFrames(10);
+
+    for (const auto& [name, expected] : {std::pair{"level_setup", &setups}, std::pair{"level_attempts", &attempts}}) {
+        const std::vector<Json> records = StoredNamed(name);
+        ASSERT_EQ(records.size(), 50u) << name;
+        std::map<int, int> seen;
+        for (const Json& record : records) {
+            Pairs pairs = ReadWireText(record["longmap"].AsString());
+            pairs.merge(ReadWireText(record["stringmap"].AsString()));
+            const int level = engine::TryParseInt(pairs["level_id"]).value_or(-1);
+            ++seen[level];
+            for (const auto& [key, value] : expected->at(level))
+                EXPECT_EQ(pairs[key], value) << name << " of level " << level << ": " << key;
+        }
+        EXPECT_EQ(seen.size(), 50u) << name << " once for each level";
+    }
+    EXPECT_TRUE(AnalyticsController::Waiting().empty());
+}
+
+TEST_F(AnalyticsDeliveryTest, NothingIsLostOrDoubledWhileTheServerComesAndGoes)
+{
+    constexpr int Events = 400, Restarts = 10;
+    engine::RandomGenerator chance(17);
+    size_t mostWaiting = 0, waitingAtReturn = 0;
+    int next = 0;
+    bool down = false;
+    double returned = 0;
+    for (int restart = 0; restart <= Restarts; ++restart) {
+        for (int i = 0; i < Events / (Restarts + 1) + 1 && next < Events; ++i, ++next) {
+            TrackRewardData reward;
+            reward.rewardId = "r" + std::to_string(next);
+            reward.levelId = next;
+            KelpGamesBackofficeAnalyticsSystem::Instance()->Reward(reward);
+            RunSeconds(chance.Range(2, 12));
+            if (chance.Value() < 0.08f) {
+                down = !down;
+                if (down)
+                    server.Stop();
+                else {
+                    server.Restart();
+                    returned = engine::Time::UnscaledNow();
+                    waitingAtReturn = AnalyticsController::Waiting().size();
+                }
+            }
+            mostWaiting = std::max(mostWaiting, AnalyticsController::Waiting().size());
+        }
+        // Analytics starts again from its file, as in a new run.
+        engine::DestroyImmediately(AnalyticsController::Instance()->Owner());
+        StartAnalytics();
+    }
+    if (down) {
+        server.Restart();
+        returned = engine::Time::UnscaledNow();
+        waitingAtReturn = AnalyticsController::Waiting().size();
+    }
+    // Events keep coming in play; one a few seconds finds the server back.
+    const auto delivered = [&] {
+        std::set<std::string> ids;
+        for (const Json& record : StoredNamed("reward"))
+            ids.insert(ReadWireText(record["stringmap"].AsString())["reward_id"]);
+        return ids.size();
+    };
+    double deliveredAt = engine::Time::UnscaledNow();
+    for (int second = 0; second < 900 && delivered() < Events; second += 5) {
+        AnalyticsController::TrackBalance({});
+        RunSeconds(5);
+        deliveredAt = engine::Time::UnscaledNow();
+    }
+    EXPECT_EQ(delivered(), static_cast<size_t>(Events)) << "none lost";
+    EXPECT_EQ(StoredNamed("reward").size(), static_cast<size_t>(Events)) << "none doubled";
+    EXPECT_LE(mostWaiting, 5000u);
+    // What waits leaves by the next beat of the queue at the latest, five events at a time, a batch every 3 to 7
+    // seconds.
+    EXPECT_LE(deliveredAt - returned, AnalyticsController::UploadIntervalSeconds + 7.0 * (waitingAtReturn + 1) / 5)
+        << waitingAtReturn << " waited when the server came back";
+    std::printf("[ figures ] most waiting %zu, %zu waiting at the return, all delivered %.0f s after it\n", mostWaiting,
+                waitingAtReturn, deliveredAt - returned);
+}
+
+} // namespace
