@@ -5,6 +5,7 @@
 #include "gametool/board/Board.h"
 #include "gametool/gallery/Gallery.h"
 #include "gametool/script/Driver.h"
+#include "gametool/script/Script.h"
 #include "match3/screens/entry/UIMatch3TaskWindow.h"
 #include "player/ProgressData.h"
 #include "quests/fue/UIGameFUEWindow.h"
@@ -30,10 +31,11 @@ void ShowTutorial(const std::string& name)
     Wait(1.5);
 }
 
-/// A tutorial over the town screen, at its first stage.
-GalleryEntry InTown(const std::string& name, bool overTaskWindow = false)
+/// A tutorial over the town screen, at its first stage or, after the taps on its parts, at a later one.
+GalleryEntry InTown(const std::string& name, bool overTaskWindow = false, std::vector<std::string> taps = {})
 {
-    return {"town/Tutorial-" + name, [name, overTaskWindow] {
+    const std::string picture = "town/Tutorial-" + name + (taps.empty() ? "" : "-" + std::to_string(taps.size() + 1));
+    return {picture, [name, overTaskWindow, taps] {
                 CreatePersistentManagers();
                 engine::Scenes::Load(UIConstants::WINDOW_SCENE_MAP);
                 Wait(1.5);
@@ -46,6 +48,8 @@ GalleryEntry InTown(const std::string& name, bool overTaskWindow = false)
                     Wait(1);
                 }
                 ShowTutorial(name);
+                for (const std::string& part : taps)
+                    Play("tap GameFUE/Steps/" + name + "/" + part + "\nwait 1.5");
             }};
 }
 
@@ -56,7 +60,12 @@ const Registered<GalleryEntry> entries{Lesson("", 1),
                                        InTown("open_dailyrewards"),
                                        InTown("Recustomization"),
                                        InTown("open_taskwindow_bomb_unlock", true),
-                                       InTown("open_chefgift", true)};
+                                       InTown("open_chefgift", true),
+                                       InTown("HistoryPhotos"),
+                                       InTown("open_shop"),
+                                       InTown("open_shop", false, {"Stage0/Hole/Tap", "Stage1/Hole/Tap"}),
+                                       InTown("open_training"),
+                                       InTown("open_training", false, {"Stage0/Hole/Tap", "Stage1/Hole/Tap"})};
 
 } // namespace
 } // namespace gametool

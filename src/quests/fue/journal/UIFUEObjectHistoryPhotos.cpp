@@ -1,0 +1,23 @@
+#include "quests/fue/journal/UIFUEObjectHistoryPhotos.h"
+
+#include "engine/reflect/Describe.h"
+
+ENGINE_TYPE(UIFUEObjectHistoryPhotos, UIFUEObjectJournal);
+
+void UIFUEObjectHistoryPhotos::Describe(TypeBuilder<UIFUEObjectHistoryPhotos>& type)
+{
+    ENGINE_METHODS(type, OnCloseButtonClick);
+}
+
+void UIFUEObjectHistoryPhotos::OnOpen(Ref<UIGameFUEWindow> fueWindow)
+{
+    UIFUEObject::OnOpen(fueWindow);
+    TakeJournal();
+    OpenJournal();
+}
+
+void UIFUEObjectHistoryPhotos::OnCloseButtonClick()
+{
+    ReleaseJournal();
+    Complete();
+}

@@ -1,0 +1,58 @@
+#include "quests/fue/journal/UIFUEObjectOpenTraining.h"
+
+#include "engine/reflect/Describe.h"
+#include "quests/journal/UIQuestJournalWindow.h"
+#include "quests/training/TrainingController.h"
+#include "quests/training/TrainingItem.h"
+
+ENGINE_TYPE(UIFUEObjectOpenTraining, UIFUEObjectJournal);
+
+void UIFUEObjectOpenTraining::Describe(TypeBuilder<UIFUEObjectOpenTraining>& type)
+{
+    ENGINE_FIELDS(type, nameId);
+    ENGINE_METHODS(type, OnJournalAction, OnTrainingAction, OnTrainingItemAction);
+}
+
+void UIFUEObjectOpenTraining::OnOpen(Ref<UIGameFUEWindow> fueWindow)
+{
+    UIFUEObject::OnOpen(fueWindow);
+    RecordDone(nameId);
+}
+
+void UIFUEObjectOpenTraining::OnJournalAction()
+{
+    SwitchStage(1);
+    const Ref<TrainingController> training = TrainingController::Instance();
+    if (training) {
+        training->isAvailable = true;
+        if (!training->trainingItems.empty()) {
+            item = training->trainingItems.front();
+            training->UnlockTrainingItem(item->key);
+        }
+    }
+    TakeJournal();
+    OpenJournal();
+}
+
+void UIFUEObjectOpenTraining::OnTrainingAction()
+{
+    SwitchStage(2);
+    if (_journalWindow)
+        _journalWindow->OpenTrainingTab(true);
+}
+
+void UIFUEObjectOpenTraining::OnTrainingItemAction()
+{
+    if (_journalWindow)
+        _journalWindow->CloseWindow();
+    Complete();
+    ReleaseJournal();
+    if (item) {
+        if (item->upgrade.upgrade.CanProgress())
+            item->PlayAction();
+        else
+            item->PlayCutSceneAction();
+    }
+    if (const Ref<TrainingController> training = TrainingController::Instance())
+        training->isTrainingFUEWatched = true;
+}

@@ -1,0 +1,47 @@
+#include "quests/fue/journal/UIFUEObjectUpgradeBusiness.h"
+
+#include "engine/reflect/Describe.h"
+#include "game/GameController.h"
+#include "quests/journal/UIQuestJournalWindow.h"
+#include "town/business/BuildManager.h"
+#include "town/business/BusinessItem.h"
+#include "town/business/BusinessStore.h"
+#include "town/business/UISlot.h"
+
+ENGINE_TYPE(UIFUEObjectUpgradeBusiness, UIFUEObjectJournal);
+
+void UIFUEObjectUpgradeBusiness::Describe(TypeBuilder<UIFUEObjectUpgradeBusiness>& type)
+{
+    ENGINE_FIELDS(type, itemName, rootToFind);
+    ENGINE_METHODS(type, OnOpenJournal, OnShowUpgradeProgress, OnPlayAction);
+}
+
+void UIFUEObjectUpgradeBusiness::OnOpenJournal()
+{
+    SwitchStage(1);
+    TakeJournal();
+    OpenJournal();
+    if (_journalWindow)
+        _journalWindow->OpenBusinessTab(true);
+    if (const auto& businesses = GameController::Instance()->BuildManager())
+        businesses->upgradeFUEWatched = true;
+}
+
+void UIFUEObjectUpgradeBusiness::OnShowUpgradeProgress()
+{
+    if (const Ref<BusinessStore> store = BusinessStore::Instance()) {
+        uiItem = store->GetSlotByName(itemName);
+        item = uiItem ? uiItem->item : nullptr;
+    }
+    if (uiItem && uiItem->playUpgradeButton && rootToFind)
+        rootToFind->SetWorldPosition(uiItem->playUpgradeButton->WorldPosition());
+    SwitchStage(2);
+}
+
+void UIFUEObjectUpgradeBusiness::OnPlayAction()
+{
+    Complete();
+    ReleaseJournal();
+    if (item)
+        item->IncreaseProgressByPlay();
+}
