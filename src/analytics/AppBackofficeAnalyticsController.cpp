@@ -1,12 +1,14 @@
 #include "analytics/AppBackofficeAnalyticsController.h"
 
+#include "analytics/legacy/BackofficeAnalytics.h"
 #include "engine/reflect/Describe.h"
 
 ENGINE_TYPE(AppBackofficeAnalyticsController, engine::Component);
 
 void AppBackofficeAnalyticsController::Describe(engine::TypeBuilder<AppBackofficeAnalyticsController>&) {}
 
-void AppBackofficeAnalyticsController::SetLogEnable(bool /*value*/)
+void AppBackofficeAnalyticsController::SetLogEnable(bool value)
 {
-    // The older session client would take the switch; nothing sets one.
+    if (HasInstance() && Instance()->analytics)
+        Instance()->analytics->SetLogEnabled(value);
 }

@@ -17,8 +17,10 @@ class TaskDataBase;
 }
 namespace Backoffice {
 class Analytics;
-struct EventParams;
-struct SessionData;
+class EventParams;
+namespace SessionData {
+struct AdditionalParamsSessionData;
+}
 } // namespace Backoffice
 
 /// Where the game tells a second back office of sessions, purchases, progress and the economy. That back office takes
@@ -77,13 +79,13 @@ public:
     static void SetLevel(Match3Type, const std::string& /*key*/, int /*level*/) {}
     static void ClearLevelInstance(Match3Type, const std::string& /*key*/, int /*level*/) {}
     static void SetBaseData(const Backoffice::EventParams&) {}
-    static void SetResourceData(const Backoffice::SessionData&) {}
+    static void SetResourceData(const Backoffice::SessionData::AdditionalParamsSessionData&) {}
     static void SendEvents() {}
     static int GetSecondaryLevel() { return 0; }
     static int DisconnectTS() { return 0; }
 
     static bool LogEnable() { return false; }
-    /// Reaches the older session client, were one set.
+    /// Reaches the older session client when one is set.
     static void SetLogEnable(bool value);
 
     /// Never set: the back office behind them is not in use.
