@@ -14,6 +14,7 @@
 #include "engine/graphics/Display.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ using RealSeconds = std::chrono::duration<double>;
 constexpr int WindowWidth = 540;
 constexpr int WindowHeight = 960;
 constexpr RealSeconds PausedPollInterval(0.05);
+/// What a frame may spend on a scene that loads, beyond a step of it; drawing takes a few milliseconds more.
+constexpr double SceneLoadSecondsPerFrame = 0.008;
 
 bool quitting = false;
 bool hasFocus = true;
@@ -73,6 +76,7 @@ int Application::Run(const std::string& title, const std::function<void()>& star
     }
 
     std::optional<AudioDevice> audio(std::in_place);
+    Scenes::SetSpreadBudget(SceneLoadSecondsPerFrame);
     const bool started = Guarded(start);
     if (started) {
         // Start hooks come first, so that whoever hears the notice is ready for it.
@@ -105,6 +109,7 @@ void Application::Finish()
         ReportError(saved.error);
     quitting = isPaused = false;
     hasFocus = true;
+    Scenes::SetSpreadBudget(0);
 }
 
 bool Application::HasFocus()

@@ -28,6 +28,9 @@ struct Tombstone {
 
 [[clang::no_destroy]] std::vector<Ref<SceneObject>> roots;
 [[clang::no_destroy]] std::vector<Ref<Component>> awaitingStart;
+/// Of the scene that is held back: the top objects that have not started, and the components that wait for them.
+[[clang::no_destroy]] std::vector<Ref<SceneObject>> heldRoots;
+[[clang::no_destroy]] std::vector<Ref<Component>> heldStarts;
 [[clang::no_destroy]] UpdateList updateLists[3];
 [[clang::no_destroy]] std::vector<Doomed> doomed;
 [[clang::no_destroy]] std::vector<Tombstone> tombstones;
@@ -229,8 +232,13 @@ void Lifecycle::RunStarts()
         std::erase(batch, nullptr);
         std::ranges::sort(batch, {}, [](const Ref<Component>& component) { return component->Serial(); });
         for (const Ref<Component>& component : batch) {
-            if (!component->hookState.live || std::exchange(component->hookState.started, true))
+            if (!component->hookState.live || component->hookState.started)
                 continue;
+            if (IsStartHeld(*component)) {
+                heldStarts.push_back(component);
+                continue;
+            }
+            component->hookState.started = true;
             Enlist(*component);
             RunHook(*component, &Component::OnStart);
         }
@@ -248,11 +256,48 @@ void Lifecycle::RunUpdates(UpdateKind kind)
     }
     constexpr void (Component::* Hooks[])() = {&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
     for (Component* component : components)
-        if (component->hookState.live)
+        if (component->hookState.live && !IsUpdateHeld(*component))
             RunHook(*component, Hooks[kind]);
     std::erase_if(components, [&](Component* component) {
         return !(component->hookState.listed[kind] = component->hookState.live);
     });
+}
+
+bool Lifecycle::IsStartHeld(const Component& component)
+{
+    if (heldRoots.empty())
+        return false;
+    const Ref<SceneObject> root = component.ownerObject->Root();
+    return std::ranges::find(heldRoots, root) != heldRoots.end();
+}
+
+bool Lifecycle::IsUpdateHeld(const Component& component)
+{
+    return heldScene != NoScene && SceneOf(*component.ownerObject) == heldScene;
+}
+
+void Lifecycle::HoldScene(int scene, std::vector<Ref<SceneObject>> roots)
+{
+    heldScene = scene;
+    heldRoots = std::move(roots);
+}
+
+void Lifecycle::StartRoot(const Ref<SceneObject>& root)
+{
+    std::erase(heldRoots, root);
+    std::erase(heldRoots, nullptr);
+    // What waits for other roots goes back to waiting.
+    awaitingStart.insert(awaitingStart.end(), heldStarts.begin(), heldStarts.end());
+    heldStarts.clear();
+    RunStarts();
+}
+
+void Lifecycle::ReleaseScene()
+{
+    heldScene = NoScene;
+    heldRoots.clear();
+    awaitingStart.insert(awaitingStart.end(), heldStarts.begin(), heldStarts.end());
+    heldStarts.clear();
 }
 
 void Lifecycle::DestroyLater(ObjectRef object, float delay)

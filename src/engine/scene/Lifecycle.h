@@ -39,6 +39,15 @@ public:
     static void RunStarts();
     static void RunUpdates(UpdateKind kind);
 
+    /// Holds back a scene that is being loaded over several frames: the start hooks of its top objects `roots` wait
+    /// until each is let go with `StartRoot`, and none of its objects is updated before `ReleaseScene`.
+    static void HoldScene(int scene, std::vector<Ref<SceneObject>> roots);
+    /// Runs the start hooks of that top object's tree, and of whatever they make.
+    static void StartRoot(const Ref<SceneObject>& root);
+    static void ReleaseScene();
+    static constexpr int NoScene = -3;
+    static int HeldScene() { return heldScene; }
+
     static void DestroyLater(ObjectRef object, float delay);
     static void DestroyNow(Object& object);
     static void DestroyDue();
@@ -47,6 +56,11 @@ public:
     static void FreeTombstones(bool all);
 
 private:
+    static bool IsStartHeld(const Component& component);
+    static bool IsUpdateHeld(const Component& component);
+
+    static inline int heldScene = NoScene;
+
     static void Unlink(SceneObject& object);
     static void CloneTree(const SceneObject& source, SceneObject& clone, RefMap& map,
                           std::vector<std::pair<Component*, Component*>>& pairs);

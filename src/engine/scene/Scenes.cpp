@@ -5,14 +5,23 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Lifecycle.h"
 
+#include <chrono>
+
 namespace engine {
 namespace {
 
 constexpr float HeldProgress = 0.9f;
+/// In seconds of a frame; 0 for a step a frame.
+double spreadBudget = 0;
+/// Reading the scene's file is the first half of the way to activation.
+constexpr float ReadProgress = HeldProgress / 2;
+
+/// One step of a queued operation each frame; true once it is done.
+using Step = std::function<bool(SceneOperation& operation)>;
 
 struct QueuedOperation {
     std::shared_ptr<SceneOperation> operation;
-    std::function<void()> work;
+    Step step;
 };
 
 /// By id. Scene 0 holds what is made before any is loaded.
@@ -44,41 +53,161 @@ void AnnounceActiveScene(const std::string& previous)
     Guarded([&] { Scenes::ActiveSceneChanged().Raise(previous, Scenes::ActiveScene()); });
 }
 
-void Populate(int id, const SceneObject& contents)
+Asset<SceneTemplate> ReadScene(const std::string& name)
+{
+    const Asset<SceneTemplate> scene = Assets::BuiltIn().LoadByName<SceneTemplate>(name);
+    if (!scene || !scene->Root())
+        throw Error("there is no scene \"{}\"", name);
+    return scene;
+}
+
+/// The scene's top objects, made but dormant: no hook has run on them.
+std::vector<Ref<SceneObject>> MakeDormant(const SceneObject& contents)
 {
     RefMap map;
     SceneObject& holder = Lifecycle::Clone(contents, map);
-    const std::vector<Ref<SceneObject>> roots = holder.Children();
+    std::vector<Ref<SceneObject>> roots = holder.Children();
+    for (const Ref<SceneObject>& root : roots)
+        Lifecycle::Link(*root, nullptr, Lifecycle::DormantScene);
+    Lifecycle::DestroyNow(holder);
+    return roots;
+}
+
+/// Gives the scene an id, unloading the others for a single load, and runs the creation hooks of its objects.
+int Activate(const std::string& name, SceneMode mode, const std::vector<Ref<SceneObject>>& roots)
+{
+    const std::string previous = Scenes::ActiveScene();
+    const std::map<int, std::string> others = loaded;
+    const int id = ++lastSceneId;
+    loaded[id] = name;
+    if (mode == SceneMode::Single) {
+        Lifecycle::activeScene = id;
+        for (const int other : std::views::keys(others))
+            UnloadById(other);
+    }
     for (const Ref<SceneObject>& root : roots)
         Lifecycle::Link(*root, nullptr, id);
-    Lifecycle::DestroyNow(holder);
     for (const Ref<SceneObject>& root : roots)
         Lifecycle::FinishFields(*root);
     Lifecycle::Refresh(roots);
+    if (mode == SceneMode::Single)
+        AnnounceActiveScene(previous);
+    Guarded([&] { Scenes::SceneLoaded().Raise(name); });
+    return id;
 }
 
-std::shared_ptr<SceneOperation> Enqueue(std::function<void()> work)
+/// A load over several frames: the file is read and the objects are made dormant, then, after the activation, the top
+/// objects start in their order. Until the last has started, nothing of the scene is updated, so no object of it
+/// sees another that has not started yet. Without a budget each of these steps takes a frame of its own; with one,
+/// a frame goes on to the next step while it has time left.
+class SpreadLoad {
+public:
+    SpreadLoad(std::string name, SceneMode mode) : name(std::move(name)), mode(mode) {}
+
+    bool operator()(SceneOperation& operation)
+    {
+        const auto begin = std::chrono::steady_clock::now();
+        const auto hasTime = [&] {
+            return spreadBudget > 0 &&
+                   std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() < spreadBudget;
+        };
+        bool done = false;
+        do
+            done = Advance(operation);
+        while (!done && hasTime() && (stage != Stage::Activate || operation.allowActivation));
+        return done;
+    }
+
+    /// A load stopped by the end of the game or by an unload of its scene.
+    void Abandon()
+    {
+        if (stage == Stage::Start)
+            Lifecycle::ReleaseScene();
+        else
+            for (const Ref<SceneObject>& root : roots)
+                if (root)
+                    Lifecycle::DestroyNow(*root);
+        roots.clear();
+    }
+
+private:
+    bool Advance(SceneOperation& operation)
+    {
+        switch (stage) {
+        case Stage::Read:
+            scene = ReadScene(name);
+            operation.progress = ReadProgress;
+            stage = Stage::Make;
+            return false;
+        case Stage::Make:
+            roots = MakeDormant(*scene->Root());
+            operation.progress = HeldProgress;
+            stage = Stage::Activate;
+            return false;
+        case Stage::Activate:
+            if (!operation.allowActivation)
+                return false;
+            id = Activate(name, mode, roots);
+            Lifecycle::HoldScene(id, roots);
+            stage = Stage::Start;
+            return StartNext();
+        case Stage::Start: return StartNext();
+        }
+        return true;
+    }
+
+    bool StartNext()
+    {
+        // The scene may have been unloaded meanwhile, by a load of another one.
+        if (!loaded.contains(id)) {
+            Abandon();
+            return true;
+        }
+        while (next < roots.size() && !roots[next])
+            ++next;
+        if (next < roots.size())
+            Lifecycle::StartRoot(roots[next++]);
+        if (next < roots.size())
+            return false;
+        Lifecycle::ReleaseScene();
+        return true;
+    }
+
+    enum class Stage { Read, Make, Activate, Start };
+
+    std::string name;
+    SceneMode mode;
+    Stage stage = Stage::Read;
+    Asset<SceneTemplate> scene;
+    std::vector<Ref<SceneObject>> roots;
+    int id = 0;
+    size_t next = 0;
+};
+
+std::shared_ptr<SceneOperation> Enqueue(Step step)
 {
-    return queue.emplace_back(std::make_shared<SceneOperation>(), std::move(work)).operation;
+    return queue.emplace_back(std::make_shared<SceneOperation>(), std::move(step)).operation;
 }
 
-/// An operation takes two frames, so that its starter sees it at `HeldProgress` first.
 void AdvanceQueue()
 {
     if (queue.empty())
         return;
     const std::shared_ptr<SceneOperation> operation = queue.front().operation;
-    if (std::exchange(operation->progress, HeldProgress) < HeldProgress || !operation->allowActivation)
+    bool done = true;
+    Guarded([&] { done = queue.front().step(*operation); });
+    if (!done)
         return;
-    const std::function<void()> work = std::move(queue.front().work);
     queue.pop_front();
-    Guarded(work);
     operation->progress = 1;
     operation->completed.Raise();
 }
 
 const FrameHook advanceHook(Phase::Input, AdvanceQueue, 1000);
 const FrameHook shutdownHook(Phase::Shutdown, [] {
+    for (QueuedOperation& queued : queue)
+        if (auto* load = queued.step.target<SpreadLoad>())
+            load->Abandon();
     queue.clear();
     loaded = {{0, ""}};
     Lifecycle::activeScene = 0;
@@ -88,23 +217,8 @@ const FrameHook shutdownHook(Phase::Shutdown, [] {
 
 void Scenes::Load(const std::string& name, SceneMode mode)
 {
-    const Asset<SceneTemplate> scene = Assets::BuiltIn().LoadByName<SceneTemplate>(name);
-    if (!scene || !scene->Root())
-        throw Error("there is no scene \"{}\"", name);
-
-    const std::string previous = ActiveScene();
-    const std::map<int, std::string> others = loaded;
-    const int id = ++lastSceneId;
-    loaded[id] = name;
-    if (mode == SceneMode::Single) {
-        Lifecycle::activeScene = id;
-        for (const int other : std::views::keys(others))
-            UnloadById(other);
-    }
-    Populate(id, *scene->Root());
-    if (mode == SceneMode::Single)
-        AnnounceActiveScene(previous);
-    Guarded([&] { SceneLoaded().Raise(name); });
+    const Asset<SceneTemplate> scene = ReadScene(name);
+    Activate(name, mode, MakeDormant(*scene->Root()));
     Lifecycle::RunStarts();
 }
 
@@ -127,15 +241,29 @@ void Scenes::Unload(const std::string& name)
 
 std::shared_ptr<SceneOperation> Scenes::LoadAsync(const std::string& name, SceneMode mode)
 {
-    return Enqueue([name, mode] { Load(name, mode); });
+    return Enqueue(SpreadLoad(name, mode));
 }
 std::shared_ptr<SceneOperation> Scenes::UnloadAsync(const std::string& name)
 {
-    return Enqueue([name] { Unload(name); });
+    // Two frames, so that its starter sees it at the held progress first.
+    return Enqueue([name](SceneOperation& operation) {
+        if (operation.progress < HeldProgress || !operation.allowActivation) {
+            operation.progress = HeldProgress;
+            return false;
+        }
+        Unload(name);
+        return true;
+    });
 }
+void Scenes::SetSpreadBudget(double seconds)
+{
+    spreadBudget = seconds;
+}
+
 bool Scenes::IsLoaded(std::string_view name)
 {
-    return IdOf(name).has_value();
+    const std::optional<int> id = IdOf(name);
+    return id && *id != Lifecycle::HeldScene();
 }
 std::string Scenes::ActiveScene()
 {

@@ -27,9 +27,15 @@ namespace Scenes {
 
 /// Loads inside the call. A single load first unloads all others, and becomes the active scene.
 void Load(const std::string& name, SceneMode mode = SceneMode::Single);
+/// Reads the file and makes the objects in the first frames, up to the held progress; after the activation, the
+/// scene's top objects start one a frame, so that no frame does it all.
 std::shared_ptr<SceneOperation> LoadAsync(const std::string& name, SceneMode mode = SceneMode::Single);
+/// Lets a frame of `LoadAsync` go on with its next step while it has taken less than that many real seconds. Only a
+/// game in real time sets it: on a virtual clock the steps of a load must fall on the same frames every time.
+void SetSpreadBudget(double seconds);
 void Unload(const std::string& name);
 std::shared_ptr<SceneOperation> UnloadAsync(const std::string& name);
+/// Once all its objects have started.
 bool IsLoaded(std::string_view name);
 
 /// The scene that new top objects go to; "" before any is loaded.
