@@ -35,18 +35,23 @@ std::string_view FindChunk(std::string_view bytes, std::string_view name)
 
 } // namespace
 
-Waveform Waveform::FromWav(std::string_view bytes)
+Waveform::WavFormat Waveform::ReadWavFormat(std::string_view bytes)
 {
     if (bytes.size() < FileHeaderSize || !bytes.starts_with("RIFF") || bytes.substr(8, 4) != "WAVE")
         throw Error("not a WAV file");
     const std::string_view format = FindChunk(bytes, "fmt ");
-    const int channels = Read<uint16_t>(format, 2);
-    Waveform wave{.rate = Read<int32_t>(format, 4)};
-    if (Read<uint16_t>(format, 0) != 1 || Read<uint16_t>(format, 14) != 16 || channels == 0 || wave.rate <= 0)
+    const WavFormat found{.channels = Read<uint16_t>(format, 2), .rate = Read<int32_t>(format, 4)};
+    if (Read<uint16_t>(format, 0) != 1 || Read<uint16_t>(format, 14) != 16 || found.channels == 0 || found.rate <= 0)
         throw Error("only uncompressed 16-bit WAV files can be played");
+    return {found.channels, found.rate, FindChunk(bytes, "data").size() / sizeof(int16_t) / found.channels};
+}
 
+Waveform Waveform::FromWav(std::string_view bytes)
+{
+    const auto [channels, rate, frames] = ReadWavFormat(bytes);
+    Waveform wave{.rate = rate};
     const std::string_view data = FindChunk(bytes, "data");
-    wave.samples.resize(data.size() / sizeof(int16_t) / channels);
+    wave.samples.resize(frames);
     // The whole frames fit in the chunk, so the samples are read without a check each. A level's music runs to
     // millions of samples, and this is on the way to its first frame.
     if (channels == 1 && std::endian::native == std::endian::little) {

@@ -17,11 +17,10 @@ protected:
     AudioSourceTest()
     {
         second->SetName("second");
-        second->wave.samples.assign(second->wave.rate, 0x2121);
         source->SetClip(second);
     }
 
-    Asset<AudioClip> second = std::make_shared<AudioClip>();
+    Asset<AudioClip> second = std::make_shared<AudioClip>(Waveform{std::vector<int16_t>(44100, 0x2121)});
     Ref<AudioSource> source = Make<AudioSource>();
 };
 

@@ -1,5 +1,6 @@
 #include "match3/specials/effects/AudioAssistant.h"
 #include "core/RandFuncs.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/PlayedSounds.h"
 #include "match3/board/Constants.h"
@@ -104,4 +105,12 @@ TEST_F(AudioAssistantTest, EveryKeyHasItsClipsAndOtherNamesStaySilent)
     for (const char* name : {"PebbleCrush", "MultiSlotBlock1", "TreasureMap"})
         AudioAssistant::Shot(name);
     EXPECT_THAT(PlayedSounds::Take(), IsEmpty());
+}
+
+TEST_F(AudioAssistantTest, OfTheLevelsMusicOnlyTheTrackThatPlaysIsEverRead)
+{
+    AudioAssistant::main->PlayMusic("Match3SceneMusic");
+    RunSeconds(0.5);
+    for (const char* track : {"match3/music/Twilight", "match3/music/Party", "match3/music/Fireworks"})
+        EXPECT_FALSE(engine::Assets::Load<engine::AudioClip>(track)->IsRead()) << track;
 }
