@@ -230,7 +230,7 @@ float Overlap(const Rect& one, const Rect& other)
     return high.x > low.x && high.y > low.y ? (high.x - low.x) * (high.y - low.y) : 0;
 }
 
-/// The screen pixels of the board's cells and of the booster buttons that the speech hides.
+/// The screen pixels of the board's cells and of the booster bar that the speech hides.
 float HiddenBySpeech()
 {
     std::vector<Rect> played;
@@ -242,6 +242,7 @@ float HiddenBySpeech()
     }
     for (const Ref<BoosterButton>& button : HUDController::Instance()->boosterButtons)
         played.push_back(OnScreen(engine::RectTransform::Of(button->Owner())));
+    played.push_back(OnScreen(engine::RectTransform::Of(gametool::RequireObject("HUD/BoosterPlate"))));
     float hidden = 0;
     for (const char* part : {"Speech/Card", "Speech/Chef"})
         for (const Rect& box : played)
@@ -251,20 +252,23 @@ float HiddenBySpeech()
 
 TEST_F(TutorialTest, TheSpeechLeavesTheBoardAndTheBoostersInSightWhereThereIsRoom)
 {
-    // At the places that their steps give, these speeches hid rows of the board, or the boosters.
-    for (const auto& [level, steps] : {std::pair{7, 2}, {13, 2}, {16, 1}}) {
-        gametool::OpenLesson(level);
-        Asset<FUEAction> played;
-        for (int step = 0; step < steps; ++step) {
-            ASSERT_TRUE(gametool::WaitUntil(
-                [&] { return Match3Engine::FUEController::actionCurrent != played && Window()->IsWindowVisible(); },
-                10));
-            played = Match3Engine::FUEController::actionCurrent;
-            gametool::Wait(1.1);
-            EXPECT_LT(HiddenBySpeech(), 1) << "level " << level << ", step " << step + 1;
-            Play("play");
+    // At the places that their steps give, these speeches hid rows of the board, or the booster bar, on a phone's
+    // screen, a taller one or a tablet's.
+    for (const char* screen : {"1080x1920", "1080x2340", "1536x2048"})
+        for (const auto& [level, steps] : {std::pair{7, 2}, {13, 2}, {16, 1}}) {
+            Play(std::string("screen ") + screen);
+            gametool::OpenLesson(level);
+            Asset<FUEAction> played;
+            for (int step = 0; step < steps; ++step) {
+                ASSERT_TRUE(gametool::WaitUntil(
+                    [&] { return Match3Engine::FUEController::actionCurrent != played && Window()->IsWindowVisible(); },
+                    10));
+                played = Match3Engine::FUEController::actionCurrent;
+                gametool::Wait(1.1);
+                EXPECT_LT(HiddenBySpeech(), 1) << screen << ", level " << level << ", step " << step + 1;
+                Play("play");
+            }
         }
-    }
 }
 
 TEST_F(TutorialTest, OnlyTheTaughtSwapWorksAndALessonLeftHalfWayComesAgain)

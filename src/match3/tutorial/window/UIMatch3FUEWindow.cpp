@@ -85,7 +85,8 @@ Ref<SceneObject> OwnerOf(const Ref<T>& component)
     return component ? component->Owner() : nullptr;
 }
 
-/// The board's cells and the HUD's goals, helper and buttons, which the speech covers only where it has to.
+/// The board's cells and the HUD's goals, helper, buttons and the booster bar's plate, which the speech covers only
+/// where it has to.
 std::vector<Rect> PlayArea(const RectTransform& space)
 {
     std::vector<Rect> boxes;
@@ -101,6 +102,8 @@ std::vector<Rect> PlayArea(const RectTransform& space)
         AddBox(OwnerOf(hud->ProgressPanelTrans), space, boxes);
         AddBox(hud->NPCFrameContainer, space, boxes);
         AddBox(OwnerOf(hud->PauseButton), space, boxes);
+        // The plate stands taller than its buttons.
+        AddBox(OwnerOf(hud->BottomBusterPanelTransBG), space, boxes);
         for (const Ref<BoosterButton>& button : hud->boosterButtons)
             AddBox(OwnerOf(button), space, boxes);
     }
