@@ -200,7 +200,7 @@ void MainCharacterAI::StartClickAction()
         currentClickStage = ActionQueue.front();
         keptQueue.insert(keptQueue.begin(), currentClickStage);
     }
-    AvailableActions = std::move(keptActions);
+    _clickSet = std::exchange(AvailableActions, std::move(keptActions));
     ActionQueue = std::move(keptQueue);
     AiIsRunning = true;
 }
@@ -288,6 +288,7 @@ void MainCharacterAI::Update()
     // A stage without actions would never start, so it counts as played.
     if (stage->IsFinished || stage->ActionQueue.empty()) {
         currentClickStage = nullptr;
+        _clickSet.clear();
         // A stage queued afresh while a tap scene ran has taken the tap scene's place at the front: it has yet to
         // play.
         if (!ActionQueue.empty() && ActionQueue.front() == stage) {

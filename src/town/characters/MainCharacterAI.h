@@ -105,6 +105,9 @@ private:
     void StopQueuedStages();
 
     Stage _previousStage;
+    /// The tap set while its reaction runs: the reaction's actions find their stage, and through it this character,
+    /// in it.
+    engine::OrderedMap<std::string, Stage> _clickSet;
     float _conditionTimer = 0;
     /// Back to the default set after the current stage.
     bool _ClearAfterRun = false;

@@ -29,6 +29,7 @@ public:
         ActionBase::Start();
         left = frames;
         ++starts;
+        foundStage = static_cast<bool>(Stage());
     }
     void Update() override
     {
@@ -39,6 +40,8 @@ public:
     int frames;
     int left = 0;
     int starts = 0;
+    /// Whether it found its stage, through which an action finds the character whose name it leaves empty.
+    bool foundStage = false;
 };
 
 /// Idle scenes written by a test: each stage is one action of some frames.
@@ -60,7 +63,7 @@ public:
             auto stage = std::make_shared<ActionStage>();
             stage->Name = scene.name;
             stage->Weight = scene.weight;
-            stage->ActionQueue.push_back(std::make_shared<FramesAction>(scene.frames));
+            stage->Add(std::make_shared<FramesAction>(scene.frames));
             stages.push_back(stage);
         }
     }
@@ -228,6 +231,24 @@ TEST_F(MainCharacterAITest, ATapPlaysOneTapSceneFirstAndIsIgnoredWhileOneRuns)
     EXPECT_FALSE(ai->currentClickStage);
     EXPECT_EQ(ai->GetCurrentAction(), nap);
     EXPECT_TRUE(nap->IsRunning);
+}
+
+TEST_F(MainCharacterAITest, ATapScenesActionsFindTheirStageAndSoTheirCharacter)
+{
+    AddSet("CatDefaultIdle", R"([{"name": "Nap", "frames": 100}])");
+    AddSet("CatClickActions", R"([{"name": "Hiss", "frames": 5}])");
+    const Ref<MainCharacterAI> ai = MakeAI("Cat");
+    ai->StartIdle();
+    RunFrames(2);
+    ai->StartClickAction();
+    ASSERT_TRUE(ai->currentClickStage);
+    const auto hiss = std::dynamic_pointer_cast<FramesAction>(ai->currentClickStage->ActionQueue.front());
+    RunFrames(2);
+    ASSERT_EQ(hiss->starts, 1);
+    EXPECT_TRUE(hiss->foundStage);
+    std::string name;
+    hiss->Stage()->ActionOwner->TryRenameCharacterName(name);
+    EXPECT_EQ(name, "Cat");
 }
 
 TEST_F(MainCharacterAITest, AStageQueuedAfreshDuringATapSceneIsPlayed)

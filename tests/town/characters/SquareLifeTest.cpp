@@ -1,0 +1,113 @@
+#include "cutscenes/ActionStage.h"
+#include "cutscenes/bubbles/UIBubble.h"
+#include "cutscenes/bubbles/UIBubbles.h"
+#include "engine/graphics/Camera.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/pointer/ColliderRaycaster.h"
+#include "support/TownTest.h"
+#include "town/buildings/Building.h"
+#include "town/buildings/LocationController.h"
+#include "town/characters/BaseCharacter.h"
+#include "town/characters/CharacterInteract.h"
+#include "town/characters/MainCharacterAI.h"
+#include "town/characters/MovementController.h"
+#include "town/characters/waypoints/WaypointPathfinder.h"
+#include "town/map/CameraController.h"
+
+#include <map>
+#include <set>
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* Passers[] = {"Postman", "Grocer", "Granny"};
+constexpr const char* Exits[] = {"WestLane", "EastLane", "SouthLane"};
+constexpr const char* Doors[] = {"TownHallSteps", "FountainFront", "BakeryDoor", "CottageDoor", "WindmillPath"};
+
+/// The town square of the game's own content, with its passers-by.
+class SquareLifeTest : public TownTest {
+protected:
+    static Ref<BaseCharacter> Passer(const std::string& name)
+    {
+        return GameController::Instance()->GetCharacterByName(name);
+    }
+    static Vec3 Point(const std::string& name)
+    {
+        return Assets::Load<WaypointPathfinder>("SettingsBundles/Waypoints/Square")->GetNamedPoint(name);
+    }
+    template <size_t N>
+    static bool Near(Vec3 position, const char* const (&points)[N])
+    {
+        return std::ranges::any_of(points,
+                                   [&](const char* point) { return glm::distance(position, Point(point)) < 0.5f; });
+    }
+    /// Every text that a bubble over the square shows now.
+    std::set<std::string> BubbleTexts() const
+    {
+        std::set<std::string> texts;
+        for (const Ref<UIBubble>& bubble : screen->bubbles->dialogueBubbles)
+            if (bubble && bubble->Owner()->IsActive())
+                for (const Ref<Text>& text : bubble->Owner()->GetComponentsInChildren<Text>())
+                    texts.insert(text->GetText());
+        return texts;
+    }
+};
+
+TEST_F(SquareLifeTest, PassersByComeInAtAnExitCallAtADoorAndLeaveAgain)
+{
+    game->Locations()->GetBuildingByName("Fountain")->StepProgress("Fountain_Cleared");
+    std::map<std::string, Vec3> arrivedAt;
+    std::set<std::string> calledAtADoor, left;
+    size_t most = 0;
+    // A look four times a second sees each passer-by within half a unit of where it came in.
+    for (int look = 0; look < 4 * 240; ++look) {
+        RunSeconds(0.25);
+        size_t here = 0;
+        for (const char* name : Passers) {
+            const Ref<BaseCharacter> passer = Passer(name);
+            if (!passer) {
+                if (arrivedAt.contains(name))
+                    left.insert(name);
+                continue;
+            }
+            ++here;
+            arrivedAt.try_emplace(name, passer->GetPosition());
+            if (Near(passer->GetPosition(), Doors))
+                calledAtADoor.insert(name);
+        }
+        most = std::max(most, here);
+    }
+    EXPECT_EQ(arrivedAt.size(), 3u) << "each kind came, Granny too once the fountain was seen to";
+    EXPECT_LE(most, 3u);
+    EXPECT_GE(most, 2u);
+    for (const auto& [name, position] : arrivedAt)
+        EXPECT_TRUE(Near(position, Exits)) << name << " came in at " << position.x << ", " << position.y;
+    EXPECT_FALSE(calledAtADoor.empty());
+    EXPECT_FALSE(left.empty());
+}
+
+TEST_F(SquareLifeTest, ATapOnATownsPersonPlaysItsTapScene)
+{
+    game->CreateCharacterInScene("Grocer", Point("FountainFront"), Vec3(0), true);
+    const Ref<BaseCharacter> grocer = Passer("Grocer");
+    ASSERT_TRUE(grocer);
+    RunSeconds(0.5);
+    grocer->MovementController->ForceStop();
+    const Ref<Camera> camera = CameraController::Instance()->MainCamera();
+    const Vec3 chest = camera->WorldToScreenPoint(grocer->Owner()->WorldPosition() + Vec3(0, 1, 0));
+    const Ref<ColliderRaycaster> rays = camera->GetComponent<ColliderRaycaster>();
+    EXPECT_EQ(rays->ObjectAt(Vec2(chest)), grocer->Owner());
+
+    const Ref<CharacterInteract> tap = grocer->GetComponent<CharacterInteract>();
+    ASSERT_TRUE(tap && tap->targetCharacter);
+    tap->targetCharacter->StartClickAction();
+    // A hop, then a word, which goes again.
+    RunSeconds(0.9);
+    const std::set<std::string> said = BubbleTexts();
+    EXPECT_TRUE(said.contains("Oh! Hello there!") || said.contains("Pears sweet as honey!")) << said.size();
+    RunSeconds(2);
+    EXPECT_TRUE(BubbleTexts().empty());
+}
+
+} // namespace
