@@ -181,15 +181,20 @@ void EffectArt::Prepare(const std::vector<Ref<SceneObject>>& templates, float pi
         painter.Visit(*root);
 }
 
-void EffectArt::PrepareForBoard()
+Routine EffectArt::PrepareForBoard()
 {
     if (!enabled && !Display::HasWindow())
-        return;
+        co_return;
     const Ref<FieldCamera> camera = FieldCamera::Instance();
     const float halfHeight = camera ? std::min(camera->stageFOV, camera->initFOV) : 0;
     if (!(halfHeight > 0))
-        return;
-    Prepare(Templates(), Screen::Size().y / (2 * halfHeight));
+        co_return;
+    const float pixelsPerUnit = Screen::Size().y / (2 * halfHeight);
+    for (const Ref<SceneObject>& root : Templates()) {
+        if (root)
+            Prepare({root}, pixelsPerUnit);
+        co_await NextFrame();
+    }
 }
 
 } // namespace Match3Engine

@@ -13,8 +13,9 @@ public:
     static std::vector<Ref<SceneObject>> Templates();
     /// Paints what the templates show, seen with `pixelsPerUnit` screen pixels to a unit at the board's closest.
     static void Prepare(const std::vector<Ref<SceneObject>>& templates, float pixelsPerUnit);
-    /// Prepares the board's templates, when the level is drawn at all.
-    static void PrepareForBoard();
+    /// Prepares the board's templates, one a frame, when the level is drawn at all. The level opens meanwhile: its
+    /// board takes no input before the loading screen has gone and the camera has come down to it, long after.
+    static Routine PrepareForBoard();
 
     /// Off while nothing is drawn; on when a window opens or a tool draws the level.
     static bool enabled;

@@ -24,8 +24,9 @@ void PoolManager::OnCreate()
 
 void PoolManager::OnStart()
 {
-    // The level scene starts behind the loading screen: the art of its effects is painted there, not in a combo.
-    EffectArt::PrepareForBoard();
+    // The level scene starts behind the loading screen: the art of its effects is painted while it goes, not in a
+    // combo.
+    StartRoutine(EffectArt::PrepareForBoard());
 }
 
 void PoolManager::OnDestroy()
