@@ -210,6 +210,8 @@ TEST_F(UIGameWindowTest, TheCoinRewardPaysItsSumInTenthsAndAllOfItWhenStopped)
 TEST_F(UIGameWindowTest, TheShopRoutineWaitsUntilTheShopBeginsToClose)
 {
     const auto shop = Blank<UIBankShopPopup>(UIBankShopPopup::NameId);
+    // The bank opens once the store has started.
+    ASSERT_TRUE(RunUntil([] { return IapController::Instance()->IsInitialized(); }));
     shop->OpenWindow();
     RunSeconds(0.1);
     const RoutineHandle waiting = screen->StartRoutine(screen->changeCanvasOrder());

@@ -1,0 +1,129 @@
+// The bank as a player meets it: the short list and the whole one, a purchase from a row, and each way out.
+
+#include "shop/bank/UIBankShopPopup.h"
+
+#include "engine/ui/Text.h"
+#include "gametool/LocalServer.h"
+#include "platform/DesktopStore.h"
+#include "shop/bank/ProductViews.h"
+#include "shop/bank/UIShopCommonItem.h"
+#include "shop/iap/IAPProduct.h"
+#include "shop/iap/IapController.h"
+#include "support/PlayerTest.h"
+#include "ui/windows/UIMainController.h"
+
+using namespace engine;
+
+namespace {
+
+class BankShopTest : public PlayerTest {
+protected:
+    BankShopTest()
+    {
+        store = &platform::Store::Use<platform::DesktopStore>();
+        Progress().MaxMatch3Level = 30;
+        EXPECT_TRUE(
+            RunUntil([] { return IapController::HasInstance() && IapController::Instance()->IsInitialized(); }));
+        RunSeconds(1);
+        bank = UIMainController::Instance()->GetWindow<UIBankShopPopup>(UIBankShopPopup::NameId);
+    }
+
+    /// What each row of a list shows, in order.
+    static std::vector<std::string> Rows(const Ref<SceneObject>& root)
+    {
+        std::vector<std::string> rows;
+        for (const Ref<SceneObject>& child : root->Children()) {
+            const auto item = child->GetComponent<UIShopCommonItem>();
+            if (!child->IsActiveSelf())
+                rows.push_back("hidden");
+            else if (item->MoreItem->IsActiveSelf())
+                rows.push_back("more");
+            else if (item->uiPack->Owner()->IsActiveSelf())
+                rows.push_back(item->uiPack->Origin()->Key);
+            else if (item->uiProduct1->Owner()->IsActiveSelf())
+                rows.push_back(item->uiProduct1->Origin()->Key);
+            else
+                rows.push_back("empty");
+        }
+        return rows;
+    }
+
+    gametool::LocalServer server;
+    platform::DesktopStore* store = nullptr;
+    Ref<UIBankShopPopup> bank;
+};
+
+TEST_F(BankShopTest, TheShortListLeadsToTheWholeOneItemByItem)
+{
+    std::vector<PopupCallbackType> reports;
+    bank->OpenPopup("BottomTab", "coins",
+                    [&](const PopupCallbackParameters& result) { reports.push_back(result.CallbackType); });
+    EXPECT_EQ(IapController::Instance()->refScene, "BottomTab");
+    EXPECT_EQ(IapController::Instance()->refButton, "coins");
+    RunSeconds(UIBankShopPopup::ItemSeconds * 0.5);
+    EXPECT_EQ(bank->itemRootShort->Children().size(), 1u) << "the items come one after another";
+    RunSeconds(2);
+    // A discount offer and so only one coin pack before "more"; the video row waits for a video.
+    EXPECT_EQ(Rows(bank->itemRootShort), (std::vector<std::string>{"offer_sweet_deal", "boosters_pack_shop_item_2",
+                                                                   "hidden", "coins_pack_1", "more"}));
+    EXPECT_EQ(bank->itemRootShort->Children()[0]->Find("Pack/Price/Label")->GetComponent<Text>()->GetText(),
+              "USD 4.99");
+
+    bank->itemRootShort->Children().back()->GetComponent<UIShopCommonItem>()->OnMoreButtonClick();
+    EXPECT_TRUE(bank->ShopMoreBtn);
+    RunSeconds(4);
+    const std::vector<std::string> full = Rows(bank->itemRootShowMore);
+    ASSERT_EQ(full.size(), 1u + 7 + 1 + 6);
+    EXPECT_EQ(full[1], "boosters_pack_shop_item_0");
+    EXPECT_EQ(full.back(), "coins_pack_6");
+    EXPECT_FALSE(bank->itemRootShort->IsActiveSelf());
+
+    bank->CloseWindowAction();
+    RunSeconds(1);
+    EXPECT_EQ(reports, std::vector<PopupCallbackType>{PopupCallbackType::None}) << "once per opening";
+    EXPECT_TRUE(bank->itemRootShort->Children().empty());
+    bank->OpenPopup("BottomTab", "coins",
+                    [&](const PopupCallbackParameters& result) { reports.push_back(result.CallbackType); });
+    RunSeconds(1);
+    bank->TryCloseWindowByEscapeButton();
+    RunSeconds(1);
+    EXPECT_EQ(reports, (std::vector<PopupCallbackType>{PopupCallbackType::None, PopupCallbackType::Denied}));
+}
+
+TEST_F(BankShopTest, APurchaseFromARowPaysAndClosesTheBank)
+{
+    bank->OpenPopup("BottomTab", "coins", {});
+    RunSeconds(2);
+    const int before = Game().GetCoins();
+    bank->itemRootShort->Children()[3]->GetComponent<UIShopCommonItem>()->uiProduct1->OnButtonClick();
+    ASSERT_TRUE(RunUntil([&] { return Game().GetCoins() == before + 500; }, 10));
+    RunSeconds(1);
+    EXPECT_FALSE(bank->IsWindowVisible());
+}
+
+TEST_F(BankShopTest, WhereTheStoreMayNotSellTheBankStaysClosed)
+{
+    store->purchasesAllowed = false;
+    int reports = 0;
+    bank->OpenPopup("BottomTab", "coins", [&](const PopupCallbackParameters&) { ++reports; });
+    RunSeconds(1);
+    EXPECT_FALSE(bank->IsWindowCompletelyOpen());
+    const auto lost = UIMainController::Instance()->GetWindow(UIConstants::POPUP_LOST_CONNECTION);
+    ASSERT_TRUE(lost->IsWindowVisible());
+    lost->TryCloseWindowByEscapeButton();
+    RunSeconds(1);
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(BankShopTest, TextsOfTheRows)
+{
+    for (const auto& [amount, text] :
+         std::vector<std::pair<int, std::string>>{{500, "500"}, {10000, "10 000"}, {1234567, "1 234 567"}})
+        EXPECT_EQ(ShopTexts::Coins(amount), text);
+    EXPECT_EQ(ShopTexts::Countdown(3 * 3600 + 5 * 60 + 7), "03:05:07");
+    EXPECT_EQ(ShopTexts::Countdown(2 * 86400 + 5 * 3600), "2d:5h");
+    const IAPProduct product(Json::Parse(R"({"productKey": "p", "price": 4.5})"));
+    EXPECT_EQ(ShopTexts::Price(product), "USD 4.5");
+}
+
+} // namespace
