@@ -21,6 +21,10 @@
 #include "support/PlayerTest.h"
 #include "ui/windows/UIMainController.h"
 
+#include <cstdlib>
+#include <map>
+#include <random>
+
 using namespace engine;
 using platform::DesktopStore;
 using platform::StoreDialog;
@@ -207,6 +211,40 @@ TEST_F(PurchaseTest, ServerFailuresKeepThePurchaseQueuedUntilACheckGoesThrough)
     }
     EXPECT_EQ(Coins(), before + 5 * Pack1);
     EXPECT_EQ(store->PaidCount(), 5);
+}
+
+TEST_F(PurchaseTest, PurchasesIntoAServerThatFailsAtRandomArePaidOnceEach)
+{
+    // The figure of the issue is measured with PURCHASE_RUNS=500.
+    const char* runs = std::getenv("PURCHASE_RUNS");
+    const int count = runs ? std::atoi(runs) : 40;
+    const std::vector<std::string> modes = {"", "kelp", "google", "error", "garbage", "empty", "test"};
+    std::mt19937 random(7);
+    const int before = Coins();
+    std::map<std::string, int> coinsOf = {{"coins_pack_1", Pack1}, {"coins_pack_2", Pack2}};
+    int expected = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::string key = i % 2 ? "coins_pack_2" : "coins_pack_1";
+        SetSwitch(modes[random() % modes.size()]);
+        const int paid = store->PaidCount();
+        Purchases().BuyProductID(key, {});
+        ASSERT_TRUE(RunUntil([&] { return store->PaidCount() > paid && !Payments().IsValidatingNow(); }, 10)) << i;
+        RunFrames(2);
+        expected += coinsOf[key];
+        // The next state check finds the server mended.
+        for (int tries = 0; !store->OpenPurchases().empty() && tries < 5; ++tries) {
+            SetSwitch(modes[random() % 2 ? 0 : random() % modes.size()]);
+            Purchases().ValidateNextStorePurchase();
+            RunUntil([&] { return !Payments().IsValidatingNow(); }, 10);
+            RunFrames(2);
+        }
+        SetSwitch("");
+        Purchases().ValidateNextStorePurchase();
+        ASSERT_TRUE(RunUntil([&] { return store->OpenPurchases().empty(); }, 10)) << i;
+        EXPECT_EQ(Coins() - before, expected) << i;
+    }
+    EXPECT_EQ(Payments().PendingCount(), 0u);
+    EXPECT_EQ(store->PaidCount(), count);
 }
 
 TEST_F(PurchaseTest, ATestersPurchaseIsGrantedAndMarked)

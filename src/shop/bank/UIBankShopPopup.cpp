@@ -39,7 +39,6 @@ constexpr char AdReadyRoutine[] = "CheckAdReadyRoutine";
 constexpr PlayType BankVideo = PlayType::OnCakeShop;
 constexpr double WindowShoppingSeconds = 30;
 constexpr float AdPollSeconds = 25;
-constexpr int ShortSpecialOffers = 1, ShortBankOffers = 1, ShortCoins = 3;
 constexpr float NarrowScreen = 1.7f;
 constexpr char ShortBoosterPack[] = "boosters_pack_shop_item_2";
 
@@ -165,7 +164,10 @@ bool UIBankShopPopup::IsBuilding() const
 Routine UIBankShopPopup::ShowItemSync(bool miniList)
 {
     Log("bankshop-- ShowItemSync notFromShowMoreButton ={}", miniList);
-    int coinCap = ShortCoins;
+    // What the short list holds at most, and the wait between two items.
+    const int smallSpecialOfferCount = 1, smallBankOfferCount = 1;
+    int smallCoinIndex = 3;
+    const float timedel = ItemSeconds;
     const Ref<SceneObject> root = miniList ? itemRootShort : itemRootShowMore;
     if (itemRootShort)
         itemRootShort->SetActive(miniList);
@@ -189,15 +191,15 @@ Routine UIBankShopPopup::ShowItemSync(bool miniList)
     if (offers)
         for (const auto& product : offers->GetProductsByLocation(SpecialOfferLocation::Discount)) {
             Log("bankshop-- specialOfferProduct.GetProductKey ={}", product->GetProductKey());
-            if (miniList && ++discounts > ShortSpecialOffers)
+            if (miniList && ++discounts > smallSpecialOfferCount)
                 break;
             Add(miniList)->UpdateUIPack(product);
-            co_await Seconds(ItemSeconds);
+            co_await Seconds(timedel);
         }
-    discounts = std::min(discounts, ShortSpecialOffers);
+    discounts = std::min(discounts, smallSpecialOfferCount);
 
     const float aspect = UIMainController::Instance()->GetScreenAspect();
-    coinCap = aspect < NarrowScreen ? 2 : discounts == 0 ? 3 : 2;
+    smallCoinIndex = aspect < NarrowScreen ? 2 : discounts == 0 ? 3 : 2;
 
     Log("bankshop-- 初始化道具pack BankBoosters");
     if (offers)
@@ -206,11 +208,11 @@ Routine UIBankShopPopup::ShowItemSync(bool miniList)
             if (miniList) {
                 if (product->GetProductKey().find(ShortBoosterPack) == std::string::npos)
                     continue;
-                if (++packs > ShortBankOffers)
+                if (++packs > smallBankOfferCount)
                     continue;
             }
             Add(miniList)->UpdateUIPack(product);
-            co_await Seconds(ItemSeconds);
+            co_await Seconds(timedel);
         }
 
     Log("bankshop-- 初始化金币 pack");
@@ -223,16 +225,16 @@ Routine UIBankShopPopup::ShowItemSync(bool miniList)
         }
         if (miniList) {
             ++coins;
-            Log("Show:{} tenp:{}small: {}", products[i]->HistoryKey, coins, coinCap);
+            Log("Show:{} tenp:{}small: {}", products[i]->HistoryKey, coins, smallCoinIndex);
         }
         const Ref<UIShopCommonItem> item = Add(miniList);
         item->UpdateUIProduct1(products[i]);
-        if (miniList && coins >= coinCap) {
+        if (miniList && coins >= smallCoinIndex) {
             item->ShowUIMore();
             co_await NextFrame();
             co_return;
         }
-        co_await Seconds(ItemSeconds);
+        co_await Seconds(timedel);
     }
     co_await NextFrame();
 }
