@@ -116,6 +116,8 @@ inline constexpr char USERSET_ENABLE_VIBRATE[] = "Userset.EnableVibrate";
 inline constexpr char USERSET_LAST_SAVE_DATE[] = "Userset.LastSaveDate";
 inline constexpr char SESSIONS_HISTORY_KEY[] = "SESSIONS_HISTORY";
 inline constexpr char USER_INPUT_NAME[] = "name";
+/// The text that stands for the player's name until the player has given one.
+inline constexpr char USER_INPUT_DEFAULT_NAME[] = "UserInput.DefaultName";
 
 // Town interaction and photos; durations are in seconds.
 inline constexpr int CELL_SIZE_HISTORICAL_PHOTO = 128;

@@ -100,6 +100,15 @@ void StorageController::AddCharactersInCache(Ref<BaseCharacter> chr)
     entry.IdleEnabled = chr->IsIdleEnabled();
     entry.Position = SavedVector::Of(chr->GetPosition());
     entry.Rotation = SavedVector::Of(chr->GetRotation());
+    entry.skin = chr->skinManager.currentSkin;
+}
+
+void StorageController::RecordCharacterSkin(Ref<BaseCharacter> chr)
+{
+    auto& characters = Data().characterData.characters;
+    const auto found = std::ranges::find(characters, chr->characterName, &CharacterData::SCharacter::CharacterName);
+    if (found != characters.end())
+        found->skin = chr->skinManager.currentSkin;
 }
 
 void StorageController::RemoveCharacterFromCache(Ref<BaseCharacter> chr)

@@ -35,6 +35,8 @@ public:
     int GetLastSessionTime() const;
 
     void AddCharactersInCache(Ref<BaseCharacter> chr);
+    /// The dress that a recorded character wears now is the one it comes back in.
+    void RecordCharacterSkin(Ref<BaseCharacter> chr);
     void RemoveCharacterFromCache(Ref<BaseCharacter> chr);
 
     /// Stores a bundle list from the server and hands it to the loader. True when it names a bundle.

@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 /// The name as the placeholder shows it when the player has typed none.
-constexpr char Name[] = "<color=#FFF247FF>name</color>";
+constexpr char Name[] = "<color=#FFF247FF>friend</color>";
 
 class DialogueWindowTest : public TownTest {
 protected:
@@ -63,8 +63,8 @@ TEST_F(DialogueWindowTest, SplitsATextAtItsColourTags)
     const Case cases[] = {
         {"Dialogue.Welcome.Baker", {{"The bakery roof leaks, and my ovens are cold. Could you help us mend it?", ""}}},
         {"Dialogue.Welcome.Mayor",
-         {{"Welcome to Orvandel, ", ""}, {"name", "#FFF247FF"}, {"! Our little town has seen better days.", ""}}},
-        {"Dialogue.Thanks.Baker", {{"Thank you so much, ", ""}, {"name", "#FFF247FF"}, {"", ""}}},
+         {{"Welcome to Orvandel, ", ""}, {"friend", "#FFF247FF"}, {"! Our little town has seen better days.", ""}}},
+        {"Dialogue.Thanks.Baker", {{"Thank you so much, ", ""}, {"friend", "#FFF247FF"}, {"", ""}}},
     };
     for (const Case& c : cases) {
         Show(c.key);
@@ -84,7 +84,7 @@ TEST_F(DialogueWindowTest, TypesLetterByLetterWithAPartWordAlreadyInItsColour)
     const std::string prefix = "Welcome to Orvandel, <color=#FFF247FF>";
     EXPECT_EQ(Typed().substr(0, prefix.size()), prefix);
     EXPECT_TRUE(Typed().ends_with("</color>"));
-    EXPECT_LT(Typed().size(), prefix.size() + std::string("name</color>").size());
+    EXPECT_LT(Typed().size(), prefix.size() + std::string("friend</color>").size());
     TypeOut();
     EXPECT_EQ(Typed(), std::string("Welcome to Orvandel, ") + Name + "! Our little town has seen better days.");
     EXPECT_GE(window->dialogueTextElement->VisibleCharacters(), window->dialogueTextElement->CharacterCount());

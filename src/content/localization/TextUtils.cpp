@@ -1,6 +1,7 @@
 #include "content/localization/TextUtils.h"
 
 #include "content/localization/Language.h"
+#include "core/KelpConstants.h"
 #include "engine/data/DateTime.h"
 #include "engine/data/Format.h"
 #include "engine/data/Strings.h"
@@ -19,6 +20,9 @@ std::string WordOfPlayer(const std::string& word)
         return input;
     if (FacebookActions::IsFacebookLoggedIn() && !FacebookActions::userProfileIsEmpty())
         return FacebookActions::ParseUserProfileToFriendInfo().FirstName;
+    // A player who has given no name yet is greeted by the word that the name prompt offers, not by the key.
+    if (word == KelpConstants::USER_INPUT_NAME && Language::Has(KelpConstants::USER_INPUT_DEFAULT_NAME))
+        return Language::Get(KelpConstants::USER_INPUT_DEFAULT_NAME);
     return word;
 }
 

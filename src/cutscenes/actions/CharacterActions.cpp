@@ -278,8 +278,12 @@ void ActionChangeCharacterSkin::ForceFinish()
 
 void ActionChangeCharacterSkin::ChangeSkin()
 {
-    if (const Ref<BaseCharacter> character = FindCharacter(characterName))
-        character->SetSkin(skinName);
+    const Ref<BaseCharacter> character = FindCharacter(characterName);
+    if (!character)
+        return;
+    character->SetSkin(skinName);
+    if (StorageController::HasInstance())
+        StorageController::Instance()->RecordCharacterSkin(character);
 }
 
 void ActionSetSkinByQuests::Start()

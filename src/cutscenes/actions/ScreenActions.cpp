@@ -2,6 +2,7 @@
 
 #include "content/localization/Language.h"
 #include "content/localization/TextUtils.h"
+#include "core/KelpConstants.h"
 #include "cutscenes/NodeGroupAttribute.h"
 #include "cutscenes/blackout/UIBlackoutScreen.h"
 #include "cutscenes/bubbles/UIBubble.h"
@@ -38,7 +39,6 @@ const NodeGroupAttribute groups[] = {
 
 constexpr char PhrasesSheet[] = "Phrases";
 constexpr char DialoguesSheet[] = "Dialogues";
-constexpr char DefaultNameKey[] = "UserInput.DefaultName";
 
 Ref<UIGameWindow> GameWindow()
 {
@@ -227,7 +227,7 @@ void ActionSetUserString::Start()
             action->OnTextEnter(entered ? *entered : "");
         },
         Language::Get(localizationTextKey, DialoguesSheet), characterLimit,
-        Language::Get(DefaultNameKey, DialoguesSheet));
+        Language::Get(KelpConstants::USER_INPUT_DEFAULT_NAME, DialoguesSheet));
 }
 
 void ActionSetUserString::OnTextEnter(const std::string& value)

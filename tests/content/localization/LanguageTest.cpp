@@ -79,6 +79,8 @@ TEST_F(LanguageTest, WritesTimersNamesAndConditions)
                                            {"", false}})
         EXPECT_EQ(TextUtils::ComplexNumberCompare(condition, 5), holds) << condition;
     gametool::StageTownScreen();
+    EXPECT_EQ(TextUtils::ReplaceDialogueTextByUserInput("Hello, %name%!"), "Hello, <color=#FFF247FF>friend</color>!")
+        << "a player without a name";
     GameController::Instance()->SetUserInput("name", "Mia");
     EXPECT_EQ(TextUtils::ReplaceDialogueTextByUserInput("100% %name% and %pet%!"),
               "100% <color=#FFF247FF>Mia</color> and <color=>pet</color>!");
