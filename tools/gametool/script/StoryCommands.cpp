@@ -1,10 +1,13 @@
 // Script conditions that read where the town's story stands: its quests, its day, its buildings and its characters.
 #include "engine/base/Enum.h"
+#include "engine/data/Files.h"
 #include "engine/data/Format.h"
+#include "engine/reflect/Codec.h"
 #include "game/GameController.h"
 #include "gametool/Failure.h"
 #include "gametool/script/Script.h"
 #include "player/StorageController.h"
+#include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
 #include "quests/Quest.h"
 #include "quests/QuestSystem.h"
@@ -91,6 +94,42 @@ bool CharacterIs(Arguments& arguments, std::string& seen)
            record->skin == skin && character->skinManager.currentSkin == skin;
 }
 
+/// Nothing is lost by quitting now: the save in the data folder holds the story's quests, chapter and day, the
+/// buildings, the characters and the wallet as the game holds them.
+bool StoryIsSaved(Arguments&, std::string& seen)
+{
+    if (!engine::Files::Exists(LocalStorage::SavePath())) {
+        seen = "no save";
+        return false;
+    }
+    const std::shared_ptr<SaveUserData> disk = LocalStorage().GetLocalSaves();
+    if (!disk)
+        throw Failure("the save cannot be read");
+    SaveUserData live = StorageController::Instance()->Data();
+    live.questData.Update();
+    live.buildingData.Update();
+    std::vector<std::string> differences;
+    const auto compare = [&](const char* part, const auto& now, const auto& saved) {
+        if (engine::ToJson(now).Dump() != engine::ToJson(saved).Dump())
+            differences.push_back(part);
+    };
+    compare("chapter", live.questData.currentChapter, disk->questData.currentChapter);
+    compare("day", live.questData.currentDay, disk->questData.currentDay);
+    compare("quests", live.questData.quests, disk->questData.quests);
+    compare("buildings", live.buildingData.buildings, disk->buildingData.buildings);
+    compare("characters", live.characterData.characters, disk->characterData.characters);
+    for (const SoftCurrencyType type : {SoftCurrencyType::Coins, SoftCurrencyType::Stars}) {
+        const auto& wallet = disk->progressData.GetAllCurrency();
+        const auto saved = std::ranges::find(wallet, type, &ProgressData::CurrencyData::type);
+        if (saved == wallet.end() || saved->value != GameController::Instance()->GetCurrency(type))
+            differences.push_back(engine::EnumName(type));
+    }
+    seen = "unsaved:";
+    for (const std::string& part : differences)
+        seen += " " + part;
+    return differences.empty();
+}
+
 const Registered<Condition> conditions{
     {"quest", "ID Locked|Available|Building|Complete", "The story's quest stands so.", QuestIs},
     {"day", "CHAPTER DAY", "The story is on that day of that chapter.", DayIs},
@@ -98,6 +137,8 @@ const Registered<Condition> conditions{
     {"character", "NAME X Y SKIN",
      "The story's character is in the town in that dress, and the save has it so at that point of the square.",
      CharacterIs},
+    {"saved-story", "", "The save in the data folder holds the story, the town and the wallet as the game does.",
+     StoryIsSaved},
 };
 
 } // namespace
