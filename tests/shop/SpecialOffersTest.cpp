@@ -302,9 +302,12 @@ TEST_F(SpecialOffersTest, TheListKeepsWhatWasReadBeforeABrokenOffer)
     EXPECT_EQ(called, 0);
     EXPECT_TRUE(IapController::Instance()->IsInitialized());
 
-    // Without the timed array the ticks still end it.
+    // Without the timed array the ticks pass it by, but it is on sale no longer once its time is up.
+    Progress().MaxMatch3Level = 15;
+    EXPECT_TRUE(Controller().GetByKey("a")->IsAvailableOnLocation(SpecialOfferLocation::Game));
     Clock::Jump(TimeSpan::FromSeconds(61));
     Controller().UpdateTimedOffers();
+    EXPECT_FALSE(Controller().GetByKey("a")->IsAvailableOnLocation(SpecialOfferLocation::Game));
     EXPECT_TRUE(Controller().GetByKey("a")->Expired);
 
     Controller().OnGotSpecialOffers(true, R"({"data": {"list": [{"id": "a", "type": "coins", "location": "Game"}]}})");

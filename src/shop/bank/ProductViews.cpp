@@ -182,7 +182,7 @@ void UIPack::UpdateTimerText()
 {
     if (!_dicountSpecialOffer)
         return;
-    if (_dicountSpecialOffer->Expired) {
+    if (_dicountSpecialOffer->Expired || _dicountSpecialOffer->CheckExpiredNow()) {
         if (Owner()->Parent())
             Owner()->Parent()->SetActive(false);
         return;

@@ -200,7 +200,12 @@ bool SpecialOffer::IsAvailableOnLocation(SpecialOfferLocation location) const
     const int level = GameController::HasInstance() ? GameController::Instance()->GetMaxMatch3Level() : 0;
     if (level <= MinLevel || (MaxLevel > MinLevel && level > MaxLevel))
         return false;
-    return CheckWastedMoney() && CheckDays() && CheckPurchasedOffer() && !Expired;
+    if (!CheckWastedMoney() || !CheckDays() || !CheckPurchasedOffer())
+        return false;
+    // An offer whose time is up is over at once, whether or not a countdown has seen it end.
+    if (!Expired)
+        RecalculateExpired();
+    return !Expired;
 }
 
 bool SpecialOffer::CheckWastedMoney() const
@@ -252,7 +257,7 @@ std::optional<int> SpecialOffer::DayInWindow() const
     return std::nullopt;
 }
 
-void SpecialOffer::RecalculateExpired()
+void SpecialOffer::RecalculateExpired() const
 {
     if (EndTime >= 1) {
         Expired = DateTimeUtils::GetCurrentTime() >= EndTime;

@@ -38,7 +38,7 @@ public:
     bool IsTimedOffer() const;
     /// Below 0 when there is nothing to count down.
     int GetSecondsLeft() const;
-    void RecalculateExpired();
+    void RecalculateExpired() const;
     /// Whether it has expired just now; one that had expired before answers false.
     bool CheckExpiredNow();
 
@@ -66,7 +66,9 @@ public:
     /// Unix seconds; 0 for none.
     int StartTime = 0;
     int EndTime = 0;
-    bool Expired = false;
+    /// Once over, an offer stays over until the list is read again; the availability test and the countdowns
+    /// look at the clock again meanwhile.
+    mutable bool Expired = false;
 
 protected:
     bool CheckWastedMoney() const;

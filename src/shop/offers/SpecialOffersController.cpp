@@ -224,15 +224,10 @@ void SpecialOffersController::ReportSpecialOfferWindowStateChange(bool isOpen)
 
 void SpecialOffersController::UpdateTimedOffers()
 {
-    // A list that broke off part-way has no timed offers of its own; every offer is then checked.
-    std::vector<std::shared_ptr<SpecialOffer>> timed;
-    if (_timedOffersArray)
-        timed = *_timedOffersArray;
-    else
-        for (const auto& [id, offer] : _specialOffers)
-            if (offer->IsTimedOffer())
-                timed.push_back(offer);
-    for (const auto& offer : timed)
+    // A list that broke off part-way has no timed offers; those it holds end by the availability test instead.
+    if (!_timedOffersArray)
+        return;
+    for (const auto& offer : std::vector(*_timedOffersArray))
         if (!offer->Expired && offer->CheckExpiredNow())
             OnTimedOfferExpired(offer);
 }
