@@ -36,6 +36,18 @@ bool IsPlainName(const std::string& name)
     return !name.empty() && name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
 }
 
+/// The offer itself when the store sells it, else its store packs in their order.
+void AddStoreProducts(const std::shared_ptr<SpecialOffer>& offer,
+                      std::vector<std::shared_ptr<ISpecialOfferProduct>>& products)
+{
+    if (const auto store = std::dynamic_pointer_cast<StoreSpecialOffer>(offer))
+        products.push_back(store);
+    else if (const auto combined = std::dynamic_pointer_cast<CombinedSpecialOffer>(offer))
+        for (const auto& pack : combined->miniPacks)
+            if (const auto storePack = std::dynamic_pointer_cast<StoreSpecialOfferMiniPack>(pack))
+                products.push_back(storePack);
+}
+
 } // namespace
 
 SpecialOffersController::SpecialOffersController()
@@ -260,14 +272,8 @@ void SpecialOffersController::UpdateBankOffers()
 std::vector<std::shared_ptr<ISpecialOfferProduct>> SpecialOffersController::GetSpecialOffersProducts() const
 {
     std::vector<std::shared_ptr<ISpecialOfferProduct>> products;
-    for (const auto& [id, offer] : _specialOffers) {
-        if (const auto store = std::dynamic_pointer_cast<StoreSpecialOffer>(offer))
-            products.push_back(store);
-        else if (const auto combined = std::dynamic_pointer_cast<CombinedSpecialOffer>(offer))
-            for (const auto& pack : combined->miniPacks)
-                if (const auto storePack = std::dynamic_pointer_cast<StoreSpecialOfferMiniPack>(pack))
-                    products.push_back(storePack);
-    }
+    for (const auto& [id, offer] : _specialOffers)
+        AddStoreProducts(offer, products);
     return products;
 }
 
@@ -275,16 +281,9 @@ std::vector<std::shared_ptr<ISpecialOfferProduct>>
 SpecialOffersController::GetProductsByLocation(SpecialOfferLocation location) const
 {
     std::vector<std::shared_ptr<ISpecialOfferProduct>> products;
-    for (const auto& [id, offer] : _specialOffers) {
-        if (!offer->IsAvailableOnLocation(location))
-            continue;
-        if (const auto store = std::dynamic_pointer_cast<StoreSpecialOffer>(offer))
-            products.push_back(store);
-        else if (const auto combined = std::dynamic_pointer_cast<CombinedSpecialOffer>(offer))
-            for (const auto& pack : combined->miniPacks)
-                if (const auto storePack = std::dynamic_pointer_cast<StoreSpecialOfferMiniPack>(pack))
-                    products.push_back(storePack);
-    }
+    for (const auto& [id, offer] : _specialOffers)
+        if (offer->IsAvailableOnLocation(location))
+            AddStoreProducts(offer, products);
     return products;
 }
 
