@@ -15,8 +15,8 @@ class CustomParams;
 /// beside it on its object, which it finds when it starts; before that, and when it has none or analytics is switched
 /// off, reports go nowhere. It also keeps the back-office events that could not leave yet, in memory and in an
 /// enciphered file, and uploads them a few at a time. The file also holds the events that the server has not yet
-/// answered, and is rewritten at the end of each frame that changes either, so that a killed run loses none. Nothing
-/// here ever makes its caller wait or fail.
+/// answered, and is rewritten in the frame after each one that changes either, so that a killed run loses at most
+/// the events of its last frame. Nothing here ever makes its caller wait or fail.
 class AnalyticsController : public MonoSingleton<AnalyticsController> {
 public:
     using CustomParams = KelpGamesBackOfficeSDK::CustomParams;
@@ -132,7 +132,7 @@ private:
     /// Hands up to a batch of waiting events to the back office. Returns how many it took.
     static int TakeBatch(const char* before, bool numbered);
     static void ScheduleUpload(float seconds);
-    /// Writes the file at the end of the frame, once for all the changes of the frame.
+    /// Writes the file in the next frame, once for all the changes of this one.
     static void SaveSoon();
 
     std::vector<Ref<Component>> _analyticsList;

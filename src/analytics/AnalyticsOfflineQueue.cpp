@@ -9,7 +9,6 @@
 #include "engine/data/Files.h"
 #include "engine/data/Json.h"
 #include "engine/data/Random.h"
-#include "engine/routines/Routine.h"
 #include "game/settings/DeploymentSettings.h"
 #include "player/save/StringCipher.h"
 #include "server/GameServer.h"
@@ -130,12 +129,14 @@ void AnalyticsController::SaveSoon()
     if (!self || self->saveDue)
         return;
     self->saveDue = true;
+    // In the next frame: the frame that made the change often saves the key-value store too, and two writes to the
+    // disk in one frame are more than a frame should carry.
     InvokeHelper::Invoke(
         [] {
             if (HasInstance() && Instance()->saveDue)
                 SaveOfflineData();
         },
-        engine::EndOfFrame());
+        0.0f);
 }
 
 void AnalyticsController::SaveOfflineData()

@@ -125,7 +125,7 @@ TEST_F(AnalyticsControllerTest, TheQueueSurvivesARestartEnciphered)
     Ref<AnalyticsController> facade = Facade({});
     AnalyticsController::EnterOfflineData("with", Bag(-7), true);
     AnalyticsController::EnterOfflineData("without", nullptr, false);
-    RunFrames(1); // the file is written at the end of the frame
+    RunFrames(2); // the file is written in the next frame
     const std::string file = engine::Files::Read(AnalyticsController::OfflineFilePath()).value_or("");
     EXPECT_EQ(file.find("with"), std::string::npos) << "the file is enciphered";
 

@@ -77,20 +77,19 @@ void Service::PostUnsigned(const std::string& name, OpenHandler handler)
 
 void Service::Route(const std::string& path, RawHandler handler, bool checkSignature)
 {
-    http->Post(path,
-               [this, handler, checkSignature](const httplib::Request& request, httplib::Response& response) {
-                   try {
-                       const auto signature =
-                           checkSignature ? std::optional(request.get_header_value("X-Signature")) : std::nullopt;
-                       const Json answer = Answer(request.body, signature,
-                                                  std::bind_front(handler, request.get_header_value("Authorization")));
-                       response.set_content(answer.Dump(), "application/json");
-                   } catch (const Verbatim& verbatim) {
-                       std::this_thread::sleep_for(std::chrono::seconds(verbatim.silentSeconds));
-                       response.status = verbatim.status;
-                       response.set_content(verbatim.body, "application/json");
-                   }
-               });
+    http->Post(path, [this, handler, checkSignature](const httplib::Request& request, httplib::Response& response) {
+        try {
+            const auto signature =
+                checkSignature ? std::optional(request.get_header_value("X-Signature")) : std::nullopt;
+            const Json answer =
+                Answer(request.body, signature, std::bind_front(handler, request.get_header_value("Authorization")));
+            response.set_content(answer.Dump(), "application/json");
+        } catch (const Verbatim& verbatim) {
+            std::this_thread::sleep_for(std::chrono::seconds(verbatim.silentSeconds));
+            response.status = verbatim.status;
+            response.set_content(verbatim.body, "application/json");
+        }
+    });
 }
 
 std::string Switch(const std::string& name)

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int UsualPort = 47600;
 constexpr char Usage[] = "usage: orvandel-server [--data FOLDER] [--port N] [--session-seconds N]\n"
-                        "       orvandel-server [--data FOLDER] analytics\n";
+                         "       orvandel-server [--data FOLDER] analytics\n";
 
 } // namespace
 

@@ -7,6 +7,21 @@
 
 using namespace engine;
 
+namespace {
+
+/// The key of the pass phrase used last: deriving one takes a hundred digests, and the game uses one phrase.
+const std::string& KeyOf(std::string_view passPhrase)
+{
+    static std::string phrase, key;
+    if (key.empty() || phrase != passPhrase) {
+        key = DeriveKey(passPhrase, StringCipher::keysize / 8);
+        phrase = passPhrase;
+    }
+    return key;
+}
+
+} // namespace
+
 std::string StringCipher::Encrypt(std::string_view plainText, std::string_view passPhrase)
 {
     return ToBase64(EncryptToBytes(plainText, passPhrase));
@@ -14,7 +29,7 @@ std::string StringCipher::Encrypt(std::string_view plainText, std::string_view p
 
 std::string StringCipher::EncryptToBytes(std::string_view plainText, std::string_view passPhrase)
 {
-    return AesEncrypt(plainText, DeriveKey(passPhrase, keysize / 8), KelpConstants::Deployment().initVector);
+    return AesEncrypt(plainText, KeyOf(passPhrase), KelpConstants::Deployment().initVector);
 }
 
 std::string StringCipher::Decrypt(std::string_view cipherText, std::string_view passPhrase)
@@ -22,7 +37,7 @@ std::string StringCipher::Decrypt(std::string_view cipherText, std::string_view 
     const auto bytes = FromBase64(cipherText);
     if (!bytes)
         throw Error("the enciphered text is not Base64");
-    auto plain = AesDecrypt(*bytes, DeriveKey(passPhrase, keysize / 8), KelpConstants::Deployment().initVector);
+    auto plain = AesDecrypt(*bytes, KeyOf(passPhrase), KelpConstants::Deployment().initVector);
     if (!plain)
         throw Error("the enciphered text is damaged, or the pass phrase wrong");
     return std::move(*plain);

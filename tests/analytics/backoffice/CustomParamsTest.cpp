@@ -67,7 +67,7 @@ TEST(CustomParamsTest, BrokenTextsFailAndKeepWhatWasReadBefore)
         size_t keptPairs;
     };
     for (const auto& [integers, kept] : {
-             Case{"a;1@@a;2@@", 1},  // a key twice
+             Case{"a;1@@a;2@@", 1},     // a key twice
              Case{"a;1@@b2@@c;3@@", 1}, // no separator
              Case{"a;x@@", 0},          // no number
          }) {
