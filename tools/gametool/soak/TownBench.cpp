@@ -22,7 +22,7 @@
 namespace gametool {
 namespace {
 
-/// A first start: the first level with its lessons, then the town.
+/// A first start: the first level with its lessons, then the town, whose tutorial shows the journal.
 constexpr char FirstStart[] = R"(game
 wait-for scene Match3Scene
 wait-for window Match3FUE
@@ -39,6 +39,11 @@ tap LevelComplete/Continue
 wait-for closed LevelComplete
 wait-for --seconds 40 scene MapScene
 wait-for closed SceneLoadingScreen
+wait-for --seconds 40 window GameFUE
+tap GameFUE/Steps/journal/Stage0/OK
+wait-for closed GameFUE
+tap Journal/Panel/Shut
+wait-for closed Journal
 wait-for window UIMatch3TaskWindow
 tap UIMatch3TaskWindow/Close
 wait-for closed UIMatch3TaskWindow
