@@ -94,7 +94,10 @@ bool GameServer::Send(Gate gate, const std::string& path, std::optional<Json> bo
 
 void GameServer::ValidatePurchase(const Json& deposit, std::function<void(ValidationResult)> callback)
 {
-    Send(Gate::None, "iap.varify", deposit, [callback](const GameServerResponse<Json>& answer) {
+    Send(Gate::None, "iap.varify", deposit, [this, callback](const GameServerResponse<Json>& answer) {
+        // A server that forgot the session checks nothing until the game has logged in again.
+        if (answer.Status() == GameServerResponseStatus::TokenExpire)
+            StartReLogin();
         if (callback)
             callback(ResultOf(answer));
     });

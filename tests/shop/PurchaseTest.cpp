@@ -247,6 +247,27 @@ TEST_F(PurchaseTest, PurchasesIntoAServerThatFailsAtRandomArePaidOnceEach)
     EXPECT_EQ(store->PaidCount(), count);
 }
 
+TEST_F(PurchaseTest, AServerThatWasDownIsAskedAgainOnceItIsBack)
+{
+    const int before = Coins();
+    server.Stop();
+    Purchases().BuyProductID("coins_pack_1", {});
+    ASSERT_TRUE(RunUntil([&] { return Payments().PendingCount() == 1 && !Payments().IsValidatingNow(); }, 60));
+    EXPECT_EQ(MobileStorePaymentSystem::FailReason, "Validation_WWWError");
+    EXPECT_FALSE(IsVisible("WaitBackground"));
+    EXPECT_EQ(Coins(), before);
+
+    // Back with every session forgotten: the first check finds that out and logs in again; a later one pays.
+    server.Restart();
+    for (int check = 0; check < 5 && !store->OpenPurchases().empty(); ++check) {
+        Purchases().ValidateNextStorePurchase();
+        RunUntil([&] { return store->OpenPurchases().empty(); }, 10);
+    }
+    EXPECT_TRUE(store->OpenPurchases().empty()) << MobileStorePaymentSystem::FailReason;
+    EXPECT_EQ(Coins(), before + Pack1);
+    EXPECT_EQ(Payments().PendingCount(), 0u);
+}
+
 TEST_F(PurchaseTest, ATestersPurchaseIsGrantedAndMarked)
 {
     SetSwitch("test");
