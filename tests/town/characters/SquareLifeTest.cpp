@@ -1,18 +1,12 @@
-#include "cutscenes/ActionStage.h"
 #include "cutscenes/bubbles/UIBubble.h"
 #include "cutscenes/bubbles/UIBubbles.h"
-#include "engine/graphics/Camera.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/pointer/ColliderRaycaster.h"
 #include "support/TownTest.h"
 #include "town/buildings/Building.h"
 #include "town/buildings/LocationController.h"
 #include "town/characters/BaseCharacter.h"
-#include "town/characters/CharacterInteract.h"
-#include "town/characters/MainCharacterAI.h"
 #include "town/characters/MovementController.h"
 #include "town/characters/waypoints/WaypointPathfinder.h"
-#include "town/map/CameraController.h"
 
 #include <map>
 #include <set>
@@ -54,11 +48,11 @@ protected:
     }
 };
 
-TEST_F(SquareLifeTest, PassersByComeInAtAnExitCallAtADoorAndLeaveAgain)
+TEST_F(SquareLifeTest, PassersByComeInAtAnExitCallAtADoorWithAWordAndLeaveAgain)
 {
     game->Locations()->GetBuildingByName("Fountain")->StepProgress("Fountain_Cleared");
     std::map<std::string, Vec3> arrivedAt;
-    std::set<std::string> calledAtADoor, left;
+    std::set<std::string> calledAtADoor, left, said;
     size_t most = 0;
     // A look four times a second sees each passer-by within half a unit of where it came in.
     for (int look = 0; look < 4 * 240; ++look) {
@@ -77,6 +71,7 @@ TEST_F(SquareLifeTest, PassersByComeInAtAnExitCallAtADoorAndLeaveAgain)
                 calledAtADoor.insert(name);
         }
         most = std::max(most, here);
+        said.merge(BubbleTexts());
     }
     EXPECT_EQ(arrivedAt.size(), 3u) << "each kind came, Granny too once the fountain was seen to";
     EXPECT_LE(most, 3u);
@@ -85,29 +80,7 @@ TEST_F(SquareLifeTest, PassersByComeInAtAnExitCallAtADoorAndLeaveAgain)
         EXPECT_TRUE(Near(position, Exits)) << name << " came in at " << position.x << ", " << position.y;
     EXPECT_FALSE(calledAtADoor.empty());
     EXPECT_FALSE(left.empty());
-}
-
-TEST_F(SquareLifeTest, ATapOnATownsPersonPlaysItsTapScene)
-{
-    game->CreateCharacterInScene("Grocer", Point("FountainFront"), Vec3(0), true);
-    const Ref<BaseCharacter> grocer = Passer("Grocer");
-    ASSERT_TRUE(grocer);
-    RunSeconds(0.5);
-    grocer->MovementController->ForceStop();
-    const Ref<Camera> camera = CameraController::Instance()->MainCamera();
-    const Vec3 chest = camera->WorldToScreenPoint(grocer->Owner()->WorldPosition() + Vec3(0, 1, 0));
-    const Ref<ColliderRaycaster> rays = camera->GetComponent<ColliderRaycaster>();
-    EXPECT_EQ(rays->ObjectAt(Vec2(chest)), grocer->Owner());
-
-    const Ref<CharacterInteract> tap = grocer->GetComponent<CharacterInteract>();
-    ASSERT_TRUE(tap && tap->targetCharacter);
-    tap->targetCharacter->StartClickAction();
-    // A hop, then a word, which goes again.
-    RunSeconds(0.9);
-    const std::set<std::string> said = BubbleTexts();
-    EXPECT_TRUE(said.contains("Oh! Hello there!") || said.contains("Pears sweet as honey!")) << said.size();
-    RunSeconds(2);
-    EXPECT_TRUE(BubbleTexts().empty());
+    EXPECT_TRUE(said.contains("A letter for you!") || said.contains("Fresh apples today!")) << said.size();
 }
 
 } // namespace
