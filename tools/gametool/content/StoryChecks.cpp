@@ -2,12 +2,15 @@
 #include <ranges>
 #include <set>
 
+#include "cutscenes/ActionIdleNode.h"
 #include "cutscenes/ActionStageNode.h"
+#include "cutscenes/IdleObject.h"
 #include "cutscenes/QuestObject.h"
 #include "cutscenes/actions/ActionMails.h"
 #include "cutscenes/actions/ActionPause.h"
 #include "cutscenes/actions/BuildingActions.h"
 #include "cutscenes/actions/DialogueActions.h"
+#include "cutscenes/actions/MovementActions.h"
 #include "cutscenes/actions/ScreenActions.h"
 #include "engine/assets/Assets.h"
 #include "engine/data/Format.h"
@@ -32,11 +35,12 @@ constexpr int LevelsToTheNextQuest = 3;
 // Cutscenes
 
 /// What would freeze the town: the dialogue window left open hides the town's controls for good, a tap is only
-/// heard while the window is open, and the windows of letters and names are not in this game.
-void CheckStage(const ContentPlace& place, const ActionStageNode& stage)
+/// heard while the window is open, a walk without speed never arrives, and the windows of letters and names are not
+/// in this game.
+void CheckStage(const ContentPlace& place, const std::vector<Asset<ActionNode>>& actions)
 {
     bool dialogueOpen = false;
-    for (const Asset<ActionNode>& node : stage.action) {
+    for (const Asset<ActionNode>& node : actions) {
         if (!node)
             continue;
         const ContentPlace here = place.Within(node->Type());
@@ -47,6 +51,8 @@ void CheckStage(const ContentPlace& place, const ActionStageNode& stage)
         else if (const auto* pause = dynamic_cast<const PauseNode*>(node.get()); pause && pause->WaitForAnyKey) {
             if (!dialogueOpen)
                 here.Report("waits for a tap while the dialogue is closed, where no tap reaches it");
+        } else if (const auto* walk = dynamic_cast<const WalkNode*>(node.get()); walk && walk->Speed <= 0) {
+            here.Report("walks at no speed, so the walk never arrives and its stage never ends");
         } else if (dynamic_cast<const SetUserStringNode*>(node.get()) ||
                    dynamic_cast<const ShowMailNode*>(node.get()) || dynamic_cast<const AddMailNode*>(node.get()))
             here.Report("waits for a window that this game does not open");
@@ -55,14 +61,17 @@ void CheckStage(const ContentPlace& place, const ActionStageNode& stage)
         place.Report("leaves the dialogue open, with the town's controls hidden: end it with a HideCutSceneNode");
 }
 
+/// Cutscenes, and the idle stages of the town's characters.
 void CheckCutscene(const ContentPlace& place, Resource& asset)
 {
-    const auto* cutscene = dynamic_cast<const QuestObject*>(&asset);
-    if (!cutscene)
-        return;
-    for (const Asset<ActionStageNode>& stage : cutscene->stage)
-        if (stage)
-            CheckStage(place.Within(stage->stageName), *stage);
+    if (const auto* cutscene = dynamic_cast<const QuestObject*>(&asset))
+        for (const Asset<ActionStageNode>& stage : cutscene->stage)
+            if (stage)
+                CheckStage(place.Within(stage->stageName), stage->action);
+    if (const auto* idle = dynamic_cast<const IdleObject*>(&asset))
+        for (const Asset<ActionIdleNode>& stage : idle->stage)
+            if (stage)
+                CheckStage(place.Within(stage->stageName), stage->action);
 }
 
 // Quests
