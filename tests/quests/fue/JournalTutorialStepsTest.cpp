@@ -4,12 +4,12 @@
 #include "gametool/script/Driver.h"
 #include "player/StorageController.h"
 #include "player/save/SaveUserData.h"
+#include "quests/fue/TutorialStepTest.h"
 #include "quests/fue/UIFUEObject.h"
 #include "quests/fue/UIGameFUEWindow.h"
 #include "quests/journal/UIQuestJournalWindow.h"
 #include "quests/training/TrainingController.h"
 #include "quests/training/TrainingItem.h"
-#include "support/TownTest.h"
 #include "town/business/BuildManager.h"
 #include "town/shop/ShopController.h"
 #include "town/shop/ShopItem.h"
@@ -44,33 +44,11 @@ struct JournalStepContent {
 
 } // namespace
 
-class JournalTutorialStepsTest : private JournalStepContent, public TownTest {
+class JournalTutorialStepsTest : private JournalStepContent, public TutorialStepTest {
 protected:
-    Ref<UIGameFUEWindow> Tutorial() const
-    {
-        return UIMainController::Instance()->GetWindow<UIGameFUEWindow>(UIConstants::WINDOW_GAME_FUE);
-    }
     Ref<UIQuestJournalWindow> Journal() const
     {
         return UIMainController::Instance()->GetWindow<UIQuestJournalWindow>(UIConstants::WINDOW_JOURNAL);
-    }
-    Ref<SceneObject> Step() const
-    {
-        const auto& steps = Tutorial()->FUEObjects();
-        return steps.size() == 1 ? steps.begin()->second->Owner() : nullptr;
-    }
-    void Show(const std::string& name)
-    {
-        Tutorial()->OpenWindow();
-        Tutorial()->LoadFUE(name);
-        RunSeconds(1);
-    }
-    void TapPart(const std::string& path)
-    {
-        const Ref<SceneObject> part = Step()->Find(path);
-        ASSERT_TRUE(part && part->IsActive()) << path;
-        gametool::Tap(RectTransform::Of(part).ScreenCenter());
-        RunSeconds(1);
     }
     void Back()
     {

@@ -9,10 +9,10 @@
 #include "player/StorageController.h"
 #include "player/save/SaveUserData.h"
 #include "quests/fue/FUEController.h"
+#include "quests/fue/TutorialStepTest.h"
 #include "quests/fue/UIFUEObject.h"
 #include "quests/fue/UIGameFUEWindow.h"
 #include "shop/ads/UIDailyRewardsWithWatchingAdsPopup.h"
-#include "support/TownTest.h"
 #include "town/buildings/Building.h"
 #include "town/buildings/LocationController.h"
 #include "town/map/CameraController.h"
@@ -42,33 +42,11 @@ struct StartLevelContent {
 
 } // namespace
 
-class TownTutorialStepsTest : private StartLevelContent, public TownTest {
+class TownTutorialStepsTest : private StartLevelContent, public TutorialStepTest {
 protected:
-    Ref<UIGameFUEWindow> Tutorial() const
-    {
-        return UIMainController::Instance()->GetWindow<UIGameFUEWindow>(UIConstants::WINDOW_GAME_FUE);
-    }
     Ref<UIMatch3TaskWindow> TaskWindow() const
     {
         return UIMainController::Instance()->GetWindow<UIMatch3TaskWindow>(UIConstants::WINDOW_MATCH3TASK);
-    }
-    Ref<SceneObject> Step() const
-    {
-        const auto& steps = Tutorial()->FUEObjects();
-        return steps.size() == 1 ? steps.begin()->second->Owner() : nullptr;
-    }
-    void Show(const std::string& name)
-    {
-        Tutorial()->OpenWindow();
-        Tutorial()->LoadFUE(name);
-        RunSeconds(1);
-    }
-    void TapPart(const std::string& path)
-    {
-        const Ref<SceneObject> part = Step()->Find(path);
-        ASSERT_TRUE(part && part->IsActive()) << path;
-        gametool::Tap(RectTransform::Of(part).ScreenCenter());
-        RunSeconds(0.5);
     }
     void OpenTaskWindow()
     {
