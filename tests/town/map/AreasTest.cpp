@@ -7,6 +7,8 @@
 #include "player/save/SaveUserData.h"
 #include "quests/AnimalAreaPack.h"
 #include "quests/QuestSystem.h"
+#include "quests/journal/JournalController.h"
+#include "support/PlayerTest.h"
 #include "support/TownTest.h"
 #include "town/map/AnimalAreaController.h"
 #include "town/map/AreaEpisodeImage.h"
@@ -238,6 +240,57 @@ TEST_F(EpisodeTest, ReturningToTheTownAtAnAreasLevelOpensItAndShowsItsPicture)
     EXPECT_EQ(game->AreaUnlockedIndex, 1);
     EXPECT_EQ(Picture(), PictureOfArea(1));
     EXPECT_EQ(SavedIndex(), 1);
+}
+
+class AreaSaveTest : public PlayerTest {
+protected:
+    AreaSaveTest()
+    {
+        Assets::Load<TextAsset>("SettingsBundles/quests")->text = R"(<q><mainstory><chapter id="first"><day>
+            <quest id="fountain_clear" questsOnStart="" questsOnFinish=""/></day></chapter></mainstory>
+          <animalareas>
+            <animalarea id="farm"><quests><quest id="f1" questsOnStart="" questsOnFinish=""/></quests></animalarea>
+            <animalarea id="pond"><quests><quest id="p1" questsOnStart="" questsOnFinish=""/></quests></animalarea>
+          </animalareas></q>)";
+        Assets::Load<TextAsset>("SettingsBundles/journal")->text =
+            R"(<journal><animalareas><area id="farm"/><area id="pond"/></animalareas></journal>)";
+        Restart();
+    }
+
+    static std::shared_ptr<AnimalAreaData> Area(const std::string& key)
+    {
+        return Game().AnimalAreaController()->GetData(key);
+    }
+};
+
+TEST_F(AreaSaveTest, TheLevelsAndCoinsOfEachAreaComeBackAfterARestart)
+{
+    ASSERT_TRUE(Area("farm") && Area("pond"));
+    Area("farm")->currentLevel = 3;
+    Area("farm")->currentCoins = 12;
+    Area("pond")->currentLevel = 1;
+    Game().Journal()->UnlockAnimalArea("pond");
+    ASSERT_TRUE(Storage().SaveAll(false));
+    // A second write keeps what the first one wrote.
+    ASSERT_TRUE(Storage().SaveAll(false));
+
+    Restart();
+    EXPECT_EQ(Area("farm")->currentLevel, 3);
+    EXPECT_EQ(Area("farm")->currentCoins, 12);
+    EXPECT_EQ(Area("pond")->currentLevel, 1);
+    EXPECT_EQ(Area("pond")->currentCoins, 0);
+    EXPECT_TRUE(Game().IsAnyAreaUnlocked());
+    // An area that the story no longer lists keeps its record for when it comes back.
+    Assets::Load<TextAsset>("SettingsBundles/quests")->text = R"(<q><animalareas>
+            <animalarea id="pond"><quests><quest id="p1" questsOnStart="" questsOnFinish=""/></quests></animalarea>
+          </animalareas></q>)";
+    Restart();
+    EXPECT_FALSE(Area("farm"));
+    ASSERT_TRUE(Storage().SaveAll(false));
+    const auto& areas = Storage().Data().areaData.areas;
+    const auto farm = std::ranges::find(areas, std::string("farm"), &AreaData::SAreaData::key);
+    ASSERT_NE(farm, areas.end());
+    EXPECT_EQ(farm->currentLevel, 3);
 }
 
 } // namespace

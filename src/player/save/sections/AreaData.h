@@ -11,10 +11,12 @@ public:
         bool unlocked = false;
         std::string key;
         int currentLevel = 0;
+        int currentCoins = 0;
     };
 
     static void Describe(engine::TypeBuilder<AreaData>& type);
 
+    /// Writes the progress of every animal area the town knows: its level track, its coins and whether it is open.
     void Update() override;
     void Apply() override;
 
