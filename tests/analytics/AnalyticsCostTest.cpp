@@ -16,7 +16,8 @@ namespace {
 
 class AnalyticsCostTest : public PlayerTest {};
 
-TEST_F(AnalyticsCostTest, ALevelsAnalyticsCostsLittleOfAnyFrame)
+/// Prints a figure; run it on a release build with --gtest_also_run_disabled_tests.
+TEST_F(AnalyticsCostTest, DISABLED_ALevelsAnalyticsCostsLittleOfAnyFrame)
 {
     // Processor time of the game's thread; waiting for the disk is not counted, and is told apart below.
     const auto cpuNow = [] {
