@@ -195,6 +195,7 @@ void DesktopStore::InitiatePurchase(const std::string& id)
         return;
     }
     case StoreDialog::Pending: {
+        Later([paying = *product](DesktopStore& store) { store.listener->OnPurchaseDeferred(paying); }, DialogSeconds);
         Later([paying = *product](DesktopStore& store) { store.Deliver(store.NewPurchase(paying)); },
               DialogSeconds + pendingSeconds);
         return;

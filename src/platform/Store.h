@@ -35,6 +35,9 @@ public:
     /// A purchase that the player paid for, or one that was left open in an earlier run.
     virtual PurchaseProcessingResult ProcessPurchase(const StoreProduct& purchase) = 0;
     virtual void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) = 0;
+    /// The dialog has ended, but the payment clears later, maybe much later; the purchase comes through
+    /// `ProcessPurchase` when it does.
+    virtual void OnPurchaseDeferred(const StoreProduct& product) = 0;
 };
 
 /// The part of a store receipt that its signature vouches for.

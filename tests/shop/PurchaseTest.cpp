@@ -169,11 +169,12 @@ TEST_F(PurchaseTest, APurchaseDeliveredTwiceOrLateIsPaidOnce)
     store->dialog = StoreDialog::Twice;
     Buy("coins_pack_1");
     store->dialog = StoreDialog::Pending;
-    store->pendingSeconds = 4;
+    store->pendingSeconds = 30;
     Purchases().BuyProductID("coins_pack_2", {});
     RunSeconds(2);
     EXPECT_EQ(Coins(), before + Pack1) << "the payment is still pending";
-    RunSeconds(5);
+    EXPECT_FALSE(IsVisible("WaitBackground")) << "the game waits for no payment that may take days";
+    RunSeconds(31);
     EXPECT_EQ(Coins(), before + Pack1 + Pack2);
     EXPECT_EQ(store->PaidCount(), 2);
     EXPECT_EQ(Storage().IAPHistory().GetItems().size(), 2u);
@@ -311,6 +312,7 @@ TEST_F(PurchaseTest, AForgedReceiptIsStoppedByTheLocalCheck)
             return platform::PurchaseProcessingResult::Pending;
         }
         void OnPurchaseFailed(const platform::StoreProduct&, platform::PurchaseFailureReason) override {}
+        void OnPurchaseDeferred(const platform::StoreProduct&) override {}
     };
     platform::StoreProduct forged = *store->WithId("coins_pack_6");
     const Json json = Json::Object({{"orderId", "GPA.0000-0000-0000-00000"},

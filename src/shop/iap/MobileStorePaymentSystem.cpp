@@ -150,6 +150,13 @@ void MobileStorePaymentSystem::OnPurchaseFailed(const StoreProduct& product, pla
     Log("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", product.storeId, FailReason);
 }
 
+void MobileStorePaymentSystem::OnPurchaseDeferred(const StoreProduct& product)
+{
+    // Nothing is to be waited for now: the purchase is delivered, checked and granted whenever the payment clears.
+    Log("OnPurchaseDeferred: Product: '{0}' is paid later", product.storeId);
+    CloseWaitWindow();
+}
+
 PurchaseProcessingResult MobileStorePaymentSystem::ProcessPurchase(const StoreProduct& purchase)
 {
     std::optional<platform::GooglePlayReceipt> googleReceipt;

@@ -43,6 +43,7 @@ public:
     void OnInitializeFailed(platform::InitializationFailureReason reason) override;
     platform::PurchaseProcessingResult ProcessPurchase(const platform::StoreProduct& purchase) override;
     void OnPurchaseFailed(const platform::StoreProduct& product, platform::PurchaseFailureReason reason) override;
+    void OnPurchaseDeferred(const platform::StoreProduct& product) override;
 
     virtual std::optional<std::string> GetPayload(const std::string& receiptString) const = 0;
     virtual std::string GetPlatformName() const = 0;
