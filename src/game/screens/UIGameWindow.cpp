@@ -3,6 +3,9 @@
 #include "content/AssetBundlesLoader.h"
 #include "content/references/BundleUI.h"
 #include "core/InvokeHelper.h"
+#include "cutscenes/ActionManager.h"
+#include "cutscenes/ActionStage.h"
+#include "cutscenes/actions/ActionStartMatch3.h"
 #include "cutscenes/blackout/UIBlackoutScreen.h"
 #include "cutscenes/bubbles/UIBubbles.h"
 #include "cutscenes/bubbles/UIDialogueBubble.h"
@@ -11,6 +14,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -98,12 +102,36 @@ void UIGameWindow::OnStart()
     uIBottomSlideMenu->ResetMenu();
 }
 
+namespace {
+
+/// While a cutscene plays, the town's buttons wait for it.
+bool CutsceneHoldsTown()
+{
+    if (!ActionManager::IsRunning() || !ActionManager::HasInstance())
+        return false;
+    // A cutscene that waits for a level leaves the town's level button to the player who lost or left it.
+    const auto& queue = ActionManager::Instance()->StageQueue;
+    if (!queue.empty())
+        for (const auto& action : queue.front()->ActionQueue)
+            if (action && action->IsRunning() &&
+                (std::dynamic_pointer_cast<ActionStartMatch3>(action) ||
+                 std::dynamic_pointer_cast<ActionOpenMatch3Window>(action)))
+                return false;
+    return true;
+}
+
+} // namespace
+
 void UIGameWindow::LateUpdate()
 {
     // The tab bar stays in reach above a tab's window, but not above what that window opens in turn.
     const Ref<UIBaseWindow> tabWindow = WindowOf(ActiveTab());
     bottomElementsAnimation->GetComponent<Canvas>()->overrideSorting =
         tabWindow && tabWindow->IsWindowVisible() && UIMainController::Instance()->WindowCountInQueue() == 2;
+    // A cutscene may walk its characters for a while before it hides the HUD; meanwhile the town's buttons must not
+    // open a window over it or start another quest's cutscene.
+    if (const Ref<CanvasGroup> hudInput = hudElements->GetComponent<CanvasGroup>())
+        hudInput->interactable = !CutsceneHoldsTown();
 }
 
 void UIGameWindow::OnDestroy()

@@ -54,6 +54,9 @@ protected:
     engine::OrderedMap<std::string, Ref<UIQuestElement>> _list;
     std::vector<std::shared_ptr<QuestGroup>> _availableQuests;
     std::vector<std::shared_ptr<QuestGroup>> _availableEventsQuests;
+    // Not read: the list works from the pack.
+    std::vector<std::shared_ptr<QuestGroup>> _completedQuests;
+    int _previosQuestsCount = 0;
 
 private:
     std::shared_ptr<BaseQuestPack> questPack;
