@@ -93,6 +93,16 @@ void UIFailWindow::HideWarning()
             part->SetActive(false);
 }
 
+void UIFailWindow::ShowGoals(const LevelEnding::Goals& progress,
+                             const std::function<void(UICollectTaskInfo&, const Match3Engine::CollectingTask&)>& show)
+{
+    _progress = progress;
+    if (show)
+        LevelEnding::ListGoals(TaskItemsContainer, TaskItemTemplate, progress, show);
+    else
+        LevelEnding::ListGoals(TaskItemsContainer, TaskItemTemplate, progress);
+}
+
 void UIFailWindow::GiveUp()
 {
     if (!IsWindowVisible())
@@ -101,6 +111,6 @@ void UIFailWindow::GiveUp()
     CloseWindow();
     if (GameController::Instance()->GetHearts() < 1)
         return GameController::Instance()->QuitMatch3Level();
-    LevelEnding::OpenTryAgain();
+    LevelEnding::OpenTryAgain(_progress);
     LevelEnding::RestoreMusic();
 }

@@ -35,10 +35,16 @@ protected:
     /// The warning tells what giving up costs. This shows it, and is false when it shows already.
     bool TryWarn();
     void HideWarning();
-    /// Loses the level, and leads to another try while there is a heart, else to the town.
+    /// Loses the level, and leads to another try while there is a heart, else to the town. The try-again window
+    /// shows the goals as `ShowGoals` last listed them.
     void GiveUp();
+    /// Lists the goals with what was collected, and keeps them for the try-again window.
+    void ShowGoals(const LevelEnding::Goals& progress,
+                   const std::function<void(UICollectTaskInfo&, const Match3Engine::CollectingTask&)>& show = {});
 
     Deal _actualDeal;
+    /// The goals with what was collected, as last shown.
+    LevelEnding::Goals _progress;
     /// The kinds that the deal holds, with their counts.
     std::vector<std::pair<BoosterType, int>> _boostersData;
     Ref<engine::Text> CoinsCount, MovesInBonusCount;

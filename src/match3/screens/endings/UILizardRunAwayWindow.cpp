@@ -27,7 +27,7 @@ void UILizardRunAwayWindow::Describe(TypeBuilder<UILizardRunAwayWindow>& type)
 
 Ref<UILizardRunAwayWindow> UILizardRunAwayWindow::SetData(const LevelEnding::Goals& progress, int failNumber)
 {
-    LevelEnding::ListGoals(TaskItemsContainer, TaskItemTemplate, progress);
+    ShowGoals(progress);
     if (lostLizardDealPrices.empty())
         lostLizardDealPrices = GameController::Instance()->GameSettings()->lostLizardDeals;
     payButton->SetActive(ChooseDeal(lostLizardDealPrices, failNumber));

@@ -41,7 +41,7 @@ Ref<UIOutOfMovesBombCountdownWindow> UIOutOfMovesBombCountdownWindow::SetData(co
 {
     chipToExplode = chip;
     _countdownTimer->SetActive(false);
-    LevelEnding::ListGoals(TaskItemsContainer, TaskItemTemplate, progress);
+    ShowGoals(progress);
     ShowDeal(failNumber);
     // Shown afresh, the row lays out the slots that it holds now.
     BoostersPanel->SetActive(false);

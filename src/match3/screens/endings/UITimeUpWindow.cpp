@@ -26,9 +26,9 @@ void UITimeUpWindow::Describe(TypeBuilder<UITimeUpWindow>& type)
 
 Ref<UITimeUpWindow> UITimeUpWindow::SetData(const LevelEnding::Goals& progress, int failNumber)
 {
-    LevelEnding::ListGoals(
-        TaskItemsContainer, TaskItemTemplate, progress,
-        [](UICollectTaskInfo& row, const CollectingTask& goal) { row.SetData(goal.Collected(), goal.Need(), false); });
+    ShowGoals(progress, [](UICollectTaskInfo& row, const CollectingTask& goal) {
+        row.SetData(goal.Collected(), goal.Need(), false);
+    });
     if (!ChooseDeal(GameController::Instance()->GameSettings()->failDeals, failNumber))
         return this;
     if (_actualDeal.time > 0)

@@ -226,6 +226,42 @@ TEST_F(LevelEndingTest, GivingUpTwiceTakesOneLife)
     Play("wait-for window TryLevelAgain\nexpect owns 1 lives");
 }
 
+TEST_F(LevelEndingTest, GivingUpOnTimeOrALizardShowsWhatWasCollectedInTheTryAgainWindow)
+{
+    Session().PauseSession();
+    const auto goals = Match3Engine::CollectLevelLogic::Current()->GetMainTaskList();
+    ASSERT_EQ(goals.size(), 1u);
+    goals.front()->SetCollected(goals.front()->Need());
+    const auto row = [] {
+        const auto list = Window<UITryLevelAgainWindow>("TryLevelAgain")->Owner()->FindDescendant("Goals");
+        return list->ChildCount() == 1 ? list->Child(0)->GetComponent<UICollectTaskInfo>() : nullptr;
+    };
+    const auto giveUp = [](Ref<UIFailWindow> window, const std::function<void()>& close) {
+        window->OpenWindow();
+        Play("wait-for window " + window->nameId);
+        close();
+        close();
+        Play("wait-for window TryLevelAgain");
+    };
+
+    const auto timeUp = Window<UITimeUpWindow>("TimeUp");
+    timeUp->SetData(goals, 1);
+    giveUp(timeUp, [timeUp] { timeUp->ButtonCloseAction(); });
+    ASSERT_TRUE(row());
+    EXPECT_EQ(row()->Count, goals.front()->Need());
+    EXPECT_FALSE(row()->NotCompleteIcon->Owner()->IsActive()) << "a met goal shows as met";
+
+    Play("tap TryLevelAgain/Play\nwait-for playable");
+    Session().PauseSession();
+    goals.front()->SetCollected(2);
+    const auto lizard = Window<UILizardRunAwayWindow>("LizardRunAway");
+    lizard->SetData(goals, 0);
+    giveUp(lizard, [lizard] { lizard->ButtonCloseAction(); });
+    ASSERT_TRUE(row());
+    EXPECT_EQ(row()->Count, 2);
+    EXPECT_TRUE(row()->NotCompleteIcon->Owner()->IsActive());
+}
+
 TEST_F(LevelEndingTest, TheTutorialsMovesAreFree)
 {
     Window<UIOutOfMovesWindow>("OutOfMoves")->SetFUEMode(true);
