@@ -269,6 +269,21 @@ TEST_F(PurchaseTest, AServerThatWasDownIsAskedAgainOnceItIsBack)
     EXPECT_EQ(Payments().PendingCount(), 0u);
 }
 
+TEST_F(PurchaseTest, ThePurchasersCallbackWaitsForItsOwnProduct)
+{
+    // An earlier purchase waits for the server, which is mended by the time the next one is bought.
+    SetSwitch("kelp");
+    Purchases().BuyProductID("coins_pack_2", {});
+    ASSERT_TRUE(RunUntil([&] { return Payments().PendingCount() == 1 && !Payments().IsValidatingNow(); }, 10));
+    SetSwitch("");
+    const int before = Coins();
+    std::vector<int> coinsAtCallback;
+    Buy("coins_pack_1", [&] { coinsAtCallback.push_back(Coins()); });
+    ASSERT_TRUE(RunUntil([&] { return store->OpenPurchases().empty(); }, 10));
+    EXPECT_EQ(Coins(), before + Pack1 + Pack2);
+    EXPECT_EQ(coinsAtCallback, std::vector{before + Pack1 + Pack2}) << "it ran once, for its own purchase";
+}
+
 TEST_F(PurchaseTest, ATestersPurchaseIsGrantedAndMarked)
 {
     SetSwitch("test");
@@ -387,6 +402,7 @@ TEST_F(PurchaseTest, ThePiggyBankGrantsItsRewardsWithoutAChest)
     const int before = Coins();
     int succeeded = 0;
     Purchases().callbackWhenSuc = [&] { ++succeeded; };
+    Purchases().callbackProductKey = "safebank_piggybank";
     EXPECT_TRUE(Purchases().OnProductPurchased(piggy, {"2.99", "USD", "GPA.9", ""}, {.id = "safebank_piggybank"}));
     EXPECT_EQ(Coins(), before + 900);
     EXPECT_EQ(succeeded, 1);

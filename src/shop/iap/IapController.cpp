@@ -101,6 +101,7 @@ bool IapController::TryInitializePaymentSystem()
 void IapController::BuyProductID(const std::shared_ptr<IAPProduct>& product, Action callback)
 {
     callbackWhenSuc = std::move(callback);
+    callbackProductKey = product ? product->Key : "";
     paymentSystem->BuyProduct(product);
 }
 
@@ -174,7 +175,7 @@ bool IapController::OnProductPurchased(const std::shared_ptr<IAPProduct>& produc
     AnalyticsController::TrackIAP(record);
     AnalyticsController::TrackCoinsReceived(product->GetTotalCoinsValue(), TrackCoinsData(product->Key, "iap"));
 
-    if (callbackWhenSuc) {
+    if (callbackWhenSuc && callbackProductKey == product->Key) {
         Log(" iap callbackWhenSuc 成功后的回调");
         std::exchange(callbackWhenSuc, nullptr)();
     }

@@ -44,7 +44,8 @@ public:
     bool IsInitialized() const;
     /// Starts the store unless it has started; true once it has.
     bool TryInitializePaymentSystem();
-    /// `callbackWhenSuc` replaces that of any earlier purchase and runs after this one went through.
+    /// `callbackWhenSuc` replaces that of any earlier purchase and runs after a purchase of this product went
+    /// through: an older purchase that the server checks meanwhile does not run it.
     void BuyProductID(const std::shared_ptr<IAPProduct>& product, Action callbackWhenSuc);
     /// The same, for a product known by its key.
     void BuyProductID(const std::string& productKey, Action callbackWhenSuc);
@@ -78,6 +79,8 @@ public:
     const IAPInternal& Internal() const { return internal; }
 
     Action callbackWhenSuc;
+    /// The product whose purchase `callbackWhenSuc` waits for.
+    std::string callbackProductKey;
     std::vector<std::string> listNeedShowPinkSpineKeyList{"boosters_pack_shop_item_1", "boosters_pack_shop_item_2"};
     std::vector<std::string> listNeedShowBlueSpineKeyList{"outofmove_offer_50", "boosters_pack_shop_item_3",
                                                           "boosters_pack_shop_item_4"};
