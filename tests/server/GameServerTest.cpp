@@ -10,7 +10,13 @@
 #include "support/LoopbackServer.h"
 #include "support/PlayerTest.h"
 
+#include <arpa/inet.h>
 #include <atomic>
+#include <chrono>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -181,3 +187,28 @@ TEST_F(GameServerTest, FacebookLeadsAnotherInstallToTheAccountUntilItIsRelinkedO
 }
 
 } // namespace
+
+TEST(LocalServerTest, ComesBackOnItsPortOnceAnotherProcessLetsGoOfIt)
+{
+    gametool::LocalServer server;
+    const std::string url = server.Url();
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    server.Stop();
+
+    // Something else holds the port for a moment, as a connection's own end can.
+    const int holder = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    ASSERT_EQ(bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(holder, 1), 0);
+    std::thread release([holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        close(holder);
+    });
+
+    server.Restart();
+    release.join();
+    EXPECT_EQ(server.Url(), url);
+}

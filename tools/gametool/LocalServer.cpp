@@ -32,7 +32,20 @@ void LocalServer::Use(const std::string& url)
 void LocalServer::Restart()
 {
     Stop();
-    const std::string program = ProgramFolder() + "/orvandel-server", portText = std::to_string(port);
+    const std::string program = ProgramFolder() + "/orvandel-server";
+    // While the server is down, its port is free for any other process, such as a connection that the system gave it
+    // as its own end; such a port comes free again soon, so a fixed port is tried for a few seconds.
+    for (int attempt = 0; !Launch(program); ++attempt) {
+        if (port == 0 || attempt == 50)
+            throw Error("{} did not start", program);
+        usleep(100'000);
+    }
+    port = std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+bool LocalServer::Launch(const std::string& program)
+{
+    const std::string portText = std::to_string(port);
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0 || (process = fork()) < 0)
         throw Error("cannot start {}", program);
@@ -48,11 +61,9 @@ void LocalServer::Restart()
     for (char c; read(output[0], &c, 1) == 1 && c != '\n';)
         url += c;
     close(output[0]);
-    if (url.empty()) {
+    if (url.empty())
         Stop();
-        throw Error("{} did not start", program);
-    }
-    port = std::stoi(url.substr(url.rfind(':') + 1));
+    return !url.empty();
 }
 
 void LocalServer::Stop()

@@ -22,6 +22,9 @@ public:
     static void Use(const std::string& url);
 
 private:
+    /// Starts the server on `port` and reads its address; false when it did not start.
+    bool Launch(const std::string& program);
+
     std::string folder;
     std::string url;
     int port = 0;
