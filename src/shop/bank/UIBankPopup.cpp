@@ -71,15 +71,5 @@ void UIBankPopup::CloseWindow()
 
 void UIBankPopup::UpdateTabs()
 {
-    const int size = scrollRect ? scrollRect->GetSize() : 0;
-    const bool packs = packsContainer && packsContainer->Count() >= 1;
-    const bool offers = (packs ? 2 : 1) < size;
-    if (offersTabButton)
-        offersTabButton->Owner()->SetActive(offers);
-    if (packsTabButton)
-        packsTabButton->Owner()->SetActive(packs);
-    if (coinsTabButton)
-        coinsTabButton->Owner()->SetActive(size > 1);
-    if (scrollRect)
-        scrollRect->RebuildActiveTabs(offers, packs, size > 1);
+    UIScrollRectBank::UpdateTabs(scrollRect, packsContainer, offersTabButton, packsTabButton, coinsTabButton);
 }

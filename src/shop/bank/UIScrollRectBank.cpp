@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
 #include "shop/bank/ProductContainers.h"
 #include "shop/bank/UIBankShopPopup.h"
 
@@ -61,4 +62,21 @@ void UIScrollRectBank::Update()
         if (activeTabs[i])
             activeTabs[i]->color = shade;
     }
+}
+
+void UIScrollRectBank::UpdateTabs(Ref<UIScrollRectBank> strip, Ref<UIPacksContainer> packsContainer,
+                                  Ref<engine::Button> offersTabButton, Ref<engine::Button> packsTabButton,
+                                  Ref<engine::Button> coinsTabButton)
+{
+    const int size = strip ? strip->GetSize() : 0;
+    const bool packs = packsContainer && packsContainer->Count() >= 1;
+    const bool offers = (packs ? 2 : 1) < size;
+    if (offersTabButton)
+        offersTabButton->Owner()->SetActive(offers);
+    if (packsTabButton)
+        packsTabButton->Owner()->SetActive(packs);
+    if (coinsTabButton)
+        coinsTabButton->Owner()->SetActive(size > 1);
+    if (strip)
+        strip->RebuildActiveTabs(offers, packs, size > 1);
 }

@@ -3,6 +3,7 @@
 #include "ui/layout/UIScrollRect.h"
 
 class UIBankShopPopup;
+class UIPacksContainer;
 
 /// The paged strip over the bank's list, whose tab highlights light up with the page in view.
 class UIScrollRectBank : public UIScrollRect {
@@ -13,6 +14,11 @@ public:
     void Update() override;
     /// The highlights in page order: offers, packs, coins, as far as each is shown.
     void RebuildActiveTabs(bool offers, bool packs, bool coins);
+    /// Shows the tab buttons of the pages that the strip holds: packs where there are any, offers where there is a page
+    /// beyond packs and coins, coins where there is more than one page. Any of them may be missing.
+    static void UpdateTabs(Ref<UIScrollRectBank> strip, Ref<UIPacksContainer> packsContainer,
+                           Ref<engine::Button> offersTabButton, Ref<engine::Button> packsTabButton,
+                           Ref<engine::Button> coinsTabButton);
 
     Ref<UIBankShopPopup> bank;
     /// [0] coins, [1] packs, [2] offers.

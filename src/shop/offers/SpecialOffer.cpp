@@ -91,13 +91,6 @@ const IAPHistory& History()
     return StorageController::Instance()->IAPHistory();
 }
 
-std::shared_ptr<IAPProduct> Product(const std::string& key)
-{
-    return key.empty() || !IapController::HasInstance()
-               ? nullptr
-               : IapController::Instance()->ProductsStorage().GetItemByProductKey(key);
-}
-
 bool StoreIsOpen()
 {
     return IapController::HasInstance() && IapController::Instance()->IsInitialized();
@@ -123,7 +116,7 @@ void ReadStoreProduct(const Json& json, std::string& productKey, std::string& st
 void Buy(const std::string& productKey)
 {
     if (IapController::HasInstance())
-        IapController::Instance()->BuyProductID(Product(productKey), nullptr);
+        IapController::Instance()->BuyProductID(StoreOfferProduct(productKey), nullptr);
 }
 
 /// Seconds on the local wall clock, and the day of the week with Sunday 0.
@@ -142,6 +135,13 @@ int Weekday()
 }
 
 } // namespace
+
+std::shared_ptr<IAPProduct> StoreOfferProduct(const std::string& key)
+{
+    return key.empty() || !IapController::HasInstance()
+               ? nullptr
+               : IapController::Instance()->ProductsStorage().GetItemByProductKey(key);
+}
 
 std::shared_ptr<SpecialOffer> SpecialOffer::CreateSpecialOfferByJSON(const Json& json)
 {
@@ -237,7 +237,7 @@ bool SpecialOffer::CheckPurchasedOffer() const
 {
     if (PurchasedOffer.empty())
         return true;
-    const auto product = Product(PurchasedOffer);
+    const auto product = StoreOfferProduct(PurchasedOffer);
     return product && History().IsProductPurchased(product.get());
 }
 
@@ -376,16 +376,6 @@ bool StoreSpecialOffer::IsAvailableOnLocation(SpecialOfferLocation location) con
     return !OneTimePurchase || !History().IsProductPurchased(product.get());
 }
 
-std::shared_ptr<IAPProduct> StoreSpecialOffer::GetIAPProduct() const
-{
-    return Product(ProductKey);
-}
-
-std::shared_ptr<IAPProduct> StoreSpecialOffer::GetPreviousIAPProduct() const
-{
-    return Product(PreviousProductKey);
-}
-
 void AdvancedStoreSpecialOffer::InitByJSON(const Json& json)
 {
     StoreSpecialOffer::InitByJSON(json);
@@ -478,14 +468,4 @@ bool StoreSpecialOfferMiniPack::IsSoldOut() const
 {
     const auto product = GetIAPProduct();
     return History().IsProductPurchased(product.get());
-}
-
-std::shared_ptr<IAPProduct> StoreSpecialOfferMiniPack::GetIAPProduct() const
-{
-    return Product(ProductKey);
-}
-
-std::shared_ptr<IAPProduct> StoreSpecialOfferMiniPack::GetPreviousIAPProduct() const
-{
-    return Product(PreviousProductKey);
 }

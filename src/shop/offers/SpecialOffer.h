@@ -94,29 +94,38 @@ public:
     int Price = 0;
 };
 
+/// The store's product of an offer; none for an empty key or one the store does not know.
+std::shared_ptr<IAPProduct> StoreOfferProduct(const std::string& key);
+
+/// What selling through the store adds to a kind of offer: its product, the full-price one it stands in for, and
+/// their keys. `Base` brings the rewards and the offer's version.
+template <class Base>
+class StoreProductOf : public Base, public ISpecialOfferProduct {
+public:
+    std::string GetProductKey() const override { return ProductKey; }
+    std::string GetHistoryKey() const override { return ProductKey; }
+    std::shared_ptr<::RewardsList> GetRewardList() const override { return this->RewardsList; }
+    float GetUSDPrice() const override { return Price; }
+    std::string GetMobileStoreKey() const override { return StoreKey; }
+    int GetOfferVersion() const override { return this->OfferVersion; }
+    std::shared_ptr<IAPProduct> GetIAPProduct() const override { return StoreOfferProduct(ProductKey); }
+    std::string GetPreviousProductKey() const override { return PreviousProductKey; }
+    std::shared_ptr<IAPProduct> GetPreviousIAPProduct() const { return StoreOfferProduct(PreviousProductKey); }
+
+    std::string ProductKey;
+    std::string StoreKey;
+    std::string PreviousProductKey;
+    float Price = 0;
+};
+
 /// An offer sold through the store, standing in for a full-price product.
-class StoreSpecialOffer : public SpecialOffer, public ISpecialOfferProduct {
+class StoreSpecialOffer : public StoreProductOf<SpecialOffer> {
 public:
     std::string GetLocalizedOldPriceText() const override;
     std::string GetLocalizedNewPriceText() const override;
     void Use() override;
     bool IsAvailableOnLocation(SpecialOfferLocation location) const override;
     void InitByJSON(const engine::Json& json) override;
-
-    std::string GetProductKey() const override { return ProductKey; }
-    std::string GetHistoryKey() const override { return ProductKey; }
-    std::shared_ptr<::RewardsList> GetRewardList() const override { return RewardsList; }
-    float GetUSDPrice() const override { return Price; }
-    std::string GetMobileStoreKey() const override { return StoreKey; }
-    int GetOfferVersion() const override { return OfferVersion; }
-    std::shared_ptr<IAPProduct> GetIAPProduct() const override;
-    std::string GetPreviousProductKey() const override { return PreviousProductKey; }
-    std::shared_ptr<IAPProduct> GetPreviousIAPProduct() const;
-
-    std::string ProductKey;
-    std::string StoreKey;
-    std::string PreviousProductKey;
-    float Price = 0;
 };
 
 /// A store offer kept for the players of some segments.
@@ -167,7 +176,7 @@ public:
     int OfferVersion = 0;
 };
 
-class StoreSpecialOfferMiniPack : public SpecialOfferMiniPack, public ISpecialOfferProduct {
+class StoreSpecialOfferMiniPack : public StoreProductOf<SpecialOfferMiniPack> {
 public:
     bool IsInitialized() const override;
     std::string GetLocalizedOldPriceText() const override;
@@ -175,19 +184,4 @@ public:
     void Use() override;
     bool IsSoldOut() const override;
     void InitByJSON(const engine::Json& json, int offerVersion) override;
-
-    std::string GetProductKey() const override { return ProductKey; }
-    std::string GetHistoryKey() const override { return ProductKey; }
-    std::shared_ptr<::RewardsList> GetRewardList() const override { return RewardsList; }
-    float GetUSDPrice() const override { return Price; }
-    std::string GetMobileStoreKey() const override { return StoreKey; }
-    int GetOfferVersion() const override { return OfferVersion; }
-    std::shared_ptr<IAPProduct> GetIAPProduct() const override;
-    std::string GetPreviousProductKey() const override { return PreviousProductKey; }
-    std::shared_ptr<IAPProduct> GetPreviousIAPProduct() const;
-
-    std::string ProductKey;
-    std::string StoreKey;
-    std::string PreviousProductKey;
-    float Price = 0;
 };
