@@ -41,10 +41,7 @@ void PutCoins(CustomParams& p, const char* amountKey, int amount, const TrackCoi
     p.PutString("item_id", data.itemId);
     p.PutString("category_id", data.categoryId);
     p.PutInt(amountKey, amount);
-    p.PutInt("level_id", data.levelId);
-    System::PutABTest(p, data.levelId);
-    System::PutLevelVersion(p, data.levelVer);
-    p.PutInt("level_mat_id", data.levelMatId);
+    System::PutLevelPlace(p, data.levelId, data.levelVer, data.levelMatId);
     p.PutInt("coins_balance", data.coinsBalance);
     p.PutString("gameversion", AppUtils::GetGameVersion());
 }
@@ -107,10 +104,7 @@ void System::BuyIAP(const TrackBuyIAPData& data)
     p.PutString("purchase_name", data.purchaseName);
     p.PutString("timelocal", LocalTime());
     p.PutString("price", engine::ToString(data.price, "0.00"));
-    p.PutInt("level_id", data.levelId);
-    PutABTest(p, data.levelId);
-    PutLevelVersion(p, data.levelVer);
-    p.PutInt("level_mat_id", data.levelMatId);
+    PutLevelPlace(p, data.levelId, data.levelVer, data.levelMatId);
     p.PutString("source_type_id", data.sourceTypeId);
     p.PutString("source_id", data.sourceId);
     PutCurrencies(p, "pre_curr{0}", data.preCurrencyBalance);
@@ -145,10 +139,7 @@ void System::Balance(const TrackBalanceData& data)
 {
     auto paras = NewBag();
     CustomParams& p = *paras;
-    p.PutInt("level_id", data.levelId);
-    PutABTest(p, data.levelId);
-    PutLevelVersion(p, data.levelVer);
-    p.PutInt("level_mat_id", data.levelMatId);
+    PutLevelPlace(p, data.levelId, data.levelVer, data.levelMatId);
     PutCurrencies(p, "currency{0}", data.currency);
     for (const auto& [booster, count] : data.booster)
         p.PutInt("booster_" + engine::EnumName(booster), count);
@@ -176,10 +167,7 @@ void System::Reward(const TrackRewardData& data)
     p.PutString("category_id", data.categoryId);
     p.PutString("source_type_id", data.sourceTypeId);
     p.PutInt("amount", data.amount);
-    p.PutInt("level_id", data.levelId);
-    PutABTest(p, data.levelId);
-    PutLevelVersion(p, data.levelVer);
-    p.PutInt("level_mat_id", data.levelMatId);
+    PutLevelPlace(p, data.levelId, data.levelVer, data.levelMatId);
     CustomEvent("reward", paras);
 }
 
@@ -188,10 +176,7 @@ void System::DailyBonus(const TrackDailyBonus& data)
     auto paras = NewBag();
     CustomParams& p = *paras;
     p.PutInt("day", data.day);
-    p.PutInt("level_id", data.levelId);
-    PutABTest(p, data.levelId);
-    PutLevelVersion(p, data.levelVer);
-    p.PutInt("level_mat_id", data.levelMatId);
+    PutLevelPlace(p, data.levelId, data.levelVer, data.levelMatId);
     CustomEvent("daily_bonus", paras);
 }
 
@@ -232,10 +217,7 @@ void System::Location(const TrackLocationData& data)
     CustomParams& p = *paras;
     p.PutString("location_id", data.locationId);
     p.PutString("action_id", data.actionId);
-    p.PutInt("level_id", data.levelId);
-    PutABTest(p, data.levelId);
-    PutLevelVersion(p, data.levelVer);
-    p.PutInt("level_mat_id", data.levelMatId);
+    PutLevelPlace(p, data.levelId, data.levelVer, data.levelMatId);
     CustomEvent("location", paras);
 }
 

@@ -148,6 +148,15 @@ void KelpGamesBackofficeAnalyticsSystem::PutLevelVersion(CustomParams& paras, in
     paras.PutInt("level_ver", balance ? balance->levelVersion : recordVersion);
 }
 
+void KelpGamesBackofficeAnalyticsSystem::PutLevelPlace(CustomParams& paras, int levelId, int recordVersion,
+                                                       int levelMatId)
+{
+    paras.PutInt("level_id", levelId);
+    PutABTest(paras, levelId);
+    PutLevelVersion(paras, recordVersion);
+    paras.PutInt("level_mat_id", levelMatId);
+}
+
 void KelpGamesBackofficeAnalyticsSystem::PutCurrencies(CustomParams& paras, std::string_view pattern,
                                                        const TrackCurrencyIdMap& currencies)
 {

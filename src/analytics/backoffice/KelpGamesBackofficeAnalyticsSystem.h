@@ -78,6 +78,9 @@ public:
     static void PutABTest(CustomParams& paras, int levelId);
     /// "level_ver": the loaded level's balance version when there is one, else the record's.
     static void PutLevelVersion(CustomParams& paras, int recordVersion);
+    /// Where in the game a reward, a quest or a screen happened: "level_id", the A/B test, "level_ver" and
+    /// "level_mat_id", in that order.
+    static void PutLevelPlace(CustomParams& paras, int levelId, int recordVersion, int levelMatId);
     /// One integer per currency, its key the pattern with the currency's number plus one in place of "{0}".
     static void PutCurrencies(CustomParams& paras, std::string_view pattern, const TrackCurrencyMap& currencies);
     static void PutCurrencies(CustomParams& paras, std::string_view pattern, const TrackCurrencyIdMap& currencies);
