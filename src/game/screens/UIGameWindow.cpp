@@ -142,6 +142,9 @@ void UIGameWindow::OnDestroy()
 
 void UIGameWindow::TryCloseWindowByEscapeButton()
 {
+    // A lesson that guards the town keeps the back key from opening the quit question over it.
+    if (_preventEscape)
+        return;
     UIMainController::Instance()->ShowQuitGameWindow();
 }
 

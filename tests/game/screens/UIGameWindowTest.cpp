@@ -171,6 +171,10 @@ TEST_F(UIGameWindowTest, NoButtonStrandsThePlayer)
         EXPECT_EQ(OpenWindows(), "GameUI") << button;
         EXPECT_TRUE(IsShown("TabBar") && IsShown("PlayArea") && IsShown("Top")) << button;
     }
+    screen->PreventWindowEscape(true);
+    Play("back\nwait 1");
+    EXPECT_EQ(OpenWindows(), "GameUI") << "a guarded town asks nothing";
+    screen->PreventWindowEscape(false);
     Play("back\nwait 1");
     EXPECT_EQ(OpenWindows(), "QuitGamePopup|GameUI");
 }
