@@ -168,6 +168,19 @@ TEST_F(WidgetsTest, ProgressShowsOnBarsAndLines)
     RunSeconds(0.7);
     EXPECT_EQ(bar->GetComponent<Slider>()->Value(), 10);
 
+    // The mark of a reached goal shows only once the bar has grown full.
+    const auto day = Build(R"({"extends": "ui/kit#ProgressBar", "UIProgressBar": {"completeMark": "./Done"},
+        "children": {"Done": {}}})");
+    const Ref<SceneObject> done = day->Find("Done");
+    day->GetComponent<UIProgress>()->SetData(3, 0, 0, false);
+    EXPECT_FALSE(done->IsActiveSelf()) << "nothing is done at 0 of 3";
+    day->GetComponent<UIProgress>()->SetData(3, 3, 2, true);
+    EXPECT_FALSE(done->IsActiveSelf());
+    RunSeconds(0.7);
+    EXPECT_TRUE(done->IsActiveSelf());
+    day->GetComponent<UIProgress>()->SetData(1, 0, 0, false);
+    EXPECT_FALSE(done->IsActiveSelf()) << "a new day starts without it";
+
     const auto line = Build(R"({"extends": "ui/widgets#ProgressLine"})")->GetComponent<UIProgressLine>();
     line->SetData(5, 0, 0, false);
     line->SetData(5, 2, 0, false);

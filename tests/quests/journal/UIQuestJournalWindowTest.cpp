@@ -12,6 +12,7 @@
 #include "quests/journal/UIQuestsContainer.h"
 #include "support/TownTest.h"
 #include "ui/currency/UICurrencyItem.h"
+#include "ui/widgets/UIProgressBar.h"
 
 using namespace engine;
 using Tabs = UIQuestJournalWindow::Tabs;
@@ -73,6 +74,7 @@ TEST_F(UIQuestJournalWindowTest, TheTownButtonOpensTheDaysQuestsWithTheirPrices)
     EXPECT_TRUE(journal->IsWindowCompletelyOpen());
     EXPECT_EQ(journal->ParentWindow, screen);
     EXPECT_EQ(journal->questJournal->DayNumberText->GetText(), "Day 1");
+    EXPECT_FALSE(Shown(journal->questJournal->dailyQuestProgress->completeMark)) << "no quest of the day is done yet";
     // The day's groups, then the running event pack's.
     EXPECT_EQ(Listed(), "townhall fountain_clear bakery_clear");
     const Ref<UIQuestElement> hall = Element("townhall");
