@@ -56,7 +56,10 @@ public:
     void Reward(const TrackRewardData&) override { Note("Reward"); }
     void Invite(const TrackInviteData&) override { Note("Invite"); }
     void AppPauseTrue(const TrackAppPauseTrue&) override { Note("AppPauseTrue"); }
-    void PushPopup(bool, int, bool) override { Note("PushPopup"); }
+    void PushPopup(bool accepted, int levelId, bool isDepositor) override
+    {
+        Note(fmt::format("PushPopup:{}:{}:{}", accepted, levelId, isDepositor));
+    }
     void Session(int, int, int) override { Note("Session"); }
     void CoinsSpent(int, const TrackCoinsData&) override { Note("CoinsSpent"); }
     void CoinsReceived(int, const TrackCoinsData&) override { Note("CoinsReceived"); }

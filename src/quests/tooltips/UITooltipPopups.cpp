@@ -7,6 +7,8 @@
 #include "game/app/AppUtils.h"
 #include "game/settings/DeploymentSettings.h"
 #include "player/ProgressData.h"
+#include "player/StorageController.h"
+#include "shop/iap/IAPHistory.h"
 
 ENGINE_TYPE(UIRateUsPopup, UIPopupWindow);
 ENGINE_TYPE(UIPushEnablePopup, UIPopupWindow);
@@ -49,12 +51,20 @@ void UIPushEnablePopup::EnablePushNotifications()
 {
     GameController::EnablePushNotifications();
     CloseWindow({.CallbackType = PopupCallbackType::Accepted});
+    TrackAnswer(true);
 }
 
 void UIPushEnablePopup::DisablePushNotifications()
 {
     GameController::DisablePushNotifications();
     CloseWindow({.CallbackType = PopupCallbackType::Denied});
+    TrackAnswer(false);
+}
+
+void UIPushEnablePopup::TrackAnswer(bool accepted)
+{
+    AnalyticsController::TrackPushPopup(accepted, GameController::GetProgress().Match3Level,
+                                        StorageController::Instance()->IAPHistory().IsDepositor());
 }
 
 void UIFollowUsPopup::Describe(TypeBuilder<UIFollowUsPopup>& type)

@@ -27,6 +27,10 @@ public:
 
     void EnablePushNotifications();
     void DisablePushNotifications();
+
+private:
+    /// Tells the analytics the answer, the player's level and whether they have ever paid.
+    static void TrackAnswer(bool accepted);
 };
 
 /// Asks the player to follow the game's social page.

@@ -1,5 +1,7 @@
 #include "quests/tooltips/TooltipsController.h"
 
+#include "analytics/AnalyticsController.h"
+#include "analytics/AnalyticsProbe.h"
 #include "match3/level/LevelLoadController.h"
 #include "quests/tooltips/UITooltipPopups.h"
 #include "support/TownTest.h"
@@ -85,8 +87,12 @@ TEST_F(TooltipsControllerTest, TheRatingPromptWaitsForItsLevelAndNeverReturnsOnc
     EXPECT_FALSE(rate->IsReady());
 }
 
-TEST_F(TooltipsControllerTest, ThePushPopupSwitchesNotificationsByItsAnswer)
+TEST_F(TooltipsControllerTest, ThePushPopupSwitchesNotificationsByItsAnswerAndReportsIt)
 {
+    AnalyticsProbe::calls.clear();
+    AnalyticsController::CreateInstance(true)->Owner()->AddComponent<AnalyticsProbe>();
+    RunFrames(2);
+    Progress().Match3Level = 12;
     const auto popup = UIMainController::Instance()->GetWindow<UIPushEnablePopup>(UIPushEnablePopup::NameId);
     ASSERT_NE(popup, nullptr);
     std::vector<PopupCallbackType> answers;
@@ -99,6 +105,10 @@ TEST_F(TooltipsControllerTest, ThePushPopupSwitchesNotificationsByItsAnswer)
         EXPECT_FALSE(popup->IsWindowVisible());
     }
     EXPECT_EQ(answers, (std::vector{PopupCallbackType::Accepted, PopupCallbackType::Denied}));
+    std::vector<std::string> reports;
+    std::ranges::copy_if(AnalyticsProbe::calls, std::back_inserter(reports),
+                         [](const std::string& call) { return call.starts_with("A.PushPopup"); });
+    EXPECT_EQ(reports, (std::vector<std::string>{"A.PushPopup:true:12:false", "A.PushPopup:false:12:false"}));
 }
 
 } // namespace
