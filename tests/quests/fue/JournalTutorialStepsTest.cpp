@@ -11,6 +11,7 @@
 #include "quests/training/TrainingController.h"
 #include "quests/training/TrainingItem.h"
 #include "town/business/BuildManager.h"
+#include "town/business/TimedBusinessItems.h"
 #include "town/shop/ShopController.h"
 #include "town/shop/ShopItem.h"
 
@@ -112,18 +113,31 @@ TEST_F(JournalTutorialStepsTest, TheTrainingStepCountsAsSeenAtOnceAndStartsTheFi
         << "the training's first level is offered";
 }
 
-TEST_F(JournalTutorialStepsTest, TheBusinessStepHasNothingToShowOnceBusinessesAreOpen)
+TEST_F(JournalTutorialStepsTest, TheBusinessStepsHaveNothingToShowWithoutBusinessesOrOnceTheyAreOpen)
 {
-    // Only the developers' reset makes businesses.
+    // Only the developers' reset makes the business manager; nothing fills its list.
     game->SoftReset();
     RunSeconds(0.5);
-    game->BuildManager()->available = true;
+    for (const bool open : {false, true})
+        for (const char* step : {"UIFUEObjectBusiness", "UIFUEObjectUpgradeBusiness"}) {
+            game->BuildManager()->available = open;
+            Show(step);
+            EXPECT_FALSE(Tutorial()->IsWindowVisible()) << step << (open ? " with businesses open" : "");
+            EXPECT_FALSE(game->waitFueWindow) << step;
+        }
+    game->BuildManager()->items.push_back(std::make_shared<Business::TimedActionBusiness>());
     Show("UIFUEObjectBusiness");
-    EXPECT_FALSE(Tutorial()->IsWindowVisible());
+    EXPECT_FALSE(Tutorial()->IsWindowVisible()) << "businesses are open already";
+}
 
-    // Without a video to offer it ends on agreeing, and the journal is the player's again.
+TEST_F(JournalTutorialStepsTest, TheBusinessStepOpensTheBusinessesAndEndsOnAgreeingWithoutAVideo)
+{
+    game->SoftReset();
+    RunSeconds(0.5);
+    game->BuildManager()->items.push_back(std::make_shared<Business::TimedActionBusiness>());
     game->BuildManager()->available = false;
     Show("UIFUEObjectBusiness");
+    ASSERT_TRUE(Tutorial()->IsWindowVisible());
     Step()->SendMessage("OnJournalButtonClick");
     RunSeconds(1);
     EXPECT_TRUE(game->BuildManager()->available);
@@ -150,6 +164,7 @@ TEST_F(JournalTutorialStepsTest, TheUpgradeStepLetsTheJournalGoWhenItEnds)
 {
     game->SoftReset();
     RunSeconds(0.5);
+    game->BuildManager()->items.push_back(std::make_shared<Business::TimedActionBusiness>());
     Show("UIFUEObjectUpgradeBusiness");
     Step()->SendMessage("OnOpenJournal");
     RunSeconds(1);

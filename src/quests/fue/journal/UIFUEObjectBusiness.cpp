@@ -47,8 +47,9 @@ void UIFUEObjectBusiness::Describe(TypeBuilder<UIFUEObjectBusiness>& type)
 
 void UIFUEObjectBusiness::OnOpen(Ref<UIGameFUEWindow> fueWindow)
 {
+    // Nothing to show once businesses are open, nor while the town has none to build.
     const Business::BuildManager* businesses = Businesses();
-    if (businesses && businesses->available) {
+    if (!businesses || businesses->available || businesses->items.empty()) {
         fueWindow->CloseWindow();
         return;
     }

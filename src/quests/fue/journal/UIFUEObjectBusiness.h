@@ -7,7 +7,7 @@ class UIBuildPanel;
 class UIMapAttachedElement;
 
 /// Opens the businesses in the journal, builds the first one and points at its income button; with a video to
-/// offer, it shows that as well. Once the businesses are open it has nothing to show.
+/// offer, it shows that as well. Once the businesses are open, or while there are none, it has nothing to show.
 class UIFUEObjectBusiness : public UIFUEObjectJournal {
 public:
     static void Describe(TypeBuilder<UIFUEObjectBusiness>& type);

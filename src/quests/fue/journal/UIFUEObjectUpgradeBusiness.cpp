@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
+#include "quests/fue/UIGameFUEWindow.h"
 #include "quests/journal/UIQuestJournalWindow.h"
 #include "town/business/BuildManager.h"
 #include "town/business/BusinessItem.h"
@@ -14,6 +15,17 @@ void UIFUEObjectUpgradeBusiness::Describe(TypeBuilder<UIFUEObjectUpgradeBusiness
 {
     ENGINE_FIELDS(type, itemName, rootToFind);
     ENGINE_METHODS(type, OnOpenJournal, OnShowUpgradeProgress, OnPlayAction);
+}
+
+void UIFUEObjectUpgradeBusiness::OnOpen(Ref<UIGameFUEWindow> fueWindow)
+{
+    // A town without businesses has no upgrade to show.
+    const auto& businesses = GameController::Instance()->BuildManager();
+    if (!businesses || businesses->items.empty()) {
+        fueWindow->CloseWindow();
+        return;
+    }
+    UIFUEObject::OnOpen(fueWindow);
 }
 
 void UIFUEObjectUpgradeBusiness::OnOpenJournal()

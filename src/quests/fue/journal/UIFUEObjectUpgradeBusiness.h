@@ -7,11 +7,13 @@ namespace Business {
 class BusinessItem;
 }
 
-/// Opens the businesses in the journal and plays a level for one business's upgrade.
+/// Opens the businesses in the journal and plays a level for one business's upgrade; without businesses it has
+/// nothing to show.
 class UIFUEObjectUpgradeBusiness : public UIFUEObjectJournal {
 public:
     static void Describe(TypeBuilder<UIFUEObjectUpgradeBusiness>& type);
 
+    void OnOpen(Ref<UIGameFUEWindow> fueWindow) override;
     void OnOpenJournal();
     void OnShowUpgradeProgress();
     void OnPlayAction();
