@@ -8,16 +8,28 @@
 #include "cutscenes/actions/ActionAddActionStage.h"
 #include "cutscenes/actions/ActionAnalyticsTutorial.h"
 #include "cutscenes/actions/ActionAudioClip.h"
+#include "cutscenes/actions/ActionMails.h"
+#include "cutscenes/actions/ActionOpenPopup.h"
 #include "cutscenes/actions/ActionPause.h"
 #include "cutscenes/actions/ActionPauseWhileCharactersMove.h"
+#include "cutscenes/actions/ActionRewards.h"
+#include "cutscenes/actions/ActionShowGetFacebookAward.h"
+#include "cutscenes/actions/ActionShowSpeedupWindow.h"
+#include "cutscenes/actions/ActionStartMatch3.h"
 #include "cutscenes/actions/ActionStop.h"
 #include "cutscenes/actions/AnimationActions.h"
 #include "cutscenes/actions/BuildingActions.h"
+#include "cutscenes/actions/CameraActions.h"
+#include "cutscenes/actions/CharacterActions.h"
+#include "cutscenes/actions/DialogueActions.h"
 #include "cutscenes/actions/MovementActions.h"
+#include "cutscenes/actions/QuestActions.h"
+#include "cutscenes/actions/ScreenActions.h"
 #include "engine/reflect/Describe.h"
 #include "support/EngineTest.h"
 
 #include <stdexcept>
+#include <typeinfo>
 
 using testing::ElementsAre;
 
@@ -156,6 +168,117 @@ TEST(NodeKindsTest, EachNodeNamesItsKindAndPassesOnTheWaitFlagOrNot)
         EXPECT_EQ(action->CurrentState, ActionBase::State::Waiting);
     }
     EXPECT_EQ(ConditionNode().Type(), "BaseType");
+}
+
+TEST_F(NodeAssetsTest, EachStoryNodeNamesItsKindMakesItsActionAndPassesOnTheWaitFlagOrNot)
+{
+    struct Case {
+        std::shared_ptr<ActionNode> node;
+        std::string kind;
+        /// None for a node that makes no action.
+        const std::type_info* action;
+        bool passesWaitFlag;
+    };
+    const Case cases[] = {
+        {std::make_shared<ShowSpeedupWindowNode>(), "BaseType", nullptr, false},
+        {std::make_shared<ShowGetFacebookAwardNode>(), "BaseType", &typeid(ActionShowGetFacebookAward), false},
+        {std::make_shared<StartMatch3Node>(), "BaseType", &typeid(ActionStartMatch3), false},
+        {std::make_shared<OpenMatch3WindowNode>(), "BaseType", &typeid(ActionOpenMatch3Window), false},
+        {std::make_shared<DailyRewardNode>(), "dailyreward", &typeid(ActionDailyReward), false},
+        {std::make_shared<ChapterRewardNode>(), "chapterreward", &typeid(ActionChapterReward), false},
+        {std::make_shared<OpenPopupNode>(), "openPopup", &typeid(ActionOpenPopup), true},
+        {std::make_shared<ShowMailNode>(), "showmail", &typeid(ActionShowMailPopup), true},
+        {std::make_shared<AddMailNode>(), "addmail", &typeid(ActionAddMailNode), true},
+        {std::make_shared<GiftActionNode>(), "gift", &typeid(ActionGift), true},
+
+        {std::make_shared<AddCharacterNode>(), "addcharacter", &typeid(ActionAddCharacter), true},
+        {std::make_shared<AddCharacterWithBoxNode>(), "addcharacterwithbox", &typeid(ActionAddCharacterWithBox), true},
+        {std::make_shared<RemoveCharacterNode>(), "removecharacter", &typeid(ActionRemoveCharacter), true},
+        {std::make_shared<SetDirectionNode>(), "setdirection", &typeid(ActionSetDirection), true},
+        {std::make_shared<CharacterChangeSkinNode>(), "addcharacter", &typeid(ActionChangeCharacterSkin), false},
+        {std::make_shared<SetSkinByQuestNode>(), "BaseType", &typeid(ActionSetSkinByQuests), true},
+
+        {std::make_shared<GoToNode>(), "goto", &typeid(ActionGoTo), true},
+        {std::make_shared<GoToPointNode>(), "gotopoint", &typeid(ActionGoToPoint), true},
+        {std::make_shared<GoToAndDeleteNode>(), "gotoandremove", &typeid(ActionGoToAndDelete), true},
+        {std::make_shared<GoToNamedPointNode>(), "gotonamedpoint", &typeid(ActionGoToNamedPoint), true},
+        {std::make_shared<GoToRandomNamedPointNode>(), "gotorandomnamedpoint", &typeid(ActionGoToRandomNamedPoint),
+         true},
+        {std::make_shared<GoToRandomPointNode>(), "gotorandompoint", &typeid(ActionGoToRandomPoint), true},
+        {std::make_shared<GoToCharactersNode>(), "gotocharacters", &typeid(ActionGoToCharacters), true},
+
+        {std::make_shared<AnimationNode>(), "animation", &typeid(ActionAnimation), true},
+        {std::make_shared<AnimWithDirectionNode>(), "animation", &typeid(ActionAnimWithDirection), true},
+        {std::make_shared<BoolAnimationNode>(), "boolanimation", &typeid(ActionBoolAnimation), true},
+        {std::make_shared<IdleAnimationsNode>(), "idleanimations", &typeid(ActionIdleAnimations), true},
+        {std::make_shared<IdleEnableNode>(), "idleenable", &typeid(ActionIdleEnable), true},
+
+        {std::make_shared<CameraNode>(), "camera", &typeid(ActionCamera), true},
+        {std::make_shared<CameraRectNode>(), "camera", &typeid(ActionCameraRect), false},
+        {std::make_shared<CameraZoomNode>(), "camerazoom", &typeid(ActionCameraZoom), true},
+
+        {std::make_shared<BuildingBaseNode>(), "BaseType", nullptr, false},
+        {std::make_shared<BuildingBuildNode>(), "buildingbuild", &typeid(ActionBuildingBuild), true},
+        {std::make_shared<BuildingProgressNode>(), "buildingprogress", &typeid(ActionBuildingProgress), true},
+        {std::make_shared<BuildingProgressLastSkinNode>(), "buildingprogress", &typeid(ActionBuildingProgressLastSkin),
+         true},
+        {std::make_shared<BuildingCraftStageNode>(), "buildingcraftstage", &typeid(ActionBuildingCraftStage), true},
+        {std::make_shared<BuildingFinishNode>(), "buildingfinish", &typeid(ActionBuildingFinish), true},
+        {std::make_shared<BuildingCustomizeNode>(), "buildingcustomize", &typeid(ActionBuildingCustomize), true},
+        {std::make_shared<BuildingCustomizeShopNode>(), "buildingcustomize", &typeid(ActionBuildingCustomizeShop),
+         true},
+        {std::make_shared<BuildingShopSkinNode>(), "buildingshopskin", &typeid(ActionBuildingShopSkinSet), true},
+        {std::make_shared<BusinessBuildNode>(), "businessbuild", &typeid(ActionBusinessBuild), true},
+        {std::make_shared<IncreaseBusinessLevelActionNode>(), "BaseType", &typeid(ActionIncreaseBusinessLevel), false},
+        {std::make_shared<SetShopItemStatusNode>(), "setshopitemstatus", &typeid(ActionShopItemStatusSet), true},
+
+        {std::make_shared<ShowCutSceneNode>(), "showcutscene", &typeid(ActionShowCutScene), true},
+        {std::make_shared<HideCutSceneNode>(), "hidecutscene", &typeid(ActionHideCutScene), false},
+        {std::make_shared<ShowTextNode>(), "showtext", &typeid(ActionShowText), true},
+        {std::make_shared<HideTextNode>(), "hidetext", &typeid(ActionHideText), false},
+        {std::make_shared<DialogueAnimationNode>(), "dialogueanimation", &typeid(ActionDialogueAnimation), true},
+        {std::make_shared<ChangeDialogueSpriteNode>(), "changedialoguesprite", &typeid(ActionChangeDialogueSprite),
+         true},
+        {std::make_shared<ShowBubbleTextNode>(), "showbubbletext", &typeid(ActionShowBubbleText), true},
+        {std::make_shared<ShowRandomBubbleTextNode>(), "showbubbletext", &typeid(ActionShowRandomBubbleText), true},
+        {std::make_shared<ShowBubbleIconsNode>(), "showbubbleicons", &typeid(ActionShowBubbleIcons), true},
+        {std::make_shared<SetUserStringNode>(), "setuserstring", &typeid(ActionSetUserString), true},
+        {std::make_shared<BlackoutScreenNode>(), "blackoutscreen", &typeid(ActionBlackoutScreen), true},
+        {std::make_shared<HideBlackoutScreenNode>(), "hideblackoutscreen", &typeid(ActionHideBlackoutScreen), false},
+
+        {std::make_shared<AddQuestNode>(), "addquest", nullptr, false},
+        {std::make_shared<AddQuestNotificationNode>(), "addquestnotification", &typeid(ActionAddQuestNotification),
+         true},
+        {std::make_shared<TrackQuestCompletedNode>(), "BaseType", &typeid(ActionTrackQuestCompleted), false},
+        {std::make_shared<UnlockAnimalAreaJournalNode>(), "unlockanimalareajournal",
+         &typeid(ActionUnlockAnimalAreaJournal), true},
+        {std::make_shared<UnlockAchievementNode>(), "unlockachievement", &typeid(ActionUnlockAchievement), true},
+        {std::make_shared<UnlockStoryPhotoNode>(), "unlockstoryphoto", &typeid(ActionUnlockStoryPhoto), true},
+        {std::make_shared<UnlockJournalFriendNode>(), "unlockjournalfriend", &typeid(ActionUnlockJournalFriend), true},
+        {std::make_shared<UnlockTrainingItemNode>(), "unlocktrainingitem", &typeid(ActionUnlockTrainingItem), true},
+        {std::make_shared<OpenJournalNode>(), "openJournal", &typeid(ActionOpenJournal), true},
+        {std::make_shared<OpenAnimalQuestsNode>(), "BaseType", &typeid(ActionOpenAnimalQuests), false},
+        {std::make_shared<OpenQuestsNode>(), "BaseType", &typeid(ActionOpenQuests), false},
+        {std::make_shared<ShowFueNode>(), "showfue", &typeid(ActionShowFUE), false},
+        {std::make_shared<HideFueNode>(), "showfue", &typeid(ActionHideFUE), false},
+    };
+    for (const Case& c : cases) {
+        const ActionNode& node = *c.node;
+        const std::string name = engine::TypeInfo::NameOf(typeid(node));
+        c.node->DoNotWaitForFinish = true;
+        c.node->SetType("other");
+        EXPECT_EQ(c.node->Type(), c.kind) << name;
+        const auto action = c.node->GetAction(nullptr);
+        if (!c.action) {
+            EXPECT_FALSE(action) << name;
+            continue;
+        }
+        ASSERT_TRUE(action) << name;
+        const ActionBase& made = *action;
+        EXPECT_EQ(typeid(made), *c.action) << name;
+        EXPECT_EQ(action->DoNotWaitForFinish, c.passesWaitFlag) << name;
+        EXPECT_EQ(action->CurrentState, ActionBase::State::Waiting) << name;
+    }
 }
 
 TEST(NodeKindsTest, NodesCopyTheirFieldsIntoTheirActions)
