@@ -99,6 +99,42 @@ TEST_F(BuildingActionsTest, TheFreeChoiceOpensAfterItsDelayWaitsForTheWindowAndT
     }
 }
 
+TEST_F(BuildingActionsTest, AFreeChoiceSkippedWhileItWaitsOpensItsWindowOnlyOnce)
+{
+    const auto window =
+        UIMainController::Instance()->GetWindow<UICustomizeBuildingWindow>(UIConstants::WINDOW_CUSTOMIZE_BUILDING);
+    ASSERT_TRUE(window);
+    const std::shared_ptr<Quest> timed = QuestOf("fountain_rebuild");
+    timed->TimerActive = false;
+    // Skipped once during the delay before its window and once while the window is open.
+    for (const double skipAt : {0.5, 1.8}) {
+        auto stage = std::make_shared<ActionStage>();
+        stage->ParentQuest = timed;
+        auto choose = std::make_shared<ActionBuildingCustomize>();
+        choose->BuildingName = "Fountain";
+        choose->delay = 1.5f;
+        stage->Add(choose);
+        choose->Start();
+        int opened = 0;
+        bool wasOpen = false;
+        for (double t = 0; t < 5; t += 0.1) {
+            if (t >= skipAt && t < skipAt + 0.1)
+                choose->ForceFinish();
+            const bool open = window->IsWindowCompletelyOpen();
+            if (open && !wasOpen)
+                ++opened;
+            wasOpen = open;
+            if (open && t > 2.5)
+                window->CloseCustomizeBuildingWindow();
+            RunSeconds(0.1);
+        }
+        EXPECT_EQ(opened, 1) << "skipped at " << skipAt;
+        EXPECT_TRUE(choose->IsCompleted()) << "skipped at " << skipAt;
+        EXPECT_TRUE(timed->TimerActive) << "closing the window runs the quest's timer";
+        timed->TimerActive = false;
+    }
+}
+
 TEST_F(BuildingActionsTest, AShopPreviewKeepsAnAcceptedLookAndPutsTheOldOneBackOtherwise)
 {
     const auto window = UIMainController::Instance()->GetWindow<UICustomizeBuildingShopWindow>(

@@ -4,6 +4,8 @@
 #include "cutscenes/QuestObject.h"
 #include "game/GameController.h"
 #include "quests/areas/UIAreaRewardPopup.h"
+#include "quests/fue/UIFUEObject.h"
+#include "quests/fue/UIGameFUEWindow.h"
 #include "quests/journal/UIQuestJournalWindow.h"
 #include "quests/training/TrainingController.h"
 #include "quests/training/TrainingItem.h"
@@ -94,4 +96,35 @@ TEST_F(QuestActionsTest, AnAreaThatJoinsTheJournalWaitsForItsRewardPopupWhichPay
     popup->TryCloseWindowByEscapeButton();
     EXPECT_TRUE(RunToEnd(2));
     EXPECT_EQ(game->GetCoins(), coins + 40);
+}
+
+TEST_F(QuestActionsTest, ATutorialStepEndsTheActionWithItsCompletionOrAtOnceAndASkipDoesNotShowItAgain)
+{
+    const auto fue = UIMainController::Instance()->GetWindow<UIGameFUEWindow>(UIConstants::WINDOW_GAME_FUE);
+    ASSERT_TRUE(fue);
+    enum class End { AtOnce, WithTheStep, Skipped };
+    for (const End end : {End::AtOnce, End::WithTheStep, End::Skipped}) {
+        auto show = std::make_shared<ActionShowFUE>();
+        show->_stageName = "HistoryPhotos";
+        show->shouldWaitForFinishFUE = end != End::AtOnce;
+        show->Start();
+        RunSeconds(1);
+        ASSERT_EQ(fue->FUEObjects().size(), 1u);
+        const Ref<UIFUEObject> step = fue->FUEObjects().begin()->second;
+        EXPECT_EQ(show->IsCompleted(), end == End::AtOnce);
+        if (end == End::Skipped) {
+            show->ForceFinish();
+            EXPECT_TRUE(show->IsCompleted());
+            RunSeconds(0.5);
+            ASSERT_EQ(fue->FUEObjects().size(), 1u);
+            EXPECT_EQ(fue->FUEObjects().begin()->second, step) << "the step shown is not loaded again";
+        }
+        EXPECT_TRUE(fue->IsWindowVisible()) << "the step stays on screen";
+        fue->UnloadFUE(show->_stageName);
+        EXPECT_TRUE(show->IsCompleted());
+        RunSeconds(1);
+        if (const auto journal = UIMainController::Instance()->GetWindow(UIConstants::WINDOW_JOURNAL))
+            journal->CloseWindow();
+        RunSeconds(1);
+    }
 }

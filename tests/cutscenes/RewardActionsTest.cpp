@@ -110,12 +110,22 @@ TEST_F(RewardActionsTest, APopupWaitsForItsClosingUnlessDetachedAndANameOfNoPopu
     nowhere->Start();
     EXPECT_TRUE(nowhere->IsCompleted());
 
-    // A skipped one that never started opens its popup all the same.
+    // A skipped one that never started opens its popup all the same; one skipped while its popup is open does not
+    // open it again.
     auto skipped = std::make_shared<ActionOpenPopup>();
     skipped->NameId = "TestPopup";
     skipped->ForceFinish();
     EXPECT_EQ(popup->opened, 3);
     EXPECT_TRUE(skipped->IsCompleted());
+    EXPECT_TRUE(popup->Answer());
+
+    auto open = std::make_shared<ActionOpenPopup>();
+    open->NameId = "TestPopup";
+    open->Start();
+    open->ForceFinish();
+    EXPECT_EQ(popup->opened, 4);
+    EXPECT_TRUE(open->IsCompleted());
+    EXPECT_TRUE(popup->Answer());
 }
 
 TEST_F(RewardActionsTest, RewardsOfAQuestOfNoDayShowNothingAndEndAtOnce)
