@@ -3,6 +3,7 @@
 #include "cutscenes/actions/SpawnBox.h"
 #include "player/StorageController.h"
 #include "player/save/SaveUserData.h"
+#include "quests/QuestSystem.h"
 #include "town/characters/MainCharacterAI.h"
 #include "town/characters/SavedCharacters.h"
 
@@ -157,6 +158,48 @@ TEST_F(CharacterActionsTest, TurningACharacterIsDoneAlsoWhenSkippedAndAMissingOn
     nobody.characterName = "Ghost";
     EXPECT_THAT(Logged([&] { nobody.Start(); }), testing::HasSubstr("Not find character for set directions:Ghost"));
     EXPECT_TRUE(nobody.IsCompleted());
+}
+
+TEST_F(CharacterActionsTest, DressesByQuestsTakeTheLastRowWhoseQuestIsDoneAndEveryDressIsKeptForTheSave)
+{
+    Play(R"([{"type": "ActionStageNode", "action": [{"type": "AddCharacterNode", "characterName": "Mayor"}]}])");
+    ASSERT_TRUE(RunToEnd());
+    const Ref<BaseCharacter> mayor = game->GetCharacterByName("Mayor");
+    ASSERT_TRUE(mayor && Saved("Mayor"));
+    ASSERT_EQ(mayor->skinManager.currentSkin, "default");
+    const auto quests = QuestSystem::Instance();
+    quests->GetQuestByName("townhall_clear")->Status = Quest::State::Complete;
+    quests->GetQuestByName("townhall_rebuild")->Status = Quest::State::Complete;
+    quests->GetQuestByName("townhall_paint")->Status = Quest::State::Available;
+
+    for (const bool skip : {false, true}) {
+        mayor->SetSkin("default");
+        ActionSetSkinByQuests dress;
+        dress.skinDatas = {{"Mayor", "default", "townhall_clear"},
+                           {"Mayor", "festive", "townhall_rebuild"},
+                           {"Mayor", "default", "townhall_paint"},
+                           {"Ghost", "default", "townhall_clear"},
+                           {"Mayor", "default", "no_such_quest"}};
+        skip ? dress.ForceFinish() : dress.Start();
+        EXPECT_TRUE(dress.IsCompleted());
+        EXPECT_EQ(mayor->skinManager.currentSkin, "festive") << (skip ? "skipped" : "played");
+        EXPECT_EQ(Saved("Mayor")->skin, "festive") << (skip ? "skipped" : "played");
+    }
+
+    ActionSetSkinByQuests none;
+    none.Start();
+    EXPECT_TRUE(none.IsCompleted());
+    EXPECT_EQ(mayor->skinManager.currentSkin, "festive");
+
+    ActionChangeCharacterSkin change;
+    change.characterName = "Mayor";
+    change.skinName = "default";
+    change.Start();
+    EXPECT_EQ(mayor->skinManager.currentSkin, "default");
+    EXPECT_EQ(Saved("Mayor")->skin, "default");
+    change.skinName = "";
+    change.ForceFinish();
+    EXPECT_EQ(mayor->skinManager.currentSkin, "default") << "an empty name changes nothing";
 }
 
 TEST_F(CharacterActionsTest, TheCharactersOfTheSaveComeBackWhereTheyWereRecorded)

@@ -64,6 +64,13 @@ void Record(const Ref<BaseCharacter>& character)
         StorageController::Instance()->AddCharactersInCache(character);
 }
 
+/// The dress goes with the character's record, so that it comes back after a restart.
+void RecordSkin(const Ref<BaseCharacter>& character)
+{
+    if (StorageController::HasInstance())
+        StorageController::Instance()->RecordCharacterSkin(character);
+}
+
 } // namespace
 
 void AddCharacterNode::Describe(engine::TypeBuilder<AddCharacterNode>& type)
@@ -282,8 +289,7 @@ void ActionChangeCharacterSkin::ChangeSkin()
     if (!character)
         return;
     character->SetSkin(skinName);
-    if (StorageController::HasInstance())
-        StorageController::Instance()->RecordCharacterSkin(character);
+    RecordSkin(character);
 }
 
 void ActionSetSkinByQuests::Start()
@@ -293,8 +299,10 @@ void ActionSetSkinByQuests::Start()
     for (const SkinQuestData& row : skinDatas) {
         const Ref<BaseCharacter> character = FindCharacter(row.characterName);
         const std::shared_ptr<Quest> quest = quests ? quests->GetQuestByName(row.questId) : nullptr;
-        if (character && quest && quest->Status == Quest::State::Complete)
+        if (character && quest && quest->Status == Quest::State::Complete) {
             character->SetSkin(row.skinName);
+            RecordSkin(character);
+        }
     }
     Finish();
 }
