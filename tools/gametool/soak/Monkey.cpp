@@ -38,6 +38,9 @@
 #include "match3/tutorial/data/FUEStepData.h"
 #include "player/ProgressData.h"
 #include "player/StorageController.h"
+#include "player/save/SaveUserData.h"
+#include "quests/Quest.h"
+#include "quests/QuestSystem.h"
 #include "ui/windows/UIMainController.h"
 
 namespace gametool {
@@ -287,6 +290,24 @@ private:
             figures.Set(what, count);
         if (GameController::HasInstance() && GameController::IsProgressLoaded())
             figures.Set("level", GameController::Instance()->GetMatch3Level());
+        CountStory();
+    }
+
+    /// How far random play took the story: quests started and finished, and town tutorials seen through.
+    void CountStory()
+    {
+        if (!QuestSystem::HasInstance())
+            return;
+        int started = 0;
+        int finished = 0;
+        for (const auto& [id, quest] : QuestSystem::Instance()->AllQuests) {
+            started += quest->Status >= Quest::State::Building;
+            finished += quest->Status == Quest::State::Complete;
+        }
+        figures.Set("quests started", started);
+        figures.Set("quests finished", finished);
+        if (StorageController::HasInstance())
+            figures.Set("tutorials done", StorageController::Instance()->Data().fueData.match3FUEs.size());
     }
 
     RandomGenerator random;
