@@ -67,3 +67,22 @@ TEST_F(CameraActionsTest, AZoomWaitsForTheCameraUnlessItIsImmediate)
         return slow.IsCompleted();
     }));
 }
+
+TEST_F(CameraActionsTest, TheRectangleStepConfinesTheCameraOrFreesItAlsoWhenSkippedBeforeItStarted)
+{
+    ASSERT_TRUE(camera);
+    const engine::Rect square{-4, -6, 8, 12};
+    camera->m_CameraLockLimits = square;
+    ActionCameraRect lock;
+    lock.useLock = true;
+    lock.Start();
+    EXPECT_TRUE(lock.IsCompleted());
+    EXPECT_EQ(camera->cameraVisibleRect.width, square.width);
+    EXPECT_EQ(camera->cameraVisibleRect.height, square.height);
+
+    ActionCameraRect free;
+    free.ForceFinish();
+    EXPECT_TRUE(free.IsCompleted());
+    EXPECT_EQ(camera->cameraVisibleRect.width, camera->m_CameraUnlockRect.width);
+    EXPECT_EQ(camera->m_CameraLockLimits.width, square.width) << "a later lock finds the rectangle again";
+}
