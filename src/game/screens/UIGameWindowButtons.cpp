@@ -441,6 +441,7 @@ void UIGameWindow::OpenCutScene()
         dialogue->skipButton->SetActive(true);
         HideHUD(true);
     }
+    Log("20190630 OpenCutScene ");
 }
 
 PopupCallback UIGameWindow::ThenShowDefaultPanel(PopupCallback callback)
