@@ -6,9 +6,17 @@
 
 using engine::Json;
 
+namespace {
+
+constexpr int BusyMilliseconds = 5000;
+
+} // namespace
+
 Database::Database(const std::string& path)
 {
     Check(sqlite3_open(path.c_str(), &connection));
+    // The server's own commands may write while it runs.
+    sqlite3_busy_timeout(connection, BusyMilliseconds);
     Run("PRAGMA foreign_keys = ON");
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");

@@ -47,6 +47,18 @@ Service::Service(const std::string& dataFolder, std::chrono::seconds sessionLife
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
+    // A fault of the server itself shows in its log, and the caller sees a server error.
+    http->set_exception_handler(
+        [](const httplib::Request& request, httplib::Response& response, std::exception_ptr fault) {
+            try {
+                std::rethrow_exception(fault);
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "orvandel-server: %s: %s\n", request.path.c_str(), error.what());
+            } catch (...) {
+                std::fprintf(stderr, "orvandel-server: %s: an unknown fault\n", request.path.c_str());
+            }
+            response.status = 500;
+        });
     http->set_error_handler([](const httplib::Request&, httplib::Response& response) {
         if (response.status == 404)
             response.set_content("Not Found", "text/plain");
@@ -118,11 +130,11 @@ Json Service::Answer(const std::string& body, const std::optional<std::string>& 
     }
 }
 
-void Service::Get(const std::string& pattern, FileHandler handler)
+void Service::Get(const std::string& pattern, FileHandler handler, const std::string& contentType)
 {
-    http->Get(pattern, [handler](const httplib::Request& request, httplib::Response& response) {
+    http->Get(pattern, [handler, contentType](const httplib::Request& request, httplib::Response& response) {
         if (const auto contents = handler({request.matches.begin() + 1, request.matches.end()}))
-            response.set_content(*contents, "application/octet-stream");
+            response.set_content(*contents, contentType);
         else
             response.status = 404;
     });
@@ -135,6 +147,7 @@ int Service::Bind(int port, bool orAnyFree)
         bound = http->bind_to_any_port(Loopback);
     if (bound < 0)
         throw Error("cannot listen on port {}", port);
+    address = fmt::format("http://{}:{}/", Loopback, bound);
     return bound;
 }
 

@@ -46,11 +46,14 @@ public:
     void PostOpen(const std::string& name, OpenHandler handler);
     /// The same for anybody at all: the game's older requests are not signed.
     void PostUnsigned(const std::string& name, OpenHandler handler);
-    void Get(const std::string& pattern, FileHandler handler);
+    void Get(const std::string& pattern, FileHandler handler,
+             const std::string& contentType = "application/octet-stream");
 
     /// On loopback only; 0 takes a free port, and so does a busy one `orAnyFree`. Returns the port.
     int Bind(int port, bool orAnyFree = false);
     void Run();
+    /// Where the server listens once it is bound, ending in a slash: the base of the addresses that answers carry.
+    const std::string& Address() const { return address; }
 
     Database database;
     Accounts accounts;
@@ -63,6 +66,7 @@ private:
                         const OpenHandler& handler);
 
     std::string signingKey;
+    std::string address;
     std::mutex oneAtATime;
     std::unique_ptr<httplib::Server> http;
 };

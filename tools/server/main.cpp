@@ -10,7 +10,32 @@ namespace {
 
 constexpr int UsualPort = 47600;
 constexpr char Usage[] = "usage: orvandel-server [--data FOLDER] [--port N] [--session-seconds N]\n"
-                         "       orvandel-server [--data FOLDER] analytics\n";
+                         "       orvandel-server [--data FOLDER] analytics\n"
+                         "       orvandel-server [--data FOLDER] mail USERTAG SUBJECT BODY [TYPE=AMOUNT ...]\n";
+
+/// The game's own mail, put into a player's mailbox on this machine: "Coins=100 UnlimitedLives=3600".
+int AdminMail(int count, char** arguments)
+{
+    if (count < 3)
+        return std::fputs(Usage, stderr), 2;
+    std::vector<std::pair<std::string, std::string>> attachments;
+    for (int i = 3; i < count; ++i) {
+        const std::string_view goods = arguments[i];
+        const size_t equals = goods.find('=');
+        const auto amount = equals == goods.npos ? std::nullopt : engine::TryParseInt64(goods.substr(equals + 1));
+        const bool named = equals > 0 && std::ranges::all_of(goods.substr(0, equals), [](char c) {
+                               return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+                           });
+        if (!amount || *amount < 0 || !named)
+            return std::fprintf(stderr, "orvandel-server: %s is not TYPE=AMOUNT\n", arguments[i]), 2;
+        attachments.emplace_back(goods.substr(0, equals), std::to_string(*amount));
+    }
+    Database database(engine::DataFolder() + "/server.db");
+    const std::string failure = PutAdminMail(database, arguments[0], arguments[1], arguments[2], attachments);
+    if (!failure.empty())
+        return std::fprintf(stderr, "orvandel-server: %s\n", failure.c_str()), 1;
+    return 0;
+}
 
 } // namespace
 
@@ -21,6 +46,10 @@ try {
     int sessionSeconds = 6 * 3600;
     bool listAnalytics = false;
     for (int i = 1; i < count; i += 2) {
+        if (std::string_view(arguments[i]) == "mail") {
+            umask(S_IRWXG | S_IRWXO);
+            return AdminMail(count - i - 1, arguments + i + 1);
+        }
         if (std::string_view(arguments[i]) == "analytics") {
             listAnalytics = true;
             --i;
@@ -49,11 +78,13 @@ try {
     }
     std::signal(SIGPIPE, SIG_IGN);
     Service service(engine::DataFolder(), std::chrono::seconds(sessionSeconds));
-    for (const auto addTopic : {AddLogin, AddState, AddContent, AddLevelTests, AddShop, AddAnalytics})
+    for (const auto addTopic : {AddLogin, AddState, AddContent, AddLevelTests, AddShop, AddAnalytics, AddSocial,
+                                AddClanChat, AddMails, AddInvite, AddAvatars})
         addTopic(service);
 
     // Whoever started the server waits for this line.
-    std::printf("http://127.0.0.1:%d/\n", port ? service.Bind(*port) : service.Bind(UsualPort, true));
+    port ? service.Bind(*port) : service.Bind(UsualPort, true);
+    std::printf("%s\n", service.Address().c_str());
     std::fflush(stdout);
     service.Run();
 } catch (const std::exception& error) {

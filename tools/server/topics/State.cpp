@@ -1,3 +1,4 @@
+#include "topics/Social.h"
 #include "topics/Topics.h"
 
 using engine::Json;
@@ -38,9 +39,10 @@ void AddState(Service& service)
                          " ON DELETE CASCADE, state TEXT NOT NULL, date INTEGER NOT NULL)");
     service.Post("state.load", std::bind_front(Load, std::ref(service.database)));
     service.Post("state.save", std::bind_front(Save, std::ref(service.database)));
-    service.Post("state.check", [](AccountId, const Json&) {
-        return Data(
-            Json::Object({{"requests", 0}, {"gifts", 0}, {"payments", Json::Array()}, {"ts", NowMilliseconds()}}));
+    service.Post("state.check", [&database = service.database](AccountId caller, const Json&) {
+        const auto [requests, gifts] = social::OpenMailCounts(database, caller);
+        return Data(Json::Object(
+            {{"requests", requests}, {"gifts", gifts}, {"payments", Json::Array()}, {"ts", NowMilliseconds()}}));
     });
     // Every caller is on this machine.
     service.Post("ip", [](AccountId, const Json&) { return Json::Object({{"city", "Orvandel"}, {"country", "XX"}}); });

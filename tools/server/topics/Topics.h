@@ -20,3 +20,18 @@ void AddAnalyticsTable(Database& database);
 /// Every stored event, oldest first: its account, time in milliseconds, whether it came to the test address, and the
 /// record as the game sent it.
 std::vector<engine::Json> AnalyticsRecords(Database& database);
+/// Profiles, clans, rankings and friends.
+void AddSocial(Service& service);
+/// A clan's chat, and the lives that members send to answer its life requests.
+void AddClanChat(Service& service);
+/// The mailbox: lives, requests for lives and the game's own mails.
+void AddMails(Service& service);
+/// Invitations with a code, and the stars of a player's levels.
+void AddInvite(Service& service);
+/// Every player's face as a picture, at "avatars/TAG.png".
+void AddAvatars(Service& service);
+std::optional<std::string> AvatarPicture(const std::string& tag);
+/// Puts the game's own mail with these attachments (type, amount) into a player's mailbox; says what went wrong, or
+/// nothing.
+std::string PutAdminMail(Database& database, const std::string& userTag, const std::string& subject,
+                         const std::string& body, const std::vector<std::pair<std::string, std::string>>& attachments);

@@ -1,0 +1,573 @@
+// The local server's social topics as players meet them: clans and their rules, lives between members, the
+// mailbox, invitations, rankings, pictures and the test switches.
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+// The packaged library was built with these, and they change the layout of its classes.
+#define CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_ZLIB_SUPPORT
+#define CPPHTTPLIB_BROTLI_SUPPORT
+#include <httplib.h>
+
+#include "engine/base/Folders.h"
+#include "engine/data/Crypto.h"
+#include "engine/data/Files.h"
+#include "engine/graphics/Picture.h"
+#include "gametool/LocalServer.h"
+#include "server/ConstantsNetwork.h"
+#include "support/EngineTest.h"
+
+extern char** environ;
+
+using namespace engine;
+
+namespace {
+
+constexpr char OpenClan[] = "HEARTH234", LevelFiveClan[] = "SUGAR2345", InvitationClan[] = "HONEY2345",
+               FullClan[] = "OVENS2345";
+
+/// One player of the server, who speaks to it as the game does.
+class Player {
+public:
+    Player(const std::string& url, std::string key) : client(url.substr(0, url.size() - 1)), key(std::move(key))
+    {
+        client.set_read_timeout(std::chrono::seconds(15));
+        const Json login = Send("link.login", Json::Object({{"token", ""}}));
+        tag = login["data"]["usertag"].AsString();
+        session = login["data"]["session"].AsString();
+    }
+
+    Json Send(const std::string& path, const Json& body) const
+    {
+        const std::string text = body.Dump();
+        httplib::Headers headers = {{"X-Signature", ToBase64(HmacSha1(text, key))}};
+        if (!session.empty())
+            headers.emplace("Authorization", "Session " + session);
+        const auto answer = client.Post("/v2/" + path, headers, text, "application/json");
+        if (!answer)
+            return Json::Object({{"transport", "failed"}});
+        Json parsed = Json::TryParse(answer->body).value_or(Json());
+        return (parsed.IsObject() ? parsed : Json::Object()).Set("http", answer->status);
+    }
+    bool Ok(const std::string& path, const Json& body) const { return Send(path, body)["status"].AsString() == "ok"; }
+
+    Json Profile(const std::string& whose = {}) const
+    {
+        return Send("social.requestuserprofile", Json::Object({{"usertag", whose.empty() ? tag : whose}}))["data"];
+    }
+    bool Join(const std::string& clan, bool join = true) const
+    {
+        return Ok("social.clanjoinleft", Json::Object({{"usertag", tag}, {"clantag", clan}, {"join", join}}));
+    }
+    std::string Found(const std::string& name) const
+    {
+        return Send("social.clancreate",
+                    Json::Object({{"usertag", tag}, {"claninfo", ClanInfo(name)}}))["data"]["clantag"]
+            .AsString();
+    }
+    static Json ClanInfo(const std::string& name)
+    {
+        return Json::Object({{"name", name},
+                             {"desc", "We bake."},
+                             {"badge", "1_2_3"},
+                             {"requiredlevel", 0},
+                             {"status", 0},
+                             {"location", 12}});
+    }
+    /// The clan's chat, newest last.
+    std::vector<Json> Chat(const std::string& clan) const
+    {
+        return Send("social.requestclanchatmsg", Json::Object({{"clantag", clan}}))["data"]["arrclanchatmsg"].Items();
+    }
+    std::string AskForLives(const std::string& clan) const
+    {
+        const std::string text = "usertag@;" + tag + "@@usernick@;Me@@type@;1@@received@;0@@request@;5";
+        const Json chat = Send(
+            "social.postclanchatmsg",
+            Json::Object({{"clantag", clan}, {"msgtype", 1}, {"clanchatmsg", Json::Object({{"msgcontent", text}})}}));
+        return chat["data"]["arrclanchatmsg"].Items().back()["timestamp"].AsString();
+    }
+    bool Help(const Player& asker, const std::string& clan, const std::string& timestamp) const
+    {
+        return Ok("social.postclansendlife",
+                  Json::Object({{"clantag", clan}, {"receivertag", asker.tag}, {"timestamp", timestamp}}));
+    }
+    std::vector<Json> Mails() const
+    {
+        return Send("mails.fetchlist", Json::Object({{"usertag", tag}}))["data"].Items();
+    }
+    bool Accept(std::vector<Json> ids, bool incoming = true) const
+    {
+        return Ok("mails.acceptlifeorliferequest",
+                  Json::Object({{"mailindex", Json::Array(std::move(ids))}, {"incominglife", incoming}}));
+    }
+
+    mutable httplib::Client client;
+    std::string key, tag, session;
+};
+
+class SocialTopicsTest : public EngineTest {
+protected:
+    Player NewPlayer() const
+    {
+        return Player(server.Url(), Files::Read(DataFolder() + "/" + ConstantsNetwork::KeyFileName).value());
+    }
+    static void SetSwitch(const std::string& path, const std::string& mode)
+    {
+        Files::Write(DataFolder() + "/switches.json", Json::Object({{path, mode}}).Dump()).OrThrow();
+    }
+    /// The server's own command that puts the game's mail into a mailbox; its exit code.
+    static int AdminMail(std::vector<std::string> arguments)
+    {
+        const std::string program = ProgramFolder() + "/orvandel-server";
+        arguments.insert(arguments.begin(), {program, "--data", DataFolder(), "mail"});
+        std::vector<char*> pointers;
+        for (std::string& argument : arguments)
+            pointers.push_back(argument.data());
+        pointers.push_back(nullptr);
+        pid_t child = 0;
+        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, pointers.data(), environ) != 0)
+            return -1;
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    gametool::LocalServer server;
+};
+
+TEST_F(SocialTopicsTest, AClanTakesOnlyPlayersWhomItsStatusAndLevelLetIn)
+{
+    struct Case {
+        const char* clan;
+        int reachedLevel;
+        bool joins;
+    };
+    for (const Case& attempt :
+         {Case{OpenClan, 1, true}, Case{LevelFiveClan, 4, false}, Case{LevelFiveClan, 5, true},
+          Case{InvitationClan, 50, false}, Case{FullClan, 50, false}, Case{"NOSUCH234", 50, false}}) {
+        const Player player = NewPlayer();
+        const Json save = Json::Object({{"progressData", Json::Object({{"MaxMatch3Level", attempt.reachedLevel}})}});
+        ASSERT_TRUE(player.Ok("state.save", Json::Object({{"state", save}})));
+        EXPECT_EQ(player.Join(attempt.clan), attempt.joins) << attempt.clan << " at level " << attempt.reachedLevel;
+        EXPECT_EQ(player.Profile()["clantag"].AsString(), attempt.joins ? attempt.clan : "");
+    }
+    const Json full = NewPlayer().Send("social.requestclaninfo", Json::Object({{"clantorequesttag", FullClan}}));
+    EXPECT_EQ(full["data"]["status"].AsInt(), 3);
+}
+
+TEST_F(SocialTopicsTest, OnlyTheFounderChangesAClanOrRemovesMembersAndLeavingHandsTheClanOn)
+{
+    const Player founder = NewPlayer(), member = NewPlayer(), outsider = NewPlayer();
+    const std::string clan = founder.Found("Rolling Pins");
+    ASSERT_FALSE(clan.empty());
+    EXPECT_TRUE(founder.Found("A Second Clan").empty()) << "a player in a clan founds no other";
+    const Json info = founder.Send("social.requestclaninfo", Json::Object({{"clantorequesttag", clan}}))["data"];
+    EXPECT_EQ(info["foundertag"].AsString(), founder.tag);
+    EXPECT_EQ(info["member"].AsInt(), 1);
+    EXPECT_EQ(info["location"].AsInt(), 12);
+    ASSERT_TRUE(member.Join(clan));
+    ASSERT_TRUE(outsider.Join(OpenClan));
+
+    const auto remove = [&](const Player& by, const Player& whom) {
+        return by.Ok("social.clanmembermanage",
+                     Json::Object({{"clantag", clan}, {"usertag", whom.tag}, {"join", false}}));
+    };
+    EXPECT_FALSE(remove(member, founder));
+    EXPECT_FALSE(remove(outsider, member));
+    Json changed = Player::ClanInfo("Renamed").Set("clantag", clan).Set("foundertag", member.tag);
+    EXPECT_FALSE(member.Ok("social.clancreate", Json::Object({{"usertag", member.tag}, {"claninfo", changed}})));
+    changed.Set("status", 2);
+    EXPECT_TRUE(founder.Ok("social.clancreate", Json::Object({{"usertag", founder.tag}, {"claninfo", changed}})));
+    const Json renamed = founder.Send("social.requestclaninfo", Json::Object({{"clantorequesttag", clan}}))["data"];
+    EXPECT_EQ(renamed["name"].AsString(), "Renamed");
+    EXPECT_EQ(renamed["foundertag"].AsString(), founder.tag) << "the record cannot name another founder";
+
+    EXPECT_TRUE(remove(founder, member));
+    EXPECT_EQ(member.Profile()["clantag"].AsString(), "");
+    EXPECT_FALSE(member.Join(clan)) << "the clan is closed now";
+    ASSERT_TRUE(founder.Ok("social.clanmembermanage",
+                           Json::Object({{"clantag", clan}, {"usertag", member.tag}, {"join", true}})));
+    EXPECT_TRUE(founder.Join(clan, false));
+    EXPECT_EQ(member.Send("social.requestclaninfo", Json::Object({{"clantorequesttag", clan}}))["data"]["foundertag"]
+                  .AsString(),
+              member.tag);
+    EXPECT_TRUE(member.Join(clan, false));
+    EXPECT_TRUE(member.Send("social.requestclaninfo", Json::Object({{"clantorequesttag", clan}}))["data"].IsNull())
+        << "a clan without members is gone";
+}
+
+TEST_F(SocialTopicsTest, EachMemberSendsOneLifePerRequestUntilItHasWhatItAskedFor)
+{
+    const Player asker = NewPlayer();
+    std::vector<Player> helpers;
+    for (int i = 0; i < 6; ++i)
+        helpers.push_back(NewPlayer());
+    ASSERT_TRUE(asker.Join(OpenClan));
+    for (const Player& helper : helpers)
+        ASSERT_TRUE(helper.Join(OpenClan));
+    const std::string request = asker.AskForLives(OpenClan);
+
+    EXPECT_FALSE(asker.Help(asker, OpenClan, request)) << "nobody helps their own request";
+    EXPECT_TRUE(helpers[0].Help(asker, OpenClan, request));
+    EXPECT_FALSE(helpers[0].Help(asker, OpenClan, request)) << "a second help of the same member";
+    for (int i = 1; i < 5; ++i)
+        EXPECT_TRUE(helpers[i].Help(asker, OpenClan, request));
+    EXPECT_FALSE(helpers[5].Help(asker, OpenClan, request)) << "the request has its five lives";
+    EXPECT_EQ(helpers[5].Chat(OpenClan).back()["msgcontent"].AsString(),
+              "usertag@;" + asker.tag + "@@usernick@;Me@@type@;1@@received@;5@@request@;5");
+
+    const std::vector<Json> mails = asker.Mails();
+    ASSERT_EQ(mails.size(), 5u);
+    for (size_t i = 0; i < mails.size(); ++i) {
+        EXPECT_EQ(mails[i]["from"].AsString(), helpers[i].tag);
+        EXPECT_EQ(mails[i]["socialref"].AsString(), "kelpclan");
+        EXPECT_EQ(mails[i]["msgtype"].AsInt(), 3);
+        EXPECT_EQ(mails[i]["attachments"].Dump(), R"([{"type":"life","amount":"1"}])");
+    }
+    EXPECT_EQ(helpers[0].Profile()["livesdonated"].AsInt(), 1);
+    const Json clan = asker.Send("social.requestclaninfo", Json::Object({{"clantorequesttag", OpenClan}}))["data"];
+    EXPECT_EQ(clan["totalhelps"].AsInt(), 5);
+    EXPECT_EQ(clan["weeklyhelps"].AsInt(), 5);
+}
+
+TEST_F(SocialTopicsTest, ChatIsForMembersAndAMessageSpeaksOnlyForItsWriter)
+{
+    const Player member = NewPlayer(), other = NewPlayer(), stranger = NewPlayer();
+    ASSERT_TRUE(member.Join(OpenClan));
+    ASSERT_TRUE(other.Join(OpenClan));
+    EXPECT_GE(member.Chat(OpenClan).size(), 1u) << "the robots have written";
+    EXPECT_FALSE(stranger.Ok("social.requestclanchatmsg", Json::Object({{"clantag", OpenClan}})));
+
+    const auto post = [&](const std::string& text, int type) {
+        return member.Ok(
+            "social.postclanchatmsg",
+            Json::Object(
+                {{"clantag", OpenClan}, {"msgtype", type}, {"clanchatmsg", Json::Object({{"msgcontent", text}})}}));
+    };
+    const std::string own = "usertag@;" + member.tag;
+    EXPECT_FALSE(post("usertag@;" + other.tag + "@@usernick@;X@@type@;1@@received@;0@@request@;5", 1));
+    EXPECT_FALSE(post(own + "@@usernick@;X@@type@;1@@received@;4@@request@;5", 1)) << "lives it never got";
+    EXPECT_FALSE(post(own + "@@usernick@;X@@type@;0@@type@;1@@received@;0@@request@;5", 1)) << "the first type counts";
+    EXPECT_FALSE(post(own + "@@usernick@;X\x01@@type@;0@@msgcontent@;hi", 0));
+    EXPECT_TRUE(post(own + "@@usernick@;X@@type@;0@@msgcontent@;Hello, clan!", 0));
+    EXPECT_EQ(other.Chat(OpenClan).back()["msgcontent"].AsString(),
+              own + "@@usernick@;X@@type@;0@@msgcontent@;Hello, clan!");
+}
+
+TEST_F(SocialTopicsTest, AMailPaysOnceAndARefusedAcceptTakesNothing)
+{
+    const Player asker = NewPlayer(), helper = NewPlayer();
+    ASSERT_TRUE(asker.Join(OpenClan));
+    ASSERT_TRUE(helper.Join(OpenClan));
+    ASSERT_TRUE(helper.Help(asker, OpenClan, asker.AskForLives(OpenClan)));
+    ASSERT_EQ(AdminMail({asker.tag, "A gift", "For you", "Coins=100", "UnlimitedLives=3600"}), 0);
+    EXPECT_NE(AdminMail({"NOBODY234", "A gift", "For you", "Coins=100"}), 0);
+    EXPECT_NE(AdminMail({asker.tag, "A gift", "For you", "Coins=lots"}), 0);
+
+    const std::vector<Json> mails = asker.Mails();
+    ASSERT_EQ(mails.size(), 2u);
+    const Json& life = mails[0];
+    const Json& gift = mails[1];
+    EXPECT_EQ(gift["socialref"].AsString(), "admin");
+    EXPECT_EQ(gift["msgtype"].AsInt(), 4);
+    EXPECT_EQ(gift["subject"].AsString(), "A gift");
+    EXPECT_EQ(gift["attachments"].Dump(),
+              R"([{"type":"Coins","amount":"100"},{"type":"UnlimitedLives","amount":"3600"}])");
+    const Json badge = asker.Send("state.check", Json::Object())["data"];
+    EXPECT_EQ(badge["requests"].AsInt(), 1);
+    EXPECT_EQ(badge["gifts"].AsInt(), 2);
+
+    EXPECT_FALSE(helper.Accept({life["id"]})) << "another player's mail";
+    EXPECT_TRUE(asker.Accept({life["id"]}));
+    EXPECT_FALSE(asker.Accept({life["id"]})) << "the same mail again";
+    EXPECT_FALSE(asker.Accept({life["id"], gift["id"]})) << "one taken mail refuses the whole request";
+    EXPECT_EQ(asker.Mails().size(), 1u) << "the gift is still there";
+    EXPECT_EQ(asker.Profile()["livesreceived"].AsInt(), 1);
+
+    EXPECT_TRUE(asker.Accept({gift["id"]}, false));
+    EXPECT_TRUE(asker.Mails().empty());
+    EXPECT_FALSE(asker.Accept({gift["id"]})) << "a closed mail pays nothing";
+}
+
+TEST_F(SocialTopicsTest, FriendsSendAndAskForLivesByMail)
+{
+    const Player one = NewPlayer(), two = NewPlayer();
+    const auto send = [&](const Player& from, int type, std::vector<Json> to) {
+        return from.Ok("mails.sendorrequestlife", Json::Object({{"from", from.tag},
+                                                                {"to", Json::Array(std::move(to))},
+                                                                {"socialref", "friendlist"},
+                                                                {"attachments", "life@;1"},
+                                                                {"msgtype", type}}));
+    };
+    EXPECT_FALSE(send(one, 0, {one.tag})) << "oneself";
+    EXPECT_FALSE(send(one, 0, {"../../etc"}));
+    EXPECT_FALSE(two.Ok("mails.sendorrequestlife", Json::Object({{"from", one.tag},
+                                                                 {"to", Json::Array({two.tag})},
+                                                                 {"socialref", "friendlist"},
+                                                                 {"attachments", "life@;1"},
+                                                                 {"msgtype", 1}})))
+        << "a request in another player's name";
+    ASSERT_TRUE(send(one, 0, {two.tag}));
+    const std::vector<Json> asked = two.Mails();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["msgtype"].AsInt(), 0);
+
+    // Taking the request sends the asker a life; closing it afterwards pays nothing more.
+    ASSERT_TRUE(two.Accept({asked[0]["id"]}));
+    EXPECT_TRUE(two.Accept({asked[0]["id"]}, false));
+    const std::vector<Json> got = one.Mails();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0]["msgtype"].AsInt(), 1);
+    EXPECT_EQ(got[0]["from"].AsString(), two.tag);
+    const std::vector<Json> sent = two.Send("mails.lifesenttoday", Json::Object())["data"].Items();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["to"].AsString(), one.tag);
+    EXPECT_TRUE(sent[0]["unixtime"].IsString());
+}
+
+TEST_F(SocialTopicsTest, AnInvitationCodeIsAPlayersTagAndPaysEachClaimerOnce)
+{
+    const Player inviter = NewPlayer(), friend_ = NewPlayer();
+    const auto claim = [](const Player& claimer, const std::string& code) {
+        return claimer
+            .Send("invite.claimreward", Json::Object({{"inviteUseId", code},
+                                                      {"myUserID", claimer.session},
+                                                      {"myFacebookID", ""},
+                                                      {"myFacebookName", "Bea"},
+                                                      {"myFacebookIconUrl", ""},
+                                                      {"myGameName", "Bea the Baker"}}))["data"]["code"]
+            .AsInt(-1);
+    };
+    EXPECT_EQ(claim(friend_, "NOBODY234"), 10001);
+    EXPECT_EQ(claim(friend_, friend_.tag), 10001);
+    EXPECT_EQ(claim(friend_, inviter.tag), 0);
+    EXPECT_EQ(claim(friend_, inviter.tag), 10002);
+
+    const Json list = inviter.Send("invite.list", Json::Object())["data"]["listInvitedListFriendInfo"];
+    ASSERT_EQ(list.Size(), 1u);
+    EXPECT_EQ(list[0]["userTag"].AsString(), friend_.tag);
+    EXPECT_EQ(list[0]["gameName"].AsString(), "Bea the Baker");
+    EXPECT_EQ(inviter.Send("invite.list", Json::Object())["data"]["listInvitedListFriendInfo"].Size(), 0u)
+        << "each friend rewards once";
+}
+
+TEST_F(SocialTopicsTest, ReportedLevelsGiveStarsAndScoresAndTheListsRankByScore)
+{
+    const Player player = NewPlayer();
+    const auto report = [&](int level, int stars, int score, bool won, const char* track = "Default") {
+        const Json record =
+            Json::Object({{"eventname", "level_attempts"},
+                          {"stringmap", fmt::format("timelocal:10:00,match3_type:{},type_id:", track)},
+                          {"longmap", fmt::format("complete:{},level_id:{},level_score:{},level_stars:{}", won ? 1 : 0,
+                                                  level, score, stars)},
+                          {"doublemap", "gamespeed:1"},
+                          {"bundleversion", 1},
+                          {"variant", 0}});
+        ASSERT_TRUE(player.Ok("analytics.upload", record));
+    };
+    report(1, 2, 900000, true);
+    report(1, 3, 800000, true);
+    report(2, 1, 700000, false);
+    report(3, 3, 600000, true, "Event");
+
+    const Json stars =
+        player.Send("levelstats.alllevelstar", Json::Object({{"usertag", player.tag}, {"from", 1}, {"to", 0}}));
+    EXPECT_EQ(stars["data"]["listLevelStarItem"].Dump(), R"([{"level":1,"stars":3}])");
+    const Json profile = player.Profile();
+    EXPECT_EQ(profile["totalscore"].AsInt64(), 900000);
+    EXPECT_EQ(profile["totalstars"].AsInt(), 3);
+    EXPECT_EQ(profile["tristarwins"].AsInt(), 1);
+    EXPECT_EQ(profile["totalattempts"].AsInt(), 3);
+    EXPECT_EQ(profile["totalwins"].AsInt(), 2);
+
+    for (const int listType : {0, 1, 7}) {
+        const Json answer = player.Send("social.personalrank", Json::Object({{"listtype", listType}}));
+        EXPECT_EQ(answer["listtype"].AsInt(), listType);
+        const std::vector<Json>& rows = answer["data"]["arrfriendinfo"].Items();
+        ASSERT_FALSE(rows.empty());
+        EXPECT_LE(rows.size(), 100u);
+        EXPECT_EQ(rows[0]["usertag"].AsString(), player.tag) << "won scores of 1 700 000 this week and month";
+        EXPECT_EQ(rows[0]["totalscore"].AsInt64(), 1700000);
+        EXPECT_TRUE(
+            std::ranges::is_sorted(rows, std::greater(), [](const Json& row) { return row["totalscore"].AsInt64(); }));
+    }
+}
+
+TEST_F(SocialTopicsTest, ClanListsFilterByCountryAndRecommendOnlyOpenClans)
+{
+    const Player player = NewPlayer();
+    ASSERT_TRUE(player.Join(OpenClan));
+    const auto clans = [&](int listType, int country) {
+        std::vector<std::string> tags;
+        const Json answer =
+            player.Send("social.requestclanranklist", Json::Object({{"listType", listType}, {"countrycode", country}}));
+        for (const Json& clan : answer["data"]["arrclaninfo"].Items())
+            tags.push_back(clan["clantag"].AsString());
+        return tags;
+    };
+    EXPECT_EQ(clans(2, 999).size(), 6u);
+    EXPECT_EQ(clans(3, 999).size(), 6u);
+    EXPECT_EQ(clans(3, 76), std::vector<std::string>{"CRUMB2345"});
+    const std::vector<std::string> recommended = clans(13, 231);
+    ASSERT_FALSE(recommended.empty());
+    EXPECT_EQ(recommended.front(), "MAPLE2345") << "the clans of the country first";
+    for (const char* left : {OpenClan, InvitationClan, FullClan})
+        EXPECT_EQ(std::ranges::count(recommended, left), 0) << left;
+}
+
+TEST_F(SocialTopicsTest, FollowingMakesFriendsAndProfilesTellTheRelation)
+{
+    const Player one = NewPlayer(), two = NewPlayer();
+    const auto follow = [&](const char* action, std::vector<Json> whom) {
+        return one.Ok(
+            "social.followsomeone",
+            Json::Object({{"mytag", one.tag}, {"someonetag", Json::Array(std::move(whom))}, {"action", action}}));
+    };
+    EXPECT_FALSE(follow("follow", {one.tag}));
+    EXPECT_FALSE(follow("befriend", {two.tag}));
+    ASSERT_TRUE(follow("follow", {two.tag, "BOT000001"}));
+    const Json friends = one.Send("social.requestfriendlist", Json::Object({{"usertag", one.tag}}))["data"];
+    EXPECT_EQ(friends["arrfriendinfo"].Size(), 2u);
+    EXPECT_EQ(one.Profile(two.tag)["relations"].AsInt(), 2);
+    EXPECT_EQ(two.Profile(one.tag)["relations"].AsInt(), 1);
+    ASSERT_TRUE(follow("unfollow", {two.tag}));
+    EXPECT_EQ(one.Profile(two.tag)["relations"].AsInt(), 0);
+}
+
+TEST_F(SocialTopicsTest, WhatAClientSendsIsCheckedAsData)
+{
+    const Player player = NewPlayer();
+    const auto nick = [&](const std::string& text, int country) {
+        return player.Send("social.saveusernick",
+                           Json::Object({{"usertag", player.tag}, {"nick", text}, {"country", country}}));
+    };
+    EXPECT_EQ(nick("Crème Brûlée", 57)["data"]["nick"].AsString(), "Crème Brûlée");
+    EXPECT_EQ(nick("Tart", 12345)["data"]["country"].AsInt(), 240);
+    for (const std::string& bad :
+         std::vector<std::string>{"", "   ", "A name much longer than fifteen", "Tab\there", "\xff\xfe"})
+        EXPECT_EQ(nick(bad, 1)["status"].AsString(), "error") << bad;
+    EXPECT_EQ(player.Profile()["nick"].AsString(), "Tart");
+    EXPECT_EQ(
+        player.Send("social.requestuserprofile", Json::Object({{"usertag", "x' OR '1'='1"}}))["status"].AsString(),
+        "error");
+    EXPECT_EQ(player
+                  .Send("social.saveusernick",
+                        Json::Object({{"usertag", "BOT000001"}, {"nick", "Thief"}, {"country", 1}}))["status"]
+                  .AsString(),
+              "error");
+    EXPECT_EQ(player
+                  .Send("social.clancreate",
+                        Json::Object({{"usertag", player.tag},
+                                      {"claninfo", Player::ClanInfo("Pies").Set("badge", "1_2_x")}}))["status"]
+                  .AsString(),
+              "error");
+
+    // Every player has a face, drawn from nothing but the tag.
+    httplib::Client pictures(server.Url().substr(0, server.Url().size() - 1));
+    const auto face = pictures.Get("/avatars/BOT000001.png");
+    ASSERT_TRUE(face && face->status == 200);
+    const auto picture = Picture::Decode(face->body);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 128);
+    EXPECT_EQ(player.Profile("BOT000001")["fbavatarurl"].AsString(), server.Url() + "avatars/BOT000001.png");
+    for (const char* path : {"/avatars/..%2Fserver.db.png", "/avatars/BOT.000001.png", "/avatars/.png"}) {
+        const auto refused = pictures.Get(path);
+        EXPECT_TRUE(refused && refused->status == 404) << path;
+    }
+}
+
+struct Switched {
+    const char* path;
+    Json body;
+};
+
+class SocialSwitchesTest : public SocialTopicsTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SocialSwitchesTest, EachPathFailsAsItsSwitchSaysAndDoesNothingThen)
+{
+    const Player asker = NewPlayer(), helper = NewPlayer();
+    ASSERT_TRUE(asker.Join(OpenClan));
+    ASSERT_TRUE(helper.Join(OpenClan));
+    const std::string request = asker.AskForLives(OpenClan);
+    const std::vector<Switched> paths = {
+        {"social.requestuserprofile", Json::Object({{"usertag", asker.tag}})},
+        {"social.saveusernick", Json::Object({{"usertag", helper.tag}, {"nick", "Switched"}, {"country", 1}})},
+        {"social.clancreate", Json::Object({{"usertag", helper.tag}, {"claninfo", Player::ClanInfo("Switched")}})},
+        {"social.clanjoinleft", Json::Object({{"usertag", helper.tag}, {"clantag", OpenClan}, {"join", false}})},
+        {"social.clanmembermanage", Json::Object({{"clantag", OpenClan}, {"usertag", helper.tag}, {"join", false}})},
+        {"social.requestclaninfo", Json::Object({{"clantorequesttag", OpenClan}})},
+        {"social.requestclanmemberlist", Json::Object({{"clantorequesttag", OpenClan}, {"listtype", 9}})},
+        {"social.requestclanranklist", Json::Object({{"listType", 2}, {"countrycode", 999}})},
+        {"social.requestclanchatmsg", Json::Object({{"clantag", OpenClan}})},
+        {"social.postclanchatmsg",
+         Json::Object({{"clantag", OpenClan},
+                       {"msgtype", 0},
+                       {"clanchatmsg", Json::Object({{"msgcontent", "usertag@;" + helper.tag + "@@type@;0"}})}})},
+        {"social.postclansendlife",
+         Json::Object({{"clantag", OpenClan}, {"receivertag", asker.tag}, {"timestamp", request}})},
+        {"social.personalrank", Json::Object({{"listtype", 0}})},
+        {"social.requestfriendlist", Json::Object({{"usertag", helper.tag}})},
+        {"social.followsomeone",
+         Json::Object({{"mytag", helper.tag}, {"someonetag", Json::Array({asker.tag})}, {"action", "follow"}})},
+        {"mails.fetchlist", Json::Object({{"usertag", helper.tag}})},
+        {"mails.acceptlifeorliferequest", Json::Object({{"mailindex", Json::Array({1})}, {"incominglife", true}})},
+        {"mails.sendorrequestlife", Json::Object({{"from", helper.tag},
+                                                  {"to", Json::Array({asker.tag})},
+                                                  {"socialref", "friendlist"},
+                                                  {"attachments", "life@;1"},
+                                                  {"msgtype", 1}})},
+        {"mails.lifesenttoday", Json::Object()},
+        {"levelstats.alllevelstar", Json::Object({{"usertag", helper.tag}, {"from", 1}, {"to", 0}})},
+        {"invite.claimreward", Json::Object({{"inviteUseId", asker.tag},
+                                             {"myUserID", ""},
+                                             {"myFacebookID", ""},
+                                             {"myFacebookName", ""},
+                                             {"myFacebookIconUrl", ""},
+                                             {"myGameName", ""}})},
+        {"invite.list", Json::Object()},
+    };
+    const std::string mode = GetParam();
+    for (const Switched& each : paths) {
+        SetSwitch(each.path, mode);
+        const Json answer = helper.Send(each.path, each.body);
+        if (mode == std::string_view("down"))
+            EXPECT_EQ(answer["http"].AsInt(), 503) << each.path;
+        else if (mode == std::string_view("500"))
+            EXPECT_EQ(answer["http"].AsInt(), 500) << each.path;
+        else
+            EXPECT_EQ(answer["status"].AsString(), "error") << each.path;
+    }
+    SetSwitch("none", "");
+    // Nothing of it happened.
+    EXPECT_EQ(helper.Profile()["nick"].AsString().find("Switched"), std::string::npos);
+    EXPECT_EQ(helper.Profile()["clantag"].AsString(), OpenClan);
+    EXPECT_TRUE(asker.Mails().empty());
+    EXPECT_EQ(helper
+                  .Send("invite.claimreward", Json::Object({{"inviteUseId", asker.tag},
+                                                            {"myUserID", ""},
+                                                            {"myFacebookID", ""},
+                                                            {"myFacebookName", ""},
+                                                            {"myFacebookIconUrl", ""},
+                                                            {"myGameName", ""}}))["data"]["code"]
+                  .AsInt(),
+              0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SocialSwitchesTest, testing::Values("down", "500", "GameError"));
+
+TEST_F(SocialTopicsTest, ASlowAnswerStillDoesTheWork)
+{
+    const Player asker = NewPlayer(), helper = NewPlayer();
+    ASSERT_TRUE(asker.Join(OpenClan));
+    ASSERT_TRUE(helper.Join(OpenClan));
+    const std::string request = asker.AskForLives(OpenClan);
+    SetSwitch("social.postclansendlife", "slow");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(helper.Help(asker, OpenClan, request));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_EQ(asker.Mails().size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#include "engine/data/Format.h"
+#include "topics/Social.h"
+#include "topics/Topics.h"
+
+using engine::Json;
+using namespace social;
+
+namespace {
+
+// The answers of a claim, as the game reads "code".
+constexpr int Granted = 0, UnknownInviter = 10001, ClaimedBefore = 10002;
+constexpr int LongestName = 64, LongestAddress = 512;
+
+/// The claimer names the player who invited them by that player's user tag, and is rewarded once in all.
+Json ClaimReward(Service& service, AccountId caller, const Json& request)
+{
+    Database& database = service.database;
+    // "myUserID" carries the caller's session, which is a secret: it is neither kept nor compared.
+    const std::string code = request["inviteUseId"].AsString();
+    const auto inviter = code.empty() || code.size() > 64 ? std::nullopt : AccountOfTag(database, code);
+    if (!inviter || *inviter == caller)
+        return Data(Json::Object({{"code", UnknownInviter}}));
+    if (!database.First("SELECT claimer FROM invites WHERE claimer = ?", {caller}).IsNull())
+        return Data(Json::Object({{"code", ClaimedBefore}}));
+    database.Run("INSERT INTO invites (claimer, inviter, facebookid, firstname, iconurl, gamename, time)"
+                 " VALUES (?, ?, ?, ?, ?, ?, ?)",
+                 {caller, *inviter, Text(request["myFacebookID"], "the Facebook id", LongestName),
+                  Text(request["myFacebookName"], "the Facebook name", LongestName),
+                  Text(request["myFacebookIconUrl"], "the picture address", LongestAddress),
+                  Text(request["myGameName"], "the game name", LongestName), NowMilliseconds() / 1000});
+    return Data(Json::Object({{"code", Granted}}));
+}
+
+/// The friends who claimed with the caller's code and have not been listed yet: each one rewards the caller once.
+Json InviteList(Service& service, AccountId caller, const Json&)
+{
+    Database& database = service.database;
+    Json friends = Json::Array();
+    for (const Json& row : database.Run("SELECT tag, facebookid, firstname, iconurl, gamename FROM invites"
+                                        " JOIN accounts ON accounts.id = claimer WHERE inviter = ? AND NOT delivered"
+                                        " ORDER BY time, claimer",
+                                        {caller}))
+        friends.Add(Json::Object({{"userTag", row["tag"]},
+                                  {"facebookID", row["facebookid"]},
+                                  {"facebookFirstName", row["firstname"]},
+                                  {"facebookIconUrl", row["iconurl"]},
+                                  {"gameName", row["gamename"]}}));
+    database.Run("UPDATE invites SET delivered = 1 WHERE inviter = ?", {caller});
+    return Data(Json::Object({{"listInvitedListFriendInfo", friends}}));
+}
+
+/// The best stars of the levels from "from" to "to" (0: all) that the player has won.
+Json AllLevelStar(Service& service, AccountId caller, const Json& request)
+{
+    CheckCaller(service.accounts, caller, request["usertag"]);
+    const int from = request["from"].AsInt(1), to = request["to"].AsInt(0);
+    Json items = Json::Array();
+    for (const auto& [level, stars] : LevelStars(service.database, caller))
+        if (level >= from && (to == 0 || level <= to))
+            items.Add(Json::Object({{"level", level}, {"stars", stars}}));
+    return Data(Json::Object({{"from", from}, {"to", to}, {"listLevelStarItem", items}}));
+}
+
+} // namespace
+
+void AddInvite(Service& service)
+{
+    AddTables(service.database);
+    social::Post(service, "invite.claimreward", std::bind_front(ClaimReward, std::ref(service)));
+    social::Post(service, "invite.list", std::bind_front(InviteList, std::ref(service)));
+    social::Post(service, "levelstats.alllevelstar", std::bind_front(AllLevelStar, std::ref(service)));
+}

@@ -1,0 +1,171 @@
+#include "engine/data/Format.h"
+#include "engine/data/Strings.h"
+#include "topics/Social.h"
+#include "topics/Topics.h"
+
+using engine::Json;
+using namespace social;
+
+namespace {
+
+constexpr int Open = 0, Accepted = 1, Closed = 2;
+constexpr int MostReceivers = 50;
+constexpr std::int64_t Day = 86400;
+
+std::int64_t Int(const Json& row, const char* column)
+{
+    return row[column].AsInt64();
+}
+
+Json MailRecord(const Json& row, const std::string& receiverTag)
+{
+    return Json::Object({{"id", Int(row, "id")},
+                         {"from", row["sender"]},
+                         {"to", receiverTag},
+                         {"subject", row["subject"]},
+                         {"body", row["body"]},
+                         {"attachments", Json::TryParse(row["attachments"].AsString()).value_or(Json::Array())},
+                         {"msgtype", Int(row, "msgtype")},
+                         {"isaccepted", 0},
+                         {"timecreate", row["created"].AsString()},
+                         {"socialref", row["socialref"]}});
+}
+
+Json FetchList(Service& service, AccountId caller, const Json& request)
+{
+    CheckCaller(service.accounts, caller, request["usertag"]);
+    const std::string tag = service.accounts.TagOf(caller);
+    Json mails = Json::Array();
+    for (const Json& row :
+         service.database.Run("SELECT * FROM mails WHERE receiver = ? AND state = ? ORDER BY id", {caller, Open}))
+        mails.Add(MailRecord(row, tag));
+    return Data(mails);
+}
+
+void SendLife(Database& database, AccountId sender, const std::string& senderTag, AccountId receiver,
+              const std::string& receiverTag)
+{
+    PutMail(database, receiver, senderTag, "friendlist", FriendLife, "", "",
+            Json::Array({Json::Object({{"type", "life"}, {"amount", "1"}})}));
+    database.Run("INSERT INTO lives_sent VALUES (?, ?, ?)", {sender, receiverTag, NowMilliseconds() / 1000});
+    database.Run("UPDATE profiles SET livesdonated = livesdonated + 1 WHERE account = ?", {sender});
+}
+
+/// Taking what mails carry pays once: a mail that is not open any more refuses the whole request. Closing pays nothing.
+Json AcceptMails(Service& service, AccountId caller, const Json& request)
+{
+    Database& database = service.database;
+    if (!request["mailindex"].IsArray() || request["mailindex"].Size() == 0)
+        throw Refusal{Refusal::BadRequest, "there is no list of mails"};
+    const bool accepting = request["incominglife"].AsBool();
+    for (const Json& index : request["mailindex"].Items()) {
+        const Json mail =
+            database.First("SELECT * FROM mails WHERE id = ? AND receiver = ?", {index.AsInt64(-1), caller});
+        if (mail.IsNull())
+            throw Refusal{Refusal::BadRequest, "not a mail of this player"};
+        if (!accepting) {
+            database.Run("UPDATE mails SET state = ? WHERE id = ? AND state = ?", {Closed, Int(mail, "id"), Open});
+            continue;
+        }
+        if (Int(mail, "state") != Open)
+            throw Refusal{Refusal::Forbidden, "the mail has been taken already"};
+        database.Run("UPDATE mails SET state = ? WHERE id = ?", {Accepted, Int(mail, "id")});
+        const std::int64_t kind = Int(mail, "msgtype");
+        if (kind == FriendLife || kind == ClanLife)
+            database.Run("UPDATE profiles SET livesreceived = livesreceived + 1 WHERE account = ?", {caller});
+        // A friend who asked for a life gets one from the player who takes the request.
+        if (kind == AskMeForLife)
+            if (const auto asker = AccountOfTag(database, mail["sender"].AsString()))
+                SendLife(database, caller, service.accounts.TagOf(caller), *asker, mail["sender"].AsString());
+    }
+    return Json();
+}
+
+Json SendOrRequestLife(Service& service, AccountId caller, const Json& request)
+{
+    Database& database = service.database;
+    CheckCaller(service.accounts, caller, request["from"]);
+    if (request["socialref"].AsString() != "friendlist")
+        throw Refusal{Refusal::BadRequest, "lives go between friends"};
+    if (request["attachments"].AsString() != "life@;1")
+        throw Refusal{Refusal::BadRequest, "a request carries one life"};
+    const int kind = Number(request["msgtype"], "the message type", AskMeForLife, FriendLife);
+    if (!request["to"].IsArray() || request["to"].Size() == 0 || request["to"].Size() > MostReceivers)
+        throw Refusal{Refusal::BadRequest, "there is no list of friends"};
+    const std::string own = service.accounts.TagOf(caller);
+    for (const Json& tag : request["to"].Items()) {
+        const std::string friendTag = Tag(tag, "a friend's tag");
+        const auto receiver = AccountOfTag(database, friendTag);
+        if (!receiver || *receiver == caller)
+            throw Refusal{Refusal::BadRequest, "not a friend to send to"};
+        if (kind == FriendLife)
+            SendLife(database, caller, own, *receiver, friendTag);
+        else
+            PutMail(database, *receiver, own, "friendlist", AskMeForLife, "", "",
+                    Json::Array({Json::Object({{"type", "life"}, {"amount", "1"}})}));
+    }
+    return Json();
+}
+
+Json LifeSentToday(Service& service, AccountId caller, const Json&)
+{
+    const std::int64_t today = NowMilliseconds() / 1000 / Day * Day;
+    Json sent = Json::Array();
+    for (const Json& row : service.database.Run("SELECT receiver, time FROM lives_sent WHERE sender = ? AND time >= ?"
+                                                " ORDER BY time",
+                                                {caller, today}))
+        sent.Add(Json::Object({{"to", row["receiver"]}, {"unixtime", row["time"].AsString()}}));
+    return Data(sent);
+}
+
+} // namespace
+
+namespace social {
+
+std::int64_t PutMail(Database& database, AccountId receiver, const std::string& from, const std::string& socialref,
+                     int msgtype, const std::string& subject, const std::string& body, const Json& attachments)
+{
+    return database
+        .First("INSERT INTO mails (receiver, sender, socialref, msgtype, subject, body, attachments, created)"
+               " VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING id",
+               {receiver, from, socialref, msgtype, subject, body, attachments.Dump(), NowMilliseconds()})["id"]
+        .AsInt64();
+}
+
+std::pair<int, int> OpenMailCounts(Database& database, AccountId account)
+{
+    int lives = 0, gifts = 0;
+    for (const Json& row :
+         database.Run("SELECT msgtype, attachments FROM mails WHERE receiver = ? AND state = ?", {account, Open})) {
+        if (Int(row, "msgtype") == SystemReward)
+            gifts += static_cast<int>(Json::TryParse(row["attachments"].AsString()).value_or(Json::Array()).Size());
+        else
+            ++lives;
+    }
+    return {lives, gifts};
+}
+
+} // namespace social
+
+void AddMails(Service& service)
+{
+    AddTables(service.database);
+    social::Post(service, "mails.fetchlist", std::bind_front(FetchList, std::ref(service)));
+    social::Post(service, "mails.acceptlifeorliferequest", std::bind_front(AcceptMails, std::ref(service)));
+    social::Post(service, "mails.sendorrequestlife", std::bind_front(SendOrRequestLife, std::ref(service)));
+    social::Post(service, "mails.lifesenttoday", std::bind_front(LifeSentToday, std::ref(service)));
+}
+
+std::string PutAdminMail(Database& database, const std::string& userTag, const std::string& subject,
+                         const std::string& body, const std::vector<std::pair<std::string, std::string>>& attachments)
+{
+    social::AddTables(database);
+    const auto receiver = AccountOfTag(database, userTag);
+    if (!receiver)
+        return "no player has the tag " + userTag;
+    Json goods = Json::Array();
+    for (const auto& [type, amount] : attachments)
+        goods.Add(Json::Object({{"type", type}, {"amount", amount}}));
+    database.Transaction([&] { PutMail(database, *receiver, "", "admin", SystemReward, subject, body, goods); });
+    return "";
+}

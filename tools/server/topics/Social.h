@@ -1,0 +1,87 @@
+// What the social topics share: who is who, the records they answer with, and the checks of what a client sends.
+// Every rule the topics follow is written down in tools/server/social-rules.md.
+#pragma once
+
+#include "Service.h"
+
+namespace social {
+
+/// The country number of a player or clan that names none.
+constexpr int NoCountry = 240;
+/// The country code of a list request that asks for every country.
+constexpr int AnyCountry = 999;
+constexpr int ClanMemberLimit = 50;
+
+// Mail kinds, as the game reads "msgtype".
+constexpr int AskMeForLife = 0, FriendLife = 1, ClanLife = 3, SystemReward = 4;
+
+/// Makes the tables of every social topic; safe to call again.
+void AddTables(Database& database);
+
+/// The account of a user tag; none for a tag that names nobody.
+std::optional<AccountId> AccountOfTag(Database& database, const std::string& tag);
+/// The tag of the account's clan; empty when it is in none.
+std::string ClanOf(Database& database, AccountId account);
+std::optional<AccountId> FounderOf(Database& database, const std::string& clanTag);
+/// Makes the account's profile row when it has none yet.
+void EnsureProfile(Database& database, AccountId account);
+
+/// A player as the lists carry one. `score` stands in the row's "totalscore".
+engine::Json PlayerRecord(Service& service, AccountId account, std::int64_t score);
+/// A player's whole profile, as seen by `viewer`.
+engine::Json ProfileRecord(Service& service, AccountId viewer, AccountId account);
+/// A clan; null for a tag that names none.
+engine::Json ClanRecord(Database& database, const std::string& clanTag);
+
+// Scores: the sum of the level scores of a period, from `since` (Unix seconds) on.
+
+std::int64_t WeekStart(std::int64_t now);
+std::int64_t MonthStart(std::int64_t now);
+std::int64_t PlayerScore(Database& database, AccountId account, std::int64_t since);
+/// The sum of the best score of every level won.
+std::int64_t TotalScore(Database& database, AccountId account);
+std::int64_t ClanScore(Database& database, const std::string& clanTag, std::int64_t since);
+/// The best stars of every main-track level won, by level.
+std::map<int, int> LevelStars(Database& database, AccountId account);
+/// The highest level the player has reached, from the stored save; robots keep their own.
+int PlayerLevel(Database& database, AccountId account);
+
+/// Takes the level results that the game reported since the last call into the table of results.
+void TakeLevelResults(Database& database);
+
+// Checks of what a client sends: each throws a refusal, and each result is data only.
+
+/// A tag of letters and digits.
+std::string Tag(const engine::Json& value, const char* what);
+/// A text of at most `longest` characters without control characters; `allowEmpty` or not.
+std::string Text(const engine::Json& value, const char* what, int longest, bool allowEmpty = true);
+int Number(const engine::Json& value, const char* what, int lowest, int highest);
+/// The caller's own tag, which the request names; anything else is refused.
+void CheckCaller(Accounts& accounts, AccountId caller, const engine::Json& tag);
+
+/// The behaviour that a test switch of the path asks for before the work; "slow" sleeps after it.
+void MisbehaveBefore(const std::string& path);
+void MisbehaveAfter(const std::string& path);
+
+/// Routes a social path with its test switch (down, 500, GameError, TokenExpire or slow).
+void Post(Service& service, const std::string& path, Service::Handler handler);
+
+// Clan chat texts: pairs of key "@;" value, joined by "@@"; the first value of a key counts.
+
+std::vector<std::pair<std::string, std::string>> ChatPairs(std::string_view text);
+std::string ChatValue(const std::vector<std::pair<std::string, std::string>>& pairs, std::string_view key);
+std::string ChatText(const std::vector<std::pair<std::string, std::string>>& pairs);
+
+/// A mail into an account's mailbox. `attachments` is an array of {"type", "amount"}; returns its id.
+std::int64_t PutMail(Database& database, AccountId receiver, const std::string& from, const std::string& socialref,
+                     int msgtype, const std::string& subject, const std::string& body, const engine::Json& attachments);
+/// The mailbox badge of the state check: open life mails, and the attachments of open system mails.
+std::pair<int, int> OpenMailCounts(Database& database, AccountId account);
+
+/// The seed players and clans, made once.
+void SeedRobots(Database& database);
+bool IsRobot(Database& database, AccountId account);
+/// A robot's score of one day (days since 1970), the same every time it is asked.
+std::int64_t RobotDayScore(AccountId robot, std::int64_t day);
+
+} // namespace social
