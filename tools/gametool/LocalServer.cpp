@@ -66,6 +66,29 @@ bool LocalServer::Launch(const std::string& program)
     return !url.empty();
 }
 
+bool LocalServer::PutAdminMail(const std::string& userTag, const std::string& subject, const std::string& body,
+                               const std::vector<std::pair<std::string, int>>& attachments) const
+{
+    const std::string program = ProgramFolder() + "/orvandel-server";
+    std::vector<std::string> arguments = {program, "--data", folder, "mail", userTag, subject, body};
+    for (const auto& [type, amount] : attachments)
+        arguments.push_back(type + "=" + std::to_string(amount));
+    const pid_t child = fork();
+    if (child < 0)
+        throw Error("cannot start {}", program);
+    if (child == 0) {
+        std::vector<char*> pointers;
+        for (std::string& argument : arguments)
+            pointers.push_back(argument.data());
+        pointers.push_back(nullptr);
+        execv(program.c_str(), pointers.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 void LocalServer::Stop()
 {
     if (process <= 0)

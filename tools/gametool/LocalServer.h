@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace gametool {
 
@@ -17,6 +18,11 @@ public:
     void Stop();
     /// Comes back on the same port, having forgotten every session.
     void Restart();
+
+    /// Puts the game's own mail with these attachments (type, amount) into a player's mailbox, as the server's
+    /// keepers do; false when the server refused.
+    bool PutAdminMail(const std::string& userTag, const std::string& subject, const std::string& body,
+                      const std::vector<std::pair<std::string, int>>& attachments) const;
 
     /// Points the game at any server.
     static void Use(const std::string& url);

@@ -1,9 +1,6 @@
 // The local server's social topics as players meet them: clans and their rules, lives between members, the
 // mailbox, invitations, rankings, pictures and the test switches.
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 // The packaged library was built with these, and they change the layout of its classes.
 #define CPPHTTPLIB_OPENSSL_SUPPORT
 #define CPPHTTPLIB_ZLIB_SUPPORT
@@ -17,8 +14,6 @@
 #include "gametool/LocalServer.h"
 #include "server/ConstantsNetwork.h"
 #include "support/EngineTest.h"
-
-extern char** environ;
 
 using namespace engine;
 
@@ -117,23 +112,6 @@ protected:
     {
         Files::Write(DataFolder() + "/switches.json", Json::Object({{path, mode}}).Dump()).OrThrow();
     }
-    /// The server's own command that puts the game's mail into a mailbox; its exit code.
-    static int AdminMail(std::vector<std::string> arguments)
-    {
-        const std::string program = ProgramFolder() + "/orvandel-server";
-        arguments.insert(arguments.begin(), {program, "--data", DataFolder(), "mail"});
-        std::vector<char*> pointers;
-        for (std::string& argument : arguments)
-            pointers.push_back(argument.data());
-        pointers.push_back(nullptr);
-        pid_t child = 0;
-        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, pointers.data(), environ) != 0)
-            return -1;
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
     gametool::LocalServer server;
 };
 
@@ -196,6 +174,16 @@ TEST_F(SocialTopicsTest, OnlyTheFounderChangesAClanOrRemovesMembersAndLeavingHan
     EXPECT_TRUE(member.Join(clan, false));
     EXPECT_TRUE(member.Send("social.requestclaninfo", Json::Object({{"clantorequesttag", clan}}))["data"].IsNull())
         << "a clan without members is gone";
+
+    // A founder whose account is removed leaves the clan to the member who joined first.
+    const std::string second = member.Found("Second Batch");
+    ASSERT_TRUE(founder.Join(second));
+    ASSERT_TRUE(outsider.Join(OpenClan, false) && outsider.Join(second));
+    ASSERT_TRUE(member.Ok("data.remove", Json::Object()));
+    EXPECT_EQ(
+        outsider.Send("social.requestclaninfo", Json::Object({{"clantorequesttag", second}}))["data"]["foundertag"]
+            .AsString(),
+        founder.tag);
 }
 
 TEST_F(SocialTopicsTest, EachMemberSendsOneLifePerRequestUntilItHasWhatItAskedFor)
@@ -262,9 +250,9 @@ TEST_F(SocialTopicsTest, AMailPaysOnceAndARefusedAcceptTakesNothing)
     ASSERT_TRUE(asker.Join(OpenClan));
     ASSERT_TRUE(helper.Join(OpenClan));
     ASSERT_TRUE(helper.Help(asker, OpenClan, asker.AskForLives(OpenClan)));
-    ASSERT_EQ(AdminMail({asker.tag, "A gift", "For you", "Coins=100", "UnlimitedLives=3600"}), 0);
-    EXPECT_NE(AdminMail({"NOBODY234", "A gift", "For you", "Coins=100"}), 0);
-    EXPECT_NE(AdminMail({asker.tag, "A gift", "For you", "Coins=lots"}), 0);
+    ASSERT_TRUE(server.PutAdminMail(asker.tag, "A gift", "For you", {{"Coins", 100}, {"UnlimitedLives", 3600}}));
+    EXPECT_FALSE(server.PutAdminMail("NOBODY234", "A gift", "For you", {{"Coins", 100}}));
+    EXPECT_FALSE(server.PutAdminMail(asker.tag, "A gift", "For you", {{"Coins", -5}}));
 
     const std::vector<Json> mails = asker.Mails();
     ASSERT_EQ(mails.size(), 2u);

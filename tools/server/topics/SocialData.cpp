@@ -142,7 +142,16 @@ std::string ClanOf(Database& database, AccountId account)
 std::optional<AccountId> FounderOf(Database& database, const std::string& clanTag)
 {
     const Json row = database.First("SELECT founder FROM clans WHERE tag = ?", {clanTag});
-    return row.IsNull() || row["founder"].AsString().empty() ? std::nullopt : std::optional(Int(row, "founder"));
+    if (row.IsNull())
+        return std::nullopt;
+    if (!row["founder"].AsString().empty())
+        return Int(row, "founder");
+    // The founder's account is gone: the member who joined first takes the place.
+    const Json heir = database.First("SELECT account FROM members WHERE clan = ? ORDER BY joined, account", {clanTag});
+    if (heir.IsNull())
+        return std::nullopt;
+    database.Run("UPDATE clans SET founder = ? WHERE tag = ?", {Int(heir, "account"), clanTag});
+    return Int(heir, "account");
 }
 
 void EnsureProfile(Database& database, AccountId account)
@@ -251,6 +260,7 @@ Json ProfileRecord(Service& service, AccountId viewer, AccountId account)
 
 Json ClanRecord(Database& database, const std::string& clanTag)
 {
+    FounderOf(database, clanTag);
     const Json row = database.First("SELECT clans.*, accounts.tag AS foundertag FROM clans"
                                     " LEFT JOIN accounts ON accounts.id = founder WHERE clans.tag = ?",
                                     {clanTag});
