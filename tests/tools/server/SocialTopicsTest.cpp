@@ -19,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-constexpr char OpenClan[] = "HEARTH234", LevelFiveClan[] = "SUGAR2345", InvitationClan[] = "HONEY2345",
+constexpr char OpenClan[] = "ORVANDEL1", LevelFiveClan[] = "SUGAR2345", InvitationClan[] = "HONEY2345",
                FullClan[] = "OVENS2345";
 
 /// One player of the server, who speaks to it as the game does.

@@ -23,12 +23,12 @@ struct SeedClan {
 constexpr int RobotsPerClan = 10;
 /// The first clan is the one that the game asks for when it knows no other.
 constexpr SeedClan Clans[] = {
-    {"HEARTH234", "Warm Hearth", "Everyone is welcome! We help every life request.", "1_3_5", 0, 0, 240, 50},
+    {"ORVANDEL1", "Warm Hearth", "Everyone is welcome! We help every life request.", "1_3_5", 0, 0, 240, 50},
     {"SUGAR2345", "Sugar Rush", "Sweet players, sweeter helpers.", "2_6_2", 5, 0, 240, 50},
     {"MAPLE2345", "Maple Lane", "A quiet street of friendly bakers.", "1_2_9", 10, 0, 231, 50},
     {"CRUMB2345", "Crumb Crew", "We play every day and never leave a friend without lives.", "2_4_7", 20, 0, 76, 50},
     {"HONEY2345", "Honey Hive", "Ask the queen for an invitation.", "1_5_3", 15, 1, 240, 50},
-    {"OVENS2345", "Hot Ovens", "Full house! Come back later.", "2_1_11", 30, 0, 82, RobotsPerClan},
+    {"OVENS2345", "Hot Ovens", "Full house! Come back later.", "2_1_10", 30, 0, 82, RobotsPerClan},
 };
 
 constexpr const char* Nicks[] = {
