@@ -41,6 +41,9 @@ public:
     /// Between uploads, while fewer than a full batch wait.
     static constexpr float UploadIntervalSeconds = 300;
     static constexpr int UploadBatch = 5;
+    /// While events wait for the server client to log in again, the queue asks it to this often, so that they
+    /// leave soon after the server is back rather than at the next upload.
+    static constexpr float LoginAskSeconds = 15;
 
     AnalyticsController();
     ~AnalyticsController() override;
@@ -134,6 +137,9 @@ private:
     static void ScheduleUpload(float seconds);
     /// Writes the file in the next frame, once for all the changes of this one.
     static void SaveSoon();
+    /// Has the server client log in again now, and plans the next ask, while events wait for a login.
+    static void AskForLogin();
+    static void PlanLoginAsk(float seconds);
 
     std::vector<Ref<Component>> _analyticsList;
     int analyticsCount = 0;
@@ -143,6 +149,7 @@ private:
     std::vector<std::pair<int, OfflineInfo>> sending;
     int lastTicket = 0;
     bool saveDue = false;
+    bool loginAskPlanned = false;
     /// Counts the plans of uploads; only the latest plan runs.
     int uploadPlan = 0;
 };

@@ -93,6 +93,36 @@ void AnalyticsController::EnterOfflineData(const std::string& eventName, std::sh
         self->listOfflineEventInfo.erase(self->listOfflineEventInfo.begin());
     }
     SaveSoon();
+    if (!self->loginAskPlanned)
+        PlanLoginAsk(0);
+}
+
+void AnalyticsController::PlanLoginAsk(float seconds)
+{
+    const Ref<AnalyticsController> self = Instance();
+    self->loginAskPlanned = true;
+    InvokeHelper::Invoke(
+        [self] {
+            if (self && HasInstance() && Instance() == self)
+                AskForLogin();
+        },
+        seconds);
+}
+
+void AnalyticsController::AskForLogin()
+{
+    const Ref<AnalyticsController> self = Instance();
+    self->loginAskPlanned = false;
+    GameServer& server = GameServer::Instance();
+    // Before the client's first session of the run, logging in is the start-up's own business.
+    if (self->listOfflineEventInfo.empty() || server.IsOnline() || server.GetCurrentSessionId() == "UNAUTH")
+        return;
+    NetworkUtilities::CheckInternetConnection([&](bool network) {
+        // A finished login uploads what waits.
+        if (network)
+            server.TryReLoginToRefreshToken({}, {});
+    });
+    PlanLoginAsk(LoginAskSeconds);
 }
 
 int AnalyticsController::Sending(const std::string& eventName, std::shared_ptr<CustomParams> paras, bool testServer)

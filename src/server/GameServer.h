@@ -47,7 +47,8 @@ public:
     }
     void Login(Action callback, Action responceCallback);
     void LoginNew();
-    /// Waits longer after each failure, then logs in again; gives up after eleven failures in a row.
+    /// Waits longer after each failure, then logs in again; gives up after eleven failures in a row. Ends at once
+    /// while a login is under way or another try waits.
     Routine TryReLoginCorotine(Action callback = {}, Action responceCallback = {});
     /// Starts that on the shared routine host.
     void StartReLogin();
@@ -193,6 +194,8 @@ private:
     void OnCheckServer(const CheckData& state);
 
     bool isLogining = false;
+    /// A try of `TryReLoginCorotine` waits for its turn.
+    bool reLoginWaiting = false;
     int _loginRetries = 0;
     bool _isOnline = false;
     UserAccountData _accountData;

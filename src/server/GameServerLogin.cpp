@@ -147,12 +147,21 @@ void GameServer::StartReLogin()
 
 Routine GameServer::TryReLoginCorotine(Action callback, Action responceCallback)
 {
-    if (isLogining) {
+    if (isLogining || reLoginWaiting) {
+        // A try that is already planned does the work of this one; two would only log in twice in a row.
         Log("is logging");
     } else if (_loginRetries >= MaxReLogins) {
         _loginRetries = 0;
     } else {
-        co_await Seconds(_loginRetries * _loginRetries);
+        {
+            reLoginWaiting = true;
+            // Cleared also when the routine is stopped during its wait.
+            const struct Waiting {
+                bool& flag;
+                ~Waiting() { flag = false; }
+            } waiting{reLoginWaiting};
+            co_await Seconds(_loginRetries * _loginRetries);
+        }
         TryReLoginToRefreshToken(callback, responceCallback);
     }
 }

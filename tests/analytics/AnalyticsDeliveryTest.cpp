@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 
 using engine::Json;
@@ -42,9 +43,9 @@ protected:
     AnalyticsDeliveryTest()
     {
         StartAnalytics();
-        const auto done = std::make_shared<bool>();
-        GameServer::Instance().TryLogin([done] { *done = true; });
-        EXPECT_TRUE(RunUntil([&] { return *done; }));
+        // The managers' first save may have sent the login already, and then this completes at once.
+        GameServer::Instance().TryLogin();
+        EXPECT_TRUE(RunUntil([] { return GameServer::Instance().IsOnline(); }));
     }
 
     static void StartAnalytics()
@@ -158,64 +159,110 @@ TEST_F(AnalyticsDeliveryTest, FiftyLevelsArriveFieldByField)
     EXPECT_TRUE(AnalyticsController::Waiting().empty());
 }
 
+TEST_F(AnalyticsDeliveryTest, WhatWaitedLeavesSoonAfterTheServerComesBackWithoutItsSessions)
+{
+    server.Stop();
+    GameServer::Instance().CheckServer();
+    ASSERT_TRUE(RunUntil([] { return !GameServer::Instance().IsOnline(); }, 40));
+    for (int i = 0; i < 8; ++i) {
+        TrackRewardData reward;
+        reward.rewardId = "w" + std::to_string(i);
+        KelpGamesBackofficeAnalyticsSystem::Instance()->Reward(reward);
+        RunSeconds(5);
+    }
+    ASSERT_EQ(AnalyticsController::Waiting().size(), 8u);
+
+    // Back, but having forgotten the session: the client has to log in again before anything can leave.
+    server.Restart();
+    const double returned = engine::Time::UnscaledNow();
+    ASSERT_TRUE(RunUntil([] { return AnalyticsController::Waiting().empty(); }, 120));
+    EXPECT_LE(engine::Time::UnscaledNow() - returned, 60);
+    RunFrames(10);
+    EXPECT_EQ(StoredNamed("reward").size(), 8u);
+}
+
 TEST_F(AnalyticsDeliveryTest, NothingIsLostOrDoubledWhileTheServerComesAndGoes)
 {
     constexpr int Events = 400, Restarts = 10;
     engine::RandomGenerator chance(17);
-    size_t mostWaiting = 0, waitingAtReturn = 0;
+    size_t mostWaiting = 0;
     int next = 0;
     bool down = false;
-    double returned = 0;
+    // A return of the server whose waiting events have not all left yet: when, and how many waited.
+    std::optional<std::pair<double, size_t>> pending;
+    struct Delivery {
+        double seconds;
+        size_t waited;
+    };
+    std::vector<Delivery> deliveries;
+    const auto comeBack = [&] {
+        server.Restart();
+        down = false;
+        if (!AnalyticsController::Waiting().empty())
+            pending = {engine::Time::UnscaledNow(), AnalyticsController::Waiting().size()};
+    };
+    const auto play = [&](int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            RunSeconds(1);
+            mostWaiting = std::max(mostWaiting, AnalyticsController::Waiting().size());
+            if (pending && AnalyticsController::Waiting().empty()) {
+                deliveries.push_back({engine::Time::UnscaledNow() - pending->first, pending->second});
+                pending.reset();
+            }
+        }
+    };
     for (int restart = 0; restart <= Restarts; ++restart) {
         for (int i = 0; i < Events / (Restarts + 1) + 1 && next < Events; ++i, ++next) {
             TrackRewardData reward;
             reward.rewardId = "r" + std::to_string(next);
             reward.levelId = next;
             KelpGamesBackofficeAnalyticsSystem::Instance()->Reward(reward);
-            RunSeconds(chance.Range(2, 12));
+            play(chance.Range(2, 12));
             if (chance.Value() < 0.08f) {
-                down = !down;
-                if (down)
+                if (down) {
+                    comeBack();
+                } else {
                     server.Stop();
-                else {
-                    server.Restart();
-                    returned = engine::Time::UnscaledNow();
-                    waitingAtReturn = AnalyticsController::Waiting().size();
+                    down = true;
+                    // Gone again before all had left: that return tells nothing of the time it takes.
+                    pending.reset();
                 }
             }
-            mostWaiting = std::max(mostWaiting, AnalyticsController::Waiting().size());
         }
         // Analytics starts again from its file, as in a new run.
         engine::DestroyImmediately(AnalyticsController::Instance()->Owner());
         StartAnalytics();
     }
-    if (down) {
-        server.Restart();
-        returned = engine::Time::UnscaledNow();
-        waitingAtReturn = AnalyticsController::Waiting().size();
-    }
-    // Events keep coming in play; one a few seconds finds the server back.
+    if (down)
+        comeBack();
+    // Events keep coming in play; the last of them leave once the server is back.
     const auto delivered = [&] {
         std::set<std::string> ids;
         for (const Json& record : StoredNamed("reward"))
             ids.insert(ReadWireText(record["stringmap"].AsString())["reward_id"]);
         return ids.size();
     };
-    double deliveredAt = engine::Time::UnscaledNow();
-    for (int second = 0; second < 900 && delivered() < Events; second += 5) {
+    for (int second = 0; second < 900 && (delivered() < Events || pending); second += 5) {
         AnalyticsController::TrackBalance({});
-        RunSeconds(5);
-        deliveredAt = engine::Time::UnscaledNow();
+        play(5);
     }
     EXPECT_EQ(delivered(), static_cast<size_t>(Events)) << "none lost";
     EXPECT_EQ(StoredNamed("reward").size(), static_cast<size_t>(Events)) << "none doubled";
     EXPECT_LE(mostWaiting, 5000u);
-    // What waits leaves by the next beat of the queue at the latest, five events at a time, a batch every 3 to 7
-    // seconds.
-    EXPECT_LE(deliveredAt - returned, AnalyticsController::UploadIntervalSeconds + 7.0 * (waitingAtReturn + 1) / 5)
-        << waitingAtReturn << " waited when the server came back";
-    std::printf("[ figures ] most waiting %zu, %zu waiting at the return, all delivered %.0f s after it\n", mostWaiting,
-                waitingAtReturn, deliveredAt - returned);
+    ASSERT_FALSE(deliveries.empty());
+    // After a return the server client is asked to log in within the queue's ask interval, and then what waits
+    // leaves five events at a time, a batch every 3 to 7 seconds.
+    double slowest = 0;
+    for (const auto& [seconds, waited] : deliveries) {
+        EXPECT_LE(seconds, AnalyticsController::LoginAskSeconds + 2 + 7.0 * (waited / 5 + 1))
+            << waited << " waited when the server came back";
+        slowest = std::max(slowest, seconds);
+    }
+    std::string each;
+    for (const auto& [seconds, waited] : deliveries)
+        each += fmt::format(" {:.0f} s ({} waiting)", seconds, waited);
+    std::printf("[ figures ] most waiting %zu; delivered after %zu returns:%s; slowest %.0f s\n", mostWaiting,
+                deliveries.size(), each.c_str(), slowest);
 }
 
 } // namespace

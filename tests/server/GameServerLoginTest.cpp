@@ -65,6 +65,22 @@ TEST_F(GameServerLoginTest, FailedLoginsAreRetriedElevenTimesAfterGrowingWaitsAn
     EXPECT_TRUE(RunUntil([] { return Client().IsOnline(); }, 2));
 }
 
+TEST_F(GameServerLoginTest, TriesStartedWhileOneWaitsAddNoLogins)
+{
+    server.Serve("/v2/link.login", "", 500);
+    ASSERT_TRUE(RunUntil([&] { return Logins() == 2; }, 5));
+    RunSeconds(0.5);
+    // The next try waits 4 seconds; those asked for meanwhile would each log in after a wait of their own.
+    for (int i = 0; i < 3; ++i) {
+        Client().StartReLogin();
+        RunSeconds(1);
+    }
+    ASSERT_TRUE(RunUntil([&] { return Logins() == 3; }, 5));
+    const double third = Time::UnscaledNow();
+    ASSERT_TRUE(RunUntil([&] { return Logins() == 4; }, 15));
+    EXPECT_NEAR(Time::UnscaledNow() - third, 9, 0.5) << "the chain goes on as one";
+}
+
 TEST_F(GameServerLoginTest, AnAnswerWithoutASessionCompletesButLinksNothing)
 {
     Answer("token", "");
