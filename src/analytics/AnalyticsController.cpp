@@ -6,6 +6,7 @@
 #include "analytics/backoffice/KelpGamesBackOffice.h"
 #include "content/ResourceManager.h"
 #include "core/InvokeHelper.h"
+#include "engine/data/FileWriter.h"
 #include "engine/reflect/Describe.h"
 #include "events/daily/DailyBonusController.h"
 #include "game/app/AppUtils.h"
@@ -51,8 +52,11 @@ void AnalyticsController::OnDestroy()
 
 void AnalyticsController::OnApplicationQuit()
 {
-    if (HasInstance() && Instance() == this)
+    if (HasInstance() && Instance() == this) {
         SaveOfflineData();
+        // The run ends after the quit notice.
+        engine::FileWriter::Flush();
+    }
     MonoSingleton::OnApplicationQuit();
 }
 

@@ -15,8 +15,8 @@ class CustomParams;
 /// beside it on its object, which it finds when it starts; before that, and when it has none or analytics is switched
 /// off, reports go nowhere. It also keeps the back-office events that could not leave yet, in memory and in an
 /// enciphered file, and uploads them a few at a time. The file also holds the events that the server has not yet
-/// answered, and is rewritten in the frame after each one that changes either, so that a killed run loses at most
-/// the events of its last frame. Nothing here ever makes its caller wait or fail.
+/// answered, and is rewritten at the end of each frame that changes either, on the file writer's thread, so that a
+/// killed run loses at most the events of its last moments. Nothing here ever makes its caller wait or fail.
 class AnalyticsController : public MonoSingleton<AnalyticsController> {
 public:
     using CustomParams = KelpGamesBackOfficeSDK::CustomParams;
@@ -27,6 +27,8 @@ public:
         bool TestServer = false;
         /// May be empty. While it waits, its texts carry its content.
         std::shared_ptr<CustomParams> InfoParas;
+        /// Its entry in the file, made when it was queued; the file is written from these away from the game's thread.
+        std::shared_ptr<const std::string> fileEntry;
     };
     /// The file of waiting events.
     struct AnalyticsOffline {
@@ -107,12 +109,13 @@ public:
 
     /// Queues an event; the oldest go once more than `maxlength` wait. The file is written later.
     static void EnterOfflineData(const std::string& eventName, std::shared_ptr<CustomParams> paras, bool testServer);
-    /// Writes the whole queue to its file.
+    /// Writes the whole queue to its file, on the file writer's thread.
     static void SaveOfflineData();
     /// Replaces the queue by what its file holds.
     static void ReadOfflineData();
+    /// Hands the record to the file writer, which enciphers and writes it.
     static void WriteOfflineDataSaves(const AnalyticsOffline& offline);
-    /// Replaces the file of that name in the data folder; writes nothing for no bytes.
+    /// Replaces the file of that name in the data folder at once; writes nothing for no bytes.
     static void WriteLocalSaves(std::string_view bytes, const std::string& fileName = OfflineFileName);
     /// Sends a batch if it can, and plans the next upload.
     static void UploadEventInfo();
@@ -135,7 +138,7 @@ private:
     /// Hands up to a batch of waiting events to the back office. Returns how many it took.
     static int TakeBatch(const char* before, bool numbered);
     static void ScheduleUpload(float seconds);
-    /// Writes the file in the next frame, once for all the changes of this one.
+    /// Writes the file at the end of the frame, once for all the changes of this one.
     static void SaveSoon();
     /// Has the server client log in again now, and plans the next ask, while events wait for a login.
     static void AskForLogin();

@@ -6,6 +6,7 @@
 #include "core/InvokeHelper.h"
 #include "core/KelpConstants.h"
 #include "engine/base/Folders.h"
+#include "engine/data/FileWriter.h"
 #include "engine/data/Files.h"
 #include "engine/data/Json.h"
 #include "engine/data/Random.h"
@@ -48,6 +49,24 @@ Json ToJson(const AnalyticsController::OfflineInfo& info)
                                                      {"strMapLong", paras ? paras->strMapLong.value_or("") : ""}})}});
 }
 
+/// Gives a queued event its entry in the file.
+void MakeFileEntry(AnalyticsController::OfflineInfo& info)
+{
+    info.fileEntry = std::make_shared<const std::string>(ToJson(info).Dump());
+}
+
+/// The file's record, from the entries of its events.
+std::string FileRecord(const std::vector<std::shared_ptr<const std::string>>& entries)
+{
+    std::string text = R"({"i":0,"data":[)";
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0)
+            text += ',';
+        text += *entries[i];
+    }
+    return text + "]}";
+}
+
 AnalyticsController::OfflineInfo FromJson(const Json& item)
 {
     AnalyticsController::OfflineInfo info{item["InfoEventName"].AsString(), item["TestServer"].AsBool(), nullptr};
@@ -87,7 +106,7 @@ void AnalyticsController::EnterOfflineData(const std::string& eventName, std::sh
     engine::Log("AnalyticsController offline 进入离线存储统计数据 eventName = {}, testServer = {}, paras = {}|{}|{}",
                 eventName, testServer, paras ? paras->strMapDuble.value_or("") : "",
                 paras ? paras->strMapString.value_or("") : "", paras ? paras->strMapLong.value_or("") : "");
-    self->listOfflineEventInfo.push_back({eventName, testServer, std::move(paras)});
+    MakeFileEntry(self->listOfflineEventInfo.emplace_back(eventName, testServer, std::move(paras)));
     while (static_cast<int>(self->listOfflineEventInfo.size()) > maxlength) {
         engine::Log("AnalyticsController offline > this.maxlength ");
         self->listOfflineEventInfo.erase(self->listOfflineEventInfo.begin());
@@ -132,7 +151,8 @@ int AnalyticsController::Sending(const std::string& eventName, std::shared_ptr<C
     const Ref<AnalyticsController> self = Instance();
     if (paras)
         paras->Serialize();
-    self->sending.emplace_back(++self->lastTicket, OfflineInfo{eventName, testServer, std::move(paras)});
+    MakeFileEntry(
+        self->sending.emplace_back(++self->lastTicket, OfflineInfo{eventName, testServer, std::move(paras)}).second);
     SaveSoon();
     return self->lastTicket;
 }
@@ -159,14 +179,12 @@ void AnalyticsController::SaveSoon()
     if (!self || self->saveDue)
         return;
     self->saveDue = true;
-    // In the next frame: the frame that made the change often saves the key-value store too, and two writes to the
-    // disk in one frame are more than a frame should carry.
     InvokeHelper::Invoke(
         [] {
             if (HasInstance() && Instance()->saveDue)
                 SaveOfflineData();
         },
-        0.0f);
+        engine::EndOfFrame());
 }
 
 void AnalyticsController::SaveOfflineData()
@@ -180,21 +198,30 @@ void AnalyticsController::SaveOfflineData()
     for (const auto& [ticket, info] : self->sending)
         offline.data.push_back(info);
     std::ranges::copy(self->listOfflineEventInfo, std::back_inserter(offline.data));
-    try {
-        WriteOfflineDataSaves(offline);
-    } catch (const std::exception& error) {
-        // The queue stays in memory, and the next save tries again.
-        engine::LogWarning("The waiting analytics events could not be written: {}", error.what());
-    }
+    // The queue stays in memory, and this save tries again.
+    if (const auto failure = engine::FileWriter::TakeFailure(OfflineFilePath()))
+        engine::LogWarning("The waiting analytics events could not be written: {}", *failure);
+    WriteOfflineDataSaves(offline);
 }
 
 void AnalyticsController::WriteOfflineDataSaves(const AnalyticsOffline& offline)
 {
-    std::vector<Json> items;
-    for (const OfflineInfo& info : offline.data)
-        items.push_back(ToJson(info));
-    const Json record = Json::Object({{"i", 0}, {"data", Json::Array(std::move(items))}});
-    WriteLocalSaves(StringCipher::Encrypt(record.Dump(), PassPhrase()));
+    // Thousands of events take a while to encipher: the game's thread only gathers what is to be written.
+    std::vector<std::shared_ptr<const std::string>> entries;
+    entries.reserve(offline.data.size());
+    for (const OfflineInfo& info : offline.data) {
+        if (info.fileEntry) {
+            entries.push_back(info.fileEntry);
+        } else {
+            OfflineInfo made = info;
+            MakeFileEntry(made);
+            entries.push_back(made.fileEntry);
+        }
+    }
+    engine::FileWriter::Write(OfflineFilePath(),
+                              [entries = std::move(entries), key = StringCipher::KeyFor(PassPhrase())] {
+                                  return StringCipher::EncryptWith(FileRecord(entries), key);
+                              });
 }
 
 void AnalyticsController::WriteLocalSaves(std::string_view bytes, const std::string& fileName)
@@ -209,6 +236,8 @@ void AnalyticsController::ReadOfflineData()
 {
     if (!HasInstance())
         return;
+    // What an earlier facade handed to the writer is there first.
+    engine::FileWriter::Flush();
     const std::optional<std::string> bytes = engine::Files::Read(OfflineFilePath());
     if (!bytes)
         return;
@@ -223,12 +252,14 @@ void AnalyticsController::ReadOfflineData()
         engine::Log("Cant decrypt saves!");
         return;
     }
-    for (OfflineInfo& info : queue)
+    for (OfflineInfo& info : queue) {
         try {
             info.InfoParas->DeSerialize();
         } catch (const std::exception&) {
             // The event keeps what could be read.
         }
+        MakeFileEntry(info);
+    }
     Instance()->listOfflineEventInfo = std::move(queue);
 }
 

@@ -3,11 +3,18 @@
 #include "analytics/AnalyticsSettings.h"
 #include "analytics/backoffice/CustomParams.h"
 #include "content/ResourceManager.h"
+#include "engine/data/FileWriter.h"
 #include "engine/data/Files.h"
+#include "engine/data/Random.h"
 #include "events/daily/DailyBonusController.h"
 #include "game/settings/GeneralSettings.h"
 #include "platform/MobileAnalytics.h"
 #include "support/EngineTest.h"
+
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using KelpGamesBackOfficeSDK::CustomParams;
 using testing::ElementsAre;
@@ -125,7 +132,8 @@ TEST_F(AnalyticsControllerTest, TheQueueSurvivesARestartEnciphered)
     Ref<AnalyticsController> facade = Facade({});
     AnalyticsController::EnterOfflineData("with", Bag(-7), true);
     AnalyticsController::EnterOfflineData("without", nullptr, false);
-    RunFrames(2); // the file is written in the next frame
+    RunFrames(1);
+    engine::FileWriter::Flush();
     const std::string file = engine::Files::Read(AnalyticsController::OfflineFilePath()).value_or("");
     EXPECT_EQ(file.find("with"), std::string::npos) << "the file is enciphered";
 
@@ -140,10 +148,55 @@ TEST_F(AnalyticsControllerTest, TheQueueSurvivesARestartEnciphered)
     EXPECT_EQ(waiting[1].InfoParas->Size(), 0) << "an event without parameters comes back with an empty bag";
 
     engine::DestroyImmediately(facade->Owner());
+    engine::FileWriter::Flush();
     engine::Files::Write(AnalyticsController::OfflineFilePath(), "garbled").OrThrow();
     std::string log = Logged([&] { facade = Facade({}); });
     EXPECT_NE(log.find("Cant decrypt saves!"), std::string::npos);
     EXPECT_TRUE(AnalyticsController::Waiting().empty());
+}
+
+TEST_F(AnalyticsControllerTest, ARunKilledAtAnyMomentKeepsEveryEventWrittenBefore)
+{
+    Ref<AnalyticsController> facade = Facade({});
+    engine::RandomGenerator random(3);
+    size_t queued = 0;
+    for (int round = 0; round < 30; ++round) {
+        int written[2];
+        ASSERT_EQ(pipe(written), 0);
+        const pid_t player = fork();
+        ASSERT_NE(player, -1);
+        if (player == 0) {
+            // Queues one event a frame, and tells each time the file is known to hold it.
+            close(written[0]);
+            for (int next = static_cast<int>(queued);; ++next) {
+                AnalyticsController::EnterOfflineData("e" + std::to_string(next), Bag(next), false);
+                RunFrames(1);
+                engine::FileWriter::Flush();
+                if (::write(written[1], &next, sizeof next) != sizeof next)
+                    _exit(1);
+            }
+        }
+        close(written[1]);
+        usleep(random.Range(0, 20000));
+        ::kill(player, SIGKILL);
+        waitpid(player, nullptr, 0);
+        int last = static_cast<int>(queued) - 1;
+        for (int told = 0; ::read(written[0], &told, sizeof told) == sizeof told;)
+            last = told;
+        close(written[0]);
+
+        engine::DestroyImmediately(facade->Owner());
+        std::string log;
+        log = Logged([&] { facade = Facade({}); });
+        EXPECT_EQ(log.find("Cant decrypt saves!"), std::string::npos) << "after kill " << round;
+        const auto& waiting = AnalyticsController::Waiting();
+        ASSERT_GE(static_cast<int>(waiting.size()), last + 1) << "after kill " << round;
+        for (size_t i = 0; i < waiting.size(); ++i)
+            ASSERT_EQ(waiting[i].InfoEventName, "e" + std::to_string(i)) << "after kill " << round;
+        EXPECT_EQ(waiting.back().InfoParas->GetLong("n"), static_cast<int>(waiting.size()) - 1);
+        queued = waiting.size();
+    }
+    EXPECT_GT(queued, 30u) << "the kills came before anything was written";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/DateTimeUtils.h"
 #include "core/KelpConstants.h"
 #include "engine/base/Folders.h"
+#include "engine/data/FileWriter.h"
 #include "engine/data/Files.h"
 #include "engine/data/Format.h"
 #include "engine/data/KeyValueStore.h"
@@ -214,6 +215,8 @@ void LocalStorage::ClearSave()
 void LocalStorage::DeleteSave()
 {
     ClearSave();
+    // A write still under way would bring its file back.
+    FileWriter::Flush();
     for (const char* name : {StorageController::SAVE_FILENAME, LastGoodFilename, "analyticsOffline.json",
                              "starsOffline.json", "playerInfo.json"})
         Files::Delete(DataFolder() + "/" + name);

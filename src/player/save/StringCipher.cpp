@@ -27,6 +27,16 @@ std::string StringCipher::Encrypt(std::string_view plainText, std::string_view p
     return ToBase64(EncryptToBytes(plainText, passPhrase));
 }
 
+StringCipher::Key StringCipher::KeyFor(std::string_view passPhrase)
+{
+    return {KeyOf(passPhrase), KelpConstants::Deployment().initVector};
+}
+
+std::string StringCipher::EncryptWith(std::string_view plainText, const Key& key)
+{
+    return ToBase64(AesEncrypt(plainText, key.key, key.initVector));
+}
+
 std::string StringCipher::EncryptToBytes(std::string_view plainText, std::string_view passPhrase)
 {
     return AesEncrypt(plainText, KeyOf(passPhrase), KelpConstants::Deployment().initVector);

@@ -6,6 +6,7 @@
 #include "analytics/backoffice/KelpGamesBackOffice.h"
 #include "analytics/backoffice/KelpGamesBackofficeAnalyticsSystem.h"
 #include "content/ResourceManager.h"
+#include "engine/data/FileWriter.h"
 #include "engine/data/Files.h"
 #include "engine/data/Json.h"
 #include "game/settings/GeneralSettings.h"
@@ -167,6 +168,7 @@ TEST_F(BackOfficeUploadTest, WithoutANetworkEventsWaitInTheFile)
     RunFrames(2);
     EXPECT_TRUE(Received(Upload).empty());
     ASSERT_EQ(AnalyticsController::Waiting().size(), 1u);
+    engine::FileWriter::Flush();
     EXPECT_TRUE(engine::Files::Exists(AnalyticsController::OfflineFilePath()));
 
     device.online = true;

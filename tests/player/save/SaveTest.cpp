@@ -3,6 +3,7 @@
 #include "core/KelpConstants.h"
 #include "engine/base/Folders.h"
 #include "engine/data/Clock.h"
+#include "engine/data/FileWriter.h"
 #include "engine/data/Files.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/reflect/Codec.h"
@@ -466,7 +467,15 @@ TEST_F(SaveTest, TheTokenIsNotStoredInTheClearAndGoesWithThePlayersData)
 
     Storage().SaveAll();
     Files::Write(LocalStorage::UnreadablePath(1, 2), "rubbish");
+    // A write under way on the file writer's thread does not bring its file back.
+    const std::string queue = DataFolder() + "/analyticsOffline.json";
+    FileWriter::Write(queue, [] {
+        usleep(50'000);
+        return std::string("events");
+    });
     Local().DeleteSave();
+    FileWriter::Flush();
+    EXPECT_FALSE(Files::Exists(queue));
     KeyValueStore::Reload();
     EXPECT_FALSE(LocalStorage::GetGameToken());
     EXPECT_FALSE(StorageController::SaveExists());
