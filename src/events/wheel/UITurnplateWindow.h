@@ -7,4 +7,6 @@
 class UITurnplateWindow : public UIBaseWindow {
 public:
     void SetData(int /*wheel*/, int /*step*/, Action /*onClose*/) { Pending(); }
+    /// The result of the stop button's video.
+    void ButtonAdvertisementActionCallback(bool /*success*/) { Pending(); }
 };

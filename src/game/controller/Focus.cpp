@@ -80,9 +80,9 @@ void GameController::OnApplicationFocus(bool hasFocus)
             FacebookActions::isShowingFacebookNativeWindow = false;
         return;
     }
-    if (AdvertisementManager::HasInstance() && AdvertisementManager::Instance()->isFullScreenShowing) {
+    if (AdvertisementManager::HasInstance() && AdvertisementManager::Instance()->isShowingFullScreenAd) {
         if (hasFocus)
-            AdvertisementManager::Instance()->isFullScreenShowing = false;
+            AdvertisementManager::Instance()->isShowingFullScreenAd = false;
         else
             trackAppPauseTrue(1);
         return;
@@ -194,8 +194,8 @@ void GameController::ShowBottomBannerAD()
     if (!AdvertisementManager::HasInstance())
         return;
     if (GetMaxMatch3Level() >= gameSettings->showBottomBannerAdMinLevel) {
-        AdvertisementManager::Instance()->bannerTimeZone = 1;
-        AdvertisementManager::Instance()->ShowLoadingWindowBanner();
+        AdvertisementManager::Instance()->bannerShowTimeZone = true;
+        AdvertisementManager::Instance()->ShowBannerAtLoadingWindow();
     }
 }
 

@@ -1,15 +1,60 @@
 #pragma once
 
 #include "core/Basics.h"
-#include "core/Pending.h"
+#include "shop/ads/PlayType.h"
 
-/// Plays the rewarded video of its placement.
+namespace engine {
+class Button;
+}
+
+/// Offers the rewarded video of one placement on a button: shows or enables the button only while the placement's
+/// offer is open and a video is ready, looks again a while later when none is, plays the video on a click and hands
+/// its result to the window that owns the placement.
 class UIAdvertisementButton : public Component {
 public:
-    /// `onNoVideo` comes when there is none to show.
-    void OnShowButtonClick(const std::string& /*placement*/, Action onNoVideo)
-    {
-        Pending();
-        onNoVideo();
-    }
+    static constexpr char PollName[] = "CheckAdReadyRoutine";
+    static constexpr float PollSeconds = 5;
+
+    static void Describe(TypeBuilder<UIAdvertisementButton>& type);
+
+    /// Shows or hides the button by the offer; with `enableChecking` it may start a readiness poll.
+    void ActivateButton(bool enableChecking);
+    /// Shows the button when watches are left and a video is ready, whoever the player is.
+    void interactiveButton();
+    /// Like `ActivateButton`, with the button's interactable state instead of its visibility.
+    void ActivateButtonFromLevelComplete(bool enable);
+
+    void OnShowButtonClick();
+    /// `callback` runs once the failed-to-get-a-video popup closes, when no video was ready.
+    void OnShowButtonClick(const std::string& placement, Action callback);
+    void OnShowButtonClickFromLevelComplete(const std::string& placement);
+
+    void OnCompleteVideo(PlayType p);
+    void OnCompleteVideoRandomRewardsOnMapScene(PlayType p);
+    void OnCompleteVideoRefreshQuestOnMapScene(PlayType p);
+    void OnRewardVideoStatusInterruptedCallback(PlayType p);
+    void UnRegisterOnRewardComplete();
+
+    void OnDisable() override { UnRegisterOnRewardComplete(); }
+
+    PlayType playType = PlayType::OnScene;
+    Ref<engine::Button> button;
+
+private:
+    /// Which state the gate sets.
+    enum class Face { Visible, Interactable };
+
+    void Activate(bool enableChecking, Face face);
+    void SetFace(Face face, bool on) const;
+    Routine CheckAdReadyRoutine(Face face);
+    void Subscribe(bool completeHandler);
+    void UnsubscribeAll();
+    void OpenFailurePopup(Action onClosed);
+    void RouteCompleted() const;
+    void RouteInterrupted(PlayType p) const;
+    void OpenBoosterPopupAfterVideo() const;
+
+    Action _callback;
+    /// This button's poll set the manager's request flag, and must clear it when it ends early.
+    bool pollHoldsRequest = false;
 };

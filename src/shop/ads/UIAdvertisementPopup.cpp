@@ -2,7 +2,6 @@
 
 #include "analytics/AnalyticsController.h"
 #include "analytics/AppBackofficeAnalyticsController.h"
-#include "core/Pending.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "game/GameController.h"
@@ -13,6 +12,7 @@
 #include "player/gifts/WeightedGifts.h"
 #include "player/gifts/WeightedGiftsPack.h"
 #include "player/popups/UIAnimatedGift.h"
+#include "shop/ads/AdvertisementManager.h"
 #include "social/inbox/RequestInfo.h"
 #include "social/inbox/RequestsManager.h"
 
@@ -28,7 +28,12 @@ void UIAdvertisementPopup::Describe(TypeBuilder<UIAdvertisementPopup>& type)
 
 Asset<WeightedGiftsPack> UIAdvertisementPopup::GiftsPack()
 {
-    if (!giftsPack || giftsPack->giftsName != PackName())
+    if (giftsPack && giftsPack->giftsName == PackName())
+        return giftsPack;
+    const auto ads = AdvertisementManager::Instance();
+    if (ads && ads->rewards && ads->rewards->giftsName == PackName())
+        giftsPack = ads->rewards;
+    else
         giftsPack = std::dynamic_pointer_cast<WeightedGiftsPack>(
             GameController::Instance()->AllGiftsPacks()->GetPack(PackName()));
     return giftsPack;
@@ -131,5 +136,11 @@ void UIAdvertisementPopup::TrackCoins(const GiftNode& node, int sourceType, cons
 void UIAdvertisementPopup::TrackAdsAnalytics(GiftNode& node)
 {
     dynamic_cast<WeightedGiftNode&>(node).TrackGift();
-    Pending(); // Also sends the advertisement record.
+    const auto ads = AdvertisementManager::Instance();
+    if (!ads)
+        return;
+    TrackAdData data = ads->Record("Coins", 1, "match3_end_lives");
+    data.rewardType = node.giftName;
+    data.rewardCount = node.Value();
+    AnalyticsController::TrackAd(data);
 }

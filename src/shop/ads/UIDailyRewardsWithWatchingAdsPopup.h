@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Pending.h"
 #include "ui/windows/UIBaseWindow.h"
 
 namespace engine {
@@ -9,6 +10,9 @@ class RectTransform;
 /// Pays a reward for each of a few videos a day.
 class UIDailyRewardsWithWatchingAdsPopup : public UIBaseWindow {
 public:
+    /// The result of a video of the watch button: true watched, false closed early.
+    void ButtonGetTVActionCallback(bool /*flag*/) { Pending(); }
+
     /// The watch button, which carries the video button.
     Ref<SceneObject> getTVButton;
     /// Where a tutorial's hole goes.

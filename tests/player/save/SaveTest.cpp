@@ -168,10 +168,13 @@ TEST_F(SaveTest, AnUpdateMakesTheAdvertisementsRebuildTheirListOnce)
 {
     KeyValueStore::SetString("gameversion", "an older one");
     const auto ads = AdvertisementManager::CreateInstance(true);
+    const std::vector<AdvertisementData::SAdvertisement> watched{{PlayType::OnCakeShop, 123}};
     for (const bool updated : {true, false}) {
-        ads->isFilled = true;
+        Storage().Data().adsData.advertisements = watched;
         Storage().Data().Apply();
-        EXPECT_EQ(ads->isFilled, !updated);
+        EXPECT_TRUE(ads->isFilled);
+        // After an update the saved records give way to one per placement, each at its cooldown.
+        EXPECT_EQ(ads->advertisements.size(), updated ? 19u : 1u);
     }
     EXPECT_EQ(KeyValueStore::GetString("gameversion"), AppUtils::GetGameVersion());
 }

@@ -272,10 +272,9 @@ TEST_F(BusinessItemTest, AWatchedAdvertisementStartsTheNextPeriodOnce)
     ads->OnRewardComplete.Raise(PlayType::OnScene);
     EXPECT_TRUE(kiosk->ActiveCloud());
 
+    // Without a network the forced video counts as watched at once.
     kiosk->OnAccepted({PopupCallbackType::Accepted, {}}, "Business_tab");
     EXPECT_EQ(ads->playType, PlayType::OnScene);
-    Pass(30);
-    ads->OnRewardComplete.Raise(PlayType::OnScene);
     EXPECT_EQ(kiosk->startTime, DateTimeUtils::GetCurrentTime());
     EXPECT_FALSE(kiosk->ActiveCloud());
 

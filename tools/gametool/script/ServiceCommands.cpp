@@ -1,12 +1,15 @@
 // Steers the desktop stand-ins of the phone's services.
 #include "gametool/Failure.h"
 #include "gametool/script/Script.h"
+#include "gametool/script/Services.h"
 #include "platform/CloudMessaging.h"
+#include "platform/DesktopAdvertising.h"
 #include "platform/DesktopFacebook.h"
 #include "platform/DesktopStore.h"
 #include "platform/GameServices.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Push.h"
+#include "shop/ads/AdvertisementManager.h"
 
 namespace gametool {
 namespace {
@@ -45,6 +48,25 @@ void SetOutcome(Arguments& arguments)
     outcome = word == "succeed" ? Outcome::Succeed : word == "fail" ? Outcome::Fail : Outcome::Cancel;
 }
 
+} // namespace
+
+void UseAdvertising(std::string_view name, double readySeconds)
+{
+    std::string word(name);
+    if (!word.empty())
+        word[0] = static_cast<char>(std::toupper(word[0]));
+    const auto mode = engine::ParseEnum<AdvertisingMode>(word);
+    if (!mode)
+        throw Failure("{} is no way for the videos to behave", name);
+    DesktopAdvertising& network = platform::Advertising::Use<DesktopAdvertising>();
+    network.mode = *mode;
+    network.readySeconds = readySeconds;
+    if (AdvertisementManager::HasInstance())
+        AdvertisementManager::Instance()->ChooseSource();
+}
+
+namespace {
+
 const Registered<ScriptCommand> commands{
     {"service", "facebook|push|messaging|notifications|games|store succeed|fail|cancel",
      "Chooses how a service answers from now on.", SetOutcome},
@@ -63,6 +85,12 @@ const Registered<ScriptCommand> commands{
      }},
     {"store-region", "allowed|forbidden", "Whether the player's region lets the store sell.",
      [](Arguments& arguments) { InUse<DesktopStore>().purchasesAllowed = arguments.Word() == "allowed"; }},
+    {"ads", "Ready|NeverReady|ReadyLater|Interrupted|Failed [SECONDS]",
+     "Chooses how the videos behave from now on; with ReadyLater they come after SECONDS (10).",
+     [](Arguments& arguments) {
+         const std::string mode = arguments.Word();
+         UseAdvertising(mode, arguments.IsEmpty() ? 10 : arguments.Number());
+     }},
     {"facebook-player", "ID", "Chooses who the next Facebook login is.",
      [](Arguments& arguments) { InUse<DesktopFacebook>().playerId = arguments.Word(); }},
 };

@@ -23,6 +23,7 @@
 #include "gametool/Subcommand.h"
 #include "gametool/board/Board.h"
 #include "gametool/script/Driver.h"
+#include "gametool/script/Services.h"
 #include "gametool/script/Targets.h"
 #include "gametool/soak/QuitGuard.h"
 #include "match3/board/Utils.h"
@@ -322,13 +323,16 @@ void RunMonkey(Arguments& arguments, Figures& figures)
     const double minutes = arguments.NumberOption("minutes", 30);
     if (minutes <= 0)
         throw Failure("--minutes must be above 0");
+    if (const auto ads = arguments.Option("ads"))
+        UseAdvertising(*ads);
     Monkey(Sandbox::Seed(), figures).Play(minutes);
 }
 
 const Registered<Subcommand> subcommands{
-    {"monkey", "[--seed N] [--minutes M]",
+    {"monkey", "[--seed N] [--minutes M] [--ads MODE]",
      "Plays the whole game for M game minutes (30) with random taps, swipes, back keys, focus changes and clock "
-     "jumps, with a server of its own. Fails on an engine error, a negative balance, or a minute in which nothing "
+     "jumps, with a server of its own, and videos as MODE says (as the script command `ads`). Fails on an engine "
+     "error, a negative balance, or a minute in which nothing "
      "changes and no input could change anything.",
      RunMonkey},
 };

@@ -144,7 +144,7 @@ void UIOutOfMovesWindow::GrantVideoReward()
     if (SessionAssistant::logic)
         SessionAssistant::logic->ApplyGoods(goods);
     if (const auto ads = AdvertisementManager::Instance())
-        ads->currentPlayType = PlayType::End;
+        ads->playType = PlayType::End;
 }
 
 void UIOutOfMovesWindow::OnClickButtonClose()
@@ -182,14 +182,14 @@ void UIOutOfMovesWindow::OfferInterstitial() const
     if (!ads)
         return;
     if (ads->IsReadyByLevelUnlocked(PlayType::OnMapSceneRandomRewards))
-        ads->CountThreeRounds(false);
-    if (!ads->IsReadyByRounds()) {
+        ads->TryResetThreeRoundsCount(false);
+    if (!ads->CheckIfRoundsCountCanShowInterstrial()) {
         Log("不强制弹插屏，检查局数");
     } else if (watchAdsTurnplateTimes > 0) {
         Log("玩家已经看过失败转盘广告了，不会弹插屏");
     } else {
         Log("失败插屏符合");
-        ads->ShowAfterLevelInterstitial();
+        ads->CheckShowInterstialAd(true);
     }
 }
 

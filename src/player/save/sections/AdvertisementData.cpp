@@ -1,7 +1,7 @@
 #include "player/save/sections/AdvertisementData.h"
 
-#include "core/Pending.h"
 #include "engine/reflect/Describe.h"
+#include "shop/ads/AdvertisementManager.h"
 
 void AdvertisementData::SAdvertisement::Describe(engine::TypeBuilder<SAdvertisement>& type)
 {
@@ -15,10 +15,13 @@ void AdvertisementData::Describe(engine::TypeBuilder<AdvertisementData>& type)
 
 void AdvertisementData::Update()
 {
-    Pending();
+    // The ask flag is not written back: it keeps the value it was read with.
+    if (AdvertisementManager::HasInstance())
+        advertisements = AdvertisementManager::Instance()->advertisements;
 }
 
 void AdvertisementData::Apply()
 {
-    Pending();
+    if (AdvertisementManager::HasInstance())
+        AdvertisementManager::Instance()->ApplyRecords(*this);
 }
