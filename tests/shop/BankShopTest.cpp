@@ -4,7 +4,10 @@
 
 #include "engine/ui/Text.h"
 #include "gametool/LocalServer.h"
+#include "platform/DesktopAdvertising.h"
 #include "platform/DesktopStore.h"
+#include "shop/ads/AdvertisementManager.h"
+#include "shop/ads/UIAdvertisementButton.h"
 #include "shop/bank/ProductViews.h"
 #include "shop/bank/UIShopCommonItem.h"
 #include "shop/iap/IAPProduct.h"
@@ -99,6 +102,28 @@ TEST_F(BankShopTest, APurchaseFromARowPaysAndClosesTheBank)
     ASSERT_TRUE(RunUntil([&] { return Game().GetCoins() == before + 500; }, 10));
     RunSeconds(1);
     EXPECT_FALSE(bank->IsWindowVisible());
+}
+
+TEST_F(BankShopTest, TheVideoRowPaysOnceForAVideoWatchedToTheEnd)
+{
+    auto& network = platform::Advertising::Use<platform::DesktopAdvertising>();
+    network.mode = platform::AdvertisingMode::Ready;
+    AdvertisementManager::CreateInstance(true)->ChooseSource();
+    RunFrames(2);
+    bank->OpenPopup("BottomTab", "coins", {});
+    RunSeconds(2);
+    ASSERT_TRUE(bank->watchAdsItem && bank->watchAdsItem->Owner()->IsActiveSelf()) << "a video is ready";
+    const int before = Game().GetCoins();
+    bank->watchAdsItem->Owner()->Find("Video/Watch")->GetComponent<UIAdvertisementButton>()->OnShowButtonClick();
+    RunSeconds(platform::DesktopAdvertising::VideoSeconds + 0.5);
+    network.Screen()->Close();
+    EXPECT_EQ(Game().GetCoins(), before + 25);
+    EXPECT_FALSE(bank->watchAdsItem->Owner()->IsActiveSelf());
+
+    // What the video paid is saved with it; the game killed now and started again keeps it, and pays no more.
+    Restart();
+    RunFrames(2);
+    EXPECT_EQ(Game().GetCoins(), before + 25);
 }
 
 TEST_F(BankShopTest, WhereTheStoreMayNotSellTheBankStaysClosed)

@@ -377,6 +377,9 @@ void AdvertisementManager::OnRewardedCompleted()
     Guarded([] { LevelEnding::RestoreMusic(); });
     SaveAdvertisement();
     OnRewardComplete.Raise(playType);
+    // The watch is stored already: what its screen granted must be too, or a quit now would lose it.
+    if (StorageController::HasInstance() && GameController::IsProgressLoaded())
+        StorageController::Instance()->SaveAll(true);
     Guarded([this] { ResumeGameSound(); });
 }
 

@@ -90,7 +90,7 @@ void UIAdvertisementButton::Activate(bool enableChecking, Face face)
     const bool ready = ads->IsReadyRewardVideo(playType);
     if (enableChecking && !(limits && ready)) {
         StopRoutine(PollName);
-        StartRoutine(CheckAdReadyRoutine(face), PollName);
+        StartRoutine(face == Face::Visible ? CheckAdReadyRoutine() : CheckAdReadyRoutineFromLevelComplete(), PollName);
     }
     SetFace(face, limits && ready);
     if (limits && !ready)
@@ -106,7 +106,7 @@ void UIAdvertisementButton::interactiveButton()
     SetFace(Face::Visible, show);
 }
 
-Routine UIAdvertisementButton::CheckAdReadyRoutine(Face face)
+Routine UIAdvertisementButton::Poll(Face face)
 {
     const auto ads = Ads();
     if (!ads || ads->isRequestingRewardVideo)

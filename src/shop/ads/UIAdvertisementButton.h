@@ -46,7 +46,10 @@ private:
 
     void Activate(bool enableChecking, Face face);
     void SetFace(Face face, bool on) const;
-    Routine CheckAdReadyRoutine(Face face);
+    Routine CheckAdReadyRoutine() { return Poll(Face::Visible); }
+    Routine CheckAdReadyRoutineFromLevelComplete() { return Poll(Face::Interactable); }
+    /// Asks for a video, and after a while tests the button again without a further poll.
+    Routine Poll(Face face);
     void Subscribe(bool completeHandler);
     void UnsubscribeAll();
     void OpenFailurePopup(Action onClosed);

@@ -54,6 +54,18 @@ void UIAdvertisementPopup::OpenWindow()
     PreventWindowEscape(false);
     if (!GiftsPack())
         return CloseWindowAction();
+    Init();
+}
+
+void UIAdvertisementPopup::Init()
+{
+    giftClick = [this] {
+        // The gift is not paid until it has risen from its box.
+        PreventWindowEscape(true);
+        for (const Ref<UIAnimatedGift>& other : gifts)
+            EnableGift(*other, false);
+        giftClick = nullptr;
+    };
     for (const Ref<UIAnimatedGift>& widget : Gifts())
         InitGift(*widget);
 }
@@ -62,10 +74,8 @@ void UIAdvertisementPopup::InitGift(UIAnimatedGift& widget)
 {
     widget.Origin = GetOrigin();
     widget.onPicked = [this] {
-        // The gift is not paid until it has risen from its box.
-        PreventWindowEscape(true);
-        for (const Ref<UIAnimatedGift>& other : gifts)
-            EnableGift(*other, false);
+        if (const Action click = giftClick)
+            click();
     };
     widget.callback = [this](UIAnimatedGift& opened) { OnGiftCallback(opened); };
     widget.Owner()->SetActive(true);

@@ -25,6 +25,7 @@ protected:
     static void TrackCoins(const GiftNode& node, int sourceType, const TrackCoinsData& data);
 
 private:
+    void Init();
     void InitGift(UIAnimatedGift& widget);
     static void EnableGift(UIAnimatedGift& widget, bool enabled);
     Asset<GiftNode> GetOrigin();
@@ -36,4 +37,6 @@ private:
     Ref<SceneObject> layout;
     std::vector<Ref<UIAnimatedGift>> gifts;
     Asset<WeightedGiftsPack> giftsPack;
+    /// Disables every gift at the first click of one.
+    Action giftClick;
 };
