@@ -110,6 +110,18 @@ std::string Switch(const std::string& name)
     return text ? Json::TryParse(*text).value_or(Json())[name].AsString() : "";
 }
 
+void Misbehave(const std::string& mode)
+{
+    if (mode == "down")
+        throw Verbatim{"", 503};
+    if (mode == "500")
+        throw Verbatim{R"({"status":"ok"})", 500};
+    if (mode == "GameError")
+        throw Refusal{Refusal::BadRequest, "switched off for a test"};
+    if (mode == "TokenExpire")
+        throw Verbatim{R"({"status":"tokenexpire"})"};
+}
+
 Json Service::Answer(const std::string& body, const std::optional<std::string>& signature, const OpenHandler& handler)
 {
     const std::scoped_lock lock(oneAtATime);

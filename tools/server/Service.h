@@ -79,6 +79,9 @@ inline engine::Json Data(engine::Json data)
 
 /// A test switch of a topic, from the data folder's `switches.json` ({"iap.varify": "garbage"}); empty when unset.
 std::string Switch(const std::string& name);
+/// Fails as a broken server does while a switch says "down", "500", "GameError" or "TokenExpire"; any other mode
+/// passes.
+void Misbehave(const std::string& mode);
 
 inline std::int64_t NowMilliseconds()
 {

@@ -424,6 +424,19 @@ TEST_F(SocialTopicsTest, FollowingMakesFriendsAndProfilesTellTheRelation)
     EXPECT_EQ(one.Profile(two.tag)["relations"].AsInt(), 0);
 }
 
+TEST_F(SocialTopicsTest, APlayerIsFirstCalledByTheNameTypedIntoTheGame)
+{
+    for (const auto& [typed, called] : std::vector<std::pair<std::string, std::string>>{
+             {"Bea", "Bea"}, {"Bea\x02", ""}, {"", ""}, {"Bartholomew the Baker", "Bartholomew the"}}) {
+        const Player player = NewPlayer();
+        const Json inputs = Json::Array({Json::Object({{"key", "name"}, {"name", typed}})});
+        const Json save = Json::Object({{"userData", Json::Object({{"userInputs", inputs}})}});
+        ASSERT_TRUE(player.Ok("state.save", Json::Object({{"state", save}})));
+        EXPECT_EQ(player.Profile()["nick"].AsString(), called.empty() ? "Player " + player.tag.substr(0, 4) : called)
+            << typed;
+    }
+}
+
 TEST_F(SocialTopicsTest, WhatAClientSendsIsCheckedAsData)
 {
     const Player player = NewPlayer();

@@ -12,24 +12,12 @@ namespace {
 constexpr const char* RecordTexts[] = {"eventname", "stringmap", "longmap", "doublemap"};
 constexpr const char* RecordNumbers[] = {"bundleversion", "variant"};
 
-/// How the upload fails while its test switch says so; "slow" still stores the record, late.
-void Misbehave(const std::string& mode)
-{
-    if (mode == "down")
-        throw Verbatim{"", 503};
-    if (mode == "500")
-        throw Verbatim{R"({"status":"ok"})", 500};
-    if (mode == "GameError")
-        throw Refusal{Refusal::BadRequest, "the back office is switched off"};
-    if (mode == "TokenExpire")
-        throw Verbatim{R"({"status":"tokenexpire"})"};
-}
-
 constexpr auto SlowAnswer = std::chrono::seconds(5);
 
 Json Store(Database& database, AccountId caller, const Json& record, bool test)
 {
     const std::string mode = Switch("analytics.upload");
+    // "slow" still stores the record, late.
     Misbehave(mode);
     for (const char* text : RecordTexts)
         if (!record[text].IsString())

@@ -16,7 +16,7 @@ constexpr std::int64_t Day = 86400;
 constexpr auto SlowAnswer = std::chrono::seconds(5);
 /// A player who asked anything within this many seconds counts as online.
 constexpr std::int64_t OnlineSeconds = 300;
-constexpr int LongestTag = 24;
+constexpr int LongestTag = 24, LongestNick = 15;
 constexpr int HelpsPerClanLevel = 25, HighestClanLevel = 10;
 /// The level records of the back office that carry a level's result.
 constexpr char LevelRecord[] = "level_attempts";
@@ -78,6 +78,13 @@ int ClanLevel(Database& database, const std::string& clanTag)
 {
     const std::int64_t helps = Int(database.First("SELECT count(*) AS n FROM helps WHERE clan = ?", {clanTag}), "n");
     return static_cast<int>(std::min<std::int64_t>(1 + helps / HelpsPerClanLevel, HighestClanLevel));
+}
+
+/// Whole characters, none of them a control character.
+bool IsClean(std::string_view text)
+{
+    return std::ranges::none_of(engine::DecodeUtf8(text),
+                                [](char32_t c) { return c < 0x20 || c == 0x7F || c == ReplacementCharacter; });
 }
 
 int ToInt(std::int64_t value)
@@ -158,8 +165,11 @@ void EnsureProfile(Database& database, AccountId account)
 {
     const Json state = SavedState(database, account);
     // A new player is called by what they typed into the game, or else by the start of their tag.
-    std::string nick = state["userData"]["userInputs"]["name"].AsString();
-    if (nick.empty())
+    std::string nick;
+    for (const Json& input : state["userData"]["userInputs"].Items())
+        if (input["key"].AsString() == "name" && nick.empty())
+            nick = engine::Trim(engine::Utf8Substring(input["name"].AsString(), 0, LongestNick));
+    if (nick.empty() || !IsClean(nick))
         nick = "Player " +
                database.First("SELECT tag FROM accounts WHERE id = ?", {account})["tag"].AsString().substr(0, 4);
     database.Run("INSERT OR IGNORE INTO profiles (account, nick) VALUES (?, ?)", {account, nick});
@@ -394,10 +404,7 @@ std::string Text(const Json& value, const char* what, int longest, bool allowEmp
     const std::string text = value.AsString();
     if (!value.IsString() || (!allowEmpty && engine::IsBlank(text)))
         throw Refusal{Refusal::BadRequest, fmt::format("{} is missing", what)};
-    const std::u32string characters = engine::DecodeUtf8(text);
-    const bool clean =
-        std::ranges::none_of(characters, [](char32_t c) { return c < 0x20 || c == 0x7F || c == ReplacementCharacter; });
-    if (!clean || static_cast<int>(characters.size()) > longest)
+    if (!IsClean(text) || engine::Utf8Length(text) > longest)
         throw Refusal{Refusal::BadRequest, fmt::format("{} is too long or holds control characters", what)};
     return text;
 }
@@ -417,15 +424,7 @@ void CheckCaller(Accounts& accounts, AccountId caller, const Json& tag)
 
 void MisbehaveBefore(const std::string& path)
 {
-    const std::string mode = Switch(path);
-    if (mode == "down")
-        throw Verbatim{"", 503};
-    if (mode == "500")
-        throw Verbatim{R"({"status":"ok"})", 500};
-    if (mode == "GameError")
-        throw Refusal{Refusal::BadRequest, "switched off for a test"};
-    if (mode == "TokenExpire")
-        throw Verbatim{R"({"status":"tokenexpire"})"};
+    Misbehave(Switch(path));
 }
 
 void MisbehaveAfter(const std::string& path)
