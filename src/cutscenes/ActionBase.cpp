@@ -2,6 +2,7 @@
 
 #include "content/ResourceManager.h"
 #include "cutscenes/ActionStage.h"
+#include "cutscenes/ActionXmlReader.h"
 #include "cutscenes/IActionOwner.h"
 #include "engine/reflect/TypeInfo.h"
 #include "game/settings/GeneralSettings.h"
@@ -34,6 +35,22 @@ void ActionBase::Create(std::shared_ptr<Quest> /*parent*/, const std::shared_ptr
 {
     ParentStage = stage;
     DoNotWaitForFinish = false;
+}
+
+bool ActionBase::ReadXml(const engine::XmlElement& /*subtree*/, std::shared_ptr<Quest> /*parent*/,
+                         const std::shared_ptr<ActionStage>& stage)
+{
+    ParentStage = stage;
+    return false;
+}
+
+bool ActionBase::ReadXmlFields(const engine::XmlElement& subtree, const std::shared_ptr<ActionStage>& stage,
+                               ActionXmlReader& reader, bool waitFlag)
+{
+    ActionBase::ReadXml(subtree, nullptr, stage);
+    if (waitFlag)
+        reader.Field("donotwaitforfinish", DoNotWaitForFinish);
+    return reader.Read(subtree);
 }
 
 std::shared_ptr<Quest> ActionBase::ParentQuest() const

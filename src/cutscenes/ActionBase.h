@@ -6,7 +6,12 @@
 #include <string>
 
 class ActionStage;
+class ActionXmlReader;
 class Quest;
+
+namespace engine {
+struct XmlElement;
+}
 
 /// One step of a stage: a walk, a line of dialogue, a pause, a reward. The stage starts its actions in order and calls
 /// `Update` each frame while one runs; an action ends itself with `Finish`. A skipped stage calls `ForceFinish`, which
@@ -32,6 +37,11 @@ public:
     virtual void Update() {}
     /// Sets up an action made in code rather than from a node, such as the closing actions of a quest.
     virtual void Create(std::shared_ptr<Quest> parent, const std::shared_ptr<ActionStage>& stage);
+    /// Reads the action from the older XML form of cutscenes, whose action elements hold one child element for each
+    /// field. The base takes the stage, reads nothing and gives false; a kind that has such a form reads its fields and
+    /// tells whether they all suited.
+    virtual bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                         const std::shared_ptr<ActionStage>& stage);
 
     /// The quest of its stage; may be an empty quest made by the caller of the cutscene.
     std::shared_ptr<Quest> ParentQuest() const;
@@ -53,6 +63,10 @@ protected:
     /// The base's forced end; true when the action had not started, so that its work is still due. A started action
     /// has done its work or is doing it (its window is open, its level under way), and a skip must not repeat it.
     bool ForceFinishWasWaiting();
+    /// The base's `ReadXml`, then the fields of `reader`, among them the wait flag ("donotwaitforfinish") when
+    /// `waitFlag` is set.
+    bool ReadXmlFields(const engine::XmlElement& subtree, const std::shared_ptr<ActionStage>& stage,
+                       ActionXmlReader& reader, bool waitFlag = true);
     /// Fills an empty name with the stage owner's character, for actions of a character's own idle stage.
     void FillCharacterName(std::string& characterName) const;
 

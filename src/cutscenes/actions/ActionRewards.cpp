@@ -1,5 +1,6 @@
 #include "cutscenes/actions/ActionRewards.h"
 
+#include "cutscenes/ActionXmlReader.h"
 #include "cutscenes/NodeGroupAttribute.h"
 #include "engine/reflect/Describe.h"
 #include "player/gifts/GiftsPack.h"
@@ -99,4 +100,13 @@ void ActionGift::ForceFinish()
 {
     if (ForceFinishWasWaiting() && gift)
         gift->ApplyAllGifts();
+}
+
+bool ActionPackRewardPopup::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                    const std::shared_ptr<ActionStage>& stage)
+{
+    // The older form has nothing of its own; these always wait for their popup.
+    ActionBase::ReadXml(subtree, nullptr, stage);
+    DoNotWaitForFinish = false;
+    return true;
 }

@@ -11,6 +11,8 @@ class UIPackRewardPopup;
 /// needs a quest of a chapter's day: in any other stage it does nothing and ends at once.
 class ActionPackRewardPopup : public ActionBase {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     /// A skipped reward still opens its popup, unless it had already opened it.
     void ForceFinish() override;

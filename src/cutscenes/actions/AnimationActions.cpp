@@ -1,5 +1,6 @@
 #include "cutscenes/actions/AnimationActions.h"
 
+#include "cutscenes/ActionXmlReader.h"
 #include "cutscenes/NodeGroupAttribute.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
@@ -216,4 +217,57 @@ void ActionIdleEnable::ForceFinish()
 {
     Start();
     ActionBase::ForceFinish();
+}
+
+bool ActionAnimation::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                              const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("character", CharacterName)
+        .Field("animation", Animation)
+        .Field("playcount", PlayCount)
+        .Field("playinreverse", PlayInReverse)
+        .Field("time", Time)
+        .Field("directiontolookafter", DirectionToLook);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionAnimWithDirection::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                      const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("character", CharacterName)
+        .Field("animation", Animation)
+        .Field("playcount", PlayCount)
+        .Field("playinreverse", PlayInReverse)
+        .Field("time", Time)
+        .Field("directiontolookafter", DirectionToLook);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionBoolAnimation::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                  const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("character", CharacterName)
+        .Field("animation", Animation)
+        .Field("directiontolookafter", DirectionToLook)
+        .Field("setboolparametr", IsPlayAnimation);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionIdleAnimations::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                   const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("character", Character).Items("add", ToAdd).Items("remove", ToRemove);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionIdleEnable::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                               const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("character", Character).Field("enable", enable);
+    return ReadXmlFields(subtree, stage, reader);
 }

@@ -30,6 +30,8 @@ struct AnimationPlayFields : AnimationTargetFields {
 /// bool of that name for `Time` seconds, any other count fires its trigger. It waits for the animations' ends.
 class ActionAnimation : public ActionBase, public AnimationPlayFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     void Update() override;
 
@@ -41,6 +43,8 @@ private:
 /// Turns a character and holds a bool animation for `Time` seconds, waiting for its end.
 class ActionAnimWithDirection : public ActionBase, public AnimationPlayFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     void Update() override;
 
@@ -52,6 +56,8 @@ private:
 /// skipped one still switches its animation off, but switches none on.
 class ActionBoolAnimation : public ActionBase, public AnimationTargetFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     void ForceFinish() override;
     void PlayBoolAnimation();
@@ -74,6 +80,8 @@ struct IdleAnimationsFields {
 /// Adds idle sets to a character's idle life and removes idle stages from it, additions first.
 class ActionIdleAnimations : public ActionBase, public IdleAnimationsFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     void ForceFinish() override;
 };
@@ -86,6 +94,8 @@ struct IdleEnableFields {
 /// Switches a character's idle life on, which also resumes one that a placing paused, or off.
 class ActionIdleEnable : public ActionBase, public IdleEnableFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     void ForceFinish() override;
 };

@@ -2,6 +2,7 @@
 
 #include "analytics/AppBackofficeAnalyticsController.h"
 #include "core/InvokeHelper.h"
+#include "cutscenes/ActionXmlReader.h"
 #include "cutscenes/NodeGroupAttribute.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
@@ -413,4 +414,44 @@ void ActionShopItemStatusSet::UnlockShopItem()
 {
     if (ShopController::HasInstance())
         ShopController::Instance()->SetShopItemStatus(ShopItemKey, Status);
+}
+
+bool ActionBuildingBuild::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                  const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("building", BuildingName).Field("step", ProgressSkin).Field("ignorequesttimer", _ignoreQuestTimer);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionBuildingProgress::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                     const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("building", BuildingName).Field("step", ProgressSkin);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionBuildingCraftStage::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                       const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("building", BuildingName);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionBuildingFinish::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                   const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("building", BuildingName).Field("step", ProgressSkin);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionBuildingCustomize::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                      const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("building", BuildingName);
+    return ReadXmlFields(subtree, stage, reader);
 }

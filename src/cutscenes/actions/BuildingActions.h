@@ -70,6 +70,8 @@ protected:
 /// Steps a building to a construction look. In a quest with a building time, the quest's timer runs for it.
 class ActionBuildingBuild : public ActionBuildingStep, public BuildingSkinFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Build();
 
     /// Steps at once even in a timed quest.
@@ -83,6 +85,8 @@ protected:
 /// office.
 class ActionBuildingProgress : public ActionBuildingStep, public BuildingSkinFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void StepProgress();
 
 protected:
@@ -101,6 +105,8 @@ protected:
 /// Shows a craft stage on a building.
 class ActionBuildingCraftStage : public ActionBuildingStep, public BuildingCraftStageFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void StepProgress();
 
 protected:
@@ -110,6 +116,8 @@ protected:
 /// Ends a building's timed build; its `ProgressSkin` is not used.
 class ActionBuildingFinish : public ActionBuildingStep, public BuildingSkinFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void FinishTimedBuild();
 
 protected:
@@ -129,6 +137,8 @@ protected:
 /// window closes. It waits for the player.
 class ActionBuildingCustomize : public ActionBuildingBase, public BuildingCustomizeFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     /// A skipped step still opens the window, unless it had already opened it.
     void ForceFinish() override;

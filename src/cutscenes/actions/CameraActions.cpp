@@ -1,5 +1,6 @@
 #include "cutscenes/actions/CameraActions.h"
 
+#include "cutscenes/ActionXmlReader.h"
 #include "cutscenes/NodeGroupAttribute.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
@@ -127,4 +128,24 @@ void ActionCameraZoom::Update()
 {
     if (!_cameraController || !_cameraController->IsZooming())
         Finish();
+}
+
+bool ActionCamera::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                           const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("targetx", Target.x)
+        .Field("targety", Target.y)
+        .Field("charactertofollow", CharacterToFollow)
+        .Field("detachcamera", DetachCamera)
+        .Field("time", Speed);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionCameraZoom::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                               const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("zoomvalue", zoomValue).Field("immediately", immediately);
+    return ReadXmlFields(subtree, stage, reader);
 }

@@ -12,6 +12,8 @@ class CameraController;
 /// switched off until it arrives.
 class ActionCamera : public ActionBase {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     void Finish() override;
     void Update() override;
@@ -50,6 +52,8 @@ struct CameraZoomFields {
 /// Zooms the camera, by a factor of its default view, and waits for the zoom unless it is immediate.
 class ActionCameraZoom : public ActionBase, public CameraZoomFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     void Update() override;
 

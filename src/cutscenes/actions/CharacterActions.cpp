@@ -2,6 +2,7 @@
 
 #include "content/references/AssetDataBase.h"
 #include "core/InvokeHelper.h"
+#include "cutscenes/ActionXmlReader.h"
 #include "cutscenes/NodeGroupAttribute.h"
 #include "cutscenes/actions/SpawnBox.h"
 #include "engine/reflect/Describe.h"
@@ -311,4 +312,32 @@ void ActionSetSkinByQuests::ForceFinish()
 {
     ActionBase::ForceFinish();
     Start();
+}
+
+bool ActionAddCharacter::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                 const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("charactername", characterName)
+        .Field("characterprefabname", characterPrefabName)
+        .Field("positionx", characterPosition.x)
+        .Field("positiony", characterPosition.z)
+        .Field("positionUp", characterPosition.y);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionRemoveCharacter::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                    const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("charactername", characterName);
+    return ReadXmlFields(subtree, stage, reader, false);
+}
+
+bool ActionSetDirection::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                 const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("character", characterName).Field("direction", direction);
+    return ReadXmlFields(subtree, stage, reader, false);
 }

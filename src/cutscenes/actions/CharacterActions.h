@@ -14,6 +14,8 @@ class SpawnBox;
 /// template. It then stands under the cutscene's control (its idle life paused) and is recorded for the save.
 class ActionAddCharacter : public ActionBase {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     /// A skipped step still places the character.
     void ForceFinish() override;
@@ -59,6 +61,8 @@ struct RemoveCharacterFields {
 /// Takes a character out of the town and out of the save.
 class ActionRemoveCharacter : public ActionBase, public RemoveCharacterFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     /// Removes it at the end of the frame.
     void ForceFinish() override;
@@ -74,6 +78,8 @@ struct SetDirectionFields {
 /// Turns a character to a facing.
 class ActionSetDirection : public ActionBase, public SetDirectionFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     void ForceFinish() override;
     void RotateCharacter();

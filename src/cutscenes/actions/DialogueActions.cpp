@@ -1,5 +1,6 @@
 #include "cutscenes/actions/DialogueActions.h"
 
+#include "cutscenes/ActionXmlReader.h"
 #include "cutscenes/NodeGroupAttribute.h"
 #include "cutscenes/UICharacterDialogueWindow.h"
 #include "cutscenes/bubbles/UIDialogueBubble.h"
@@ -222,4 +223,54 @@ void ActionChangeDialogueSprite::Start()
     if (_dialogueWindow)
         _dialogueWindow->ChangeDialogueSprite(dialogueObjectName, spriteType, spriteName);
     Finish();
+}
+
+bool ActionShowCutScene::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                 const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionHideCutScene::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                 const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionShowText::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                             const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("character", CharacterName)
+        .Field("text", Text)
+        .Field("dialogueid", DialogueId)
+        .Field("nameposition", NamePosition);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionHideText::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                             const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionDialogueAnimation::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                      const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("dialogueobjectname", dialogueObjectName).Field("type", type).Field("actionvalue", actionValue);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionChangeDialogueSprite::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                         const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("dialogueobjectname", dialogueObjectName)
+        .Field("spritename", spriteName)
+        .Field("spritetype", spriteType);
+    return ReadXmlFields(subtree, stage, reader);
 }

@@ -11,6 +11,8 @@ class UICharacterDialogueWindow;
 /// Opens the dialogue window for a cutscene, hiding the town's controls, and waits until it is open.
 class ActionShowCutScene : public ActionBase {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     void Update() override;
 
@@ -22,6 +24,8 @@ private:
 /// the window too.
 class ActionHideCutScene : public ActionBase {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     void Update() override;
     void Finish() override;
@@ -47,6 +51,8 @@ struct ShowTextFields {
 /// the panel's animation.
 class ActionShowText : public ActionBase, public ShowTextFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     void Update() override;
     void Finish() override;
@@ -58,6 +64,8 @@ private:
 /// Hides the dialogue panel. The dialogue's skip stops before it, so a skipped dialogue ends here.
 class ActionHideText : public ActionBase {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     void Update() override;
     void ForceFinish() override;
@@ -75,6 +83,8 @@ struct DialogueAnimationFields {
 /// Moves a dialogue object (a portrait) in, out, forward or back, and waits for its animation.
 class ActionDialogueAnimation : public ActionBase, public DialogueAnimationFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     void Update() override;
 
@@ -91,6 +101,8 @@ struct ChangeDialogueSpriteFields {
 /// Dresses a dialogue object in another picture.
 class ActionChangeDialogueSprite : public ActionBase, public ChangeDialogueSpriteFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
 
 private:

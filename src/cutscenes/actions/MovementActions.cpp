@@ -1,6 +1,7 @@
 #include "cutscenes/actions/MovementActions.h"
 
 #include "core/InvokeHelper.h"
+#include "cutscenes/ActionXmlReader.h"
 #include "cutscenes/NodeGroupAttribute.h"
 #include "engine/data/Random.h"
 #include "engine/reflect/Describe.h"
@@ -273,4 +274,80 @@ void ActionGoToCharacters::Update()
         if (character && character->MovementController && character->MovementController->IsMoving)
             return;
     Finish();
+}
+
+bool ActionGoTo::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                         const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("character", CharacterName)
+        .Field("speed", Speed)
+        .Field("time", Time)
+        .Field("directiontolookafter", DirectionToLookAfter)
+        .Field("targetx", Target.x)
+        .Field("targety", Target.z);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionGoToPoint::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                              const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("character", CharacterName)
+        .Field("speed", Speed)
+        .Field("time", Time)
+        .Field("directiontolookafter", DirectionToLookAfter)
+        .Field("targetx", Target.x)
+        .Field("targety", Target.z);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionGoToAndDelete::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                  const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("character", CharacterName)
+        .Field("speed", Speed)
+        .Field("time", Time)
+        .Field("directiontolookafter", DirectionToLookAfter)
+        .Field("targetx", Target.x)
+        .Field("targety", Target.z);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionGoToNamedPoint::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                   const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("character", CharacterName)
+        .Field("speed", Speed)
+        .Field("time", Time)
+        .Field("directiontolookafter", DirectionToLookAfter)
+        .Field("pointname", Target);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionGoToRandomNamedPoint::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                         const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("character", CharacterName)
+        .Field("speed", Speed)
+        .Field("time", Time)
+        .Field("directiontolookafter", DirectionToLookAfter)
+        .Field("pointname", Target);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionGoToRandomPoint::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                    const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("character", CharacterName)
+        .Field("speed", Speed)
+        .Field("time", Time)
+        .Field("directiontolookafter", DirectionToLookAfter)
+        .Field("targetx", Target.x)
+        .Field("targety", Target.z);
+    return ReadXmlFields(subtree, stage, reader);
 }

@@ -70,6 +70,8 @@ private:
 /// the character.
 class ActionGoTo : public ActionWalk {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     ActionGoTo() : ActionWalk(true, true) {}
 
     void Start() override;
@@ -81,6 +83,8 @@ public:
 /// Walks a character to a ground point; ending it early lets the character walk on.
 class ActionGoToPoint : public ActionWalk {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     ActionGoToPoint() : ActionWalk(false, false) {}
 
     void Start() override;
@@ -93,6 +97,8 @@ public:
 /// registry and the save from the start.
 class ActionGoToAndDelete : public ActionWalk {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     ActionGoToAndDelete() : ActionWalk(false, false) {}
 
     void Start() override;
@@ -106,6 +112,8 @@ public:
 /// Walks a character to the waypoint of that name; ending it early halts the character.
 class ActionGoToNamedPoint : public ActionWalk {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     ActionGoToNamedPoint() : ActionWalk(true, true) {}
 
     void Start() override;
@@ -117,6 +125,8 @@ public:
 /// Walks a character to a waypoint drawn from a list, never the one it was last sent to by name.
 class ActionGoToRandomNamedPoint : public ActionWalk, public RandomNamedPointsFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     ActionGoToRandomNamedPoint() : ActionWalk(true, false) {}
 
     void Start() override;
@@ -128,6 +138,8 @@ public:
 /// Walks a character to a position drawn from a list.
 class ActionGoToRandomPoint : public ActionWalk, public RandomPointsFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     ActionGoToRandomPoint() : ActionWalk(true, false) {}
 
     void Start() override;

@@ -1,6 +1,7 @@
 #include "cutscenes/actions/QuestActions.h"
 
 #include "analytics/AnalyticsController.h"
+#include "cutscenes/ActionXmlReader.h"
 #include "cutscenes/NodeGroupAttribute.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
@@ -394,4 +395,76 @@ void ActionHideFUE::Unload()
     _fueWindow = Window<UIGameFUEWindow>(UIConstants::WINDOW_GAME_FUE);
     if (_fueWindow)
         _fueWindow->UnloadFUE(_stageName);
+}
+
+bool ActionAddQuest::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                             const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("name", newQuestName);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionAddQuestNotification::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                         const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("name", newQuestName).Field("duration", duration).Field("animationtype", animationType);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionUnlockAnimalAreaJournal::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                            const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("areaid", areaId);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionUnlockAchievement::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                      const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("achievementid", achievementId);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionUnlockStoryPhoto::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                     const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("photoid", photoId);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionUnlockJournalFriend::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                        const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("friendid", friendId);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionOpenJournal::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("openJournal", openJournal);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionShowFUE::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                            const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("stagename", _stageName);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionHideFUE::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                            const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("stagename", _stageName);
+    return ReadXmlFields(subtree, stage, reader);
 }

@@ -15,12 +15,16 @@ class UIQuestNotification;
 /// The older quest step, which no node makes.
 class ActionAddQuest : public ActionBase {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     std::string newQuestName;
 };
 
 /// Announces a quest with the town screen's banner and goes on at once.
 class ActionAddQuestNotification : public ActionBase {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     ENGINE_NESTED_ENUM(AnimationType, Left, Right);
 
     void Start() override;
@@ -60,6 +64,10 @@ struct UnlockStoryPhotoFields {
 };
 
 class ActionUnlockStoryPhoto : public ActionUnlock, public UnlockStoryPhotoFields {
+public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
+
 protected:
     void Unlock() override;
 };
@@ -69,6 +77,10 @@ struct UnlockJournalFriendFields {
 };
 
 class ActionUnlockJournalFriend : public ActionUnlock, public UnlockJournalFriendFields {
+public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
+
 protected:
     void Unlock() override;
 };
@@ -87,6 +99,10 @@ struct UnlockAchievementFields {
 
 /// Reports an achievement, when the achievements are kept.
 class ActionUnlockAchievement : public ActionUnlock, public UnlockAchievementFields {
+public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
+
 protected:
     void Unlock() override;
 };
@@ -100,6 +116,8 @@ struct UnlockAnimalAreaJournalFields {
 /// Unlocks an animal area in the journal and shows its reward popup, waiting until it closes.
 class ActionUnlockAnimalAreaJournal : public ActionBase, public UnlockAnimalAreaJournalFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     /// A skipped step still unlocks and shows the popup, unless it had already done so.
     void ForceFinish() override;
@@ -117,6 +135,8 @@ struct OpenJournalFields {
 /// Asks the town screen to open the journal; it waits while the journal is open unless `openJournal` is off.
 class ActionOpenJournal : public ActionBase, public OpenJournalFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     void Update() override;
 
@@ -152,6 +172,8 @@ protected:
 /// Shows a step of the town tutorial; it waits for the step when asked to.
 class ActionShowFUE : public ActionBase {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     void Finish() override;
     /// A skipped step is still shown, unless it had been shown already.
@@ -171,6 +193,8 @@ private:
 /// Takes a step of the town tutorial away.
 class ActionHideFUE : public ActionBase {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     void ForceFinish() override;
 

@@ -3,6 +3,7 @@
 #include "content/localization/Language.h"
 #include "content/localization/TextUtils.h"
 #include "core/KelpConstants.h"
+#include "cutscenes/ActionXmlReader.h"
 #include "cutscenes/NodeGroupAttribute.h"
 #include "cutscenes/blackout/UIBlackoutScreen.h"
 #include "cutscenes/bubbles/UIBubble.h"
@@ -287,4 +288,54 @@ void ActionHideBlackoutScreen::ForceFinish()
     const Ref<UIBlackoutScreen> screen = BlackoutScreen();
     if (screen && screen->Owner()->IsActive())
         screen->Hide();
+}
+
+bool ActionShowBubbleText::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                   const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("character", CharacterName).Field("textkey", TextKey).Field("duration", Duration);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionShowRandomBubbleText::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                         const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("character", CharacterName).Items("textkey", TextKeys).Field("duration", Duration);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionShowBubbleIcons::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                    const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("character", CharacterName).Field("icons", Icons).Field("duration", Duration);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionSetUserString::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                  const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("inputstringkey", inputStringKey)
+        .Field("defaultvalue", defaultValue)
+        .Field("localizationtextkey", localizationTextKey)
+        .Field("characterlimit", characterLimit);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionBlackoutScreen::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                   const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("textkey", TextKey).Field("duration", Duration).Field("time", Duration);
+    return ReadXmlFields(subtree, stage, reader);
+}
+
+bool ActionHideBlackoutScreen::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                       const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    return ReadXmlFields(subtree, stage, reader);
 }

@@ -42,6 +42,8 @@ private:
 /// A phrase in a speech bubble; a phrase that has no text ends it at once.
 class ActionShowBubbleText : public ActionBubble {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
 
     std::string TextKey;
@@ -50,6 +52,8 @@ public:
 /// One phrase drawn from a list, in a speech bubble; an empty list shows nothing.
 class ActionShowRandomBubbleText : public ActionBubble {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
 
     std::vector<std::string> TextKeys;
@@ -58,6 +62,8 @@ public:
 /// Pictures in a bubble, named by `Icons` one after another with a blank between.
 class ActionShowBubbleIcons : public ActionBubble {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
 
     std::string Icons;
@@ -75,6 +81,8 @@ struct UserStringFields {
 /// popup has closed. A skipped one stores the default.
 class ActionSetUserString : public ActionBase, public UserStringFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     void Update() override;
     void ForceFinish() override;
@@ -93,6 +101,8 @@ struct BlackoutFields {
 /// Closes the blinds, with a line in the dark, for some seconds beyond their closing. They stay closed.
 class ActionBlackoutScreen : public ActionBase, public BlackoutFields {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     void Update() override;
 
@@ -104,6 +114,8 @@ private:
 /// Opens the blinds and waits until they are open. A skipped one opens them too, so that the town is not left dark.
 class ActionHideBlackoutScreen : public ActionBase {
 public:
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Start() override;
     void Update() override;
     void ForceFinish() override;
