@@ -132,12 +132,14 @@ public:
     void SaveUserNick(const std::string& nick, Reply callback);
     void RequestUserProfile(const std::string& userTag, Reply callback);
     void RequestPersonalRankList(Reply callback, ListType listType);
-    void RequestKelpFriendList(Reply callback);
+    /// False when nothing was sent.
+    bool RequestKelpFriendList(Reply callback);
 
     void RequestMailList(Reply callback);
     void PostAcceptMailAttachments(const std::vector<int>& mailIndexes, bool incominglife, Reply callback);
     void RequestLifeSentToday(Reply callback);
-    void PostSendOrRequestLife(const std::vector<std::string>& toTags, bool send, Reply callback);
+    /// False when nothing was sent.
+    bool PostSendOrRequestLife(const std::vector<std::string>& toTags, bool send, Reply callback);
 
     void RequestFacebookFriendLists(Reply callback);
     void PostMyFacebookInfoToServer(const MyFacebookProfileInfo& profile);

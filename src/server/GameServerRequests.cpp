@@ -245,9 +245,9 @@ void GameServer::RequestPersonalRankList(Reply callback, ListType listType)
 {
     Send(Gate::Session, "social.personalrank", Body({{"listtype", ToJson(listType)}}), std::move(callback));
 }
-void GameServer::RequestKelpFriendList(Reply callback)
+bool GameServer::RequestKelpFriendList(Reply callback)
 {
-    Send(Gate::Online, "social.requestfriendlist", Body({{"usertag", GetUserTag()}}), std::move(callback));
+    return Send(Gate::Online, "social.requestfriendlist", Body({{"usertag", GetUserTag()}}), std::move(callback));
 }
 void GameServer::RequestMailList(Reply callback)
 {
@@ -263,15 +263,15 @@ void GameServer::RequestLifeSentToday(Reply callback)
     Send(Gate::Online, "mails.lifesenttoday", Json::Object(), std::move(callback));
 }
 
-void GameServer::PostSendOrRequestLife(const std::vector<std::string>& toTags, bool send, Reply callback)
+bool GameServer::PostSendOrRequestLife(const std::vector<std::string>& toTags, bool send, Reply callback)
 {
-    Send(Gate::Online, "mails.sendorrequestlife",
-         Body({{"from", GetUserTag()},
-               {"to", ToJson(toTags)},
-               {"socialref", "friendlist"},
-               {"attachments", "life@;1"},
-               {"msgtype", send ? 1 : 0}}),
-         std::move(callback));
+    return Send(Gate::Online, "mails.sendorrequestlife",
+                Body({{"from", GetUserTag()},
+                      {"to", ToJson(toTags)},
+                      {"socialref", "friendlist"},
+                      {"attachments", "life@;1"},
+                      {"msgtype", send ? 1 : 0}}),
+                std::move(callback));
 }
 
 void GameServer::RequestFacebookFriendLists(Reply callback)

@@ -150,7 +150,8 @@ void GameServer::OnCheckServer(const CheckData& state)
     if (IapController::HasInstance())
         IapController::Instance()->ValidateNextStorePurchase();
     const int inInbox = RequestsManager::HasInstance() ? RequestsManager::Instance()->RequestCount() : 0;
-    MessagesManager::UpdateMessagesCount(Json(std::int64_t(state.requests) + state.gifts + inInbox).AsInt());
+    MessagesManager::Instance()->UpdateMessagesCount.Raise(
+        Json(std::int64_t(state.requests) + state.gifts + inInbox).AsInt());
     UpdateServerTS(state.ts);
 }
 

@@ -1,12 +1,73 @@
 #pragma once
 
-#include "core/Pending.h"
+#include "core/Basics.h"
 #include "core/SimpleMonoSingleton.h"
+#include "social/inbox/RequestInfo.h"
+#include "social/records/SocialRecords.h"
 
-/// The count of unread messages that the town shows.
+#include <map>
+#include <memory>
+#include <set>
+
+class Reply;
+
+/// The player's mailbox on the game server. It fetches the mails, turns those of clan members, in-game friends and the
+/// game itself into inbox entries, tells the inbox screens when they are ready, reports accepted entries to the
+/// server, and asks friends for lives or sends them some.
 class MessagesManager : public SimpleMonoSingleton<MessagesManager> {
 public:
-    /// Takes the Facebook token when the player is logged in, else waits for the login.
-    void Init() { Pending(); }
-    static void UpdateMessagesCount(int /*count*/) { Pending(); }
+    using Entries = std::vector<std::shared_ptr<RequestInfo>>;
+    /// Told whether the fetch failed, and the entries.
+    using ReadyCallback = std::function<void(bool, const Entries&)>;
+    /// Told true when nothing was sent or the server refused, false once the server has taken it.
+    using LivesCallback = std::function<void(bool)>;
+
+    /// Keeps the Facebook access token, now or after the next login.
+    void Init();
+    void OnDestroy() override;
+
+    /// Fetches the mail list now.
+    void StartMailsMessagesReceiver() { RequestServerMailsMessages(); }
+    void RequestServerMailsMessages();
+    void MailListCallback(const KelpGamesMailListResponse& response);
+    void OnReceiveRequstsList(bool error);
+    int ServerMailMessageListCount() const { return static_cast<int>(_allIncomingRequests.size()); }
+    const Entries& AllIncomingRequests() const { return _allIncomingRequests; }
+
+    /// Removes the first entry of that mail and tells the server that its goods were taken, whatever the answer.
+    void AcceptMailAttachment(int mailindex, Reply callBack);
+    /// The same for one entry, which matters for a system mail: each of its attachments is an entry, and the mail is
+    /// accepted on the server with the last of them. The others are taken at once, answered `Ok`, and kept out of
+    /// later fetches.
+    void AcceptMailAttachment(const std::shared_ptr<RequestInfo>& entry, Reply callBack);
+    void AcceptGift(const std::vector<int>& mailindex, Reply callBack);
+    /// Answers a friend's request for a life, with nothing more to take.
+    void CloseRequest(const std::vector<int>& mailindex);
+    void CloseRequest(int mailindex) { CloseRequest(std::vector{mailindex}); }
+
+    /// Asks friends, by user tag, for lives: through Facebook, then the game server.
+    void AskLives(const std::vector<std::string>& to, LivesCallback callBack);
+    void SendLives(const std::vector<std::string>& to, bool byRequest, LivesCallback callBack);
+    /// Who got a life from the player today.
+    void RequestSendedList(Reply callBack);
+
+    /// Told after every answer to a fetch.
+    ReadyCallback OnMailsRequestsReady;
+    /// The inbox count for badges: the mail entries left after an accept, or the count of the server's state check.
+    Event<int> UpdateMessagesCount;
+
+private:
+    void RemoveEntries(const std::vector<int>& mailindex);
+    void AnnounceCount() const;
+    void AskOrSendLives(const std::vector<std::string>& to, bool send, LivesCallback callBack);
+    void OnFacebookLogin(bool success);
+    /// The positions of a system mail's attachments that were taken before the mail was accepted.
+    std::set<int> ClaimedAttachments(int mailId) const;
+    void SetClaimedAttachments(int mailId, const std::set<int>& positions);
+
+    Entries _allIncomingRequests;
+    std::vector<MailObjectS> _DictMailObjectsInfo;
+    /// The attachment that each system entry stands for.
+    std::map<const RequestInfo*, int> attachmentOf;
+    std::string accessToken;
 };

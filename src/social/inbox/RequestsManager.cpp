@@ -1,18 +1,85 @@
 #include "social/inbox/RequestsManager.h"
 
-#include "core/Pending.h"
+#include "core/EventHelper.h"
 #include "engine/reflect/Describe.h"
+#include "player/StorageController.h"
+#include "player/save/SaveUserData.h"
+#include "server/GameServer.h"
+#include "social/inbox/MessagesManager.h"
+
+using namespace engine;
 
 ENGINE_TYPE(RequestsManager, engine::Component);
 
-void RequestsManager::AddRequest(const RequestInfo& request)
+namespace {
+
+std::shared_ptr<RequestInfo> LiveEntry(const RequestData::SRequest& saved)
 {
-    Pending(); // It is only stored until there is an inbox to show it.
-    requestsToSave.push_back({.requestType = request.Type, .index = request.Index, .pack = request.Pack});
+    const FriendInfo sender{.FacebookID = saved.FacebookID,
+                            .FirstName = saved.FristName,
+                            .PictureUrl = saved.PictureUrl,
+                            .UserTag = saved.UserTag,
+                            .UserNick = saved.GameName};
+    return std::make_shared<RequestInfo>(sender, saved.requestType, saved.index, saved.pack, 0);
+}
+
+} // namespace
+
+RequestData::SRequest RequestsManager::ToSaved(const RequestInfo& requestInfo)
+{
+    RequestData::SRequest saved{.requestType = requestInfo.Type, .index = requestInfo.Index, .pack = requestInfo.Pack};
+    if (const std::optional<FriendInfo>& sender = requestInfo.Sender) {
+        saved.FacebookID = sender->FacebookID;
+        saved.FristName = sender->FirstName;
+        saved.PictureUrl = sender->PictureUrl;
+        saved.UserTag = sender->UserTag;
+        saved.GameName = sender->UserNick;
+    } else {
+        saved.FacebookID = "0";
+        saved.FristName = "ingameGift";
+        saved.PictureUrl = "ingameGiftImage";
+        saved.UserTag = "0";
+        saved.GameName = "Anonymous";
+    }
+    return saved;
+}
+
+void RequestsManager::AddRequest(const RequestInfo& requestInfo)
+{
+    const RequestData::SRequest saved = ToSaved(requestInfo);
+    requestsToSave.push_back(saved);
+    requests.push_back(LiveEntry(saved));
+    AnnounceCount();
+}
+
+void RequestsManager::RemoveRequest(const std::shared_ptr<RequestInfo>& requestInfo)
+{
+    if (!requestInfo)
+        return;
+    Log("RemoveRequest {}", requestInfo->Index);
+    if (const auto found = std::ranges::find(requestsToSave, ToSaved(*requestInfo)); found != requestsToSave.end())
+        requestsToSave.erase(found);
+    std::erase(requests, requestInfo);
+    const Ref<StorageController> storage = StorageController::Instance();
+    if (storage) {
+        storage->Data().requestData.Update();
+        storage->SaveAll(false);
+    }
+    AnnounceCount();
 }
 
 void RequestsManager::FillRequests()
 {
-    Pending();
+    requests.clear();
+    for (const RequestData::SRequest& saved : requestsToSave)
+        requests.push_back(LiveEntry(saved));
     isFilled = true;
+}
+
+void RequestsManager::AnnounceCount() const
+{
+    int count = RequestCount();
+    if (GameServer::Instance().IsOnline())
+        count += MessagesManager::Instance()->ServerMailMessageListCount();
+    EventHelper::SafeCall(OnAddRequest, count);
 }

@@ -1,16 +1,35 @@
 #pragma once
 
+#include "core/Basics.h"
 #include "core/MonoSingleton.h"
 #include "player/save/sections/RequestData.h"
 
-/// The inbox of lives and gifts.
+#include <memory>
+
+/// The part of the inbox of lives and gifts that the game itself grants, such as lives above the limit and the gifts
+/// of a gift pack. Its entries wait in the save until the player collects them; the mail entries belong to
+/// `MessagesManager`.
 class RequestsManager : public MonoSingleton<RequestsManager> {
 public:
-    void AddRequest(const RequestInfo& request);
-    /// Builds the inbox from `requestsToSave`.
+    /// Keeps the entry, and its saved form for the next save.
+    void AddRequest(const RequestInfo& requestInfo);
+    /// Removes the entry and its saved form, and saves.
+    void RemoveRequest(const std::shared_ptr<RequestInfo>& requestInfo);
+    /// Builds `requests` anew from `requestsToSave`.
     void FillRequests();
-    int RequestCount() const { return static_cast<int>(requestsToSave.size()); }
+    int RequestCount() const { return static_cast<int>(requests.size()); }
+
+    /// The form in which an entry is saved; an entry without a sender gets the texts of the game's own gifts.
+    static RequestData::SRequest ToSaved(const RequestInfo& requestInfo);
 
     std::vector<RequestData::SRequest> requestsToSave;
+    /// The entries that the screens show, in adding order, one for each saved record.
+    std::vector<std::shared_ptr<RequestInfo>> requests;
+    /// Told the inbox count after every add and remove.
+    Event<int> OnAddRequest;
+    /// `requests` has been built from the save.
     bool isFilled = false;
+
+private:
+    void AnnounceCount() const;
 };

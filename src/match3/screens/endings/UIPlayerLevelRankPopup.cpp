@@ -103,7 +103,7 @@ void UIPlayerLevelRankPopup::OpenWindow()
         return Report(PopupCallbackType::Skip);
 
     const auto social = KelpSocialController::Instance();
-    const ProfileInfo me = social ? social->MyProfileInfo.value_or(ProfileInfo()) : ProfileInfo();
+    const UserProfileS me = social ? social->MyProfileInfo.value_or(UserProfileS()) : UserProfileS();
     SetPlayerInfoToUIItem(table, me.nick, me.fbavatarurl);
     RankItemRoot->SetAnchoredY(0);
     if (!myRankInListItem)

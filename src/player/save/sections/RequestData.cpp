@@ -25,6 +25,6 @@ void RequestData::Apply()
         return;
     const auto inbox = RequestsManager::Instance();
     inbox->requestsToSave = requests;
-    if (!inbox->isFilled)
-        inbox->FillRequests();
+    // The entries that the screens show follow every reading of the save, not only the first.
+    inbox->FillRequests();
 }

@@ -17,6 +17,8 @@ public:
         std::string pack;
         std::string UserTag;
         std::string GameName;
+
+        bool operator==(const SRequest&) const = default;
     };
 
     static void Describe(engine::TypeBuilder<RequestData>& type);
