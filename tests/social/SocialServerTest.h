@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/data/Json.h"
+#include "gametool/LocalServer.h"
+#include "server/GameServer.h"
+#include "server/accounts/GameServerAccount.h"
+#include "support/LoopbackServer.h"
+#include "support/PlayerTest.h"
+
+/// A logged-in, online player against a server whose answers the test chooses; every other path says yes.
+class SocialServerTest : public PlayerTest {
+protected:
+    SocialServerTest()
+    {
+        server.Serve("*", R"({"status":"ok","data":{}})");
+        gametool::LocalServer::Use(server.Url());
+        RunFrames(5);
+        GameServer::Instance().GetAccount()->SetLinked("session");
+        GameServer::Instance().CheckServer();
+        EXPECT_TRUE(RunUntil([] { return GameServer::Instance().IsOnline(); }, 5));
+    }
+
+    /// Answers the path with `{"status": status, "data": data}`.
+    void Answer(const std::string& path, const engine::Json& data, const std::string& status = "ok")
+    {
+        server.Serve("/v2/" + path, engine::Json::Object({{"status", status}, {"data", data}}).Dump());
+    }
+    /// The bodies that reached the path so far.
+    std::vector<engine::Json> Sent(const std::string& path)
+    {
+        RunFrames(5);
+        std::vector<engine::Json> bodies;
+        for (const LoopbackServer::Request& request : server.Requests("/v2/" + path))
+            bodies.push_back(engine::Json::Parse(request.body));
+        return bodies;
+    }
+    void Settle() { RunFrames(20); }
+
+    LoopbackServer server;
+};
