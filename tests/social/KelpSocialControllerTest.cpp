@@ -10,8 +10,11 @@ namespace {
 
 Json Player(const std::string& tag, int level, const std::string& nick = "")
 {
-    return Json::Object({{"usertag", tag}, {"nick", nick.empty() ? "nick " + tag : nick}, {"level", level},
-                         {"facebookid", 4200 + level}, {"fbavatarurl", "http://pictures/" + tag}});
+    return Json::Object({{"usertag", tag},
+                         {"nick", nick.empty() ? "nick " + tag : nick},
+                         {"level", level},
+                         {"facebookid", 4200 + level},
+                         {"fbavatarurl", "http://pictures/" + tag}});
 }
 
 Json Players(std::vector<Json> players)
@@ -142,9 +145,8 @@ TEST_F(KelpSocialControllerTest, ALookedUpProfileWaitsOutErrorsAndUnforcedGivesT
 {
     std::vector<std::string> heard;
     const auto listen = [&] {
-        social->OnTargetUserProfileInfoReady += [&](const std::optional<UserProfileS>& profile) {
-            heard.push_back(profile ? profile->usertag : "none");
-        };
+        social->OnTargetUserProfileInfoReady +=
+            [&](const std::optional<UserProfileS>& profile) { heard.push_back(profile ? profile->usertag : "none"); };
     };
     listen();
     Answer("social.requestuserprofile", Json(), "error");
@@ -200,8 +202,13 @@ TEST_F(KelpSocialControllerTest, RemoteTriggerAnswersSetTheTournaments)
 
 TEST_F(KelpSocialControllerTest, TheOwnProfileAsAListedPlayer)
 {
-    social->MyProfileInfo = UserProfileS{.usertag = "ME", .nick = "Robin", .level = 8, .totalstars = 20,
-                                         .facebookid = 99, .clantag = "C1", .clanbadge = "1_2_3"};
+    social->MyProfileInfo = UserProfileS{.usertag = "ME",
+                                         .nick = "Robin",
+                                         .level = 8,
+                                         .totalstars = 20,
+                                         .facebookid = 99,
+                                         .clantag = "C1",
+                                         .clanbadge = "1_2_3"};
     const FriendInfoS me = social->ParseMyProfileToFriendInfo();
     EXPECT_EQ(me.usertag, "ME");
     EXPECT_EQ(me.level, 8);

@@ -189,7 +189,8 @@ void MessagesManager::CloseRequest(const std::vector<int>& mailindex)
 std::set<int> MessagesManager::ClaimedAttachments(int mailId) const
 {
     std::set<int> positions;
-    for (const Json& position : ClaimedRecord()[std::to_string(mailId)].Items())
+    const Json record = ClaimedRecord();
+    for (const Json& position : record[std::to_string(mailId)].Items())
         positions.insert(position.AsInt());
     return positions;
 }

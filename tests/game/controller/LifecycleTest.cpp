@@ -7,6 +7,7 @@
 #include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
 #include "server/facebook/FacebookActions.h"
+#include "social/inbox/MessagesManager.h"
 #include "support/PlayerTest.h"
 
 using namespace engine;
@@ -139,6 +140,8 @@ TEST_F(LifecycleTest, ASoftResetWaitsForTheNextSceneAndComesBeforeTheTownIsSetUp
     // Built twice now, the game still hears each social login and logout once.
     FacebookActions::OnFbLoginCallback.Remove(&Game(), &GameController::OnFbLogin);
     FacebookActions::OnFbLogout.Remove(&Game(), &GameController::OnFbLogout);
+    // The mailbox waits for the login too.
+    FacebookActions::OnFbLoginCallback.RemoveAll(MessagesManager::Instance().Get());
     EXPECT_TRUE(FacebookActions::OnFbLoginCallback.IsEmpty());
     EXPECT_TRUE(FacebookActions::OnFbLogout.IsEmpty());
 }
