@@ -14,7 +14,7 @@ void DeploymentSettings::Describe(engine::TypeBuilder<DeploymentSettings>& type)
                   FACEBOOK_APP_LINKS_URL, FACEBOOK_URL, FACEBOOK_APP_ID, FACEBOOK_TEST_APP_ID, sendGiftObjID,
                   requestGiftObjID);
     ENGINE_FIELDS(type, privacyPolicyUrl, termsOfUseUrl, downloadPageUrl, redirectUrl, appWord, pushServiceUrl,
-                  pushAppId, androidLevelsLeaderboardId);
+                  pushAppId, androidLevelsLeaderboardId, fallbackClanTag);
 }
 
 const DeploymentSettings& KelpConstants::Deployment()

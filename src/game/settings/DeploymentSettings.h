@@ -50,6 +50,8 @@ public:
     std::string pushServiceUrl;
     std::string pushAppId;
     std::string androidLevelsLeaderboardId;
+    /// Nine capital letters and digits: the clan whose information shows for a clan without a tag.
+    std::string fallbackClanTag;
 };
 
 namespace KelpConstants {
