@@ -106,11 +106,13 @@ TEST_F(MessagesManagerTest, AcceptingRemovesEntriesAtOnceAndTellsTheServer)
     mailbox->AcceptGift({1, 3}, nullptr);
     EXPECT_EQ(counts, (std::vector<int>{2, 0}));
     mailbox->CloseRequest(7);
-    const std::vector<Json> sent = Sent("mails.acceptlifeorliferequest");
-    ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(sent[0], Json::Object({{"mailindex", Json::Array({2})}, {"incominglife", true}}));
-    EXPECT_EQ(sent[1]["mailindex"], Json::Array({1, 3}));
-    EXPECT_EQ(sent[2], Json::Object({{"mailindex", Json::Array({7})}, {"incominglife", false}}));
+    // The requests may arrive in any order.
+    std::vector<std::string> sent;
+    for (const Json& body : Sent("mails.acceptlifeorliferequest"))
+        sent.push_back(body.Dump());
+    EXPECT_THAT(sent, testing::UnorderedElementsAre(R"({"mailindex":[2],"incominglife":true})",
+                                                    R"({"mailindex":[1,3],"incominglife":true})",
+                                                    R"({"mailindex":[7],"incominglife":false})"));
     EXPECT_TRUE(answered);
 }
 
