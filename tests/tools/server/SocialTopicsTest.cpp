@@ -7,6 +7,8 @@
 #define CPPHTTPLIB_BROTLI_SUPPORT
 #include <httplib.h>
 
+#include <random>
+
 #include "engine/base/Folders.h"
 #include "engine/data/Crypto.h"
 #include "engine/data/Files.h"
@@ -569,6 +571,91 @@ TEST_F(SocialTopicsTest, ASlowAnswerStillDoesTheWork)
     EXPECT_TRUE(helper.Help(asker, OpenClan, request));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
     EXPECT_EQ(asker.Mails().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+/// A client that sends again after every failure, as the game's players do, while the server fails at random.
+class FaultyServerTest : public SocialTopicsTest {
+protected:
+    /// Sends until the server answers "ok" or refuses outright; how often each happened.
+    struct Outcome {
+        int ok = 0, refused = 0;
+    };
+
+    Outcome SendUntilAnswered(const Player& player, const std::string& path, const Json& body)
+    {
+        // A slow answer comes late but comes; the other modes answer without doing the work.
+        static constexpr const char* Modes[] = {"down", "500", "GameError", "slow"};
+        Outcome outcome;
+        for (int attempt = 0; attempt < 20 && outcome.ok + outcome.refused == 0; ++attempt) {
+            const bool fail = attempt < 3 && dice() % 3 == 0;
+            const std::string mode = fail ? Modes[dice() % (slowLeft > 0 ? 4 : 3)] : "";
+            slowLeft -= mode == "slow" ? 1 : 0;
+            SetSwitch(path, mode);
+            const Json answer = player.Send(path, body);
+            if (mode.empty() || mode == "slow")
+                ++(answer["status"].AsString() == "ok" ? outcome.ok : outcome.refused);
+        }
+        SetSwitch(path, "");
+        return outcome;
+    }
+
+    std::mt19937 dice{19};
+    int slowLeft = 3;
+};
+
+TEST_F(FaultyServerTest, AHundredLifeRequestsEachGiveOneLifeAndEveryMailPaysOnceWhateverFails)
+{
+    const Player asker = NewPlayer(), helper = NewPlayer();
+    ASSERT_TRUE(asker.Join(OpenClan));
+    ASSERT_TRUE(helper.Join(OpenClan));
+    constexpr int Rounds = 100;
+    int helpsTaken = 0, livesPaid = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        const std::string request = asker.AskForLives(OpenClan);
+        // A help whose answer was lost is sent again, and the server knows it.
+        const Json help = Json::Object({{"clantag", OpenClan}, {"receivertag", asker.tag}, {"timestamp", request}});
+        helpsTaken += SendUntilAnswered(helper, "social.postclansendlife", help).ok;
+        for (const Json& mail : asker.Mails())
+            livesPaid +=
+                SendUntilAnswered(asker, "mails.acceptlifeorliferequest",
+                                  Json::Object({{"mailindex", Json::Array({mail["id"]})}, {"incominglife", true}}))
+                    .ok;
+    }
+    EXPECT_EQ(helpsTaken, Rounds);
+    EXPECT_EQ(livesPaid, Rounds) << "every life paid exactly once";
+    EXPECT_EQ(asker.Profile()["livesreceived"].AsInt(), Rounds);
+    EXPECT_EQ(helper.Profile()["livesdonated"].AsInt(), Rounds);
+    EXPECT_TRUE(asker.Mails().empty());
+    EXPECT_EQ(slowLeft, 0) << "the slow answers were tried";
+}
+
+TEST_F(FaultyServerTest, FiftySystemMailsAreEachTakenOnceWhateverFails)
+{
+    const Player player = NewPlayer();
+    constexpr int MailCount = 50;
+    int attachments = 0;
+    for (int mail = 0; mail < MailCount; ++mail) {
+        std::vector<std::pair<std::string, int>> goods;
+        for (int each = 0; each <= mail % 4; ++each)
+            goods.emplace_back(each % 2 == 0 ? "Coins" : "WoodenSpoon", 10 * (mail + 1));
+        attachments += static_cast<int>(goods.size());
+        ASSERT_TRUE(server.PutAdminMail(player.tag, "Thanks", "For playing", goods));
+    }
+    EXPECT_EQ(player.Send("state.check", Json::Object())["data"]["gifts"].AsInt(), attachments);
+    int taken = 0;
+    for (const Json& mail : player.Mails()) {
+        const Outcome outcome =
+            SendUntilAnswered(player, "mails.acceptlifeorliferequest",
+                              Json::Object({{"mailindex", Json::Array({mail["id"]})}, {"incominglife", true}}));
+        taken += outcome.ok;
+        EXPECT_EQ(outcome.refused, 0);
+    }
+    EXPECT_EQ(taken, MailCount);
+    EXPECT_TRUE(player.Mails().empty()) << "none left";
 }
 
 } // namespace
