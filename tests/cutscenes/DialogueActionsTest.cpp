@@ -121,6 +121,33 @@ TEST_F(DialogueActionsTest, BubblesWaitTheirTimeEvenOverNobodyAndGoBackToTheirPo
     EXPECT_FALSE(SceneObject::FindFirst<UIBubble>()) << "no phrases, no bubble";
 }
 
+TEST_F(DialogueActionsTest, WhileADialogueIsOnScreenOnlyTheStorysBubblesShow)
+{
+    ASSERT_TRUE(dialogue);
+    Walker("Fox", Vec3(1, 0, 0));
+    Play(Talk);
+    RunSeconds(1);
+    ASSERT_TRUE(dialogue->IsWindowVisible());
+    for (const auto owner : {ActionStage::StageType::Character, ActionStage::StageType::Quest}) {
+        auto stage = std::make_shared<ActionStage>();
+        stage->Owner = owner;
+        auto phrase = std::make_shared<ActionShowBubbleText>();
+        phrase->CharacterName = "Fox";
+        phrase->TextKey = "Phrase.Hello";
+        phrase->Duration = 0.3f;
+        stage->Add(phrase);
+        phrase->Start();
+        const bool idle = owner == ActionStage::StageType::Character;
+        EXPECT_EQ(static_cast<bool>(SceneObject::FindFirst<UIBubble>()), !idle)
+            << (idle ? "a character's idle phrase waits for the story" : "the story's own phrase shows");
+        EXPECT_TRUE(phrase->IsRunning()) << "it waits its time all the same";
+        RunSeconds(0.4);
+        phrase->Update();
+        EXPECT_TRUE(phrase->IsCompleted());
+        RunSeconds(0.5);
+    }
+}
+
 TEST_F(DialogueActionsTest, IconBubblesAreNamedOneAfterAnother)
 {
     ShowBubbleIconsNode node;

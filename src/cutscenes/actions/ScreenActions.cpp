@@ -3,6 +3,7 @@
 #include "content/localization/Language.h"
 #include "content/localization/TextUtils.h"
 #include "core/KelpConstants.h"
+#include "cutscenes/ActionStage.h"
 #include "cutscenes/ActionXmlReader.h"
 #include "cutscenes/NodeGroupAttribute.h"
 #include "cutscenes/blackout/UIBlackoutScreen.h"
@@ -147,6 +148,11 @@ void ActionBubble::StartWait()
 template <class T>
 void ActionBubble::ShowBubble(const std::string& text)
 {
+    // While the story talks, the town's own chatter keeps quiet: a character's idle phrase shows no bubble then.
+    const auto stage = Stage();
+    const auto dialogue = UIMainController::Instance()->GetWindow<UIBaseWindow>(UIConstants::WINDOW_CHARACTER_DIALOGUE);
+    if (stage && stage->Owner == ActionStage::StageType::Character && dialogue && dialogue->IsWindowVisible())
+        return;
     const Ref<GameController> game = GameController::Instance();
     const Ref<BaseCharacter> character = game ? game->GetCharacterByName(CharacterName) : nullptr;
     const Ref<UIGameWindow> screen = GameWindow();
