@@ -41,6 +41,7 @@ protected:
     std::vector<BoosterType> boughtBoostersBeforeLvl;
     Ref<engine::Text> LevelTitleText;
     Ref<SceneObject> brokenHeart;
+    Ref<UIAdvertisementButton> randomBoosterButton;
 
 private:
     void OfferToBuy(BoosterType type);
@@ -54,7 +55,6 @@ private:
     std::vector<Ref<SceneObject>> boosterslock;
     Ref<UIUpdater> _timedBoosterTimer;
     Ref<engine::Text> TotalTime;
-    Ref<UIAdvertisementButton> randomBoosterButton;
     Ref<engine::Image> randomBoosterImage;
     /// In the order of `GameController::FreeBoosterTypes`, like the times.
     std::vector<Asset<engine::Sprite>> randomBoosterSprites;

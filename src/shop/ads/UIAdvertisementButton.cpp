@@ -24,6 +24,7 @@ ENGINE_TYPE(UIAdvertisementButton, Component);
 
 namespace {
 
+constexpr char BombCountdownWindow[] = "OutOfMovesBombCountdown";
 constexpr char RoutingError[] = "Error 需要分发回调 OnCompleteVideo 测试event通知回调 ";
 
 Ref<AdvertisementManager> Ads()
@@ -243,9 +244,12 @@ void UIAdvertisementButton::RouteCompleted() const
 {
     switch (playType) {
     case PlayType::OnOutOfMoves:
-        // The wheel's stop button shares this placement with the out-of-moves window; the open wheel owns the video.
+        // The wheel's stop button and the countdown bomb's video button share this placement with the out-of-moves
+        // window; the one that is open owns the video.
         if (const auto wheel = Existing<UITurnplateWindow>("Turnplate"); IsOpen(wheel))
             wheel->ButtonAdvertisementActionCallback(true);
+        else if (const auto bomb = Existing<UIMovesDealWindow>(BombCountdownWindow); IsOpen(bomb))
+            bomb->ButtonAdvertisementActionCallback(true);
         else if (const auto window = Existing<UIMovesDealWindow>(UIConstants::WINDOW_OUT_OF_MOVES))
             window->ButtonAdvertisementActionCallback(true);
         return;
@@ -301,7 +305,9 @@ void UIAdvertisementButton::RouteInterrupted(PlayType p) const
 {
     switch (p) {
     case PlayType::OnOutOfMoves:
-        if (const auto wheel = Existing<UITurnplateWindow>("Turnplate"))
+        if (const auto bomb = Existing<UIMovesDealWindow>(BombCountdownWindow); IsOpen(bomb))
+            bomb->ButtonAdvertisementActionCallback(false);
+        else if (const auto wheel = Existing<UITurnplateWindow>("Turnplate"))
             wheel->ButtonAdvertisementActionCallback(false);
         return;
     case PlayType::OnMapSceneRandomRewards:

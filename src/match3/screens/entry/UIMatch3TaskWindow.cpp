@@ -29,6 +29,7 @@
 #include "match3/screens/hud/UICollectTaskInfo.h"
 #include "player/StorageController.h"
 #include "player/save/SaveUserData.h"
+#include "shop/ads/UIAdvertisementButton.h"
 #include "shop/iap/IAPHistory.h"
 #include "ui/windows/UIMainController.h"
 
@@ -195,6 +196,8 @@ void UIMatch3TaskWindow::ShowVideoOffer()
 
 void UIMatch3TaskWindow::CheckFreeBoosterAd(bool enable)
 {
+    // The video button shows itself while its offer is open; the window only polls for a video.
+    randomBoosterButton->ActivateButton(false);
     if (VideoOffer::IsClosedToPayer(FreeBoosterVideo))
         return Log("admob:: rmb:: RMB玩家,并且这种类型 UIMatch3TaskWindow 的广告配置不支持内购玩家 隐藏广告按钮");
     if (!VideoOffer::IsWithinLimits(FreeBoosterVideo) || !VideoOffer::HasCooledDown(FreeBoosterVideo))
