@@ -15,6 +15,7 @@
 #include "game/settings/GeneralSettings.h"
 #include "match3/level/LevelLoadController.h"
 #include "match3/level/records/FieldData.h"
+#include "match3/screens/hud/EnergyBottle.h"
 #include "match3/session/SessionAssistant.h"
 #include "match3/session/rules/CollectLevelLogic.h"
 #include "match3/session/rules/CollectingTask.h"
@@ -225,6 +226,16 @@ void Match3AnalyiticsController::OnNoobHelp()
     WithInstance([](Match3AnalyiticsController& self) {
         self.noobHelpUsed = self.noobHelpBought = true;
         ++self.noobHelpCount;
+    });
+}
+
+void Match3AnalyiticsController::OnXBooster(Ref<EnergyBottle> bottle)
+{
+    WithInstance([&](Match3AnalyiticsController& self) {
+        bottle->OnBottleFill.Add(&self, [&self](Ref<EnergyBottle>) { ++self.xBoosterCount; });
+        bottle->OnBottleLiquidChange.Add(
+            &self, [&self](Ref<EnergyBottle> changed) { self.xBoosterFillAmount = changed->Liquid(); });
+        self.xBoosterSpeed = bottle->MaxLiquid();
     });
 }
 

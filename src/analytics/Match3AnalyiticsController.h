@@ -7,6 +7,7 @@
 #include "player/BoosterType.h"
 
 class BoostersSettings;
+class EnergyBottle;
 class GameSettings;
 class IAPHistory;
 namespace Match3Engine {
@@ -47,6 +48,8 @@ public:
     /// A paid continue after the creature ran away.
     static void OnLizzardPurchase();
     static void OnNoobHelp();
+    /// Counts the fills of the helper's energy bottle and follows its energy.
+    static void OnXBooster(Ref<EnergyBottle> bottle);
     /// The level's rewards, by currency; a currency named twice counts both amounts.
     static void OnGetCurrency(const std::vector<Match3Engine::LevelReward>& rewards);
     static void OnGetCurrency(const TrackCurrencyMap& currencies);

@@ -122,7 +122,7 @@ struct TrackBuyIAPData {
     bool newDepositor = false;
     std::string internalTransactionId;
     std::string transactionId;
-    int RefBooster = -1;
+    int RefBooster = 0;
     bool BtnGolds = false;
     bool BtnGoToShop = false;
     int UIShopOpenTime = 0;
@@ -143,7 +143,7 @@ struct TrackBuyIAPFailData {
     TrackBoosterMap curBoosterBalance;
     int friendsCount = 0;
     std::string reason;
-    int RefBooster = -1;
+    int RefBooster = 0;
     bool BtnGolds = false;
     bool BtnGoToShop = false;
     int UIShopOpenTime = 0;

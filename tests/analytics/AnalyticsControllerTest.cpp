@@ -3,12 +3,16 @@
 #include "analytics/AnalyticsSettings.h"
 #include "analytics/backoffice/CustomParams.h"
 #include "content/ResourceManager.h"
+#include "core/KelpConstants.h"
 #include "engine/data/FileWriter.h"
 #include "engine/data/Files.h"
+#include "engine/data/Json.h"
 #include "engine/data/Random.h"
 #include "events/daily/DailyBonusController.h"
+#include "game/settings/DeploymentSettings.h"
 #include "game/settings/GeneralSettings.h"
 #include "platform/MobileAnalytics.h"
+#include "player/save/StringCipher.h"
 #include "support/EngineTest.h"
 
 #include <csignal>
@@ -136,6 +140,15 @@ TEST_F(AnalyticsControllerTest, TheQueueSurvivesARestartEnciphered)
     engine::FileWriter::Flush();
     const std::string file = engine::Files::Read(AnalyticsController::OfflineFilePath()).value_or("");
     EXPECT_EQ(file.find("with"), std::string::npos) << "the file is enciphered";
+    // With the pass phrase of the deployment's settings, which the save uses too.
+    const auto record = [] {
+        const std::string bytes = engine::Files::Read(AnalyticsController::OfflineFilePath()).value_or("");
+        return engine::Json::Parse(StringCipher::Decrypt(bytes, KelpConstants::Deployment().PPCake));
+    };
+    EXPECT_EQ(record()["i"].AsInt(), 0);
+    ASSERT_EQ(record()["data"].Items().size(), 2u);
+    EXPECT_EQ(record()["data"].Items()[1]["InfoEventName"].AsString(), "without");
+    EXPECT_EQ(record()["data"].Items()[1]["InfoParas"]["strMapLong"].AsString(), "");
 
     engine::DestroyImmediately(facade->Owner());
     facade = Facade({});
@@ -153,6 +166,15 @@ TEST_F(AnalyticsControllerTest, TheQueueSurvivesARestartEnciphered)
     std::string log = Logged([&] { facade = Facade({}); });
     EXPECT_NE(log.find("Cant decrypt saves!"), std::string::npos);
     EXPECT_TRUE(AnalyticsController::Waiting().empty());
+
+    // The phrase is the setting's, not one of the queue's own.
+    auto& settings = *ResourceManager::GetResource<DeploymentSettings>("DeploymentSettings");
+    const std::string phrase = std::exchange(settings.PPCake, "0123456789abcdef");
+    AnalyticsController::EnterOfflineData("third", nullptr, false);
+    RunFrames(1);
+    engine::FileWriter::Flush();
+    EXPECT_EQ(record()["data"].Items().size(), 1u);
+    settings.PPCake = phrase;
 }
 
 TEST_F(AnalyticsControllerTest, ARunKilledAtAnyMomentKeepsEveryEventWrittenBefore)

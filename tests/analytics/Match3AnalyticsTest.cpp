@@ -2,6 +2,7 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/Match3AnalyiticsController.h"
 #include "engine/data/KeyValueStore.h"
+#include "match3/screens/hud/EnergyBottle.h"
 #include "shop/iap/IAPHistory.h"
 #include "support/PlayerTest.h"
 
@@ -96,6 +97,25 @@ TEST_F(Match3AnalyticsTest, AnAbortIsReportedOnceWithTheLevelOfItsMoveRecord)
         EXPECT_EQ(log.find("存盘格式不正确") != std::string::npos, formatLine);
         EXPECT_EQ(KeyValueStore::GetString("manualMoves"), "");
     }
+}
+
+TEST_F(Match3AnalyticsTest, TheHelpersBottleIsFollowedToTheRecord)
+{
+    const auto bottle = Build(R"({"EnergyBottle": {"MaxLiquid": 10}})")->GetComponent<EnergyBottle>();
+    Match3AnalyiticsController::OnXBooster(bottle);
+    bottle->AddLiquid(4);
+    RunSeconds(3);
+    EXPECT_EQ(Level().xBoosterFillAmount, 4);
+    bottle->AddLiquid(8);
+    RunSeconds(3);
+    bottle->ResetBottle();
+    RunSeconds(3);
+    bottle->AddLiquid(10);
+    RunSeconds(3);
+    Match3AnalyiticsController::EndMatch3(false, Match3AnalyiticsController::ExitGaveUp);
+    EXPECT_EQ(Reported().x_booster_count, 2);
+    EXPECT_EQ(Reported().x_booster_speed, 10);
+    EXPECT_EQ(Reported().x_booster_fill_count, 10);
 }
 
 TEST_F(Match3AnalyticsTest, ANewDepositorIsToldOnce)
