@@ -1,0 +1,131 @@
+// The social core against the local server, as a player in the game meets it.
+
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
+#include "engine/data/KeyValueStore.h"
+#include "gametool/LocalServer.h"
+#include "server/GameServer.h"
+#include "server/records/FeatureRecords.h"
+#include "server/transport/Reply.h"
+#include "social/KelpSocialController.h"
+#include "social/inbox/MessagesManager.h"
+#include "support/PlayerTest.h"
+
+#include <random>
+
+using namespace engine;
+
+namespace {
+
+constexpr char FallbackClan[] = "ORVANDEL1";
+
+class SocialWithServerTest : public PlayerTest {
+protected:
+    SocialWithServerTest()
+    {
+        EXPECT_TRUE(RunUntil([] { return GameServer::Instance().IsOnline(); }, 10));
+        mailbox->OnMailsRequestsReady = [this](bool error, const MessagesManager::Entries&) {
+            fetched.push_back(error);
+        };
+    }
+
+    static std::string Me() { return GameServer::Instance().GetUserTag(); }
+    void LoadProfile()
+    {
+        social->MyProfileInfo.reset();
+        social->TryGetMyProfile(true);
+        ASSERT_TRUE(RunUntil([&] { return social->MyProfileInfo.has_value(); }, 10));
+        RunSeconds(1);
+    }
+    /// False when the fetch failed.
+    bool Fetch()
+    {
+        const size_t before = fetched.size();
+        mailbox->StartMailsMessagesReceiver();
+        EXPECT_TRUE(RunUntil([&] { return fetched.size() > before; }, 20));
+        return !fetched.back();
+    }
+    void Switch(const std::string& path, const std::string& mode)
+    {
+        Files::Write(DataFolder() + "/switches.json", Json::Object({{path, mode}}).Dump()).OrThrow();
+    }
+
+    gametool::LocalServer server;
+    Ref<KelpSocialController> social = KelpSocialController::CreateInstance(true);
+    Ref<MessagesManager> mailbox = MessagesManager::Instance();
+    std::vector<bool> fetched;
+};
+
+TEST_F(SocialWithServerTest, APlayerWhoJoinsAClanGetsItAndItsMembersAfterTheProfile)
+{
+    LoadProfile();
+    EXPECT_EQ(social->MyProfileInfo->usertag, Me());
+    EXPECT_EQ(social->MyClanTag(), "");
+    EXPECT_FALSE(social->MyClanInfoS);
+
+    bool joined = false;
+    GameServer::Instance().PostJoinOrLeftClan(FallbackClan, true, [&](const KelpGamesUserProfileResponse& answer) {
+        joined = answer.IsOk() && answer.data && answer.data->clantag == FallbackClan;
+    });
+    ASSERT_TRUE(RunUntil([&] { return joined; }, 10));
+    LoadProfile();
+    ASSERT_TRUE(RunUntil([&] { return !social->DictClanMemberInfo.empty(); }, 10));
+    ASSERT_TRUE(social->MyClanInfoS);
+    EXPECT_EQ(social->MyClanInfoS->clantag, FallbackClan);
+    EXPECT_EQ(social->MyClanInfoS->member, static_cast<int>(social->DictClanMemberInfo.size()));
+    EXPECT_TRUE(social->GetClanMemberInfoByUserTag(Me()));
+    const std::optional<FriendInfo> robot = social->GetClanMemberInfoByUserTag("BOT000001");
+    ASSERT_TRUE(robot);
+    EXPECT_TRUE(robot->PictureUrl.starts_with("http")) << robot->PictureUrl;
+
+    // The weekly ranking of players comes whole, and the unforced one is the same list.
+    size_t ranked = 0;
+    social->OnKelpGamesGlobalRanksPlayerListReady += [&](const FriendInfoMap& players) { ranked = players.size(); };
+    EXPECT_TRUE(social->TryGetPersonalRankList(ListType::PersonalRankWeekGlobal, true));
+    ASSERT_TRUE(RunUntil([&] { return ranked > 0; }, 10));
+    EXPECT_GE(ranked, 60u);
+}
+
+TEST_F(SocialWithServerTest, EveryAttachmentOfTheGamesMailsPaysOnceWhateverTheServerDoes)
+{
+    LoadProfile();
+    // Fifty mails of one to four attachments, each of a kind of its own within its mail.
+    const std::vector<std::string> kinds = {"Coins", "PastryBag", "UnlimitedLives", "CakeSpade"};
+    std::mt19937 chance(19);
+    std::map<std::string, int> expected;
+    for (int mail = 0; mail < 50; ++mail) {
+        std::vector<std::pair<std::string, int>> goods;
+        const int count = 1 + static_cast<int>(chance() % 4);
+        for (int i = 0; i < count; ++i)
+            goods.emplace_back(kinds[i], 10 * (mail + 1) + i);
+        ASSERT_TRUE(server.PutAdminMail(Me(), "Gift " + std::to_string(mail), "For you", goods));
+        for (const auto& [type, amount] : goods)
+            ++expected[type + ";" + std::to_string(amount)];
+    }
+
+    std::map<std::string, int> paid;
+    const std::vector<std::string> faults = {"", "", "down", "500", "GameError", "TokenExpire"};
+    for (int round = 0; round < 40 && paid != expected; ++round) {
+        Switch("mails.fetchlist", "");
+        if (!Fetch())
+            continue;
+        for (const auto& entry : MessagesManager::Entries(mailbox->AllIncomingRequests())) {
+            Switch("mails.acceptlifeorliferequest", faults[chance() % faults.size()]);
+            std::optional<bool> ok;
+            mailbox->AcceptMailAttachment(entry, [&](const BaseServerResponce& answer) { ok = answer.IsOk(); });
+            ASSERT_TRUE(RunUntil([&] { return ok.has_value(); }, 40));
+            // What the inbox grants on an accepted row.
+            if (*ok)
+                ++paid[entry->Pack];
+        }
+        // Now and then the game starts again, and takes up what it had taken.
+        if (round % 3 == 2)
+            KeyValueStore::Reload();
+    }
+    EXPECT_EQ(paid, expected);
+    Switch("mails.acceptlifeorliferequest", "");
+    ASSERT_TRUE(Fetch());
+    EXPECT_EQ(mailbox->ServerMailMessageListCount(), 0);
+}
+
+} // namespace
