@@ -34,10 +34,10 @@ protected:
         social->DictClanMemberInfo["MEMBER"] = FriendInfoS{.usertag = "MEMBER", .nick = "Mia"};
         KelpSocialController::DictFriendsInfo["FRIEND"] =
             FriendInfoS{.usertag = "FRIEND", .nick = "Finn", .facebookid = 901};
-        mailbox->OnMailsRequestsReady = [this](bool error, const MessagesManager::Entries& entries) {
+        mailbox->OnMailsRequestsReady.Add([this](bool error, const MessagesManager::Entries& entries) {
             heard.push_back(error);
             got = entries;
-        };
+        });
     }
 
     /// Fetches and waits for the answer.

@@ -112,8 +112,8 @@ void MessagesManager::MailListCallback(const KelpGamesMailListResponse& response
 
 void MessagesManager::OnReceiveRequstsList(bool error)
 {
-    if (OnMailsRequestsReady)
-        OnMailsRequestsReady(error, _allIncomingRequests);
+    if (!OnMailsRequestsReady.IsEmpty())
+        OnMailsRequestsReady.Raise(error, _allIncomingRequests);
     else
         Log("OnReceiveRequstsList: nobody waits for the mails");
 }

@@ -17,8 +17,6 @@ class Reply;
 class MessagesManager : public SimpleMonoSingleton<MessagesManager> {
 public:
     using Entries = std::vector<std::shared_ptr<RequestInfo>>;
-    /// Told whether the fetch failed, and the entries.
-    using ReadyCallback = std::function<void(bool, const Entries&)>;
     /// Told true when nothing was sent or the server refused, false once the server has taken it.
     using LivesCallback = std::function<void(bool)>;
 
@@ -51,8 +49,9 @@ public:
     /// Who got a life from the player today.
     void RequestSendedList(Reply callBack);
 
-    /// Told after every answer to a fetch.
-    ReadyCallback OnMailsRequestsReady;
+    /// Told after every answer to a fetch whether it failed, and the entries. The lives inbox adds itself while it is
+    /// open; the notification panel clears the others away and adds its own.
+    Event<bool, const Entries&> OnMailsRequestsReady;
     /// The inbox count for badges: the mail entries left after an accept, or the count of the server's state check.
     Event<int> UpdateMessagesCount;
 
