@@ -24,9 +24,8 @@ protected:
     SocialWithServerTest()
     {
         EXPECT_TRUE(RunUntil([] { return GameServer::Instance().IsOnline(); }, 10));
-        mailbox->OnMailsRequestsReady.Add([this](bool error, const MessagesManager::Entries&) {
-            fetched.push_back(error);
-        });
+        mailbox->OnMailsRequestsReady.Add(
+            [this](bool error, const MessagesManager::Entries&) { fetched.push_back(error); });
     }
 
     static std::string Me() { return GameServer::Instance().GetUserTag(); }

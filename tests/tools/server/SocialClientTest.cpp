@@ -103,10 +103,10 @@ TEST_F(SocialClientTest, AJoinedClanLoadsInAChainAndItsHelpAndTheGamesGiftsReach
 
     std::vector<std::shared_ptr<RequestInfo>> entries;
     bool heard = false;
-    mailbox->OnMailsRequestsReady = [&](bool error, const MessagesManager::Entries& got) {
+    mailbox->OnMailsRequestsReady.Add([&](bool error, const MessagesManager::Entries& got) {
         heard = !error;
         entries = got;
-    };
+    });
     mailbox->StartMailsMessagesReceiver();
     ASSERT_TRUE(RunUntil([&] { return heard; }, 10));
     ASSERT_EQ(entries.size(), 3u);

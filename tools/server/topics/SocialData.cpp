@@ -232,7 +232,9 @@ Json ProfileRecord(Service& service, AccountId viewer, AccountId account)
         !database.First("SELECT 1 AS yes FROM follows WHERE follower = ? AND followed = ?", {account, viewer}).IsNull();
     const Json country = database.First("SELECT country FROM profiles WHERE account = ?", {account});
     Json characters = Json::Array();
-    for (const Json& stats : SavedState(database, account)["npcData"]["npcStatList"].Items())
+    // The save is kept while the loop reads into it.
+    const Json saved = SavedState(database, account);
+    for (const Json& stats : saved["npcData"]["npcStatList"].Items())
         characters.Add(Json::Object({{"ID", stats["ID"].AsInt()},
                                      {"Collected", stats["Collected"].AsInt()},
                                      {"AvailableMatch3Level", stats["AvailableMatch3Level"].AsInt()},
