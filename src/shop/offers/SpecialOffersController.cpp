@@ -7,6 +7,7 @@
 #include "engine/data/Random.h"
 #include "game/GameController.h"
 #include "game/SceneLoader.h"
+#include "game/screens/UIGameWindow.h"
 #include "player/StorageController.h"
 #include "server/legacy/Server.h"
 #include "shop/iap/IAPHistory.h"
@@ -15,6 +16,10 @@
 #include "shop/offers/SpecialOffer.h"
 #include "shop/offers/SpecialOfferSO.h"
 #include "shop/offers/popups/UIBaseSpecialOfferPopup.h"
+#include "shop/offers/sales/UISaleNotificationContainer.h"
+#include "social/inbox/UINotificationsPanel.h"
+#include "ui/windows/UIConstants.h"
+#include "ui/windows/UIMainController.h"
 
 #include <algorithm>
 
@@ -225,6 +230,15 @@ bool SpecialOffersController::ShowSpecialOfferNotificationOnLocation()
                 added = true;
             }
     return added;
+}
+
+void SpecialOffersController::HideSaleNotification()
+{
+    if (!UIMainController::HasInstance())
+        return;
+    const auto town = UIMainController::Instance()->GetWindow(UIConstants::WINDOW_GAMEUI).As<UIGameWindow>();
+    if (town && town->notificationsPanel && town->notificationsPanel->saleNotificationContainer)
+        town->notificationsPanel->saleNotificationContainer->HideNotification();
 }
 
 void SpecialOffersController::ReportSpecialOfferWindowStateChange(bool isOpen)

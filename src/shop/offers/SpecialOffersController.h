@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Basics.h"
-#include "core/Pending.h"
 #include "engine/data/OrderedMap.h"
 #include "shop/offers/ISpecialOfferProduct.h"
 #include "shop/offers/SpecialOfferLocation.h"
@@ -84,7 +83,7 @@ private:
     bool ShowSpecialOfferNotificationOnLocation();
     void OnTimedOfferExpired(const std::shared_ptr<SpecialOffer>& offer);
     static bool InTown();
-    static void HideSaleNotification() { Pending(); }
+    static void HideSaleNotification();
 
     Action _offerlistCallback;
     engine::OrderedMap<std::string, std::shared_ptr<SpecialOffer>> _specialOffers;
