@@ -426,16 +426,20 @@ TEST_F(SocialTopicsTest, FollowingMakesFriendsAndProfilesTellTheRelation)
     EXPECT_EQ(one.Profile(two.tag)["relations"].AsInt(), 0);
 }
 
-TEST_F(SocialTopicsTest, APlayerIsFirstCalledByTheNameTypedIntoTheGame)
+TEST_F(SocialTopicsTest, AProfileTakesTheTypedNameAndTheTownCharactersOfTheSave)
 {
     for (const auto& [typed, called] : std::vector<std::pair<std::string, std::string>>{
              {"Bea", "Bea"}, {"Bea\x02", ""}, {"", ""}, {"Bartholomew the Baker", "Bartholomew the"}}) {
         const Player player = NewPlayer();
         const Json inputs = Json::Array({Json::Object({{"key", "name"}, {"name", typed}})});
-        const Json save = Json::Object({{"userData", Json::Object({{"userInputs", inputs}})}});
+        const Json baker =
+            Json::Object({{"ID", 7}, {"Collected", 3}, {"AvailableMatch3Level", 12}, {"Level", 2}, {"Unlocked", true}});
+        const Json save = Json::Object({{"userData", Json::Object({{"userInputs", inputs}})},
+                                        {"npcData", Json::Object({{"npcStatList", Json::Array({baker})}})}});
         ASSERT_TRUE(player.Ok("state.save", Json::Object({{"state", save}})));
-        EXPECT_EQ(player.Profile()["nick"].AsString(), called.empty() ? "Player " + player.tag.substr(0, 4) : called)
-            << typed;
+        const Json profile = player.Profile();
+        EXPECT_EQ(profile["nick"].AsString(), called.empty() ? "Player " + player.tag.substr(0, 4) : called) << typed;
+        EXPECT_EQ(profile["npcstatlist"].Dump(), Json::Array({baker}).Dump());
     }
 }
 
