@@ -142,14 +142,15 @@ bool DesktopAdvertising::Cover(double seconds, bool rewarded, std::function<void
         return false;
     }
     const double stopAfter = mode == AdvertisingMode::Interrupted ? seconds / 2 : seconds + 1;
+    ++shown;
     listener->OnCovering(true);
     screen->Play(seconds, stopAfter, rewarded, std::move(reachedEnd),
-                 [this, weak = std::weak_ptr(self), ended](bool watched) {
+                 [this, weak = std::weak_ptr(self), ended](bool toTheEnd) {
                      if (!weak.lock())
                          return;
                      screen = nullptr;
                      listener->OnCovering(false);
-                     ended(watched);
+                     ended(toTheEnd);
                  });
     return true;
 }
@@ -163,9 +164,11 @@ void DesktopAdvertising::ShowRewardedVideo(const std::string& placement)
         return FailRewardedVideo();
     const bool shown = Cover(
         VideoSeconds, true, [this] { listener->OnRewardedVideoStatus(PlayedToEnd); },
-        [this](bool watched) {
-            if (watched)
+        [this](bool toTheEnd) {
+            if (toTheEnd) {
+                ++watched;
                 listener->OnRewardedVideoCompleted();
+            }
             listener->OnRewardedVideoStatus(Closed);
         });
     if (!shown)

@@ -85,6 +85,9 @@ public:
     /// The screen that is showing, if any.
     engine::Ref<StandInVideo> Screen() const { return screen; }
     bool IsBannerShown() const { return bannerShown; }
+    /// How many videos and interstitials have covered the screen, and how many of them were watched to the end.
+    int ShownCount() const { return shown; }
+    int WatchedCount() const { return watched; }
 
     /// Tests and tools start without a network; the game chooses `Ready`.
     AdvertisingMode mode = AdvertisingMode::NeverReady;
@@ -102,6 +105,8 @@ private:
     double startedAt = 0;
     bool started = false;
     bool bannerShown = false;
+    int shown = 0;
+    int watched = 0;
     engine::Ref<StandInVideo> screen;
     /// Answers that come after this network was replaced do nothing.
     std::shared_ptr<DesktopAdvertising*> self = std::make_shared<DesktopAdvertising*>(this);

@@ -37,6 +37,7 @@
 #include "match3/tutorial/actions/FUEAction.h"
 #include "match3/tutorial/actions/FUELockAction.h"
 #include "match3/tutorial/data/FUEStepData.h"
+#include "platform/DesktopAdvertising.h"
 #include "player/ProgressData.h"
 #include "player/StorageController.h"
 #include "player/save/SaveUserData.h"
@@ -291,6 +292,11 @@ private:
             figures.Set(what, count);
         if (GameController::HasInstance() && GameController::IsProgressLoaded())
             figures.Set("level", GameController::Instance()->GetMatch3Level());
+        if (const auto* network =
+                dynamic_cast<const platform::DesktopAdvertising*>(&platform::Advertising::Current())) {
+            figures.Set("videos", network->ShownCount());
+            figures.Set("videos watched", network->WatchedCount());
+        }
         CountStory();
     }
 
