@@ -2,6 +2,7 @@
 
 #include "gametool/LocalServer.h"
 #include "gametool/script/Script.h"
+#include "match3/screens/entry/UIMatch3TaskWindow.h"
 #include "platform/DesktopAdvertising.h"
 #include "shop/ads/AdvertisementManager.h"
 #include "shop/iap/IapController.h"
@@ -43,6 +44,15 @@ TEST_F(VideosInReachTest, TheFreeBoosterVideoIsTwoTapsAway)
          "tap UIMatch3TaskWindow/PlayWithBooster\n"
          "wait 1\n"
          "expect object VideoScreen/Skip");
+    // Watched to the end, it gives the booster it showed, and the claim starts the level.
+    Play("wait 5\n"
+         "tap VideoScreen/Close\n"
+         "wait-for window WatchAdBoosterPopup\n"
+         "wait 1");
+    const auto task = UIMainController::Instance()->GetWindow<UIMatch3TaskWindow>(UIConstants::WINDOW_MATCH3TASK);
+    EXPECT_TRUE(game->IsBoosterSelected(task->currentChosenBoosterType));
+    Play("tap WatchAdBoosterPopup/Claim\n"
+         "wait-for scene Match3Scene");
 }
 
 } // namespace

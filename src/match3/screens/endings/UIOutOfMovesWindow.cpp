@@ -17,6 +17,7 @@
 #include "match3/session/SessionAssistant.h"
 #include "match3/session/rules/LevelLogic.h"
 #include "shop/ads/AdvertisementManager.h"
+#include "shop/ads/UIAdvertisementButton.h"
 #include "ui/windows/UIMainController.h"
 
 using namespace engine;
@@ -126,9 +127,16 @@ void UIOutOfMovesWindow::OnWinMovesButtonClicked()
 {
     if (LoseAwardObj->IsActiveSelf())
         HideWarning();
-    const auto wheel = UIMainController::Instance()->GetWindow<UITurnplateWindow>("Turnplate");
-    if (!wheel || !IsWindowVisible())
+    if (!IsWindowVisible())
         return;
+    const auto wheel = UIMainController::Instance()->GetWindow<UITurnplateWindow>("Turnplate");
+    if (!wheel) {
+        // Without the wheel, the video itself wins the moves.
+        if (const auto video = contiuneWwatchTV->GetComponent<UIAdvertisementButton>();
+            video && getTurnplateId == VideoWheel)
+            video->OnShowButtonClick("OutOfMoves", {});
+        return;
+    }
     if (watchAdsTurnplateTimes >= VideosPerAttempt || adIsWatched)
         getTurnplateId = CoinWheel;
     getTurnplateStepId = getTurnplateId == VideoWheel ? watchAdsTurnplateTimes : 0;

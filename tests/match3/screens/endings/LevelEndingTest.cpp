@@ -16,7 +16,9 @@
 #include "match3/screens/endings/UITryLevelAgainWindow.h"
 #include "match3/screens/hud/UICollectTaskInfo.h"
 #include "match3/session/rules/CollectLevelLogic.h"
+#include "platform/DesktopAdvertising.h"
 #include "player/ProgressData.h"
+#include "shop/ads/AdvertisementManager.h"
 #include "support/BoardTest.h"
 #include "ui/windows/UIMainController.h"
 
@@ -419,6 +421,27 @@ TEST_F(LevelEndingTest, WithoutLizardDealsOneCanOnlyGiveUp)
             tap --anyway LizardRunAway/Close
             wait-for window TryLevelAgain
             expect owns 2 lives)");
+}
+
+TEST_F(LevelEndingTest, AVideoWatchedToTheEndGivesThreeMovesAndOneSkippedGivesNone)
+{
+    GameController::GetProgress().MaxMatch3Level = 30;
+    auto& network = platform::Advertising::Use<platform::DesktopAdvertising>();
+    network.mode = platform::AdvertisingMode::Ready;
+    AdvertisementManager::CreateInstance(true)->ChooseSource();
+    RunOutOfMoves();
+    Play(R"(wait 1
+            tap OutOfMoves/Video
+            wait 1
+            tap VideoScreen/Skip
+            wait 1
+            expect window OutOfMoves
+            tap OutOfMoves/Video
+            wait 6
+            tap VideoScreen/Close
+            wait-for playable
+            expect moves 3
+            expect owns 1000 coins)");
 }
 
 } // namespace
