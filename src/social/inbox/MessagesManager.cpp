@@ -141,7 +141,7 @@ void MessagesManager::AcceptMailAttachment(int mailindex, Reply callBack)
     GameServer::Instance().PostAcceptMailAttachments({mailindex}, true, std::move(callBack));
 }
 
-void MessagesManager::AcceptMailAttachment(const std::shared_ptr<RequestInfo>& entry, Reply callBack)
+void MessagesManager::AcceptMailAttachment(std::shared_ptr<RequestInfo> entry, Reply callBack)
 {
     const auto found = std::ranges::find(_allIncomingRequests, entry);
     if (!entry || found == _allIncomingRequests.end())

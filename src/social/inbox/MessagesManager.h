@@ -37,7 +37,7 @@ public:
     /// The same for one entry, which matters for a system mail: each of its attachments is an entry, and the mail is
     /// accepted on the server with the last of them. The others are taken at once, answered `Ok`, and kept out of
     /// later fetches.
-    void AcceptMailAttachment(const std::shared_ptr<RequestInfo>& entry, Reply callBack);
+    void AcceptMailAttachment(std::shared_ptr<RequestInfo> entry, Reply callBack);
     void AcceptGift(const std::vector<int>& mailindex, Reply callBack);
     /// Answers a friend's request for a life, with nothing more to take.
     void CloseRequest(const std::vector<int>& mailindex);

@@ -52,7 +52,7 @@ void RequestsManager::AddRequest(const RequestInfo& requestInfo)
     AnnounceCount();
 }
 
-void RequestsManager::RemoveRequest(const std::shared_ptr<RequestInfo>& requestInfo)
+void RequestsManager::RemoveRequest(std::shared_ptr<RequestInfo> requestInfo)
 {
     if (!requestInfo)
         return;

@@ -14,7 +14,7 @@ public:
     /// Keeps the entry, and its saved form for the next save.
     void AddRequest(const RequestInfo& requestInfo);
     /// Removes the entry and its saved form, and saves.
-    void RemoveRequest(const std::shared_ptr<RequestInfo>& requestInfo);
+    void RemoveRequest(std::shared_ptr<RequestInfo> requestInfo);
     /// Builds `requests` anew from `requestsToSave`.
     void FillRequests();
     int RequestCount() const { return static_cast<int>(requests.size()); }
