@@ -343,11 +343,14 @@ void SceneLoader::ContinueStartGame()
     StartRoutine(LoadSceneAsync(Town, SceneMode::Single, [self = Ref(this)] { return self && self->SplashScene(); }));
 }
 
-Routine SceneLoader::LoadSceneAsync(std::string name, SceneMode mode, std::function<bool()> waitWhile)
+Routine SceneLoader::LoadSceneAsync(std::string name, SceneMode mode, std::function<bool()> waitWhile,
+                                    std::function<bool()> holdWhile)
 {
     if (waitWhile)
         co_await While(waitWhile);
+    const auto held = [holdWhile] { return holdWhile && holdWhile(); };
     if (LastSceneName == Level) {
+        co_await While(held);
         if (Scenes::IsLoaded(Level)) {
             const auto unload = Scenes::UnloadAsync(Level);
             co_await Until([unload] { return unload->IsDone(); });
@@ -360,7 +363,7 @@ Routine SceneLoader::LoadSceneAsync(std::string name, SceneMode mode, std::funct
     const auto load = Scenes::LoadAsync(name, mode);
     load->allowActivation = false;
     while (!load->IsDone()) {
-        if (!IsApprox(load->progress, ActivationProgress)) {
+        if (!IsApprox(load->progress, ActivationProgress) || held()) {
             _asyncProgress = std::min(load->progress, ActivationProgress);
         } else {
             _asyncProgress = 1;
@@ -395,14 +398,16 @@ void SceneLoader::Load(const std::string& name, SceneMode mode)
 Routine SceneLoader::LoadAfterAnimation(std::string name, SceneMode mode)
 {
     const auto screen = LoadingScreen();
-    co_await Until([screen] { return !screen || screen->IsWindowCompletelyOpen(); });
-    _loadingQueue = false;
+    const auto covered = [screen] { return !screen || screen->IsWindowCompletelyOpen(); };
+    // The scene is read and made while the screen opens, and comes in once the screen covers everything.
     InvokeHelper::Invoke(
         [self = Ref(this)] {
             if (self)
                 self->AfterLoadScene();
         },
-        LoadSceneAsync(std::move(name), mode));
+        LoadSceneAsync(std::move(name), mode, {}, [covered] { return !covered(); }));
+    co_await Until(covered);
+    _loadingQueue = false;
 }
 
 void SceneLoader::AfterLoadScene()

@@ -90,7 +90,10 @@ private:
     /// Tells a new player who waits for a login that it failed, and tries again when the player says so.
     void OnFirstLoginFailed();
     void OnFacebookLogin(bool success);
-    Routine LoadSceneAsync(std::string name, engine::SceneMode mode, std::function<bool()> waitWhile = {});
+    /// Loads the scene, waiting while `waitWhile` holds before it starts; while `holdWhile` holds, the scene is read
+    /// and made but not let in, nor is a level left.
+    Routine LoadSceneAsync(std::string name, engine::SceneMode mode, std::function<bool()> waitWhile = {},
+                           std::function<bool()> holdWhile = {});
     Routine LoadAfterAnimation(std::string name, engine::SceneMode mode);
     Routine ReloadMatch3SceneRoutine();
     void AfterLoadScene();

@@ -1,7 +1,11 @@
 #include "game/SceneLoader.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/scene/Scenes.h"
+#include "game/screens/UISceneLoadingScreen.h"
 #include "server/records/StateRecords.h"
 #include "support/TownTest.h"
+#include "ui/windows/UIConstants.h"
+#include "ui/windows/UIMainController.h"
 
 using namespace engine;
 
@@ -46,6 +50,47 @@ TEST_F(SceneLoaderTest, ALevelLoadsOnTopOfTheTownAndLeavingItOnlyUnloadsIt)
     EXPECT_EQ(changes.size(), 2u);
     EXPECT_EQ(loader->LastSceneName, SceneLoader::Level);
     EXPECT_EQ(loader->CurrentSceneName, SceneLoader::Town);
+}
+
+TEST_F(SceneLoaderTest, TheLevelIsMadeWhileTheLoadingScreenOpensAndLetInOrLeftOnlyOnceItCoversAll)
+{
+    const auto loader = SceneLoader::Instance();
+    const auto card =
+        UIMainController::Instance()->GetWindow<UISceneLoadingScreen>(UIConstants::WINDOW_SCENE_LOADING_SCREEN);
+    ASSERT_TRUE(card);
+    // Frames of the screen's opening, and whether the level was in, or had been read and made, during them.
+    const auto watchOpening = [&] {
+        struct Seen {
+            int frames = 0;
+            bool levelIn = false, levelOut = false, made = false;
+        } seen;
+        while (!card->IsWindowCompletelyOpen() && seen.frames < 600) {
+            RunFrames(1);
+            ++seen.frames;
+            if (card->IsWindowCompletelyOpen())
+                break;
+            (Scenes::IsLoaded(SceneLoader::Level) ? seen.levelIn : seen.levelOut) = true;
+            seen.made |= SceneLoader::GetSceneLoadingProgressValue() >= 0.9f;
+        }
+        return seen;
+    };
+
+    loader->LoadMatch3();
+    const auto entering = watchOpening();
+    ASSERT_TRUE(card->IsWindowCompletelyOpen());
+    EXPECT_GT(entering.frames, 10);
+    EXPECT_FALSE(entering.levelIn);
+    EXPECT_TRUE(entering.made) << "the level was not read and made while the screen opened";
+    EXPECT_TRUE(changes.empty());
+    ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded(SceneLoader::Level); }, 10));
+    ASSERT_TRUE(RunUntil([&] { return card->IsWindowCompletelyClosed(); }, 10));
+
+    loader->LoadGarden();
+    const auto leaving = watchOpening();
+    ASSERT_TRUE(card->IsWindowCompletelyOpen());
+    EXPECT_FALSE(leaving.levelOut) << "the level went before the screen covered it";
+    ASSERT_TRUE(RunUntil([this] { return changes.size() == 2; }, 10));
+    EXPECT_FALSE(Scenes::IsLoaded(SceneLoader::Level));
 }
 
 TEST_F(SceneLoaderTest, TheLocationAnswerMarksAChineseCountryAndConsentIsRecordedWhateverItSays)
