@@ -99,6 +99,11 @@ AtlasRegion Atlas::AddPrepared(Picture piece)
     return {page, (topLeft + Vec2(0, size.y)) / pageSize, Vec2(size.x, -size.y) / pageSize};
 }
 
+std::span<const std::shared_ptr<AtlasPage>> Atlas::Pages()
+{
+    return pages;
+}
+
 void Atlas::Trim()
 {
     std::size_t pixels = 0;

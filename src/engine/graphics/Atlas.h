@@ -58,6 +58,7 @@ public:
     static AtlasRegion AddPrepared(Picture piece);
     /// Called between pictures: over the memory budget, gives up the pages not used since the last call.
     static void Trim();
+    static std::span<const std::shared_ptr<AtlasPage>> Pages();
 };
 
 } // namespace engine

@@ -40,6 +40,8 @@ void PresentFrame()
         return;
     const DrawList list = Display::Compose();
     latestDrawCalls = list.DrawCalls();
+    // Pictures read ahead of their drawing are in the atlas already; sent now, they don't all wait for one frame.
+    Device()->Send(Atlas::Pages());
     Device()->Present(list);
 }
 

@@ -5,8 +5,11 @@
 #include "engine/data/Crypto.h"
 #include "engine/data/Files.h"
 #include "engine/data/Strings.h"
+#include "engine/graphics/Atlas.h"
 #include "engine/graphics/backend/Surface.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 
 #include <zstd.h>
 
@@ -15,7 +18,9 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
+#include <set>
 
 #include <elf.h>
 #include <link.h>
@@ -42,6 +47,17 @@ constexpr std::size_t DigestBytes = 32;
 constexpr std::chrono::microseconds DeletingPerFrame(1000);
 /// After the frames' layout, before their drawing.
 constexpr int DeletionOrder = 1000;
+/// What the first opening of a scene read back or painted is listed in a file of this ending, one entry a line.
+constexpr const char* OpeningExtension = ".opening";
+/// The frames after a scene comes in whose entries its list names: the first second, in which its screens show.
+constexpr std::int64_t OpeningFrames = 60;
+/// Reading ahead shares a drawn frame with what it waits for, so it takes a little of each: some time to read, and
+/// some pixels to send to the device with the frame.
+constexpr std::chrono::microseconds ReadingAheadPerFrame(3000);
+constexpr std::size_t PixelsAheadPerFrame = std::size_t{3} << 18;
+/// The most pixels that pictures read ahead and not yet taken may hold.
+constexpr std::size_t MaxAheadPixels = std::size_t{16} << 20;
+constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::max();
 
 /// The fixed start of an entry's file; the compressed pixels follow.
 struct Header {
@@ -57,6 +73,12 @@ struct Entry {
     fs::file_time_type used;
 };
 
+/// An entry read ahead and put in the atlas, where the next drawing of its sprite finds it.
+struct Placed {
+    AtlasRegion region;
+    glm::ivec2 size;
+};
+
 /// What is known of one build's folder in this run.
 struct Store {
     std::string folder;
@@ -64,6 +86,21 @@ struct Store {
     bool writable = false;
     std::uintmax_t total = 0;
     std::map<std::string, Entry> entries;
+
+    /// The entries read back or kept in this run, which the atlas most likely holds already.
+    std::set<std::string> used;
+    /// The scenes whose first opening in this run has been listed, or is being listed.
+    std::set<std::string> listed;
+    /// The scene whose opening is being listed, the last frame that counts, and what it used so far.
+    std::string listing;
+    std::int64_t listedUntil = Never;
+    std::vector<std::string> opening;
+    /// The scene that the pictures are read ahead for, and the frame after which those not taken are let go.
+    std::string ahead;
+    std::int64_t aheadUntil = Never;
+    std::deque<std::string> toRead;
+    std::map<std::string, Placed> readAhead;
+    std::size_t aheadPixels = 0;
 };
 
 std::uintmax_t budget = DefaultBudget;
@@ -206,6 +243,8 @@ void Prepare(Store& store)
          entry.increment(code)) {
         std::error_code failed;
         const std::string name = entry->path().filename();
+        if (name.ends_with(OpeningExtension) && entry->is_regular_file(failed))
+            continue;
         if (!name.ends_with(EntryExtension) || !entry->is_regular_file(failed)) {
             // A draft is what a run that stopped while writing left behind.
             if (entry->is_directory(failed))
@@ -318,6 +357,109 @@ bool WriteEntry(const fs::path& path, std::string_view bytes)
     return false;
 }
 
+std::string OpeningFileOf(std::string_view scene)
+{
+    return ToHex(Sha256(scene)).substr(0, 40) + OpeningExtension;
+}
+
+/// Notes an entry that this run has read back or kept, for the list of the opening that is being watched.
+void NoteUse(Store& store, const std::string& name)
+{
+    store.used.insert(name);
+    if (!store.listing.empty() && std::ranges::find(store.opening, name) == store.opening.end())
+        store.opening.push_back(name);
+}
+
+void FinishListing(Store& store)
+{
+    const std::string scene = std::exchange(store.listing, {});
+    store.listedUntil = Never;
+    const std::vector<std::string> opening = std::exchange(store.opening, {});
+    if (!store.writable || opening.empty())
+        return;
+    std::string lines;
+    for (const std::string& name : opening)
+        lines += name + "\n";
+    // A list that cannot be written only means that the next opening reads nothing ahead.
+    WriteEntry(fs::path(store.folder) / OpeningFileOf(scene), lines);
+}
+
+void LetGoOfReadAhead(Store& store)
+{
+    store.ahead.clear();
+    store.aheadUntil = Never;
+    store.toRead.clear();
+    store.readAhead.clear();
+    store.aheadPixels = 0;
+}
+
+/// The pixels of an entry's file found by its name alone, if it is whole.
+std::optional<Picture> UnpackNamed(std::string_view bytes, const std::string& name)
+{
+    Header header;
+    if (bytes.size() < sizeof(header))
+        return std::nullopt;
+    std::memcpy(&header, bytes.data(), sizeof(header));
+    const std::string digest(header.digest, DigestBytes);
+    if (FileNameOf(digest) != name)
+        return std::nullopt;
+    return Unpack(bytes, digest, glm::ivec2(header.width, header.height));
+}
+
+/// Ends the listing of an opening, and lets go of what was read ahead for it and not taken, when their time is up.
+void FollowOpenings()
+{
+    Store& store = CurrentStore();
+    if (store.aheadUntil != Never && Time::FrameCount() > store.aheadUntil)
+        LetGoOfReadAhead(store);
+    if (store.listedUntil != Never && Time::FrameCount() > store.listedUntil)
+        FinishListing(store);
+    // Until they are drawn, the pages that hold what was read ahead are in use.
+    for (const Placed& placed : std::views::values(store.readAhead))
+        if (const auto page = placed.region.page.lock())
+            page->recentlyUsed = true;
+}
+
+/// Reads some of what the list of the scene's opening names into the atlas. Only a frame that is drawn reads, so that
+/// what it reads goes to the device with it and no later frame sends the reading of several.
+void ReadAheadSome()
+{
+    Store& store = CurrentStore();
+    const auto end = std::chrono::steady_clock::now() + ReadingAheadPerFrame;
+    std::size_t pixels = 0;
+    while (!store.toRead.empty() && store.aheadPixels < MaxAheadPixels && pixels < PixelsAheadPerFrame &&
+           std::chrono::steady_clock::now() < end) {
+        const std::string name = std::move(store.toRead.front());
+        store.toRead.pop_front();
+        const auto found = store.entries.find(name);
+        if (found == store.entries.end() || store.used.contains(name) || store.readAhead.contains(name))
+            continue;
+        const fs::path path = fs::path(store.folder) / name;
+        auto picture = UnpackNamed(Files::Read(path).value_or(""), name);
+        if (!picture) {
+            ++counts.rejected;
+            Drop(store, name);
+            continue;
+        }
+        std::error_code ignored;
+        found->second.used = fs::file_time_type::clock::now();
+        fs::last_write_time(path, found->second.used, ignored);
+        const glm::ivec2 size(picture->Width(), picture->Height());
+        pixels += picture->Pixels().size();
+        store.aheadPixels += picture->Pixels().size();
+        store.readAhead.emplace(name, Placed{Atlas::AddPrepared(std::move(*picture)), size});
+    }
+}
+
+const FrameHook followingHook(Phase::Layout, FollowOpenings, DeletionOrder + 1);
+/// Before the drawing, which sends what has been read.
+const FrameHook readingAheadHook(Phase::Draw, ReadAheadSome, -1);
+const bool followsScenes = [] {
+    Scenes::LoadStarted().Add([](const std::string& scene) { PaintCache::ReadAhead(scene); });
+    Scenes::SceneLoaded().Add([](const std::string& scene) { PaintCache::WatchOpening(scene); });
+    return true;
+}();
+
 } // namespace
 
 std::optional<Picture> PaintCache::Find(std::string_view key, glm::ivec2 size)
@@ -338,6 +480,7 @@ std::optional<Picture> PaintCache::Find(std::string_view key, glm::ivec2 size)
         return std::nullopt;
     }
     ++counts.found;
+    NoteUse(store, name);
     // The time of the last use decides what is evicted first.
     std::error_code ignored;
     found->second.used = fs::file_time_type::clock::now();
@@ -363,7 +506,55 @@ void PaintCache::Keep(std::string_view key, const Picture& picture)
     store.total += bytes.size() - entry.bytes;
     entry = {bytes.size(), fs::file_time_type::clock::now()};
     ++counts.kept;
+    NoteUse(store, name);
     Evict(store);
+}
+
+std::optional<AtlasRegion> PaintCache::TakeReadAhead(std::string_view key, glm::ivec2 size)
+{
+    Store& store = OpenStore();
+    if (store.readAhead.empty())
+        return std::nullopt;
+    const std::string name = FileNameOf(DigestOf(key));
+    const auto ahead = store.readAhead.extract(name);
+    if (!ahead)
+        return std::nullopt;
+    const Placed& placed = ahead.mapped();
+    store.aheadPixels -= static_cast<std::size_t>(placed.size.x) * placed.size.y;
+    // A page that the atlas gave up meanwhile takes the picture with it.
+    if (placed.size != size || placed.region.page.expired())
+        return std::nullopt;
+    ++counts.found;
+    NoteUse(store, name);
+    return placed.region;
+}
+
+void PaintCache::ReadAhead(std::string_view scene)
+{
+    Store& store = OpenStore();
+    LetGoOfReadAhead(store);
+    const auto list = Files::Read(fs::path(store.folder) / OpeningFileOf(scene));
+    if (!list)
+        return;
+    store.ahead = scene;
+    // A damaged list only names entries that are not there, which are passed over.
+    for (const std::string& name : Split(*list, '\n')) {
+        if (name.ends_with(EntryExtension) && store.entries.contains(name) && !store.used.contains(name))
+            store.toRead.push_back(name);
+    }
+}
+
+void PaintCache::WatchOpening(std::string_view scene)
+{
+    Store& store = OpenStore();
+    if (scene == store.ahead)
+        store.aheadUntil = Time::FrameCount() + OpeningFrames;
+    if (!store.listed.emplace(scene).second)
+        return;
+    if (!store.listing.empty())
+        FinishListing(store);
+    store.listing = scene;
+    store.listedUntil = Time::FrameCount() + OpeningFrames;
 }
 
 std::string PaintCache::Folder()

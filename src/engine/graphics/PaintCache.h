@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Atlas.h"
 #include "engine/graphics/Picture.h"
 
 #include <cstdint>
@@ -21,6 +22,16 @@ public:
     static std::optional<Picture> Find(std::string_view key, glm::ivec2 size);
     /// Keeps the pixels for `key`, silently doing nothing where the disk refuses them.
     static void Keep(std::string_view key, const Picture& picture);
+
+    /// A scene's opening draws much that is new in its first frames. The entries that its first opening in a run reads
+    /// back or keeps in its first second are listed, and when the scene is loaded again, in a later run, they are read
+    /// ahead, a few a frame, into the atlas while the scene's file is read and its objects made. What is not taken
+    /// within the first second of the scene is let go. Loads of scenes call these two.
+    static void ReadAhead(std::string_view scene);
+    static void WatchOpening(std::string_view scene);
+    /// Where the atlas holds the picture read ahead for `key` at exactly this size; nothing if it was not read ahead.
+    /// It is taken once, as `Find` would have read it.
+    static std::optional<AtlasRegion> TakeReadAhead(std::string_view key, glm::ivec2 size);
 
     /// Where this build's entries lie, under the data folder.
     static std::string Folder();

@@ -50,11 +50,24 @@ std::optional<Picture> SpriteImage::TryPaint(int width, int height) const
     return picture.Resized(width, height);
 }
 
+std::string SpriteImage::KeyOf(glm::ivec2 pixels, SpriteLook look) const
+{
+    return source.empty()
+               ? std::string()
+               : fmt::format("{} {}x{} {} {}", source, pixels.x, pixels.y, static_cast<int>(look.colors), look.cutoff);
+}
+
+AtlasRegion SpriteImage::Place(glm::ivec2 pixels, SpriteLook look) const
+{
+    if (const std::string key = KeyOf(pixels, look); !key.empty())
+        if (auto ahead = PaintCache::TakeReadAhead(key, pixels + 2))
+            return *ahead;
+    return Atlas::AddPrepared(Prepared(pixels, look));
+}
+
 Picture SpriteImage::Prepared(glm::ivec2 pixels, SpriteLook look) const
 {
-    const std::string key = source.empty() ? std::string()
-                                           : fmt::format("{} {}x{} {} {}", source, pixels.x, pixels.y,
-                                                         static_cast<int>(look.colors), look.cutoff);
+    const std::string key = KeyOf(pixels, look);
     if (!key.empty()) {
         if (auto kept = PaintCache::Find(key, pixels + 2))
             return std::move(*kept);
@@ -88,7 +101,7 @@ AtlasRegion SpriteImage::Region(float scale, SpriteLook look)
     // Half-octave steps keep the number of rasters small while a sprite grows.
     scale = std::min(std::exp2(std::ceil(std::log2(scale) * 2 - 0.1f) / 2), maxScale);
     const glm::ivec2 pixels(std::max(RoundToInt(size.x * scale), 1), std::max(RoundToInt(size.y * scale), 1));
-    return rasters.emplace_back(scale, look, Atlas::AddPrepared(Prepared(pixels, look))).region;
+    return rasters.emplace_back(scale, look, Place(pixels, look)).region;
 }
 
 } // namespace engine

@@ -41,6 +41,10 @@ private:
 
     /// Nothing if the painter failed.
     std::optional<Picture> TryPaint(int width, int height) const;
+    /// What the picture at this size and look is kept under; empty for pixels made at run time.
+    std::string KeyOf(glm::ivec2 pixels, SpriteLook look) const;
+    /// The picture at this size and look in the atlas: read ahead, read back or painted.
+    AtlasRegion Place(glm::ivec2 pixels, SpriteLook look) const;
     /// The piece for the atlas at this size and look: read back if it was kept, else painted and kept.
     Picture Prepared(glm::ivec2 pixels, SpriteLook look) const;
 

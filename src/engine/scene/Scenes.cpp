@@ -241,7 +241,9 @@ void Scenes::Unload(const std::string& name)
 
 std::shared_ptr<SceneOperation> Scenes::LoadAsync(const std::string& name, SceneMode mode)
 {
-    return Enqueue(SpreadLoad(name, mode));
+    auto operation = Enqueue(SpreadLoad(name, mode));
+    Guarded([&] { LoadStarted().Raise(name); });
+    return operation;
 }
 std::shared_ptr<SceneOperation> Scenes::UnloadAsync(const std::string& name)
 {
@@ -289,6 +291,12 @@ void Scenes::KeepAcrossScenes(Ref<SceneObject> object)
 Event<const std::string&, const std::string&>& Scenes::ActiveSceneChanged()
 {
     [[clang::no_destroy]] static Event<const std::string&, const std::string&> event;
+    return event;
+}
+
+Event<const std::string&>& Scenes::LoadStarted()
+{
+    [[clang::no_destroy]] static Event<const std::string&> event;
     return event;
 }
 

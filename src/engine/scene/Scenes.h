@@ -46,6 +46,8 @@ void KeepAcrossScenes(Ref<SceneObject> object);
 
 /// (previous, new)
 Event<const std::string&, const std::string&>& ActiveSceneChanged();
+/// Raised when an asynchronous load is asked for, before its file is read.
+Event<const std::string&>& LoadStarted();
 /// Raised between the creation and the start hooks of the scene.
 Event<const std::string&>& SceneLoaded();
 Event<const std::string&>& SceneUnloaded();

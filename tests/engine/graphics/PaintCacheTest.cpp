@@ -3,6 +3,8 @@
 #include "engine/data/Files.h"
 #include "engine/graphics/SpriteImage.h"
 #include "engine/graphics/svg/SvgFile.h"
+#include "engine/scene/Frame.h"
+#include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 
 #include <filesystem>
@@ -216,6 +218,65 @@ TEST_F(PaintCacheTest, TheEntriesUsedLeastLatelyGoWhenTheBudgetIsFull)
     EXPECT_TRUE(isKept("art-5"));
     EXPECT_TRUE(isKept("art-0"));
     EXPECT_FALSE(isKept("art-1"));
+}
+
+TEST_F(PaintCacheTest, WhatASceneOpenedWithIsReadAheadWhenItIsLoadedInALaterRun)
+{
+    AddAsset("test/Opening.scene", R"({"children": {"a": {}}})");
+    const auto open = [] {
+        const auto load = Scenes::LoadAsync("Opening", SceneMode::Additive);
+        // Only drawn frames read ahead.
+        while (!load->IsDone()) {
+            RunFrames(1);
+            Frame::Draw();
+        }
+    };
+    open();
+    CountedArt("art-1").Piece(1);
+    CountedArt("art-2").Piece(1);
+    // What is drawn after the first second of the opening is not listed.
+    RunFrames(61);
+    CountedArt("art-3").Piece(1);
+    RunFrames(1);
+
+    NextRun();
+    open();
+    // What was read ahead is in the atlas already: the disk is no longer asked.
+    for (const std::string& name : Entries())
+        if (name.ends_with(".paint"))
+            Files::Delete(PaintCache::Folder() + "/" + name).OrThrow();
+    CountedArt first("art-1"), second("art-2"), third("art-3");
+    EXPECT_EQ(first.Piece(1).At(5, 5), (Pixel{40, 160, 90, 255}));
+    EXPECT_EQ(first.paintings, 0);
+    EXPECT_EQ(third.Piece(1).At(5, 5), (Pixel{40, 160, 90, 255}));
+    EXPECT_EQ(third.paintings, 1);
+    // What the opening has not taken in its first second is let go.
+    RunFrames(61);
+    second.Piece(1);
+    EXPECT_EQ(second.paintings, 1);
+}
+
+TEST_F(PaintCacheTest, ADamagedOpeningListOnlyMeansLessIsReadAhead)
+{
+    CountedArt("art-1").Piece(1);
+    PaintCache::WatchOpening("Opening");
+    CountedArt("art-2").Piece(1);
+    RunFrames(61);
+    const std::vector<std::string> names = Entries();
+    const auto list = std::ranges::find_if(names, [](const std::string& name) { return name.ends_with(".opening"); });
+    ASSERT_NE(list, names.end());
+    const std::string path = PaintCache::Folder() + "/" + *list;
+    for (const std::string& damage : {std::string("\xff garbage\n../../settings.txt\n"), std::string()}) {
+        Files::Write(path, damage).OrThrow();
+        NextRun();
+        PaintCache::ReadAhead("Opening");
+        Frame::Draw();
+        CountedArt again("art-2");
+        again.Piece(1);
+        EXPECT_EQ(again.paintings, 0);
+        EXPECT_EQ(PaintCache::Tally().found, 1);
+        EXPECT_EQ(PaintCache::Tally().rejected, 0);
+    }
 }
 
 } // namespace

@@ -177,6 +177,12 @@ SDL_Texture* GraphicsDevice::TextureOf(const std::shared_ptr<AtlasPage>& page)
     return entry->texture.get();
 }
 
+void GraphicsDevice::Send(std::span<const std::shared_ptr<AtlasPage>> atlasPages)
+{
+    for (const auto& page : atlasPages)
+        TextureOf(page);
+}
+
 SDL_Texture* GraphicsDevice::Layer(std::size_t index)
 {
     while (layers.size() <= index)

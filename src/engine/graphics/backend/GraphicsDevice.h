@@ -24,6 +24,8 @@ public:
     /// Larger than the window's size on a dense display.
     glm::ivec2 PixelSize() const;
 
+    /// Sends what the pages hold that the device lacks, whether they are drawn now or later.
+    void Send(std::span<const std::shared_ptr<AtlasPage>> atlasPages);
     void Present(const DrawList& list);
     Picture Capture(const DrawList& list, Color background);
 
