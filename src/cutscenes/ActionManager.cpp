@@ -11,6 +11,7 @@
 #include "cutscenes/actions/ActionStartMatch3.h"
 #include "cutscenes/actions/DialogueActions.h"
 #include "cutscenes/actions/QuestActions.h"
+#include "engine/data/Xml.h"
 #include "engine/reflect/Describe.h"
 #include "engine/routines/Routine.h"
 #include "player/StorageController.h"
@@ -76,6 +77,40 @@ bool ActionManager::ReadFromScriptableObject(const std::string& folder, const st
 bool ActionManager::ReadFromScriptableObject(const Asset<QuestObject>& asset, std::shared_ptr<Quest> parent, bool clear)
 {
     return Runner()->Read(asset, asset ? asset->Name() : std::string(), std::move(parent), clear);
+}
+
+bool ActionManager::ReadXMLList(const std::string& path, std::shared_ptr<Quest> parent)
+{
+    if (path.empty())
+        return false;
+    const auto asset = AssetBundlesLoader::GetSettingsXMLAsset("Actions", path);
+    if (!asset) {
+        engine::Log("Asset not found {}", path);
+        return false;
+    }
+    try {
+        const engine::XmlElement root = engine::XmlElement::Parse(asset->text, path);
+        const engine::XmlElement* cutscene = root.name == "cutscene" ? &root : root.FindChild("cutscene");
+        if (!cutscene)
+            return false;
+        const Ref<ActionManager> runner = Runner();
+        for (const engine::XmlElement& element : cutscene->children) {
+            if (element.name != "stage")
+                continue;
+            auto stage = std::make_shared<ActionStage>();
+            const std::string* name = element.FindAttribute("name");
+            stage->xmlName = name ? *name : std::string();
+            // That form makes no actions, and a stage without them would hold the queue for ever.
+            if (!stage->ReadXML(element, parent, stage->xmlName) || stage->ActionQueue.empty())
+                continue;
+            stage->ActionOwner = runner.Get();
+            runner->StageQueue.push_back(std::move(stage));
+        }
+    } catch (const std::exception& failure) {
+        engine::Log("{}", failure.what());
+        return false;
+    }
+    return true;
 }
 
 bool ActionManager::Read(const Asset<QuestObject>& asset, const std::string& assetName, std::shared_ptr<Quest> parent,

@@ -41,6 +41,10 @@ public:
     static bool ReadFromScriptableObject(const std::string& folder, const std::string& assetName,
                                          std::shared_ptr<Quest> parent, bool clear);
     static bool ReadFromScriptableObject(const Asset<QuestObject>& asset, std::shared_ptr<Quest> parent, bool clear);
+    /// Queues the stages of a cutscene of the older XML form, the settings XML asset `path` in folder "Actions". Each
+    /// stage that reads is queued for `parent`; false when the path is empty, the asset is missing or has no
+    /// cutscene, or the read fails.
+    static bool ReadXMLList(const std::string& path, std::shared_ptr<Quest> parent);
     /// Reads the cutscene and starts it; false when it cannot be read.
     static bool PlayQuestObject(const Asset<QuestObject>& asset, std::shared_ptr<Quest> parent, bool clear);
 

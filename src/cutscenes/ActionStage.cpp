@@ -2,8 +2,14 @@
 
 #include "cutscenes/ActionBase.h"
 #include "cutscenes/ActionConditionBase.h"
+#include "engine/base/Log.h"
+#include "engine/data/Xml.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <exception>
+#include <stdexcept>
 
 bool ActionStage::Start()
 {
@@ -136,4 +142,24 @@ void ActionStage::Add(std::shared_ptr<ActionBase> action)
         return;
     action->SetParentStage(shared_from_this());
     ActionQueue.push_back(std::move(action));
+}
+
+bool ActionStage::ReadXML(const engine::XmlElement& reader, std::shared_ptr<Quest> parent, const std::string& name)
+{
+    ParentQuest = std::move(parent);
+    Name = name;
+    try {
+        for (const engine::XmlElement& element : reader.children) {
+            const std::string* type = element.FindAttribute("type");
+            const std::string kind = type ? *type : std::string();
+            if (element.name == "action")
+                throw std::runtime_error(fmt::format("Unknown action type: {}", kind));
+            if (element.name == "condition")
+                throw std::runtime_error(fmt::format("Unknown condition type: {}", kind));
+        }
+    } catch (const std::exception& failure) {
+        engine::Log("{}", failure.what());
+        return false;
+    }
+    return true;
 }

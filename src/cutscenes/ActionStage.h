@@ -11,6 +11,10 @@ class ActionConditionBase;
 class IActionOwner;
 class Quest;
 
+namespace engine {
+struct XmlElement;
+}
+
 /// An ordered list of actions that play one after another; an action marked `DoNotWaitForFinish` plays alongside the
 /// ones after it. The cutscene runner plays a queue of stages; a town character's idle behaviour plays stages of its
 /// own, chosen by weight among those whose conditions hold.
@@ -47,6 +51,10 @@ public:
     std::shared_ptr<ActionStage> Duplicate();
     /// The same, with the same conditions and weights.
     std::shared_ptr<ActionStage> DuplicateWithConditions();
+
+    /// A stage of the older XML form of cutscenes, for `parent`, named `name`. That form's actions and conditions are
+    /// never made: any of them is logged as unknown and fails the read. A stage without them reads as an empty one.
+    bool ReadXML(const engine::XmlElement& reader, std::shared_ptr<Quest> parent, const std::string& name);
 
     /// Appends an action and makes this its stage; an empty one is ignored.
     void Add(std::shared_ptr<ActionBase> action);

@@ -63,8 +63,11 @@ bool ActionXmlReader::Read(const engine::XmlElement& subtree) const
 {
     for (const engine::XmlElement& child : subtree.children) {
         const auto field = std::ranges::find(fields, child.name, &std::pair<std::string, Setter>::first);
-        if (field == fields.end())
+        if (field == fields.end()) {
+            if (logUnknown)
+                engine::Log("Unknown parameter: {0}:{1}", child.name, child.text);
             continue;
+        }
         if (!field->second(child.text)) {
             engine::Log("{0} {1}", child.name, child.text);
             return false;

@@ -17,8 +17,8 @@ struct XmlElement;
 ///
 ///     return ActionXmlReader().Field("character", CharacterName).Field("speed", Speed).Read(subtree);
 ///
-/// Children of other names are passed over. A value that does not suit its field is logged as the child's name and
-/// value, and ends the read with false.
+/// Children of other names are passed over, logged if asked. A value that does not suit its field is logged as the
+/// child's name and value, and ends the read with false.
 class ActionXmlReader {
 public:
     ActionXmlReader& Field(std::string_view element, std::string& field);
@@ -45,6 +45,13 @@ public:
     /// Each child of that name adds an item.
     ActionXmlReader& Items(std::string_view element, std::vector<std::string>& items);
 
+    /// Children of other names are logged as "Unknown parameter: name:value" (and still passed over).
+    ActionXmlReader& LogUnknown()
+    {
+        logUnknown = true;
+        return *this;
+    }
+
     /// True when every known child was read.
     bool Read(const engine::XmlElement& subtree) const;
 
@@ -55,4 +62,5 @@ private:
     static bool ParseNumber(const std::string& text, int& number);
 
     std::vector<std::pair<std::string, Setter>> fields;
+    bool logUnknown = false;
 };

@@ -1,4 +1,7 @@
+#include "cutscenes/ActionManager.h"
 #include "cutscenes/ActionStage.h"
+#include "cutscenes/actions/ActionPause.h"
+#include "cutscenes/actions/ActionPauseWhileCharactersMove.h"
 #include "cutscenes/actions/ActionRewards.h"
 #include "cutscenes/actions/AnimationActions.h"
 #include "cutscenes/actions/CameraActions.h"
@@ -7,6 +10,7 @@
 #include "cutscenes/actions/MovementActions.h"
 #include "cutscenes/actions/QuestActions.h"
 #include "engine/data/Xml.h"
+#include "quests/Quest.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -107,4 +111,68 @@ TEST_F(ActionXmlTest, AValueThatDoesNotSuitEndsTheReadAndAKindWithoutAFormReadsN
     ActionGoToCharacters several;
     EXPECT_FALSE(Read(several, "<character>Fox</character>"));
     EXPECT_EQ(several.Stage(), stage);
+}
+
+TEST_F(ActionXmlTest, PausesNameTheChildrenTheyDoNotKnow)
+{
+    ActionPause pause;
+    std::string logged = Logged(
+        [&] { EXPECT_TRUE(Read(pause, "<duration>2.5</duration><pressanykey>1</pressanykey><colour>red</colour>")); });
+    EXPECT_EQ(pause.Duration, 2.5f);
+    EXPECT_TRUE(pause.WaitForAnyKey);
+    EXPECT_THAT(logged, HasSubstr("Unknown parameter: colour:red"));
+    EXPECT_EQ(pause.Stage(), stage);
+
+    ActionPauseWhileCharactersMove still;
+    logged = Logged([&] {
+        EXPECT_TRUE(Read(still, "<charactersNames>Fox</charactersNames><charactersNames>Mayor</charactersNames>"
+                                "<donotwaitforfinish>true</donotwaitforfinish>"));
+    });
+    EXPECT_THAT(still.CharactersNames, ElementsAre("Fox", "Mayor"));
+    EXPECT_FALSE(still.DoNotWaitForFinish);
+    EXPECT_THAT(logged, HasSubstr("Unknown parameter: donotwaitforfinish:true"));
+    EXPECT_THAT(Logged([&] { EXPECT_FALSE(Read(pause, "<duration>soon</duration>")); }), HasSubstr("duration soon"));
+}
+
+TEST_F(ActionXmlTest, TheOlderFormsStagesMakeNoActionsOrConditionsAndNeverHoldTheQueue)
+{
+    const auto quest = std::make_shared<Quest>();
+    struct Case {
+        std::string children;
+        bool read;
+        std::string logged;
+    };
+    for (const Case& c :
+         {Case{"", true, ""}, Case{"<note>kept for later</note>", true, ""},
+          Case{R"(<action type="goto"><character>Fox</character></action>)", false, "Unknown action type: goto"},
+          Case{R"(<condition type="timeofday"/>)", false, "Unknown condition type: timeofday"},
+          Case{R"(<action type="dance"/>)", false, "Unknown action type: dance"}}) {
+        ActionStage read;
+        bool result = true;
+        const std::string logged = Logged([&] {
+            result =
+                read.ReadXML(engine::XmlElement::Parse("<stage>" + c.children + "</stage>", "test"), quest, "opening");
+        });
+        EXPECT_EQ(result, c.read) << c.children;
+        EXPECT_EQ(read.ParentQuest, quest);
+        EXPECT_EQ(read.Name, "opening");
+        EXPECT_TRUE(read.ActionQueue.empty() && read.Conditions.empty());
+        if (!c.logged.empty())
+            EXPECT_THAT(logged, HasSubstr(c.logged));
+    }
+
+    const auto runner = ActionManager::CreateInstance(true);
+    AddAsset("SettingsBundles/Actions/Old.xml",
+             R"(<cutscene name="old"><stage name="a"/><stage name="b"><action type="pause"/></stage></cutscene>)");
+    AddAsset("SettingsBundles/Actions/Wrapped.xml", R"(<cutscenes><cutscene name="w"><stage/></cutscene></cutscenes>)");
+    AddAsset("SettingsBundles/Actions/None.xml", R"(<stages><stage/></stages>)");
+    AddAsset("SettingsBundles/Actions/Broken.xml", R"(<cutscene><stage></cutscene>)");
+    EXPECT_TRUE(ActionManager::ReadXMLList("Old", quest));
+    EXPECT_TRUE(ActionManager::ReadXMLList("Wrapped", quest));
+    EXPECT_TRUE(runner->StageQueue.empty()) << "empty stages would never start";
+    EXPECT_FALSE(ActionManager::ReadXMLList("None", quest));
+    EXPECT_FALSE(ActionManager::ReadXMLList("Broken", quest));
+    EXPECT_FALSE(ActionManager::ReadXMLList("", quest));
+    EXPECT_THAT(Logged([&] { EXPECT_FALSE(ActionManager::ReadXMLList("Missing", quest)); }),
+                HasSubstr("Asset not found Missing"));
 }

@@ -1,5 +1,6 @@
 #include "cutscenes/actions/ActionPause.h"
 
+#include "cutscenes/ActionXmlReader.h"
 #include "cutscenes/NodeGroupAttribute.h"
 #include "cutscenes/UICharacterDialogueWindow.h"
 #include "engine/reflect/Describe.h"
@@ -47,4 +48,12 @@ void ActionPause::Update()
 void ActionPause::OnAcceptButtonClick()
 {
     Finish();
+}
+
+bool ActionPause::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                          const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Field("pressanykey", WaitForAnyKey).Field("duration", Duration).LogUnknown();
+    return ReadXmlFields(subtree, stage, reader, false);
 }

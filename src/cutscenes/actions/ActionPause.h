@@ -14,6 +14,8 @@ class ActionPause : public ActionBase, public PauseFields {
 public:
     void Start() override;
     void Update() override;
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     /// The dialogue's accept button was tapped.
     void OnAcceptButtonClick();
 

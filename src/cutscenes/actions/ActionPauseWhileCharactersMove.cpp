@@ -1,5 +1,6 @@
 #include "cutscenes/actions/ActionPauseWhileCharactersMove.h"
 
+#include "cutscenes/ActionXmlReader.h"
 #include "cutscenes/NodeGroupAttribute.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
@@ -48,4 +49,12 @@ void ActionPauseWhileCharactersMove::Finish()
 {
     ActionBase::Finish();
     engine::LogWarning("All Chars finish move");
+}
+
+bool ActionPauseWhileCharactersMove::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                                             const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader;
+    reader.Items("charactersNames", CharactersNames).LogUnknown();
+    return ReadXmlFields(subtree, stage, reader, false);
 }

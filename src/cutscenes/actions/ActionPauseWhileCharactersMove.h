@@ -12,6 +12,8 @@ class ActionPauseWhileCharactersMove : public ActionBase {
 public:
     void Start() override;
     void Update() override;
+    bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
+                 const std::shared_ptr<ActionStage>& stage) override;
     void Finish() override;
 
     std::vector<std::string> CharactersNames;
