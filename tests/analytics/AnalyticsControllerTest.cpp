@@ -199,10 +199,13 @@ TEST_F(AnalyticsControllerTest, ARunKilledAtAnyMomentKeepsEveryEventWrittenBefor
             }
         }
         close(written[1]);
+        // The kill lands after the first write, however slowly a busy machine lets the child start.
+        int last = static_cast<int>(queued) - 1;
+        if (int told = 0; ::read(written[0], &told, sizeof told) == sizeof told)
+            last = told;
         usleep(random.Range(0, 20000));
         ::kill(player, SIGKILL);
         waitpid(player, nullptr, 0);
-        int last = static_cast<int>(queued) - 1;
         for (int told = 0; ::read(written[0], &told, sizeof told) == sizeof told;)
             last = told;
         close(written[0]);
@@ -215,10 +218,10 @@ TEST_F(AnalyticsControllerTest, ARunKilledAtAnyMomentKeepsEveryEventWrittenBefor
         ASSERT_GE(static_cast<int>(waiting.size()), last + 1) << "after kill " << round;
         for (size_t i = 0; i < waiting.size(); ++i)
             ASSERT_EQ(waiting[i].InfoEventName, "e" + std::to_string(i)) << "after kill " << round;
+        ASSERT_FALSE(waiting.empty());
         EXPECT_EQ(waiting.back().InfoParas->GetLong("n"), static_cast<int>(waiting.size()) - 1);
         queued = waiting.size();
     }
-    EXPECT_GT(queued, 30u) << "the kills came before anything was written";
 }
 
 } // namespace
