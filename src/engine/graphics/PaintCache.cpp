@@ -263,11 +263,18 @@ void Prepare(Store& store)
     Evict(store);
 }
 
-Store& OpenStore()
+/// The store of the current folder, which may not have been looked at yet.
+Store& BoundStore()
 {
     Store& store = CurrentStore();
     if (const std::string folder = PaintCache::Folder(); folder != store.folder)
         store = Store{.folder = folder};
+    return store;
+}
+
+Store& OpenStore()
+{
+    Store& store = BoundStore();
     if (!store.prepared)
         Prepare(store);
     return store;
@@ -531,11 +538,13 @@ std::optional<AtlasRegion> PaintCache::TakeReadAhead(std::string_view key, glm::
 
 void PaintCache::ReadAhead(std::string_view scene)
 {
-    Store& store = OpenStore();
+    // A run that draws nothing, as a tool's, leaves the folders alone.
+    Store& store = BoundStore();
     LetGoOfReadAhead(store);
     const auto list = Files::Read(fs::path(store.folder) / OpeningFileOf(scene));
     if (!list)
         return;
+    OpenStore();
     store.ahead = scene;
     // A damaged list only names entries that are not there, which are passed over.
     for (const std::string& name : Split(*list, '\n')) {
@@ -546,7 +555,7 @@ void PaintCache::ReadAhead(std::string_view scene)
 
 void PaintCache::WatchOpening(std::string_view scene)
 {
-    Store& store = OpenStore();
+    Store& store = BoundStore();
     if (scene == store.ahead)
         store.aheadUntil = Time::FrameCount() + OpeningFrames;
     if (!store.listed.emplace(scene).second)

@@ -149,6 +149,13 @@ TEST_F(PaintCacheTest, TheEntriesOfOtherBuildsAreCleared)
     const std::string root = DataFolder() + "/PaintCache";
     Files::Write(root + "/an-older-build/0123.paint", "old pixels").OrThrow();
     Files::Write(PaintCache::Folder() + "/0123.paint.4242.draft", "half written").OrThrow();
+    // A run that loads scenes but draws nothing, as a tool's, leaves them alone.
+    AddAsset("test/Quiet.scene", R"({"children": {"a": {}}})");
+    const auto load = Scenes::LoadAsync("Quiet", SceneMode::Additive);
+    ASSERT_TRUE(RunUntil([load] { return load->IsDone(); }, 1));
+    RunFrames(10);
+    EXPECT_TRUE(Files::FolderExists(root + "/an-older-build"));
+
     CountedArt art("art");
     art.Piece(1);
     EXPECT_EQ(art.paintings, 1);
