@@ -32,6 +32,8 @@ public:
     virtual bool HasNetwork() const = 0;
     /// Starts loading; the listener hears of everything shown from now on.
     virtual void Start(AdvertisingListener& listener) = 0;
+    /// The listener hears nothing more.
+    virtual void Stop(AdvertisingListener& listener) = 0;
 
     virtual bool IsRewardedVideoReady() const = 0;
     virtual bool IsInterstitialReady() const = 0;
@@ -43,6 +45,9 @@ public:
     virtual void ShowBanner() = 0;
     virtual void HideBanner() = 0;
     virtual void RequestBanner() = 0;
+
+    /// Whether an advertisement covers the screen now; it takes the back key meanwhile.
+    virtual bool IsCovering() const = 0;
 
     /// Empty when the player has refused tracking.
     virtual std::string AdvertisingId() const = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -51,6 +52,8 @@ void StandInVideo::Play(double seconds, double stopAfter, bool rewarded, std::fu
 
 void StandInVideo::Update()
 {
+    if (onEnded && Input::KeyPressed(Key::Escape))
+        return HasEnded() ? Close() : Skip();
     if (!onEnded || HasEnded())
         return;
     // The video runs on the clock of the wall, whatever the game's speed.
@@ -108,6 +111,12 @@ void DesktopAdvertising::Start(AdvertisingListener& newListener)
         loading);
 }
 
+void DesktopAdvertising::Stop(AdvertisingListener& oldListener)
+{
+    if (listener == &oldListener)
+        listener = nullptr;
+}
+
 bool DesktopAdvertising::IsReady() const
 {
     if (!started || !HasNetwork() || screen)
@@ -144,14 +153,23 @@ bool DesktopAdvertising::Cover(double seconds, bool rewarded, std::function<void
     const double stopAfter = mode == AdvertisingMode::Interrupted ? seconds / 2 : seconds + 1;
     ++shown;
     listener->OnCovering(true);
-    screen->Play(seconds, stopAfter, rewarded, std::move(reachedEnd),
-                 [this, weak = std::weak_ptr(self), ended](bool toTheEnd) {
-                     if (!weak.lock())
-                         return;
-                     screen = nullptr;
-                     listener->OnCovering(false);
-                     ended(toTheEnd);
-                 });
+    // A listener that has stopped listening, or a network that was replaced, hears nothing of the screen.
+    const std::weak_ptr<DesktopAdvertising*> weak = self;
+    screen->Play(
+        seconds, stopAfter, rewarded,
+        [this, weak, reachedEnd = std::move(reachedEnd)] {
+            if (weak.lock() && listener)
+                reachedEnd();
+        },
+        [this, weak, ended = std::move(ended)](bool toTheEnd) {
+            if (!weak.lock())
+                return;
+            screen = nullptr;
+            if (!listener)
+                return;
+            listener->OnCovering(false);
+            ended(toTheEnd);
+        });
     return true;
 }
 

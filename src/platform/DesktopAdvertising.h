@@ -39,9 +39,9 @@ public:
     bool HasEnded() const { return played >= length; }
 
     void Update() override;
-    /// Leaves before the end.
+    /// Leaves before the end; so does the back key.
     void Skip();
-    /// Leaves after the end.
+    /// Leaves after the end; so does the back key.
     void Close();
 
 private:
@@ -70,6 +70,7 @@ public:
 
     bool HasNetwork() const override { return mode != AdvertisingMode::NeverReady; }
     void Start(AdvertisingListener& listener) override;
+    void Stop(AdvertisingListener& listener) override;
 
     bool IsRewardedVideoReady() const override { return IsReady(); }
     bool IsInterstitialReady() const override { return IsReady(); }
@@ -80,6 +81,7 @@ public:
     void HideBanner() override { bannerShown = false; }
     void RequestBanner() override;
 
+    bool IsCovering() const override { return static_cast<bool>(screen); }
     std::string AdvertisingId() const override { return HasNetwork() ? "00000000-desk-top0-0000-advertising0" : ""; }
 
     /// The screen that is showing, if any.

@@ -295,6 +295,33 @@ TEST_F(DesktopVideoTest, AVideoThatEndsEarlyPaysNothingAndCountsNothing)
     EXPECT_EQ(StoredCount(Bank), 0);
 }
 
+TEST_F(DesktopVideoTest, TheBackKeyDuringAVideoSkipsItAndLeavesTheWindowsBelow)
+{
+    const auto below = manager->GetWindow<UIAskAdsPopup>(UIConstants::POPUP_ASK_ADS);
+    below->OpenPopup(Recorder(), false);
+    RunSeconds(1);
+    button->OnShowButtonClick();
+    gametool::Play("back\nwait 1");
+    EXPECT_FALSE(Screen());
+    EXPECT_EQ(interrupted, std::vector{Bank});
+    EXPECT_TRUE(below->IsWindowVisible());
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(DesktopVideoTest, ASourceReplacedDuringAVideoHearsNothingOfIt)
+{
+    button->OnShowButtonClick();
+    ASSERT_TRUE(Screen());
+    network->mode = AdvertisingMode::NeverReady;
+    ads->ChooseSource();
+    RunSeconds(DesktopAdvertising::VideoSeconds + 0.5);
+    Screen()->Close();
+    RunFrames(2);
+    EXPECT_FALSE(Screen());
+    EXPECT_TRUE(completed.empty());
+    EXPECT_EQ(StoredCount(Bank), 0);
+}
+
 TEST_F(DesktopVideoTest, TheAfterLevelInterstitialIsShownToThoseItIsFor)
 {
     Storage().IAPHistory().FirstLaunchUnixTime(DateTimeUtils::GetCurrentTime() - 3 * 86400);

@@ -7,6 +7,8 @@
 /// placement a rewarded video. While an advertisement covers the screen the game's sound is muted.
 class NetworkAdsImpl : public IAdvertisement, private platform::AdvertisingListener {
 public:
+    ~NetworkAdsImpl() override { Network().Stop(*this); }
+
     void Init() override;
     void Show() override { Show(""); }
     void ShowBannerAtLoadingWindow() override { Network().ShowBanner(); }

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/screens/UIGameWindow.h"
+#include "platform/Advertising.h"
 #include "ui/animation/UIWindowAnimationController.h"
 #include "ui/popups/UIQuitGamePopup.h"
 #include "ui/windows/PopupsPrefabSettings.h"
@@ -199,7 +200,9 @@ std::string UIMainController::GetAllActiveWindowNameId() const
 
 void UIMainController::Update()
 {
-    if (Input::KeyPressed(Key::Escape) && !_activeWindowsQueue.empty())
+    // The back key during an advertisement is the advertisement's.
+    if (Input::KeyPressed(Key::Escape) && !_activeWindowsQueue.empty() &&
+        !platform::Advertising::Current().IsCovering())
         _activeWindowsQueue.back()->TryCloseWindowByEscapeButton();
 }
 
