@@ -455,6 +455,8 @@ void ReadAheadSome()
         pixels += picture->Pixels().size();
         store.aheadPixels += picture->Pixels().size();
         store.readAhead.emplace(name, Placed{Atlas::AddPrepared(std::move(*picture)), size});
+        // Read ahead once a run: what another opening does not take stays unused in the atlas, and is not added again.
+        store.used.insert(name);
     }
 }
 

@@ -26,7 +26,8 @@ public:
     /// A scene's opening draws much that is new in its first frames. The entries that its first opening in a run reads
     /// back or keeps in its first second are listed, and when the scene is loaded again, in a later run, they are read
     /// ahead, a few a frame, into the atlas while the scene's file is read and its objects made. What is not taken
-    /// within the first second of the scene is let go. Loads of scenes call these two.
+    /// within the first second of the scene is let go, and a picture is read ahead once a run. Loads of scenes call
+    /// these two.
     static void ReadAhead(std::string_view scene);
     static void WatchOpening(std::string_view scene);
     /// Where the atlas holds the picture read ahead for `key` at exactly this size; nothing if it was not read ahead.

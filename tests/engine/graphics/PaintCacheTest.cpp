@@ -263,6 +263,28 @@ TEST_F(PaintCacheTest, WhatASceneOpenedWithIsReadAheadWhenItIsLoadedInALaterRun)
     EXPECT_EQ(second.paintings, 1);
 }
 
+TEST_F(PaintCacheTest, AnOpeningIsReadAheadOnceARun)
+{
+    PaintCache::WatchOpening("Opening");
+    CountedArt("art-1").Piece(1);
+    RunFrames(61);
+    const auto pieces = [] {
+        std::size_t count = 0;
+        for (const auto& page : Atlas::Pages())
+            count += page->Pieces().size();
+        return count;
+    };
+
+    NextRun();
+    const std::size_t before = pieces();
+    for (int opening = 0; opening < 2; ++opening) {
+        PaintCache::ReadAhead("Opening");
+        Frame::Draw();
+        // Nothing draws the art, so what was read ahead is not taken.
+        EXPECT_EQ(pieces(), before + 1);
+    }
+}
+
 TEST_F(PaintCacheTest, ADamagedOpeningListOnlyMeansLessIsReadAhead)
 {
     CountedArt("art-1").Piece(1);
