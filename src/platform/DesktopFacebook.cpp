@@ -3,6 +3,7 @@
 #include "engine/data/KeyValueStore.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Frame.h"
+#include <algorithm>
 
 namespace platform {
 
@@ -84,7 +85,7 @@ void DesktopFacebook::SendRequest(const AppRequest& request, Callback done)
         sentRequests.push_back(request);
     const Json answer = Json::Object({{"request", std::to_string(sentRequests.size())},
                                       {"to", Json::Array({request.recipients.begin(), request.recipients.end()})}});
-    ShowDialog([answer] { return answer.Dump(); }, std::move(done));
+    ShowDialog([answer] { return answer.Dump(); }, std::move(done), Json::Object({{"cancelled", true}}).Dump());
 }
 
 void DesktopFacebook::Pay(const std::string& productUrl, const std::string& action, int quantity, Callback done)
@@ -102,16 +103,61 @@ void DesktopFacebook::Pay(const std::string& productUrl, const std::string& acti
     ShowDialog(confirm, std::move(done));
 }
 
-void DesktopFacebook::ShowDialog(std::function<std::string()> confirm, Callback done) const
+void DesktopFacebook::LogInWithPublishPermissions(const std::vector<std::string>& permissions, Callback done)
 {
-    const auto close = [outcome = outcome, confirm, done] {
+    initialized = true;
+    const auto confirm = [this, permissions, id = playerId] {
+        for (const std::string& permission : permissions)
+            if (!HasGranted(permission))
+                granted.push_back(permission);
+        KeyValueStore::SetString(LoginKey, id);
+        KeyValueStore::Save();
+        return Json::Object({{"user_id", id}, {"access_token", Current().AccessToken()}}).Dump();
+    };
+    ShowDialog(confirm, std::move(done));
+}
+
+bool DesktopFacebook::HasGranted(const std::string& permission) const
+{
+    return std::ranges::find(granted, permission) != granted.end();
+}
+
+void DesktopFacebook::ShareLink(const std::string& url, const std::string& /*title*/,
+                                const std::string& /*description*/, const std::string& /*pictureUrl*/, Callback done)
+{
+    const auto confirm = [this, url] {
+        sharedLinks.push_back(url);
+        return Json::Object({{"postId", std::to_string(100000000000000 + sharedLinks.size())}}).Dump();
+    };
+    ShowDialog(confirm, std::move(done), Json::Object({{"cancelled", true}}).Dump());
+}
+
+void DesktopFacebook::Post(const std::string& graphPath, const GraphForm& form, Callback done)
+{
+    // Posting needs no dialog, but it does need the right to post.
+    FacebookResult result{.error = "the post was refused"};
+    if (outcome == Outcome::Succeed && IsLoggedIn() && graphPath == "me/photos" && HasGranted("publish_actions") &&
+        form.files.contains("image")) {
+        const auto message = form.fields.find("message");
+        photos.push_back({message == form.fields.end() ? "" : message->second, form.files.at("image")});
+        const std::string id = std::to_string(200000000000000 + photos.size());
+        result = {.rawResult = Json::Object({{"id", id}, {"post_id", UserId() + "_" + id}}).Dump()};
+    }
+    AnswerLater(std::bind_front(std::move(done), result));
+}
+
+void DesktopFacebook::ShowDialog(std::function<std::string()> confirm, Callback done, std::string cancelled) const
+{
+    const auto close = [outcome = outcome, confirm, done, cancelled] {
         // A phone's dialog takes the focus and gives it back, and the game counts on hearing of both.
         Frame::NotifyFocus(false);
         Frame::NotifyFocus(true);
         done({.error = outcome == Outcome::Fail ? "the dialog failed" : "",
               .errorCode = outcome == Outcome::Fail ? 1383001 : 0,
               .cancelled = outcome == Outcome::Cancel,
-              .rawResult = outcome == Outcome::Succeed ? confirm() : ""});
+              .rawResult = outcome == Outcome::Succeed  ? confirm()
+                           : outcome == Outcome::Cancel ? cancelled
+                                                        : ""});
     };
     AnswerLater(close, DialogSeconds);
 }

@@ -25,6 +25,17 @@ public:
     void UseNativeDialogs() override {}
     void SendRequest(const AppRequest& request, Callback done) override;
     void Pay(const std::string& productUrl, const std::string& action, int quantity, Callback done) override;
+    void LogInWithPublishPermissions(const std::vector<std::string>& permissions, Callback done) override;
+    void SetShareDialogMode(ShareDialogMode mode) override { shareDialogMode = mode; }
+    void ShareLink(const std::string& url, const std::string& title, const std::string& description,
+                   const std::string& pictureUrl, Callback done) override;
+    void Post(const std::string& graphPath, const GraphForm& form, Callback done) override;
+
+    /// A picture posted to the player's photos.
+    struct Photo {
+        std::string message;
+        GraphForm::File image;
+    };
 
     /// `Fail` also fails the queries.
     Outcome outcome = Outcome::Succeed;
@@ -35,9 +46,15 @@ public:
     std::vector<AppRequest> sentRequests;
     /// The product pages paid for, in order.
     std::vector<std::string> payments;
+    ShareDialogMode shareDialogMode = ShareDialogMode::Automatic;
+    /// The addresses shared, in order.
+    std::vector<std::string> sharedLinks;
+    std::vector<Photo> photos;
 
 private:
-    void ShowDialog(std::function<std::string()> confirm, Callback done) const;
+    /// A dismissed dialog answers with `cancelled` where the service has words for it.
+    void ShowDialog(std::function<std::string()> confirm, Callback done, std::string cancelled = {}) const;
+    bool HasGranted(const std::string& permission) const;
     FacebookResult Answer(const std::string& path) const;
 
     bool initialized = false;

@@ -3,6 +3,7 @@
 #include "engine/data/Json.h"
 #include "platform/Service.h"
 #include <functional>
+#include <map>
 
 namespace engine {
 class Sprite;
@@ -37,6 +38,21 @@ struct AppRequest {
     std::string title;
 };
 
+/// A form posted to a graph path: text fields and files, each sent under its field name.
+struct GraphForm {
+    struct File {
+        std::string name;
+        std::string bytes;
+        std::string contentType;
+    };
+
+    std::map<std::string, std::string> fields;
+    std::map<std::string, File> files;
+};
+
+/// How the share dialog shows itself.
+enum class ShareDialogMode { Automatic, Native, Web, Feed };
+
 /// The Facebook service. Every callback runs once, in a later frame.
 class Facebook : public Service<Facebook> {
 public:
@@ -58,7 +74,17 @@ public:
 
     virtual void Query(const std::string& graphPath, Callback done) = 0;
     virtual void UseNativeDialogs() = 0;
+    /// A sent request answers with "request" and "to"; one that the player dismissed with "cancelled".
     virtual void SendRequest(const AppRequest& request, Callback done) = 0;
+
+    /// Asks for the right to post for the player; a login that grants it answers like `LogIn`.
+    virtual void LogInWithPublishPermissions(const std::vector<std::string>& permissions, Callback done) = 0;
+    virtual void SetShareDialogMode(ShareDialogMode mode) = 0;
+    /// The share dialog for a web address; a shared link answers with "postId".
+    virtual void ShareLink(const std::string& url, const std::string& title, const std::string& description,
+                           const std::string& pictureUrl, Callback done) = 0;
+    /// Posts a form to a graph path, such as a picture to "me/photos"; that answers with "id" and "post_id".
+    virtual void Post(const std::string& graphPath, const GraphForm& form, Callback done) = 0;
     /// The canvas payment dialog for the product whose page is `productUrl`. A paid answer holds "payment_id" and
     /// "response" with the payment's "status".
     virtual void Pay(const std::string& productUrl, const std::string& action, int quantity, Callback done) = 0;

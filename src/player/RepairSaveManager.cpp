@@ -132,7 +132,8 @@ void RepairSaveManager::ShowShopFUE()
 
 void RepairSaveManager::ShowSharingFUE()
 {
-    const std::string tutorial = SharingManager::FueName();
+    const auto sharing = SharingManager::Instance();
+    const std::string tutorial = sharing && sharing->settings ? sharing->settings->fueName : "";
     FUEData& seen = StorageController::Instance()->Data().fueData;
     if (!GameController::Instance()->GameSettings()->sharingSettings.enableNativeShare || tutorial.empty() ||
         seen.IsFueCompleted(tutorial))

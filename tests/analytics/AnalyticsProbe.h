@@ -33,7 +33,10 @@ public:
     void Business(const TrackBusinessData&) override { Note("Business"); }
     void Shop(const TrackShopData&) override { Note("Shop"); }
     void Training(const TrackTrainingData&) override { Note("Training"); }
-    void Share(const TrackShareData&) override { Note("Share"); }
+    void Share(const TrackShareData& data) override
+    {
+        Note(fmt::format("Share:{}:{}:{}:{}", data.type, data.screenSource, data.triggeredBy, data.url));
+    }
     void LevelAttempts(const TrackLevelData& data) override
     {
         Note("LevelAttempts");

@@ -286,9 +286,14 @@ void UIGameWindow::OnShareButtonClick()
     const auto window = Destination<UIShareWindow>(UIConstants::WINDOW_SHARE);
     if (!window)
         return;
-    const SharingItem item = SharingManager::GetItem(SharingType::Zoo);
-    const auto text = [](const std::string& key) { return Language::Get(key, "Facebook"); };
-    window->SetData(text(item.title), text(item.subject), text(item.body), item.imagePath);
+    const auto sharing = SharingManager::Instance();
+    const SharingItem* item = sharing && sharing->settings ? sharing->settings->GetItem(SharingType::Zoo) : nullptr;
+    if (!item)
+        return;
+    const auto text = [](const std::string& key) {
+        return Language::Get(key, KelpConstants::LOCALIZATION_SHEET_FACEBOOK);
+    };
+    window->SetData(text(item->title), text(item->subject), text(item->body), item->imagePath, nullptr);
     window->onCaptureScreenShot.Remove(this, &UIGameWindow::HideDialogueBubble);
     window->onCaptureScreenShot.Add(this, &UIGameWindow::HideDialogueBubble);
     SwitchChildWindow(UIConstants::WINDOW_SHARE);

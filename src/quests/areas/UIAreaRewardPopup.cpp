@@ -41,7 +41,7 @@ void UIAreaRewardPopup::SetData(const std::string& areaID, int value, SoftCurren
     isSharing = true;
     if (shareButton) {
         shareButton->SetLinkArea(areaId);
-        shareButton->callback = [this](bool result) { SwitchButtonsPanel(result); };
+        shareButton->callback = [this](const auto&) { SwitchButtonsPanel(true); };
     }
 }
 

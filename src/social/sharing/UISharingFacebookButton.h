@@ -1,16 +1,35 @@
 #pragma once
 
 #include "core/Basics.h"
+#include <functional>
 
-/// Shares a link on Facebook.
+enum class Match3Type;
+
+namespace platform {
+struct FacebookResult;
+}
+
+/// Shares a web link that stands for an area, a location, a level or the player's invitation code to the player's
+/// Facebook feed. It keeps its last link until it is set again.
 class UISharingFacebookButton : public Component {
 public:
     static void Describe(TypeBuilder<UISharingFacebookButton>& type);
 
+    void SetLinkArea(const std::string& enclosure);
     void SetLinkLocation(const std::string& location);
-    void SetLinkArea(const std::string& areaId);
-    void Share();
+    void SetLinkMatch3(const std::string& levelKey, Match3Type levelType, int level);
+    void SetLinkCode(const std::string& userTag);
+    /// Does nothing without the sharing service.
+    void OnShareButtonAction();
+    void shareCallback(const platform::FacebookResult& result);
 
-    /// Told whether the link was shared.
-    std::function<void(bool)> callback;
+    const std::string& Link() const { return link; }
+    const std::string& ScreenSource() const { return analyticsShareScreenSource; }
+
+    /// Hears the share's answer.
+    std::function<void(const platform::FacebookResult&)> callback;
+
+private:
+    std::string link;
+    std::string analyticsShareScreenSource;
 };

@@ -75,13 +75,15 @@ TEST_F(UISettingsWindowTest, LinksAndTheIdReachTheDevice)
     EXPECT_EQ(device.clipboard, GameServer::Instance().GetUserTag());
 }
 
-TEST_F(UISettingsWindowTest, AButtonWhoseWindowIsStillToComeSaysSo)
+TEST_F(UISettingsWindowTest, TheInviteAndShareButtonsOpenTheirWindowsOverTheSettings)
 {
     Play("window Settings");
-    for (const char* button : {"Actions/Invite", "Pages/Share"}) {
-        Play(fmt::format("tap {}\nwait 0.5\nexpect text \"Not open yet\"\nwait-for closed InformationTextPopup",
-                         button));
-        EXPECT_EQ(manager->GetAllActiveWindowNameId(), "Settings|Stage") << button;
+    for (const auto& [button, window] :
+         {std::pair{"Actions/Invite", "InviteFriendsWithCodePopup"}, std::pair{"Pages/Share", "SysSharePopup"}}) {
+        Play(fmt::format("tap {}\nwait-for window {}", button, window));
+        EXPECT_EQ(manager->GetAllActiveWindowNameId(), std::string(window) + "|Settings|Stage") << button;
+        manager->GetWindow(window)->CloseWindow();
+        Play(fmt::format("wait-for closed {}", window));
     }
 }
 

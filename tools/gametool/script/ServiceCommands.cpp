@@ -9,6 +9,7 @@
 #include "platform/GameServices.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Push.h"
+#include "platform/ShareSheet.h"
 #include "shop/ads/AdvertisementManager.h"
 
 namespace gametool {
@@ -34,6 +35,8 @@ Outcome& OutcomeOf(const std::string& service)
         return InUse<DesktopLocalNotifications>().outcome;
     if (service == "games")
         return InUse<DesktopGameServices>().outcome;
+    if (service == "share")
+        return InUse<DesktopShareSheet>().outcome;
     if (service == "store")
         return InUse<DesktopStore>().initialization;
     throw Failure("there is no service {}", service);
@@ -68,7 +71,7 @@ void UseAdvertising(std::string_view name, double readySeconds)
 namespace {
 
 const Registered<ScriptCommand> commands{
-    {"service", "facebook|push|messaging|notifications|games|store succeed|fail|cancel",
+    {"service", "facebook|push|messaging|notifications|games|share|store succeed|fail|cancel",
      "Chooses how a service answers from now on.", SetOutcome},
     {"store-dialog", "buy|cancel|decline|pending|twice [SECONDS]",
      "Chooses how the store's purchase dialog ends from now on; a pending payment arrives after SECONDS (3).",

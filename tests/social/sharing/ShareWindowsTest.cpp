@@ -1,0 +1,126 @@
+#include "analytics/AnalyticsController.h"
+#include "analytics/AnalyticsProbe.h"
+#include "content/ResourceManager.h"
+#include "content/localization/Language.h"
+#include "engine/data/KeyValueStore.h"
+#include "game/GameController.h"
+#include "game/screens/UIGameWindow.h"
+#include "game/settings/GameSettings.h"
+#include "platform/DesktopFacebook.h"
+#include "platform/ShareSheet.h"
+#include "player/ProgressData.h"
+#include "social/sharing/SharingManager.h"
+#include "social/sharing/UISysSharePopup.h"
+#include "social/sharing/UIZooShareWindow.h"
+#include "support/WindowTest.h"
+#include <filesystem>
+
+using namespace engine;
+using namespace platform;
+
+namespace {
+
+class ShareWindowsTest : public WindowTest {
+protected:
+    ShareWindowsTest()
+    {
+        AnalyticsProbe::calls.clear();
+        AnalyticsController::CreateInstance(true)->Owner()->AddComponent<AnalyticsProbe>();
+        RunSeconds(1);
+    }
+
+    static int Coins() { return GameController::Instance()->GetCoins(); }
+    static std::vector<std::string> Shares()
+    {
+        std::vector<std::string> shares;
+        std::ranges::copy_if(AnalyticsProbe::calls, std::back_inserter(shares),
+                             [](const std::string& call) { return call.starts_with("A.Share"); });
+        return shares;
+    }
+    Ref<UISysSharePopup> OpenCard(SysShareType type)
+    {
+        const auto card = manager->GetWindow<UISysSharePopup>(UISysSharePopup::NameId);
+        card->SetData(type, 7, 30);
+        card->OpenPopup();
+        RunSeconds(1);
+        return card;
+    }
+    void Share(const Ref<UISysSharePopup>& card)
+    {
+        card->OnClickShareButton();
+        RunSeconds(DesktopShareSheet::SheetSeconds + 0.2);
+    }
+
+    Ref<UIGameWindow> town = gametool::StageTownScreen();
+    Ref<SharingManager> sharing = SharingManager::CreateInstance(true);
+    DesktopShareSheet& sheet = ShareSheet::Use<DesktopShareSheet>();
+};
+
+TEST_F(ShareWindowsTest, ACardThatPaysPaysItsCoinsOnceAndOnlyForAShare)
+{
+    struct Case {
+        SysShareType type;
+        int coins;
+    };
+    for (const auto [type, coins] : {Case{SysShareType::FromSettings, 0}, Case{SysShareType::CommonShare, 0},
+                                     Case{SysShareType::NewHighCoins, 100}, Case{SysShareType::GotFirstPlace, 100}}) {
+        const int before = Coins();
+        const Ref<UISysSharePopup> card = OpenCard(type);
+        EXPECT_EQ(card->PaysCoins(), coins > 0);
+        // A dismissed sheet leaves the card open and pays nothing.
+        sheet.outcome = Outcome::Cancel;
+        Share(card);
+        EXPECT_TRUE(card->IsWindowVisible());
+        sheet.outcome = Outcome::Succeed;
+        card->OnClickShareButton();
+        card->OnClickShareButton();
+        RunSeconds(DesktopShareSheet::SheetSeconds + 0.2);
+        card->OnShareCallback();
+        RunSeconds(coins > 0 ? 5 : 0.5);
+        EXPECT_TRUE(card->IsWindowCompletelyClosed()) << EnumName(type);
+        EXPECT_EQ(Coins(), before + coins) << EnumName(type);
+    }
+    EXPECT_EQ(sheet.shared.size(), 4u);
+    EXPECT_EQ(sheet.shared.back().text, Language::Get("share.customShareTextGotFirstPlace"));
+    EXPECT_EQ(Shares().size(), 4u);
+    EXPECT_EQ(Shares().back(), "A.Share:sysShare:GotFirstPlace:30:");
+    EXPECT_EQ(KeyValueStore::GetInt(UISysSharePopup::LastShareLevelKey), GameController::GetProgress().MaxMatch3Level);
+}
+
+TEST_F(ShareWindowsTest, ACardClosedDuringItsCoinFlightStillPaysOnce)
+{
+    const int before = Coins();
+    const Ref<UISysSharePopup> card = OpenCard(SysShareType::ChainWin);
+    Share(card);
+    RunSeconds(1);
+    card->CloseWindow();
+    RunSeconds(5);
+    EXPECT_EQ(Coins(), before + UISysSharePopup::RewardCoins);
+}
+
+TEST_F(ShareWindowsTest, TheTownShareTakesAPictureWithTheLogoAndClosesAfterTheShare)
+{
+    const auto sharingSettings = ResourceManager::GetGameSettings();
+    sharingSettings->sharingSettings.enableShare = false;
+    sharingSettings->sharingSettings.enableFBShare = true;
+    town->OnShareButtonClick();
+    RunSeconds(1);
+    gametool::Play("expect window ZooShareWindow\nexpect not object ZooShareWindow/Frame/Buttons/Share\nexpect object "
+                   "ZooShareWindow/Frame/Buttons/Post");
+    const std::string file = SharingManager::GetFullPath(sharing->settings->GetItem(SharingType::Zoo)->imagePath);
+    std::filesystem::remove(file);
+    gametool::Play("tap ZooShareWindow/Bar/Snap\nwait 1.5");
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+
+    sharingSettings->sharingSettings.enableShare = true;
+    const auto window = manager->GetWindow<UIZooShareWindow>(UIConstants::WINDOW_SHARE);
+    window->OnShareButtonAction();
+    RunSeconds(DesktopShareSheet::SheetSeconds + 0.5);
+    EXPECT_TRUE(window->IsWindowCompletelyClosed());
+    EXPECT_EQ(Shares(), (std::vector<std::string>{"A.Share:app:game_ui:user:"}));
+    ASSERT_EQ(sheet.shared.size(), 1u);
+    EXPECT_EQ(sheet.shared[0].picturePath, file);
+    EXPECT_EQ(sheet.shared[0].text, Language::Get("Share.Town.Body"));
+}
+
+} // namespace
