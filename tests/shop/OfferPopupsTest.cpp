@@ -7,6 +7,7 @@
 #include "engine/data/Clock.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
 #include "gametool/gallery/OfferSamples.h"
@@ -252,6 +253,24 @@ TEST_F(OfferPopupsTest, SaleIconsShowTheirDiscountAndTimeAndGoWithTheirOffer)
         EXPECT_EQ(TextOf(icon->_percentTextElement), c.percent) << c.id;
         EXPECT_EQ(icon->_percentBarObj->IsActiveSelf(), c.ribbon) << c.id;
     }
+    // A tap on an icon, plain or timed, shows its offer's popup, and the icon goes.
+    for (const auto& [id, window] :
+         {std::pair{"coins_sale", "SpecialOfferPopupcoins_sale"}, {"welcome_back", "StarterPackPopupwelcome_back"}}) {
+        const auto icon = icons->GetByOrigin(Offer(id));
+        const auto button = icon->Owner()->GetComponent<Button>();
+        EXPECT_TRUE(button->IsInteractable()) << id;
+        button->Click();
+        RunSeconds(1);
+        ASSERT_TRUE(manager->GetWindow(window)) << id;
+        EXPECT_TRUE(manager->GetWindow(window)->IsWindowCompletelyOpen()) << id;
+        EXPECT_FALSE(icon->Owner()->IsActiveSelf()) << id;
+        manager->GetWindow(window)->CloseWindow();
+        RunSeconds(1);
+        // Away from the town, the close's refresh hides the icons; the test shows them again.
+        for (const char* shown : {"welcome_back", "coins_sale", "daily_gift"})
+            icons->ShowNotification(Offer(shown));
+    }
+
     const auto timed = icons->GetByOrigin(Offer("coins_sale")).As<UISaleNotificationWithTimeElement>();
     ASSERT_TRUE(timed);
     for (const auto& [left, text] : {std::pair{86400 + 3600 + 61, "1d:1h"}, {3661, "01:01:01"}, {3725, "01:02:05"}}) {

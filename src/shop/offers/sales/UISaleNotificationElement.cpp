@@ -35,6 +35,8 @@ void UISaleNotificationElement::Describe(TypeBuilder<UISaleNotificationElement>&
 void UISaleNotificationWithTimeElement::Describe(TypeBuilder<UISaleNotificationWithTimeElement>& type)
 {
     ENGINE_FIELDS(type, _timerUpdater, _timerTextElement);
+    // A template's button binds the tap to the icon's own type.
+    ENGINE_METHODS(type, OnIconClick);
 }
 
 void UISaleNotificationElement::OnStart()
