@@ -5,12 +5,15 @@
 #include "core/RandFuncs.h"
 #include "cutscenes/ActionStage.h"
 #include "cutscenes/IdleObject.h"
+#include "cutscenes/actions/MovementActions.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
 #include "town/characters/BaseCharacter.h"
 #include "town/characters/MainCharacterAI.h"
 
+#include <algorithm>
 #include <numeric>
+#include <typeinfo>
 
 ENGINE_TYPE(BuildingInteractModifier, Component);
 ENGINE_TYPE(BuildingInteractGoToModifier, BuildingInteractModifier);
@@ -73,10 +76,20 @@ void BuildingInteractGoToModifier::Action()
         return;
     const std::shared_ptr<ActionStage> stage =
         stagesByWeight[RandFuncs::RndRange(0, static_cast<int>(stagesByWeight.size()))];
-    // The stage's walk to a named point would go to `pointName`, facing `directionToLook`; the story has no such
-    // action yet, so the stage keeps its own walks.
-    if (!pointName.empty())
-        Pending();
+    // The building sends the character to its own waypoint: the stage's first walk to a named point goes there.
+    if (!pointName.empty()) {
+        const auto walk = std::ranges::find_if(stage->ActionQueue, [](const std::shared_ptr<ActionBase>& action) {
+            if (!action)
+                return false;
+            const ActionBase& kind = *action;
+            return typeid(kind) == typeid(ActionGoToNamedPoint);
+        });
+        if (walk != stage->ActionQueue.end()) {
+            auto& named = static_cast<ActionGoToNamedPoint&>(**walk);
+            named.Target = pointName;
+            named.DirectionToLookAfter = directionToLook;
+        }
+    }
     const auto behaviour = character->CharacterAI;
     if (!behaviour)
         return;

@@ -1,6 +1,7 @@
 #include "town/buildings/BuildingInteractModifier.h"
 
 #include "cutscenes/ActionStage.h"
+#include "cutscenes/actions/MovementActions.h"
 #include "game/GameController.h"
 #include "support/TownTest.h"
 #include "town/characters/BaseCharacter.h"
@@ -84,6 +85,39 @@ TEST_F(BuildingInteractModifierTest, ATapSendsARegisteredCharacterToPlayAStage)
     EXPECT_EQ(stage->Name, "sniff");
     EXPECT_EQ(stage->Owner, ActionStage::StageType::Character);
     EXPECT_EQ(stage->ActionOwner, baker->CharacterAI.Get());
+}
+
+TEST_F(BuildingInteractModifierTest, TheBuildingsWaypointReplacesTheFirstWalkToANamedPointOnly)
+{
+    AddAsset("SettingsBundles/BuildingInteractScriptableObjects/Walks.asset", R"({"type": "IdleObject", "stage": [
+        {"type": "ActionIdleNode", "stageName": "visit", "weight": 1, "action": [
+            {"type": "GoToRandomNamedPointNode", "points": ["Well"]},
+            {"type": "GoToNamedPointNode", "pointName": "Gate", "DirectionToLookAfter": 2},
+            {"type": "GoToNamedPointNode", "pointName": "Bridge", "DirectionToLookAfter": 3}]}]})");
+    const auto baker = Make<BaseCharacter>("Baker");
+    baker->characterName = "Baker";
+    baker->CharacterAI = baker->Owner()->AddComponent<MainCharacterAI>();
+    baker->CharacterAI->characterName = "Baker";
+    game->AddCharacter(baker);
+
+    for (const auto& [point, first, second, facing] :
+         {std::tuple{"BakeryDoor", "BakeryDoor", "Bridge", 6}, std::tuple{"", "Gate", "Bridge", 2}}) {
+        const auto modifier = Modifier("Walks");
+        modifier->targets = {"Baker"};
+        modifier->pointName = point;
+        modifier->directionToLook = 6;
+        modifier->StartInteract();
+        ASSERT_FALSE(baker->CharacterAI->ActionQueue.empty());
+        const auto& actions = baker->CharacterAI->ActionQueue.back()->ActionQueue;
+        ASSERT_EQ(actions.size(), 3u);
+        const auto named = std::dynamic_pointer_cast<ActionGoToNamedPoint>(actions[1]);
+        const auto next = std::dynamic_pointer_cast<ActionGoToNamedPoint>(actions[2]);
+        ASSERT_TRUE(named && next);
+        EXPECT_EQ(named->Target, first) << point;
+        EXPECT_EQ(named->DirectionToLookAfter, facing) << point;
+        EXPECT_EQ(next->Target, second) << point;
+        EXPECT_EQ(next->DirectionToLookAfter, 3) << point;
+    }
 }
 
 } // namespace
