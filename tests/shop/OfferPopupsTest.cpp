@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/GameController.h"
+#include "game/SceneLoader.h"
 #include "game/screens/UIGameWindow.h"
 #include "gametool/gallery/OfferSamples.h"
 #include "player/StorageController.h"
@@ -291,6 +292,31 @@ TEST_F(OfferPopupsTest, SaleIconsShowTheirDiscountAndTimeAndGoWithTheirOffer)
     EXPECT_FALSE(icons->GetByOrigin(Offer("welcome_back"))->Owner()->IsActiveSelf());
     Look("welcome_back")->ShowNotificationItem(Offer("welcome_back"));
     EXPECT_TRUE(icons->GetByOrigin(Offer("welcome_back"))->Owner()->IsActiveSelf()) << "shown again by its key";
+}
+
+TEST_F(OfferPopupsTest, WhenATimedOfferEndsInTheTownTheNextOneTakesItsPlaceAtOnce)
+{
+    // The starter pack is bought and the rest seen: the timed deal leads the discounts, and nothing pops up.
+    History().AddNewPurchase("offer_welcome_back", 2.99f, 0, false);
+    for (const char* id : {"sweet_deal", "coins_sale"})
+        History().AddOfferView(id, 0);
+    SceneLoader::Instance()->CurrentSceneName = SceneLoader::Town;
+    offers->UpdateSpecialOfferNotificationOnDefaultLocation();
+    RunSeconds(0.5);
+    ASSERT_FALSE(offers->IsOfferShown());
+    const auto icons = Icons();
+    const auto deal = icons->GetByOrigin(Offer("sweet_deal"));
+    ASSERT_TRUE(deal->Owner()->IsActiveSelf());
+    ASSERT_FALSE(icons->Contains(Offer("daily_gift")));
+
+    // Its time runs out on the town screen: its icon goes, and the gift below it pops up and leaves its own icon,
+    // with no scene change.
+    Clock::UseVirtual(DateTime::FromUnixSeconds(Offer("sweet_deal")->EndTime + 1));
+    RunSeconds(0.5);
+    EXPECT_FALSE(deal->Owner()->IsActiveSelf());
+    EXPECT_TRUE(offers->IsOfferShown());
+    ASSERT_TRUE(icons->Contains(Offer("daily_gift")));
+    EXPECT_TRUE(icons->GetByOrigin(Offer("daily_gift"))->Owner()->IsActiveSelf());
 }
 
 TEST_F(OfferPopupsTest, TheSalePopupBuysTheFirstDiscountPackOrClosesWithoutOne)

@@ -117,7 +117,11 @@ void UISaleNotificationWithTimeElement::UpdateTimerText()
     const auto& offer = Origin();
     if (!offer)
         return;
-    // The end is looked for on every tick, so the icon goes when the offer does, whatever the scene.
+    // The end is looked for on every tick, so the icon goes when the offer does, whatever the scene. The controller
+    // looks first: an offer that ends there turns the town to the next offer at once. One outside its timed list
+    // still ends here.
+    if (!offer->Expired && GameController::HasInstance())
+        GameController::Instance()->UpdateTimedOffers();
     if (!offer->Expired)
         offer->RecalculateExpired();
     if (offer->Expired) {
