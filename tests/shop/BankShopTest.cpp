@@ -2,6 +2,8 @@
 
 #include "shop/bank/UIBankShopPopup.h"
 
+#include "engine/graphics/Screen.h"
+#include "engine/scene/Frame.h"
 #include "engine/ui/Text.h"
 #include "gametool/LocalServer.h"
 #include "platform/DesktopAdvertising.h"
@@ -9,6 +11,7 @@
 #include "shop/ads/AdvertisementManager.h"
 #include "shop/ads/UIAdvertisementButton.h"
 #include "shop/bank/ProductViews.h"
+#include "shop/bank/UIBankPopup.h"
 #include "shop/bank/UIShopCommonItem.h"
 #include "shop/iap/IAPProduct.h"
 #include "shop/iap/IapController.h"
@@ -93,6 +96,35 @@ TEST_F(BankShopTest, TheShortListLeadsToTheWholeOneItemByItem)
     EXPECT_EQ(reports, (std::vector<PopupCallbackType>{PopupCallbackType::None, PopupCallbackType::Denied}));
 }
 
+TEST_F(BankShopTest, TheShortListsCoinPacksMakeRoomForADiscountAndForAWideScreen)
+{
+    struct Case {
+        int level; // below the discount offer's level there is none
+        int width, height;
+        size_t coinPacks;
+    };
+    for (const Case& c : {Case{15, 1080, 1920, 2}, Case{15, 1536, 2048, 1}, Case{30, 1536, 2048, 1}}) {
+        // The screen's shape is taken as the game starts.
+        Frame::Shutdown();
+        Screen::SetSize(c.width, c.height);
+        Local().ClearSave();
+        CreatePersistentManagers();
+        Progress().MaxMatch3Level = c.level;
+        ASSERT_TRUE(
+            RunUntil([] { return IapController::HasInstance() && IapController::Instance()->IsInitialized(); }));
+        RunSeconds(1);
+        bank = UIMainController::Instance()->GetWindow<UIBankShopPopup>(UIBankShopPopup::NameId);
+        bank->OpenPopup("BottomTab", "coins", {});
+        RunSeconds(2);
+        const std::vector<std::string> rows = Rows(bank->itemRootShort);
+        const auto coinPacks =
+            std::ranges::count_if(rows, [](const std::string& row) { return row.starts_with("coins_"); });
+        EXPECT_EQ(static_cast<size_t>(coinPacks), c.coinPacks) << c.level << " " << c.width;
+        EXPECT_EQ(rows.back(), "more") << c.level << " " << c.width;
+    }
+    Screen::SetSize(1080, 1920);
+}
+
 TEST_F(BankShopTest, APurchaseFromARowPaysAndClosesTheBank)
 {
     bank->OpenPopup("BottomTab", "coins", {});
@@ -138,6 +170,21 @@ TEST_F(BankShopTest, WhereTheStoreMayNotSellTheBankStaysClosed)
     lost->TryCloseWindowByEscapeButton();
     RunSeconds(1);
     EXPECT_EQ(reports, 1);
+}
+
+TEST_F(BankShopTest, TheOlderBankTellsItsOpenerOnceHowItClosed)
+{
+    const auto older = Make<UIBankPopup>("BankPopup");
+    std::vector<PopupCallbackType> reports;
+    for (const bool escape : {false, true}) {
+        older->OpenPopup("BottomTab", "coins",
+                         [&](const PopupCallbackParameters& result) { reports.push_back(result.CallbackType); });
+        EXPECT_EQ(IapController::Instance()->CurrentSourceID, "coins");
+        ASSERT_TRUE(RunUntil([&] { return older->IsWindowCompletelyOpen(); }, 3));
+        escape ? older->TryCloseWindowByEscapeButton() : older->CloseWindowAction();
+        RunSeconds(1);
+    }
+    EXPECT_EQ(reports, (std::vector<PopupCallbackType>{PopupCallbackType::None, PopupCallbackType::Denied}));
 }
 
 TEST_F(BankShopTest, TextsOfTheRows)

@@ -69,6 +69,15 @@ void UIBankPopup::CloseWindow()
     UIPopupWindow::CloseWindow();
 }
 
+void UIBankPopup::TryCloseWindowByEscapeButton()
+{
+    // The back key's answer is the only one the opener hears of this opening.
+    if (_preventEscape || !IsWindowCompletelyOpen())
+        return;
+    Report({PopupCallbackType::Denied});
+    UIPopupWindow::CloseWindow();
+}
+
 void UIBankPopup::UpdateTabs()
 {
     UIScrollRectBank::UpdateTabs(scrollRect, packsContainer, offersTabButton, packsTabButton, coinsTabButton);

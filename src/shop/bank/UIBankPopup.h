@@ -21,6 +21,7 @@ public:
     void OpenPopup(const std::string& sourceTypeID, const std::string& sourceID, PopupCallback callback);
     void CloseWindowAction();
     void CloseWindow() override;
+    void TryCloseWindowByEscapeButton() override;
     void UpdateTabs();
 
     Ref<UIScrollRectBank> scrollRect;
