@@ -1,10 +1,79 @@
 #include "social/clans/UISearchClanItem.h"
 
+#include "content/localization/Language.h"
+#include "core/InvokeHelper.h"
 #include "engine/reflect/Describe.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/GameController.h"
+#include "player/ProgressData.h"
+#include "server/GameServer.h"
+#include "social/KelpSocialController.h"
+#include "social/clans/ClanBadgeView.h"
+#include "social/clans/ClanStatus.h"
+#include "social/clans/UIClanInfoPopup.h"
+#include "social/clans/UIMyClanPopup.h"
+#include "ui/popups/UIInformationWindowPopup.h"
+#include "ui/windows/UIMainController.h"
 
 ENGINE_TYPE(UISearchClanItem, Component);
 
 void UISearchClanItem::Describe(TypeBuilder<UISearchClanItem>& type)
 {
-    ENGINE_FIELDS(type, joinButton);
+    ENGINE_REQUIRED(type, joinButton, tagText, nameText, memberText, clanBadgeCamp, clanBadgeBG, clanBadgeIcon);
+    ENGINE_METHODS(type, OnClickShowClanDetails, JoinClan);
+}
+
+void UISearchClanItem::UpdateClanListItemUI(const ClanInfoS& clan, int index)
+{
+    _clanInfo = clan;
+    _index = index;
+    const Ref<KelpSocialController> social = KelpSocialController::Instance();
+    joinButton->SetActive(!social->MyClanInfoS || social->MyClanInfoS->clantag != clan.clantag);
+    tagText->SetText(clan.clantag);
+    nameText->SetText(clan.name);
+    ClanBadgeView::Draw(clan.badge, clanBadgeCamp, clanBadgeBG, clanBadgeIcon);
+    memberText->SetText(std::to_string(clan.member) + "/" + std::to_string(UIMyClanPopup::MaxMembers));
+}
+
+void UISearchClanItem::OnClickShowClanDetails()
+{
+    if (!_clanInfo)
+        return;
+    const Ref<GameController> game = GameController::Instance();
+    game->HideGameUIHud();
+    const Ref<UIMainController> windows = UIMainController::Instance();
+    if (const auto clans = windows->GetWindow<UIMyClanPopup>(UIMyClanPopup::NameId))
+        clans->TopTitle(UIMyClanPopup::Title::ClanInfo);
+    const auto info = windows->GetWindow<UIClanInfoPopup>(UIClanInfoPopup::NameId);
+    if (!info)
+        return;
+    info->SetData(_clanInfo->clantag);
+    info->OpenPopup([](PopupCallbackParameters) { GameController::Instance()->ShowGameUIHud(); }, false);
+}
+
+void UISearchClanItem::JoinClan()
+{
+    if (!_clanInfo)
+        return;
+    const int maxLevel = GameController::GetProgress().MaxMatch3Level;
+    if (_clanInfo->status != 0 || maxLevel < _clanInfo->requiredlevel)
+        return ClanStatus::ShowRefusal(ClanStatus::Refusal(*_clanInfo, maxLevel));
+    isJoin = true;
+    if (!KelpSocialController::Instance()->MyClanTag().value_or("").empty())
+        return ClanStatus::ShowAlreadyInClan();
+    GameServer::Instance().PostJoinOrLeftClan(_clanInfo->clantag, true, &UISearchClanItem::JoinOrLeftClanCallback);
+}
+
+void UISearchClanItem::JoinOrLeftClanCallback(const KelpGamesUserProfileResponse& answer)
+{
+    if (!answer.IsOk() || !answer.data)
+        return GameController::Instance()->OnOpenLostConnectionPopup();
+    KelpSocialController::Instance()->MyProfileInfo = answer.data;
+    if (const auto info =
+            UIMainController::Instance()->GetWindow<UIInformationWindowPopup>(UIInformationWindowPopup::NameId)) {
+        info->SetData(Language::Get("clan.JoinClanAction", "Social"));
+        info->OpenWindow();
+    }
+    InvokeHelper::Invoke(GameController::Instance()->DelayOpenMyClanAfterJoin());
 }

@@ -1,0 +1,161 @@
+#include "social/clans/UIClanChatRequestLifeItem.h"
+
+#include "content/localization/Language.h"
+#include "engine/reflect/Describe.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
+#include "game/GameController.h"
+#include "game/screens/UIGameWindow.h"
+#include "player/StorageController.h"
+#include "player/save/SaveUserData.h"
+#include "server/GameServer.h"
+#include "social/KelpSocialController.h"
+#include "social/clans/UIMyClanPopup.h"
+#include "ui/animation/SceneObjectExtensions.h"
+#include "ui/animation/UIAnimationAssistant.h"
+#include "ui/currency/UICurrencyItem.h"
+#include "ui/popups/UIInformationWindowPopup.h"
+#include "ui/windows/UIMainController.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+/// From this many lives received on, a request is done whatever it asked for.
+constexpr int FilledLives = 5;
+constexpr float ShrinkSeconds = 1;
+constexpr float AfterFlightPause = 1;
+constexpr float TitleBackPause = 0.2f;
+
+std::vector<std::int64_t>& HelpedStamps()
+{
+    return StorageController::Instance()->Data().dailyQuestData.lifeSendTimeStampList;
+}
+
+bool Contains(const std::vector<std::int64_t>& stamps, std::int64_t stamp)
+{
+    return std::ranges::find(stamps, stamp) != stamps.end();
+}
+
+} // namespace
+
+ENGINE_TYPE(UIClanChatRequestLifeItem, Component);
+
+void UIClanChatRequestLifeItem::Describe(TypeBuilder<UIClanChatRequestLifeItem>& type)
+{
+    ENGINE_REQUIRED(type, nameText, countText, helpButtonImage, bubbleImage, helpButton, helpButtonSprites,
+                    bubbleSprites, slider);
+    ENGINE_FIELDS(type, clanPopup);
+    ENGINE_METHODS(type, OnButtonClick);
+}
+
+void UIClanChatRequestLifeItem::UpdateRequstLifeItemUI(const std::optional<ClanChatMsgRequestLife>& message)
+{
+    _clanChatMsgRequestLife = message;
+    if (!message)
+        return;
+    _usertag = message->usertag;
+    _timestamp = message->timestamp;
+    Draw();
+}
+
+void UIClanChatRequestLifeItem::Draw()
+{
+    const ClanChatMsgRequestLife& message = *_clanChatMsgRequestLife;
+    const int received = static_cast<int>(GameServer::ParseLongFixed(message.received));
+    const int request = static_cast<int>(GameServer::ParseLongFixed(message.request));
+    if (message.received == message.request) {
+        Owner()->SetActive(false);
+    } else if (received < FilledLives) {
+        const size_t look = isThisMemberRuqestFilled() ? 1 : 0;
+        if (look < helpButtonSprites.size())
+            helpButtonImage->SetSprite(helpButtonSprites[look]);
+    } else {
+        Tweens::NewSequence(Owner())
+            .Append(Tweens::Scale(Owner(), 0, ShrinkSeconds))
+            .AppendCallback([owner = Owner()] { owner->SetActive(false); });
+    }
+
+    const Ref<KelpSocialController> social = KelpSocialController::Instance();
+    const bool isMine = social->MyProfileInfo ? message.usertag == social->MyProfileInfo->usertag
+                                              : message.usertag == GameServer::Instance().GetUserTag();
+    nameText->SetText(isMine ? message.usernick + " " + Language::Get("clan.chat.you", "Social") : message.usernick);
+    const size_t bubble = isMine ? 1 : 0;
+    if (bubble < bubbleSprites.size())
+        bubbleImage->SetSprite(bubbleSprites[bubble]);
+    countText->SetText(message.received + "/" + message.request);
+    slider->SetValue(request > 0 ? static_cast<float>(received) / static_cast<float>(request) : 0.0f);
+}
+
+bool UIClanChatRequestLifeItem::isThisMemberRuqestFilled() const
+{
+    const std::vector<std::int64_t>& stamps = HelpedStamps();
+    return !stamps.empty() && Contains(stamps, GameServer::ParseLongFixed(_timestamp));
+}
+
+void UIClanChatRequestLifeItem::OnButtonClick()
+{
+    if (!_clanChatMsgRequestLife)
+        return;
+    if (isThisMemberRuqestFilled()) {
+        if (const auto info =
+                UIMainController::Instance()->GetWindow<UIInformationWindowPopup>(UIInformationWindowPopup::NameId)) {
+            info->SetData(Language::Get("clan.chat.alreadyhelped", "Social"));
+            info->OpenWindow();
+        }
+        return;
+    }
+    HelpedStamps().push_back(GameServer::ParseLongFixed(_timestamp));
+    SendLifeToClanMember();
+}
+
+void UIClanChatRequestLifeItem::SendLifeToClanMember()
+{
+    if (clanPopup)
+        clanPopup->StopChatItemsRoutines();
+    StartRoutine(UpdatelifeAnimation());
+}
+
+void UIClanChatRequestLifeItem::TargetClanSendLifeCallback(const BaseServerResponce& answer)
+{
+    Log("UIClanChatRequestLifeItem send life status = {}", answer.status);
+}
+
+Routine UIClanChatRequestLifeItem::UpdatelifeAnimation()
+{
+    helpButton->interactable = false;
+    const Ref<GameController> game = GameController::Instance();
+    const Ref<UIGameWindow> town = game->GameUI;
+    if (town) {
+        town->ShowTopElementsImmediate();
+        town->MoveTopElementsToTopLayer();
+    }
+    if (clanPopup)
+        clanPopup->HideWindowTitle();
+    const Ref<KelpSocialController> social = KelpSocialController::Instance();
+    GameServer::Instance().PostClanSendLife(_usertag, _timestamp, social->MyClanTag().value_or(""),
+                                            [](const BaseServerResponce& answer) { TargetClanSendLifeCallback(answer); });
+    ClanChatMsgRequestLife& message = *_clanChatMsgRequestLife;
+    message.received = std::to_string(GameServer::ParseLongFixed(message.received) + 1);
+    Draw();
+
+    // The flight credits every coin, also when a later help stops this routine half way.
+    const Ref<UICurrencyItem> coins = SceneObjectExtensions::GetCoinsOnGameUI();
+    if (UIAnimationAssistant::main && coins)
+        co_await UIAnimationAssistant::main->FlyCoinRewardsRoutine(HelpReward, helpButton->Owner()->WorldPosition(),
+                                                                  coins->GetIconTransform()->WorldPosition());
+    else
+        game->AddCoins(HelpReward);
+    co_await Seconds(AfterFlightPause);
+    if (town)
+        town->HideTopElementsImmediate();
+    if (clanPopup)
+        clanPopup->ShowWindowTitle();
+    co_await Seconds(TitleBackPause);
+}

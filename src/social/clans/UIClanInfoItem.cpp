@@ -1,0 +1,66 @@
+#include "social/clans/UIClanInfoItem.h"
+
+#include "content/localization/Language.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/Text.h"
+#include "social/clans/ClanStatus.h"
+#include "social/clans/UIMyClanPopup.h"
+#include "ui/windows/UIMainController.h"
+
+namespace {
+
+/// A clan that has never been placed in a clan tournament.
+constexpr int NoRank = -1;
+
+void Write(const Ref<engine::Text>& text, const std::string& value)
+{
+    if (text)
+        text->SetText(value);
+}
+
+} // namespace
+
+ENGINE_TYPE(UIClanInfoItem, Component);
+
+void UIClanInfoItem::Describe(TypeBuilder<UIClanInfoItem>& type)
+{
+    ENGINE_REQUIRED(type, nameText, tagText, leaveButton, editButton);
+    ENGINE_FIELDS(type, scoreText, levelText, descText, statusText, totalHelpsText, weeklyHelpsText, clanScoreText,
+                  bestRankText, bestScoreText, memberText, locationText, clanPopup);
+    ENGINE_METHODS(type, OnClickButtonModifyClan);
+}
+
+void UIClanInfoItem::UpdateClanInfoItemUI(const ClanInfoS& clan)
+{
+    leaveButton->SetActive(false);
+    editButton->SetActive(false);
+    _clanInfo = clan;
+    Write(scoreText, "Score:" + std::to_string(clan.seasoncore));
+    Write(nameText, clan.name);
+    Write(tagText, "#" + clan.clantag);
+    Write(levelText, std::to_string(clan.level));
+    Write(descText, clan.desc);
+    Write(statusText, ClanStatus::Text(clan.status));
+    Write(totalHelpsText, std::to_string(clan.totalhelps));
+    Write(weeklyHelpsText, std::to_string(clan.weeklyhelps));
+    Write(clanScoreText, std::to_string(clan.score));
+    if (clan.bestctrank != NoRank) {
+        Write(bestRankText, std::to_string(clan.bestctrank));
+        Write(bestScoreText, std::to_string(clan.bestctscore));
+    }
+    Write(memberText, Language::Get("clan.members", "Social") + std::to_string(clan.member) + "/" +
+                          std::to_string(UIMyClanPopup::MaxMembers));
+    Write(locationText, Language::GetCountryFullName(clan.location));
+    leaveButton->SetActive(true);
+    editButton->SetActive(clan.foundertag == UIMyClanPopup::MyProfileTag());
+}
+
+void UIClanInfoItem::OnClickButtonModifyClan()
+{
+    if (!_clanInfo || _clanInfo->foundertag != UIMyClanPopup::MyProfileTag())
+        return;
+    const Ref<UIMyClanPopup> popup =
+        clanPopup ? clanPopup : UIMainController::Instance()->GetWindow<UIMyClanPopup>(UIMyClanPopup::NameId);
+    if (popup)
+        popup->OnClickModifyClan();
+}
