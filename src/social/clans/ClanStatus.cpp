@@ -20,14 +20,10 @@ std::string Refusal(const ClanInfoS& clan, int maxLevel)
     if (maxLevel < clan.requiredlevel)
         return engine::Format(Language::Get("clan.statuspasslevel", "Social"), clan.requiredlevel);
     switch (clan.status) {
-    case 1:
-        return Language::Get("clan.statusinviteonly", "Social");
-    case 2:
-        return Language::Get("clan.statusclose", "Social");
-    case 3:
-        return Language::Get("clan.statusfull", "Social");
-    default:
-        return clan.status <= 0 ? std::string() : Language::Get("clan.statuscantjoin", "Social");
+    case 1: return Language::Get("clan.statusinviteonly", "Social");
+    case 2: return Language::Get("clan.statusclose", "Social");
+    case 3: return Language::Get("clan.statusfull", "Social");
+    default: return clan.status <= 0 ? std::string() : Language::Get("clan.statuscantjoin", "Social");
     }
 }
 

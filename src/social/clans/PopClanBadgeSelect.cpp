@@ -82,9 +82,8 @@ void PopClanBadgeSelect::OnClickCampImage(int index)
     MoveStrip(_campPos, index, CampStep);
 }
 
-void PopClanBadgeSelect::PickByPosition(Ref<SceneObject> strip, float step,
-                                        const std::vector<Asset<Sprite>>& sprites, int& number,
-                                        Ref<Image> preview)
+void PopClanBadgeSelect::PickByPosition(Ref<SceneObject> strip, float step, const std::vector<Asset<Sprite>>& sprites,
+                                        int& number, Ref<Image> preview)
 {
     const Ref<RectTransform> rect = strip->GetComponent<RectTransform>();
     const float x = rect ? rect->AnchoredPosition().x : strip->LocalPosition().x;
@@ -117,8 +116,8 @@ void PopClanBadgeSelect::onBadgeCampScrollChange()
 
 void PopClanBadgeSelect::ShowPreview()
 {
-    ClanBadgeView::Draw(ClanBadgeView::Parts{_clanBadgeCampIndex, _clanBadgeBGIndex, _clanBadgeIconIndex}, _clanbadgeCamp, _clanBadgeBGSP,
-                        _clanBadgeIconSP);
+    ClanBadgeView::Draw(ClanBadgeView::Parts{_clanBadgeCampIndex, _clanBadgeBGIndex, _clanBadgeIconIndex},
+                        _clanbadgeCamp, _clanBadgeBGSP, _clanBadgeIconSP);
 }
 
 std::string PopClanBadgeSelect::BadgeText() const

@@ -77,9 +77,9 @@ void UIClanChatRequestLifeItem::Draw()
         if (look < helpButtonSprites.size())
             helpButtonImage->SetSprite(helpButtonSprites[look]);
     } else {
-        Tweens::NewSequence(Owner())
-            .Append(Tweens::Scale(Owner(), 0, ShrinkSeconds))
-            .AppendCallback([owner = Owner()] { owner->SetActive(false); });
+        Tweens::NewSequence(Owner()).Append(Tweens::Scale(Owner(), 0, ShrinkSeconds)).AppendCallback([owner = Owner()] {
+            owner->SetActive(false);
+        });
     }
 
     const Ref<KelpSocialController> social = KelpSocialController::Instance();
@@ -139,8 +139,9 @@ Routine UIClanChatRequestLifeItem::UpdatelifeAnimation()
     if (clanPopup)
         clanPopup->HideWindowTitle();
     const Ref<KelpSocialController> social = KelpSocialController::Instance();
-    GameServer::Instance().PostClanSendLife(_usertag, _timestamp, social->MyClanTag().value_or(""),
-                                            [](const BaseServerResponce& answer) { TargetClanSendLifeCallback(answer); });
+    GameServer::Instance().PostClanSendLife(
+        _usertag, _timestamp, social->MyClanTag().value_or(""),
+        [](const BaseServerResponce& answer) { TargetClanSendLifeCallback(answer); });
     ClanChatMsgRequestLife& message = *_clanChatMsgRequestLife;
     message.received = std::to_string(GameServer::ParseLongFixed(message.received) + 1);
     Draw();
@@ -149,7 +150,7 @@ Routine UIClanChatRequestLifeItem::UpdatelifeAnimation()
     const Ref<UICurrencyItem> coins = SceneObjectExtensions::GetCoinsOnGameUI();
     if (UIAnimationAssistant::main && coins)
         co_await UIAnimationAssistant::main->FlyCoinRewardsRoutine(HelpReward, helpButton->Owner()->WorldPosition(),
-                                                                  coins->GetIconTransform()->WorldPosition());
+                                                                   coins->GetIconTransform()->WorldPosition());
     else
         game->AddCoins(HelpReward);
     co_await Seconds(AfterFlightPause);

@@ -156,8 +156,8 @@ void UIClanCreateModifyTab::FillFrom(const ClanInfoS& clan)
 
 void UIClanCreateModifyTab::DrawBadge()
 {
-    ClanBadgeView::Draw(ClanBadgeView::Parts{_clanBadgeCampIndex, _clanBadgeBGIndex, _clanBadgeIconIndex}, clanBadgeCamp, clanBadgeBG,
-                        clanBadgeIcon);
+    ClanBadgeView::Draw(ClanBadgeView::Parts{_clanBadgeCampIndex, _clanBadgeBGIndex, _clanBadgeIconIndex},
+                        clanBadgeCamp, clanBadgeBG, clanBadgeIcon);
 }
 
 char32_t UIClanCreateModifyTab::OnValidateInput(const std::string& text, int position, char32_t typed)
@@ -247,7 +247,8 @@ Json UIClanCreateModifyTab::BuildRecord(bool editing) const
     const int statusOption = statusDropdown->Value();
     record.Set("name", nameInput->GetText())
         .Set("desc", descInput->GetText())
-        .Set("badge", ClanBadgeView::Write(ClanBadgeView::Parts{_clanBadgeCampIndex, _clanBadgeBGIndex, _clanBadgeIconIndex}))
+        .Set("badge",
+             ClanBadgeView::Write(ClanBadgeView::Parts{_clanBadgeCampIndex, _clanBadgeBGIndex, _clanBadgeIconIndex}))
         // The server compares the level itself with the joining player's, so the option's level travels.
         .Set("requiredlevel", OptionLevel(requiredLevelDropdown->Options(), requiredLevelDropdown->Value()))
         // The server keeps the status by its number, whichever options the list left out.
@@ -325,7 +326,8 @@ void UIClanCreateModifyTab::OnClickChangeClanBadge()
     const auto badges = UIMainController::Instance()->GetWindow<PopClanBadgeSelect>(PopClanBadgeSelect::NameId);
     if (!badges)
         return;
-    badges->SetData(ClanBadgeView::Write(ClanBadgeView::Parts{_clanBadgeCampIndex, _clanBadgeBGIndex, _clanBadgeIconIndex}));
+    badges->SetData(
+        ClanBadgeView::Write(ClanBadgeView::Parts{_clanBadgeCampIndex, _clanBadgeBGIndex, _clanBadgeIconIndex}));
     badges->OpenPopup(
         [self = Ref(this)](PopupCallbackParameters result) {
             const auto* badge = std::any_cast<std::string>(&result.CustomData);

@@ -20,8 +20,8 @@ public:
 
 private:
     std::optional<ClanInfoS> _clanInfo;
-    Ref<engine::Text> scoreText, nameText, tagText, levelText, descText, statusText, totalHelpsText,
-        weeklyHelpsText, clanScoreText, bestRankText, bestScoreText, memberText, locationText;
+    Ref<engine::Text> scoreText, nameText, tagText, levelText, descText, statusText, totalHelpsText, weeklyHelpsText,
+        clanScoreText, bestRankText, bestScoreText, memberText, locationText;
     Ref<SceneObject> leaveButton, editButton;
     Ref<UIMyClanPopup> clanPopup;
 };

@@ -66,8 +66,8 @@ void UIMyClanPopup::Describe(TypeBuilder<UIMyClanPopup>& type)
                     myRequestLifeTemplate, otherRequestLifeTemplate, commonMessageTemplate, chatScrollbar,
                     tabRecommendedClan, clanCreateModifyTab);
     ENGINE_FIELDS(type, clanInfoOnChat);
-    ENGINE_METHODS(type, LeftClan, OnClickModifyClan, OnClickExitModifyClan, OnClickCreateClan, OnClickInfo, OnClickCloseInfo,
-                   OnClickButtonPlayOn, OnClickButtonRequestLife, OnClickResetData, HudTopClanNotOpen,
+    ENGINE_METHODS(type, LeftClan, OnClickModifyClan, OnClickExitModifyClan, OnClickCreateClan, OnClickInfo,
+                   OnClickCloseInfo, OnClickButtonPlayOn, OnClickButtonRequestLife, OnClickResetData, HudTopClanNotOpen,
                    ShowTopClanNotOpen, showClanInfoOnChat);
 }
 
@@ -170,11 +170,10 @@ bool UIMyClanPopup::TryGetTargetClanInfo(const std::string& clanTag, bool /*forc
     if (!GameServer::Instance().IsOnline() || clanTag.empty())
         return false;
     _waitBlock->SetActive(true);
-    GameServer::Instance().RequestClanInfo(
-        clanTag, [self = Ref(this)](const ClanInfoResponse& answer) {
-            if (self)
-                self->TargetClanInfoCallback(answer);
-        });
+    GameServer::Instance().RequestClanInfo(clanTag, [self = Ref(this)](const ClanInfoResponse& answer) {
+        if (self)
+            self->TargetClanInfoCallback(answer);
+    });
     return true;
 }
 
@@ -225,10 +224,8 @@ void UIMyClanPopup::TargetClanMemberListCallback(const KelpGamesClanMemberListRe
             Social()->ClanMemberListCallback(answer);
         OnClanMemberListReceived(answer.data);
         break;
-    case GameServerResponseStatus::TokenExpire:
-        break;
-    default:
-        GameController::Instance()->OnOpenLostConnectionPopup();
+    case GameServerResponseStatus::TokenExpire: break;
+    default: GameController::Instance()->OnOpenLostConnectionPopup();
     }
 }
 

@@ -57,11 +57,11 @@ bool UIMyClanPopup::TryGetTargetClanChatMsgList(const std::string& clanTag, bool
 {
     if (!GameServer::Instance().IsOnline() || clanTag.empty())
         return false;
-    GameServer::Instance().RequestClanChatMsgList(
-        clanTag, [self = Ref(this)](const KelpGamesClanChatMsgListResponse& answer) {
-            if (self)
-                self->TargetClanMsgListCallback(answer);
-        });
+    GameServer::Instance().RequestClanChatMsgList(clanTag,
+                                                  [self = Ref(this)](const KelpGamesClanChatMsgListResponse& answer) {
+                                                      if (self)
+                                                          self->TargetClanMsgListCallback(answer);
+                                                  });
     return true;
 }
 
@@ -132,12 +132,12 @@ void UIMyClanPopup::OnClickButtonRequestLife(int requestNumber)
     SaveNextRequestTime();
     const Ref<KelpSocialController> social = KelpSocialController::Instance();
     const std::string nick = social->MyProfileInfo ? social->MyProfileInfo->nick : std::string();
-    GameServer::Instance().PostClanChatMsg(
-        1, ClanChatText::RequestLife(MyProfileTag(), nick, LivesPerRequest), "", social->MyClanTag().value_or(""),
-        [self = Ref(this)](const KelpGamesClanChatMsgListResponse& answer) {
-            if (self)
-                self->TargetClanMsgListCallback(answer);
-        });
+    GameServer::Instance().PostClanChatMsg(1, ClanChatText::RequestLife(MyProfileTag(), nick, LivesPerRequest), "",
+                                           social->MyClanTag().value_or(""),
+                                           [self = Ref(this)](const KelpGamesClanChatMsgListResponse& answer) {
+                                               if (self)
+                                                   self->TargetClanMsgListCallback(answer);
+                                           });
     ++lifeRequested;
     SetStoredInt(LifeRequestedKey, lifeRequested);
     ShowRequestLifeLook(true);
@@ -221,7 +221,8 @@ void UIMyClanPopup::TrimLifeSendStamps()
 {
     DailyQuestData& quests = StorageController::Instance()->Data().dailyQuestData;
     std::vector<std::int64_t>& stamps = quests.lifeSendTimeStampList;
-    if (DateTimeUtils::GetCurrentUtcDate24HourTime() == quests.LastDailyQuestEndingTime || stamps.size() < TrimmedStamps)
+    if (DateTimeUtils::GetCurrentUtcDate24HourTime() == quests.LastDailyQuestEndingTime ||
+        stamps.size() < TrimmedStamps)
         return;
     // The newest requests are the ones still in the chat, and their stamps keep a second help from paying again.
     std::ranges::sort(stamps);

@@ -64,9 +64,9 @@ void FillClan(UIMyClanPopup& popup)
 {
     popup.OnClanInfoReceived(SampleClan(ClanTag, "Honey Bakers", "1_2_9", 6));
     ClanMemberInfoListDataS members;
-    members.arrfriendinfo = {SampleMember(Me, "Robin", 34, 1), SampleMember("BOT000001", "Mira", 61, 1),
+    members.arrfriendinfo = {SampleMember(Me, "Robin", 34, 1),           SampleMember("BOT000001", "Mira", 61, 1),
                              SampleMember("BOT000002", "Tobias", 47, 0), SampleMember("BOT000003", "", 29, 1),
-                             SampleMember("BOT000004", "Greta", 25, 0), SampleMember("BOT000005", "Ola", 22, 0)};
+                             SampleMember("BOT000004", "Greta", 25, 0),  SampleMember("BOT000005", "Ola", 22, 0)};
     popup.OnClanMemberListReceived(members);
     ClanChatMsgListDataS chat;
     const auto request = [](const std::string& tag, const std::string& nick, int received, std::int64_t stamp) {
@@ -101,10 +101,9 @@ void OpenRecommended(UIMyClanPopup& popup)
     popup.SetData("");
     popup.OpenWindow();
     ClanInfoMap clans;
-    for (const ClanInfoS& clan : {SampleClan("ORVANDEL1", "Honey Bakers", "1_2_9", 42),
-                                  SampleClan("ORVANDEL2", "Fox Den", "2_5_1", 17),
-                                  SampleClan("ORVANDEL3", "Owl Lodge", "1_4_3", 50),
-                                  SampleClan("ORVANDEL4", "Lucky Clovers", "2_6_10", 8)})
+    for (const ClanInfoS& clan :
+         {SampleClan("ORVANDEL1", "Honey Bakers", "1_2_9", 42), SampleClan("ORVANDEL2", "Fox Den", "2_5_1", 17),
+          SampleClan("ORVANDEL3", "Owl Lodge", "1_4_3", 50), SampleClan("ORVANDEL4", "Lucky Clovers", "2_6_10", 8)})
         clans[clan.clantag] = clan;
     popup.tabRecommendedClan->OnShowClanRecommendedList(clans);
 }

@@ -1,0 +1,366 @@
+// The clan screens against a server whose answers each test chooses.
+
+#include "content/localization/Language.h"
+#include "engine/data/Format.h"
+#include "engine/data/Json.h"
+#include "engine/data/KeyValueStore.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/InputField.h"
+#include "game/settings/GameSettings.h"
+#include "gametool/gallery/WindowSamples.h"
+#include "player/save/SaveUserData.h"
+#include "social/KelpSocialController.h"
+#include "social/SocialServerTest.h"
+#include "social/clans/ClanBadgeView.h"
+#include "social/clans/ClanStatus.h"
+#include "social/clans/PopClanBadgeSelect.h"
+#include "social/clans/TabRecommendedClan.h"
+#include "social/clans/UIClanChatRequestLifeItem.h"
+#include "social/clans/UIClanCreateModifyTab.h"
+#include "social/clans/UIMyClanPopup.h"
+#include "social/clans/UISearchClanItem.h"
+#include "ui/popups/UIInformationWindowPopup.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char Me[] = "ME0000001";
+constexpr char ClanTag[] = "CLAN00001";
+
+Json Request(const std::string& tag, int received, std::int64_t stamp)
+{
+    return Json::Object({{"timestamp", std::to_string(stamp)},
+                         {"msgcontent", "usertag@;" + tag + "@@usernick@;nick " + tag + "@@type@;1@@received@;" +
+                                            std::to_string(received) + "@@request@;5"}});
+}
+
+Json Chat(std::vector<Json> messages)
+{
+    return Json::Object({{"arrclanchatmsg", Json::Array(std::move(messages))}});
+}
+
+class ClanScreensTest : public SocialServerTest {
+protected:
+    ClanScreensTest()
+    {
+        gametool::StageTownScreen();
+        Progress().MaxMatch3Level = 30;
+        UserProfileS profile;
+        profile.usertag = Me;
+        profile.nick = "Robin";
+        social->MyProfileInfo = profile;
+    }
+
+    void JoinClan()
+    {
+        social->MyProfileInfo->clantag = ClanTag;
+        ClanInfoS clan;
+        clan.clantag = ClanTag;
+        clan.name = "Otters";
+        clan.foundertag = Me;
+        social->MyClanInfoS = clan;
+    }
+    Ref<UIMyClanPopup> Popup() { return UIMainController::Instance()->GetWindow<UIMyClanPopup>(UIMyClanPopup::NameId); }
+    std::vector<Ref<UIClanChatRequestLifeItem>> Requests(Ref<UIMyClanPopup> popup)
+    {
+        return popup->Owner()
+            ->Find("Panel/Open/InClan/Chat/List/Viewport/Content")
+            ->GetComponentsInChildren<UIClanChatRequestLifeItem>(Inactive::Include);
+    }
+    std::string Information()
+    {
+        const auto info =
+            UIMainController::Instance()->GetWindow<UIInformationWindowPopup>(UIInformationWindowPopup::NameId);
+        return info->IsWindowVisible() ? info->Owner()->Find("Hint/Label")->GetComponent<Text>()->GetText() : "";
+    }
+
+    Ref<KelpSocialController> social = KelpSocialController::CreateInstance(true);
+};
+
+TEST_F(ClanScreensTest, EachHelpPaysAllItsCoinsOnceEvenWhenTheNextHelpCutsItsFlightShort)
+{
+    JoinClan();
+    Answer("social.requestclaninfo", Json::Object({{"clantag", ClanTag}, {"name", "Otters"}, {"foundertag", Me}}));
+    Answer("social.requestclanmemberlist", Json::Object({{"arrfriendinfo", Json::Array()}}));
+    Answer("social.requestclanchatmsg", Chat({Request("BOT000001", 3, 1000), Request("BOT000002", 0, 2000),
+                                              Request(Me, 1, 3000), Request("BOT000003", 5, 4000)}));
+    const Ref<UIMyClanPopup> popup = Popup();
+    popup->SetData(ClanTag);
+    popup->OpenWindow();
+    Settle();
+    RunSeconds(1);
+    const auto rows = Requests(popup);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_FALSE(rows[3]->Owner()->IsActiveSelf()) << "five of five received";
+
+    const int coins = Game().GetCoins();
+    rows[0]->OnButtonClick();
+    RunFrames(3);
+    rows[1]->OnButtonClick(); // stops the first row's flight half way
+    RunSeconds(4);
+    rows[0]->OnButtonClick(); // helped before: nothing is sent
+    RunFrames(3);
+    EXPECT_EQ(Information(), "You already helped to this request.");
+    RunSeconds(2);
+    EXPECT_EQ(Game().GetCoins(), coins + 2 * UIClanChatRequestLifeItem::HelpReward);
+    const auto sent = Sent("social.postclansendlife");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]["receivertag"].AsString(), "BOT000001");
+    EXPECT_EQ(sent[1]["receivertag"].AsString(), "BOT000002");
+    EXPECT_EQ(rows[0]->Message()->received, "4");
+}
+
+TEST_F(ClanScreensTest, AskingForLivesPostsOneRequestAndThenWaitsFourHours)
+{
+    JoinClan();
+    social->MyProfileInfo->nick = "Rob@@type@;0";
+    const Ref<UIMyClanPopup> popup = Popup();
+    popup->SetData(ClanTag);
+    popup->OpenWindow();
+    Settle();
+
+    popup->OnClickButtonRequestLife(1);
+    Settle();
+    popup->OnClickButtonRequestLife(2); // silently ignored
+    Settle();
+    const auto posted = Sent("social.postclanchatmsg");
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0]["clanchatmsg"]["msgcontent"].AsString(),
+              "usertag@;ME0000001@@usernick@;Robtype0@@type@;1@@received@;0@@request@;5");
+    EXPECT_EQ(KeyValueStore::GetInt("lifeRequested"), 1);
+    EXPECT_EQ(Information(), "");
+
+    popup->OnClickButtonRequestLife(1);
+    RunFrames(3);
+    EXPECT_EQ(Information(), "You have to wait to request lives again.");
+    EXPECT_EQ(Sent("social.postclanchatmsg").size(), 1u);
+
+    // A restart keeps the wait: the popup shows its countdown as soon as it opens again.
+    popup->CloseWindow();
+    RunSeconds(1);
+    popup->OpenWindow();
+    RunSeconds(2);
+    EXPECT_TRUE(popup->Owner()->Find("Panel/Open/InClan/Chat/Ask/CountDown")->IsActiveSelf());
+}
+
+TEST_F(ClanScreensTest, OnlyTheNewestStampsOfHelpedRequestsAreKeptOnceTheListGrowsLong)
+{
+    std::vector<std::int64_t>& stamps = Storage().Data().dailyQuestData.lifeSendTimeStampList;
+    for (const size_t count : {size_t{50}, size_t{51}}) {
+        stamps.clear();
+        for (size_t i = count; i > 0; --i)
+            stamps.push_back(static_cast<std::int64_t>(i) * 100);
+        UIMyClanPopup::TrimLifeSendStamps();
+        if (count == 50)
+            EXPECT_EQ(stamps.size(), 50u);
+    }
+    ASSERT_EQ(stamps.size(), 30u);
+    EXPECT_EQ(stamps.front(), 2200);
+    EXPECT_EQ(stamps.back(), 5100);
+}
+
+TEST_F(ClanScreensTest, AFoundingSendsTheStatusNumberAndARefusedOneGivesTheCoinsBack)
+{
+    Game().AddCoins(1000);
+    Answer("social.clancreate", Json::Object(), "error");
+    const Ref<UIMyClanPopup> popup = Popup();
+    popup->SetData("");
+    popup->OpenWindow();
+    popup->OnClickCreateClan();
+    RunFrames(3);
+    const Ref<UIClanCreateModifyTab> form = popup->clanCreateModifyTab;
+    EXPECT_EQ(form->StatusValues(), (std::vector<int>{0, 2})) << "\"Invite only\" is not offered";
+    form->Owner()->Find("Name")->GetComponent<InputField>()->SetText("Ot'ters");
+    form->Owner()->Find("Status/Choice")->GetComponent<Dropdown>()->SetValue(1);
+    form->Owner()->Find("Level/Choice")->GetComponent<Dropdown>()->SetValue(3);
+    const int coins = Game().GetCoins();
+    form->OnClickCreateNewClan();
+    Settle();
+
+    const auto sent = Sent("social.clancreate");
+    ASSERT_EQ(sent.size(), 1u);
+    const Json& clan = sent[0]["claninfo"];
+    EXPECT_EQ(clan["name"].AsString(), "Otters");
+    EXPECT_EQ(clan["status"].AsInt(), 2);
+    EXPECT_EQ(clan["requiredlevel"].AsInt(), 30);
+    EXPECT_EQ(clan["foundertag"].AsString(), Me);
+    EXPECT_EQ(Game().GetCoins(), coins) << "a refused founding keeps no coins";
+}
+
+TEST_F(ClanScreensTest, ShortNamesAreRefusedAndBlanksCannotLeadOrDouble)
+{
+    struct Case {
+        const char* text;
+        int position;
+        char32_t typed;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"", 0, U' ', false}, Case{"ab", 2, U' ', true}, Case{"ab ", 3, U' ', false},
+                          Case{"ab c", 2, U' ', false}, Case{"ab", 0, U'x', true}})
+        EXPECT_EQ(UIClanCreateModifyTab::OnValidateInput(c.text, c.position, c.typed) != 0, c.accepted) << c.text;
+
+    const Ref<UIMyClanPopup> popup = Popup();
+    popup->SetData("");
+    popup->OpenWindow();
+    popup->OnClickCreateClan();
+    RunFrames(3);
+    const Ref<UIClanCreateModifyTab> form = popup->clanCreateModifyTab;
+    form->Owner()->Find("Name")->GetComponent<InputField>()->SetText("Ott");
+    form->OnClickCreateNewClan();
+    RunFrames(3);
+    EXPECT_EQ(Information(), Language::Get("clan.nameshort"));
+    EXPECT_TRUE(Sent("social.clancreate").empty());
+}
+
+TEST_F(ClanScreensTest, RecommendedClansAskNothingWithoutAProfileAndShowTheBlockOnAnError)
+{
+    const auto tab = [&] { return Popup()->tabRecommendedClan; };
+    const auto lost = [&] { return tab()->Owner()->Find("Lost")->IsActiveSelf(); };
+    Popup()->SetData("");
+    Popup()->OpenWindow();
+    Settle();
+    const size_t asked = Sent("social.requestclanranklist").size();
+    EXPECT_EQ(asked, 1u);
+    social->MyProfileInfo.reset();
+    tab()->Owner()->SetActive(false);
+    tab()->Owner()->SetActive(true);
+    Settle();
+    EXPECT_EQ(Sent("social.requestclanranklist").size(), asked);
+
+    UserProfileS profile;
+    profile.usertag = Me;
+    profile.country = 75;
+    social->MyProfileInfo = profile;
+    JoinClan();
+    Answer("social.requestclanranklist", Json::Object(), "error");
+    tab()->Owner()->SetActive(false);
+    tab()->Owner()->SetActive(true);
+    Settle();
+    EXPECT_TRUE(lost());
+    EXPECT_FALSE(tab()->Owner()->Find("Wait")->IsActiveSelf());
+
+    const auto clan = [](const std::string& tag, const std::string& name) {
+        return Json::Object({{"clantag", tag}, {"name", name}});
+    };
+    Answer("social.requestclanranklist",
+           Json::Object({{"arrclaninfo", Json::Array({clan("FOX000001", "Fox Den"), clan(ClanTag, "Otters"),
+                                                      clan("OWL000001", "Owl Lodge")})}}));
+    tab()->Owner()->SetActive(false);
+    tab()->Owner()->SetActive(true);
+    Settle();
+    const auto sent = Sent("social.requestclanranklist");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back()["countrycode"].AsInt(), 75);
+    EXPECT_EQ(sent.back()["listType"].AsInt(), 13);
+    EXPECT_FALSE(lost());
+    const auto rows = tab()->clanItemRootRecommended->GetComponentsInChildren<UISearchClanItem>();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_FALSE(rows[1]->joinButton->IsActiveSelf()) << "the own clan's row";
+    EXPECT_TRUE(rows[0]->joinButton->IsActiveSelf());
+
+    tab()->Owner()->Find("Search/Input")->GetComponent<InputField>()->SetText("den");
+    tab()->OnClickSearch();
+    RunFrames(3);
+    EXPECT_EQ(Information(), Language::Get("clan.search.none")) << "the filter minds the letter case";
+    tab()->Owner()->Find("Search/Input")->GetComponent<InputField>()->SetText("Den");
+    tab()->OnClickSearch();
+    EXPECT_TRUE(rows[0]->Owner()->IsActiveSelf());
+    EXPECT_FALSE(rows[2]->Owner()->IsActiveSelf());
+}
+
+TEST_F(ClanScreensTest, TheMembersCountAgainstFiftyAndOnlyPlayersOnlineCountOnline)
+{
+    JoinClan();
+    std::vector<Json> members;
+    for (int i = 0; i < 50; ++i)
+        members.push_back(Json::Object({{"usertag", "BOT" + std::to_string(100000 + i)}, {"online", i % 3 - 1}}));
+    Answer("social.requestclaninfo", Json::Object({{"clantag", ClanTag}, {"name", "Otters"}, {"foundertag", Me}}));
+    Answer("social.requestclanmemberlist", Json::Object({{"arrfriendinfo", Json::Array(members)}}));
+    Answer("social.requestclanchatmsg", Chat({}));
+    const Ref<UIMyClanPopup> popup = Popup();
+    popup->SetData(ClanTag);
+    popup->OpenWindow();
+    Settle();
+    const auto text = [&](const char* path) { return popup->Owner()->Find(path)->GetComponent<Text>()->GetText(); };
+    EXPECT_EQ(text("Panel/Open/InClan/Chat/Head/Total/Label"), "50/50");
+    EXPECT_EQ(text("Panel/Open/InClan/Chat/Head/Online"), Language::Get("clan.chatonline") + "16/50");
+    EXPECT_EQ(social->MyClanInfoS->member, 50);
+    EXPECT_TRUE(popup->Owner()->Find("Panel/Open/InClan/Chat/Head/Leave")->IsActiveSelf());
+
+    // Below the clan level the screen is locked and asks nothing, clan or not.
+    Progress().MaxMatch3Level = Game().GameSettings()->ClanOpenMatch3Level - 1;
+    popup->CloseWindow();
+    RunSeconds(1);
+    const size_t asked = Sent("social.requestclaninfo").size();
+    popup->SetData(ClanTag);
+    popup->OpenWindow();
+    Settle();
+    EXPECT_EQ(Sent("social.requestclaninfo").size(), asked);
+    EXPECT_TRUE(popup->Owner()->Find("Panel/Locked")->IsActiveSelf());
+}
+
+TEST_F(ClanScreensTest, AJoinIsRefusedForTheClansStatusOrWithTheLevelThatTheClanAsksFor)
+{
+    ClanInfoS clan;
+    clan.requiredlevel = 40;
+    struct Case {
+        int status;
+        int level;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {0, 40, ""},
+        {0, 39, Format(Language::Get("clan.statuspasslevel"), 40)},
+        {1, 50, Language::Get("clan.statusinviteonly")},
+        {2, 50, Language::Get("clan.statusclose")},
+        {3, 50, Language::Get("clan.statusfull")},
+        {5, 50, "You can't join this clan"},
+    };
+    for (const Case& c : cases) {
+        clan.status = c.status;
+        EXPECT_EQ(ClanStatus::Refusal(clan, c.level), c.refusal) << c.status << " " << c.level;
+    }
+}
+
+TEST_F(ClanScreensTest, BadgeTextsReadWithinTheSpriteListsAndTheSelectorReportsWhatItShows)
+{
+    struct Case {
+        const char* text;
+        ClanBadgeView::Parts parts;
+    };
+    const Case cases[] = {{"3_4_5", {1, 4, 5}},    {"2", {2, 1, 1}},     {"", {0, 0, 0}},
+                          {"1_99_250", {1, 1, 1}}, {"x_y_z", {1, 1, 1}}, {"2_6_10", {2, 6, 10}}};
+    for (const Case& c : cases) {
+        const ClanBadgeView::Parts parts = ClanBadgeView::Read(c.text);
+        EXPECT_EQ(std::tie(parts.camp, parts.background, parts.icon),
+                  std::tie(c.parts.camp, c.parts.background, c.parts.icon))
+            << c.text;
+    }
+    EXPECT_EQ(social->ClanBadgeCampSprites.size(), 3u);
+
+    const auto badges = UIMainController::Instance()->GetWindow<PopClanBadgeSelect>(PopClanBadgeSelect::NameId);
+    std::vector<std::string> reported;
+    badges->SetData("3_4_5");
+    badges->OpenPopup(
+        [&](PopupCallbackParameters result) { reported.push_back(std::any_cast<std::string>(result.CustomData)); },
+        false);
+    RunSeconds(1);
+    // The icon strip dragged two entries on: the scroll handler picks the entry now under the marker.
+    badges->OnClickFrontImage(6);
+    badges->onBadgeFrontScrollChange();
+    badges->OnClickCampImage(9); // past the end: the choice stays
+    badges->onBadgeCampScrollChange();
+    badges->OnAcceptButtonClick();
+    EXPECT_EQ(reported, (std::vector<std::string>{"1_4_7"}));
+    for (int round = 0; round < 20; ++round) {
+        badges->SetData("");
+        EXPECT_GE(badges->BackIndex(), 1);
+        EXPECT_GE(badges->FrontIndex(), 1);
+        EXPECT_GE(badges->CampIndex(), 1);
+        EXPECT_LT(badges->CampIndex(), 3);
+    }
+}
+
+} // namespace
