@@ -199,13 +199,15 @@ void UIGameWindow::OnClickMyClan()
     const auto clan = Destination<UIMyClanPopup>(ClanWindow);
     if (!clan)
         return;
-    SwitchTab(BottomMenu::Clan);
+    // Without the profile nothing opens, so the town stays on its map.
     const Ref<KelpSocialController> social = KelpSocialController::Instance();
     if (social->MyProfileIsEmpty())
         return social->TryGetMyProfile(false);
+    SwitchTab(BottomMenu::Clan);
     clan->SetData(social->MyClanTag().value_or(""));
     clan->OpenWindow();
     clan->Owner()->SetActive(true);
+    StartRoutine(ReturnToMapAfter(clan, BottomMenu::Clan));
 }
 
 void UIGameWindow::OnClickMapButton()

@@ -231,13 +231,16 @@ void UIClanInfoPopup::JoinClan()
     const Ref<GameController> game = GameController::Instance();
     if (game->GameUI)
         game->GameUI->OnResetBottomMenuAndCloseAllTabs();
-    GameServer::Instance().PostJoinOrLeftClan(clan.clantag, true, [](const KelpGamesUserProfileResponse& answer) {
-        if (!answer.IsOk() || !answer.data)
-            return GameController::Instance()->OnOpenLostConnectionPopup();
-        KelpSocialController::Instance()->MyProfileInfo = answer.data;
-        InvokeHelper::Invoke(DelayOpenMyClanAgain());
-    });
+    GameServer::Instance().PostJoinOrLeftClan(clan.clantag, true, &UIClanInfoPopup::JoinClanCallback);
     CloseWindow();
+}
+
+void UIClanInfoPopup::JoinClanCallback(const KelpGamesUserProfileResponse& answer)
+{
+    if (!answer.IsOk() || !answer.data)
+        return GameController::Instance()->OnOpenLostConnectionPopup();
+    KelpSocialController::Instance()->MyProfileInfo = answer.data;
+    InvokeHelper::Invoke(DelayOpenMyClanAgain());
 }
 
 Routine UIClanInfoPopup::DelayOpenMyClanAgain()

@@ -32,6 +32,8 @@ public:
     void OnClickExitModifyClan();
     /// True while the editing form is not shown.
     bool ModifyClan() const;
+    /// The answer of a join: the new profile, and the clan screen again with the clan.
+    static void JoinClanCallback(const KelpGamesUserProfileResponse& answer);
     /// Draws the clan and asks for its members.
     void ShowClan(const ClanInfoS& clan);
     void TargetClanMemberListCallback(const ListResponse<ClanMemberInfoListDataS>& answer);

@@ -1,0 +1,91 @@
+// The clan screens against the local server, played as a player does: join a recommended clan, leave it, found one.
+
+#include "game/screens/UIGameWindow.h"
+#include "game/settings/GameSettings.h"
+#include "gametool/LocalServer.h"
+#include "gametool/gallery/WindowSamples.h"
+#include "server/GameServer.h"
+#include "shop/bank/UIBankShopPopup.h"
+#include "social/KelpSocialController.h"
+#include "social/clans/TabRecommendedClan.h"
+#include "social/clans/UIClanCreateModifyTab.h"
+#include "social/clans/UIMyClanPopup.h"
+#include "social/clans/UISearchClanItem.h"
+#include "support/PlayerTest.h"
+#include "ui/popups/UIAlertWindowPopup.h"
+
+#include "engine/ui/controls/InputField.h"
+
+using namespace engine;
+
+namespace {
+
+class ClanPlayTest : public PlayerTest {
+protected:
+    ClanPlayTest()
+    {
+        EXPECT_TRUE(RunUntil([] { return GameServer::Instance().IsOnline(); }, 10));
+        town = gametool::StageTownScreen();
+        Progress().MaxMatch3Level = 30;
+        social->TryGetMyProfile(true);
+        EXPECT_TRUE(RunUntil([&] { return social->MyProfileInfo.has_value(); }, 10));
+    }
+    Ref<UIMyClanPopup> Popup() { return UIMainController::Instance()->GetWindow<UIMyClanPopup>(UIMyClanPopup::NameId); }
+    bool ShowsClan(const std::string& tag)
+    {
+        const Ref<UIMyClanPopup> popup = Popup();
+        return social->MyClanTag() == tag && social->MyClanInfoS && social->MyClanInfoS->clantag == tag &&
+               popup->IsWindowCompletelyOpen() && popup->Owner()->Find("Panel/Open/InClan")->IsActiveSelf();
+    }
+
+    gametool::LocalServer server;
+    Ref<KelpSocialController> social = KelpSocialController::CreateInstance(true);
+    Ref<UIGameWindow> town;
+};
+
+TEST_F(ClanPlayTest, APlayerJoinsARecommendedClanAndLeavesItAgain)
+{
+    town->OnClickMyClan();
+    const Ref<TabRecommendedClan> tab = Popup()->tabRecommendedClan;
+    ASSERT_TRUE(RunUntil([&] { return tab->clanItemRootRecommended->ChildCount() > 0; }, 10));
+    RunSeconds(1);
+    const Ref<UISearchClanItem> row = tab->clanItemRootRecommended->Child(0)->GetComponent<UISearchClanItem>();
+    const std::string tag = row->Clan()->clantag;
+    row->JoinClan();
+    ASSERT_TRUE(RunUntil([&] { return ShowsClan(tag); }, 15));
+    RunSeconds(2);
+    EXPECT_GT(Popup()->totalClanMember, 1);
+    EXPECT_TRUE(social->GetClanMemberInfoByUserTag(GameServer::Instance().GetUserTag()));
+
+    Popup()->LeftClan();
+    const auto alert = UIMainController::Instance()->GetWindow<UIAlertWindowPopup>(UIAlertWindowPopup::NameId);
+    ASSERT_TRUE(RunUntil([&] { return alert->IsWindowCompletelyOpen(); }, 5));
+    alert->OnAcceptButtonClick();
+    ASSERT_TRUE(RunUntil([&] { return social->MyClanTag() == "" && Popup()->IsWindowCompletelyOpen(); }, 15));
+    EXPECT_FALSE(social->MyClanInfoS);
+    EXPECT_TRUE(Popup()->Owner()->Find("Panel/Open/NoClan")->IsActiveSelf());
+}
+
+TEST_F(ClanPlayTest, WithTooFewCoinsTheBankOpensAndTheClanIsFoundedWhenItClosesWithEnough)
+{
+    Game().TrySpendCoins(Game().GetCoins());
+    town->OnClickMyClan();
+    ASSERT_TRUE(RunUntil([&] { return Popup()->IsWindowCompletelyOpen(); }, 5));
+    Popup()->OnClickCreateClan();
+    RunSeconds(1);
+    const Ref<UIClanCreateModifyTab> form = Popup()->clanCreateModifyTab;
+    form->Owner()->Find("Name")->GetComponent<InputField>()->SetText("Otter Club");
+    form->OnClickCreateNewClan();
+    const auto bank = UIMainController::Instance()->GetWindow<UIBankShopPopup>(UIBankShopPopup::NameId);
+    ASSERT_TRUE(RunUntil([&] { return bank->IsWindowCompletelyOpen(); }, 10));
+    EXPECT_FALSE(social->MyClanTag().value_or("") != "");
+
+    Game().AddCoins(500);
+    bank->TryCloseWindowByEscapeButton();
+    ASSERT_TRUE(RunUntil([&] { return ShowsClan(social->MyClanTag().value_or("-")); }, 15));
+    EXPECT_EQ(social->MyClanInfoS->name, "Otter Club");
+    EXPECT_EQ(social->MyClanInfoS->foundertag, GameServer::Instance().GetUserTag());
+    EXPECT_EQ(Game().GetCoins(), 500 - Game().GameSettings()->ClanCreatePrice);
+}
+
+} // namespace
