@@ -41,6 +41,12 @@ void UIZooShareWindow::OnOpenWindow()
     buttonsBlockTrans->ShowElement(UIAnimationMode::Immediate);
 }
 
+void UIZooShareWindow::TryCloseWindowByEscapeButton()
+{
+    if (!capturing)
+        OnCloseWindow();
+}
+
 void UIZooShareWindow::OnSubmitButtonAction()
 {
     buttonsBlockTrans->HideElement(UIAnimationMode::Immediate);
@@ -62,6 +68,7 @@ Routine UIZooShareWindow::ScreenShotCoroutine()
     canvas->SetMode(CanvasMode::Camera);
     canvas->SetWorldCamera(camera);
     canvas->SetSortingOrder(maxCameraSortOrder);
+    capturing = true;
     onCaptureScreenShot.Raise();
     const Ref<UIZooShareWindow> self(this);
     co_await SharingManager::Instance()->GetScreenShot(path, camera, true, [self](std::shared_ptr<Sprite> picture) {
@@ -71,6 +78,7 @@ Routine UIZooShareWindow::ScreenShotCoroutine()
     canvas->SetMode(mode);
     canvas->SetWorldCamera(canvasCamera);
     canvas->SetSortingOrder(order);
+    capturing = false;
     ShowTexture();
     logoBlockTrans->HideElement(UIAnimationMode::Immediate);
     windowBlockTrans->ShowElement();

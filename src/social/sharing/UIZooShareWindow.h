@@ -12,7 +12,8 @@ public:
     static void Describe(TypeBuilder<UIZooShareWindow>& type);
 
     void OpenWindow() override;
-    void TryCloseWindowByEscapeButton() override { OnCloseWindow(); }
+    /// Waits while the picture is taken, which has the window's canvas drawn by the town camera.
+    void TryCloseWindowByEscapeButton() override;
     void OnOpenWindow() override;
     void OnCloseWindow() override;
     void OnShareButtonAction() override;
@@ -29,4 +30,5 @@ private:
     Ref<engine::Text> titleText;
     Ref<SceneObject> sharingButton;
     Ref<SceneObject> sharingToFacebookButton;
+    bool capturing = false;
 };

@@ -111,6 +111,14 @@ TEST_F(SharingManagerTest, ALaterLinkShareTakesOverTheCallback)
     });
     RunSeconds(DesktopFacebook::DialogSeconds + 0.1);
     EXPECT_TRUE(cancelled);
+    // A dismissed app request says so in the same words.
+    cancelled = false;
+    facebook.SendRequest({.message = "hi"}, [&](const FacebookResult& result) {
+        cancelled = result.cancelled && result.Parsed()["cancelled"].AsBool();
+    });
+    RunSeconds(DesktopFacebook::DialogSeconds + 0.1);
+    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(facebook.sentRequests.empty());
 }
 
 TEST_F(SharingManagerTest, APhotoIsPostedAfterALoginThatMayPostAndARefusedLoginAnswersToo)
