@@ -12,14 +12,19 @@
 #include "platform/DesktopAdvertising.h"
 #include "player/BoosterType.h"
 #include "player/StorageController.h"
+#include "player/gifts/WeightedGiftsPack.h"
+#include "player/popups/UIAnimatedGift.h"
 #include "shop/ads/IAdvertisement.h"
 #include "shop/ads/NetworkAdsImpl.h"
 #include "shop/ads/TesselAdsImpl.h"
 #include "shop/ads/UIAdvertisementButton.h"
 #include "shop/ads/UIAdvertisementGift.h"
+#include "shop/ads/UIAdvertisementPopup.h"
 #include "shop/ads/UIAskAdsPopup.h"
 #include "shop/ads/UIWatchAdBoosterPopup.h"
 #include "shop/iap/IAPHistory.h"
+#include "social/inbox/RequestInfo.h"
+#include "social/inbox/RequestsManager.h"
 #include "support/WindowTest.h"
 #include "ui/popups/UILostConnectionPopup.h"
 
@@ -382,6 +387,13 @@ TEST_F(DesktopVideoTest, OnlyOneReadinessPollWaitsAndOneStoppedEarlyLetsTheNextR
     RunSeconds(UIAdvertisementButton::PollSeconds + 0.1);
     EXPECT_FALSE(ads->isRequestingRewardVideo);
     EXPECT_FALSE(second->button->Owner()->IsActiveSelf());
+
+    // A button shown again while its own poll waits keeps that poll, which lets go of the flag when it ends.
+    second->ActivateButton(true);
+    RunFrames(1);
+    second->ActivateButton(true);
+    RunSeconds(UIAdvertisementButton::PollSeconds + 0.1);
+    EXPECT_FALSE(ads->isRequestingRewardVideo);
 }
 
 TEST_F(DesktopVideoTest, APayingPlayerIsNotOfferedAPlacementClosedToPayers)
@@ -454,6 +466,34 @@ TEST_F(AdvertisementsTest, OneGiftOpensAtATimeAndItsPopupCloses)
     RunSeconds(UIAdvertisementGift::ClosePopupDelay + 0.2);
     EXPECT_FALSE(UIAdvertisementGift::wasUsed);
     EXPECT_FALSE(popup->IsWindowVisible());
+}
+
+TEST_F(AdvertisementsTest, APresentThatIsNoCurrencyWaitsInTheInboxUnderItsPlaceInThePack)
+{
+    const auto popup = manager->GetWindow<UIAdvertisementPopup>("AdvertisementPopup");
+    ASSERT_TRUE(popup);
+    popup->OpenPopup(Recorder(), false);
+    RunSeconds(1);
+    ASSERT_GE(popup->Gifts().size(), 2u);
+    const auto inbox = RequestsManager::Instance();
+    const size_t waiting = inbox->requests.size();
+    const int squares = Game().GetBoosterCount(BoosterType::Bomb_Square);
+    const int coins = Game().GetCoins();
+
+    constexpr int Booster = 3;
+    const Ref<UIAnimatedGift> picked = popup->Gifts().at(0);
+    picked->Origin = popup->GiftsPack()->GetGift(Booster);
+    picked->OnGiftClick();
+    EXPECT_FALSE(popup->Gifts().at(1)->giftButton->interactable) << "one present per opening";
+    RunSeconds(4);
+    EXPECT_EQ(reports, std::vector{PopupCallbackType::None});
+    ASSERT_EQ(inbox->requests.size(), waiting + 1);
+    EXPECT_EQ(inbox->requests.back()->Pack, "AdsGifts");
+    EXPECT_EQ(inbox->requests.back()->Index, Booster);
+    EXPECT_EQ(inbox->requests.back()->Type, RequestInfo::RequestType::FriendListSendToMe);
+    EXPECT_EQ(inbox->requestsToSave.back().FristName, "ingameGift") << "sent by the game itself";
+    EXPECT_EQ(Game().GetBoosterCount(BoosterType::Bomb_Square), squares) << "collected from the inbox, not at once";
+    EXPECT_EQ(Game().GetCoins(), coins);
 }
 
 } // namespace

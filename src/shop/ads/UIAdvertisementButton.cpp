@@ -89,7 +89,9 @@ void UIAdvertisementButton::Activate(bool enableChecking, Face face)
         return SetFace(face, false);
     const bool limits = ads->IsReadyByWatchLimits(playType);
     const bool ready = ads->IsReadyRewardVideo(playType);
-    if (enableChecking && !(limits && ready)) {
+    // This button's own poll that is still waiting holds the request flag; a second one would end at once, and
+    // stopping the first would leave the flag set for good.
+    if (enableChecking && !(limits && ready) && !pollHoldsRequest) {
         StopRoutine(PollName);
         StartRoutine(face == Face::Visible ? CheckAdReadyRoutine() : CheckAdReadyRoutineFromLevelComplete(), PollName);
     }

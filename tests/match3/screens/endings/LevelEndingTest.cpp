@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "events/wheel/UITurnplateWindow.h"
 #include "game/GameController.h"
 #include "gametool/script/Script.h"
 #include "match3/level/LevelLoadController.h"
@@ -19,6 +20,7 @@
 #include "platform/DesktopAdvertising.h"
 #include "player/ProgressData.h"
 #include "shop/ads/AdvertisementManager.h"
+#include "shop/ads/UIAdvertisementButton.h"
 #include "support/BoardTest.h"
 #include "ui/windows/UIMainController.h"
 
@@ -442,6 +444,33 @@ TEST_F(LevelEndingTest, AVideoWatchedToTheEndGivesThreeMovesAndOneSkippedGivesNo
             wait-for playable
             expect moves 3
             expect owns 1000 coins)");
+}
+
+TEST_F(LevelEndingTest, WhileTheWheelIsOpenItsVideoLeavesTheOutOfMovesWindowAlone)
+{
+    GameController::GetProgress().MaxMatch3Level = 30;
+    auto& network = platform::Advertising::Use<platform::DesktopAdvertising>();
+    network.mode = platform::AdvertisingMode::Ready;
+    AdvertisementManager::CreateInstance(true)->ChooseSource();
+    const Ref<UITurnplateWindow> wheel = SceneObject::Create("Turnplate")->AddComponent<UITurnplateWindow>();
+    wheel->nameId = "Turnplate";
+    UIMainController::Instance()->AddWindow(wheel);
+    RunOutOfMoves();
+    Play("wait 1\ntap OutOfMoves/Video\nwait 1\nexpect window Turnplate");
+    // The wheel's stop button plays a video of the same placement.
+    Ref<UIAdvertisementButton> video;
+    for (const auto& button : Window<UIOutOfMovesWindow>("OutOfMoves")
+                                  ->Owner()
+                                  ->GetComponentsInChildren<UIAdvertisementButton>(engine::Inactive::Include))
+        if (button->playType == PlayType::OnOutOfMoves)
+            video = button;
+    ASSERT_TRUE(video);
+    video->OnShowButtonClick();
+    Play(R"(wait 6
+            tap VideoScreen/Close
+            wait 1
+            expect window OutOfMoves
+            expect moves 0)");
 }
 
 } // namespace
