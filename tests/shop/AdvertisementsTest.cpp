@@ -426,6 +426,7 @@ TEST_F(AdvertisementsTest, TheBoosterPopupKeepsItsLookForAnUnknownBoosterAndClai
     EXPECT_EQ(popup->buttonText->GetText(), "Retry");
     popup->OpenPopup(Recorder(), false);
     RunSeconds(1);
+    EXPECT_EQ(popup->buttonText->GetText(), "Retry") << "the first opening keeps the text";
     popup->OnClaimButtonClick();
     RunSeconds(1);
     EXPECT_FALSE(popup->IsWindowVisible()) << "without the try-again window the claim only closes";

@@ -1,6 +1,7 @@
 #include "shop/ads/UIWatchAdBoosterPopup.h"
 
 #include "content/localization/Language.h"
+#include "content/localization/TMPLocalize.h"
 #include "content/localization/styles/LocalizedTextStyleComponent.h"
 #include "content/localization/styles/TextStyleBase.h"
 #include "engine/reflect/Describe.h"
@@ -57,7 +58,7 @@ void UIWatchAdBoosterPopup::SetData(int adType)
     if (SessionAssistant::main && SessionAssistant::main->freeboserObj)
         SessionAssistant::main->freeboserObj->Owner()->SetActive(false);
     callbackType = adType;
-    buttonText->SetText(Language::Get("Shop.Claim", "Shop"));
+    SetButtonText("Shop.Claim", "Shop");
     switch (adType) {
     case ThreeFreeMoves:
         boosterNum = ThreeMoves;
@@ -83,11 +84,18 @@ void UIWatchAdBoosterPopup::SetDataFromTaskWindow(bool isFromTask, BoosterType t
 {
     callbackType = isFromTask ? FromTaskWindow : FromTryAgain;
     ToggleBooster(type);
-    buttonText->SetText(Language::Get(isFromTask ? "TasksForLevelWindow.Play" : "TasksForLevelWindow.Retry", "Common"));
+    SetButtonText(isFromTask ? "TasksForLevelWindow.Play" : "TasksForLevelWindow.Retry", "Common");
     if (const auto look = BombLook(type); look && *look < static_cast<int>(boosterTypeIconSprite.size()))
         boosterTypeIconSp->SetSprite(boosterTypeIconSprite[*look]);
     boosterTypeIconSp->Owner()->SetActive(true);
     SetDiffcultTemplate();
+}
+
+void UIWatchAdBoosterPopup::SetButtonText(const std::string& key, const std::string& sheet)
+{
+    if (const auto localize = buttonText->Owner()->GetComponent<TMPLocalize>())
+        localize->SetTextKey(key, sheet);
+    buttonText->SetText(Language::Get(key, sheet));
 }
 
 void UIWatchAdBoosterPopup::SetDiffcultTemplate()

@@ -50,6 +50,8 @@ public:
 
 private:
     void SetDiffcultTemplate();
+    /// The claim button's text, kept by its localizer so that its start or a language switch does not undo it.
+    void SetButtonText(const std::string& key, const std::string& sheet);
     Routine PrepareBooster();
     static void ToggleBooster(BoosterType type);
 };
