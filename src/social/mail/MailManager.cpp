@@ -4,17 +4,16 @@
 
 ENGINE_TYPE(MailManager, Component);
 
-void MailManager::AddMail(const std::string& name)
+void MailManager::AddMail(const std::string& mailName)
 {
-    mails.push_back(name);
-    OnAddMail.Raise(name);
+    mails.push_back(mailName);
+    OnAddMail.Raise();
 }
 
-void MailManager::RemoveMail(const std::string& name)
+void MailManager::RemoveMail(const std::string& mailName)
 {
-    if (const auto found = std::ranges::find(mails, name); found != mails.end()) {
-        const std::string removed = *found;
+    if (const auto found = std::ranges::find(mails, mailName); found != mails.end()) {
         mails.erase(found);
-        OnRemoveMail.Raise(removed);
+        OnRemoveMail.Raise();
     }
 }

@@ -1,7 +1,7 @@
 #include "player/save/sections/MailData.h"
 
-#include "core/Pending.h"
 #include "engine/reflect/Describe.h"
+#include "social/mail/MailManager.h"
 
 void MailData::Describe(engine::TypeBuilder<MailData>& type)
 {
@@ -10,10 +10,12 @@ void MailData::Describe(engine::TypeBuilder<MailData>& type)
 
 void MailData::Update()
 {
-    Pending();
+    if (MailManager::HasInstance())
+        mails = MailManager::Instance()->mails;
 }
 
 void MailData::Apply()
 {
-    Pending();
+    if (MailManager::HasInstance())
+        MailManager::Instance()->mails = mails;
 }

@@ -1,0 +1,165 @@
+#include "social/mail/Mails.h"
+#include "content/ResourceManager.h"
+#include "cutscenes/actions/ActionMails.h"
+#include "engine/ui/Text.h"
+#include "game/GameController.h"
+#include "game/screens/UIGameWindow.h"
+#include "game/settings/GeneralSettings.h"
+#include "player/BoosterType.h"
+#include "player/ProgressData.h"
+#include "player/save/SaveUserData.h"
+#include "social/inbox/UINotificationsPanel.h"
+#include "social/lives/UIMoreLivesPopUp.h"
+#include "social/mail/MailInfo.h"
+#include "social/mail/MailManager.h"
+#include "social/mail/UIMailObject.h"
+#include "social/mail/UIMailPopup.h"
+#include "support/PlayerTest.h"
+#include "support/WindowTest.h"
+#include "ui/windows/UIConstants.h"
+
+using namespace engine;
+using gametool::Play;
+
+namespace {
+
+class MailManagerTest : public PlayerTest {
+protected:
+    static MailManager& Letters() { return *MailManager::Instance(); }
+};
+
+TEST_F(MailManagerTest, KeysWaitInOrderAndLeaveOneAtATime)
+{
+    int added = 0, removed = 0;
+    Letters().OnAddMail.Add([&] { ++added; });
+    Letters().OnRemoveMail.Add([&] { ++removed; });
+    for (const char* key : {"A", "B", "A", "C"})
+        Letters().AddMail(key);
+    Letters().RemoveMail("A");
+    Letters().RemoveMail("Nobody");
+    Letters().RemoveMail("B");
+    EXPECT_EQ(Letters().mails, (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(added, 4);
+    EXPECT_EQ(removed, 2);
+}
+
+TEST_F(MailManagerTest, ACutscenesLetterStillWaitsAfterARestart)
+{
+    ActionAddMailNode action;
+    action.mailName = "BakerThanks";
+    action.AddMail();
+    Storage().SaveAll();
+    Letters().mails.clear();
+    Restart();
+    EXPECT_EQ(Letters().mails, std::vector<std::string>{"BakerThanks"});
+
+    // A save written without the manager keeps the list it had.
+    DestroyImmediately(Letters().Owner());
+    Storage().Data().mailData.Update();
+    EXPECT_EQ(Storage().Data().mailData.mails, std::vector<std::string>{"BakerThanks"});
+}
+
+TEST(MailsTest, TheFirstLookupFilesTheLettersForGood)
+{
+    Mails mails;
+    const auto letter = [](const std::string& key) {
+        auto mail = std::make_shared<MailWithText>();
+        mail->key = key;
+        return mail;
+    };
+    mails.mails = {letter("A"), letter("B")};
+    EXPECT_EQ(mails.GetMail("B"), mails.mails[1]);
+    EXPECT_EQ(mails.GetMail("Z"), nullptr);
+    mails.mails.push_back(letter("C"));
+    EXPECT_EQ(mails.GetMail("C"), nullptr);
+}
+
+TEST(MailsTest, EveryKeyThatTheGameHandsOutNamesALetterWithAView)
+{
+    const auto mails = ResourceManager::GetAllMails();
+    ASSERT_TRUE(mails);
+    for (const char* key : {"UpdateApp", "BakerThanks"}) {
+        SCOPED_TRACE(key);
+        const auto mail = mails->GetMail(key);
+        ASSERT_TRUE(mail);
+        EXPECT_TRUE(mail->GetPrefab());
+        EXPECT_TRUE(LoadMailPicture(mail->senderIconPath, mail->senderExtension, mail->senderIconBundle));
+    }
+}
+
+class MailPopupTest : public WindowTest {
+protected:
+    MailPopupTest() : town(gametool::StageTownScreen()) {}
+
+    Ref<UIMailPopup> Popup() { return manager->GetWindow<UIMailPopup>(UIConstants::POPUP_MAIL); }
+    static GameController& Game() { return *GameController::Instance(); }
+
+    Ref<UIGameWindow> town;
+};
+
+TEST_F(MailPopupTest, ALetterWithGiftsPaysThemOnceAndOnlyItsButtonClosesIt)
+{
+    const int coins = Game().GetCoins();
+    const int spoons = Game().GetBoosterCount(BoosterType::WoodenSpoon);
+    GameController::GetProgress().LastSaveBuildNumber = 1;
+    const auto popup = Popup();
+    popup->origin = ResourceManager::GetAllMails()->GetMail("UpdateApp");
+    popup->OpenWindow();
+    Play("wait 1\nkey escape\nwait 1");
+    ASSERT_TRUE(popup->IsWindowVisible());
+    ASSERT_TRUE(dynamic_cast<UIMailWithRewards*>(popup->source.Get()));
+    const auto view = popup->source;
+    view->OnActionButtonClick();
+    view->OnActionButtonClick();
+    EXPECT_EQ(Game().GetCoins(), coins + 100);
+    EXPECT_EQ(Game().GetBoosterCount(BoosterType::WoodenSpoon), spoons + 1);
+    // The counter starts from the old balance and counts up while the coins fly.
+    Play("wait 4");
+    EXPECT_FALSE(popup->IsWindowVisible());
+    EXPECT_EQ(Game().GetCoins(), coins + 100);
+    EXPECT_EQ(GameController::GetProgress().LastSaveBuildNumber,
+              ResourceManager::GetGeneralSettings()->GetBuildNumber());
+}
+
+TEST_F(MailPopupTest, TheMailButtonOpensTheFirstWaitingLetterAndLeavesTheNext)
+{
+    const auto button = town->notificationsPanel->mailNotificationElement;
+    ASSERT_TRUE(button);
+    button->OnGetMailButton();
+    EXPECT_FALSE(Popup()->IsWindowVisible());
+
+    const auto letters = MailManager::CreateInstance(true);
+    letters->AddMail("BakerThanks");
+    letters->AddMail("UpdateApp");
+    button->OnGetMailButton();
+    Play("wait 1");
+    ASSERT_TRUE(Popup()->IsWindowVisible());
+    EXPECT_EQ(Popup()->origin->key, "BakerThanks");
+    EXPECT_EQ(letters->mails, std::vector<std::string>{"UpdateApp"});
+    const auto text = dynamic_cast<UIMailWithText*>(Popup()->source.Get());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->letterText->GetText(), "Dear friend,");
+    // A letter without gifts goes with the back key.
+    Play("key escape\nwait 1");
+    EXPECT_FALSE(Popup()->IsWindowVisible());
+}
+
+TEST_F(MailPopupTest, TheHeartsBadgesShowTheCountAndHideTheCornerAtNone)
+{
+    const auto panel = town->notificationsPanel;
+    for (const int count : {3, 0}) {
+        panel->OnGotMailsRequests(false, std::vector<std::shared_ptr<RequestInfo>>(count));
+        EXPECT_EQ(panel->heartsNotificationElement->heartsMessagesTextElement->GetText(), std::to_string(count));
+        EXPECT_EQ(panel->heartsNotificationElement->cornerNotiObj->IsActiveSelf(), count > 0);
+    }
+}
+
+TEST(LivesPopupTest, InfiniteLivesShowHoursOnlyWhenThereAreAny)
+{
+    const std::pair<int, std::string> cases[] = {
+        {26 * 3600, "02:00:00"}, {59 * 60, "59:00"}, {3600 + 61, "01:01:01"}, {0, "00:00"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(UILivesPopup::GetTimeFormat(seconds), text) << seconds;
+}
+
+} // namespace
