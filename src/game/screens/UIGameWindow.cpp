@@ -27,6 +27,7 @@
 #include "match3/screens/UIMaxMatch3LevelPopup.h"
 #include "match3/screens/entry/UIMatch3TaskWindow.h"
 #include "player/ProgressData.h"
+#include "shop/ads/AdvertisementManager.h"
 #include "social/inbox/UINotificationsPanel.h"
 #include "town/map/AreaEpisodeImage.h"
 #include "ui/animation/UIElementBaseAnimation.h"
@@ -72,7 +73,7 @@ void UIGameWindow::Describe(TypeBuilder<UIGameWindow>& type)
                     bubbles, blackoutScreen, eventNotificationController, iconsContainer, questNotification);
     ENGINE_REQUIRED(type, Coinfab, Fx, dailyTaskCollectAnim, questCollectTarget, questCollectTargetTexture,
                     questCollectedCount);
-    ENGINE_FIELDS(type, bundleWindowsToPreload, bundlePopupsToPreload, font);
+    ENGINE_FIELDS(type, bundleWindowsToPreload, bundlePopupsToPreload, font, videosButton);
 
     type.Method("OnStartMatch3ButtonClick",
                 static_cast<void (UIGameWindow::*)()>(&UIGameWindow::OnStartMatch3ButtonClick));
@@ -319,6 +320,15 @@ void UIGameWindow::SetupLevelButton()
     label->SetActive(grade != 0);
     if (grade != 0)
         label->GetComponentInChildren<Text>(Inactive::Include)->SetText(grade == 1 ? "Hard" : "Super Hard");
+    if (videosButton) {
+        // Shown from the level, day and payer rule of its placement on; the popup itself tells what is left today.
+        const PlayType placement = PlayType::OnMapSceneRandomRewards;
+        const bool offered = AdvertisementManager::HasInstance() &&
+                             AdvertisementManager::Instance()->IsReadyByLevelUnlocked(placement) &&
+                             AdvertisementManager::Instance()->IsReadyByDaysFromFirstLaunch(placement) &&
+                             AdvertisementManager::Instance()->IsReadyByiAPUserCanWatch(placement);
+        videosButton->SetActive(offered);
+    }
 }
 
 void UIGameWindow::EnableLevelButtonAndAreaImage(bool flag)

@@ -72,6 +72,7 @@ public:
     void HideHUDElements();
     void ShowDefaultPanel();
 
+    /// The level button shows the next level, and the daily videos' button comes once they can be watched.
     void SetupLevelButton();
     void EnableLevelButtonAndAreaImage(bool flag);
     void EnableBottomSlideMenu(bool flag);
@@ -242,6 +243,8 @@ private:
     /// The play button's pictures, by difficulty grade.
     std::vector<Asset<engine::Sprite>> hardsprites;
     Ref<SceneObject> ShopBtn, _gpButton, turnplateBtn, turnplateHint;
+    /// Opens the daily videos' popup.
+    Ref<SceneObject> videosButton;
     /// A flying coin, and the sparkle where the coins land.
     Ref<SceneObject> Coinfab;
     Ref<engine::ParticleSystem> Fx;

@@ -1,9 +1,12 @@
+#include "content/ResourceManager.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "match3/level/LevelLoadController.h"
 #include "player/boosters/BoostersSettings.h"
+#include "shop/ads/AdvertisementManager.h"
+#include "shop/ads/AdvertisementSettings.h"
 #include "shop/bank/UIBankShopPopup.h"
 #include "social/sharing/UIShareWindow.h"
 #include "support/TownTest.h"
@@ -159,6 +162,25 @@ TEST_F(UIGameWindowTest, BuildingWindowsHideTheBottomOfTheScreenUntilTheyAnswer)
     Play("back\nwait 1");
     EXPECT_EQ(answers, 2);
     EXPECT_TRUE(IsShown("PlayArea") && IsShown("TabBar"));
+}
+
+TEST_F(UIGameWindowTest, TheDailyVideosButtonComesWithItsLevelAndOpensItsPopup)
+{
+    ASSERT_TRUE(AdvertisementManager::HasInstance());
+    const auto settings = ResourceManager::GetAdvertisementSettings();
+    ASSERT_TRUE(settings);
+    const int unlock = settings->GetLevelUnlock(PlayType::OnMapSceneRandomRewards);
+    ReachLevel(unlock - 1);
+    screen->SetupLevelButton();
+    EXPECT_FALSE(Part("BottomLeft/Videos")->IsActiveSelf());
+    ReachLevel(unlock);
+    screen->SetupLevelButton();
+    ASSERT_TRUE(Part("BottomLeft/Videos")->IsActiveSelf());
+    Play("tap Videos\nwait 2");
+    EXPECT_EQ(OpenWindows(), "DailyRewardsWithWatchingAds|GameUI");
+    Play("back\nwait 2");
+    EXPECT_EQ(OpenWindows(), "GameUI");
+    EXPECT_TRUE(IsShown("TabBar") && IsShown("PlayArea") && IsShown("Top"));
 }
 
 TEST_F(UIGameWindowTest, NoButtonStrandsThePlayer)
