@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
+#include "game/settings/GameSettings.h"
 #include "game/settings/GeneralSettings.h"
 #include "player/BoosterType.h"
 #include "player/ProgressData.h"
@@ -160,6 +161,61 @@ TEST(LivesPopupTest, InfiniteLivesShowHoursOnlyWhenThereAreAny)
         {26 * 3600, "02:00:00"}, {59 * 60, "59:00"}, {3600 + 61, "01:01:01"}, {0, "00:00"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(UILivesPopup::GetTimeFormat(seconds), text) << seconds;
+}
+
+} // namespace
+
+namespace {
+
+class MoreLivesTest : public MailPopupTest {
+protected:
+    Ref<UIMoreLivesPopUp> Popup() { return manager->GetWindow<UIMoreLivesPopUp>(UIConstants::POPUP_MORE_LIVES); }
+    void OpenWithLives(int lives)
+    {
+        while (Game().GetHearts() > lives)
+            Game().RemoveOneHeart();
+        Popup()->OpenPopup(Recorder(), false);
+        Play("wait 1");
+    }
+};
+
+TEST_F(MoreLivesTest, OnePriceRefillsAllLivesAndFullLivesCostNothing)
+{
+    const int price = Game().GameSettings()->oneHeartPrice;
+    const int coins = Game().GetCoins();
+    OpenWithLives(2);
+    EXPECT_EQ(Popup()->_coinsText->GetText(), "x" + std::to_string(price));
+    EXPECT_TRUE(Popup()->_timerText->Owner()->IsActiveSelf());
+    Popup()->OnClickBuyMoreLivesButton();
+    EXPECT_EQ(Game().GetCoins(), coins - price);
+    EXPECT_EQ(Game().GetHearts(), 5);
+
+    // Lives that filled up while the popup was open are not sold again.
+    OpenWithLives(5);
+    EXPECT_FALSE(Popup()->_timerText->Owner()->IsActiveSelf());
+    Popup()->OnClickBuyMoreLivesButton();
+    EXPECT_EQ(Game().GetCoins(), coins - price);
+    Play("wait 1");
+    EXPECT_FALSE(Popup()->IsWindowVisible());
+    EXPECT_EQ(reports, (std::vector{PopupCallbackType::Accepted, PopupCallbackType::Accepted}));
+}
+
+TEST_F(MoreLivesTest, TooFewCoinsLeadToTheBankAndBackToThePopup)
+{
+    ASSERT_TRUE(Game().TrySpendCoins(Game().GetCoins() - 10));
+    OpenWithLives(1);
+    EXPECT_EQ(Popup()->_coinsText->color, Popup()->redCoinColor);
+    Popup()->OnClickBuyMoreLivesButton();
+    Play("wait 1");
+    EXPECT_EQ(Game().GetCoins(), 10);
+    EXPECT_EQ(Game().GetHearts(), 1);
+    EXPECT_FALSE(Popup()->window_base->IsActiveSelf());
+    const auto bank = manager->GetWindow<UIPopupWindow>("BankShopPopup");
+    ASSERT_TRUE(bank && bank->IsWindowVisible());
+    bank->CloseWindow();
+    Play("wait 1");
+    EXPECT_TRUE(Popup()->window_base->IsActiveSelf());
+    EXPECT_TRUE(Popup()->IsWindowVisible());
 }
 
 } // namespace
