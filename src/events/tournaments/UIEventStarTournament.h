@@ -11,4 +11,6 @@ public:
 
     void FinishStar() { Pending(); }
     void SetData(SocialEventState /*state*/) { Pending(); }
+    /// Hides the reward bubbles of every row but the one at that place among its siblings.
+    void DisableAllBubbles(int /*keptRow*/) { Pending(); }
 };
