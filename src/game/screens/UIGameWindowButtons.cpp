@@ -222,8 +222,10 @@ void UIGameWindow::OnClickLeaderboard()
     if (!leaderboard)
         return;
     SwitchTab(BottomMenu::Leaderboard);
-    if (leaderboard->IsWindowCompletelyClosed())
+    if (leaderboard->IsWindowCompletelyClosed()) {
         leaderboard->OpenPopup();
+        StartRoutine(ReturnToMapAfter(leaderboard, BottomMenu::Leaderboard));
+    }
 }
 
 void UIGameWindow::OnClickBottomSettings()
