@@ -328,10 +328,7 @@ void ActionManager::StartDialogWithDezoLevel3()
     runner->PlayBuiltIn(runner->ShowDialogWithDezoLevel3);
 }
 
-namespace {
-
-/// The level steps of the name dialogues start the player's highest level.
-void StartAtHighestLevel(const Asset<QuestObject>& dialogue)
+void ActionManager::StartAtHighestLevel(const Asset<QuestObject>& dialogue)
 {
     if (!dialogue || dialogue->stage.empty() || !dialogue->stage.front() || !StorageController::HasInstance() ||
         !StorageController::Instance()->HasProgress())
@@ -344,8 +341,6 @@ void StartAtHighestLevel(const Asset<QuestObject>& dialogue)
         }
     }
 }
-
-} // namespace
 
 Routine ActionManager::StartInputDialogStageLevel8(bool userInput)
 {

@@ -30,6 +30,8 @@ public:
     void Update() override;
 
     /// A cutscene is playing. The save does nothing meanwhile.
+    /// The level steps of the first stage of a name dialogue start the player's highest level.
+    static void StartAtHighestLevel(const Asset<QuestObject>& dialogue);
     static bool IsRunning();
     /// While paused, nothing in the queue advances and characters' idle behaviours stand still.
     static bool IsPaused();

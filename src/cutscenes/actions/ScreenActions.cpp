@@ -233,8 +233,10 @@ void ActionSetUserString::Start()
             const std::string* entered = std::any_cast<std::string>(&result.CustomData);
             action->OnTextEnter(entered ? *entered : "");
         },
-        Language::Get(localizationTextKey, DialoguesSheet), characterLimit,
-        Language::Get(KelpConstants::USER_INPUT_DEFAULT_NAME, DialoguesSheet));
+        UserInputPopupParameters{.Text = Language::Get(localizationTextKey, DialoguesSheet),
+                                 .CharacterLimit = characterLimit,
+                                 .InitialValue =
+                                     Language::Get(KelpConstants::USER_INPUT_DEFAULT_NAME, DialoguesSheet)});
 }
 
 void ActionSetUserString::OnTextEnter(const std::string& value)

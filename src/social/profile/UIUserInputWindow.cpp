@@ -1,0 +1,137 @@
+#include "social/profile/UIUserInputWindow.h"
+
+#include "content/localization/Language.h"
+#include "cutscenes/ActionManager.h"
+#include "engine/data/Strings.h"
+#include "engine/input/Input.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/InputField.h"
+#include "game/GameController.h"
+#include "player/StorageController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color InvalidTint{0.5f, 0.5f, 0.5f, 1};
+constexpr int NameLimit = 15;
+constexpr char NameKey[] = "name";
+
+} // namespace
+
+ENGINE_TYPE(UIUserInputWindow, UIPopupWindow);
+
+void UIUserInputWindow::Describe(TypeBuilder<UIUserInputWindow>& type)
+{
+    ENGINE_REQUIRED(type, textElement, inputField, placeHolderElement, buttonImage);
+    ENGINE_METHODS(type, OnSubmitButtonClick, OnClickCloseBtn, OnStartInputs);
+}
+
+UIUserInputWindow::UIUserInputWindow() : _firstNoSpaceRegex("^[^ ]"), _multipleSpaces("[ ]{2,}") {}
+
+void UIUserInputWindow::CreateWindow()
+{
+    UIPopupWindow::CreateWindow();
+    UpdateSubmitButtonSprite(inputField->GetText());
+    inputField->onValueChanged.Add(this, &UIUserInputWindow::UpdateSubmitButtonSprite);
+    inputField->validator = [self = Ref(this)](const std::string& text, int position, char32_t typed) {
+        return self ? self->OnValidateInput(text, position, typed) : U'\0';
+    };
+}
+
+void UIUserInputWindow::OpenPopup(PopupCallback callback, const UserInputPopupParameters& parameters)
+{
+    UpdateSubmitButtonSprite(inputField->GetText());
+    placeHolderElement->SetText(Language::Get("EnterText"));
+    textElement->SetText(parameters.Text);
+    UIPopupWindow::OpenPopup(std::move(callback), false);
+    inputField->characterLimit = parameters.CharacterLimit;
+    initialValue = parameters.InitialValue;
+    inputField->SetText(initialValue);
+}
+
+void UIUserInputWindow::OpenPopup()
+{
+    const Ref<GameController> game = GameController::Instance();
+    OpenPopup(
+        [](const PopupCallbackParameters& result) {
+            const std::string* name = std::any_cast<std::string>(&result.CustomData);
+            const Ref<GameController> controller = GameController::Instance();
+            if (result.CallbackType == PopupCallbackType::Accepted && name && controller)
+                controller->SetUserInput(NameKey, *name);
+        },
+        UserInputPopupParameters{.Text = Language::Get("UserInput.Prompt"),
+                                 .CharacterLimit = NameLimit,
+                                 .InitialValue = game ? game->GetUserInput(NameKey).value_or("") : ""});
+}
+
+void UIUserInputWindow::Update()
+{
+    if (IsWindowCompletelyOpen() && Input::KeyPressed(Key::Enter))
+        OnSubmitButtonClick();
+}
+
+bool UIUserInputWindow::IsInputValid() const
+{
+    return !inputField->GetText().empty();
+}
+
+char32_t UIUserInputWindow::OnValidateInput(const std::string& text, int charIndex, char32_t addedChar) const
+{
+    std::u32string candidate = DecodeUtf8(text);
+    candidate.insert(std::clamp<size_t>(charIndex, 0, candidate.size()), 1, addedChar);
+    const std::string typed = EncodeUtf8(candidate);
+    if (!std::regex_search(typed, _firstNoSpaceRegex) || std::regex_search(typed, _multipleSpaces))
+        return U'\0';
+    return addedChar;
+}
+
+void UIUserInputWindow::UpdateSubmitButtonSprite(const std::string& /*text*/)
+{
+    buttonImage->color = IsInputValid() ? Color::White() : InvalidTint;
+}
+
+void UIUserInputWindow::ReplaceSpecialCharacter()
+{
+    std::string text = inputField->GetText();
+    std::erase(text, '\'');
+    inputField->SetText(text);
+}
+
+void UIUserInputWindow::OnSubmitButtonClick()
+{
+    ReplaceSpecialCharacter();
+    if (!IsInputValid() || !_callback)
+        return;
+    Report({PopupCallbackType::Accepted, inputField->GetText()});
+    CloseWindow();
+}
+
+void UIUserInputWindow::OnClickCloseBtn()
+{
+    Report({PopupCallbackType::Skip, std::string()});
+    UIPopupWindow::CloseWindow();
+}
+
+void UIUserInputWindow::OnStartInputs()
+{
+    inputField->SetText("");
+}
+
+void UIUserInputWindow::TryCloseWindowByEscapeButton()
+{
+    inputField->SetText(initialValue);
+    OnSubmitButtonClick();
+}
+
+void UIUserInputWindow::CloseWindow()
+{
+    UIPopupWindow::CloseWindow();
+    if (!StorageController::HasInstance() || !StorageController::Instance()->HasProgress() ||
+        StorageController::Instance()->Progress().EverShowInputDialog || !ActionManager::HasInstance())
+        return;
+    // Until the name dialogue has played, its level steps follow the player's highest level.
+    ActionManager::StartAtHighestLevel(ActionManager::Instance()->InputDialogStageLevel7);
+}
