@@ -5,6 +5,8 @@
 #include "cutscenes/blackout/UIBlackoutScreen.h"
 #include "cutscenes/bubbles/UIBubble.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/InputField.h"
+#include "social/profile/UIUserInputWindow.h"
 #include "ui/windows/UIConstants.h"
 
 using namespace engine;
@@ -157,14 +159,30 @@ TEST_F(DialogueActionsTest, IconBubblesAreNamedOneAfterAnother)
     EXPECT_EQ(node.Icons(), "none");
 }
 
-TEST_F(DialogueActionsTest, TheWordOfAPlayerWhoCannotBeAskedIsTheDefault)
+TEST_F(DialogueActionsTest, TheWordIsThePlayersOrElseTheDefault)
 {
+    const auto window = UIMainController::Instance()->GetWindow<UIUserInputWindow>(UIConstants::POPUP_USER_INPUT);
     auto ask = std::make_shared<ActionSetUserString>();
     ask->inputStringKey = "pet";
     ask->defaultValue = "Rex";
     ask->Start();
+    ASSERT_TRUE(window->IsWindowVisible());
+    window->OnClickCloseBtn();
+    RunSeconds(1);
+    ask->Update();
     EXPECT_TRUE(ask->IsCompleted());
     EXPECT_EQ(game->GetUserInput("pet"), "Rex");
+
+    auto named = std::make_shared<ActionSetUserString>();
+    named->inputStringKey = "pet";
+    named->defaultValue = "Rex";
+    named->Start();
+    window->Owner()->FindDescendant("Entry")->GetComponent<InputField>()->SetText("Fido");
+    window->OnSubmitButtonClick();
+    RunSeconds(1);
+    named->Update();
+    EXPECT_TRUE(named->IsCompleted());
+    EXPECT_EQ(game->GetUserInput("pet"), "Fido");
     auto skipped = std::make_shared<ActionSetUserString>();
     skipped->inputStringKey = "pet";
     skipped->defaultValue = "Tom";

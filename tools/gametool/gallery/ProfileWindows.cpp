@@ -10,7 +10,7 @@ void OpenUserInput(UIUserInputWindow& window, const std::string& initial)
 {
     window.OpenPopup([](const PopupCallbackParameters&) {},
                      UserInputPopupParameters{
-                         .Text = "What should the townsfolk call you?", .CharacterLimit = 15, .InitialValue = initial});
+                         .Text = "What shall the town call you?", .CharacterLimit = 15, .InitialValue = initial});
 }
 
 const Registered<GalleryEntry> entries{
