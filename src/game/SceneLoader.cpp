@@ -344,17 +344,22 @@ void SceneLoader::ContinueStartGame()
 }
 
 Routine SceneLoader::LoadSceneAsync(std::string name, SceneMode mode, std::function<bool()> waitWhile,
-                                    std::function<bool()> holdWhile)
+                                    std::function<bool()> holdWhile, std::function<void()> cameIn)
 {
     if (waitWhile)
         co_await While(waitWhile);
     const auto held = [holdWhile] { return holdWhile && holdWhile(); };
+    const auto comeIn = [&cameIn] {
+        if (auto call = std::exchange(cameIn, {}))
+            call();
+    };
     if (LastSceneName == Level) {
         co_await While(held);
         if (Scenes::IsLoaded(Level)) {
             const auto unload = Scenes::UnloadAsync(Level);
             co_await Until([unload] { return unload->IsDone(); });
         }
+        comeIn();
         OnSceneChanged.Raise(LastSceneName, CurrentSceneName);
         _asyncProgress = 1;
         co_return;
@@ -363,6 +368,8 @@ Routine SceneLoader::LoadSceneAsync(std::string name, SceneMode mode, std::funct
     const auto load = Scenes::LoadAsync(name, mode);
     load->allowActivation = false;
     while (!load->IsDone()) {
+        if (load->activated)
+            comeIn();
         if (!IsApprox(load->progress, ActivationProgress) || held()) {
             _asyncProgress = std::min(load->progress, ActivationProgress);
         } else {
@@ -371,6 +378,7 @@ Routine SceneLoader::LoadSceneAsync(std::string name, SceneMode mode, std::funct
         }
         co_await NextFrame();
     }
+    comeIn();
     _asyncProgress = 1;
     OnSceneChanged.Raise(LastSceneName, CurrentSceneName);
 }
@@ -399,13 +407,15 @@ Routine SceneLoader::LoadAfterAnimation(std::string name, SceneMode mode)
 {
     const auto screen = LoadingScreen();
     const auto covered = [screen] { return !screen || screen->IsWindowCompletelyOpen(); };
-    // The scene is read and made while the screen opens, and comes in once the screen covers everything.
-    InvokeHelper::Invoke(
+    // The scene is read and made while the screen opens, and comes in once the screen covers everything. The screen
+    // starts to close as the scene comes in: the scene's first frames, in which its objects start one after another,
+    // pass under the first part of the closing, before the clouds part.
+    InvokeHelper::Invoke(LoadSceneAsync(
+        std::move(name), mode, {}, [covered] { return !covered(); },
         [self = Ref(this)] {
             if (self)
                 self->AfterLoadScene();
-        },
-        LoadSceneAsync(std::move(name), mode, {}, [covered] { return !covered(); }));
+        }));
     co_await Until(covered);
     _loadingQueue = false;
 }

@@ -91,9 +91,10 @@ private:
     void OnFirstLoginFailed();
     void OnFacebookLogin(bool success);
     /// Loads the scene, waiting while `waitWhile` holds before it starts; while `holdWhile` holds, the scene is read
-    /// and made but not let in, nor is a level left.
+    /// and made but not let in, nor is a level left. `cameIn` is called in the frame the scene comes in, before its top
+    /// objects have all started, or once a level has gone.
     Routine LoadSceneAsync(std::string name, engine::SceneMode mode, std::function<bool()> waitWhile = {},
-                           std::function<bool()> holdWhile = {});
+                           std::function<bool()> holdWhile = {}, std::function<void()> cameIn = {});
     Routine LoadAfterAnimation(std::string name, engine::SceneMode mode);
     Routine ReloadMatch3SceneRoutine();
     void AfterLoadScene();

@@ -93,6 +93,41 @@ TEST_F(SceneLoaderTest, TheLevelIsMadeWhileTheLoadingScreenOpensAndLetInOrLeftOn
     EXPECT_FALSE(Scenes::IsLoaded(SceneLoader::Level));
 }
 
+TEST_F(SceneLoaderTest, TheLoadingScreenStartsToCloseInTheFrameTheLevelComesIn)
+{
+    const auto card =
+        UIMainController::Instance()->GetWindow<UISceneLoadingScreen>(UIConstants::WINDOW_SCENE_LOADING_SCREEN);
+    ASSERT_TRUE(card);
+    struct Watch : std::enable_shared_from_this<Watch> {
+        int frame = 0, cameIn = -1;
+    };
+    const auto watch = std::make_shared<Watch>();
+    Scenes::SceneLoaded().Add(watch.get(), [&seen = *watch](const std::string& name) {
+        if (name == SceneLoader::Level && seen.cameIn < 0)
+            seen.cameIn = seen.frame;
+    });
+
+    SceneLoader::Instance()->LoadMatch3();
+    int closing = -1, started = -1;
+    for (; watch->frame < 600 && started < 0; ++watch->frame) {
+        const bool wasOpen = card->IsWindowCompletelyOpen();
+        RunFrames(1);
+        if (closing < 0 && card->CurrentState == WindowState::CloseAnimation) {
+            closing = watch->frame;
+            EXPECT_TRUE(wasOpen) << "the screen closed before it covered everything";
+        }
+        if (Scenes::IsLoaded(SceneLoader::Level))
+            started = watch->frame;
+        else
+            EXPECT_TRUE(changes.empty()) << "the change was told before the level's objects had all started";
+    }
+    ASSERT_GE(watch->cameIn, 0);
+    EXPECT_EQ(closing, watch->cameIn) << "the closing did not start as the level came in";
+    EXPECT_GT(started, closing) << "the level's objects did not start under the closing screen";
+    ASSERT_TRUE(RunUntil([&] { return card->IsWindowCompletelyClosed(); }, 10));
+    EXPECT_EQ(changes.size(), 1u);
+}
+
 TEST_F(SceneLoaderTest, TheLocationAnswerMarksAChineseCountryAndConsentIsRecordedWhateverItSays)
 {
     struct Case {

@@ -148,6 +148,7 @@ private:
             if (!operation.allowActivation)
                 return false;
             id = Activate(name, mode, roots);
+            operation.activated = true;
             Lifecycle::HoldScene(id, roots);
             stage = Stage::Start;
             return StartNext();

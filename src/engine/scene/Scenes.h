@@ -15,6 +15,8 @@ struct SceneOperation {
     /// While false, a load waits at progress 0.9.
     bool allowActivation = true;
     float progress = 0;
+    /// Set in the frame the scene comes in, before its top objects start.
+    bool activated = false;
     /// Raised after the creation and start hooks of the scene.
     Event<> completed;
 
