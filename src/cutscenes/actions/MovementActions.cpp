@@ -276,78 +276,60 @@ void ActionGoToCharacters::Update()
     Finish();
 }
 
-bool ActionGoTo::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
-                         const std::shared_ptr<ActionStage>& stage)
+ActionXmlReader ActionWalk::WalkReader()
 {
     ActionXmlReader reader;
     reader.Field("character", CharacterName)
         .Field("speed", Speed)
         .Field("time", Time)
-        .Field("directiontolookafter", DirectionToLookAfter)
-        .Field("targetx", Target.x)
-        .Field("targety", Target.z);
+        .Field("directiontolookafter", DirectionToLookAfter);
+    return reader;
+}
+
+bool ActionGoTo::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
+                         const std::shared_ptr<ActionStage>& stage)
+{
+    ActionXmlReader reader = WalkReader();
+    reader.Field("targetx", Target.x).Field("targety", Target.z);
     return ReadXmlFields(subtree, stage, reader);
 }
 
 bool ActionGoToPoint::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
                               const std::shared_ptr<ActionStage>& stage)
 {
-    ActionXmlReader reader;
-    reader.Field("character", CharacterName)
-        .Field("speed", Speed)
-        .Field("time", Time)
-        .Field("directiontolookafter", DirectionToLookAfter)
-        .Field("targetx", Target.x)
-        .Field("targety", Target.z);
+    ActionXmlReader reader = WalkReader();
+    reader.Field("targetx", Target.x).Field("targety", Target.z);
     return ReadXmlFields(subtree, stage, reader);
 }
 
 bool ActionGoToAndDelete::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
                                   const std::shared_ptr<ActionStage>& stage)
 {
-    ActionXmlReader reader;
-    reader.Field("character", CharacterName)
-        .Field("speed", Speed)
-        .Field("time", Time)
-        .Field("directiontolookafter", DirectionToLookAfter)
-        .Field("targetx", Target.x)
-        .Field("targety", Target.z);
+    ActionXmlReader reader = WalkReader();
+    reader.Field("targetx", Target.x).Field("targety", Target.z);
     return ReadXmlFields(subtree, stage, reader);
 }
 
 bool ActionGoToNamedPoint::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
                                    const std::shared_ptr<ActionStage>& stage)
 {
-    ActionXmlReader reader;
-    reader.Field("character", CharacterName)
-        .Field("speed", Speed)
-        .Field("time", Time)
-        .Field("directiontolookafter", DirectionToLookAfter)
-        .Field("pointname", Target);
+    ActionXmlReader reader = WalkReader();
+    reader.Field("pointname", Target);
     return ReadXmlFields(subtree, stage, reader);
 }
 
 bool ActionGoToRandomNamedPoint::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
                                          const std::shared_ptr<ActionStage>& stage)
 {
-    ActionXmlReader reader;
-    reader.Field("character", CharacterName)
-        .Field("speed", Speed)
-        .Field("time", Time)
-        .Field("directiontolookafter", DirectionToLookAfter)
-        .Field("pointname", Target);
+    ActionXmlReader reader = WalkReader();
+    reader.Field("pointname", Target);
     return ReadXmlFields(subtree, stage, reader);
 }
 
 bool ActionGoToRandomPoint::ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> /*parent*/,
                                     const std::shared_ptr<ActionStage>& stage)
 {
-    ActionXmlReader reader;
-    reader.Field("character", CharacterName)
-        .Field("speed", Speed)
-        .Field("time", Time)
-        .Field("directiontolookafter", DirectionToLookAfter)
-        .Field("targetx", Target.x)
-        .Field("targety", Target.z);
+    ActionXmlReader reader = WalkReader();
+    reader.Field("targetx", Target.x).Field("targety", Target.z);
     return ReadXmlFields(subtree, stage, reader);
 }

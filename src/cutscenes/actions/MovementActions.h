@@ -5,6 +5,7 @@
 #include "core/Basics.h"
 #include "cutscenes/ActionBase.h"
 #include "cutscenes/ActionNode.h"
+#include "cutscenes/ActionXmlReader.h"
 
 #include <vector>
 
@@ -58,6 +59,8 @@ protected:
     void FinishOnArrival();
     /// Halts the walker where it stands.
     void StopWalker();
+    /// The older XML form's children of every walk's fields; a kind adds its own.
+    ActionXmlReader WalkReader();
 
     Ref<::MovementController> _characterMoveController;
 
