@@ -130,7 +130,8 @@ public:
 
     void FollowSomeone(const std::string& toTag, const std::string& action, Reply callback);
     void SaveUserNick(const std::string& nick, Reply callback);
-    void RequestUserProfile(const std::string& userTag, Reply callback);
+    /// False when nothing was sent.
+    bool RequestUserProfile(const std::string& userTag, Reply callback);
     void RequestPersonalRankList(Reply callback, ListType listType);
     /// False when nothing was sent.
     bool RequestKelpFriendList(Reply callback);

@@ -237,9 +237,9 @@ void GameServer::SaveUserNick(const std::string& nick, Reply callback)
          std::move(callback));
 }
 
-void GameServer::RequestUserProfile(const std::string& userTag, Reply callback)
+bool GameServer::RequestUserProfile(const std::string& userTag, Reply callback)
 {
-    Send(Gate::Session, "social.requestuserprofile", Body({{"usertag", userTag}}), std::move(callback));
+    return Send(Gate::Session, "social.requestuserprofile", Body({{"usertag", userTag}}), std::move(callback));
 }
 void GameServer::RequestPersonalRankList(Reply callback, ListType listType)
 {

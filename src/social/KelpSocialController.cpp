@@ -66,18 +66,17 @@ std::optional<std::string> KelpSocialController::MyClanTag() const
     return MyProfileInfo ? std::optional(MyProfileInfo->clantag) : std::nullopt;
 }
 
-void KelpSocialController::TryGetMyProfile(bool forceUpdate, ProfileCallback callback)
+bool KelpSocialController::TryGetMyProfile(bool forceUpdate, ProfileCallback callback)
 {
     if (MyProfileInfo && !forceUpdate)
-        return;
+        return false;
     if (callback)
-        GameServer::Instance().RequestUserProfile(AppUtils::GetUserTag(), std::move(callback));
-    else
-        GameServer::Instance().RequestUserProfile(AppUtils::GetUserTag(),
-                                                  [self = Ref(this)](const KelpGamesUserProfileResponse& response) {
-                                                      if (self)
-                                                          self->MyProfileCallback(response);
-                                                  });
+        return GameServer::Instance().RequestUserProfile(AppUtils::GetUserTag(), std::move(callback));
+    return GameServer::Instance().RequestUserProfile(AppUtils::GetUserTag(),
+                                                     [self = Ref(this)](const KelpGamesUserProfileResponse& response) {
+                                                         if (self)
+                                                             self->MyProfileCallback(response);
+                                                     });
 }
 
 void KelpSocialController::MyProfileCallback(const KelpGamesUserProfileResponse& response)
@@ -214,16 +213,22 @@ void KelpSocialController::TargetUserProfileCallback(const KelpGamesUserProfileR
 {
     Log("TargetUserProfileCallback {}", EnumName(response.Status()));
     switch (response.Status()) {
-    case GameServerResponseStatus::GameError: return Log("GameServerResponseStatus.GameError");
-    case GameServerResponseStatus::TokenExpire: return;
+    case GameServerResponseStatus::GameError:
+        Log("GameServerResponseStatus.GameError");
+        OnTargetUserProfileInfoFailed.Deliver();
+        return;
     case GameServerResponseStatus::Ok:
+        OnTargetUserProfileInfoFailed.Clear();
         TargetUserProfileInfo = response.data;
         if (TargetUserProfileInfo)
             Log("TargetUserProfileInfo usertag={}", TargetUserProfileInfo->usertag);
         else
             Log("TargetUserProfileInfo data = null");
         return InvokeTargetUserProfileInfoReady(TargetUserProfileInfo);
-    default: Log("GameServerResponseStatus.default");
+    default:
+        if (response.Status() != GameServerResponseStatus::TokenExpire)
+            Log("GameServerResponseStatus.default");
+        OnTargetUserProfileInfoFailed.Deliver();
     }
 }
 

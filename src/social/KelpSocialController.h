@@ -43,8 +43,8 @@ public:
     /// The cached profile's clan tag; none before the profile came.
     std::optional<std::string> MyClanTag() const;
     /// Nothing happens while a profile is cached, unless forced. A caller's own callback takes the answer instead of
-    /// the cache.
-    void TryGetMyProfile(bool forceUpdate, ProfileCallback callback = {});
+    /// the cache. True when a request went out, which then always answers.
+    bool TryGetMyProfile(bool forceUpdate, ProfileCallback callback = {});
     void MyProfileCallback(const KelpGamesUserProfileResponse& response);
     /// Without a cached profile it only asks for it, and the nick is not sent.
     void TrySaveUserNick(const std::string& usernick);
@@ -91,6 +91,8 @@ public:
     std::optional<UserProfileS> MyProfileInfo;
     std::optional<ClanInfoS> MyClanInfoS;
     OneShotCallback<const std::optional<UserProfileS>&> OnTargetUserProfileInfoReady;
+    /// Hears a looked-up profile's answer that came with an error status; the answer slot keeps waiting.
+    OneShotCallback<> OnTargetUserProfileInfoFailed;
     std::optional<UserProfileS> TargetUserProfileInfo;
     OneShotCallback<const std::vector<FriendInfoS>&> OnKelpGamesFriendListReady;
     /// The in-game friends, in answer order.

@@ -197,7 +197,11 @@ void GameController::Reset()
 
 void GameController::CreateTownControllers()
 {
-    KelpSocialController::CreateInstance(true);
+    // The login asks for the player's profile, and with it the clan and its members, but at the first start of a run
+    // it comes before this controller is made: then the controller asks now.
+    if (const Ref<KelpSocialController> social = KelpSocialController::CreateInstance(true);
+        GameServer::Instance().IsOnline())
+        social->TryGetMyProfile(false);
     LevelStatsController::CreateInstance(true);
     SocialServices::Init();
     Achievements::CreateInstance(true);

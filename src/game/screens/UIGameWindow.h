@@ -106,7 +106,9 @@ public:
     // UIGameWindowButtons.cpp
 
     void OnCoinsButtonClick(const std::string& reffer);
+    /// Opens the clan screen; without the player's profile it first waits for it behind the wait sign.
     void OnClickMyClan();
+    bool IsWaitingForMyProfile() const { return waitingForMyProfile; }
     void OnClickMapButton();
     void OnClickLeaderboard();
     void OnClickBottomSettings();
@@ -234,6 +236,9 @@ private:
     /// A handler that calls `method` while this screen exists.
     PopupCallback Handler(void (UIGameWindow::*method)(PopupCallbackParameters));
     void OpenClanAlert(const std::string& descriptionKey);
+    void WaitForMyProfile();
+    void OnMyProfileForClan();
+    static Ref<UIBaseWindow> WaitSign();
     void ShowRankChange();
 
     Ref<SceneObject> hudElements;
@@ -266,4 +271,6 @@ private:
     std::vector<BundleUI> bundleWindowsToPreload, bundlePopupsToPreload;
     /// For the texts of windows that come from bundles.
     Asset<engine::Font> font;
+    /// A tap of the clan tab waits for the player's profile.
+    bool waitingForMyProfile = false;
 };

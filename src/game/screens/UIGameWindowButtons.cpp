@@ -199,15 +199,52 @@ void UIGameWindow::OnClickMyClan()
     const auto clan = Destination<UIMyClanPopup>(ClanWindow);
     if (!clan)
         return;
-    // Without the profile nothing opens, so the town stays on its map.
+    // The clan screen needs the player's profile: without it the town stays on its map until it comes.
     const Ref<KelpSocialController> social = KelpSocialController::Instance();
     if (social->MyProfileIsEmpty())
-        return social->TryGetMyProfile(false);
+        return WaitForMyProfile();
     SwitchTab(BottomMenu::Clan);
     clan->SetData(social->MyClanTag().value_or(""));
     clan->OpenWindow();
     clan->Owner()->SetActive(true);
     StartRoutine(ReturnToMapAfter(clan, BottomMenu::Clan));
+}
+
+void UIGameWindow::WaitForMyProfile()
+{
+    // A second tap while the first waits asks nothing more, and opens nothing twice.
+    if (waitingForMyProfile)
+        return;
+    const Ref<KelpSocialController> social = KelpSocialController::Instance();
+    const Ref<UIBaseWindow> wait = WaitSign();
+    const bool asked =
+        social->TryGetMyProfile(false, [self = Ref(this), social, wait](const KelpGamesUserProfileResponse& answer) {
+            // The cache takes the answer as it takes the login's, so the clan and its members follow.
+            if (social)
+                social->MyProfileCallback(answer);
+            if (wait)
+                wait->CloseWindow();
+            if (self)
+                self->OnMyProfileForClan();
+        });
+    if (!asked)
+        return GameController::Instance()->OnOpenLostConnectionPopup();
+    waitingForMyProfile = true;
+    if (wait)
+        wait->OpenWindow();
+}
+
+void UIGameWindow::OnMyProfileForClan()
+{
+    waitingForMyProfile = false;
+    if (KelpSocialController::Instance()->MyProfileIsEmpty())
+        return GameController::Instance()->OnOpenLostConnectionPopup();
+    OnClickMyClan();
+}
+
+Ref<UIBaseWindow> UIGameWindow::WaitSign()
+{
+    return UIMainController::Instance()->GetWindow<UIBaseWindow>(UIConstants::WINDOW_WAIT_BACKGROUND);
 }
 
 void UIGameWindow::OnClickMapButton()

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
+#include "game/screens/UIGameWindow.h"
 #include "game/settings/GameSettings.h"
 #include "gametool/gallery/WindowSamples.h"
 #include "player/save/SaveUserData.h"
@@ -21,6 +22,7 @@
 #include "social/clans/UIMyClanPopup.h"
 #include "social/clans/UISearchClanItem.h"
 #include "ui/popups/UIInformationWindowPopup.h"
+#include "ui/windows/UIConstants.h"
 
 using namespace engine;
 
@@ -78,6 +80,42 @@ protected:
 
     Ref<KelpSocialController> social = KelpSocialController::CreateInstance(true);
 };
+
+TEST_F(ClanScreensTest, AClanTabTapWithoutAProfileWaitsForItAndOpensTheClanScreenOnceItComes)
+{
+    const auto town = UIMainController::Instance()->GetWindow<UIGameWindow>("GameUI");
+    const auto wait = UIMainController::Instance()->GetWindow<UIBaseWindow>(UIConstants::WINDOW_WAIT_BACKGROUND);
+    const auto lost = UIMainController::Instance()->GetWindow<UIBaseWindow>(UIConstants::POPUP_LOST_CONNECTION);
+    size_t asked = 0;
+    for (const std::string status : {"ok", "error"}) {
+        SCOPED_TRACE(status);
+        social->MyProfileInfo.reset();
+        Answer("social.requestuserprofile", Json::Object({{"usertag", Me}, {"nick", "Robin"}}), status);
+        // The second tap, while the first waits, asks nothing more.
+        town->OnClickMyClan();
+        town->OnClickMyClan();
+        EXPECT_TRUE(wait->IsWindowVisible());
+        EXPECT_TRUE(town->IsWaitingForMyProfile());
+        EXPECT_FALSE(Popup()->IsWindowVisible());
+        Settle();
+        EXPECT_EQ(Sent("social.requestuserprofile").size(), ++asked);
+        EXPECT_FALSE(wait->IsWindowVisible());
+        EXPECT_FALSE(town->IsWaitingForMyProfile());
+        const bool came = status == "ok";
+        EXPECT_EQ(social->MyProfileIsEmpty(), !came);
+        EXPECT_EQ(Popup()->IsWindowVisible(), came);
+        EXPECT_EQ(lost->IsWindowVisible(), !came);
+        Popup()->CloseWindow();
+        lost->CloseWindow();
+        Settle();
+    }
+    // With the profile there, a tap opens the clan screen at once.
+    social->MyProfileInfo = UserProfileS{.usertag = Me};
+    town->OnClickMyClan();
+    EXPECT_TRUE(Popup()->IsWindowVisible());
+    EXPECT_FALSE(wait->IsWindowVisible());
+    EXPECT_EQ(Sent("social.requestuserprofile").size(), asked);
+}
 
 TEST_F(ClanScreensTest, EachHelpPaysAllItsCoinsOnceEvenWhenTheNextHelpCutsItsFlightShort)
 {
