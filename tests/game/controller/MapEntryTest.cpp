@@ -75,9 +75,10 @@ TEST_F(MapEntryTest, TheLevelsThatOpenFeaturesGoThroughAndTheChefsGiftResetsTheS
         Progress().WinningStreak = 2;
         const RoutineHandle entry = ReturnFromWin(level, 10);
         game->showNext = false;
-        // The clan's level brings its tutorial, which the player follows to the clan button.
+        // The clan's level brings its tutorial, which the player follows to the clan button; without a server the
+        // clan screen cannot open, which the player is told.
         if (level == settings.ClanOpenMatch3Level + 1)
-            Play("tap GameFUE/Steps/open_clan/Stage0/Hole/Tap");
+            Play("tap GameFUE/Steps/open_clan/Stage0/Hole/Tap\nwait-for window LostConnection\nback");
         EXPECT_TRUE(RunUntil([&] { return entry.IsDone(); })) << level;
         EXPECT_EQ(Progress().WinningStreak, level == settings.ChefsGiftOpenLevel ? 0 : 2) << level;
     }
