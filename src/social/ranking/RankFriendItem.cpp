@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
 #include "server/facebook/FacebookActions.h"
+#include "social/ranking/RankRowParts.h"
 
 using namespace engine;
 
@@ -27,23 +28,6 @@ std::string Shortened(const std::string& name)
     const auto end =
         std::ranges::find_if(name, [&](char byte) { return (byte & 0xc0) != 0x80 && ++letters > LongName; });
     return letters < LongName ? name : std::string(name.begin(), end) + "...";
-}
-
-bool IsWebAddress(const std::string& address)
-{
-    return address.starts_with("http://") || address.starts_with("https://");
-}
-
-/// The bottom-left square of the picture, or all of a smaller one.
-std::shared_ptr<Sprite> Corner(const Picture& whole)
-{
-    const int width = std::min(whole.Width(), PictureSide), height = std::min(whole.Height(), PictureSide);
-    Picture corner(width, height);
-    const int top = whole.Height() - height;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            corner.At(x, y) = whole.At(x, top + y);
-    return Sprite::FromPicture(std::move(corner));
 }
 
 } // namespace
@@ -129,7 +113,7 @@ Routine RankFriendItem::GetUserImage(std::string fbavatarurl)
 {
     Log("fbavatarurl {}", fbavatarurl);
     // Addresses come from other players' profiles, so only pictures of the web are fetched.
-    if (!IsWebAddress(fbavatarurl)) {
+    if (!RankRowParts::IsWebAddress(fbavatarurl)) {
         Log("fbavatarurl Error: {}", "not a web address");
         co_return;
     }
@@ -161,8 +145,8 @@ Routine RankFriendItem::GetUserImage(std::string fbavatarurl)
         co_await NextFrame();
     Log("fbavatarurl req ok");
     const std::string bytes = request.Body();
-    if (const std::optional<Picture> decoded = Picture::Decode(bytes); decoded && !decoded->IsEmpty()) {
-        ShowPicture(Corner(*decoded));
+    if (const Asset<Sprite> picture = RankRowParts::PictureCorner(bytes, PictureSide)) {
+        ShowPicture(picture);
         if (!isMe)
             GameController::Instance()->SaveImage(fbName + ".png", bytes);
     } else {

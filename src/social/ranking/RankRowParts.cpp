@@ -1,5 +1,7 @@
 #include "social/ranking/RankRowParts.h"
 
+#include "engine/graphics/Picture.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
@@ -88,6 +90,20 @@ void ShowRewardGift(const std::string& packName, int place, const std::string& p
 bool IsWebAddress(const std::string& address)
 {
     return address.starts_with("http://") || address.starts_with("https://");
+}
+
+Asset<Sprite> PictureCorner(std::string_view bytes, int side)
+{
+    const std::optional<Picture> whole = Picture::Decode(bytes);
+    if (!whole || whole->IsEmpty())
+        return nullptr;
+    const int width = std::min(whole->Width(), side), height = std::min(whole->Height(), side);
+    Picture corner(width, height);
+    const int top = whole->Height() - height;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            corner.At(x, y) = whole->At(x, top + y);
+    return Sprite::FromPicture(std::move(corner));
 }
 
 } // namespace RankRowParts

@@ -24,5 +24,7 @@ void ShowBadge(const std::string& badge, const Ref<engine::Image>& background, c
 void ShowRewardGift(const std::string& packName, int place, const std::string& prefix, const Ref<SceneObject>& root,
                     float size);
 bool IsWebAddress(const std::string& address);
+/// A downloaded picture's bottom-left square of `side` pixels, or all of a smaller one; null for what is no picture.
+Asset<engine::Sprite> PictureCorner(std::string_view bytes, int side);
 
 } // namespace RankRowParts
