@@ -4,6 +4,7 @@
 #include "engine/data/Format.h"
 #include "engine/data/Strings.h"
 #include "topics/Topics.h"
+#include "topics/Tournaments.h"
 
 using engine::Json;
 using namespace social;
@@ -244,6 +245,8 @@ Json RequestClanMemberList(Service& service, AccountId caller, const Json& reque
     Database& database = service.database;
     const std::string clanTag = ClanTagOf(database, caller, request["clantorequesttag"]);
     const int listType = request["listtype"].AsInt(ClanMember);
+    if (listType == ClanTournamentMember)
+        return tournaments::MemberList(service, caller, clanTag, listType);
     const std::int64_t now = Now();
     const auto members = database.Run("SELECT account FROM members WHERE clan = ? ORDER BY account", {clanTag});
     return PlayerList(service, members, listType == ClanTournamentMember ? WeekStart(now) : MonthStart(now), listType,
@@ -254,6 +257,8 @@ Json RequestClanRankList(Service& service, AccountId caller, const Json& request
 {
     Database& database = service.database;
     const int listType = request["listType"].AsInt(ClanMonthGlobal);
+    if (listType == ClanTournament)
+        return tournaments::ClanList(service, caller, listType);
     const std::int64_t country = request["countrycode"].AsInt64(AnyCountry), now = Now();
     const bool weekly = listType == ClanWeekGlobal || listType == ClanTournament;
     const bool ofCountry = listType != ClanMonthGlobal && !weekly && country != AnyCountry;
@@ -296,8 +301,8 @@ Json PersonalRank(Service& service, AccountId caller, const Json& request)
     case PersonalMonthCountry:
         return PlayerList(service, database.Run("SELECT account FROM profiles WHERE country = ?", {country}),
                           MonthStart(now), listType);
+    case StarTournamentPlayer: return tournaments::StarGroupList(service, caller, listType);
     case PersonalWeekGlobal:
-    case StarTournamentPlayer:
         return PlayerList(service, database.Run("SELECT account FROM profiles"), WeekStart(now), listType);
     case Friends:
         return PlayerList(service,
@@ -311,11 +316,11 @@ Json PersonalRank(Service& service, AccountId caller, const Json& request)
     case Fans:
         return PlayerList(service, database.Run("SELECT follower AS account FROM follows WHERE followed = ?", {caller}),
                           -1, listType);
+    case ClanTournamentMember: return tournaments::MemberList(service, caller, ClanOf(database, caller), listType);
     case ClanMember:
-    case ClanTournamentMember:
         return PlayerList(service,
                           database.Run("SELECT account FROM members WHERE clan = ?", {ClanOf(database, caller)}),
-                          listType == ClanMember ? MonthStart(now) : WeekStart(now), listType);
+                          MonthStart(now), listType);
     default: return PlayerList(service, {}, 0, listType);
     }
 }

@@ -1,5 +1,6 @@
 #include "topics/Social.h"
 #include "topics/Topics.h"
+#include "topics/Tournaments.h"
 
 using engine::Json;
 
@@ -21,13 +22,16 @@ Json Save(Database& database, AccountId caller, const Json& request)
 {
     if (!request["state"].IsObject())
         throw Refusal{Refusal::BadRequest, "there is no state"};
-    const Json stored = database.First("SELECT date FROM saves WHERE account = ?", {caller});
+    const Json stored = database.First("SELECT date, state FROM saves WHERE account = ?", {caller});
     if (!stored.IsNull() && stored["date"].AsInt64() != request["previous"].AsInt64())
         throw Refusal{Refusal::StaleSave, "another save has been stored since"};
 
     // The date tells saves apart, so it moves on even within a second.
     const std::int64_t now = NowMilliseconds(), date = std::max(now / 1000, stored["date"].AsInt64() + 1);
     database.Run("REPLACE INTO saves VALUES (?, ?, ?)", {caller, request["state"].Dump(), date});
+    tournaments::TakeSavedStars(database, caller,
+                                stored.IsNull() ? Json() : Json::TryParse(stored["state"].AsString()).value_or(Json()),
+                                request["state"]);
     return Data(Json::Object({{"date", std::to_string(date)}, {"ts", std::to_string(now)}}));
 }
 
@@ -35,6 +39,7 @@ Json Save(Database& database, AccountId caller, const Json& request)
 
 void AddState(Service& service)
 {
+    tournaments::AddTables(service.database);
     service.database.Run("CREATE TABLE IF NOT EXISTS saves (account INTEGER PRIMARY KEY REFERENCES accounts"
                          " ON DELETE CASCADE, state TEXT NOT NULL, date INTEGER NOT NULL)");
     service.Post("state.load", std::bind_front(Load, std::ref(service.database)));

@@ -22,6 +22,8 @@ void AddAnalyticsTable(Database& database);
 std::vector<engine::Json> AnalyticsRecords(Database& database);
 /// Profiles, clans, rankings and friends.
 void AddSocial(Service& service);
+/// The weekly star and clan tournaments ("social.remotetrigger").
+void AddTournaments(Service& service);
 /// A clan's chat, and the lives that members send to answer its life requests.
 void AddClanChat(Service& service);
 /// The mailbox: lives, requests for lives and the game's own mails.

@@ -1,0 +1,233 @@
+// The local server's weekly tournaments as players meet them: a group of fifty, stars from uploaded saves, the end,
+// and claims that pay once.
+
+// The packaged library was built with these, and they change the layout of its classes.
+#define CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_ZLIB_SUPPORT
+#define CPPHTTPLIB_BROTLI_SUPPORT
+#include <httplib.h>
+
+#include "engine/base/Folders.h"
+#include "engine/data/Crypto.h"
+#include "engine/data/Files.h"
+#include "gametool/LocalServer.h"
+#include "server/ConstantsNetwork.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::int64_t Week = 7 * 86400;
+// Trigger kinds and the phases that the checks answer.
+constexpr int EnrollStar = 1, EnrollClan = 2, CheckStar = 3, CheckClan = 4, ClaimStar = 5, ClaimClan = 6;
+constexpr int NotEnrolled = 1, Running = 2, Ended = 3;
+
+std::int64_t NowSeconds()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+/// A player who speaks to the server as the game does, and uploads saves with a number of stars.
+class Player {
+public:
+    Player(const std::string& url, std::string key) : client(url.substr(0, url.size() - 1)), key(std::move(key))
+    {
+        client.set_read_timeout(std::chrono::seconds(15));
+        const Json login = Send("link.login", Json::Object({{"token", ""}}));
+        tag = login["data"]["usertag"].AsString();
+        session = login["data"]["session"].AsString();
+    }
+
+    Json Send(const std::string& path, const Json& body) const
+    {
+        const std::string text = body.Dump();
+        httplib::Headers headers = {{"X-Signature", ToBase64(HmacSha1(text, key))},
+                                    {"Authorization", "Session " + session}};
+        const auto answer = client.Post("/v2/" + path, headers, text, "application/json");
+        return answer ? Json::TryParse(answer->body).value_or(Json()) : Json();
+    }
+    Json Trigger(int kind) const
+    {
+        return Send("social.remotetrigger", Json::Object({{"triggertype", kind}, {"myusertag", tag}}))["data"];
+    }
+    void SaveStars(int stars)
+    {
+        const Json currencies = Json::Array({Json::Object({{"type", 0}, {"value", stars}})});
+        const Json state = Json::Object({{"progressData", Json::Object({{"Currencys", currencies}})}});
+        const Json answer =
+            Send("state.save", Json::Object({{"state", state}, {"previous", std::stoll(date.empty() ? "0" : date)}}));
+        ASSERT_EQ(answer["status"].AsString(), "ok") << answer.Dump();
+        date = answer["data"]["date"].AsString();
+    }
+    std::vector<Json> Rows(const std::string& path, const Json& body, const char* key = "arrfriendinfo") const
+    {
+        return Send(path, body)["data"][key].Items();
+    }
+    std::vector<Json> Group() const { return Rows("social.personalrank", Json::Object({{"listtype", 12}})); }
+    /// The place among the rows, counted from 0; -1 when absent.
+    static int PlaceOf(const std::vector<Json>& rows, const std::string& key, const std::string& value)
+    {
+        for (int i = 0; i < std::ssize(rows); ++i)
+            if (rows[i][key].AsString() == value)
+                return i;
+        return -1;
+    }
+
+    mutable httplib::Client client;
+    std::string key, tag, session, date;
+};
+
+class TournamentTopicTest : public EngineTest {
+protected:
+    Player NewPlayer() const
+    {
+        return Player(server.Url(), Files::Read(DataFolder() + "/" + ConstantsNetwork::KeyFileName).value());
+    }
+    /// Moves the tournaments' clock on, and sets how many robots a week's first group starts with.
+    static void Schedule(std::int64_t shift, int robots)
+    {
+        Files::Write(DataFolder() + "/tournaments.json", Json::Object({{"shift", shift}, {"robots", robots}}).Dump())
+            .OrThrow();
+    }
+    gametool::LocalServer server;
+};
+
+TEST_F(TournamentTopicTest, AWeekWithTwoPlayersAndFortyNineRobotsPaysEachPlayerOnce)
+{
+    Schedule(0, 49);
+    Player first = NewPlayer(), second = NewPlayer();
+    first.SaveStars(10);
+    second.SaveStars(10);
+
+    // Before enrolling, a tournament runs that the player is not in.
+    EXPECT_EQ(first.Trigger(CheckStar)["tagint"].AsInt(), NotEnrolled);
+    const Json enrolled = first.Trigger(EnrollStar);
+    EXPECT_EQ(enrolled["tagint"].AsInt(), Running);
+    EXPECT_GT(enrolled["taglong"].AsInt64(), NowSeconds());
+    EXPECT_EQ(first.Trigger(EnrollStar)["tagstring"].AsString(), enrolled["tagstring"].AsString())
+        << "enrolling again changes nothing";
+    second.Trigger(EnrollStar);
+
+    // Forty-nine robots and the first player fill a group; the second player starts the next one.
+    const std::vector<Json> group = first.Group();
+    ASSERT_EQ(group.size(), 50u);
+    EXPECT_EQ(second.Group().size(), 1u);
+    EXPECT_NE(enrolled["tagstring"].AsString(), second.Trigger(CheckStar)["tagstring"].AsString());
+
+    // Stars that the saves gain since enrolment lift the player's own row.
+    const int before = Player::PlaceOf(group, "usertag", first.tag);
+    first.SaveStars(400);
+    first.SaveStars(350);
+    first.SaveStars(2500);
+    const std::vector<Json> later = first.Group();
+    const int after = Player::PlaceOf(later, "usertag", first.tag);
+    EXPECT_LT(after, before);
+    EXPECT_EQ(later[after]["totalscore"].AsInt64(), 390 + 2150) << "spent stars count nothing, gains all";
+    EXPECT_TRUE(std::ranges::is_sorted(later, std::greater(), [](const Json& r) { return r["totalscore"].AsInt64(); }));
+    const std::string tagAndGroup = first.Trigger(CheckStar)["tagstring"].AsString();
+    EXPECT_TRUE(tagAndGroup.ends_with("_" + std::to_string(after))) << tagAndGroup;
+
+    // A running tournament is not claimed.
+    EXPECT_FALSE(first.Trigger(ClaimStar)["tagbool"].AsBool());
+
+    // After the end the checks tell of that tournament's past end until the claim, which pays once.
+    Schedule(Week, 49);
+    const Json ended = first.Trigger(CheckStar);
+    EXPECT_EQ(ended["tagint"].AsInt(), Ended);
+    EXPECT_EQ(ended["taglong"].AsInt64(), enrolled["taglong"].AsInt64());
+    EXPECT_EQ(first.Group().size(), 50u) << "the ended group is what the window shows";
+    const Json claim = first.Trigger(ClaimStar);
+    EXPECT_TRUE(claim["tagbool"].AsBool());
+    EXPECT_EQ(claim["taglong"].AsInt64(), after);
+    EXPECT_FALSE(first.Trigger(ClaimStar)["tagbool"].AsBool()) << "a second claim is refused";
+    EXPECT_TRUE(second.Trigger(ClaimStar)["tagbool"].AsBool());
+    EXPECT_FALSE(second.Trigger(ClaimStar)["tagbool"].AsBool());
+
+    // Then the new week's tournament, which neither has entered yet.
+    const Json next = first.Trigger(CheckStar);
+    EXPECT_EQ(next["tagint"].AsInt(), NotEnrolled);
+    EXPECT_GT(next["taglong"].AsInt64(), enrolled["taglong"].AsInt64());
+    EXPECT_TRUE(first.Group().empty());
+}
+
+TEST_F(TournamentTopicTest, AClanScoresItsMembersStarsAndEachMemberClaimsOnce)
+{
+    Schedule(0, 48);
+    Player founder = NewPlayer(), member = NewPlayer(), outsider = NewPlayer();
+    EXPECT_EQ(founder.Trigger(CheckClan)["tagint"].AsInt(), 0) << "no clan, no clan tournament";
+    EXPECT_EQ(founder
+                  .Send("social.remotetrigger",
+                        Json::Object({{"triggertype", EnrollClan}, {"myusertag", founder.tag}}))["status"]
+                  .AsString(),
+              "error");
+
+    const Json info = Json::Object(
+        {{"name", "Bakers"}, {"desc", ""}, {"badge", "1_2_3"}, {"requiredlevel", 0}, {"status", 0}, {"location", 12}});
+    const std::string clan =
+        founder
+            .Send("social.clancreate", Json::Object({{"usertag", founder.tag}, {"claninfo", info}}))["data"]["clantag"]
+            .AsString();
+    ASSERT_FALSE(clan.empty());
+    ASSERT_EQ(member
+                  .Send("social.clanjoinleft",
+                        Json::Object({{"usertag", member.tag}, {"clantag", clan}, {"join", true}}))["status"]
+                  .AsString(),
+              "ok");
+    founder.SaveStars(0);
+    member.SaveStars(0);
+    const Json notYet = member.Trigger(CheckClan);
+    EXPECT_EQ(notYet["tagint"].AsInt(), NotEnrolled);
+    EXPECT_FALSE(notYet["tagbool"].AsBool());
+
+    const Json enrolled = founder.Trigger(EnrollClan);
+    EXPECT_TRUE(enrolled["tagbool"].AsBool());
+    EXPECT_EQ(enrolled["tagint"].AsInt(), Running);
+    EXPECT_TRUE(member.Trigger(CheckClan)["tagbool"].AsBool()) << "the whole clan takes part";
+    founder.SaveStars(900);
+    member.SaveStars(300);
+
+    // The seed clans take part too; the own clan scores what its members gained.
+    const std::vector<Json> clans = founder.Rows("social.requestclanranklist",
+                                                 Json::Object({{"listType", 10}, {"countrycode", 999}}), "arrclaninfo");
+    EXPECT_EQ(clans.size(), 7u);
+    const int place = Player::PlaceOf(clans, "clantag", clan);
+    ASSERT_GE(place, 0);
+    EXPECT_EQ(clans[place]["score"].AsInt64(), 1200);
+    const std::vector<Json> members = member.Rows("social.requestclanmemberlist",
+                                                  Json::Object({{"clantorequesttag", "my clantag"}, {"listtype", 11}}));
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0]["usertag"].AsString(), founder.tag);
+    EXPECT_EQ(members[0]["totalscore"].AsInt64(), 900);
+    EXPECT_EQ(members[1]["totalscore"].AsInt64(), 300);
+
+    EXPECT_FALSE(founder.Trigger(ClaimClan)["tagbool"].AsBool()) << "still running";
+    Schedule(Week, 48);
+    const Json ended = member.Trigger(CheckClan);
+    EXPECT_EQ(ended["tagint"].AsInt(), Ended);
+    EXPECT_EQ(ended["taglong"].AsInt64(), enrolled["taglong"].AsInt64());
+    EXPECT_TRUE(ended["tagstring"].AsString().ends_with("_" + std::to_string(place)));
+
+    // Each member claims once; a player of no clan has nothing to claim.
+    EXPECT_FALSE(outsider.Trigger(ClaimClan)["tagbool"].AsBool());
+    EXPECT_TRUE(founder.Trigger(ClaimClan)["tagbool"].AsBool());
+    EXPECT_FALSE(founder.Trigger(ClaimClan)["tagbool"].AsBool());
+    EXPECT_TRUE(member.Trigger(ClaimClan)["tagbool"].AsBool());
+    EXPECT_FALSE(member.Trigger(ClaimClan)["tagbool"].AsBool());
+    EXPECT_EQ(member.Trigger(CheckClan)["tagint"].AsInt(), NotEnrolled) << "the new week's tournament";
+}
+
+TEST_F(TournamentTopicTest, ATriggerSpeaksOnlyForItsCallerAndKnowsItsKinds)
+{
+    const Player player = NewPlayer(), other = NewPlayer();
+    const auto status = [&](const Json& body) {
+        return player.Send("social.remotetrigger", body)["status"].AsString();
+    };
+    EXPECT_EQ(status(Json::Object({{"triggertype", EnrollStar}, {"myusertag", other.tag}})), "error");
+    EXPECT_EQ(status(Json::Object({{"triggertype", 9}, {"myusertag", player.tag}})), "error");
+    EXPECT_EQ(status(Json::Object({{"triggertype", CheckStar}, {"myusertag", player.tag}})), "ok");
+    EXPECT_TRUE(other.Group().empty()) << "nobody was enrolled by the refused request";
+}
+
+} // namespace

@@ -1,0 +1,449 @@
+#include "topics/Tournaments.h"
+
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
+#include "engine/data/Format.h"
+#include "topics/Social.h"
+#include "topics/Topics.h"
+
+using engine::Json;
+
+namespace tournaments {
+
+namespace {
+
+constexpr std::int64_t Day = 86400, Week = 7 * Day;
+constexpr int GroupLimit = 50;
+/// Robots in the first group of each star tournament, unless the schedule file says otherwise.
+constexpr int DefaultGroupRobots = 48;
+/// A robot's stars of a day come from its score of that day.
+constexpr std::int64_t ScorePerRobotStar = 500;
+/// Where the tests move the tournament clock: {"shift": seconds, "robots": count}.
+constexpr char ScheduleFile[] = "tournaments.json";
+
+constexpr char StarKind[] = "STAR", ClanKind[] = "CLAN";
+
+// The phases that the checks answer in "tagint".
+constexpr int NoPhase = 0, NotEnrolled = 1, Running = 2, Ended = 3;
+
+// The trigger kinds, as "triggertype" numbers them.
+enum Trigger : int {
+    EnrollStarTour = 1,
+    EnrollClanTour = 2,
+    CheckStarTour = 3,
+    CheckClanTour = 4,
+    ClaimStarTour = 5,
+    ClaimClanTour = 6,
+};
+
+std::int64_t Int(const Json& row, const char* column)
+{
+    return row[column].AsInt64();
+}
+
+Json Schedule()
+{
+    const auto text = engine::Files::Read(engine::DataFolder() + "/" + ScheduleFile);
+    return text ? Json::TryParse(*text).value_or(Json()) : Json();
+}
+
+/// The tournaments' clock, in Unix seconds.
+std::int64_t Clock()
+{
+    return NowMilliseconds() / 1000 + Schedule()["shift"].AsInt64(0);
+}
+
+int GroupRobots()
+{
+    return std::clamp(static_cast<int>(Schedule()["robots"].AsInt64(DefaultGroupRobots)), 0, GroupLimit - 1);
+}
+
+/// One week's tournament of a kind: it runs from Monday 00:00 UTC for seven days.
+struct Tour {
+    std::string id;
+    std::int64_t start = 0, end = 0;
+};
+
+Tour TourAt(const char* kind, std::int64_t time)
+{
+    const std::int64_t start = social::WeekStart(time);
+    const std::time_t seconds = start;
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    return {fmt::format("{}{:04}{:02}{:02}", kind, parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday), start,
+            start + Week};
+}
+
+Tour TourOfId(const std::string& id)
+{
+    const auto date = [&](size_t at, size_t length) { return std::stoi(id.substr(at, length)); };
+    std::tm parts{};
+    parts.tm_year = date(4, 4) - 1900;
+    parts.tm_mon = date(8, 2) - 1;
+    parts.tm_mday = date(10, 2);
+    const std::int64_t start = timegm(&parts);
+    return {id, start, start + Week};
+}
+
+bool IsClaimed(Database& database, const std::string& tour, AccountId account)
+{
+    return !database.First("SELECT account FROM tour_claims WHERE tour = ? AND account = ?", {tour, account}).IsNull();
+}
+
+/// The stars a player's saves gained from `from` until `to`.
+std::int64_t SavedStars(Database& database, AccountId account, std::int64_t from, std::int64_t to)
+{
+    return Int(database.First("SELECT coalesce(sum(stars), 0) AS stars FROM star_gains WHERE account = ? AND"
+                              " time >= ? AND time < ?",
+                              {account, from, to}),
+               "stars");
+}
+
+/// A robot plays through the day, so its stars of the day come in by the hour.
+std::int64_t RobotStars(AccountId robot, std::int64_t from, std::int64_t to)
+{
+    std::int64_t stars = 0;
+    for (std::int64_t day = from / Day; day * Day < to; ++day) {
+        const std::int64_t dayStars = social::RobotDayScore(robot, day) / ScorePerRobotStar;
+        const std::int64_t begin = std::max(from, day * Day), finish = std::min(to, (day + 1) * Day);
+        stars += dayStars * (finish - day * Day) / Day - dayStars * (begin - day * Day) / Day;
+    }
+    return stars;
+}
+
+/// The stars gained from `from` until `to` (excluded), or until now.
+std::int64_t StarsBetween(Database& database, AccountId account, std::int64_t from, std::int64_t to)
+{
+    to = std::min(to, Clock() + 1);
+    if (to <= from)
+        return 0;
+    return social::IsRobot(database, account) ? RobotStars(account, from, to) : SavedStars(database, account, from, to);
+}
+
+// The star tournament.
+
+struct StarEntry {
+    Tour tour;
+    int group = 0;
+    std::int64_t joined = 0;
+};
+
+std::optional<StarEntry> StarEntryIn(Database& database, const std::string& tour, AccountId account)
+{
+    const Json row =
+        database.First("SELECT grp, joined FROM tour_groups WHERE tour = ? AND account = ?", {tour, account});
+    if (row.IsNull())
+        return std::nullopt;
+    return StarEntry{TourOfId(tour), static_cast<int>(Int(row, "grp")), Int(row, "joined")};
+}
+
+/// The tournament that the player's checks tell about: an ended one not yet claimed, else this week's.
+std::optional<StarEntry> CurrentStarEntry(Database& database, AccountId account)
+{
+    const std::int64_t now = Clock();
+    for (const Json& row : database.Run("SELECT tour FROM tour_groups WHERE account = ? AND tour LIKE 'STAR%'"
+                                        " ORDER BY tour DESC",
+                                        {account})) {
+        const std::string tour = row["tour"].AsString();
+        if (TourOfId(tour).end <= now && !IsClaimed(database, tour, account))
+            return StarEntryIn(database, tour, account);
+    }
+    return StarEntryIn(database, TourAt(StarKind, now).id, account);
+}
+
+/// The group's entrants with their stars, best first; ties go to who joined first.
+std::vector<std::pair<AccountId, std::int64_t>> GroupRanking(Database& database, const StarEntry& entry)
+{
+    std::vector<std::pair<AccountId, std::int64_t>> ranked;
+    for (const Json& row : database.Run("SELECT account, joined FROM tour_groups WHERE tour = ? AND grp = ?"
+                                        " ORDER BY joined, account",
+                                        {entry.tour.id, entry.group})) {
+        const AccountId account = Int(row, "account");
+        ranked.emplace_back(account, StarsBetween(database, account, Int(row, "joined"), entry.tour.end));
+    }
+    std::ranges::stable_sort(ranked, std::greater(), &std::pair<AccountId, std::int64_t>::second);
+    return ranked;
+}
+
+int RankIn(const std::vector<std::pair<AccountId, std::int64_t>>& ranked, AccountId account)
+{
+    const auto found = std::ranges::find(ranked, account, &std::pair<AccountId, std::int64_t>::first);
+    return found == ranked.end() ? -1 : static_cast<int>(found - ranked.begin());
+}
+
+/// A new group of the tournament; the first one starts with robots in it.
+int OpenGroup(Database& database, const Tour& tour)
+{
+    const int group = static_cast<int>(Int(
+        database.First("SELECT coalesce(max(grp), -1) + 1 AS grp FROM tour_groups WHERE tour = ?", {tour.id}), "grp"));
+    if (group != 0)
+        return group;
+    for (const Json& robot :
+         database.Run("SELECT account FROM profiles WHERE robot ORDER BY account LIMIT ?", {GroupRobots()}))
+        database.Run("INSERT INTO tour_groups VALUES (?, ?, ?, ?)",
+                     {tour.id, group, Int(robot, "account"), tour.start});
+    return group;
+}
+
+StarEntry EnrolInStarTour(Database& database, AccountId account)
+{
+    const Tour tour = TourAt(StarKind, Clock());
+    if (const auto entry = StarEntryIn(database, tour.id, account))
+        return *entry;
+    const Json open = database.First("SELECT grp FROM tour_groups WHERE tour = ? GROUP BY grp HAVING count(*) < ?"
+                                     " ORDER BY grp LIMIT 1",
+                                     {tour.id, GroupLimit});
+    const int group = open.IsNull() ? OpenGroup(database, tour) : static_cast<int>(Int(open, "grp"));
+    const std::int64_t now = Clock();
+    database.Run("INSERT INTO tour_groups VALUES (?, ?, ?, ?)", {tour.id, group, account, now});
+    return {tour, group, now};
+}
+
+Json StarAnswer(Database& database, int trigger, AccountId account, const std::optional<StarEntry>& entry)
+{
+    Json answer = Json::Object().Set("triggertype", trigger);
+    if (!entry) {
+        const Tour tour = TourAt(StarKind, Clock());
+        return answer.Set("tagbool", false)
+            .Set("tagint", NotEnrolled)
+            .Set("taglong", tour.end)
+            .Set("tagstring", tour.id + "_-1_-1");
+    }
+    const int rank = RankIn(GroupRanking(database, *entry), account);
+    return answer.Set("tagbool", true)
+        .Set("tagint", entry->tour.end <= Clock() ? Ended : Running)
+        .Set("taglong", entry->tour.end)
+        .Set("tagstring", fmt::format("{}_{}_{}", entry->tour.id, entry->group, rank));
+}
+
+Json ClaimStar(Database& database, AccountId account)
+{
+    const auto entry = CurrentStarEntry(database, account);
+    Json answer = Json::Object().Set("triggertype", static_cast<int>(ClaimStarTour)).Set("tagbool", false);
+    if (!entry || entry->tour.end > Clock() || IsClaimed(database, entry->tour.id, account))
+        return answer;
+    database.Run("INSERT INTO tour_claims VALUES (?, ?, ?)", {entry->tour.id, account, Clock()});
+    const int rank = RankIn(GroupRanking(database, *entry), account);
+    return answer.Set("tagbool", true)
+        .Set("tagint", Ended)
+        .Set("taglong", rank)
+        .Set("tagstring", fmt::format("{}_{}_{}", entry->tour.id, entry->group, rank));
+}
+
+// The clan tournament.
+
+/// The seed clans take part in every clan tournament from its start.
+bool IsRobotClan(Database& database, const std::string& clan)
+{
+    const Json founder = database.First("SELECT founder FROM clans WHERE tag = ?", {clan});
+    return !founder.IsNull() && social::IsRobot(database, Int(founder, "founder"));
+}
+
+/// When a member enrolled the clan in the tournament; none when nobody did.
+std::optional<std::int64_t> ClanEnrolled(Database& database, const Tour& tour, const std::string& clan)
+{
+    const Json row = database.First("SELECT joined FROM tour_clans WHERE tour = ? AND clan = ?", {tour.id, clan});
+    return row.IsNull() ? std::nullopt : std::optional(Int(row, "joined"));
+}
+
+/// Since when the clan's stars count in the tournament: the seed clans count from its start without enrolling.
+std::optional<std::int64_t> ClanJoined(Database& database, const Tour& tour, const std::string& clan)
+{
+    if (clan.empty())
+        return std::nullopt;
+    if (const auto enrolled = ClanEnrolled(database, tour, clan))
+        return enrolled;
+    if (IsRobotClan(database, clan))
+        return tour.start;
+    return std::nullopt;
+}
+
+/// The clan tournament that the player's checks tell about: an ended one of the clan that the player has not claimed,
+/// else this week's.
+Tour CurrentClanTour(Database& database, AccountId account, const std::string& clan)
+{
+    const std::int64_t now = Clock();
+    std::vector<Tour> ended;
+    for (const Json& row : database.Run("SELECT tour FROM tour_clans WHERE clan = ? ORDER BY tour DESC", {clan}))
+        ended.push_back(TourOfId(row["tour"].AsString()));
+    for (const Tour& tour : ended)
+        if (tour.end <= now && !IsClaimed(database, tour.id, account))
+            return tour;
+    return TourAt(ClanKind, now);
+}
+
+std::int64_t ClanStars(Database& database, const Tour& tour, const std::string& clan, std::int64_t joined)
+{
+    std::int64_t stars = 0;
+    for (const Json& member : database.Run("SELECT account FROM members WHERE clan = ?", {clan}))
+        stars += StarsBetween(database, Int(member, "account"), joined, tour.end);
+    return stars;
+}
+
+std::vector<std::pair<std::string, std::int64_t>> ClanRanking(Database& database, const Tour& tour)
+{
+    std::vector<std::pair<std::string, std::int64_t>> ranked;
+    for (const Json& row : database.Run("SELECT tag FROM clans ORDER BY tag")) {
+        const std::string clan = row["tag"].AsString();
+        if (const auto joined = ClanJoined(database, tour, clan))
+            ranked.emplace_back(clan, ClanStars(database, tour, clan, *joined));
+    }
+    std::ranges::stable_sort(ranked, std::greater(), &std::pair<std::string, std::int64_t>::second);
+    return ranked;
+}
+
+Json ClanAnswer(Database& database, int trigger, AccountId account)
+{
+    const std::string clan = social::ClanOf(database, account);
+    Json answer = Json::Object().Set("triggertype", trigger);
+    if (clan.empty())
+        return answer.Set("tagbool", false).Set("tagint", NoPhase).Set("taglong", 0).Set("tagstring", "");
+    const Tour tour = CurrentClanTour(database, account, clan);
+    const bool enrolled = ClanEnrolled(database, tour, clan).has_value();
+    const auto ranked = ClanRanking(database, tour);
+    const auto found = std::ranges::find(ranked, clan, &std::pair<std::string, std::int64_t>::first);
+    const int rank = found == ranked.end() ? -1 : static_cast<int>(found - ranked.begin());
+    return answer.Set("tagbool", enrolled)
+        .Set("tagint", !enrolled             ? NotEnrolled
+                       : tour.end <= Clock() ? Ended
+                                             : Running)
+        .Set("taglong", tour.end)
+        .Set("tagstring", fmt::format("{}_{}_{}", tour.id, clan, rank));
+}
+
+Json EnrolClan(Database& database, AccountId account)
+{
+    const std::string clan = social::ClanOf(database, account);
+    if (clan.empty())
+        throw Refusal{Refusal::Forbidden, "the player is in no clan"};
+    const Tour tour = TourAt(ClanKind, Clock());
+    if (!ClanEnrolled(database, tour, clan))
+        database.Run("INSERT INTO tour_clans VALUES (?, ?, ?)", {tour.id, clan, Clock()});
+    return ClanAnswer(database, EnrollClanTour, account);
+}
+
+Json ClaimClan(Database& database, AccountId account)
+{
+    const std::string clan = social::ClanOf(database, account);
+    Json answer = Json::Object().Set("triggertype", static_cast<int>(ClaimClanTour)).Set("tagbool", false);
+    if (clan.empty())
+        return answer;
+    const Tour tour = CurrentClanTour(database, account, clan);
+    if (tour.end > Clock() || !ClanEnrolled(database, tour, clan) || IsClaimed(database, tour.id, account))
+        return answer;
+    database.Run("INSERT INTO tour_claims VALUES (?, ?, ?)", {tour.id, account, Clock()});
+    const auto ranked = ClanRanking(database, tour);
+    const auto found = std::ranges::find(ranked, clan, &std::pair<std::string, std::int64_t>::first);
+    return answer.Set("tagbool", true)
+        .Set("tagint", Ended)
+        .Set("taglong", found == ranked.end() ? -1 : found - ranked.begin())
+        .Set("tagstring", tour.id + "_" + clan);
+}
+
+Json RemoteTrigger(Service& service, AccountId caller, const Json& request)
+{
+    Database& database = service.database;
+    social::CheckCaller(service.accounts, caller, request["myusertag"]);
+    const int trigger = social::Number(request["triggertype"], "the trigger", EnrollStarTour, ClaimClanTour);
+    Json answer;
+    switch (trigger) {
+    case EnrollStarTour: answer = StarAnswer(database, trigger, caller, EnrolInStarTour(database, caller)); break;
+    case CheckStarTour: answer = StarAnswer(database, trigger, caller, CurrentStarEntry(database, caller)); break;
+    case ClaimStarTour: answer = ClaimStar(database, caller); break;
+    case EnrollClanTour: answer = EnrolClan(database, caller); break;
+    case CheckClanTour: answer = ClanAnswer(database, trigger, caller); break;
+    case ClaimClanTour: answer = ClaimClan(database, caller); break;
+    default: break;
+    }
+    const std::string tag = request["myusertag"].AsString();
+    return Data(answer.Set("myusertag", tag)
+                    .Set("myclantag", social::ClanOf(database, caller))
+                    .Set("someoneusertag", request["someoneusertag"].AsString()));
+}
+
+int StarsOf(const Json& state)
+{
+    for (const Json& currency : state["progressData"]["Currencys"].Items())
+        if (currency["type"].AsInt64(-1) == 0)
+            return static_cast<int>(currency["value"].AsInt64(0));
+    return 0;
+}
+
+Json Rows(Service& service, const std::vector<std::pair<AccountId, std::int64_t>>& ranked, int listType)
+{
+    Json players = Json::Array();
+    for (const auto& [account, stars] : ranked)
+        players.Add(social::PlayerRecord(service, account, stars));
+    return Data(Json::Object({{"arrfriendinfo", players}})).Set("listtype", listType);
+}
+
+} // namespace
+
+void AddTables(Database& database)
+{
+    database.Run(
+        "CREATE TABLE IF NOT EXISTS tour_groups (tour TEXT NOT NULL, grp INTEGER NOT NULL, account INTEGER"
+        " NOT NULL REFERENCES accounts ON DELETE CASCADE, joined INTEGER NOT NULL, PRIMARY KEY (tour, account))");
+    database.Run("CREATE TABLE IF NOT EXISTS tour_clans (tour TEXT NOT NULL, clan TEXT NOT NULL, joined INTEGER NOT"
+                 " NULL, PRIMARY KEY (tour, clan))");
+    database.Run("CREATE TABLE IF NOT EXISTS tour_claims (tour TEXT NOT NULL, account INTEGER NOT NULL REFERENCES"
+                 " accounts ON DELETE CASCADE, time INTEGER NOT NULL, PRIMARY KEY (tour, account))");
+    database.Run("CREATE TABLE IF NOT EXISTS star_gains (account INTEGER NOT NULL REFERENCES accounts ON DELETE"
+                 " CASCADE, time INTEGER NOT NULL, stars INTEGER NOT NULL)");
+}
+
+void TakeSavedStars(Database& database, AccountId account, const Json& previous, const Json& state)
+{
+    // The first save stored is where the count starts.
+    if (previous.IsNull())
+        return;
+    const int gained = StarsOf(state) - StarsOf(previous);
+    if (gained > 0)
+        database.Run("INSERT INTO star_gains VALUES (?, ?, ?)", {account, Clock(), gained});
+}
+
+Json StarGroupList(Service& service, AccountId caller, int listType)
+{
+    const auto entry = CurrentStarEntry(service.database, caller);
+    return Rows(service,
+                entry ? GroupRanking(service.database, *entry) : std::vector<std::pair<AccountId, std::int64_t>>(),
+                listType);
+}
+
+Json ClanList(Service& service, AccountId caller, int listType)
+{
+    Database& database = service.database;
+    const Tour tour = CurrentClanTour(database, caller, social::ClanOf(database, caller));
+    Json clans = Json::Array();
+    int rank = 0;
+    for (const auto& [clan, stars] : ClanRanking(database, tour)) {
+        Json record = social::ClanRecord(database, clan);
+        const int score = static_cast<int>(std::min<std::int64_t>(stars, std::numeric_limits<int>::max()));
+        clans.Add(record.Set("score", score).Set("clantourscore", score).Set("clantourrank", rank++));
+    }
+    return Data(Json::Object({{"arrclaninfo", clans}})).Set("listtype", listType);
+}
+
+Json MemberList(Service& service, AccountId caller, const std::string& clanTag, int listType)
+{
+    Database& database = service.database;
+    const Tour tour = CurrentClanTour(database, caller, social::ClanOf(database, caller));
+    const auto joined = ClanJoined(database, tour, clanTag);
+    std::vector<std::pair<AccountId, std::int64_t>> ranked;
+    for (const Json& member :
+         database.Run("SELECT account FROM members WHERE clan = ? ORDER BY joined, account", {clanTag})) {
+        const AccountId account = Int(member, "account");
+        ranked.emplace_back(account, joined ? StarsBetween(database, account, *joined, tour.end) : 0);
+    }
+    std::ranges::stable_sort(ranked, std::greater(), &std::pair<AccountId, std::int64_t>::second);
+    return Rows(service, ranked, listType);
+}
+
+} // namespace tournaments
+
+void AddTournaments(Service& service)
+{
+    social::AddTables(service.database);
+    tournaments::AddTables(service.database);
+    social::Post(service, "social.remotetrigger", std::bind_front(tournaments::RemoteTrigger, std::ref(service)));
+}

@@ -1,0 +1,22 @@
+// The weekly star and clan tournaments: enrolment, the checks, the claims and their rankings. The rules are written
+// down in tools/server/tournament-rules.md.
+#pragma once
+
+#include "Service.h"
+
+namespace tournaments {
+
+/// Makes the tables; safe to call again.
+void AddTables(Database& database);
+
+/// Counts the stars that a newly stored save holds above the one before it.
+void TakeSavedStars(Database& database, AccountId account, const engine::Json& previous, const engine::Json& state);
+
+/// The caller's star tournament group, best first ("social.personalrank" of list type 12).
+engine::Json StarGroupList(Service& service, AccountId caller, int listType);
+/// The clans of the caller's clan tournament, best first (list type 10).
+engine::Json ClanList(Service& service, AccountId caller, int listType);
+/// The members of a clan ranked by what they gained in the caller's clan tournament (list type 11).
+engine::Json MemberList(Service& service, AccountId caller, const std::string& clanTag, int listType);
+
+} // namespace tournaments
