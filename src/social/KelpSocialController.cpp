@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "game/app/AppUtils.h"
 #include "game/screens/UIGameWindow.h"
+#include "player/StorageController.h"
 #include "server/GameServer.h"
 #include "server/facebook/FacebookActions.h"
 #include "server/records/FeatureRecords.h"
@@ -339,6 +340,9 @@ void KelpSocialController::RemoteTriggerCallback(const RemoteTriggerResponse& re
     case RemoteTriggerType::EnrollStarTour:
         social->StarTourEventState = SocialEventState::Opening;
         social->StarTournamentCountDownEndTime = answer.taglong;
+        // The player takes part now, so the town's star button opens the tournament's ranking.
+        if (const auto storage = StorageController::Instance(); storage && storage->HasProgress())
+            storage->Progress().StarEventTour = SocialEventState::Opening;
         break;
     case RemoteTriggerType::EnrollClanTour:
         social->ClanTournamentEnrolledThisWeek = true;

@@ -186,6 +186,12 @@ void UIGlobalRankPlayerItem::EnableBubble(bool enable)
         bubbleContainer->SetActive(enable);
 }
 
+void UIGlobalRankPlayerItem::CloseBubble()
+{
+    bubbleIsShow = false;
+    EnableBubble(false);
+}
+
 void UIGlobalRankPlayerItem::TryLoadUserImage()
 {
     if (!_playerProfile || _playerProfile->facebookid == 0 || _playerProfile->fbavatarurl.empty())

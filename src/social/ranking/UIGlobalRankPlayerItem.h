@@ -27,6 +27,7 @@ public:
     void SetRank(int rank, bool isMe);
     void EnableItemOutline(bool enable);
     void EnableBubble(bool enable);
+    void CloseBubble();
     /// Starts the download of the entry's picture when it has one from the web.
     void TryLoadUserImage();
     void OnClickBubbleButton();
