@@ -10,6 +10,7 @@
 #include "game/screens/UIGameWindow.h"
 #include "game/settings/GameSettings.h"
 #include "gametool/gallery/WindowSamples.h"
+#include "platform/DesktopFacebook.h"
 #include "server/facebook/FacebookActions.h"
 #include "social/KelpSocialController.h"
 #include "social/SocialServerTest.h"
@@ -40,6 +41,7 @@ protected:
     UserProfilePopupTest()
     {
         FacebookActions::ClearUserImageCache();
+        GameServer::Instance().GetAccount()->UserTag = "ME0042";
         social->MyProfileInfo = UserProfileS{.usertag = Me(), .nick = "Robin"};
     }
 
@@ -307,6 +309,23 @@ TEST_F(UserProfilePopupTest, FollowingAndTheClanButtonsAskWhatTheyShould)
     EXPECT_NE(Alert()->Owner()->FindDescendant("Message")->GetComponent<Text>()->GetText().find(
                   std::to_string(Game().GameSettings()->ClanOpenMatch3Level)),
               std::string::npos);
+}
+
+TEST_F(UserProfilePopupTest, AFacebookLinkThatSucceedsClosesThePopupAndOneThatFailsKeepsIt)
+{
+    auto& facebook = platform::Facebook::Use<platform::DesktopFacebook>();
+    Answer("social.requestuserprofile", Profile(Me()));
+    for (const platform::Outcome outcome : {platform::Outcome::Fail, platform::Outcome::Succeed}) {
+        facebook.outcome = outcome;
+        Open(Me());
+        Settle();
+        ASSERT_TRUE(Shows("Head/Connect"));
+        Popup()->OnClickFBConnect();
+        RunSeconds(3);
+        EXPECT_EQ(Popup()->IsWindowVisible(), outcome == platform::Outcome::Fail) << EnumName(outcome);
+        Popup()->CloseWindow();
+        Settle();
+    }
 }
 
 TEST_F(UserProfilePopupTest, EveryCloseRunsTheStarTourCallbackAndReportsNone)
