@@ -55,6 +55,7 @@ constexpr float DimAlpha = 0.3f, DimSeconds = 0.2f, UndimDelay = 0.3f;
 constexpr float RankCountSeconds = 0.35f, LongLiftSeconds = 0.5f, LongLiftWait = 0.35f;
 constexpr float SecondsPerRow = 0.1f, ShortClimbWait = 0.5f;
 constexpr float PulseDownSeconds = 0.3f, RoseSeconds = 0.5f;
+constexpr char ClimbSound[] = "rankclimb", RoseSound[] = "rankrose";
 /// Below this row the list opens at its top.
 constexpr int TopRows = 6;
 /// From this row on, a long climb lands one row lower.
@@ -435,6 +436,7 @@ Routine UIEventStarTournament::ScrollToItem(int preIndex, int newIndex)
     co_await Seconds(PulseHold);
 
     row->SetParent(itemAniContainer, Keep::World);
+    PlayUiSound(ClimbSound);
     const int climbed = preIndex - newIndex;
     const Ref<UIGlobalRankPlayerItem> item = myPlayerItem;
     const auto showRank = [item](float rank) {
@@ -492,6 +494,7 @@ Routine UIEventStarTournament::ScrollToItem(int preIndex, int newIndex)
         rose->SetActive(true);
         UIAnimationAssistant::PlayChildParticles(rose);
     }
+    PlayUiSound(RoseSound);
     co_await Seconds(RoseSeconds);
     if (rose)
         Destroy(rose);
