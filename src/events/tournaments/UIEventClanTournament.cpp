@@ -367,6 +367,12 @@ void UIEventClanTournament::RepeatRequest(float delay, ListType listType)
         delay);
 }
 
+void UIEventClanTournament::OnApplicationFocus(bool focused)
+{
+    if (focused)
+        Log("切回前台，自动重新获取 功能 disabled");
+}
+
 // The reward.
 
 void UIEventClanTournament::InitGifts()

@@ -55,6 +55,8 @@ public:
     Ref<UIGlobalRankClanItem> AddTournamentClanItem(bool isMe);
     Ref<UIGlobalRankPlayerItem> AddClanMemberItem(bool isMe);
     void RepeatRequest(float delay, ListType listType);
+    /// Coming back to the front asks for nothing: the lists of the opening stand.
+    void OnApplicationFocus(bool focused) override;
 
     void InitGifts();
     Asset<GiftsInBoxPack> GetPresetPack(int index);
