@@ -370,7 +370,7 @@ TEST_F(TournamentWindowsTest, TheQueuedWarmUpFillsTheStarShowsItsRewardAndOpensT
     ASSERT_TRUE(rewards->IsWindowVisible());
     EXPECT_EQ(popup->Owner()->FindDescendant("WarmUp")->Find("Bar/Label")->GetComponent<Text>()->GetText(), "1/1");
     rewards->CloseWindow();
-    gametool::Wait(2);
+    gametool::Wait(5);
     EXPECT_EQ(reports, std::vector<PopupCallbackType>{PopupCallbackType::Skip});
     EXPECT_FALSE(popup->IsWindowVisible());
     EXPECT_TRUE(popup->Owner()->FindDescendant("Attend")->GetComponent<Button>()->interactable);

@@ -9,6 +9,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
 #include "events/daily/DailyBonusController.h"
+#include "events/tournaments/TournamentWindows.h"
 #include "events/tournaments/UIEventPreWarmPopup.h"
 #include "game/GameController.h"
 #include "game/app/AppUtils.h"
@@ -27,6 +28,9 @@
 #include "ui/windows/UIMainController.h"
 
 using namespace engine;
+using TournamentWindows::Handler;
+using TournamentWindows::Social;
+using TournamentWindows::Town;
 
 namespace {
 
@@ -40,29 +44,10 @@ constexpr char OwnClan[] = "my clantag";
 constexpr int MemberClaimPlaces = 3;
 constexpr int Coins[] = {6000, 3000, 2000, 1500, 1000};
 
-KelpSocialController* Social()
-{
-    return KelpSocialController::HasInstance() ? KelpSocialController::Instance().Get() : nullptr;
-}
-
 SocialEventState SocialState()
 {
     const KelpSocialController* social = Social();
     return social ? social->ClanTourEventState : SocialEventState::None;
-}
-
-Ref<UIGameWindow> Town()
-{
-    return UIMainController::Instance()->GetWindow(UIConstants::WINDOW_GAMEUI).As<UIGameWindow>();
-}
-
-template <class Answer>
-auto Handler(Ref<UIEventClanTournament> window, void (UIEventClanTournament::*method)(const Answer&))
-{
-    return [window, method](const Answer& answer) {
-        if (window)
-            (window.Get()->*method)(answer);
-    };
 }
 
 template <class Map, class Entry>

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
+#include "events/tournaments/TournamentWindows.h"
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
 #include "player/popups/UIShowWatchAdsRewardsPopup.h"
@@ -20,6 +21,8 @@
 #include "ui/windows/UIMainController.h"
 
 using namespace engine;
+using TournamentWindows::Social;
+using TournamentWindows::Town;
 
 namespace {
 
@@ -27,16 +30,6 @@ constexpr float Tick = 1;
 constexpr float BeforeStar = 1, StarSeconds = 1;
 constexpr char Sheet[] = "Social";
 constexpr char WarmUpRoutine[] = "CollectStarAnim";
-
-KelpSocialController* Social()
-{
-    return KelpSocialController::HasInstance() ? KelpSocialController::Instance().Get() : nullptr;
-}
-
-Ref<UIGameWindow> Town()
-{
-    return UIMainController::Instance()->GetWindow(UIConstants::WINDOW_GAMEUI).As<UIGameWindow>();
-}
 
 template <class T>
 const T* At(const std::vector<T>& list, int index)

@@ -17,6 +17,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LinearLayout.h"
 #include "events/daily/DailyBonusController.h"
+#include "events/tournaments/TournamentWindows.h"
 #include "events/tournaments/UIEventPreWarmPopup.h"
 #include "game/GameController.h"
 #include "game/app/AppUtils.h"
@@ -40,6 +41,9 @@
 #include "ui/windows/UIMainController.h"
 
 using namespace engine;
+using TournamentWindows::Handler;
+using TournamentWindows::Social;
+using TournamentWindows::Town;
 
 namespace {
 
@@ -84,20 +88,10 @@ std::optional<PlaceReward> RewardOf(int rank)
     return rank <= std::ssize(TopRewards) ? TopRewards[rank - 1] : SharedReward;
 }
 
-KelpSocialController* Social()
-{
-    return KelpSocialController::HasInstance() ? KelpSocialController::Instance().Get() : nullptr;
-}
-
 SocialEventState SocialState()
 {
     const KelpSocialController* social = Social();
     return social ? social->StarTourEventState : SocialEventState::None;
-}
-
-Ref<UIGameWindow> Town()
-{
-    return UIMainController::Instance()->GetWindow(UIConstants::WINDOW_GAMEUI).As<UIGameWindow>();
 }
 
 /// The tournament and group of the player's last check, without the place.
@@ -106,15 +100,6 @@ std::string TournamentKey()
     const KelpSocialController* social = Social();
     const std::string tag = social ? social->LastStarTourTagAndGroup : std::string();
     return tag.substr(0, tag.rfind('_') == std::string::npos ? tag.size() : tag.rfind('_'));
-}
-
-template <class Answer>
-auto Handler(Ref<UIEventStarTournament> window, void (UIEventStarTournament::*method)(const Answer&))
-{
-    return [window, method](const Answer& answer) {
-        if (window)
-            (window.Get()->*method)(answer);
-    };
 }
 
 void SetAnchoredY(const Ref<RectTransform>& rect, float y)
@@ -715,17 +700,12 @@ Routine UIEventStarTournament::PlayCoinsAnimationsRoutine(Asset<GiftNode> gift)
             const Ref<SceneObject> flying = Instantiate(icon, from, {}, view->Owner());
             if (const auto size = flying->GetComponent<RectTransform>())
                 size->SetSizeDelta(icon->GetComponent<RectTransform>()->SizeDelta());
-            _startedTweens.push_back(Tweens::MoveX(flying, target.x, FlyX));
-            _startedTweens.push_back(Tweens::MoveY(flying, target.y, FlyY));
-            Destroy(flying, CopyLife);
+            Fly(flying, target);
         }
         PlayUiSound("coinhit");
         StartRoutine(PlayParticles("Coins", from));
         if (effect) {
-            const Ref<SceneObject> fx = Instantiate(effect, from, {}, view->Owner());
-            _startedTweens.push_back(Tweens::MoveX(fx, target.x, FlyX));
-            _startedTweens.push_back(Tweens::MoveY(fx, target.y, FlyY));
-            Destroy(fx, CopyLife);
+            Fly(Instantiate(effect, from, {}, view->Owner()), target);
         }
         co_await Seconds(SecondsPerCopy);
     }
@@ -769,17 +749,12 @@ Routine UIEventStarTournament::PlayBoostersAnimationsRoutine(Asset<GiftNode> gif
                 flying->TMPText->Owner()->SetActive(false);
             flying->SetOrigin(gift);
             flying->Owner()->SetLocalScale({1 / Isize, 1 / Isize, 0});
-            _startedTweens.push_back(Tweens::MoveX(flying->Owner(), target.x, FlyX));
-            _startedTweens.push_back(Tweens::MoveY(flying->Owner(), target.y, FlyY));
-            Destroy(flying->Owner(), CopyLife);
+            Fly(flying->Owner(), target);
         }
         PlayUiSound(AudioClipType::Reward);
         StartRoutine(PlayParticles("Boosters", from));
         if (effect) {
-            const Ref<SceneObject> fx = Instantiate(effect, from, {}, view ? view->Owner() : Owner());
-            _startedTweens.push_back(Tweens::MoveX(fx, target.x, FlyX));
-            _startedTweens.push_back(Tweens::MoveY(fx, target.y, FlyY));
-            Destroy(fx, CopyLife);
+            Fly(Instantiate(effect, from, {}, view ? view->Owner() : Owner()), target);
         }
         co_await Seconds(SecondsPerCopy);
     }
@@ -787,6 +762,13 @@ Routine UIEventStarTournament::PlayBoostersAnimationsRoutine(Asset<GiftNode> gif
     if (giftRoot)
         Tweens::Fade(giftRoot, 0, FadeOut);
     isAnimationPlayed = false;
+}
+
+void UIEventStarTournament::Fly(Ref<SceneObject> copy, Vec3 target)
+{
+    _startedTweens.push_back(Tweens::MoveX(copy, target.x, FlyX));
+    _startedTweens.push_back(Tweens::MoveY(copy, target.y, FlyY));
+    Destroy(copy, CopyLife);
 }
 
 Routine UIEventStarTournament::PlayParticles(std::string, Vec3)

@@ -105,6 +105,8 @@ private:
     static void Show(const Ref<engine::Button>& button, bool shown);
     void FinishedButtons(bool claimable);
     void OpenPreWarm(bool isEnrolled);
+    /// Moves a flying copy to the target, and lets it go when it is there.
+    void Fly(Ref<SceneObject> copy, Vec3 target);
 
     int preRank = -1;
     float preSpeed = 1;
