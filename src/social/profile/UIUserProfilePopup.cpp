@@ -125,6 +125,9 @@ void UIUserProfilePopup::OpenWindow()
 void UIUserProfilePopup::Listen()
 {
     const Ref<KelpSocialController> social = Social();
+    // A controller made anew holds none of the listeners added to the one before.
+    if (std::exchange(listenedTo, social) != social)
+        awaitingProfile = awaitingFailure = false;
     // An answer of an earlier opening or try is still awaited: that one listener serves this one too.
     if (!std::exchange(awaitingProfile, true))
         social->OnTargetUserProfileInfoReady += [self = Ref(this)](const std::optional<UserProfileS>& profile) {

@@ -12,6 +12,7 @@ class Text;
 class Button;
 } // namespace engine
 
+class KelpSocialController;
 struct RequestInfo;
 
 /// One player's public profile as the game server has it: tag, nick, level, country, picture, clan and badge, star
@@ -94,6 +95,7 @@ private:
     bool gotRequestsError = false;
     bool awaitingProfile = false;
     bool awaitingFailure = false;
+    Ref<KelpSocialController> listenedTo;
     Action eventStarTourcallback;
 
     Ref<SceneObject> _lostConnectionBlock, _waitBlock;

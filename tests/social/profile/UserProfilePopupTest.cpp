@@ -218,6 +218,18 @@ TEST_F(UserProfilePopupTest, AnErrorOrNoServerShowsTheLostBlockAndAnErrorIsAsked
     EXPECT_FALSE(Shows("Panel/Lost"));
     EXPECT_EQ(TextOf("Head/Nick"), "Wren");
 
+    // A controller made anew answers the next opening.
+    Popup()->CloseWindow();
+    Answer("social.requestuserprofile", Json(), "error");
+    Open(Other);
+    DestroyImmediately(social->Owner());
+    social = KelpSocialController::CreateInstance(true);
+    Popup()->CloseWindow();
+    Answer("social.requestuserprofile", Profile(Other, {{"nick", "Pip"}}));
+    Open(Other);
+    Settle();
+    EXPECT_EQ(TextOf("Head/Nick"), "Pip");
+
     // An empty tag asks nothing and says so at once.
     Popup()->CloseWindow();
     Settle();
@@ -226,7 +238,7 @@ TEST_F(UserProfilePopupTest, AnErrorOrNoServerShowsTheLostBlockAndAnErrorIsAsked
     EXPECT_TRUE(Shows("Panel/Lost"));
     EXPECT_TRUE(Window<UIBaseWindow>(UIConstants::POPUP_LOST_CONNECTION)->IsWindowVisible());
     Settle();
-    EXPECT_EQ(Sent("social.requestuserprofile").size(), 2u);
+    EXPECT_EQ(Sent("social.requestuserprofile").size(), 4u);
 }
 
 TEST_F(UserProfilePopupTest, ANewNameIsKeptShownAndSentButASkipOrAnEmptyOneChangesNothing)
