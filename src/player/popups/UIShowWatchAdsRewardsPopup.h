@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/wheel/TurnplateSetting.h"
+#include "events/turnplate/TurnplateSetting.h"
 #include "shop/ads/PlayType.h"
 #include "ui/UiFwd.h"
 #include "ui/windows/UIPopupWindow.h"

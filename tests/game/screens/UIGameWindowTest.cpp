@@ -135,10 +135,6 @@ TEST_F(UIGameWindowTest, TheHudReturnsHoweverTheSettingsWereOpened)
 
 TEST_F(UIGameWindowTest, TheWheelButtonOpensTheWheelAndBringsTheHudBack)
 {
-    Play("send GameUI OpenTurnplateWindow\nwait 0.5\nexpect text \"Not open yet\"");
-    EXPECT_TRUE(IsShown("PlayArea") && IsShown("Top"));
-
-    Blank<UIBaseWindow>("Turnplate");
     Play("send GameUI OpenTurnplateWindow\nwait 1");
     EXPECT_EQ(OpenWindows(), "Turnplate|GameUI");
     EXPECT_FALSE(IsShown("PlayArea") || IsShown("TabBar"));

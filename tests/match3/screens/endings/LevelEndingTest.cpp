@@ -4,7 +4,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "events/wheel/UITurnplateWindow.h"
 #include "game/GameController.h"
 #include "gametool/script/Script.h"
 #include "match3/level/LevelLoadController.h"
@@ -431,6 +430,10 @@ TEST_F(LevelEndingTest, AVideoWatchedToTheEndGivesThreeMovesAndOneSkippedGivesNo
     auto& network = platform::Advertising::Use<platform::DesktopAdvertising>();
     network.mode = platform::AdvertisingMode::Ready;
     AdvertisementManager::CreateInstance(true)->ChooseSource();
+    // Without a wheel of fortune the video itself wins the moves.
+    const Ref<UIBaseWindow> noWheel = SceneObject::Create("Turnplate")->AddComponent<UIBaseWindow>();
+    noWheel->nameId = "Turnplate";
+    UIMainController::Instance()->AddWindow(noWheel);
     RunOutOfMoves();
     Play(R"(wait 1
             tap OutOfMoves/Video
@@ -452,9 +455,6 @@ TEST_F(LevelEndingTest, WhileTheWheelIsOpenItsVideoLeavesTheOutOfMovesWindowAlon
     auto& network = platform::Advertising::Use<platform::DesktopAdvertising>();
     network.mode = platform::AdvertisingMode::Ready;
     AdvertisementManager::CreateInstance(true)->ChooseSource();
-    const Ref<UITurnplateWindow> wheel = SceneObject::Create("Turnplate")->AddComponent<UITurnplateWindow>();
-    wheel->nameId = "Turnplate";
-    UIMainController::Instance()->AddWindow(wheel);
     RunOutOfMoves();
     Play("wait 1\ntap OutOfMoves/Video\nwait 1\nexpect window Turnplate");
     // The wheel's stop button plays a video of the same placement.
