@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Slider.h"
+#include "events/chefgift/ChefGiftViews.h"
 
 using namespace engine;
 
@@ -15,10 +16,16 @@ void GiftStart::Describe(TypeBuilder<GiftStart>& type)
     ENGINE_FIELDS(type, icon);
 }
 
+void GiftStart::ToLevel(int value)
+{
+    level = std::min(value, ChefGiftViews::MaxLevel);
+}
+
 void GiftStart::Update()
 {
-    progress->SetValue(static_cast<float>(Level));
-    progresstext->SetText(fmt::format("{}/{}", Level, MaxLevel));
-    for (int i = 0; i < std::ssize(icon); ++i)
-        icon[i]->color.a = i == Level ? 1 : 0;
+    ChefGiftViews::FadeFill(*progress, ChefGiftViews::SwapSeconds);
+    progress->SetValue(static_cast<float>(level));
+    progresstext->SetText(ChefGiftViews::LevelText(level));
+    // Each level's dish replaces the others, so that two never overlap.
+    ChefGiftViews::ShowOnly(icon, level);
 }

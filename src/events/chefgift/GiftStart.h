@@ -8,13 +8,14 @@ class GiftStart : public Component {
 public:
     static void Describe(TypeBuilder<GiftStart>& type);
 
-    static void ToLevel(int level) { Level = std::min(level, MaxLevel); }
+    /// The level of every such display, at most 3.
+    static void ToLevel(int level);
+    static int Level() { return level; }
 
     void Update() override;
 
 private:
-    static constexpr int MaxLevel = 3;
-    static inline int Level = 0;
+    static inline int level = 0;
 
     /// One for each level, from 0.
     std::vector<Ref<engine::Image>> icon;

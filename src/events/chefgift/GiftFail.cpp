@@ -1,0 +1,61 @@
+#include "events/chefgift/GiftFail.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "events/chefgift/ChefGiftViews.h"
+#include "events/daily/DailyQuestController.h"
+#include "events/daily/UIDailyQuestSliderPanel.h"
+#include "game/GameController.h"
+#include "game/settings/GameSettings.h"
+
+ENGINE_TYPE(GiftFail, Component);
+
+namespace {
+
+bool IsChefGiftOpen()
+{
+    const auto game = GameController::Instance();
+    return game && game->GetMaxMatch3Level() > game->GameSettings()->ChefsGiftOpenLevel;
+}
+
+/// The picture of what the quest of the day collects, once the quest's panel can tell it.
+template <class Panel>
+void ShowCollectItem(Panel& panel, engine::Image& image)
+{
+    if constexpr (requires { panel.CollectItem(); })
+        image.SetSprite(panel.CollectItem());
+}
+
+} // namespace
+
+void GiftFail::Describe(TypeBuilder<GiftFail>& type)
+{
+    ENGINE_REQUIRED(type, text, collecct, giftobj);
+    ENGINE_FIELDS(type, gift, heart, CollectItemSp, UIDailyQuestSliderPanel);
+}
+
+void GiftFail::LostGift(int level)
+{
+    engine::Log("GiftFail: the gift was at level {}", Level);
+    Level = std::min(level, ChefGiftViews::MaxLevel);
+}
+
+void GiftFail::OnEnable()
+{
+    const std::string collected = collecct->GetText();
+    if (Level > 0 && IsChefGiftOpen()) {
+        giftobj->SetActive(true);
+        text->SetText("You will lost your Cupid's Gift and " + collected + "!");
+        ChefGiftViews::ShowOnly(gift, Level);
+    } else {
+        giftobj->SetActive(false);
+        text->SetText("You will lost your " + collected + "!");
+        ChefGiftViews::ShowOnly(gift, 0);
+    }
+    if (heart)
+        if (const auto quests = DailyQuestController::Instance())
+            heart->SetText(std::to_string(quests->GetQuestCollectedLastLevel()));
+    if (CollectItemSp && UIDailyQuestSliderPanel)
+        ShowCollectItem(*UIDailyQuestSliderPanel, *CollectItemSp);
+}
