@@ -74,16 +74,17 @@ protected:
         RunSeconds(8);
         return Star()->PlayerRank();
     }
-    /// Claims, and closes the gift box that comes; false when none does.
-    bool ClaimAndOpen(const std::string& claim)
+    /// Claims, and closes the gift box that comes; the coins that it paid, or -1 when no box came.
+    int ClaimAndOpen(const std::string& claim)
     {
+        const int coins = Game().GetCoins();
         gametool::Play("tap " + claim);
         if (!RunUntil([&] { return Box()->IsWindowVisible(); }, 10))
-            return false;
+            return -1;
         RunSeconds(2);
         Box()->CloseWindow();
         RunSeconds(3);
-        return true;
+        return Game().GetCoins() - coins;
     }
 
     gametool::LocalServer server;
@@ -119,7 +120,7 @@ TEST_F(TournamentWeekTest, TheOwnRowClimbsAndTheEndPaysThePlacesBoxOnce)
     RunSeconds(2);
     EXPECT_EQ(StarPlace(), 1);
     EXPECT_EQ(social->StarTourEventState, SocialEventState::Finished);
-    EXPECT_TRUE(ClaimAndOpen("EventStarTournamentPopup/Claim"));
+    EXPECT_EQ(ClaimAndOpen("EventStarTournamentPopup/Claim"), 600) << "the big box of the first place";
     EXPECT_EQ(Progress().StarEventTour, SocialEventState::PreOpenCountDown);
 
     // A second claim, also after the game was killed and started again, opens no box.
@@ -167,7 +168,7 @@ TEST_F(TournamentWeekTest, AClanInTheTopFiveClaimsItsCoinsOnce)
     ASSERT_TRUE(RunUntil([&] { return Clan()->ShownState() == SocialEventState::Finished; }, 10));
     RunSeconds(3);
     EXPECT_EQ(Clan()->ClanRank(), 1);
-    EXPECT_TRUE(ClaimAndOpen("EventClanTournamentPopup/Claim"));
+    EXPECT_EQ(ClaimAndOpen("EventClanTournamentPopup/Claim"), 6000);
 
     Clan()->ClaimClanTourRewards();
     RunSeconds(3);
