@@ -6,6 +6,8 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Object.h"
+#include "match3/level/FieldCamera.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -70,6 +72,25 @@ TEST_F(EffectArtTest, PreparedArtIsNotPaintedAgainWhileTheEffectGrowsAndShrinks)
     MakeEffect();
     Show();
     EXPECT_GT(paintings, beforehand + 4);
+}
+
+TEST_F(EffectArtTest, TheBoardsTemplatesAreBuiltOneAFrameAsTheirArtIsPrepared)
+{
+    EffectArt::enabled = true;
+    Make<Match3Engine::FieldCamera>();
+    // Nothing of them is built yet; each one that is makes its objects.
+    const auto sources = EffectArt::Sources();
+    ASSERT_GT(sources.size(), 4u);
+    const std::size_t before = engine::ObjectCount();
+    camera->StartRoutine(EffectArt::PrepareForBoard());
+    const std::size_t inFirstFrame = engine::ObjectCount() - before;
+    RunFrames(static_cast<int>(sources.size()) + 1);
+    const std::size_t inAll = engine::ObjectCount() - before;
+    EffectArt::enabled = false;
+    EXPECT_GT(inFirstFrame, 0u);
+    EXPECT_LT(inFirstFrame * 2, inAll) << "the first frame built more than one template";
+    EffectArt::Templates();
+    EXPECT_EQ(engine::ObjectCount() - before, inAll) << "the routine left a template unbuilt";
 }
 
 } // namespace

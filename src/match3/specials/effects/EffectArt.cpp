@@ -163,15 +163,22 @@ bool EffectArt::enabled = false;
 std::vector<Ref<SceneObject>> EffectArt::Templates()
 {
     std::vector<Ref<SceneObject>> roots;
-    for (const Asset<Template>& file : Assets::BuiltIn().LoadAll<Template>(SpecialsFolder)) {
-        if (const Ref<SceneObject> root = file->Root())
+    for (const Asset<Template>& source : Sources())
+        if (const Ref<SceneObject> root = source->Root())
             roots.push_back(root);
-        for (const std::string& name : file->MemberNames())
-            if (const auto member = std::static_pointer_cast<Template>(file->Member(name)))
-                if (const Ref<SceneObject> root = member->Root())
-                    roots.push_back(root);
-    }
     return roots;
+}
+
+std::vector<Asset<Template>> EffectArt::Sources()
+{
+    std::vector<Asset<Template>> sources;
+    for (const Asset<Template>& file : Assets::BuiltIn().LoadAll<Template>(SpecialsFolder)) {
+        sources.push_back(file);
+        for (const std::string& name : file->MemberNames())
+            if (auto member = std::static_pointer_cast<Template>(file->Member(name)))
+                sources.push_back(std::move(member));
+    }
+    return sources;
 }
 
 void EffectArt::Prepare(const std::vector<Ref<SceneObject>>& templates, float pixelsPerUnit)
@@ -190,10 +197,12 @@ Routine EffectArt::PrepareForBoard()
     if (!(halfHeight > 0))
         co_return;
     const float pixelsPerUnit = Screen::Size().y / (2 * halfHeight);
-    for (const Ref<SceneObject>& root : Templates()) {
-        if (root)
+    // Each template is built as its turn comes: built all at once, they would weigh on the level's first frame.
+    for (const Asset<Template>& source : Sources()) {
+        if (const Ref<SceneObject> root = source->Root()) {
             Prepare({root}, pixelsPerUnit);
-        co_await NextFrame();
+            co_await NextFrame();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Basics.h"
+#include "engine/assets/Template.h"
 
 namespace Match3Engine {
 
@@ -11,10 +12,13 @@ class EffectArt {
 public:
     /// The templates that specials and combos show on the board.
     static std::vector<Ref<SceneObject>> Templates();
+    /// Their files and the templates named in them, none of them built yet.
+    static std::vector<Asset<engine::Template>> Sources();
     /// Paints what the templates show, seen with `pixelsPerUnit` screen pixels to a unit at the board's closest.
     static void Prepare(const std::vector<Ref<SceneObject>>& templates, float pixelsPerUnit);
-    /// Prepares the board's templates, one a frame, when the level is drawn at all. The level opens meanwhile: its
-    /// board takes no input before the loading screen has gone and the camera has come down to it, long after.
+    /// Builds and prepares the board's templates, one a frame, when the level is drawn at all. The level opens
+    /// meanwhile: its board takes no input before the loading screen has gone and the camera has come down to it, long
+    /// after.
     static Routine PrepareForBoard();
 
     /// Off while nothing is drawn; on when a window opens or a tool draws the level.
