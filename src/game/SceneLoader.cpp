@@ -25,6 +25,7 @@
 #include "game/settings/GameSettings.h"
 #include "game/settings/GeneralSettings.h"
 #include "game/startup/UIStartScreenWindow.h"
+#include "match3/board/content/ChipIndexDataBase.h"
 #include "platform/Device.h"
 #include "player/ProgressData.h"
 #include "player/StorageController.h"
@@ -59,6 +60,14 @@ Ref<UISceneLoadingScreen> LoadingScreen()
     if (!UIMainController::HasInstance())
         return nullptr;
     return UIMainController::Instance()->GetWindow<UISceneLoadingScreen>(UIConstants::WINDOW_SCENE_LOADING_SCREEN);
+}
+
+/// Reads what the level's objects would otherwise read as they start, in its first frame: the index of the board's
+/// templates, which reads every template file of the board.
+void PrepareLevel()
+{
+    if (const auto chips = ResourceManager::GetChipIndexSettings())
+        chips->IndexFolder();
 }
 
 void CloseLoadingScreen()
@@ -367,11 +376,17 @@ Routine SceneLoader::LoadSceneAsync(std::string name, SceneMode mode, std::funct
     _asyncProgress = 0;
     const auto load = Scenes::LoadAsync(name, mode);
     load->allowActivation = false;
+    int framesMade = 0;
     while (!load->IsDone()) {
         if (load->activated)
             comeIn();
-        if (!IsApprox(load->progress, ActivationProgress) || held()) {
+        const bool made = IsApprox(load->progress, ActivationProgress);
+        if (!made || held()) {
             _asyncProgress = std::min(load->progress, ActivationProgress);
+            // While the screen still opens, in the frame after the one that made the objects, which has little else
+            // to do.
+            if (made && ++framesMade == 2 && name == Level)
+                PrepareLevel();
         } else {
             _asyncProgress = 1;
             load->allowActivation = true;

@@ -1,7 +1,9 @@
 #include "game/SceneLoader.h"
+#include "content/ResourceManager.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/scene/Scenes.h"
 #include "game/screens/UISceneLoadingScreen.h"
+#include "match3/board/content/ChipIndexDataBase.h"
 #include "server/records/StateRecords.h"
 #include "support/TownTest.h"
 #include "ui/windows/UIConstants.h"
@@ -58,11 +60,14 @@ TEST_F(SceneLoaderTest, TheLevelIsMadeWhileTheLoadingScreenOpensAndLetInOrLeftOn
     const auto card =
         UIMainController::Instance()->GetWindow<UISceneLoadingScreen>(UIConstants::WINDOW_SCENE_LOADING_SCREEN);
     ASSERT_TRUE(card);
-    // Frames of the screen's opening, and whether the level was in, or had been read and made, during them.
+    const auto chips = ResourceManager::GetChipIndexSettings();
+    ASSERT_FALSE(chips->IsIndexed());
+    // Frames of the screen's opening, and whether the level was in, or had been read and made, or the board's
+    // templates indexed, during them.
     const auto watchOpening = [&] {
         struct Seen {
             int frames = 0;
-            bool levelIn = false, levelOut = false, made = false;
+            bool levelIn = false, levelOut = false, made = false, indexed = false;
         } seen;
         while (!card->IsWindowCompletelyOpen() && seen.frames < 600) {
             RunFrames(1);
@@ -71,6 +76,7 @@ TEST_F(SceneLoaderTest, TheLevelIsMadeWhileTheLoadingScreenOpensAndLetInOrLeftOn
                 break;
             (Scenes::IsLoaded(SceneLoader::Level) ? seen.levelIn : seen.levelOut) = true;
             seen.made |= SceneLoader::GetSceneLoadingProgressValue() >= 0.9f;
+            seen.indexed |= chips->IsIndexed();
         }
         return seen;
     };
@@ -81,6 +87,7 @@ TEST_F(SceneLoaderTest, TheLevelIsMadeWhileTheLoadingScreenOpensAndLetInOrLeftOn
     EXPECT_GT(entering.frames, 10);
     EXPECT_FALSE(entering.levelIn);
     EXPECT_TRUE(entering.made) << "the level was not read and made while the screen opened";
+    EXPECT_TRUE(entering.indexed) << "the board's templates were left to be indexed as the level starts";
     EXPECT_TRUE(changes.empty());
     ASSERT_TRUE(RunUntil([] { return Scenes::IsLoaded(SceneLoader::Level); }, 10));
     ASSERT_TRUE(RunUntil([&] { return card->IsWindowCompletelyClosed(); }, 10));

@@ -3,6 +3,8 @@
 #include "engine/assets/Template.h"
 #include "engine/reflect/Describe.h"
 
+#include <utility>
+
 namespace Match3Engine {
 
 using namespace engine;
@@ -25,8 +27,7 @@ Ref<SceneObject> ChipIndexDataBase::getMouldByName(const std::string& pName)
         if (mouldFile && mouldFile->Name() == pName)
             return mouldFile;
 
-    if (inFolder.empty() && !folder.empty())
-        IndexFolder();
+    IndexFolder();
     const auto [first, last] = inFolder.equal_range(pName);
     for (auto entry = first; entry != last; ++entry)
         if (const Ref<SceneObject> root = entry->second->Root())
@@ -37,6 +38,8 @@ Ref<SceneObject> ChipIndexDataBase::getMouldByName(const std::string& pName)
 
 void ChipIndexDataBase::IndexFolder()
 {
+    if (std::exchange(indexed, true) || folder.empty())
+        return;
     for (const Asset<Template>& file : Assets::BuiltIn().LoadAll<Template>(folder)) {
         inFolder.emplace(file->Name(), file);
         for (const std::string& name : file->MemberNames())

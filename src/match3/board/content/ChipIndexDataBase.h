@@ -22,13 +22,16 @@ public:
     static void Describe(TypeBuilder<ChipIndexDataBase>& type);
 
     Ref<SceneObject> getMouldByName(const std::string& pName);
+    /// Reads the templates below `folder` into the index, once. A lookup that its list does not answer does it
+    /// otherwise, reading every template file there in that frame.
+    void IndexFolder();
+    bool IsIndexed() const { return indexed; }
 
 private:
-    void IndexFolder();
-
     std::vector<Match3MouldData> ChipsListWithLevelIn;
     std::string folder;
     std::multimap<std::string, Asset<engine::Template>> inFolder;
+    bool indexed = false;
 };
 
 } // namespace Match3Engine
