@@ -39,8 +39,6 @@ public:
     /// The most that the entries may take on disk, in bytes.
     static std::uintmax_t Budget();
     static void SetBudget(std::uintmax_t bytes);
-    /// Whether pictures are looked for and kept at all; on by default.
-    static void SetEnabled(bool enabled);
     /// What this run did, for measurements and tests.
     struct Counts {
         int found = 0, missed = 0, rejected = 0, kept = 0, evicted = 0;
