@@ -137,7 +137,10 @@ public:
     bool RequestKelpFriendList(Reply callback);
 
     void RequestMailList(Reply callback);
-    void PostAcceptMailAttachments(const std::vector<int>& mailIndexes, bool incominglife, Reply callback);
+    /// `claimId`, when not empty, names this taking so that asking again after a lost answer is answered as taken.
+    /// False when the gate kept it back, which gets no answer.
+    bool PostAcceptMailAttachments(const std::vector<int>& mailIndexes, bool incominglife, Reply callback,
+                                   const std::string& claimId = {});
     void RequestLifeSentToday(Reply callback);
     /// False when nothing was sent.
     bool PostSendOrRequestLife(const std::vector<std::string>& toTags, bool send, Reply callback);

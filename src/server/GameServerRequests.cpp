@@ -253,10 +253,13 @@ void GameServer::RequestMailList(Reply callback)
 {
     Send(Gate::Online, "mails.fetchlist", Body({{"usertag", GetUserTag()}}), std::move(callback));
 }
-void GameServer::PostAcceptMailAttachments(const std::vector<int>& mailIndexes, bool incominglife, Reply callback)
+bool GameServer::PostAcceptMailAttachments(const std::vector<int>& mailIndexes, bool incominglife, Reply callback,
+                                           const std::string& claimId)
 {
-    Send(Gate::Online, "mails.acceptlifeorliferequest",
-         Body({{"mailindex", ToJson(mailIndexes)}, {"incominglife", incominglife}}), std::move(callback));
+    Json body = Body({{"mailindex", ToJson(mailIndexes)}, {"incominglife", incominglife}});
+    if (!claimId.empty())
+        body.Set("claimid", claimId);
+    return Send(Gate::Online, "mails.acceptlifeorliferequest", std::move(body), std::move(callback));
 }
 void GameServer::RequestLifeSentToday(Reply callback)
 {

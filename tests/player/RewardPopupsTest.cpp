@@ -37,7 +37,7 @@
 #include "player/rewards/Rewards.h"
 #include "shop/ads/PlayType.h"
 #include "social/mail/Mail.h"
-#include "social/mail/MailRewardBase.h"
+#include "social/mail/MailRewards.h"
 #include "support/WindowTest.h"
 #include "ui/animation/SceneObjectExtensions.h"
 #include "ui/currency/UICurrencyItem.h"
@@ -363,28 +363,18 @@ TEST_F(RewardPopupsTest, TheTreasureShowsOneToThreeWinsAndClosesByItself)
     }
 }
 
-class MailReward : public MailRewardBase {
-public:
-    MailReward(std::string view, std::string text) : view(std::move(view)), text(std::move(text)) {}
-    std::string GetUIPrefabName() const override { return view; }
-    std::string GetUIText() const override { return text; }
-
-private:
-    std::string view, text;
-};
-
 TEST_F(RewardPopupsTest, AMailLaysOutItsRewardsWithAPlusBetweenNeighbours)
 {
     const auto popup = manager->GetWindow<UIMultiRewardPopup>("MultiRewardPopup");
-    const auto mail = std::make_shared<Mail>();
+    const auto mail = std::make_shared<Mail>("Sample");
     const auto count = [&](const char* name) {
         int found = 0;
         for (const Ref<SceneObject>& child : popup->Owner()->FindDescendant("Row")->Children())
             found += child->Name() == name;
         return found;
     };
-    mail->Rewards = {std::make_shared<MailReward>("coins", "250"), std::make_shared<MailReward>("Bomb_H", ""),
-                     std::make_shared<MailReward>("PastryBag", "3")};
+    mail->SetRewards({std::make_shared<CoinsMailReward>(250), std::make_shared<BoosterMailReward>(BoosterType::Bomb_H, 1),
+                      std::make_shared<BoosterMailReward>(BoosterType::PastryBag, 3)});
     popup->OpenMailPopup(mail, {});
     RunSeconds(0.1);
     EXPECT_EQ(count("DayCompletePlus"), 2);
@@ -393,7 +383,7 @@ TEST_F(RewardPopupsTest, AMailLaysOutItsRewardsWithAPlusBetweenNeighbours)
     EXPECT_EQ(items[0]->textElement->GetText(), "250");
     EXPECT_FALSE(items[1]->textElement->Owner()->IsActive());
 
-    mail->Rewards.resize(1);
+    mail->SetRewards({mail->Rewards().front()});
     popup->SetMail(mail);
     RunSeconds(0.1);
     EXPECT_EQ(count("DayCompletePlus"), 0);

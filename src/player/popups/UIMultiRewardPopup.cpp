@@ -29,7 +29,7 @@ void UIMultiRewardPopup::SetMail(std::shared_ptr<Mail> mail)
     const auto add = [this](const std::string& name) {
         return Instantiate(ResourceManager::GetResource<SceneObject>("RewardPrefabs", name), layourGroup->Owner());
     };
-    for (const std::shared_ptr<MailRewardBase>& reward : mail->Rewards) {
+    for (const std::shared_ptr<MailRewardBase>& reward : mail->Rewards()) {
         if (!_rewardItems.empty())
             _plusItems.push_back(add("DayCompletePlus"));
         _rewardItems.push_back(add(ToLower(reward->GetUIPrefabName()))->GetComponent<UIRewardItem>());

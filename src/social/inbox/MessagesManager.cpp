@@ -7,8 +7,11 @@
 #include "game/app/AppUtils.h"
 #include "server/GameServer.h"
 #include "server/facebook/FacebookActions.h"
+#include "server/transport/BaseServerResponce.h"
 #include "server/transport/Reply.h"
 #include "social/KelpSocialController.h"
+
+#include <random>
 
 using namespace engine;
 
@@ -21,6 +24,31 @@ constexpr char ClaimedAttachmentsKey[] = "MailAttachmentsClaimed";
 constexpr char TakenLocally[] = R"({"status":"ok"})";
 constexpr char NoLongerThere[] = R"({"status":"error","gameErrorMessage":"the entry is no longer in the mailbox"})";
 constexpr char Gifts[] = "FacebookGifts";
+/// The takings of mails that wait for the server's word: claim id -> {"mail", "lives", "gift", "amount"}.
+constexpr char ClaimsKey[] = "MailClaims";
+constexpr char NotSent[] = R"({"status":"error","gameErrorMessage":"the game is not online"})";
+
+Json ClaimsRecord()
+{
+    return Json::TryParse(KeyValueStore::GetString(ClaimsKey, "{}")).value_or(Json::Object());
+}
+
+void SaveClaims(const Json& claims)
+{
+    KeyValueStore::SetString(ClaimsKey, claims.Dump());
+    if (const FileResult saved = KeyValueStore::Save(); !saved)
+        Log("The mail claims cannot be saved: {}", saved.error);
+}
+
+std::string NewClaimId(int mailId)
+{
+    static std::mt19937_64 generator{std::random_device()()};
+    constexpr char Digits[] = "0123456789abcdef";
+    std::string claimId = std::to_string(mailId) + "-";
+    for (std::uint64_t bits = generator(), digit = 0; digit < 16; ++digit, bits >>= 4)
+        claimId += Digits[bits & 15];
+    return claimId;
+}
 
 Json ClaimedRecord()
 {
@@ -59,6 +87,7 @@ void MessagesManager::OnDestroy()
 void MessagesManager::RequestServerMailsMessages()
 {
     Log("RequestServerMailsMessages usertag={}", AppUtils::GetUserTag());
+    RepostUnsettledClaims();
     _allIncomingRequests = {};
     attachmentOf.clear();
     GameServer::Instance().RequestMailList([self = Ref(this)](const KelpGamesMailListResponse& response) {
@@ -84,6 +113,9 @@ void MessagesManager::MailListCallback(const KelpGamesMailListResponse& response
     const Ref<KelpSocialController> social = KelpSocialController::Instance();
     if (GameServer::Instance().IsOnline() && social && social->MyProfileInfo) {
         for (const MailObjectS& mail : _DictMailObjectsInfo) {
+            // A mail whose taking waits for the server's word is settled by its claim, not taken again.
+            if (HasClaim(mail.id))
+                continue;
             if (mail.socialref == "kelpclan") {
                 if (auto sender = social->GetClanMemberInfoByUserTag(mail.from))
                     _allIncomingRequests.push_back(MailEntry(mail, std::move(sender)));
@@ -143,35 +175,145 @@ void MessagesManager::AcceptMailAttachment(int mailindex, Reply callBack)
 
 void MessagesManager::AcceptMailAttachment(std::shared_ptr<RequestInfo> entry, Reply callBack)
 {
+    const SystemRewards::Payment pays = entry ? PaymentOf(*entry) : SystemRewards::Payment();
+    AcceptMailAttachment(std::move(entry), std::move(callBack), pays);
+}
+
+SystemRewards::Payment MessagesManager::PaymentOf(const RequestInfo& entry)
+{
+    using Type = RequestInfo::RequestType;
+    if (entry.Type == Type::FriendListSendToMe || entry.Type == Type::ClanSendToMe)
+        return {.lives = 1};
+    if (entry.Type == Type::SysReward) {
+        const SystemRewards::Attachment attachment = SystemRewards::Split(entry.Pack);
+        if (const SystemRewards::Kind* kind = SystemRewards::Find(attachment.type))
+            return {.giftIndex = kind->giftIndex, .amount = attachment.amount};
+    }
+    return {};
+}
+
+void MessagesManager::AcceptMailAttachment(std::shared_ptr<RequestInfo> entry, Reply callBack,
+                                           SystemRewards::Payment pays)
+{
     const auto found = std::ranges::find(_allIncomingRequests, entry);
-    if (!entry || found == _allIncomingRequests.end())
+    if (!entry || found == _allIncomingRequests.end()) {
+        // A row clicked again after its answer was lost asks with the claim it made.
+        if (entry && HasClaim(entry->Index)) {
+            const std::string claimId = BeginClaim(entry->Index, pays);
+            if (!claimsInFlight.contains(claimId))
+                return PostClaim(claimId, entry->Index, [callBack](const BaseServerResponce& answer, bool) {
+                    callBack.Deliver(ToJson(answer).Dump(), std::nullopt);
+                });
+        }
         return callBack.Deliver(NoLongerThere, std::nullopt);
+    }
     const int mailId = entry->Index;
     const auto position = attachmentOf.find(entry.get());
-    if (position == attachmentOf.end()) {
-        _allIncomingRequests.erase(found);
-        AnnounceCount();
-        return GameServer::Instance().PostAcceptMailAttachments({mailId}, true, std::move(callBack));
+    const bool system = position != attachmentOf.end();
+    std::set<int> claimed = system ? ClaimedAttachments(mailId) : std::set<int>();
+    if (system) {
+        claimed.insert(position->second);
+        attachmentOf.erase(position);
     }
-    std::set<int> claimed = ClaimedAttachments(mailId);
-    claimed.insert(position->second);
-    attachmentOf.erase(position);
     _allIncomingRequests.erase(found);
     AnnounceCount();
     const bool last = std::ranges::none_of(_allIncomingRequests, [&](const auto& other) {
         return other->Index == mailId && attachmentOf.contains(other.get());
     });
-    if (!last) {
+    if (system && !last) {
         // The mail stays on the server for its other attachments; this one is kept out of the next fetches.
         SetClaimedAttachments(mailId, claimed);
         return callBack.Deliver(TakenLocally, std::nullopt);
     }
-    GameServer::Instance().PostAcceptMailAttachments(
-        {mailId}, true, [self = Ref(this), mailId, callBack](const BaseServerResponce& answer) {
-            if (answer.IsOk() && self)
-                self->SetClaimedAttachments(mailId, {});
-            callBack.Deliver(ToJson(answer).Dump(), std::nullopt);
+    const std::string claimId = BeginClaim(mailId, pays);
+    PostClaim(claimId, mailId, [callBack](const BaseServerResponce& answer, bool settled) {
+        // A confirmation of a claim that was settled meanwhile pays nothing more.
+        if (answer.IsOk() && !settled)
+            return callBack.Deliver(NoLongerThere, std::nullopt);
+        callBack.Deliver(ToJson(answer).Dump(), std::nullopt);
+    });
+}
+
+std::string MessagesManager::BeginClaim(int mailId, const SystemRewards::Payment& pays)
+{
+    Json claims = ClaimsRecord();
+    for (const auto& [claimId, claim] : claims.Members())
+        if (claim["mail"].AsInt() == mailId)
+            return claimId;
+    const std::string claimId = NewClaimId(mailId);
+    claims.Set(claimId, Json::Object({{"mail", mailId},
+                                      {"lives", pays.lives},
+                                      {"gift", pays.giftIndex},
+                                      {"amount", pays.amount}}));
+    SaveClaims(claims);
+    return claimId;
+}
+
+bool MessagesManager::HasClaim(int mailId) const
+{
+    const Json claims = ClaimsRecord();
+    return std::ranges::any_of(claims.Members(), [&](const auto& member) { return member.value["mail"].AsInt() == mailId; });
+}
+
+int MessagesManager::UnsettledClaimCount() const
+{
+    return static_cast<int>(ClaimsRecord().Size());
+}
+
+void MessagesManager::PostClaim(const std::string& claimId, int mailId,
+                                std::function<void(const BaseServerResponce&, bool)> then)
+{
+    claimsInFlight.insert(claimId);
+    const bool sent = GameServer::Instance().PostAcceptMailAttachments(
+        {mailId}, true,
+        [self = Ref(this), claimId, mailId, then](const BaseServerResponce& answer) {
+            bool settled = false;
+            if (self) {
+                self->claimsInFlight.erase(claimId);
+                if (answer.IsOk()) {
+                    settled = self->SettleClaim(claimId);
+                    self->SetClaimedAttachments(mailId, {});
+                } else if (answer.Status() == GameServerResponseStatus::GameError) {
+                    // A refusal is the server's last word on this claim: it took nothing, and pays nothing.
+                    self->SettleClaim(claimId);
+                }
+            }
+            then(answer, settled);
+        },
+        claimId);
+    if (!sent) {
+        // Kept back while offline: no answer will come, so the row is told now and the claim waits.
+        claimsInFlight.erase(claimId);
+        then(engine::TryParseJson<BaseServerResponce>(NotSent).value_or(BaseServerResponce()), false);
+    }
+}
+
+bool MessagesManager::SettleClaim(const std::string& claimId)
+{
+    Json claims = ClaimsRecord();
+    if (!claims.Has(claimId))
+        return false;
+    claims.Remove(claimId);
+    SaveClaims(claims);
+    return true;
+}
+
+void MessagesManager::RepostUnsettledClaims()
+{
+    if (!GameServer::Instance().IsOnline())
+        return;
+    const Json claims = ClaimsRecord();
+    for (const auto& [claimId, claim] : claims.Members()) {
+        if (claimsInFlight.contains(claimId))
+            continue;
+        const SystemRewards::Payment pays{
+            .lives = claim["lives"].AsInt(), .giftIndex = claim["gift"].AsInt(-1), .amount = claim["amount"].AsInt()};
+        Log("Asking again for the claim {}", claimId);
+        PostClaim(claimId, claim["mail"].AsInt(), [pays](const BaseServerResponce& answer, bool settled) {
+            if (answer.IsOk() && settled)
+                SystemRewards::Pay(pays);
         });
+    }
 }
 
 void MessagesManager::AcceptGift(const std::vector<int>& mailindex, Reply callBack)

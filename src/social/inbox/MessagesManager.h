@@ -3,6 +3,7 @@
 #include "core/Basics.h"
 #include "core/SimpleMonoSingleton.h"
 #include "social/inbox/RequestInfo.h"
+#include "social/inbox/SystemRewards.h"
 #include "social/records/SocialRecords.h"
 
 #include <map>
@@ -10,6 +11,7 @@
 #include <set>
 
 class Reply;
+struct BaseServerResponce;
 
 /// The player's mailbox on the game server. It fetches the mails, turns those of clan members, in-game friends and the
 /// game itself into inbox entries, tells the inbox screens when they are ready, reports accepted entries to the
@@ -37,7 +39,18 @@ public:
     /// The same for one entry, which matters for a system mail: each of its attachments is an entry, and the mail is
     /// accepted on the server with the last of them. The others are taken at once, answered `Ok`, and kept out of
     /// later fetches.
+    ///
+    /// Taking a mail on the server is a claim: its id and what it will pay are saved before it is posted, and posted
+    /// with it. The caller pays on `Ok`; a claim whose answer was lost is posted again with the same id (when the
+    /// entry is clicked again, before each fetch, and so after a restart) and then paid here, by its saved record.
     void AcceptMailAttachment(std::shared_ptr<RequestInfo> entry, Reply callBack);
+    /// The same with what the caller will pay, for a claim that is settled without it.
+    void AcceptMailAttachment(std::shared_ptr<RequestInfo> entry, Reply callBack, SystemRewards::Payment pays);
+    /// What taking an entry pays when its row does not say: a received life, or the gift of a system attachment.
+    static SystemRewards::Payment PaymentOf(const RequestInfo& entry);
+    /// Posts again the claims that have no answer, and pays each that the server confirms.
+    void RepostUnsettledClaims();
+    int UnsettledClaimCount() const;
     void AcceptGift(const std::vector<int>& mailindex, Reply callBack);
     /// Answers a friend's request for a life, with nothing more to take.
     void CloseRequest(const std::vector<int>& mailindex);
@@ -63,10 +76,18 @@ private:
     /// The positions of a system mail's attachments that were taken before the mail was accepted.
     std::set<int> ClaimedAttachments(int mailId) const;
     void SetClaimedAttachments(int mailId, const std::set<int>& positions);
+    /// The saved claim of that mail, made now when there is none.
+    std::string BeginClaim(int mailId, const SystemRewards::Payment& pays);
+    bool HasClaim(int mailId) const;
+    /// Posts the claim; the callback hears the answer after the claim has been settled or kept.
+    void PostClaim(const std::string& claimId, int mailId, std::function<void(const BaseServerResponce&, bool)> then);
+    /// Settles a claim that the server answered; false when it was settled before.
+    bool SettleClaim(const std::string& claimId);
 
     Entries _allIncomingRequests;
     std::vector<MailObjectS> _DictMailObjectsInfo;
     /// The attachment that each system entry stands for.
     std::map<const RequestInfo*, int> attachmentOf;
     std::string accessToken;
+    std::set<std::string> claimsInFlight;
 };

@@ -7,6 +7,7 @@
 #define CPPHTTPLIB_BROTLI_SUPPORT
 #include <httplib.h>
 
+#include <optional>
 #include <random>
 
 #include "engine/base/Folders.h"
@@ -279,6 +280,40 @@ TEST_F(SocialTopicsTest, AMailPaysOnceAndARefusedAcceptTakesNothing)
     EXPECT_TRUE(asker.Accept({gift["id"]}, false));
     EXPECT_TRUE(asker.Mails().empty());
     EXPECT_FALSE(asker.Accept({gift["id"]})) << "a closed mail pays nothing";
+}
+
+TEST_F(SocialTopicsTest, TheSameClaimOfATakenMailIsAnsweredAgainAndAnyOtherIsRefused)
+{
+    const Player asker = NewPlayer(), helper = NewPlayer(), other = NewPlayer();
+    ASSERT_TRUE(asker.Join(OpenClan));
+    ASSERT_TRUE(helper.Join(OpenClan));
+    ASSERT_TRUE(helper.Help(asker, OpenClan, asker.AskForLives(OpenClan)));
+    const Json life = asker.Mails().at(0)["id"];
+    const auto take = [&](const Player& player, std::optional<std::string> claim) {
+        Json body = Json::Object({{"mailindex", Json::Array({life})}, {"incominglife", true}});
+        if (claim)
+            body.Set("claimid", *claim);
+        return player.Send("mails.acceptlifeorliferequest", body)["status"].AsString();
+    };
+    EXPECT_EQ(take(asker, "9-a1b2"), "ok");
+    EXPECT_EQ(take(asker, "9-a1b2"), "ok") << "an answer that was lost is given again";
+    EXPECT_EQ(asker.Profile()["livesreceived"].AsInt(), 1) << "and pays nothing more";
+    EXPECT_EQ(take(asker, "9-ffff"), "error") << "another claim";
+    EXPECT_EQ(take(asker, std::nullopt), "error") << "a request without a claim";
+    EXPECT_EQ(take(other, "9-a1b2"), "error") << "another player's mail, whatever the claim";
+    EXPECT_EQ(take(asker, "9 a1b2; DROP"), "error") << "an unreadable claim";
+    EXPECT_EQ(take(asker, std::string(65, 'a')), "error");
+
+    // A mail taken without a claim knows none.
+    ASSERT_TRUE(helper.Help(asker, OpenClan, asker.AskForLives(OpenClan)));
+    const Json second = asker.Mails().at(0)["id"];
+    EXPECT_TRUE(asker.Accept({second}));
+    EXPECT_EQ(asker.Send("mails.acceptlifeorliferequest",
+                         Json::Object({{"mailindex", Json::Array({second})}, {"incominglife", true}, {"claimid", "9-a1b2"}}))
+                  ["status"]
+                      .AsString(),
+              "error");
+    EXPECT_EQ(asker.Profile()["livesreceived"].AsInt(), 2);
 }
 
 TEST_F(SocialTopicsTest, FriendsSendAndAskForLivesByMail)
@@ -607,6 +642,32 @@ protected:
         return outcome;
     }
 
+    /// As the game takes a mail: with one claim for all tries, and a slow answer that comes after the game gave up
+    /// counts as lost, so the game asks again.
+    Outcome ClaimUntilAnswered(const Player& player, const Json& mailId)
+    {
+        static constexpr const char* Modes[] = {"down", "500", "slow"};
+        const std::string path = "mails.acceptlifeorliferequest";
+        const Json body = Json::Object({{"mailindex", Json::Array({mailId})},
+                                        {"incominglife", true},
+                                        {"claimid", mailId.Dump() + "-" + std::to_string(dice())}});
+        Outcome outcome;
+        for (int attempt = 0; attempt < 20 && outcome.ok + outcome.refused == 0; ++attempt) {
+            const bool fail = attempt < 3 && dice() % 2 == 0;
+            const std::string mode = fail ? Modes[dice() % (givenUp < MostGivenUp ? 3 : 2)] : "";
+            givenUp += mode == "slow" ? 1 : 0;
+            SetSwitch(path, mode);
+            const Json answer = player.Send(path, body);
+            if (mode.empty())
+                ++(answer["status"].AsString() == "ok" ? outcome.ok : outcome.refused);
+        }
+        SetSwitch(path, "");
+        return outcome;
+    }
+
+    /// Each slow answer takes seconds.
+    static constexpr int MostGivenUp = 4;
+    int givenUp = 0;
     std::mt19937 dice{19};
     int slowLeft = 3;
 };
@@ -652,13 +713,12 @@ TEST_F(FaultyServerTest, FiftySystemMailsAreEachTakenOnceWhateverFails)
     EXPECT_EQ(player.Send("state.check", Json::Object())["data"]["gifts"].AsInt(), attachments);
     int taken = 0;
     for (const Json& mail : player.Mails()) {
-        const Outcome outcome =
-            SendUntilAnswered(player, "mails.acceptlifeorliferequest",
-                              Json::Object({{"mailindex", Json::Array({mail["id"]})}, {"incominglife", true}}));
+        const Outcome outcome = ClaimUntilAnswered(player, mail["id"]);
         taken += outcome.ok;
-        EXPECT_EQ(outcome.refused, 0);
+        EXPECT_EQ(outcome.refused, 0) << "a claim whose answer was lost is answered again";
     }
     EXPECT_EQ(taken, MailCount);
+    EXPECT_GT(givenUp, 0) << "answers came after the game gave up";
     EXPECT_TRUE(player.Mails().empty()) << "none left";
 }
 

@@ -23,21 +23,11 @@
 #include "player/rewards/RewardType.h"
 #include "player/rewards/Rewards.h"
 #include "social/mail/Mail.h"
-#include "social/mail/MailRewardBase.h"
+#include "social/mail/MailRewards.h"
 #include "ui/windows/UIMainController.h"
 
 namespace gametool {
 namespace {
-
-class SampleMailReward : public MailRewardBase {
-public:
-    SampleMailReward(std::string view, std::string text) : view(std::move(view)), text(std::move(text)) {}
-    std::string GetUIPrefabName() const override { return view; }
-    std::string GetUIText() const override { return text; }
-
-private:
-    std::string view, text;
-};
 
 void DropBox(UIOpenGiftBoxPopup& popup)
 {
@@ -75,10 +65,9 @@ void FlySpoon(UIFlyToolPopup& popup)
 
 void OpenMail(UIMultiRewardPopup& popup)
 {
-    const auto mail = std::make_shared<Mail>();
-    mail->Rewards = {std::make_shared<SampleMailReward>("coins", "250"),
-                     std::make_shared<SampleMailReward>("Bomb_H", ""),
-                     std::make_shared<SampleMailReward>("PastryBag", "3")};
+    const auto mail = std::make_shared<Mail>("Sample");
+    mail->SetRewards({std::make_shared<CoinsMailReward>(250), std::make_shared<BoosterMailReward>(BoosterType::Bomb_H, 1),
+                      std::make_shared<BoosterMailReward>(BoosterType::PastryBag, 3)});
     popup.OpenMailPopup(mail, {});
 }
 

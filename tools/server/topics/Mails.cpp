@@ -3,6 +3,9 @@
 #include "topics/Social.h"
 #include "topics/Topics.h"
 
+#include <algorithm>
+#include <optional>
+
 using engine::Json;
 using namespace social;
 
@@ -51,13 +54,29 @@ void SendLife(Database& database, AccountId sender, const std::string& senderTag
     database.Run("UPDATE profiles SET livesdonated = livesdonated + 1 WHERE account = ?", {sender});
 }
 
+/// The claim that a client names so that it can ask again for what it took when an answer was lost; none when absent.
+std::optional<std::string> ClaimOf(const Json& request)
+{
+    if (!request.Has("claimid"))
+        return std::nullopt;
+    const std::string claim = request["claimid"].AsString();
+    const bool readable = !claim.empty() && claim.size() <= 64 && std::ranges::all_of(claim, [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
+    });
+    if (!readable)
+        throw Refusal{Refusal::BadRequest, "the claim id is not readable"};
+    return claim;
+}
+
 /// Taking what mails carry pays once: a mail that is not open any more refuses the whole request. Closing pays nothing.
+/// A mail that the same claim of the same player took before is answered as taken again, without paying twice.
 Json AcceptMails(Service& service, AccountId caller, const Json& request)
 {
     Database& database = service.database;
     if (!request["mailindex"].IsArray() || request["mailindex"].Size() == 0)
         throw Refusal{Refusal::BadRequest, "there is no list of mails"};
     const bool accepting = request["incominglife"].AsBool();
+    const std::optional<std::string> claim = ClaimOf(request);
     for (const Json& index : request["mailindex"].Items()) {
         const Json mail =
             database.First("SELECT * FROM mails WHERE id = ? AND receiver = ?", {index.AsInt64(-1), caller});
@@ -67,9 +86,19 @@ Json AcceptMails(Service& service, AccountId caller, const Json& request)
             database.Run("UPDATE mails SET state = ? WHERE id = ? AND state = ?", {Closed, Int(mail, "id"), Open});
             continue;
         }
-        if (Int(mail, "state") != Open)
+        if (Int(mail, "state") != Open) {
+            const bool sameClaim =
+                claim && !database
+                              .First("SELECT claim FROM mail_claims WHERE account = ? AND mail = ? AND claim = ?",
+                                     {caller, Int(mail, "id"), *claim})
+                              .IsNull();
+            if (sameClaim)
+                continue;
             throw Refusal{Refusal::Forbidden, "the mail has been taken already"};
+        }
         database.Run("UPDATE mails SET state = ? WHERE id = ?", {Accepted, Int(mail, "id")});
+        if (claim)
+            database.Run("INSERT OR REPLACE INTO mail_claims VALUES (?, ?, ?)", {*claim, caller, Int(mail, "id")});
         const std::int64_t kind = Int(mail, "msgtype");
         if (kind == FriendLife || kind == ClanLife)
             database.Run("UPDATE profiles SET livesreceived = livesreceived + 1 WHERE account = ?", {caller});

@@ -118,6 +118,9 @@ void AddTables(Database& database)
              " receiver INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, sender TEXT NOT NULL,"
              " socialref TEXT NOT NULL, msgtype INTEGER NOT NULL, subject TEXT NOT NULL, body TEXT NOT NULL,"
              " attachments TEXT NOT NULL, created INTEGER NOT NULL, state INTEGER NOT NULL DEFAULT 0)",
+             "CREATE TABLE IF NOT EXISTS mail_claims (claim TEXT NOT NULL,"
+             " account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,"
+             " mail INTEGER NOT NULL REFERENCES mails ON DELETE CASCADE, PRIMARY KEY (account, mail))",
              "CREATE TABLE IF NOT EXISTS lives_sent (sender INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,"
              " receiver TEXT NOT NULL, time INTEGER NOT NULL)",
              "CREATE TABLE IF NOT EXISTS follows (follower INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,"
