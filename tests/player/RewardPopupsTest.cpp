@@ -373,7 +373,8 @@ TEST_F(RewardPopupsTest, AMailLaysOutItsRewardsWithAPlusBetweenNeighbours)
             found += child->Name() == name;
         return found;
     };
-    mail->SetRewards({std::make_shared<CoinsMailReward>(250), std::make_shared<BoosterMailReward>(BoosterType::Bomb_H, 1),
+    mail->SetRewards({std::make_shared<CoinsMailReward>(250),
+                      std::make_shared<BoosterMailReward>(BoosterType::Bomb_H, 1),
                       std::make_shared<BoosterMailReward>(BoosterType::PastryBag, 3)});
     popup->OpenMailPopup(mail, {});
     RunSeconds(0.1);

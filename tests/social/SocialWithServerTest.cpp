@@ -3,12 +3,15 @@
 #include "engine/base/Folders.h"
 #include "engine/data/Files.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/net/Network.h"
+#include "game/GameController.h"
 #include "gametool/LocalServer.h"
 #include "server/GameServer.h"
 #include "server/records/FeatureRecords.h"
 #include "server/transport/Reply.h"
 #include "social/KelpSocialController.h"
 #include "social/inbox/MessagesManager.h"
+#include "social/inbox/SystemRewards.h"
 #include "support/PlayerTest.h"
 
 #include <random>
@@ -88,43 +91,65 @@ TEST_F(SocialWithServerTest, APlayerWhoJoinsAClanGetsItAndItsMembersAfterTheProf
 TEST_F(SocialWithServerTest, EveryAttachmentOfTheGamesMailsPaysOnceWhateverTheServerDoes)
 {
     LoadProfile();
+    // The game gives up on an answer long before a slow server sends it.
+    Network::SetTimeouts(10, 1);
     // Fifty mails of one to four attachments, each of a kind of its own within its mail.
-    const std::vector<std::string> kinds = {"Coins", "PastryBag", "UnlimitedLives", "CakeSpade"};
+    const std::vector<std::pair<std::string, BoosterType>> kinds = {{"Coins", BoosterType{}},
+                                                                    {"PastryBag", BoosterType::PastryBag},
+                                                                    {"OvenMitten", BoosterType::OvenMitten},
+                                                                    {"CakeSpade", BoosterType::CakeSpade}};
+    const auto balance = [&](size_t kind) {
+        return kind == 0 ? Game().GetCoins() : Game().GetBoosterCount(kinds[kind].second);
+    };
     std::mt19937 chance(19);
-    std::map<std::string, int> expected;
+    std::vector<int> expected(kinds.size());
+    for (size_t kind = 0; kind < kinds.size(); ++kind)
+        expected[kind] = balance(kind);
     for (int mail = 0; mail < 50; ++mail) {
         std::vector<std::pair<std::string, int>> goods;
         const int count = 1 + static_cast<int>(chance() % 4);
-        for (int i = 0; i < count; ++i)
-            goods.emplace_back(kinds[i], 10 * (mail + 1) + i);
+        for (int i = 0; i < count; ++i) {
+            goods.emplace_back(kinds[i].first, 10 * (mail + 1) + i);
+            expected[i] += 10 * (mail + 1) + i;
+        }
         ASSERT_TRUE(server.PutAdminMail(Me(), "Gift " + std::to_string(mail), "For you", goods));
-        for (const auto& [type, amount] : goods)
-            ++expected[type + ";" + std::to_string(amount)];
     }
 
-    std::map<std::string, int> paid;
-    const std::vector<std::string> faults = {"", "", "down", "500", "GameError", "TokenExpire"};
-    for (int round = 0; round < 40 && paid != expected; ++round) {
-        Switch("mails.fetchlist", "");
+    const std::vector<std::string> faults = {"", "", "down", "500", "GameError", "TokenExpire", "slow"};
+    int slow = 0;
+    for (int round = 0; round < 40; ++round) {
+        // The fetch asks again for the claims whose answers were lost. A server that refuses such a claim does so
+        // for good, and no server refuses a claim that it answered before, so the faults come only with new claims.
+        Switch("mails.acceptlifeorliferequest", "");
         if (!Fetch())
             continue;
+        if (mailbox->AllIncomingRequests().empty() && mailbox->UnsettledClaimCount() == 0)
+            break;
         for (const auto& entry : MessagesManager::Entries(mailbox->AllIncomingRequests())) {
-            Switch("mails.acceptlifeorliferequest", faults[chance() % faults.size()]);
+            // Slow answers cost seconds each: a few are enough.
+            std::string fault = faults[chance() % faults.size()];
+            if (fault == "slow" && ++slow > 4)
+                fault = "";
+            Switch("mails.acceptlifeorliferequest", fault);
             std::optional<bool> ok;
             mailbox->AcceptMailAttachment(entry, [&](const BaseServerResponce& answer) { ok = answer.IsOk(); });
             ASSERT_TRUE(RunUntil([&] { return ok.has_value(); }, 40));
             // What the inbox grants on an accepted row.
             if (*ok)
-                ++paid[entry->Pack];
+                SystemRewards::Pay(MessagesManager::PaymentOf(*entry));
         }
-        // Now and then the game starts again, and takes up what it had taken.
+        // Now and then the game starts again, and takes up what it had taken and claimed.
         if (round % 3 == 2)
             KeyValueStore::Reload();
     }
-    EXPECT_EQ(paid, expected);
     Switch("mails.acceptlifeorliferequest", "");
     ASSERT_TRUE(Fetch());
+    RunSeconds(2);
+    EXPECT_GT(slow, 0) << "answers came after the game gave up";
+    for (size_t kind = 0; kind < kinds.size(); ++kind)
+        EXPECT_EQ(balance(kind), expected[kind]) << kinds[kind].first << ": each attachment paid once";
     EXPECT_EQ(mailbox->ServerMailMessageListCount(), 0);
+    EXPECT_EQ(mailbox->UnsettledClaimCount(), 0);
 }
 
 } // namespace

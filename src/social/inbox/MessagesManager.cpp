@@ -106,6 +106,7 @@ void MessagesManager::MailListCallback(const KelpGamesMailListResponse& response
     _allIncomingRequests.clear();
     attachmentOf.clear();
     _DictMailObjectsInfo = response.data.value_or(std::vector<MailObjectS>());
+    ForgetClaimedAttachmentsOfTakenMails();
     Log("MailListCallback: {} mails", _DictMailObjectsInfo.size());
     for (const MailObjectS& mail : _DictMailObjectsInfo)
         Log("mail from {} socialref {}", mail.from, mail.socialref);
@@ -241,10 +242,9 @@ std::string MessagesManager::BeginClaim(int mailId, const SystemRewards::Payment
         if (claim["mail"].AsInt() == mailId)
             return claimId;
     const std::string claimId = NewClaimId(mailId);
-    claims.Set(claimId, Json::Object({{"mail", mailId},
-                                      {"lives", pays.lives},
-                                      {"gift", pays.giftIndex},
-                                      {"amount", pays.amount}}));
+    claims.Set(
+        claimId,
+        Json::Object({{"mail", mailId}, {"lives", pays.lives}, {"gift", pays.giftIndex}, {"amount", pays.amount}}));
     SaveClaims(claims);
     return claimId;
 }
@@ -252,7 +252,8 @@ std::string MessagesManager::BeginClaim(int mailId, const SystemRewards::Payment
 bool MessagesManager::HasClaim(int mailId) const
 {
     const Json claims = ClaimsRecord();
-    return std::ranges::any_of(claims.Members(), [&](const auto& member) { return member.value["mail"].AsInt() == mailId; });
+    return std::ranges::any_of(claims.Members(),
+                               [&](const auto& member) { return member.value["mail"].AsInt() == mailId; });
 }
 
 int MessagesManager::UnsettledClaimCount() const
@@ -266,15 +267,15 @@ void MessagesManager::PostClaim(const std::string& claimId, int mailId,
     claimsInFlight.insert(claimId);
     const bool sent = GameServer::Instance().PostAcceptMailAttachments(
         {mailId}, true,
-        [self = Ref(this), claimId, mailId, then](const BaseServerResponce& answer) {
+        [self = Ref(this), claimId, then](const BaseServerResponce& answer) {
             bool settled = false;
             if (self) {
                 self->claimsInFlight.erase(claimId);
                 if (answer.IsOk()) {
                     settled = self->SettleClaim(claimId);
-                    self->SetClaimedAttachments(mailId, {});
-                } else if (answer.Status() == GameServerResponseStatus::GameError) {
-                    // A refusal is the server's last word on this claim: it took nothing, and pays nothing.
+                } else if (answer.status == GameServerResponseStatuses::STATUS_ERROR) {
+                    // The server's own refusal is its last word on this claim: it took nothing, and pays nothing.
+                    // A lost or unreadable answer says nothing, and the claim waits.
                     self->SettleClaim(claimId);
                 }
             }
@@ -326,6 +327,25 @@ void MessagesManager::CloseRequest(const std::vector<int>& mailindex)
 {
     RemoveEntries(mailindex);
     GameServer::Instance().PostAcceptMailAttachments(mailindex, false, nullptr);
+}
+
+void MessagesManager::ForgetClaimedAttachmentsOfTakenMails()
+{
+    // What was taken of a mail is kept while the server lists it, which may come late, after the mail's last
+    // attachment was taken.
+    Json record = ClaimedRecord();
+    std::vector<std::string> gone;
+    for (const auto& [mailId, positions] : record.Members())
+        if (std::ranges::none_of(_DictMailObjectsInfo,
+                                 [&](const MailObjectS& mail) { return std::to_string(mail.id) == mailId; }))
+            gone.push_back(mailId);
+    if (gone.empty())
+        return;
+    for (const std::string& mailId : gone)
+        record.Remove(mailId);
+    KeyValueStore::SetString(ClaimedAttachmentsKey, record.Dump());
+    if (const FileResult saved = KeyValueStore::Save(); !saved)
+        Log("The taken attachments cannot be saved: {}", saved.error);
 }
 
 std::set<int> MessagesManager::ClaimedAttachments(int mailId) const

@@ -76,6 +76,7 @@ private:
     /// The positions of a system mail's attachments that were taken before the mail was accepted.
     std::set<int> ClaimedAttachments(int mailId) const;
     void SetClaimedAttachments(int mailId, const std::set<int>& positions);
+    void ForgetClaimedAttachmentsOfTakenMails();
     /// The saved claim of that mail, made now when there is none.
     std::string BeginClaim(int mailId, const SystemRewards::Payment& pays);
     bool HasClaim(int mailId) const;

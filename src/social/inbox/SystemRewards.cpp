@@ -74,17 +74,10 @@ bool Grant(int giftIndex, int amount)
         copy->ApplyGift();
         break;
     }
-    case TimedRainbow:
-        game->UseInfinityTimedRainbow(amount);
-        break;
-    case TimedSplash:
-        game->UseInfinityTimedSplash(amount);
-        break;
-    case TimedFishFly:
-        game->UseInfinityTimedFishFly(amount);
-        break;
-    case CharacterScrap:
-        break;
+    case TimedRainbow: game->UseInfinityTimedRainbow(amount); break;
+    case TimedSplash: game->UseInfinityTimedSplash(amount); break;
+    case TimedFishFly: game->UseInfinityTimedFishFly(amount); break;
+    case CharacterScrap: break;
     default: {
         const auto copy = std::static_pointer_cast<GiftNode>(shared->Clone());
         copy->SetValue(amount);

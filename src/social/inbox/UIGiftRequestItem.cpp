@@ -151,9 +151,9 @@ void UIGiftRequestItem::OnButtonClick()
 
 void UIGiftRequestItem::CollectInviteGift()
 {
-    std::vector<std::shared_ptr<BaseReward>> rewards{std::make_shared<CoinsReward>(InviteCoins),
-                                                     std::make_shared<BoosterReward>(BoosterType::Bomb_Rainbow,
-                                                                                     InviteRainbowBombs)};
+    std::vector<std::shared_ptr<BaseReward>> rewards{
+        std::make_shared<CoinsReward>(InviteCoins),
+        std::make_shared<BoosterReward>(BoosterType::Bomb_Rainbow, InviteRainbowBombs)};
     // Granted before the entry leaves the save, so that a game that ends while the award shows keeps them.
     for (const auto& reward : rewards)
         reward->ReceiveReward();

@@ -36,8 +36,9 @@ void UILivesInboxContainer::UpdateContainer(const std::vector<std::shared_ptr<Re
         case Type::FriendListAskMeForHelp:
         case Type::FriendListSendToMe:
             // What the game queued itself is a gift of a pack, and shows as that gift.
-            elementTemplate = UILivesInboxPopup::IsLocalEntry(entry) && giftItemInGame ? Ref<UIRequestItem>(giftItemInGame)
-                                                                                        : requestItem;
+            elementTemplate = UILivesInboxPopup::IsLocalEntry(entry) && giftItemInGame
+                                  ? Ref<UIRequestItem>(giftItemInGame)
+                                  : requestItem;
             break;
         case Type::ClanSendToMe: elementTemplate = requestItemClan; break;
         case Type::SysReward: elementTemplate = giftItemInGame; break;

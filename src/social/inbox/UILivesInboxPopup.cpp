@@ -15,9 +15,9 @@
 #include "player/gifts/GiftsPack.h"
 #include "player/gifts/PlainGifts.h"
 #include "server/facebook/FacebookActions.h"
-#include "shop/iap/IAPHistory.h"
 #include "server/transport/BaseServerResponce.h"
 #include "server/transport/Reply.h"
+#include "shop/iap/IAPHistory.h"
 #include "social/inbox/MessagesManager.h"
 #include "social/inbox/RequestsManager.h"
 #include "social/inbox/UILivesInboxContainer.h"
@@ -183,13 +183,13 @@ void UILivesInboxPopup::ReceiveLife(Ref<UIRequestItem> info)
     if (GameController::Instance()->IsHeartsLimitReached())
         return ShowLivesFull();
     info->SetInteractable(false);
-    MessagesManager::Instance()->AcceptMailAttachment(
-        info->Origin(), [self = Ref(this), info](const BaseServerResponce& answer) {
-            if (self)
-                self->OnLifeReceived(info, answer);
-            else if (answer.IsOk())
-                GameController::Instance()->RefillHearts(1);
-        });
+    MessagesManager::Instance()->AcceptMailAttachment(info->Origin(),
+                                                      [self = Ref(this), info](const BaseServerResponce& answer) {
+                                                          if (self)
+                                                              self->OnLifeReceived(info, answer);
+                                                          else if (answer.IsOk())
+                                                              GameController::Instance()->RefillHearts(1);
+                                                      });
 }
 
 void UILivesInboxPopup::OnLifeReceived(Ref<UIRequestItem> info, const BaseServerResponce& answer)

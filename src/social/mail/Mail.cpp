@@ -17,8 +17,8 @@ std::string Attribute(const XmlElement& element, std::string_view name)
 }
 
 /// Calls `visit` for each element of that name below `root` in document order, not looking inside the ones found.
-void ForEachOutermost(const XmlElement& root, std::string_view name, const std::function<bool(const XmlElement&)>& visit,
-                      bool& going)
+void ForEachOutermost(const XmlElement& root, std::string_view name,
+                      const std::function<bool(const XmlElement&)>& visit, bool& going)
 {
     for (const XmlElement& child : root.children) {
         if (!going)

@@ -38,8 +38,8 @@ void UIBaseMailPopup::SetMail(std::shared_ptr<Mail> mail)
     if (!_mail)
         return;
     if (mailImage)
-        mailImage->SetSprite(
-            AssetBundlesLoader::GetResourceAsset<Sprite>(SpriteBundle, SpriteFolder, _mail->UISpriteName(), "png", false));
+        mailImage->SetSprite(AssetBundlesLoader::GetResourceAsset<Sprite>(SpriteBundle, SpriteFolder,
+                                                                          _mail->UISpriteName(), "png", false));
     if (titleTextElement)
         titleTextElement->SetText(Language::Get(_mail->TitleTextKey(), Sheet));
     for (size_t line = 0; line < textElements.size(); ++line) {

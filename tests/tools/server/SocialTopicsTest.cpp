@@ -308,10 +308,11 @@ TEST_F(SocialTopicsTest, TheSameClaimOfATakenMailIsAnsweredAgainAndAnyOtherIsRef
     ASSERT_TRUE(helper.Help(asker, OpenClan, asker.AskForLives(OpenClan)));
     const Json second = asker.Mails().at(0)["id"];
     EXPECT_TRUE(asker.Accept({second}));
-    EXPECT_EQ(asker.Send("mails.acceptlifeorliferequest",
-                         Json::Object({{"mailindex", Json::Array({second})}, {"incominglife", true}, {"claimid", "9-a1b2"}}))
-                  ["status"]
-                      .AsString(),
+    EXPECT_EQ(asker
+                  .Send("mails.acceptlifeorliferequest", Json::Object({{"mailindex", Json::Array({second})},
+                                                                       {"incominglife", true},
+                                                                       {"claimid", "9-a1b2"}}))["status"]
+                  .AsString(),
               "error");
     EXPECT_EQ(asker.Profile()["livesreceived"].AsInt(), 2);
 }

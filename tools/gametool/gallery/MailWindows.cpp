@@ -38,7 +38,9 @@ void OpenInfiniteLives(UILivesPopup& popup)
 std::shared_ptr<RequestInfo> Entry(RequestInfo::RequestType type, const std::string& name, const std::string& pack)
 {
     const std::optional<FriendInfo> sender =
-        name.empty() ? std::nullopt : std::optional(FriendInfo{.FirstName = name, .UserTag = "BOT0000" + name.substr(0, 2), .UserNick = name});
+        name.empty()
+            ? std::nullopt
+            : std::optional(FriendInfo{.FirstName = name, .UserTag = "BOT0000" + name.substr(0, 2), .UserNick = name});
     return std::make_shared<RequestInfo>(sender, type, 1, pack);
 }
 
@@ -53,12 +55,11 @@ void OpenInbox(UILivesInboxPopup& popup)
     local->AddRequest({FriendInfo{.FirstName = "Rosa", .UserTag = "ROSA1234", .UserNick = "Rosa"}, Type::InviteGift, 0,
                        "CommonReward"});
     popup.OpenPopup();
-    popup.OnGotMailsRequests(false, {Entry(Type::FriendListSendToMe, "Finn", "FacebookGifts"),
-                                     Entry(Type::ClanSendToMe, "Mia", "FacebookGifts"),
-                                     Entry(Type::FriendListAskMeForHelp, "Olga", "FacebookGifts"),
-                                     Entry(Type::SysReward, "", "Coins;100"),
-                                     Entry(Type::SysReward, "", "UnlimitedLives;3600"),
-                                     Entry(Type::SysReward, "", "PastryBag;3")});
+    popup.OnGotMailsRequests(
+        false,
+        {Entry(Type::FriendListSendToMe, "Finn", "FacebookGifts"), Entry(Type::ClanSendToMe, "Mia", "FacebookGifts"),
+         Entry(Type::FriendListAskMeForHelp, "Olga", "FacebookGifts"), Entry(Type::SysReward, "", "Coins;100"),
+         Entry(Type::SysReward, "", "UnlimitedLives;3600"), Entry(Type::SysReward, "", "PastryBag;3")});
 }
 
 /// What the game queued itself: a life above the limit and an invitation reward.

@@ -66,7 +66,8 @@ void FlySpoon(UIFlyToolPopup& popup)
 void OpenMail(UIMultiRewardPopup& popup)
 {
     const auto mail = std::make_shared<Mail>("Sample");
-    mail->SetRewards({std::make_shared<CoinsMailReward>(250), std::make_shared<BoosterMailReward>(BoosterType::Bomb_H, 1),
+    mail->SetRewards({std::make_shared<CoinsMailReward>(250),
+                      std::make_shared<BoosterMailReward>(BoosterType::Bomb_H, 1),
                       std::make_shared<BoosterMailReward>(BoosterType::PastryBag, 3)});
     popup.OpenMailPopup(mail, {});
 }
