@@ -1,0 +1,155 @@
+// Taking a mail when its answer is lost: after the game gave up on a slow server, and when the game ends between
+// the request and its answer.
+
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
+#include "engine/data/KeyValueStore.h"
+#include "engine/net/Network.h"
+#include "game/GameController.h"
+#include "gametool/LocalServer.h"
+#include "server/GameServer.h"
+#include "server/transport/BaseServerResponce.h"
+#include "server/transport/Reply.h"
+#include "social/KelpSocialController.h"
+#include "social/inbox/MessagesManager.h"
+#include "social/inbox/SystemRewards.h"
+#include "support/PlayerTest.h"
+
+#include <chrono>
+#include <thread>
+
+using namespace engine;
+
+namespace {
+
+class MailClaimsTest : public PlayerTest {
+protected:
+    MailClaimsTest()
+    {
+        EXPECT_TRUE(RunUntil([] { return GameServer::Instance().IsOnline(); }, 10));
+        social->TryGetMyProfile(true);
+        EXPECT_TRUE(RunUntil([&] { return social->MyProfileInfo.has_value(); }, 10));
+        // The game gives up on an answer long before a slow server sends it.
+        Network::SetTimeouts(10, 1);
+    }
+
+    static std::string Me() { return GameServer::Instance().GetUserTag(); }
+    static void Switch(const std::string& mode)
+    {
+        Files::Write(DataFolder() + "/switches.json", Json::Object({{"mails.acceptlifeorliferequest", mode}}).Dump())
+            .OrThrow();
+    }
+    /// A slow server does the work at once and answers five seconds later, in real time.
+    static void WaitForSlowServer() { std::this_thread::sleep_for(std::chrono::milliseconds(5500)); }
+    Ref<MessagesManager> Mailbox() const { return MessagesManager::Instance(); }
+    /// Fetches and waits for the answer and for the claims asked again with it.
+    void Fetch()
+    {
+        bool answered = false;
+        Mailbox()->OnMailsRequestsReady.Add([&](bool, const MessagesManager::Entries&) { answered = true; });
+        Mailbox()->StartMailsMessagesReceiver();
+        ASSERT_TRUE(RunUntil([&] { return answered; }, 20));
+        Mailbox()->OnMailsRequestsReady.Clear();
+        RunSeconds(1);
+    }
+    /// Takes the entry as the inbox does: pays on "ok".
+    bool Take(const std::shared_ptr<RequestInfo>& entry)
+    {
+        std::optional<bool> ok;
+        Mailbox()->AcceptMailAttachment(entry, [&](const BaseServerResponce& answer) {
+            ok = answer.IsOk();
+            if (answer.IsOk())
+                SystemRewards::Pay(MessagesManager::PaymentOf(*entry));
+        });
+        EXPECT_TRUE(RunUntil([&] { return ok.has_value(); }, 20));
+        return ok.value_or(false);
+    }
+
+    gametool::LocalServer server;
+    Ref<KelpSocialController> social = KelpSocialController::CreateInstance(true);
+};
+
+TEST_F(MailClaimsTest, AnAnswerThatCameAfterTheGameGaveUpIsAskedForAgainAndPaidOnce)
+{
+    const int coins = Game().GetCoins();
+    ASSERT_TRUE(server.PutAdminMail(Me(), "One", "", {{"Coins", 100}}));
+    ASSERT_TRUE(server.PutAdminMail(Me(), "Two", "", {{"Coins", 20}}));
+    Fetch();
+    const MessagesManager::Entries entries = Mailbox()->AllIncomingRequests();
+    ASSERT_EQ(entries.size(), 2u);
+
+    // The server takes both mails, and answers after the game has given up.
+    Switch("slow");
+    EXPECT_FALSE(Take(entries[0]));
+    EXPECT_FALSE(Take(entries[1]));
+    EXPECT_EQ(Game().GetCoins(), coins);
+    EXPECT_EQ(Mailbox()->UnsettledClaimCount(), 2);
+    Switch("");
+    WaitForSlowServer();
+
+    // A row clicked again asks with its claim, and the inbox pays.
+    EXPECT_TRUE(Take(entries[0]));
+    EXPECT_EQ(Game().GetCoins(), coins + 100);
+    // The other is settled with the next fetch, by what its claim saved.
+    Fetch();
+    EXPECT_EQ(Game().GetCoins(), coins + 120);
+    EXPECT_EQ(Mailbox()->UnsettledClaimCount(), 0);
+    EXPECT_TRUE(Mailbox()->AllIncomingRequests().empty());
+    Fetch();
+    EXPECT_EQ(Game().GetCoins(), coins + 120) << "nothing is paid twice";
+    EXPECT_FALSE(Take(entries[1])) << "nor by a click on a row that stayed";
+    EXPECT_EQ(Game().GetCoins(), coins + 120);
+}
+
+TEST_F(MailClaimsTest, AGameThatEndsBeforeTheAnswerAsksAgainAfterItStartsAndPaysOnce)
+{
+    const int spoons = Game().GetBoosterCount(BoosterType::PastryBag);
+    ASSERT_TRUE(server.PutAdminMail(Me(), "Gift", "", {{"PastryBag", 3}}));
+    Fetch();
+    ASSERT_EQ(Mailbox()->AllIncomingRequests().size(), 1u);
+    Switch("slow");
+    bool paidByGoneGame = false;
+    Mailbox()->AcceptMailAttachment(Mailbox()->AllIncomingRequests().front(),
+                                    [&](const BaseServerResponce& answer) { paidByGoneGame = answer.IsOk(); });
+    RunFrames(2);
+    // The game ends while the server takes the mail; what was saved before the request stays.
+    DestroyImmediately(Mailbox()->Owner());
+    KeyValueStore::Reload();
+    Switch("");
+    WaitForSlowServer();
+    RunSeconds(2);
+    EXPECT_FALSE(paidByGoneGame);
+    EXPECT_EQ(Game().GetBoosterCount(BoosterType::PastryBag), spoons);
+
+    // The game starts again.
+    EXPECT_EQ(Mailbox()->UnsettledClaimCount(), 1);
+    Fetch();
+    EXPECT_EQ(Game().GetBoosterCount(BoosterType::PastryBag), spoons + 3);
+    EXPECT_EQ(Mailbox()->UnsettledClaimCount(), 0);
+    EXPECT_TRUE(Mailbox()->AllIncomingRequests().empty());
+    KeyValueStore::Reload();
+    Fetch();
+    EXPECT_EQ(Game().GetBoosterCount(BoosterType::PastryBag), spoons + 3);
+}
+
+TEST_F(MailClaimsTest, AClaimThatNeverReachedTheServerTakesTheMailWhenAskedAgain)
+{
+    int coins = Game().GetCoins();
+    for (const char* fault : {"down", "500"}) {
+        ASSERT_TRUE(server.PutAdminMail(Me(), "Gift", "", {{"Coins", 40}}));
+        Fetch();
+        ASSERT_EQ(Mailbox()->AllIncomingRequests().size(), 1u) << fault;
+        Switch(fault);
+        EXPECT_FALSE(Take(Mailbox()->AllIncomingRequests().front())) << fault;
+        Switch("");
+        // The mail is still open on the server; its claim, asked again with the fetch, takes it.
+        Fetch();
+        coins += 40;
+        EXPECT_EQ(Game().GetCoins(), coins) << fault;
+        EXPECT_EQ(Mailbox()->UnsettledClaimCount(), 0) << fault;
+        Fetch();
+        EXPECT_TRUE(Mailbox()->AllIncomingRequests().empty()) << fault;
+    }
+}
+
+} // namespace
