@@ -65,6 +65,11 @@ Asset<Resource> AssetBundlesLoader::FindSettings(const AssetKind& kind, const st
 Asset<TextAsset> AssetBundlesLoader::GetSettingsXMLAsset(const std::string& path, const std::string& assetName)
 {
     Log("GetSettingsXMLAsset path = {} assetName = {}", path, assetName);
+    if (!Serving(COMMON_SETTINGS_BUNDLE_NAME)) {
+        // By its extension: a settings asset of the same name ("Mails" beside "mails") is no XML file.
+        return Loading<TextAsset>::From(ResourceManager::GetResource(
+            AssetKind::Of<TextAsset>(), JoinPath("SettingsBundles", path, assetName + "." + FILE_EXTENSION_XML)));
+    }
     return Loading<TextAsset>::From(FindSettings(AssetKind::Of<TextAsset>(), path, assetName, FILE_EXTENSION_XML));
 }
 

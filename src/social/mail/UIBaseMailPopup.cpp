@@ -2,6 +2,7 @@
 
 #include "content/AssetBundlesLoader.h"
 #include "content/localization/Language.h"
+#include "content/localization/TMPLocalize.h"
 #include "content/localization/TextUtils.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
@@ -37,20 +38,20 @@ void UIBaseMailPopup::SetMail(std::shared_ptr<Mail> mail)
     _mail = std::move(mail);
     if (!_mail)
         return;
-    if (mailImage)
-        mailImage->SetSprite(AssetBundlesLoader::GetResourceAsset<Sprite>(SpriteBundle, SpriteFolder,
-                                                                          _mail->UISpriteName(), "png", false));
-    if (titleTextElement)
-        titleTextElement->SetText(Language::Get(_mail->TitleTextKey(), Sheet));
-    for (size_t line = 0; line < textElements.size(); ++line) {
-        if (!textElements[line])
-            continue;
-        const std::string key = _mail->MailTextKey() + "." + std::to_string(line);
-        textElements[line]->SetText(
-            Language::Has(key, Sheet) ? TextUtils::ReplaceDialogueTextByUserInput(Language::Get(key, Sheet)) : "");
+    if (mailImage) {
+        const Asset<Sprite> picture = AssetBundlesLoader::GetResourceAsset<Sprite>(SpriteBundle, SpriteFolder,
+                                                                                   _mail->UISpriteName(), "png", false);
+        mailImage->SetSprite(picture);
+        // Without its picture the mail shows none, rather than a blank square.
+        mailImage->Owner()->SetActive(picture != nullptr);
     }
-    if (buttonTextElement)
-        buttonTextElement->SetText(Language::Get(_mail->ButtonTextKey(), Sheet));
+    ShowKey(titleTextElement, _mail->TitleTextKey());
+    for (size_t line = 0; line < textElements.size(); ++line) {
+        const std::string key = _mail->MailTextKey() + "." + std::to_string(line);
+        ShowText(textElements[line],
+                 Language::Has(key, Sheet) ? TextUtils::ReplaceDialogueTextByUserInput(Language::Get(key, Sheet)) : "");
+    }
+    ShowKey(buttonTextElement, _mail->ButtonTextKey());
     std::shared_ptr<CoinsMailReward> coins;
     for (const std::shared_ptr<MailRewardBase>& reward : _mail->Rewards())
         if ((coins = std::dynamic_pointer_cast<CoinsMailReward>(reward)))
@@ -62,6 +63,25 @@ void UIBaseMailPopup::SetMail(std::shared_ptr<Mail> mail)
         if (coins)
             costTextElement->SetText(std::to_string(coins->Coins));
     }
+}
+
+void UIBaseMailPopup::ShowKey(const Ref<Text>& text, const std::string& key)
+{
+    // A mail without the key keeps the template's text.
+    if (!text || key.empty())
+        return;
+    if (const Ref<TMPLocalize> localize = text->Owner()->GetComponent<TMPLocalize>())
+        localize->SetTextKey(key, Sheet);
+    text->SetText(Language::Get(key, Sheet));
+}
+
+void UIBaseMailPopup::ShowText(const Ref<Text>& text, const std::string& value)
+{
+    if (!text)
+        return;
+    if (const Ref<TMPLocalize> localize = text->Owner()->GetComponent<TMPLocalize>())
+        DestroyImmediately(localize);
+    text->SetText(value);
 }
 
 void UIBaseMailPopup::CloseWindow()

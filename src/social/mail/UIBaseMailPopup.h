@@ -28,4 +28,9 @@ public:
 
 protected:
     std::shared_ptr<Mail> _mail;
+
+private:
+    /// A key's text of the sheet "Mails", kept through language switches.
+    static void ShowKey(const Ref<engine::Text>& text, const std::string& key);
+    static void ShowText(const Ref<engine::Text>& text, const std::string& value);
 };

@@ -24,6 +24,7 @@
 #include "player/rewards/Rewards.h"
 #include "social/mail/Mail.h"
 #include "social/mail/MailRewards.h"
+#include "social/mail/MailSystem.h"
 #include "ui/windows/UIMainController.h"
 
 namespace gametool {
@@ -66,10 +67,20 @@ void FlySpoon(UIFlyToolPopup& popup)
 void OpenMail(UIMultiRewardPopup& popup)
 {
     const auto mail = std::make_shared<Mail>("Sample");
+    mail->SetUISpriteName("oven_repaired");
+    mail->SetTitleTextKey("Mail.OvenRepaired.Title");
+    mail->SetMailTextKey("Mail.OvenRepaired");
+    mail->SetButtonTextKey("Mail.OvenRepaired.Button");
     mail->SetRewards({std::make_shared<CoinsMailReward>(250),
                       std::make_shared<BoosterMailReward>(BoosterType::Bomb_H, 1),
                       std::make_shared<BoosterMailReward>(BoosterType::PastryBag, 3)});
     popup.OpenMailPopup(mail, {});
+}
+
+/// A designer's mail from the mails file, with its picture, texts and rewards.
+void OpenCatalogueMail(UIMultiRewardPopup& popup)
+{
+    popup.OpenMailPopup(MailSystem().GetMailById("WelcomeBack"), {});
 }
 
 void OpenBag(UIBagWindow& window)
@@ -98,6 +109,7 @@ const Registered<GalleryEntry> entries{
     WindowSample<UITresureFlyPopup>(
         "TresureFlyPopup", [](auto& popup) { popup.OpenPopup(3); }, 1.8),
     WindowSample<UIMultiRewardPopup>("MultiRewardPopup", OpenMail),
+    WindowSample<UIMultiRewardPopup>("MultiRewardPopup-mail", OpenCatalogueMail),
     WindowSample<UIBagWindow>("BagWindow", OpenBag),
     WindowSample<UIDayCompletedRewardPopup>("DayCompletedRewardPopup",
                                             [](auto& popup) {
