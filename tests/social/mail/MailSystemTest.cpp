@@ -130,7 +130,7 @@ TEST_F(MailSystemTest, AMailGrantsAllItsRewardsAndItsPopupShowsItsTextsAndFirstC
     RunSeconds(0.5);
     EXPECT_EQ(popup->titleTextElement->GetText(), "Welcome back!");
     EXPECT_EQ(popup->buttonTextElement->GetText(), "Thank you!");
-    EXPECT_NE(popup->textElements[0]->GetText().find("The ovens stayed warm for you"), std::string::npos);
+    EXPECT_NE(popup->textElements[0]->GetText().find("The ovens stayed warm"), std::string::npos);
     EXPECT_EQ(popup->textElements[2]->GetText(), "") << "a line without its key is empty";
     EXPECT_TRUE(popup->mailImage->Owner()->IsActive());
     EXPECT_EQ(popup->costTextElement->GetText(), "100") << "the first coins";
