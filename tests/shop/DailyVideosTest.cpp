@@ -122,6 +122,8 @@ TEST_F(DailyVideosTest, AVideoFromTheWatchButtonFillsAStepAndPaysItsReward)
 
 TEST_F(DailyVideosTest, TheFifthVideoOpensTheGiftBoxUntilTheDayEnds)
 {
+    // A player east of Greenwich: the day ends at local midnight, hours before the UTC one.
+    Clock::SetUtcOffset(TimeSpan::FromHours(5));
     Watched(4);
     Open();
     EXPECT_EQ(Marks(), 4);
@@ -136,7 +138,8 @@ TEST_F(DailyVideosTest, TheFifthVideoOpensTheGiftBoxUntilTheDayEnds)
     EXPECT_FALSE(popup->openRewardButton->IsActiveSelf());
     RunSeconds(1.5);
     EXPECT_TRUE(CountingDown());
-    const int toMidnight = DateTimeUtils::GetCurrentLocalDate24HourTimeUtc() - DateTimeUtils::GetCurrentTime();
+    const int toMidnight = DateTimeUtils::GetCurrentLocalDate24HourTimeUtc() - DateTimeUtils::GetCurrentLocalTime();
+    ASSERT_LT(toMidnight, 12 * 3600) << "the test starts at noon UTC";
     EXPECT_TRUE(ShowsTimeLeft(toMidnight));
 
     // Opened again the same day: all five steps done, nothing to watch, the day's end counted down.

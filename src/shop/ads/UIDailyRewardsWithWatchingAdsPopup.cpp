@@ -194,7 +194,8 @@ void UIDailyRewardsWithWatchingAdsPopup::TickCountDown()
     } else if (allowed != 0 && !rewardIsOpened) {
         return;
     } else {
-        left = DateTimeUtils::GetCurrentLocalDate24HourTimeUtc() - DateTimeUtils::GetCurrentTime();
+        // Both on the local wall clock: the day ends at the player's midnight.
+        left = DateTimeUtils::GetCurrentLocalDate24HourTimeUtc() - DateTimeUtils::GetCurrentLocalTime();
     }
     if (_countDownText)
         _countDownText->SetText(UIAnimationAssistant::GetTimeFormatDailyAutoHour(std::max(left, 0)));
