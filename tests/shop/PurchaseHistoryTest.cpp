@@ -10,6 +10,7 @@
 #include "shop/iap/IAPInternal.h"
 #include "shop/iap/IAPProduct.h"
 #include "shop/iap/IapController.h"
+#include "shop/offers/SpecialOffer.h"
 #include "support/PlayerTest.h"
 
 using namespace engine;
@@ -107,6 +108,10 @@ TEST_F(PurchaseHistoryTest, TheLastPurchaseAndTheFirstStartGiveTheDaysSince)
 TEST_F(PurchaseHistoryTest, AnOfferIsViewedInItsVersionOrALaterOne)
 {
     EXPECT_FALSE(History().IsOfferViewed("spring", 0));
+    GameSpecialOffer nameless;
+    nameless.OfferVersion = 4;
+    History().AddOfferView(nameless);
+    EXPECT_TRUE(History().GetViewedOffers().empty()) << "a shown offer without an id leaves no entry";
     History().AddOfferView("", 4);
     EXPECT_FALSE(History().IsOfferViewed("", 0));
     History().AddOfferView("spring", 2);
@@ -117,6 +122,13 @@ TEST_F(PurchaseHistoryTest, AnOfferIsViewedInItsVersionOrALaterOne)
     EXPECT_TRUE(History().IsOfferViewed("spring", 1));
     EXPECT_FALSE(History().IsOfferViewed("spring", 3));
     EXPECT_FALSE(History().IsOfferViewed("winter", 0));
+    GameSpecialOffer spring;
+    spring.Id = "spring";
+    spring.OfferVersion = 2;
+    History().AddOfferView(spring);
+    EXPECT_TRUE(History().IsOfferViewed(spring));
+    spring.OfferVersion = 3;
+    EXPECT_FALSE(History().IsOfferViewed(spring)) << "a raised version is not seen yet";
 }
 
 TEST_F(PurchaseHistoryTest, AnOfferProductIsBoughtOnlyByPurchasesOfItsOwnKey)

@@ -7,6 +7,7 @@
 #include "player/StorageController.h"
 #include "shop/iap/IAPProduct.h"
 #include "shop/iap/IapController.h"
+#include "shop/offers/SpecialOffer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,6 +80,17 @@ void IAPHistory::AddOfferView(const std::string& offerId, int offerVersion)
         last->OfferVersion = std::max(last->OfferVersion, offerVersion);
     else
         _viewedOffersList.push_back({offerId, offerVersion});
+}
+
+void IAPHistory::AddOfferView(const SpecialOffer& offer)
+{
+    if (!offer.Id.empty())
+        AddOfferView(offer.Id, offer.OfferVersion);
+}
+
+bool IAPHistory::IsOfferViewed(const SpecialOffer& offer)
+{
+    return IsOfferViewed(offer.Id, offer.OfferVersion);
 }
 
 bool IAPHistory::IsOfferViewed(const std::string& offerId, int offerVersion)

@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeInfo.h"
 
 class IAPProduct;
+class SpecialOffer;
 
 /// What the player has bought, in US dollars, and which offers were shown.
 class IAPHistory {
@@ -34,8 +35,11 @@ public:
     void AddNewPurchase(const std::string& productKey, int count, int lastTime, int offerVersion);
     /// Keeps the highest version shown; the next save carries it.
     void AddOfferView(const std::string& offerId, int offerVersion);
+    /// The same for a shown offer; one without an id is not kept.
+    void AddOfferView(const SpecialOffer& offer);
     /// Whether the offer was shown in this version or a later one.
     bool IsOfferViewed(const std::string& offerId, int offerVersion);
+    bool IsOfferViewed(const SpecialOffer& offer);
     /// Whether an offer's product was bought in its version or a later one.
     bool IsProductPurchased(const IAPProduct* product) const;
 

@@ -307,7 +307,7 @@ void GameSpecialOffer::InitByJSON(const Json& json)
 bool GameSpecialOffer::IsAvailableOnLocation(SpecialOfferLocation location) const
 {
     return SpecialOffer::IsAvailableOnLocation(location) &&
-           !StorageController::Instance()->IAPHistory().IsOfferViewed(Id, OfferVersion);
+           !StorageController::Instance()->IAPHistory().IsOfferViewed(*this);
 }
 
 void GameSpecialOffer::Use()

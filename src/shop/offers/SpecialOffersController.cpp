@@ -168,7 +168,7 @@ bool SpecialOffersController::ShowSpecialOffer(const std::shared_ptr<SpecialOffe
     // A free gift counts as seen only once the player has taken it.
     if (IsFreeGift(*offer))
         return true;
-    StorageController::Instance()->IAPHistory().AddOfferView(offer->Id, offer->OfferVersion);
+    StorageController::Instance()->IAPHistory().AddOfferView(*offer);
     return true;
 }
 
@@ -208,7 +208,7 @@ void SpecialOffersController::TryShowRandomSpecialOfferOnLocation()
     if (!hasList || !InTown() || _isOfferShownOnDefaultLocation)
         return;
     const auto notViewed = [](const SpecialOffer& offer) {
-        return !StorageController::Instance()->IAPHistory().IsOfferViewed(offer.Id, offer.OfferVersion);
+        return !StorageController::Instance()->IAPHistory().IsOfferViewed(offer);
     };
     auto candidate = GetOfferWithHighestPriority(SpecialOfferLocation::Discount, notViewed);
     if (!candidate)

@@ -63,7 +63,7 @@ void UIGiftOfferPopup::OnBuyButtonClick()
 {
     if (!IsWindowCompletelyOpen() || !_specialOffer)
         return;
-    StorageController::Instance()->IAPHistory().AddOfferView(_specialOffer->Id, _specialOffer->OfferVersion);
+    StorageController::Instance()->IAPHistory().AddOfferView(*_specialOffer);
     _specialOffer->Use();
     CloseWindow();
 }
