@@ -41,6 +41,7 @@ TEST_F(VideosInReachTest, TheFreeBoosterVideoIsTwoTapsAway)
     Play("tap GameUI/Hud/PlayArea/LevelButton\n"
          "wait-for window UIMatch3TaskWindow\n"
          "wait 1\n"
+         "expect text \"5 Left\" UIMatch3TaskWindow/TimesLeft\n"
          "tap UIMatch3TaskWindow/PlayWithBooster\n"
          "wait 1\n"
          "expect object VideoScreen/Skip");
@@ -51,6 +52,7 @@ TEST_F(VideosInReachTest, TheFreeBoosterVideoIsTwoTapsAway)
          "wait 1");
     const auto task = UIMainController::Instance()->GetWindow<UIMatch3TaskWindow>(UIConstants::WINDOW_MATCH3TASK);
     EXPECT_TRUE(game->IsBoosterSelected(task->currentChosenBoosterType));
+    Play("expect text \"4 Left\" UIMatch3TaskWindow/TimesLeft");
     Play("tap WatchAdBoosterPopup/Claim\n"
          "wait-for scene Match3Scene");
 }

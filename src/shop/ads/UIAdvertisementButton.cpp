@@ -210,7 +210,7 @@ void UIAdvertisementButton::OnCompleteVideo(PlayType)
     UnsubscribeAll();
     if (const auto ads = Ads())
         ads->TryResetWatchLimits();
-    RouteCompleted();
+    Route(playType, true);
 }
 
 void UIAdvertisementButton::OnCompleteVideoRandomRewardsOnMapScene(PlayType)
@@ -233,6 +233,9 @@ void UIAdvertisementButton::OpenBoosterPopupAfterVideo() const
     const auto popup = windows->GetWindow<UIWatchAdBoosterPopup>(UIWatchAdBoosterPopup::NameId);
     const auto task = windows->GetWindow<UIMatch3TaskWindow>(UIConstants::WINDOW_MATCH3TASK);
     const auto retry = windows->GetWindow<UITryLevelAgainWindow>(UIConstants::WINDOW_TRY_LEVEL_AGAIN);
+    // The task window counts the videos left today; this one is gone from them.
+    if (IsOpen(task))
+        task->UpdateFreeBoosterVideo();
     if (!popup)
         return;
     if (IsOpen(task))
@@ -242,22 +245,34 @@ void UIAdvertisementButton::OpenBoosterPopupAfterVideo() const
     popup->OpenPopup([](const PopupCallbackParameters&) {}, false);
 }
 
-void UIAdvertisementButton::RouteCompleted() const
+void UIAdvertisementButton::Route(PlayType p, bool success) const
 {
-    switch (playType) {
+    switch (p) {
     case PlayType::OnOutOfMoves:
         // The wheel's stop button and the countdown bomb's video button share this placement with the out-of-moves
-        // window; the one that is open owns the video.
-        if (const auto wheel = Existing<UITurnplateWindow>("Turnplate"); IsOpen(wheel))
-            wheel->ButtonAdvertisementActionCallback(true);
-        else if (const auto bomb = Existing<UIMovesDealWindow>(BombCountdownWindow); IsOpen(bomb))
-            bomb->ButtonAdvertisementActionCallback(true);
-        else if (const auto window = Existing<UIMovesDealWindow>(UIConstants::WINDOW_OUT_OF_MOVES))
-            window->ButtonAdvertisementActionCallback(true);
+        // window. A watched video goes to the one that is open; one closed early only to the bomb when it is open,
+        // else to the wheel, for the out-of-moves window has nothing to undo.
+        if (success) {
+            if (const auto wheel = Existing<UITurnplateWindow>("Turnplate"); IsOpen(wheel))
+                wheel->ButtonAdvertisementActionCallback(true);
+            else if (const auto bomb = Existing<UIMovesDealWindow>(BombCountdownWindow); IsOpen(bomb))
+                bomb->ButtonAdvertisementActionCallback(true);
+            else if (const auto window = Existing<UIMovesDealWindow>(UIConstants::WINDOW_OUT_OF_MOVES))
+                window->ButtonAdvertisementActionCallback(true);
+        } else if (const auto bomb = Existing<UIMovesDealWindow>(BombCountdownWindow); IsOpen(bomb)) {
+            bomb->ButtonAdvertisementActionCallback(false);
+        } else if (const auto wheel = Existing<UITurnplateWindow>("Turnplate")) {
+            wheel->ButtonAdvertisementActionCallback(false);
+        }
         return;
     case PlayType::OnTryAgainLevel:
-    case PlayType::OnTaskWindowFreeBooster: return OpenBoosterPopupAfterVideo();
+    case PlayType::OnTaskWindowFreeBooster:
+        if (success)
+            return OpenBoosterPopupAfterVideo();
+        break;
     case PlayType::OnTaskPanelFreeMovesX3:
+        if (!success)
+            break;
         if (const auto popup =
                 UIMainController::Instance()->GetWindow<UIWatchAdBoosterPopup>(UIWatchAdBoosterPopup::NameId)) {
             popup->SetData(1);
@@ -266,75 +281,47 @@ void UIAdvertisementButton::RouteCompleted() const
         return;
     case PlayType::OnMapSceneRandomRewards:
         if (const auto window = Existing<UIDailyRewardsWithWatchingAdsPopup>("DailyRewardsWithWatchingAds"))
-            window->ButtonGetTVActionCallback(true);
+            window->ButtonGetTVActionCallback(success);
         return;
     case PlayType::OnForceShowAdAfterLevel:
         if (const auto ads = Ads())
             ads->ButtonAdvertisementActionCallback();
         return;
     case PlayType::OnLevelCompleteChestAdx2:
+        if (!success)
+            break;
         if (const auto window = Existing<UIOpenGiftBoxPopup>(UIOpenGiftBoxPopup::NameId))
             window->ButtonChestAdx2AdvertisementActionCallback(true);
         return;
     case PlayType::OnCakeShop:
         if (const auto window = Existing<UIBankShopPopup>(UIBankShopPopup::NameId))
-            window->ButtonGetTVActionCallback(true);
+            window->ButtonGetTVActionCallback(success);
         return;
     case PlayType::OnBuyBoosterPopup:
         if (const auto window = Existing<UIBuyBoosterWindow>(UIConstants::WINDOW_BUY_BOOSTER))
-            window->ButtonGetTVActionCallback(true);
+            window->ButtonGetTVActionCallback(success);
         return;
     case PlayType::OnLevelCompleteCoinAd:
     case PlayType::OnLevelCompleteChestAd:
         // No video of the level-complete window pays anything yet.
         Existing<UIBaseWindow>(UIConstants::WINDOW_COMPLETE_LEVEL);
         return;
+    case PlayType::OnMatch3SceneRandomBooster:
+        if (success)
+            return;
+        break;
     case PlayType::OnGetMoreLives:
     case PlayType::OnMatch3SceneAddMoves:
-    case PlayType::OnDailyQuestRefresh:
-    case PlayType::OnMatch3SceneRandomBooster: return;
-    default: Log("{}", RoutingError);
+    case PlayType::OnDailyQuestRefresh: return;
+    default: break;
     }
+    Log("{}", RoutingError);
 }
 
 void UIAdvertisementButton::OnRewardVideoStatusInterruptedCallback(PlayType p)
 {
     UnsubscribeAll();
-    RouteInterrupted(p);
-}
-
-void UIAdvertisementButton::RouteInterrupted(PlayType p) const
-{
-    switch (p) {
-    case PlayType::OnOutOfMoves:
-        if (const auto bomb = Existing<UIMovesDealWindow>(BombCountdownWindow); IsOpen(bomb))
-            bomb->ButtonAdvertisementActionCallback(false);
-        else if (const auto wheel = Existing<UITurnplateWindow>("Turnplate"))
-            wheel->ButtonAdvertisementActionCallback(false);
-        return;
-    case PlayType::OnMapSceneRandomRewards:
-        if (const auto window = Existing<UIDailyRewardsWithWatchingAdsPopup>("DailyRewardsWithWatchingAds"))
-            window->ButtonGetTVActionCallback(false);
-        return;
-    case PlayType::OnForceShowAdAfterLevel:
-        if (const auto ads = Ads())
-            ads->ButtonAdvertisementActionCallback();
-        return;
-    case PlayType::OnCakeShop:
-        if (const auto window = Existing<UIBankShopPopup>(UIBankShopPopup::NameId))
-            window->ButtonGetTVActionCallback(false);
-        return;
-    case PlayType::OnBuyBoosterPopup:
-        if (const auto window = Existing<UIBuyBoosterWindow>(UIConstants::WINDOW_BUY_BOOSTER))
-            window->ButtonGetTVActionCallback(false);
-        return;
-    case PlayType::OnLevelCompleteCoinAd:
-    case PlayType::OnLevelCompleteChestAd: Existing<UIBaseWindow>(UIConstants::WINDOW_COMPLETE_LEVEL); return;
-    case PlayType::OnGetMoreLives:
-    case PlayType::OnMatch3SceneAddMoves:
-    case PlayType::OnDailyQuestRefresh: return;
-    default: Log("{}", RoutingError);
-    }
+    Route(p, false);
 }
 
 void UIAdvertisementButton::UnRegisterOnRewardComplete()

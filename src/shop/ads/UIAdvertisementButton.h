@@ -53,8 +53,8 @@ private:
     void Subscribe(bool completeHandler);
     void UnsubscribeAll();
     void OpenFailurePopup(Action onClosed);
-    void RouteCompleted() const;
-    void RouteInterrupted(PlayType p) const;
+    /// Hands a video's end to the window that owns its placement: watched to the end, or closed early.
+    void Route(PlayType p, bool success) const;
     void OpenBoosterPopupAfterVideo() const;
 
     Action _callback;

@@ -187,11 +187,22 @@ void UIMatch3TaskWindow::SetDiffcultTemplate()
 void UIMatch3TaskWindow::ShowVideoOffer()
 {
     CheckFreeBoosterAd(true);
+    ShowViewsLeft();
+    ShowFinger();
+    VideoOffer::ReportPageView(nameId);
+}
+
+void UIMatch3TaskWindow::ShowViewsLeft()
+{
     const int left = VideoOffer::ViewsLeft(FreeBoosterVideo);
     Log("TaskWindowFreeBooster: timesLeft: {}", left);
     randomBoosterTimesLeft->SetText(fmt::format("{} Left", left));
-    ShowFinger();
-    VideoOffer::ReportPageView(nameId);
+}
+
+void UIMatch3TaskWindow::UpdateFreeBoosterVideo()
+{
+    CheckFreeBoosterAd(true);
+    ShowViewsLeft();
 }
 
 void UIMatch3TaskWindow::CheckFreeBoosterAd(bool enable)

@@ -27,6 +27,8 @@ public:
 
     /// Points at the video button, from the player's second day on.
     void ShowFue();
+    /// A free-booster video was watched: the videos left today, and the button with them.
+    void UpdateFreeBoosterVideo();
     void EnablePlayButton(bool flag);
     void EnablePlayButtonAnimationHale();
     void DisablePlayButtonAnimationHale();
@@ -42,6 +44,7 @@ private:
     void SetCoinLevel(bool on);
     void SetDiffcultTemplate();
     void ShowVideoOffer();
+    void ShowViewsLeft();
     void ShowFinger();
     void CheckFreeBoosterAd(bool enable);
     void setFreeBoosterButtonGrey(bool) {}
