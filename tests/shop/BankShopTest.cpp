@@ -4,18 +4,23 @@
 
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Frame.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "gametool/LocalServer.h"
 #include "platform/DesktopAdvertising.h"
 #include "platform/DesktopStore.h"
 #include "shop/ads/AdvertisementManager.h"
 #include "shop/ads/UIAdvertisementButton.h"
+#include "shop/bank/ProductContainers.h"
 #include "shop/bank/ProductViews.h"
 #include "shop/bank/UIBankPopup.h"
+#include "shop/bank/UIScrollRectBank.h"
 #include "shop/bank/UIShopCommonItem.h"
 #include "shop/iap/IAPProduct.h"
 #include "shop/iap/IapController.h"
 #include "support/PlayerTest.h"
+#include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
 
 using namespace engine;
@@ -185,6 +190,34 @@ TEST_F(BankShopTest, TheOlderBankTellsItsOpenerOnceHowItClosed)
         RunSeconds(1);
     }
     EXPECT_EQ(reports, (std::vector<PopupCallbackType>{PopupCallbackType::None, PopupCallbackType::Denied}));
+}
+
+TEST_F(BankShopTest, TheOlderBankPagesItsPacksAndCoinsWithATabThatLightsUpForEach)
+{
+    const auto older = UIMainController::Instance()->GetWindow<UIBankPopup>(UIConstants::POPUP_BANK);
+    ASSERT_TRUE(older && older->scrollRect);
+    older->OpenWindow("BottomTab", "coins");
+    RunSeconds(1);
+    EXPECT_EQ(older->packsContainer->Count(), 7) << "the server's booster packs";
+    EXPECT_EQ(older->productsContainer->Count(), std::ssize(IapController::Instance()->GetAvaliableProducts()));
+    const auto strip = older->scrollRect;
+    EXPECT_EQ(strip->GetSize(), 2);
+    EXPECT_FALSE(older->offersTabButton->Owner()->IsActiveSelf()) << "no offer page";
+    EXPECT_TRUE(older->packsTabButton->Owner()->IsActiveSelf());
+    EXPECT_TRUE(older->coinsTabButton->Owner()->IsActiveSelf());
+    const auto lit = [&](size_t tab) { return strip->tabs[tab]->color.a; };
+    EXPECT_FLOAT_EQ(lit(1), 1) << "the packs' page is in view";
+    EXPECT_FLOAT_EQ(lit(0), 0);
+
+    older->coinsTabButton->Click();
+    RunSeconds(2);
+    EXPECT_EQ(strip->current, 1);
+    EXPECT_NEAR(lit(0), 1, 0.01) << "the coins' tab lights up as its page comes in";
+    EXPECT_NEAR(lit(1), 0, 0.01);
+    older->packsTabButton->Click();
+    RunSeconds(2);
+    EXPECT_EQ(strip->current, 0);
+    older->CloseWindowAction();
 }
 
 TEST_F(BankShopTest, TextsOfTheRows)

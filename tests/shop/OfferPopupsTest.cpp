@@ -16,6 +16,7 @@
 #include "player/rewards/Rewards.h"
 #include "shop/bank/ProductViews.h"
 #include "shop/bank/UIBankShopPopup.h"
+#include "shop/bank/UIScrollRectBank.h"
 #include "shop/iap/IAPHistory.h"
 #include "shop/iap/IAPProduct.h"
 #include "shop/iap/IapController.h"
@@ -212,10 +213,15 @@ TEST_F(OfferPopupsTest, ABankOfferStaysAsATabUnlessItSellsOnlyOnce)
         {"id": "once", "type": "$", "location": "DefaultOrNoLives", "asset": "StarterOffer", "percent": 20, "purchase": "one-time",
          "rewards": [{"id": "Coins", "amount": 100}], "productKey": {"key": "offer_welcome_back", "android": "orvandel.offer.welcomeback", "$android": "2.99"}}
     ]}})");
+    const auto bank = manager->GetWindow<UIBankShopPopup>(UIBankShopPopup::NameId);
+    ASSERT_TRUE(bank->scrollRect && bank->scrollRect->frame);
+    EXPECT_FALSE(bank->scrollRect->frame->IsActiveSelf()) << "no strip over the list while it has no page";
     for (const auto& [id, stays] : {std::pair{"tab", true}, {"once", false}}) {
         const auto popup = Look(id)->GetSpecialOfferPopup(Offer(id));
         ASSERT_TRUE(popup) << id;
         EXPECT_FALSE(popup->IsWindowVisible()) << "made, not opened";
+        EXPECT_TRUE(popup->Owner()->IsInside(bank->scrollRect->Owner())) << id << " is a page of the bank's strip";
+        EXPECT_TRUE(bank->scrollRect->frame->IsActiveSelf());
         popup->OpenWindow(Offer(id), Look(id));
         RunSeconds(1);
         EXPECT_TRUE(manager->GetWindow(UIBankShopPopup::NameId)->IsWindowVisible()) << "the bank opens with its tab";
@@ -223,6 +229,10 @@ TEST_F(OfferPopupsTest, ABankOfferStaysAsATabUnlessItSellsOnlyOnce)
         RunSeconds(1);
         EXPECT_EQ(popup->IsWindowVisible(), stays) << id;
     }
+    EXPECT_EQ(bank->scrollRect->GetSize(), 1) << "the one-time offer's page went with its purchase";
+    // One page, no packs: no tab to choose between pages.
+    for (const auto& tab : {bank->offersTabButton, bank->packsTabButton, bank->coinsTabButton})
+        EXPECT_FALSE(tab->Owner()->IsActiveSelf()) << tab->Owner()->Name();
 }
 
 TEST_F(OfferPopupsTest, WithoutTheUIBundleNoPopupIsMadeAndTheBundleIsAskedFor)

@@ -36,6 +36,7 @@ void UIBankPopup::OpenWindow()
         packsContainer->UpdateContainer();
     if (scrollRect)
         scrollRect->Init();
+    UpdateTabs();
 }
 
 void UIBankPopup::OpenWindow(const std::string& sourceTypeID, const std::string& sourceID)

@@ -12,12 +12,16 @@ ENGINE_TYPE(UIScrollRectBank, UIScrollRect);
 
 void UIScrollRectBank::Describe(TypeBuilder<UIScrollRectBank>& type)
 {
-    ENGINE_FIELDS(type, bank, tabs, color);
+    ENGINE_FIELDS(type, bank, tabs, color, frame);
+    // The tab buttons turn the strip to their pages.
+    type.Method("SetLast", &UIScrollRectBank::SetLast).Method("SetSecondFromEnd", &UIScrollRectBank::SetSecondFromEnd);
 }
 
 void UIScrollRectBank::Init()
 {
     UIScrollRect::Init();
+    if (frame)
+        frame->SetActive(size > 0);
     if (bank)
         bank->UpdateTabs();
 }
@@ -42,8 +46,13 @@ bool UIScrollRectBank::Moving() const
 void UIScrollRectBank::Update()
 {
     UIScrollRect::Update();
-    if (!Moving())
-        return;
+    // A jump to a page counts as a move too.
+    if (movement || Moving())
+        ShadeTabs();
+}
+
+void UIScrollRectBank::ShadeTabs()
+{
     // How far the strip stands from its first page, in pages; it runs negative as the pages turn.
     const float floatValue = tabWidth > 0 ? -delta / tabWidth : 0;
     const bool packs = bank && bank->packsContainer && bank->packsContainer->Count() > 0;
@@ -77,6 +86,8 @@ void UIScrollRectBank::UpdateTabs(Ref<UIScrollRectBank> strip, Ref<UIPacksContai
         packsTabButton->Owner()->SetActive(packs);
     if (coinsTabButton)
         coinsTabButton->Owner()->SetActive(size > 1);
-    if (strip)
-        strip->RebuildActiveTabs(offers, packs, size > 1);
+    if (!strip)
+        return;
+    strip->RebuildActiveTabs(offers, packs, size > 1);
+    strip->ShadeTabs();
 }

@@ -12,6 +12,8 @@ public:
 
     void Init() override;
     void Update() override;
+    /// Lights each highlight in use by how near its page is to the view.
+    void ShadeTabs();
     /// The highlights in page order: offers, packs, coins, as far as each is shown.
     void RebuildActiveTabs(bool offers, bool packs, bool coins);
     /// Shows the tab buttons of the pages that the strip holds: packs where there are any, offers where there is a page
@@ -25,6 +27,8 @@ public:
     std::vector<Ref<engine::Image>> tabs;
     std::vector<Ref<engine::Image>> activeTabs;
     Color color{1, 1, 1, 1};
+    /// What holds the strip, where it shares its room with more: there only while the strip has a page.
+    Ref<SceneObject> frame;
 
 private:
     bool Moving() const;

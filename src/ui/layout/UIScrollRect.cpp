@@ -25,10 +25,11 @@ float SmoothDamp(float from, float to, float& velocity, float smoothTime, float 
     return to + (from - to + drift) * decay;
 }
 
+/// The pages in use, whether or not the strip itself shows now.
 int CountActiveChildren(const SceneObject& object)
 {
     return static_cast<int>(
-        std::ranges::count_if(object.ChildList(), [](Ref<SceneObject> child) { return child->IsActive(); }));
+        std::ranges::count_if(object.ChildList(), [](Ref<SceneObject> child) { return child->IsActiveSelf(); }));
 }
 
 } // namespace
@@ -122,8 +123,9 @@ void UIScrollRect::AddTab(Ref<SceneObject> item, int pageNumber)
 
 void UIScrollRect::AddTab(Ref<SceneObject> item)
 {
+    // A holder is in use from its filling on, though what it holds may hide itself, as a closed window does.
     for (int i = 0; i < std::ssize(pages) - ReservedPages; ++i)
-        if (CountActiveChildren(*pages[i]->Owner()) == 0)
+        if (!pages[i]->Owner()->IsActiveSelf())
             return Fill(*pages[i]->Owner(), *item);
 }
 

@@ -17,7 +17,7 @@ public:
     virtual void Init();
     /// Fills that page holder if it is not in use; neither the first nor the last two can be filled so.
     virtual void AddTab(Ref<SceneObject> item, int pageNumber);
-    /// Fills the first empty page holder, other than the last two.
+    /// Fills the first page holder not in use, other than the last two.
     virtual void AddTab(Ref<SceneObject> item);
     virtual int GetSize() const { return size; }
     /// Glides there; a page that doesn't exist is ignored.

@@ -82,9 +82,13 @@ std::shared_ptr<SpecialOffersController> StageOffers(const std::string& list)
     const auto offers = GameController::Instance()->SpecialOffers();
     for (int i = 0; i < 100 && !offers->HasList(); ++i)
         Wait(0.1);
+    // Staged once for each controller and list: a sample of another list, or a game made anew, stages it again.
     static std::string staged;
-    if (std::exchange(staged, list) != list)
+    static std::weak_ptr<SpecialOffersController> stagedOn;
+    if (std::exchange(staged, list) != list || stagedOn.lock() != offers) {
+        stagedOn = offers;
         offers->OnGotSpecialOffers(true, list);
+    }
     for (int i = 0; i < 40 && !IapController::Instance()->IsInitialized(); ++i)
         Wait(0.1);
     return offers;
