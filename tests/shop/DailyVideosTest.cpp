@@ -11,7 +11,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/GameController.h"
+#include "game/screens/UIGameWindow.h"
 #include "platform/DesktopAdvertising.h"
+#include "player/CurrencySettings.h"
 #include "player/StorageController.h"
 #include "player/popups/UIShowWatchAdsRewardsPopup.h"
 #include "shop/ads/AdvertisementManager.h"
@@ -20,6 +22,9 @@
 #include "shop/iap/IAPHistory.h"
 #include "support/WindowTest.h"
 #include "ui/animation/UIAnimationAssistant.h"
+#include "ui/currency/UICurrencyController.h"
+#include "ui/currency/UICurrencyItem.h"
+#include "ui/windows/UIConstants.h"
 
 using namespace engine;
 using platform::DesktopAdvertising;
@@ -180,6 +185,27 @@ TEST_F(DailyVideosTest, WhoSeesTheWatchButtonAndWhatAnInterruptedVideoCounts)
     EXPECT_EQ(popup->getCoinsTimes, 1) << "nothing counted";
     EXPECT_EQ(popup->barValueText->GetText(), "1/5");
     EXPECT_TRUE(Watchable());
+}
+
+TEST_F(DailyVideosTest, CoinsFlyIntoTheTownsCounterEachWithTheCoinsSparkle)
+{
+    const auto town = manager->GetWindow(UIConstants::WINDOW_GAMEUI).As<UIGameWindow>();
+    const auto counter = town->currencyController->GetCurrencyItem(SoftCurrencyType::Coins);
+    const Ref<SceneObject> icon = counter->GetIconTransform();
+    const auto sparkle = ResourceManager::GetCurrencySettings()->FindEffect(SoftCurrencyType::Coins);
+    ASSERT_TRUE(icon && sparkle);
+    const auto flying = [&](const std::string& name) {
+        return std::ranges::count_if(icon->Children(),
+                                     [&](const Ref<SceneObject>& child) { return child->Name().starts_with(name); });
+    };
+    Open();
+    popup->StartRoutine(popup->PlayCoinsFlyRoutine());
+    RunSeconds(0.75);
+    EXPECT_EQ(flying(popup->coinTemplate->Owner()->Name()), 2) << "one coin every tenth of a second after 0.6 s";
+    EXPECT_EQ(flying(sparkle->Name()), 2) << "each with the coins' sparkle";
+    RunSeconds(4);
+    EXPECT_EQ(flying(sparkle->Name()), 0) << "each is gone when it lands";
+    EXPECT_FALSE(popup->rewardCoinsContainer->IsActiveSelf());
 }
 
 using DailyDealsTest = WindowTest;

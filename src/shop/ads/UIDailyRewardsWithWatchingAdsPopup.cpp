@@ -2,6 +2,7 @@
 
 #include "audio/AudioClipType.h"
 #include "audio/AudioManager.h"
+#include "content/ResourceManager.h"
 #include "content/localization/Language.h"
 #include "core/DateTimeUtils.h"
 #include "engine/data/KeyValueStore.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
+#include "player/CurrencySettings.h"
 #include "player/StorageController.h"
 #include "player/popups/UIShowWatchAdsRewardsPopup.h"
 #include "shop/ads/AdvertisementManager.h"
@@ -353,9 +355,9 @@ Routine UIDailyRewardsWithWatchingAdsPopup::PlayCoinsFlyRoutine()
         rewardCoinsText->SetText("x" + std::to_string(rewardCoinAmount));
     counter->SetText(std::to_string(total - rewardCoinAmount));
     _startedTweens.push_back(Tweens::Count(this, rewardCoinAmount, 0, spread, [self = Ref(this)](int left) {
-        if (self && self->rewardCoinsText)
-            self->rewardCoinsText->SetText("x" + std::to_string(left));
-    }));
+                                 if (self && self->rewardCoinsText)
+                                     self->rewardCoinsText->SetText("x" + std::to_string(left));
+                             }).SetEase(Ease::Linear));
     _startedTweens.push_back(Tweens::Count(this, total - rewardCoinAmount, total, spread,
                                            [counter](int shown) {
                                                if (counter)
@@ -365,17 +367,23 @@ Routine UIDailyRewardsWithWatchingAdsPopup::PlayCoinsFlyRoutine()
                                  .SetDelay(1));
     co_await Seconds(0.6);
     const Ref<SceneObject> target = counter->GetIconTransform() ? counter->GetIconTransform() : counter->Owner();
+    const Ref<SceneObject> effect = ResourceManager::GetCurrencySettings()->FindEffect(SoftCurrencyType::Coins);
+    // A coin, and the coins' own sparkle beside it, fly from the reward's text into the counter.
+    const auto fly = [&](const Ref<SceneObject>& copy) {
+        copy->SetActive(true);
+        copy->SetParent(target, Keep::World);
+        copy->SetLocalScale(Vec3(0.85f));
+        _startedTweens.push_back(Tweens::LocalMove(copy, Vec3(0), 0.6f).SetEase(coinEase).OnComplete([copy] {
+            if (copy)
+                Destroy(copy);
+        }));
+    };
     for (int i = 0; i < count; ++i) {
         const Ref<SceneObject> from = rewardCoinsContainer ? rewardCoinsContainer : Owner();
-        const Ref<Image> coin =
-            Instantiate(coinTemplate, from->WorldPosition(), {}, coinsContainer ? coinsContainer : Owner());
-        coin->Owner()->SetActive(true);
-        coin->Owner()->SetParent(target, Keep::World);
-        coin->Owner()->SetLocalScale(Vec3(0.85f));
-        _startedTweens.push_back(Tweens::LocalMove(coin->Owner(), Vec3(0), 0.6f).SetEase(coinEase).OnComplete([coin] {
-            if (coin)
-                Destroy(coin->Owner());
-        }));
+        const Ref<SceneObject> parent = coinsContainer ? coinsContainer : Owner();
+        fly(Instantiate(coinTemplate, from->WorldPosition(), {}, parent)->Owner());
+        if (effect)
+            fly(Instantiate(effect, from->WorldPosition(), {}, parent));
         co_await Seconds(CoinSeconds);
     }
     co_await Seconds(0.5);
