@@ -2,9 +2,17 @@
 
 #include "engine/assets/Assets.h"
 
-/// Which daily bonuses there are.
+/// The daily bonus: which one the town runs, and how many days its circle has.
 class DailyBonusSettings : public engine::Resource {
 public:
+    static void Describe(engine::TypeBuilder<DailyBonusSettings>& type);
+
+    bool newDailyBonus = true;
     bool oldDailyBonus = false;
-    bool newDailyBonus = false;
+    int circleSize = 7;
+    std::string cutsceneName;
+    int offsetFixed = 43200;
+    int offset24 = 86400;
+    int minOffsetDifference = 7200;
+    bool activateLocalBonusSystem = false;
 };

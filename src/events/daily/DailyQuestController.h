@@ -2,34 +2,87 @@
 
 #include "core/Basics.h"
 #include "core/MonoSingleton.h"
-#include "core/Pending.h"
+#include "events/daily/QuestAction.h"
 #include "match3/board/Constants.h"
 #include "player/save/sections/DailyQuestData.h"
 
-/// Keeps the quest of the day and counts what the player does toward it.
+class DailyQuestPresetSettings;
+class DailyQuestSettings;
+class GiftsInBoxPack;
+class UIDailyQuestPopup;
+
+/// Keeps the quest of the period and counts what the player does toward it. A weekday quest runs to Saturday 00:00,
+/// a weekend quest to Monday 00:00, on the local clock.
 class DailyQuestController : public MonoSingleton<DailyQuestController> {
 public:
-    int GetCurrentDailyQuestChipType()
-    {
-        Pending();
-        return -1;
-    }
-    int GetQuestCollectedLastLevel()
-    {
-        Pending();
-        return 0;
-    }
-    void UpdateCollectedBeforeLevel() { Pending(); }
-    void RefreshDailyQuestOpenStatus() { Pending(); }
-    void InitQuestThisRound() { Pending(); }
-    void CheckDailyQuestReset() { Pending(); }
-    bool IsQuestMatchSimpleChipEnabled(int chipColor);
-    void TryUpdateMatchSimpleChip(int key, int add);
-    void TryUpdateMixBomb(Match3Engine::Constants::MixBombType kind, int add);
-    /// `key` is the bomb's colour.
-    void TryUpdateBombCreate(Match3Engine::BombType bombType, int key, int add);
+    using SimpleChipMatched = DailyQuestData::SimpleChipMatched;
+    using BombCreated = DailyQuestData::BombCreated;
+    using CurrentQuestConfigure = DailyQuestData::CurrentQuestConfigure;
 
+    static constexpr int ColorCount = 6;
+
+    void Init() override;
+    void OnCreate() override;
+    void OnStart() override;
+
+    /// Opens the feature the first time the highest level allows it; then true, once.
+    bool RefreshDailyQuestOpenStatus();
+    /// The end of the current period, in local-scale seconds.
+    int GetCurrentDailyQuestEndingTime() const;
+    /// Whether a new period began, which resets the quests.
+    bool CheckDailyQuestReset();
+    void ResetDailyQuests();
+    CurrentQuestConfigure GetQuestFromConfigure();
+    void InitQuestThisRound();
+    /// The next step of the ladder; past the last one it starts again with the first.
+    void RefreshCurrentSteps();
+    void UpdateCollectedBeforeLevel();
+    /// Computed once per level; doubled while the double-collect boost runs.
+    int GetQuestCollectedLastLevel();
+
+    bool IsQuestMatchSimpleChipEnabled(int chipColor) const;
+    void TryUpdateMatchSimpleChip(int key, int add);
+    bool isQuestCreateBombEnabled(Match3Engine::Constants::SimpleChipColor chipColor,
+                                  Match3Engine::BombType chipType) const;
+    /// `key` is the bomb's colour, which the count does not use.
+    void TryUpdateBombCreate(Match3Engine::BombType bombType, int key, int add);
+    void TryUpdateMixBomb(Match3Engine::Constants::MixBombType kind, int add);
+    /// The kind a create quest wants, else `ChipType::None`.
+    int GetCurrentDailyQuestChipType() const;
+
+    void OnOpenDailyQuestGiftBox();
+    bool IsDailyQuestGiftBoxAvaiable() const;
+    bool TryOpenDailyQuestGiftBox();
+    Asset<GiftsInBoxPack> GetPresetPack(int _index) const;
+    Ref<UIDailyQuestPopup> Popup();
+
+    bool RemoveDefaultTag = false;
     bool isDailyQuestOpen = false;
-    DailyQuestData::CurrentQuestConfigure CurrentQuestData;
+    Asset<DailyQuestPresetSettings> settings;
+    std::vector<int64_t> lifeSendTimeStampList;
+    int LastDailyQuestEndingTime = 0;
+    int CurrentDailyQuestEndingTime = 0;
+    int LastWeekdayQuestIndex = 0;
+    int LastWeekendsQuestIndex = 0;
+    CurrentQuestConfigure CurrentQuestData;
+    std::vector<SimpleChipMatched> MatchSimpleChip;
+    std::vector<BombCreated> CreateBombStripped;
+    std::vector<BombCreated> CreateBombFish;
+    std::vector<BombCreated> CreateBombSquare;
+    int CreateBombRainbow = 0;
+    Asset<DailyQuestSettings> m_settings;
+    Ref<UIDailyQuestPopup> m_popup;
+    int collectedBeforeLevel = 0;
     int collectedLastLevel = 0;
+    std::vector<SimpleChipMatched> TempMatchSimpleChip;
+    std::vector<BombCreated> TempCreateBombStripped;
+    std::vector<BombCreated> TempCreateBombFish;
+    std::vector<BombCreated> TempCreateBombSquare;
+    int TempCreateBombRainbow = 0;
+
+private:
+    /// The step ladder's length; 0 without a ladder.
+    int StepCount() const;
+    /// The save's record of today's quest.
+    static DailyQuestData* Section();
 };

@@ -124,13 +124,13 @@ Ref<DailyQuestController> RefreshDailyQuests()
 
 Ref<DailyBonusController> DailyBonus()
 {
-    const bool isReady = DailyBonusController::HasInstance() && DailyBonusController::Instance()->Settings;
+    const bool isReady = DailyBonusController::HasInstance() && DailyBonusController::Instance()->Settings();
     return isReady ? DailyBonusController::Instance() : nullptr;
 }
 
 void CheckReturnBonus()
 {
-    if (const auto bonus = DailyBonus(); bonus && bonus->Settings->oldDailyBonus)
+    if (const auto bonus = DailyBonus(); bonus && bonus->Settings()->oldDailyBonus)
         bonus->CheckForReturnBonus();
 }
 
@@ -179,7 +179,7 @@ Routine ShowDailyBonus()
 {
     CheckReturnBonus();
     if (const auto bonus = DailyBonus();
-        bonus && bonus->Settings->newDailyBonus && bonus->IsDailyBonusGiftBoxAvaiable()) {
+        bonus && bonus->Settings()->newDailyBonus && bonus->IsDailyBonusGiftBoxAvaiable()) {
         bonus->RefreshDailyBonusSystem();
         while (bonus->IsDailyBonusGiftBoxAvaiable())
             co_await NextFrame();

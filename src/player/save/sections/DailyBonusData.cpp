@@ -1,7 +1,7 @@
 #include "player/save/sections/DailyBonusData.h"
 
-#include "core/Pending.h"
 #include "engine/reflect/Describe.h"
+#include "events/daily/DailyBonusController.h"
 
 void DailyBonusData::Describe(engine::TypeBuilder<DailyBonusData>& type)
 {
@@ -11,10 +11,28 @@ void DailyBonusData::Describe(engine::TypeBuilder<DailyBonusData>& type)
 
 void DailyBonusData::Update()
 {
-    Pending();
+    if (!DailyBonusController::HasInstance())
+        return;
+    const DailyBonusController& bonus = *DailyBonusController::Instance();
+    IsFueShown = bonus.IsFueShown;
+    IsFueShownStarReward = bonus.IsFueShownStarReward;
+    IsFueShownMapReward = bonus.IsFueShownMapReward;
+    IsFueShownRndLevelReward = bonus.IsFueShownRndLevelReward;
+    day = bonus.day;
+    lastTime = bonus.lastTime;
+    index = bonus.index;
 }
 
 void DailyBonusData::Apply()
 {
-    Pending();
+    if (!DailyBonusController::HasInstance())
+        return;
+    DailyBonusController& bonus = *DailyBonusController::Instance();
+    bonus.IsFueShown = IsFueShown;
+    bonus.IsFueShownStarReward = IsFueShownStarReward;
+    bonus.IsFueShownMapReward = IsFueShownMapReward;
+    bonus.IsFueShownRndLevelReward = IsFueShownRndLevelReward;
+    bonus.day = day;
+    bonus.lastTime = lastTime;
+    bonus.index = index;
 }

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "events/daily/QuestAction.h"
+#include "match3/board/Constants.h"
 #include "player/gifts/GiftBoxSize.h"
 #include "player/save/BaseData.h"
 
 class DailyQuestStepsConfigure;
 class WeightedGiftNode;
-enum class QuestAction;
-
-namespace Match3Engine {
-enum class SimpleChipColor;
-}
 
 /// The save's record of the daily quest.
 class DailyQuestData : public BaseData {
@@ -24,7 +21,7 @@ public:
     struct BombCreated {
         static void Describe(engine::TypeBuilder<BombCreated>& type);
 
-        Match3Engine::SimpleChipColor chipColor{};
+        Match3Engine::Constants::SimpleChipColor chipColor{};
         int amount = 0;
     };
 
@@ -37,7 +34,7 @@ public:
         bool isComplete = false;
         QuestAction Action{};
         int ChipType = 0;
-        Match3Engine::SimpleChipColor ChipColor{};
+        Match3Engine::Constants::SimpleChipColor ChipColor{};
         int currentStepIndex = 0;
         bool currentStepisComplete = false;
         int currentStepCollected = 0;
