@@ -79,7 +79,7 @@ try {
     std::signal(SIGPIPE, SIG_IGN);
     Service service(engine::DataFolder(), std::chrono::seconds(sessionSeconds));
     for (const auto addTopic : {AddLogin, AddState, AddContent, AddLevelTests, AddShop, AddAnalytics, AddSocial,
-                                AddTournaments, AddClanChat, AddMails, AddInvite, AddAvatars})
+                                AddTournaments, AddClanChat, AddMails, AddInvite, AddAvatars, AddEvents})
         addTopic(service);
 
     // Whoever started the server waits for this line.

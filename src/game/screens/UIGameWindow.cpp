@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "events/daily/UIDailyQuestSliderPanel.h"
+#include "events/special/UIEventNotificationController.h"
 #include "game/GameController.h"
 #include "game/app/AppUtils.h"
 #include "game/settings/GameSettings.h"

@@ -16,6 +16,7 @@ class UICurrencyController;
 class UIDailyQuestSliderPanel;
 class UIDialogueBubble;
 class UIElementBaseAnimation;
+class UIEventNotificationController;
 class UINotificationsPanel;
 class UIUpdater;
 enum class Match3Type;
@@ -203,7 +204,8 @@ public:
     Ref<UIDialogueBubble> dialogueBubble;
     Ref<UIBubbles> bubbles;
     Ref<UIBlackoutScreen> blackoutScreen;
-    Ref<SceneObject> eventNotificationController, iconsContainer, questNotification;
+    Ref<UIEventNotificationController> eventNotificationController;
+    Ref<SceneObject> iconsContainer, questNotification;
 
 protected:
     void CreateWindow() override;

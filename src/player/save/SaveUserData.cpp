@@ -30,7 +30,11 @@ void SaveUserData::Describe(engine::TypeBuilder<SaveUserData>& type)
 {
     ENGINE_FIELDS(type, progressData, questData, buildingData, businessData, characterData, areaData, adsData,
                   requestData, userData, iapData, adjustData, mailData, fueData, abData, shopData, trainingData,
-                  SHBlock, eventData, dailyBonusData, npcData, dailyQuestData, zephyPassDatas, journalData);
+                  SHBlock);
+    type.Property(
+        "eventData", [](const SaveUserData& save) { return EventData::Stored(save.eventData); },
+        [](SaveUserData& save, const Json& section) { EventData::Restore(save.eventData, section); });
+    ENGINE_FIELDS(type, dailyBonusData, npcData, dailyQuestData, zephyPassDatas, journalData);
 }
 
 std::shared_ptr<SaveUserData> SaveUserData::Parse(std::string_view text)

@@ -28,6 +28,8 @@ void AddTournaments(Service& service);
 void AddClanChat(Service& service);
 /// The mailbox: lives, requests for lives and the game's own mails.
 void AddMails(Service& service);
+/// The special events that are live, from the schedule file. See events-rules.md.
+void AddEvents(Service& service);
 /// Invitations with a code, and the stars of a player's levels.
 void AddInvite(Service& service);
 /// Every player's face as a picture, at "avatars/TAG.png".

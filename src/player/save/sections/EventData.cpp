@@ -1,7 +1,9 @@
 #include "player/save/sections/EventData.h"
 
-#include "core/Pending.h"
+#include "engine/data/Json.h"
 #include "engine/reflect/Describe.h"
+#include "events/EventController.h"
+#include "game/GameController.h"
 
 void EventData::SEvent::Describe(engine::TypeBuilder<SEvent>& type)
 {
@@ -11,14 +13,47 @@ void EventData::SEvent::Describe(engine::TypeBuilder<SEvent>& type)
 
 void EventData::Describe(engine::TypeBuilder<EventData>& type)
 {
-    ENGINE_FIELDS(type, items);
+    type.Property(
+        "items", [](const EventData& section) { return engine::ToJson(section.items); },
+        [](EventData& section, const engine::Json& list) {
+            section.items.clear();
+            if (!list.IsArray())
+                return;
+            for (const engine::Json& element : list.Items())
+                if (auto read = engine::TryParseJson<JSONSerializedElement>(element.Dump()))
+                    section.items.push_back(std::move(*read));
+        });
+}
+
+engine::Json EventData::Stored(const EventData& section)
+{
+    return engine::ToJson(section);
+}
+
+void EventData::Restore(EventData& section, const engine::Json& json)
+{
+    section = EventData();
+    if (json.IsObject())
+        if (auto read = engine::TryParseJson<EventData>(json.Dump()))
+            section = std::move(*read);
 }
 
 [[maybe_unused]] static const bool storable = SerializationHelper::Allow<EventData::SEvent>("EventData+SEvent");
 
 void EventData::Update()
 {
-    Pending();
+    const auto game = GameController::HasInstance() ? GameController::Instance() : engine::Ref<GameController>();
+    const auto controller = game ? game->EventController() : nullptr;
+    // Between a soft reset's clearing and the reload from the save, the empty map is no news.
+    if (!controller || controller->IsWaitingForReInit())
+        return;
+    events.clear();
+    for (const auto& [id, item] : controller->Events()) {
+        // Each event keeps the record it was first saved into.
+        const std::shared_ptr<SEvent> record = item->GetSaveData();
+        item->Save(*record);
+        events.push_back(record);
+    }
 }
 
 std::shared_ptr<EventData::SEvent> EventData::GetEventSave(const std::string& id) const

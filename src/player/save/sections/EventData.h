@@ -4,6 +4,10 @@
 #include "player/save/BaseData.h"
 #include "player/save/SerializationHelper.h"
 
+namespace engine {
+class Json;
+}
+
 /// The save's record of the live events.
 class EventData : public BaseData {
 public:
@@ -30,6 +34,11 @@ public:
 
     /// Null for an event without a record.
     std::shared_ptr<SEvent> GetEventSave(const std::string& id) const;
+
+    /// The section as stored, and read back from what a save holds: a damaged section, or a damaged element of it,
+    /// leaves a fresh one, or the others, and never costs the rest of the save.
+    static engine::Json Stored(const EventData& section);
+    static void Restore(EventData& section, const engine::Json& json);
 
     std::vector<std::shared_ptr<SEvent>> events;
     /// The stored form of `events`.

@@ -1,0 +1,84 @@
+#include "events/special/CutscenesPart.h"
+
+#include "cutscenes/ActionManager.h"
+#include "cutscenes/QuestObject.h"
+#include "engine/reflect/Describe.h"
+#include "events/special/LevelEventPart.h"
+#include "events/special/SpecialEventItem.h"
+#include "game/GameController.h"
+#include "match3/level/LevelLoadController.h"
+#include "quests/Quest.h"
+
+#include <algorithm>
+
+using namespace engine;
+using Match3Engine::LevelLoadController;
+
+ENGINE_TYPE(CutscenesPart, EventPart);
+
+void CutscenesPart::CutSceneData::Describe(TypeBuilder<CutSceneData>& type)
+{
+    ENGINE_FIELDS(type, cutScene, level);
+}
+
+void CutscenesPart::Describe(TypeBuilder<CutscenesPart>& type)
+{
+    ENGINE_FIELDS(type, cutScenesData);
+}
+
+void CutscenesPart::OnInit()
+{
+    m_LevelPart = EventItem() ? EventItem()->GetPart<LevelEventPart>() : nullptr;
+    TryStartCutScenesOnStart();
+}
+
+void CutscenesPart::PlayFirstBelow(int level)
+{
+    const auto found = std::ranges::find_if(
+        cutScenesData, [&](const CutSceneData& data) { return data.level < level && !data.Viewed(); });
+    if (found == cutScenesData.end())
+        return;
+    ActionManager::PlayQuestObject(found->cutScene, std::make_shared<Quest>(), true);
+    found->SetViewed(true);
+}
+
+void CutscenesPart::TryStartCutScenesOnStart()
+{
+    if (!m_LevelPart || !GameController::HasInstance())
+        return;
+    const AdditionalMatch3Data& track = m_LevelPart->match3Data;
+    PlayFirstBelow(GameController::Instance()->GetMatch3Level(track.key, track.type) - 1);
+}
+
+void CutscenesPart::UpdateEvent()
+{
+    EventPart::UpdateEvent();
+    TryStartCutScenes();
+}
+
+void CutscenesPart::TryStartCutScenes()
+{
+    if (!m_LevelPart || !LevelLoadController::Completed)
+        return;
+    const AdditionalMatch3Data& track = m_LevelPart->match3Data;
+    if (LevelLoadController::LevelKey != track.key || LevelLoadController::Match3Type != track.type)
+        return;
+    PlayFirstBelow(LevelLoadController::CurrentLevel);
+}
+
+void CutscenesPart::Save(SEvent& sEvent) const
+{
+    sEvent.cutscenes.clear();
+    for (size_t index = 0; index < cutScenesData.size(); ++index)
+        if (cutScenesData[index].Viewed())
+            sEvent.cutscenes.push_back(static_cast<int>(index));
+    EventPart::Save(sEvent);
+}
+
+void CutscenesPart::Load(const SEvent& sEvent)
+{
+    EventPart::Load(sEvent);
+    for (size_t index = 0; index < cutScenesData.size(); ++index)
+        cutScenesData[index].SetViewed(std::ranges::find(sEvent.cutscenes, static_cast<int>(index)) !=
+                                       sEvent.cutscenes.end());
+}

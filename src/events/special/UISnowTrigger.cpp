@@ -1,0 +1,46 @@
+#include "events/special/UISnowTrigger.h"
+
+#include "engine/data/KeyValueStore.h"
+#include "engine/graphics/Camera.h"
+#include "engine/reflect/Describe.h"
+#include "match3/specials/effects/particles/ParticleTrigger.h"
+
+using namespace engine;
+using Match3Engine::ParticleTrigger;
+
+ENGINE_TYPE(UISnowTrigger, Component);
+
+void UISnowTrigger::Describe(TypeBuilder<UISnowTrigger>& type)
+{
+    ENGINE_FIELDS(type, setOnEnable);
+    type.Method("OnPress", static_cast<void (UISnowTrigger::*)(bool)>(&UISnowTrigger::OnPress));
+}
+
+Ref<ParticleTrigger> UISnowTrigger::FindTrigger()
+{
+    if (!trigger)
+        if (const Ref<Camera> camera = Camera::Main())
+            trigger = camera->Owner()->GetComponentInChildren<ParticleTrigger>();
+    return trigger;
+}
+
+void UISnowTrigger::OnEnable()
+{
+    const Ref<ParticleTrigger> snow = FindTrigger();
+    if (snow && setOnEnable && KeyValueStore::HasKey(key))
+        snow->Trigger(KeyValueStore::GetInt(key) == 1);
+}
+
+void UISnowTrigger::OnPress(bool state)
+{
+    if (const Ref<ParticleTrigger> snow = FindTrigger())
+        snow->Trigger(state);
+    KeyValueStore::SetInt(key, state ? 1 : 0);
+    KeyValueStore::Save();
+}
+
+void UISnowTrigger::OnPress()
+{
+    if (const Ref<ParticleTrigger> snow = FindTrigger())
+        snow->Trigger();
+}
