@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/gifts/GiftNode.h"
 #include "player/gifts/GiftsPack.h"
@@ -17,12 +18,16 @@ ENGINE_TYPE(UIHalloweenGift, UIAnimatedGift);
 void UIHalloweenGift::Describe(TypeBuilder<UIHalloweenGift>& type)
 {
     ENGINE_FIELDS(type, placements, level);
-    ENGINE_METHODS(type, OnGiftClick);
 }
 
 void UIHalloweenGift::Init(const Asset<GiftsPack>& pack)
 {
     m_init = true;
+    // A filled present is the one reached: it glows until it is opened.
+    if (greenBg)
+        greenBg->Owner()->SetActive(true);
+    if (unlock)
+        unlock->SetActive(true);
     if (!pack)
         return;
     for (size_t index = 0; index < pack->giftList.size(); ++index) {

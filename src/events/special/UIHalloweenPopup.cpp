@@ -26,6 +26,17 @@ void UIHalloweenPopup::CloseWindow()
     UISpecialEventPopup::CloseWindow();
 }
 
+void UIHalloweenPopup::LateUpdate()
+{
+    FollowCurrentGift();
+}
+
+void UIHalloweenPopup::FollowCurrentGift()
+{
+    if (m_currentGift && fueMask && fueMask->circleRect)
+        fueMask->circleRect->Owner()->SetWorldPosition(m_currentGift->Owner()->WorldPosition());
+}
+
 void UIHalloweenPopup::UpdateElements()
 {
     UISpecialEventPopup::UpdateElements();
@@ -66,11 +77,9 @@ void UIHalloweenPopup::ReceivReward(int index)
         return;
     m_currentGiftIndex = index;
     m_currentGift = gifts[static_cast<size_t>(index)];
-    if (fueMask) {
-        if (fueMask->circleRect && m_currentGift)
-            fueMask->circleRect->Owner()->SetWorldPosition(m_currentGift->Owner()->WorldPosition());
+    if (fueMask)
         fueMask->Owner()->SetActive(true);
-    }
+    FollowCurrentGift();
     if (m_currentGift && m_RewardPart && index < static_cast<int>(m_RewardPart->rewards.size()))
         m_currentGift->Init(m_RewardPart->rewards[static_cast<size_t>(index)].pack);
     _preventWindowClose = true;

@@ -17,6 +17,8 @@ public:
 
     /// Ignored while a present waits to be opened.
     void CloseWindow() override;
+    /// The cover's hole stays on the lit present as the window moves.
+    void LateUpdate() override;
     /// The cover's tap: opens the lit present.
     void OnGiftClick();
 
@@ -32,6 +34,7 @@ protected:
 private:
     Routine MarkReceivedRoutine();
     void SetLevelButtonInteractable(bool value);
+    void FollowCurrentGift();
 
     Ref<UIHalloweenGift> m_currentGift;
     int m_currentGiftIndex = -1;

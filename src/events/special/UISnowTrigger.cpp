@@ -4,6 +4,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/Describe.h"
 #include "match3/specials/effects/particles/ParticleTrigger.h"
+#include "town/map/CameraController.h"
 
 using namespace engine;
 using Match3Engine::ParticleTrigger;
@@ -18,6 +19,9 @@ void UISnowTrigger::Describe(TypeBuilder<UISnowTrigger>& type)
 
 Ref<ParticleTrigger> UISnowTrigger::FindTrigger()
 {
+    // The town's camera is not tagged as the main one, so that a level on top finds its own.
+    if (!trigger && CameraController::HasInstance())
+        trigger = CameraController::Instance()->Owner()->GetComponentInChildren<ParticleTrigger>();
     if (!trigger)
         if (const Ref<Camera> camera = Camera::Main())
             trigger = camera->Owner()->GetComponentInChildren<ParticleTrigger>();
