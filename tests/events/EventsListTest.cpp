@@ -25,8 +25,9 @@ protected:
         const year_month_day date{floor<days>(now)};
         const hh_mm_ss time{now - floor<days>(now)};
         Clock::UseVirtual(DateTime(static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-                                   static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(time.hours().count()),
-                                   static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count())));
+                                   static_cast<int>(static_cast<unsigned>(date.day())),
+                                   static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                                   static_cast<int>(time.seconds().count())));
         const auto done = std::make_shared<bool>();
         GameServer::Instance().TryLogin([done] { *done = true; });
         EXPECT_TRUE(RunUntil([&] { return *done && GameServer::Instance().IsOnline(); }, 30));
@@ -62,9 +63,9 @@ TEST_F(EventsListTest, TheScheduleNamesBothEventsWithDatesFromTheServersDay)
 {
     const auto answer = Ask();
     ASSERT_TRUE(answer.IsOk()) << answer.status;
-    const Json expected = Json::Parse(R"([{"id": "halloween", "start": ")" + Day(-1) + R"(", "end": ")" + Day(6) +
-                                      R"("}, {"id": "newyear", "start": ")" + Day(0) + R"(", "end": ")" + Day(13) +
-                                      R"("}])");
+    const Json expected =
+        Json::Parse(R"([{"id": "halloween", "start": ")" + Day(-1) + R"(", "end": ")" + Day(6) +
+                    R"("}, {"id": "newyear", "start": ")" + Day(0) + R"(", "end": ")" + Day(13) + R"("}])");
     EXPECT_EQ(answer.data->Dump(), expected.Dump());
 }
 

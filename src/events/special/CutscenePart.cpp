@@ -49,7 +49,7 @@ void CutscenePart::OnComplete()
     ActionManager::OnQueueFinished.Remove(this, &CutscenePart::OnComplete);
     m_Viewed = true;
     if (m_ShowBankAtFinish)
-        if (const auto bank = UIMainController::Instance()->GetWindow<UIBankShopPopup>(UIBankShopPopup::NameId))
+        if (const auto bank = UIMainController::Instance()->GetWindow(UIBankShopPopup::NameId))
             bank->OpenWindowInQueue();
 }
 
