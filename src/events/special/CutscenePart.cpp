@@ -3,7 +3,11 @@
 #include "cutscenes/ActionManager.h"
 #include "cutscenes/QuestObject.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Scenes.h"
 #include "events/special/SpecialEventItem.h"
+#include "game/GameController.h"
+#include "game/SceneLoader.h"
+#include "game/screens/UIGameWindow.h"
 #include "quests/Quest.h"
 #include "shop/bank/UIBankShopPopup.h"
 #include "ui/windows/UIConstants.h"
@@ -24,12 +28,35 @@ void StartCutscenePart::Describe(TypeBuilder<StartCutscenePart>& /*type*/) {}
 
 void EndCutscenePart::Describe(TypeBuilder<EndCutscenePart>& /*type*/) {}
 
+namespace {
+
+/// Whether the town's screen is there for a cutscene's dialogues.
+bool TownIsShown()
+{
+    return Scenes::ActiveScene() == SceneLoader::Town && GameController::HasInstance() &&
+           GameController::Instance()->GameUI;
+}
+
+} // namespace
+
+void CutscenePart::UpdateEvent()
+{
+    EventPart::UpdateEvent();
+    if (std::exchange(m_WaitingForTown, false))
+        PlayCutScene();
+}
+
 void CutscenePart::PlayCutScene()
 {
     if (!EventItem() || !EventItem()->IsStarted() || m_Viewed)
         return;
     if (!cutScene) {
         LogWarning("Cutscene is null");
+        return;
+    }
+    // A dialogue without its window would hold the runner, and with it every save, for good.
+    if (!TownIsShown()) {
+        m_WaitingForTown = true;
         return;
     }
     const Ref<UIMainController> windows = UIMainController::Instance();

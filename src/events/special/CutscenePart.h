@@ -10,7 +10,10 @@ public:
     static void Describe(engine::TypeBuilder<CutscenePart>& type);
 
     void OnInit() override {}
-    /// Queues the cutscene and starts the runner; nothing once it was seen or before the event has started.
+    /// Plays a cutscene that had to wait for the town.
+    void UpdateEvent() override;
+    /// Queues the cutscene and starts the runner; nothing once it was seen or before the event has started. Before the
+    /// town is there to show it, as at the game's start, it waits for the next return to the town.
     virtual void PlayCutScene();
     /// The runner's queue has ended: the cutscene counts as seen, and the bank comes back if it was closed for it.
     virtual void OnComplete();
@@ -23,6 +26,9 @@ public:
 protected:
     bool m_Viewed = false;
     bool m_ShowBankAtFinish = false;
+
+private:
+    bool m_WaitingForTown = false;
 };
 
 /// Plays its cutscene when the event starts, and then shows the event's popup.

@@ -32,13 +32,12 @@ void UIHalloweenGift::Init(const Asset<GiftsPack>& pack)
         return;
     for (size_t index = 0; index < pack->giftList.size(); ++index) {
         const Asset<GiftNode>& node = pack->giftList[index];
-        if (!node || index >= placements.size() || !placements[index])
+        if (!node)
             continue;
-        if (const Ref<UIBaseGift> view = UIBaseGift::Make(node, placements[index])) {
-            view->SetOrigin(node);
-            m_gifts.push_back(view);
-            list.push_back(node);
-        }
+        list.push_back(node);
+        if (index < placements.size() && placements[index])
+            if (const Ref<UIBaseGift> view = UIBaseGift::Make(node, placements[index]))
+                m_gifts.push_back(view);
     }
 }
 
@@ -79,6 +78,7 @@ Routine UIHalloweenGift::SendGiftEnd()
 {
     const Ref<SceneObject> root = UIMainController::Instance()->Owner();
     Sequence flight = Tweens::NewSequence(Owner());
+    bool flying = false;
     for (const Ref<UIBaseGift>& view : m_gifts) {
         if (!view)
             continue;
@@ -86,23 +86,29 @@ Routine UIHalloweenGift::SendGiftEnd()
         const Ref<SceneObject> start = object->Parent();
         const Ref<SceneObject> target = TargetOf(view->Origin());
         object->SetParent(root);
-        if (target)
-            flight = flight.Join(SceneObjectExtensions::FlyToPoint(object, start ? start : object, target,
-                                                                   FLY_TO_POINT_DURATION, PathType::CatmullRom)
-                                     .SetDelay(FLY_TO_POINT_DELAY));
+        if (!target)
+            continue;
+        flight = flight.Join(SceneObjectExtensions::FlyToPoint(object, start ? start : object, target,
+                                                               FLY_TO_POINT_DURATION, PathType::CatmullRom)
+                                 .SetDelay(FLY_TO_POINT_DELAY));
+        flying = true;
     }
-    const std::vector<Ref<UIBaseGift>> views = m_gifts;
-    const Ref<engine::Animator> animator = animController;
-    flight.OnComplete([views, animator] {
+    // Every gift of the pack is paid as the flights land, also one that had no view to fly.
+    const auto land = [views = m_gifts, gifts = list, animator = animController] {
         if (animator)
             animator->SetTrigger("Close");
-        for (const Ref<UIBaseGift>& view : views) {
-            if (!view)
-                continue;
-            if (const auto gift = view->Origin())
+        for (const Asset<GiftNode>& gift : gifts)
+            if (gift)
                 gift->ApplyGift();
-            Destroy(view->Owner());
-        }
-    });
+        for (const Ref<UIBaseGift>& view : views)
+            if (view)
+                Destroy(view->Owner());
+    };
+    if (!flying) {
+        flight.Kill();
+        land();
+        co_return;
+    }
+    flight.OnComplete(land);
     co_await While([flight] { return flight.IsPlaying(); });
 }

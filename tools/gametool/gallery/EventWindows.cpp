@@ -61,7 +61,7 @@ void StageEvents()
 {
     StageOffers();
     ProgressData& progress = GameController::GetProgress();
-    progress.Match3Level = progress.MaxMatch3Level = 14;
+    progress.Match3Level = progress.MaxMatch3Level = 25;
     // The end lies at a midnight, so the timers show two days and some hours.
     const std::string list = engine::Format(
         R"({"data": [{"id": "halloween", "start": "{0}", "end": "{1}"}, {"id": "newyear", "start": "{0}", "end": "{1}"}]})",
