@@ -8,6 +8,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "events/EventsTestSupport.h"
+#include "events/special/CharacterIdlePart.h"
 #include "events/special/CurrencyPart.h"
 #include "events/special/CutscenePart.h"
 #include "events/special/CutscenesPart.h"
@@ -22,6 +23,8 @@
 #include "match3/specials/effects/particles/ParticleTrigger.h"
 #include "shop/bank/UIBankShopPopup.h"
 #include "support/FixedCondition.h"
+#include "town/characters/BaseCharacter.h"
+#include "town/characters/MainCharacterAI.h"
 #include "town/map/CameraController.h"
 #include "ui/widgets/UIUpdater.h"
 #include "ui/windows/UIMainController.h"
@@ -253,6 +256,27 @@ TEST_F(SpecialEventTest, TrackCutscenesPlayOneAReturnForLevelsPassed)
     EXPECT_TRUE(cutscenes->cutScenesData[0].Viewed());
     EXPECT_FALSE(cutscenes->cutScenesData[1].Viewed());
     EXPECT_TRUE(cutscenes->cutScenesData[2].Viewed());
+}
+
+TEST_F(SpecialEventTest, TownCharactersFollowTheEventsIdleSetsWhileItRuns)
+{
+    const Ref<SceneObject> object = Build(R"({"MovementController": {}, "MainCharacterAI": {"IgnoreChapter": true}})");
+    object->SetName("Baker");
+    const Ref<BaseCharacter> baker = object->AddComponent<CharacterSystem::CatPerson>();
+    baker->characterName = baker->CharacterAI->characterName = "Baker";
+    Game().AddCharacter(baker);
+
+    SpecialEventItem event;
+    event.id = "idles";
+    const auto idles = std::make_shared<CharacterIdlePart>();
+    idles->characterDatas = {{"Baker", "winter"}, {"Nobody", "winter"}};
+    event.parts = {idles};
+    event.StartEvent();
+    EXPECT_EQ(baker->CharacterAI->idleChapter, "winter");
+    EXPECT_EQ(baker->CharacterAI->GetDefaultActionName("DefaultIdle"), "DefaultIdle_winter");
+    event.EndEvent();
+    EXPECT_EQ(baker->CharacterAI->idleChapter, "");
+    EXPECT_EQ(baker->CharacterAI->GetDefaultActionName("DefaultIdle"), "DefaultIdle");
 }
 
 TEST_F(SpecialEventTest, TheTimerShowsDaysAndHoursOrHoursAndMinutes)
