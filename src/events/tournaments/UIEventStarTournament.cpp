@@ -60,6 +60,7 @@ constexpr float RankCountSeconds = 0.35f, LongLiftSeconds = 0.5f, LongLiftWait =
 constexpr float SecondsPerRow = 0.1f, ShortClimbWait = 0.5f;
 constexpr float PulseDownSeconds = 0.3f, RoseSeconds = 0.5f;
 constexpr char ClimbSound[] = "rankclimb", RoseSound[] = "rankrose";
+constexpr char ClimbRoutine[] = "ScrollToItem";
 /// Below this row the list opens at its top.
 constexpr int TopRows = 6;
 /// From this row on, a long climb lands one row lower.
@@ -316,6 +317,8 @@ void UIEventStarTournament::OnShowPlayerList(const FriendInfoMap* players)
         return;
     }
     _lostConnectionBlock->SetActive(false);
+    // A climb of an earlier display would move rows that are gone.
+    StopRoutine(ClimbRoutine);
     scrollContent->Owner()->DestroyChildren();
     globalPlayerList.clear();
     myPlayerItem = nullptr;
@@ -359,7 +362,7 @@ void UIEventStarTournament::OnShowPlayerList(const FriendInfoMap* players)
             for (const Ref<UIGlobalRankPlayerItem>& row : self->globalPlayerList)
                 if (row)
                     row->TryLoadUserImage();
-            self->StartRoutine(self->ScrollToItem(self->preRank - 1, self->playerRank - 1));
+            self->StartRoutine(self->ScrollToItem(self->preRank - 1, self->playerRank - 1), ClimbRoutine);
         },
         0.0f);
 }
