@@ -1,18 +1,55 @@
 #pragma once
 
+#include "core/Basics.h"
 #include "core/MonoSingleton.h"
-#include "core/Pending.h"
+#include "player/save/sections/ZephyPassDatas.h"
 
-/// The season pass: a month's ladder of rewards, climbed with the points of won levels.
+class ZephyPassPressSettings;
+
+/// The season pass: a calendar month's ladder of steps, climbed with the points of won levels. Each step reached
+/// gives a free reward, and a paid one while the paid track is unlocked. It owns today's record of the pass, the
+/// two lists of claimed rewards and the end of the period, which the save's section `ZephyPassDatas` mirrors; the
+/// popup and the town's icon show and drive it. A period ends at the local midnight that starts the next month.
 class ZephyPassController : public MonoSingleton<ZephyPassController> {
 public:
-    void RefreshZephyPassOpenStatus() { Pending(); }
-    bool IsZephyPassOpen() const
-    {
-        Pending();
-        return false;
-    }
+    static constexpr char SettingsName[] = "ZephyPassPresetSettings";
+    static constexpr char PopupName[] = "ZephyPassPopup";
 
-    /// The points of the last level.
+    static void Describe(TypeBuilder<ZephyPassController>& type);
+
+    /// The local wall-clock seconds of the midnight that starts the month after `localNow`.
+    static int PeriodEndAfter(int localNow);
+    int GetCurrentZephyPassEndingTime() const;
+    /// Starts a new period when the month's end has moved since the last one; true when it did.
+    bool CheckZephyPassReset();
+    void ResetZephyPass();
+    void InitPassThisRound();
+    ZephyPassDatas::ZephyPassData GetQuestFromConfigure() const;
+    /// On to the next step, with no points in it yet.
+    void RefreshCurrentSteps();
+    /// Opens the pass once the player has reached its level; true only when it opened now.
+    bool RefreshZephyPassOpenStatus();
+    bool IsZephyPassOpen() const { return isZephyPassOpen; }
+    /// Grants the rewards of step `level` on track `pay` (0 free, 1 paid).
+    void ApplyReward(int level, int pay);
+    const Asset<ZephyPassPressSettings>& Settings() const { return settings; }
+
+    void Init() override;
+
+    ZephyPassDatas::ZephyPassData ZephyDatas;
+    int LastZephyPassEndingTime = 0;
+    int CurrentZephyPassEndingTime = 0;
+    /// The points of the last won level, waiting to be added.
     int collectlastlevel = 0;
+    /// By step, whether its free and its paid reward were claimed: the save section's own lists.
+    static std::vector<bool>& freeclain() { return Section().freeclain; }
+    static std::vector<bool>& payclain() { return Section().payclain; }
+
+    static ZephyPassDatas& Section();
+
+private:
+    void LoadSettings();
+
+    bool isZephyPassOpen = false;
+    Asset<ZephyPassPressSettings> settings;
 };

@@ -222,7 +222,9 @@ Routine ShowPassProgress()
         co_return;
     const int grade = LevelMapAssistant::getkvLevelBalanceLevelDiffcult(LevelLoadController::GetCurrentLevelNum());
     pass->collectlastlevel = PassPoints[std::clamp(grade, 0, 2)] * (Game().IsInfiniteDoubleKey() ? 2 : 1);
-    co_await ZephyPassIconSlider::Instance()->UpdateZephyPassSlider();
+    // Without the icon on the screen the pass cannot count the level.
+    if (const Ref<ZephyPassIconSlider> icon = ZephyPassIconSlider::Instance())
+        co_await icon->UpdateZephyPassSlider();
     co_await Closed(Window(UIZephyPassPopup::NameId));
 }
 

@@ -1,7 +1,8 @@
 #include "player/save/sections/ZephyPassDatas.h"
 
-#include "core/Pending.h"
 #include "engine/reflect/Describe.h"
+#include "events/pass/ZephyPassController.h"
+#include "events/pass/ZephyPassPressSettings.h"
 
 void ZephyPassDatas::ZephyPassData::Describe(engine::TypeBuilder<ZephyPassData>& type)
 {
@@ -14,12 +15,56 @@ void ZephyPassDatas::Describe(engine::TypeBuilder<ZephyPassDatas>& type)
     ENGINE_FIELDS(type, CurrentZephyPassEndingTime, LastZephyPassEndingTime, freeclain, payclain, PassToday);
 }
 
+void ZephyPassDatas::Repair()
+{
+    for (std::vector<bool>* claims : {&freeclain, &payclain})
+        if (claims->size() < StepCount)
+            claims->resize(StepCount);
+    PassToday.currentquestIndex = std::max(PassToday.currentquestIndex, 0);
+    PassToday.currentStepCollected = std::max(PassToday.currentStepCollected, 0);
+}
+
 void ZephyPassDatas::Update()
 {
-    Pending();
+    if (!ZephyPassController::HasInstance())
+        return;
+    const auto pass = ZephyPassController::Instance();
+    CurrentZephyPassEndingTime = pass->CurrentZephyPassEndingTime;
+    LastZephyPassEndingTime = pass->LastZephyPassEndingTime;
+    PassToday = pass->ZephyDatas;
 }
 
 void ZephyPassDatas::Apply()
 {
-    Pending();
+    if (!ZephyPassController::HasInstance())
+        return;
+    const auto pass = ZephyPassController::Instance();
+    pass->CurrentZephyPassEndingTime = CurrentZephyPassEndingTime;
+    pass->LastZephyPassEndingTime = LastZephyPassEndingTime;
+    // What the save keeps of today is the step and its points; the tracks, and the step's goal and gifts, come from
+    // the settings of this run.
+    pass->ZephyDatas = pass->GetQuestFromConfigure();
+    // A save that has never had a period starts its first one now.
+    if (CurrentZephyPassEndingTime == 0)
+        pass->CheckZephyPassReset();
 }
+
+namespace engine {
+
+void Codec<ZephyPassDatas>::Read(ZephyPassDatas& value, const Json& json, ReadContext& context)
+{
+    try {
+        TypeOf<ZephyPassDatas>().Read(&value, json, context);
+    } catch (const Error& error) {
+        LogWarning("the season pass's section of the save is damaged, and starts afresh: {}", error.what());
+        value = ZephyPassDatas();
+    }
+    value.Repair();
+}
+
+Json Codec<ZephyPassDatas>::Write(const ZephyPassDatas& value)
+{
+    return TypeOf<ZephyPassDatas>().Write(&value);
+}
+
+} // namespace engine

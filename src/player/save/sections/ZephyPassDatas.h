@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/Codec.h"
 #include "player/gifts/GiftBoxSize.h"
 #include "player/save/BaseData.h"
 
@@ -31,6 +32,8 @@ public:
 
     void Update() override;
     void Apply() override;
+    /// Brings the claim lists to a step each and the counts to no less than 0.
+    void Repair();
 
     int CurrentZephyPassEndingTime = 0;
     int LastZephyPassEndingTime = 0;
@@ -38,4 +41,11 @@ public:
     std::vector<bool> freeclain = std::vector<bool>(StepCount);
     std::vector<bool> payclain = std::vector<bool>(StepCount);
     ZephyPassData PassToday;
+};
+
+/// A damaged section is read as a fresh one, so that the rest of the save survives it.
+template <>
+struct engine::Codec<ZephyPassDatas> {
+    static void Read(ZephyPassDatas& value, const Json& json, ReadContext& context);
+    static Json Write(const ZephyPassDatas& value);
 };
