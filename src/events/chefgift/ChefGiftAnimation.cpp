@@ -141,19 +141,19 @@ float ChefGiftAnimation::FlyIn()
     return flight.Duration();
 }
 
-float ChefGiftAnimation::DishCoverOpenClose(float y, float x, float rotate, int pos)
+float ChefGiftAnimation::DishCoverOpenClose(float distance1, float distance2, float rotate, int pos)
 {
-    return instance ? instance->MovePart(y, x, rotate, pos) : 0;
+    return instance ? instance->MovePart(distance1, distance2, rotate, pos) : 0;
 }
 
-float ChefGiftAnimation::MovePart(float y, float x, float rotate, int pos)
+float ChefGiftAnimation::MovePart(float distance1, float distance2, float rotate, int pos)
 {
     const Ref<SceneObject> part = Part(pos);
     if (!part)
         return OpenCloseSeconds;
     const Sequence motion = Tweens::NewSequence(this);
-    motion.Append(Tweens::MoveY(part, y, OpenCloseSeconds));
-    motion.Join(Tweens::MoveX(part, x, OpenCloseSeconds));
+    motion.Append(Tweens::MoveY(part, distance1, OpenCloseSeconds));
+    motion.Join(Tweens::MoveX(part, distance2, OpenCloseSeconds));
     motion.Join(Tweens::Rotate(part, Vec3(0, 0, rotate), OpenCloseSeconds));
     return motion.Duration();
 }

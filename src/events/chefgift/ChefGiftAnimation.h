@@ -30,8 +30,9 @@ public:
     /// Dresses the dish for the level (1 to 3) and puts its level + 1 boosters in it.
     static void SetData(std::span<const Ref<FreeBoosterObj>> boosterObjs, int Level);
     static float DishCoverFlyin(int Level);
-    /// Moves the dish's part at `pos` to the world height `y` and the world x `x`, turned to `rotate` degrees.
-    static float DishCoverOpenClose(float y, float x, float rotate, int pos);
+    /// Moves the dish's part at `pos` to the world height `distance1` and the world x `distance2`, turned to `rotate`
+    /// degrees.
+    static float DishCoverOpenClose(float distance1, float distance2, float rotate, int pos);
     static float DishCoverFlyOut(int Level);
     static float BombsInDishCoverFlyToSlot(Ref<SceneObject> chip, Ref<SceneObject> targetPos);
 
@@ -45,7 +46,7 @@ public:
 private:
     void Dress(std::span<const Ref<FreeBoosterObj>> boosterObjs, int level);
     float FlyIn();
-    float MovePart(float y, float x, float rotate, int pos);
+    float MovePart(float distance1, float distance2, float rotate, int pos);
     float FlyOut();
     Ref<SceneObject> Part(int pos) const;
     void SetPicture(int pos, const Asset<engine::Sprite>& sprite) const;

@@ -3,7 +3,6 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/Match3AnalyiticsController.h"
 #include "audio/AudioManager.h"
-#include "content/localization/Language.h"
 #include "core/DateTimeUtils.h"
 #include "engine/data/Random.h"
 #include "engine/reflect/Describe.h"
@@ -175,7 +174,7 @@ void UITurnplateWindow::OpenWindow()
     UIBaseWindow::OpenWindow();
     Prepare();
     CheckAd(true);
-    _countdownText->SetText(Language::Get("LoadingScreen.Loading..."));
+    _countdownText->SetText("loading...");
 }
 
 Ref<TweenPlayer> UITurnplateWindow::IdleSpin() const
