@@ -1,0 +1,103 @@
+#include "events/pass/UIZephyPassPopup.h"
+#include "events/pass/ZephyPassController.h"
+#include "events/pass/ZephyPassIconSlider.h"
+#include "events/pass/ZephyPassPressSettings.h"
+
+#include "engine/data/Clock.h"
+#include "support/TownTest.h"
+
+using engine::Clock;
+using engine::DateTime;
+using engine::TimeSpan;
+using gametool::Play;
+
+namespace {
+
+/// A player above the pass's level in the town, from the 20th of a month on.
+class PassMonthTest : public TownTest {
+protected:
+    PassMonthTest()
+    {
+        Clock::UseVirtual(start);
+        ReachLevel(40);
+        pass = ZephyPassController::Instance();
+        pass->RefreshZephyPassOpenStatus();
+        screen->UpdateZephyPassIcon();
+        RunSeconds(0.2);
+        icon = ZephyPassIconSlider::Instance();
+        popup = UIMainController::Instance()->GetWindow<UIZephyPassPopup>(UIZephyPassPopup::NameId);
+        // The save was made in another month.
+        pass->CheckZephyPassReset();
+        RunSeconds(1);
+        popup->CloseWindow();
+        RunSeconds(1);
+    }
+
+    /// The points of the period so far: every goal passed since step 1, and those of the current step.
+    int Points() const
+    {
+        const auto& track = pass->ZephyDatas.zephyPassStepsConfigures[ZephyPassPressSettings::PaidTrack];
+        int points = pass->ZephyDatas.currentStepCollected;
+        for (int step = 1; step < pass->ZephyDatas.currentquestIndex; ++step)
+            points += track->GetCurrentStepPassGoal(step);
+        return points;
+    }
+
+    /// What the town does after a won level worth `points`; the player closes the pass when it opens.
+    void Win(int points)
+    {
+        pass->collectlastlevel = points;
+        bool done = false;
+        icon->StartRoutine([](Ref<ZephyPassIconSlider> host, bool* flag) -> Routine {
+            co_await host->UpdateZephyPassSlider();
+            *flag = true;
+        }(icon, &done));
+        while (!done)
+            RunSeconds(0.5);
+        if (!popup->IsWindowCompletelyClosed()) {
+            RunSeconds(30);
+            popup->CloseWindow();
+            RunSeconds(1);
+        }
+    }
+
+    const DateTime start{2027, 3, 20, 9};
+    Ref<ZephyPassController> pass;
+    Ref<ZephyPassIconSlider> icon;
+    Ref<UIZephyPassPopup> popup;
+};
+
+TEST_F(PassMonthTest, AMonthOfThreeWinsADayResetsOnceAndNeitherLosesNorDoublesAPoint)
+{
+    ASSERT_TRUE(icon);
+    ASSERT_NE(pass->CurrentZephyPassEndingTime, 0);
+    Play("time-scale 20");
+    int resets = 0;
+    int earned = Points();
+    constexpr int Rewards[] = {1, 2, 5};
+    for (int day = 0; day < 30; ++day) {
+        Clock::UseVirtual(start + TimeSpan::FromDays(day));
+        if (pass->CheckZephyPassReset()) {
+            ++resets;
+            earned = 0;
+            // A new period opens the pass over the town.
+            RunSeconds(1);
+            popup->CloseWindow();
+            RunSeconds(1);
+        }
+        for (int win = 0; win < 3; ++win) {
+            Win(Rewards[win]);
+            earned += Rewards[win];
+            ASSERT_EQ(Points(), earned) << "day " << day << ", win " << win;
+        }
+    }
+    EXPECT_EQ(resets, 1);
+    EXPECT_GT(pass->ZephyDatas.currentquestIndex, 5);
+    for (int step = 0; step < pass->ZephyDatas.currentquestIndex && step < std::ssize(popup->Rows()); ++step) {
+        ASSERT_TRUE(popup->CanClaim(step, UIZephyPassPopup::FreeColumn)) << "step " << step;
+        popup->ClainButton(step, UIZephyPassPopup::FreeColumn);
+        EXPECT_FALSE(popup->CanClaim(step, UIZephyPassPopup::FreeColumn)) << "step " << step;
+    }
+}
+
+} // namespace
