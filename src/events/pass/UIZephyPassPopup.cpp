@@ -319,8 +319,7 @@ Routine UIZephyPassPopup::ZephyPassSlier(int lastnum, int currentnum)
     if (!pass)
         co_return;
     int from = lastnum;
-    // A track whose goals are all 0 would level up for ever; each level up must find a goal again.
-    for (int levelUps = 0; levelUps <= ZephyPassDatas::StepCount * 2; ++levelUps) {
+    for (;;) {
         const int goal = ZephyDatas.currentStepGoal;
         bool levelled = false;
         for (int i = from; i <= currentnum; ++i) {
@@ -339,7 +338,8 @@ Routine UIZephyPassPopup::ZephyPassSlier(int lastnum, int currentnum)
         ZephyDatas = pass->ZephyDatas;
         SetSlider();
         co_await ZephyPassAnimation();
-        if (currentnum < 1)
+        // Without a goal to climb, as with settings that are missing, the rest of the points stay in the new step.
+        if (currentnum < 1 || ZephyDatas.currentStepGoal <= 0)
             break;
         from = 0;
     }
