@@ -7,6 +7,7 @@
 #include "engine/data/KeyValueStore.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Toggle.h"
 #include "events/EventsTestSupport.h"
 #include "events/special/CharacterIdlePart.h"
 #include "events/special/CurrencyPart.h"
@@ -348,17 +349,31 @@ TEST_F(SpecialEventTest, TheSnowSwitchKeepsThePlayersChoice)
     const auto snow = CameraController::Instance()->Owner()->GetComponentInChildren<Match3Engine::ParticleTrigger>();
     ASSERT_TRUE(snow);
     const auto flakes = snow->particleSystems.at(0);
-    const Ref<SceneObject> toggle = Build(R"({"active": false, "UISnowTrigger": {"setOnEnable": true}})");
-    toggle->GetComponent<UISnowTrigger>()->OnPress(true);
+    const Ref<SceneObject> object =
+        Build(R"({"active": false, "Toggle": {"onValueChanged": "OnPress"}, "UISnowTrigger": {"setOnEnable": true}})");
+    const auto trigger = object->GetComponent<UISnowTrigger>();
+    const auto toggle = object->GetComponent<Toggle>();
+    trigger->OnPress(true);
     EXPECT_TRUE(flakes->Emission());
-    toggle->GetComponent<UISnowTrigger>()->OnPress(false);
+    trigger->OnPress(false);
     EXPECT_EQ(KeyValueStore::GetInt(UISnowTrigger::key, -1), 0);
     snow->Trigger(true);
-    toggle->SetActive(true);
+    toggle->SetOnSilently(true);
+    object->SetActive(true);
     EXPECT_FALSE(flakes->Emission()) << "the next switch shown puts it as the player left it";
-    toggle->GetComponent<UISnowTrigger>()->OnPress();
+    EXPECT_FALSE(toggle->IsOn());
+    trigger->OnPress();
     EXPECT_TRUE(flakes->Emission());
     EXPECT_EQ(KeyValueStore::GetInt(UISnowTrigger::key, -1), 0) << "a flip keeps nothing";
+
+    // Switched on by tapping the switch, the snow comes back with the next showing.
+    toggle->SetOn(true);
+    EXPECT_EQ(KeyValueStore::GetInt(UISnowTrigger::key, -1), 1);
+    snow->Trigger(false);
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_TRUE(flakes->Emission());
+    EXPECT_TRUE(toggle->IsOn());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/data/KeyValueStore.h"
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/Describe.h"
+#include "engine/ui/controls/Toggle.h"
 #include "match3/specials/effects/particles/ParticleTrigger.h"
 #include "town/map/CameraController.h"
 
@@ -31,8 +32,13 @@ Ref<ParticleTrigger> UISnowTrigger::FindTrigger()
 void UISnowTrigger::OnEnable()
 {
     const Ref<ParticleTrigger> snow = FindTrigger();
-    if (snow && setOnEnable && KeyValueStore::HasKey(key))
-        snow->Trigger(KeyValueStore::GetInt(key) == 1);
+    if (!snow || !setOnEnable || !KeyValueStore::HasKey(key))
+        return;
+    const bool on = KeyValueStore::GetInt(key) == 1;
+    snow->Trigger(on);
+    // The switch shows the snow as it is, without storing anything again.
+    if (const Ref<Toggle> toggle = GetComponent<Toggle>())
+        toggle->SetOnSilently(on);
 }
 
 void UISnowTrigger::OnPress(bool state)
