@@ -14,7 +14,7 @@ public:
 
     float Isize = 2.5f;
     Ref<engine::Image> giftIcon;
-    /// The attachment's gift in the pack "CommonReward".
+    /// The attachment's gift in the pack "CommonReward"; a type that the game does not know keeps the template's.
     int indexInCommonReward = 0;
     /// The look of the amount text.
     Asset<TextStyleLocalizedFontAsset> textMaterial;

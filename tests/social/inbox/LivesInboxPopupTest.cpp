@@ -139,7 +139,8 @@ TEST_F(LivesInboxPopupTest, EachKindOfEntryHasItsRowAndTheCountHoldsAll)
 TEST_F(LivesInboxPopupTest, AGiftIsGrantedOnlyWhenTheServerTakesItAndItsRowWaitsMeanwhile)
 {
     Answer("mails.fetchlist", Json::Array({Mail(4, "", "admin", 4, {Goods("Coins", "100")}),
-                                           Mail(5, "", "admin", 4, {Goods("UnlimitedLives", "3600")})}));
+                                           Mail(5, "", "admin", 4, {Goods("UnlimitedLives", "3600")}),
+                                           Mail(6, "", "admin", 4, {Goods("Gems", "5")})}));
     Open();
     const int coins = Game().GetCoins();
     const Ref<UIRequestItem> row = RowOf("Coins;100");
@@ -167,6 +168,14 @@ TEST_F(LivesInboxPopupTest, AGiftIsGrantedOnlyWhenTheServerTakesItAndItsRowWaits
     Click(RowOf("UnlimitedLives;3600"));
     EXPECT_TRUE(Game().IsInfiniteLives());
     EXPECT_NEAR(Game().GetInfinityLivesTimeLeft(), 3600, 5);
+
+    // An attachment that the game does not know is taken and pays nothing.
+    Game().RemoveOneHeart();
+    const int hearts = Game().GetHearts();
+    Click(RowOf("Gems;5"));
+    EXPECT_FALSE(RowOf("Gems;5"));
+    EXPECT_EQ(Game().GetHearts(), hearts);
+    EXPECT_EQ(Game().GetCoins(), coins + 100);
     EXPECT_EQ(TextOf(Popup()->livesCountText), "0");
 }
 
