@@ -16,6 +16,7 @@
 #include "server/records/FeatureRecords.h"
 #include "social/KelpSocialController.h"
 #include "social/clans/ClanBadgeView.h"
+#include "social/clans/ClanRequests.h"
 #include "social/clans/ClanStatus.h"
 #include "social/clans/UIClanCreateModifyTab.h"
 #include "social/clans/UIClanInfoItem.h"
@@ -88,28 +89,14 @@ void UIClanInfoPopup::OpenWindow()
 
 bool UIClanInfoPopup::TryGetTargetClanInfo(const std::string& clanTag, bool /*forceGet*/)
 {
-    if (!GameServer::Instance().IsOnline() || clanTag.empty())
-        return false;
-    _waitBlock->SetActive(true);
-    GameServer::Instance().RequestClanInfo(clanTag, [self = Ref(this)](const ClanInfoResponse& answer) {
-        if (self)
-            self->TargetClanInfoCallback(answer);
-    });
-    return true;
+    return ClanRequests::TryGetClanInfo(clanTag, _waitBlock,
+                                        ClanRequests::To(this, &UIClanInfoPopup::TargetClanInfoCallback));
 }
 
 bool UIClanInfoPopup::TryGetTargetClanMemberList(const std::string& clanTag, bool /*forceGet*/)
 {
-    if (!GameServer::Instance().IsOnline() || clanTag.empty())
-        return false;
-    GameServer::Instance().RequestClanMemberList(
-        clanTag,
-        [self = Ref(this)](const KelpGamesClanMemberListResponse& answer) {
-            if (self)
-                self->TargetClanMemberListCallback(answer);
-        },
-        ListType::ClanMember);
-    return true;
+    return ClanRequests::TryGetMemberList(clanTag,
+                                          ClanRequests::To(this, &UIClanInfoPopup::TargetClanMemberListCallback));
 }
 
 void UIClanInfoPopup::TargetClanInfoCallback(const ClanInfoResponse& answer)
@@ -188,6 +175,12 @@ void UIClanInfoPopup::TargetClanMemberListCallback(const KelpGamesClanMemberList
     if (index == UIMyClanPopup::MaxMembers)
         statusText->SetText(ClanStatus::Text(3));
     memberCountText->SetText(std::to_string(index) + "/" + std::to_string(UIMyClanPopup::MaxMembers));
+}
+
+void UIClanInfoPopup::TryCloseWindowByEscapeButton()
+{
+    if (!_preventEscape && IsWindowCompletelyOpen())
+        CloseWindow();
 }
 
 void UIClanInfoPopup::CloseWindow()

@@ -24,6 +24,8 @@ public:
     void OpenWindow() override;
     using UIPopupWindow::CloseWindow;
     void CloseWindow() override;
+    /// The back key closes as the close button does, with the one report of `CloseWindow`.
+    void TryCloseWindowByEscapeButton() override;
     bool TryGetTargetClanInfo(const std::string& clanTag, bool forceGet);
     bool TryGetTargetClanMemberList(const std::string& clanTag, bool forceGet);
     void JoinClan();

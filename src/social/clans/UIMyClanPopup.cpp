@@ -16,6 +16,7 @@
 #include "server/records/FeatureRecords.h"
 #include "social/KelpSocialController.h"
 #include "social/clans/ClanBadgeView.h"
+#include "social/clans/ClanRequests.h"
 #include "social/clans/TabRecommendedClan.h"
 #include "social/clans/UIClanChatMsgItem.h"
 #include "social/clans/UIClanChatRequestLifeItem.h"
@@ -112,6 +113,12 @@ void UIMyClanPopup::OpenWindow()
         SetChatAndClanTabsActive(true);
 }
 
+void UIMyClanPopup::TryCloseWindowByEscapeButton()
+{
+    if (!_preventEscape && IsWindowCompletelyOpen())
+        CloseWindow();
+}
+
 void UIMyClanPopup::CloseWindow()
 {
     if (IsWindowVisible())
@@ -167,28 +174,14 @@ void UIMyClanPopup::TopTitle(Title title)
 
 bool UIMyClanPopup::TryGetTargetClanInfo(const std::string& clanTag, bool /*forceGet*/)
 {
-    if (!GameServer::Instance().IsOnline() || clanTag.empty())
-        return false;
-    _waitBlock->SetActive(true);
-    GameServer::Instance().RequestClanInfo(clanTag, [self = Ref(this)](const ClanInfoResponse& answer) {
-        if (self)
-            self->TargetClanInfoCallback(answer);
-    });
-    return true;
+    return ClanRequests::TryGetClanInfo(clanTag, _waitBlock,
+                                        ClanRequests::To(this, &UIMyClanPopup::TargetClanInfoCallback));
 }
 
 bool UIMyClanPopup::TryGetTargetClanMemberList(const std::string& clanTag, bool /*forceGet*/)
 {
-    if (!GameServer::Instance().IsOnline() || clanTag.empty())
-        return false;
-    GameServer::Instance().RequestClanMemberList(
-        clanTag,
-        [self = Ref(this)](const KelpGamesClanMemberListResponse& answer) {
-            if (self)
-                self->TargetClanMemberListCallback(answer);
-        },
-        ListType::ClanMember);
-    return true;
+    return ClanRequests::TryGetMemberList(clanTag,
+                                          ClanRequests::To(this, &UIMyClanPopup::TargetClanMemberListCallback));
 }
 
 void UIMyClanPopup::TargetClanInfoCallback(const ClanInfoResponse& answer)

@@ -46,6 +46,8 @@ public:
     void OpenWindow() override;
     using UIPopupWindow::CloseWindow;
     void CloseWindow() override;
+    /// The back key closes as the close button does, with the one report of `CloseWindow`.
+    void TryCloseWindowByEscapeButton() override;
 
     void setClanUnlocked();
     void SetChatAndClanTabsActive(bool inClan);

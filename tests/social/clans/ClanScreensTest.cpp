@@ -19,6 +19,7 @@
 #include "social/clans/TabRecommendedClan.h"
 #include "social/clans/UIClanChatRequestLifeItem.h"
 #include "social/clans/UIClanCreateModifyTab.h"
+#include "social/clans/UIClanInfoPopup.h"
 #include "social/clans/UIMyClanPopup.h"
 #include "social/clans/UISearchClanItem.h"
 #include "ui/popups/UIInformationWindowPopup.h"
@@ -181,6 +182,32 @@ TEST_F(ClanScreensTest, AskingForLivesPostsOneRequestAndThenWaitsFourHours)
     popup->OpenWindow();
     RunSeconds(2);
     EXPECT_TRUE(popup->Owner()->Find("Panel/Open/InClan/Chat/Ask/CountDown")->IsActiveSelf());
+}
+
+TEST_F(ClanScreensTest, TheBackKeyClosesEachClanPopupWithOneReport)
+{
+    JoinClan();
+    Answer("social.requestclaninfo", Json::Object({{"clantag", ClanTag}, {"name", "Otters"}, {"foundertag", Me}}));
+    Answer("social.requestclanmemberlist", Json::Object({{"arrfriendinfo", Json::Array()}}));
+    Answer("social.requestclanchatmsg", Chat({}));
+    const auto info = UIMainController::Instance()->GetWindow<UIClanInfoPopup>(UIClanInfoPopup::NameId);
+    const Ref<UIPopupWindow> popups[] = {Popup(), info};
+    for (const Ref<UIPopupWindow>& popup : popups) {
+        SCOPED_TRACE(popup->Owner()->Name());
+        std::vector<PopupCallbackType> reports;
+        if (popup == info)
+            info->SetData(ClanTag);
+        else
+            Popup()->SetData(ClanTag);
+        popup->OpenPopup([&](PopupCallbackParameters result) { reports.push_back(result.CallbackType); }, false);
+        Settle();
+        RunSeconds(1);
+        ASSERT_TRUE(popup->IsWindowCompletelyOpen());
+        popup->TryCloseWindowByEscapeButton();
+        RunSeconds(1);
+        EXPECT_FALSE(popup->IsWindowVisible());
+        EXPECT_EQ(reports, std::vector<PopupCallbackType>{PopupCallbackType::None});
+    }
 }
 
 TEST_F(ClanScreensTest, OnlyTheNewestStampsOfHelpedRequestsAreKeptOnceTheListGrowsLong)

@@ -1,0 +1,33 @@
+#pragma once
+
+// The clan record and member list requests that the clan screen and the clan page both make. Neither asks anything
+// while offline or without a clan tag; the answer goes to a screen only while that screen still exists.
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/SceneObject.h"
+#include "social/records/SocialRecords.h"
+
+#include <functional>
+#include <string>
+
+namespace ClanRequests {
+
+using ClanInfoAnswer = std::function<void(const ClanInfoResponse&)>;
+using MemberListAnswer = std::function<void(const KelpGamesClanMemberListResponse&)>;
+
+/// Shows the wait block and asks for the clan's record; false, asking nothing, while offline or without a tag.
+bool TryGetClanInfo(const std::string& clanTag, const Ref<SceneObject>& waitBlock, ClanInfoAnswer answer);
+/// Asks for the clan's members; false, asking nothing, while offline or without a tag.
+bool TryGetMemberList(const std::string& clanTag, MemberListAnswer answer);
+
+/// Calls `handler` on `owner` with the answer, unless the owner has been destroyed by then.
+template <class Owner, class Response>
+std::function<void(const Response&)> To(Owner* owner, void (Owner::*handler)(const Response&))
+{
+    return [self = Ref<Owner>(owner), handler](const Response& answer) {
+        if (Owner* live = self.Get())
+            (live->*handler)(answer);
+    };
+}
+
+} // namespace ClanRequests
