@@ -172,7 +172,7 @@ Asset<GiftsInBoxPack> UIDailyBonusPopup::GetPack(int n)
                                                         : packs->GetPack("PresetDailyBonusBox_1");
 }
 
-bool UIDailyBonusPopup::IsBonusPending()
+bool UIDailyBonusPopup::IsHandOverDue()
 {
     return DailyBonusController::HasInstance() && DailyBonusController::Instance()->Received() == false;
 }
@@ -253,7 +253,7 @@ void UIDailyBonusPopup::ApplyRewardToday()
         callback = nullptr;
         run();
     }
-    if (!IsBonusPending()) {
+    if (!IsHandOverDue()) {
         UIPopupWindow::CloseWindow();
         return;
     }
@@ -325,7 +325,7 @@ const std::vector<Ref<UIAnimatedGift>>& UIDailyBonusPopup::Gifts()
 void UIDailyBonusPopup::OnClickCloseWindow()
 {
     // Today's box is on its way to the box popup; closing now would lose it.
-    if (IsBonusPending())
+    if (IsHandOverDue())
         return;
     for (const Ref<UIAnimatedGift>& present : Gifts()) {
         present->Owner()->SetActive(false);
@@ -337,7 +337,7 @@ void UIDailyBonusPopup::OnClickCloseWindow()
 
 void UIDailyBonusPopup::TryCloseWindowByEscapeButton()
 {
-    if (IsBonusPending())
+    if (IsHandOverDue())
         return;
     UIPopupWindow::TryCloseWindowByEscapeButton();
 }

@@ -50,7 +50,7 @@ private:
     /// The pack of a day's box, from 1 to 7; the very first bonus has a pack of its own.
     static Asset<GiftsInBoxPack> GetPack(int n);
     /// Whether today's bonus waits to be handed over, when closing would lose it.
-    static bool IsBonusPending();
+    static bool IsHandOverDue();
     UIDailyBonusGiftBox::GiftBoxConfigure TodayConfigure() const;
     Routine LiveSequence();
     Routine OpenedSequence();

@@ -184,6 +184,8 @@ void UIDailyQuestSliderPanel::UpdateDailyQuestCountDownText()
         return;
     questRefreshUpdater->StopUpdater();
     questRefreshUpdater->StartUpdater([this] { TickCountdown(); }, CountdownPeriod);
+    // The time left shows at once, not only after the first second.
+    TickCountdown();
 }
 
 void UIDailyQuestSliderPanel::TickCountdown()

@@ -181,7 +181,8 @@ Routine ShowDailyBonus()
     if (const auto bonus = DailyBonus();
         bonus && bonus->Settings()->newDailyBonus && bonus->IsDailyBonusGiftBoxAvaiable()) {
         bonus->RefreshDailyBonusSystem();
-        while (bonus->IsDailyBonusGiftBoxAvaiable())
+        // Without its popup the day's box cannot be handed out, and the town goes on without it.
+        while (bonus->IsDailyBonusGiftBoxAvaiable() && bonus->Popup())
             co_await NextFrame();
     }
     const auto popup = Window<UIDailyBonusPopup>(UIConstants::POPUP_DAILY_BONUS);

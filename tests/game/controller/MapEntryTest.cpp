@@ -1,4 +1,5 @@
 #include "engine/ui/controls/Button.h"
+#include "events/daily/DailyBonusController.h"
 #include "game/settings/GameSettings.h"
 #include "player/boosters/BoostersSettings.h"
 #include "support/TownTest.h"
@@ -10,6 +11,9 @@ namespace {
 
 class MapEntryTest : public TownTest {
 protected:
+    // The daily bonus has tests of its own; here it would open on the first win past its level.
+    MapEntryTest() { DailyBonusController::Instance()->Settings()->newDailyBonus = false; }
+
     RoutineHandle ReturnFromWin(int nextLevel, int coins)
     {
         ReachLevel(nextLevel);
@@ -79,6 +83,9 @@ TEST_F(MapEntryTest, TheLevelsThatOpenFeaturesGoThroughAndTheChefsGiftResetsTheS
         // clan screen cannot open, which the player is told.
         if (level == settings.ClanOpenMatch3Level + 1)
             Play("tap GameFUE/Steps/open_clan/Stage0/Hole/Tap\nwait-for window LostConnection\nback");
+        // The daily quests' level shows their popup, which the player closes.
+        if (level == settings.DailyQuestOpenMatch3Level)
+            Play("wait-for --seconds 20 window DailyQuestPopup\ntap DailyQuestPopup/Panel/Close");
         EXPECT_TRUE(RunUntil([&] { return entry.IsDone(); })) << level;
         EXPECT_EQ(Progress().WinningStreak, level == settings.ChefsGiftOpenLevel ? 0 : 2) << level;
     }

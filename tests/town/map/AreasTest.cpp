@@ -2,6 +2,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "events/daily/DailyBonusController.h"
 #include "player/StorageController.h"
 #include "player/popups/UIOpenGiftBoxPopup.h"
 #include "player/save/SaveUserData.h"
@@ -121,6 +122,8 @@ protected:
     EpisodeTest() : settings(AssetBundlesLoader::GetAreaDataAsset("", "AreaSettings"))
     {
         popup = UIMainController::Instance()->GetWindow<UIEpisodePopup>(UIEpisodePopup::NameId);
+        // The daily bonus would come between the episode and the next task window.
+        DailyBonusController::Instance()->Settings()->newDailyBonus = false;
     }
 
     Asset<Sprite> Picture() const { return screen->areaEpisodeImage->GetComponent<Image>()->GetSprite(); }

@@ -1,0 +1,124 @@
+#include "events/daily/DailyBonusController.h"
+
+#include "engine/data/Clock.h"
+#include "events/daily/DailyBonusBoardBuilding.h"
+#include "events/daily/UIDailyBonusPopup.h"
+#include "game/settings/GameSettings.h"
+#include "gametool/gallery/WindowSamples.h"
+#include "player/gifts/AllGiftsPacks.h"
+#include "player/popups/UIOpenGiftBoxPopup.h"
+#include "support/PlayerTest.h"
+#include "ui/windows/UIMainController.h"
+
+using namespace engine;
+
+namespace {
+
+class DailyBonusTest : public PlayerTest {
+protected:
+    DailyBonusTest()
+    {
+        Clock::UseVirtual(DateTime(2030, 3, 1, 9));
+        RunFrames(3);
+        gametool::StageTownScreen();
+        Progress().MaxMatch3Level = Game().GameSettings()->DailyBonusOpenMatch3Level + 1;
+        bonus = DailyBonusController::Instance();
+    }
+
+    Ref<UIBaseWindow> Window(const std::string& name) const { return UIMainController::Instance()->GetWindow(name); }
+
+    /// Comes back to the town as the map entry does, takes today's box if there is one and closes the calendar.
+    /// The circle day that was paid, or 0.
+    int ComeBack()
+    {
+        if (!bonus->IsDailyBonusGiftBoxAvaiable())
+            return 0;
+        bonus->RefreshDailyBonusSystem();
+        // A new circle has started afresh by now.
+        const size_t before = bonus->index.size();
+        const int day = bonus->day;
+        EXPECT_TRUE(RunUntil([&] { return !bonus->IsDailyBonusGiftBoxAvaiable(); }, 10));
+        const auto box = Window(UIOpenGiftBoxPopup::NameId);
+        EXPECT_TRUE(RunUntil([&] { return box->IsWindowCompletelyOpen(); }, 10));
+        box.As<UIOpenGiftBoxPopup>()->OnClickClosedButton();
+        const auto calendar = Window("DailyBonusPopup").As<UIDailyBonusPopup>();
+        EXPECT_TRUE(RunUntil([&] { return calendar->IsWindowCompletelyOpen(); }, 10));
+        RunSeconds(3);
+        calendar->OnClickCloseWindow();
+        EXPECT_TRUE(RunUntil([&] { return calendar->IsWindowCompletelyClosed(); }, 10));
+        EXPECT_EQ(bonus->index.size(), before + 1);
+        return day;
+    }
+
+    Ref<DailyBonusController> bonus;
+};
+
+TEST_F(DailyBonusTest, AMonthOfVisitsPaysTheSevenDaysInOrderAndAGapStartsThemAgain)
+{
+    std::vector<int> paid;
+    for (int date = 1; date <= 30; ++date) {
+        // Two days are missed; the others see three wins.
+        if (date != 12 && date != 13)
+            for (int win = 0; win < 3; ++win)
+                if (const int day = ComeBack())
+                    paid.push_back(day);
+        Clock::Jump(TimeSpan::FromDays(1));
+    }
+    const std::vector<int> expected{1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 7, 1, 2, 3};
+    EXPECT_EQ(paid, expected);
+}
+
+TEST_F(DailyBonusTest, TheCalendarCannotBeClosedWhileTodaysBoxIsOnItsWay)
+{
+    bonus->IsDailyBonusGiftBoxAvaiable();
+    bonus->RefreshDailyBonusSystem();
+    const auto calendar = Window("DailyBonusPopup").As<UIDailyBonusPopup>();
+    RunSeconds(0.3);
+    calendar->OnClickCloseWindow();
+    calendar->TryCloseWindowByEscapeButton();
+    RunSeconds(0.2);
+    EXPECT_TRUE(calendar->IsWindowVisible());
+    EXPECT_TRUE(RunUntil([&] { return bonus->Received() == true; }, 5));
+    EXPECT_TRUE(Window(UIOpenGiftBoxPopup::NameId)->IsWindowVisible());
+}
+
+TEST_F(DailyBonusTest, TheFeatureOpensOnlyPastItsLevel)
+{
+    Restart();
+    RunFrames(3);
+    Progress().MaxMatch3Level = Game().GameSettings()->DailyBonusOpenMatch3Level;
+    bonus = DailyBonusController::Instance();
+    EXPECT_FALSE(bonus->IsDailyBonusGiftBoxAvaiable());
+    EXPECT_FALSE(bonus->RefreshDailyBonusSystem());
+}
+
+TEST_F(DailyBonusTest, ABoxListIsItsPacksOwnListElseItsFirstLivesGiftForEachLife)
+{
+    const auto withList = std::make_shared<GiftsInBoxPack>();
+    withList->liveAmount = 3;
+    withList->singleGiftNodeList = {std::make_shared<WeightedCurrencyGift>()};
+    EXPECT_EQ(bonus->InitBoxGiftList({.GiftsPack = withList}), withList->singleGiftNodeList);
+
+    const auto lives = std::make_shared<GiftsInBoxPack>();
+    lives->liveAmount = 2;
+    lives->liveLists = {std::make_shared<WeightedLivesNode>()};
+    const auto gifts = bonus->InitBoxGiftList({.GiftsPack = lives});
+    ASSERT_EQ(gifts.size(), 2u);
+    EXPECT_EQ(gifts[0], lives->liveLists[0]);
+    EXPECT_EQ(gifts[1], lives->liveLists[0]);
+}
+
+TEST_F(DailyBonusTest, TheBoardShowsAStickerForEachBonusOfTheCircle)
+{
+    bonus->index = {0, 0, 0};
+    const Ref<DailyBonusBoardBuilding> board = Make<DailyBonusBoardBuilding>("Board");
+    for (int i = 0; i < 5; ++i)
+        board->stickers.push_back({SceneObject::Create("Empty"), SceneObject::Create("Earned")});
+    RunFrames(2);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(board->stickers[i].state1->IsActiveSelf(), i < 3) << i;
+        EXPECT_EQ(board->stickers[i].state0->IsActiveSelf(), i >= 3) << i;
+    }
+}
+
+} // namespace
