@@ -119,6 +119,30 @@ TEST_F(LevelStatsControllerTest, TheMergeTrimsTheFileToItsNewestItemsAndAWinDoes
     EXPECT_EQ(Stored().Size(), 10001u);
 }
 
+TEST_F(LevelStatsControllerTest, ADamagedOrUnwritableFileNeitherStopsTheGameNorLosesAWin)
+{
+    const std::string path = DataFolder() + "/starsOffline.json";
+    for (const std::string damaged :
+         {"\x01\x02garbage", R"({"i":0,"itemdata":[{"levelid":5,"beststars")", R"({"i":0,"itemdata":"x"})"}) {
+        ASSERT_TRUE(Files::Write(path, damaged));
+        const Ref<LevelStatsController> stats = Start();
+        EXPECT_TRUE(stats->listOfflineStarInfo.empty()) << damaged;
+        EXPECT_EQ(File(), R"({"i":0,"itemdata":[]})") << damaged;
+    }
+
+    // A folder in the file's place makes every write fail.
+    ASSERT_TRUE(Files::Delete(path));
+    ASSERT_TRUE(Files::Write(path + "/in-the-way", "x"));
+    Ref<LevelStatsController> stats = Start();
+    stats->UpdateLevelStars(8, 2, 500);
+    EXPECT_EQ(stats->GetLevelStars(8), 2);
+    ASSERT_TRUE(Files::DeleteFolder(path));
+    stats->UpdateLevelStars(9, 1, 100);
+    stats = Start();
+    EXPECT_EQ(stats->GetLevelStars(8), 2);
+    EXPECT_EQ(stats->GetLevelStars(9), 1);
+}
+
 TEST_F(LevelStatsControllerTest, FriendsScoresAndRobotsMakeARanking)
 {
     const Ref<LevelStatsController> stats = Start();

@@ -185,7 +185,13 @@ void LevelStatsController::SaveOfflineData()
     LevelStarsProgressOffline offline;
     for (const std::shared_ptr<LevelStatsItem>& item : listOfflineStarInfo)
         offline.itemdata.push_back(*item);
-    WriteLocalSaves(WriteOfflineDataSaves(offline));
+    // A file that cannot be written must not end the win window's opening, nor the controller's start: the results
+    // stay in memory, and the next save writes them all.
+    try {
+        WriteLocalSaves(WriteOfflineDataSaves(offline));
+    } catch (const std::exception& failure) {
+        LogError("The stars file cannot be written: {}", failure.what());
+    }
 }
 
 std::string LevelStatsController::WriteOfflineDataSaves(const LevelStarsProgressOffline& offline)

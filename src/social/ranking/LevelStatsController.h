@@ -73,6 +73,7 @@ public:
     void UpdateStarOfflineDataItem(const std::shared_ptr<LevelStatsItem>& newItem);
 
     void ReadOfflineData();
+    /// A failed write is logged; what it held is written with the next save.
     void SaveOfflineData();
     static std::string WriteOfflineDataSaves(const LevelStarsProgressOffline& offline);
     static void WriteLocalSaves(const std::string& bytes) { WriteLocalSaves(bytes, LEVEL_STAR_OFFLINE); }
