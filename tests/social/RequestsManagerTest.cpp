@@ -46,6 +46,17 @@ TEST_F(RequestsManagerTest, EntriesComeBackAfterARestartWithTheirSenderTexts)
     EXPECT_EQ(Names(), std::vector<std::string>{"/Nia/CommonReward"});
 }
 
+TEST_F(RequestsManagerTest, LivesAboveTheLimitOutlastAGameThatEndsRightAfter)
+{
+    // Granted lives past the limit go to the inbox, and nothing else saves before the game ends.
+    Progress().Hearts = 5;
+    ASSERT_TRUE(Game().IsHeartsLimitReached());
+    Game().RefillHearts(2);
+    Restart();
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"ingameGift/Anonymous/CommonReward", "ingameGift/Anonymous/CommonReward"}));
+}
+
 TEST_F(RequestsManagerTest, TwinEntriesAreSavedTwiceAndRemovedOneAtATime)
 {
     for (int i = 0; i < 2; ++i)

@@ -49,6 +49,9 @@ void RequestsManager::AddRequest(const RequestInfo& requestInfo)
     const RequestData::SRequest saved = ToSaved(requestInfo);
     requestsToSave.push_back(saved);
     requests.push_back(LiveEntry(saved));
+    // What the game grants here has often been paid for already, so it is saved at once rather than with the next
+    // save, which a game ended meanwhile would never make.
+    Save();
     AnnounceCount();
 }
 
@@ -60,12 +63,17 @@ void RequestsManager::RemoveRequest(std::shared_ptr<RequestInfo> requestInfo)
     if (const auto found = std::ranges::find(requestsToSave, ToSaved(*requestInfo)); found != requestsToSave.end())
         requestsToSave.erase(found);
     std::erase(requests, requestInfo);
+    Save();
+    AnnounceCount();
+}
+
+void RequestsManager::Save()
+{
     const Ref<StorageController> storage = StorageController::Instance();
-    if (storage) {
+    if (storage && storage->HasProgress()) {
         storage->Data().requestData.Update();
         storage->SaveAll(false);
     }
-    AnnounceCount();
 }
 
 void RequestsManager::FillRequests()

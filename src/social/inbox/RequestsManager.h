@@ -11,7 +11,7 @@
 /// `MessagesManager`.
 class RequestsManager : public MonoSingleton<RequestsManager> {
 public:
-    /// Keeps the entry, and its saved form for the next save.
+    /// Keeps the entry and its saved form, and saves.
     void AddRequest(const RequestInfo& requestInfo);
     /// Removes the entry and its saved form, and saves.
     void RemoveRequest(std::shared_ptr<RequestInfo> requestInfo);
@@ -31,5 +31,6 @@ public:
     bool isFilled = false;
 
 private:
+    void Save();
     void AnnounceCount() const;
 };
