@@ -88,6 +88,37 @@ TEST_F(SocialWithServerTest, APlayerWhoJoinsAClanGetsItAndItsMembersAfterTheProf
     EXPECT_GE(ranked, 60u);
 }
 
+TEST_F(SocialWithServerTest, AFaultAtAnyStepOfTheLoginChainKeepsWhatWasKnown)
+{
+    bool joined = false;
+    GameServer::Instance().PostJoinOrLeftClan(
+        FallbackClan, true, [&](const KelpGamesUserProfileResponse& answer) { joined = answer.IsOk(); });
+    ASSERT_TRUE(RunUntil([&] { return joined; }, 10));
+    LoadProfile();
+    ASSERT_TRUE(RunUntil([&] { return !social->DictClanMemberInfo.empty(); }, 10));
+    const size_t members = social->DictClanMemberInfo.size();
+    Network::SetTimeouts(10, 1);
+
+    for (const std::string path :
+         {"social.requestuserprofile", "social.requestclaninfo", "social.requestclanmemberlist"}) {
+        for (const std::string fault : {"down", "500", "GameError", "TokenExpire", "slow"}) {
+            Switch(path, fault);
+            social->TryGetMyProfile(true);
+            RunSeconds(fault == "slow" ? 7 : 2);
+            ASSERT_TRUE(social->MyProfileInfo) << path << " " << fault;
+            EXPECT_EQ(social->MyProfileInfo->clantag, FallbackClan) << path << " " << fault;
+            ASSERT_TRUE(social->MyClanInfoS) << path << " " << fault;
+            EXPECT_EQ(social->MyClanInfoS->clantag, FallbackClan) << path << " " << fault;
+            EXPECT_EQ(social->DictClanMemberInfo.size(), members) << path << " " << fault;
+        }
+    }
+    // A friend list that never got through does not hold back the next one.
+    Switch("social.requestfriendlist", "down");
+    social->TryGetFriendsList(true);
+    RunSeconds(2);
+    EXPECT_FALSE(social->isRequestingFriendList);
+}
+
 TEST_F(SocialWithServerTest, EveryAttachmentOfTheGamesMailsPaysOnceWhateverTheServerDoes)
 {
     LoadProfile();
