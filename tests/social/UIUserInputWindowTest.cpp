@@ -94,6 +94,26 @@ TEST_F(UIUserInputWindowTest, TheBackKeySubmitsTheTextItStartedWith)
     EXPECT_TRUE(Window()->IsWindowVisible());
 }
 
+TEST_F(UIUserInputWindowTest, TheEnterKeySubmitsAsSoonAsTheWindowShows)
+{
+    Window()->OpenPopup(
+        [this](const PopupCallbackParameters& result) {
+            reports.push_back(result.CallbackType);
+            texts.push_back(std::any_cast<std::string>(result.CustomData));
+        },
+        UserInputPopupParameters{.Text = "Name?", .CharacterLimit = 15, .InitialValue = "Robin"});
+    gametool::Play("frames 1");
+    ASSERT_FALSE(Window()->IsWindowCompletelyOpen());
+    gametool::Play("key enter");
+    EXPECT_EQ(reports, std::vector{PopupCallbackType::Accepted});
+    EXPECT_EQ(texts, std::vector<std::string>{"Robin"});
+
+    // A closed window takes no more keys.
+    gametool::Wait(1);
+    gametool::Play("key enter");
+    EXPECT_EQ(reports.size(), 1u);
+}
+
 TEST_F(UIUserInputWindowTest, UntilTheNameDialogueHasPlayedASubmissionStartsItAtTheHighestLevel)
 {
     AddAsset("SettingsBundles/ActionsScriptableObjects/AskName.asset", R"({"type": "QuestObject", "stage": [

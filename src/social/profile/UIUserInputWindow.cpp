@@ -69,7 +69,8 @@ void UIUserInputWindow::OpenPopup()
 
 void UIUserInputWindow::Update()
 {
-    if (IsWindowCompletelyOpen() && Input::KeyPressed(Key::Enter))
+    // Also while the window still opens: it runs only while it shows, and once closed no callback is left.
+    if (Input::KeyPressed(Key::Enter))
         OnSubmitButtonClick();
 }
 
