@@ -7,6 +7,9 @@
 #include "game/GameController.h"
 #include "game/settings/GameSettings.h"
 #include "gametool/gallery/WindowSamples.h"
+#include "player/gifts/AllGiftsPacks.h"
+#include "player/gifts/GiftsPack.h"
+#include "player/popups/UIBaseGift.h"
 #include "server/facebook/FacebookActions.h"
 #include "social/KelpSocialController.h"
 #include "social/SocialServerTest.h"
@@ -31,6 +34,12 @@ constexpr char TournamentRow[] = R"({"UIGlobalRankPlayerItem": {
     "Medal": {"Image": {}}, "Number": {"Image": {}, "children": {"Label": {"Text": {}}}}, "Nick": {"Text": {}},
     "You": {}, "Stars": {"Text": {}}, "Reward": {"Image": {}},
     "Bubbles": {"children": {"A": {}, "B": {}, "C": {}, "D": {}}}}})";
+
+/// Rows that show the reward of their place, at half their size.
+constexpr char PlayerGiftRow[] =
+    R"({"UIGlobalRankPlayerItem": {"giftRoot": "Gifts", "Isize": 2}, "children": {"Gifts": {"active": false}}})";
+constexpr char ClanGiftRow[] =
+    R"({"UIGlobalRankClanItem": {"giftRoot": "Gifts", "Isize": 2}, "children": {"Gifts": {"active": false}}})";
 
 Asset<Sprite> Icon(const std::string& name)
 {
@@ -164,6 +173,55 @@ TEST_F(GlobalRankItemTest, TournamentRowsShortenNamesAndShareTheFourthReward)
     EXPECT_TRUE(Shown(row, "Bubbles"));
     row->OnClickBubbleButton();
     EXPECT_FALSE(Shown(row, "Bubbles"));
+}
+
+TEST_F(GlobalRankItemTest, RankedRowsShowTheGiftOfTheirPlace)
+{
+    const auto packs = Game().AllGiftsPacks();
+    const auto starPack = std::dynamic_pointer_cast<GiftsPack>(packs->GetPack("StarTourReward"));
+    const auto clanPack = std::dynamic_pointer_cast<GiftsPack>(packs->GetPack("ClanTourReward"));
+    ASSERT_TRUE(starPack && clanPack);
+    // A booster among the clans' coins, to see its sign.
+    clanPack->giftList.at(1) = starPack->giftList.at(3);
+
+    const auto amounts = [](const Ref<Component>& row) {
+        std::vector<std::string> shown;
+        const Ref<SceneObject> gifts = row->Owner()->Find("Gifts");
+        for (const Ref<SceneObject>& gift : gifts->Children()) {
+            const auto view = gift->GetComponent<UIBaseGift>();
+            EXPECT_EQ(gift->LocalScale(), Vec3(0.5f, 0.5f, 1));
+            shown.push_back(view->TMPText->GetText());
+        }
+        if (!gifts->IsActiveSelf())
+            shown.push_back("hidden");
+        return shown;
+    };
+    struct Case {
+        bool clan;
+        int j;
+        bool withRewards;
+        std::vector<std::string> shown;
+    };
+    for (const Case& c : std::vector<Case>{{false, 0, true, {"1000"}},
+                                           {false, 3, true, {"\u00d72"}},
+                                           {false, 9, true, {"\u00d71"}},
+                                           {false, 10, true, {"hidden"}},
+                                           {false, 0, false, {"hidden"}},
+                                           {true, 0, true, {"6000"}},
+                                           {true, 1, true, {"+2"}},
+                                           {true, 4, true, {"1000"}},
+                                           {true, 5, true, {"hidden"}},
+                                           {true, 0, false, {"hidden"}}}) {
+        if (c.clan) {
+            const auto row = Build(ClanGiftRow)->GetComponent<UIGlobalRankClanItem>();
+            row->UpdateClanListItemUI(ClanInfoS{.clantag = "C"}, c.j, c.withRewards);
+            EXPECT_EQ(amounts(row), c.shown) << "clan " << c.j;
+        } else {
+            const auto row = Build(PlayerGiftRow)->GetComponent<UIGlobalRankPlayerItem>();
+            row->UpdatePlayerListItemUI(FriendInfoS{.usertag = "P"}, c.j, c.withRewards);
+            EXPECT_EQ(amounts(row), c.shown) << "player " << c.j;
+        }
+    }
 }
 
 TEST_F(GlobalRankItemTest, AClanThatCannotBeJoinedSaysWhy)
