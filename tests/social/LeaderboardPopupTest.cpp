@@ -107,6 +107,21 @@ TEST_F(LeaderboardPopupTest, AnOpeningAsksForAllFiveListsAndDrawsEachWithThePlay
     EXPECT_FALSE(Find("LostConnection")->IsActive());
 }
 
+TEST_F(LeaderboardPopupTest, ReopenedBeforeTheAnswersItDrawsEachListOnce)
+{
+    Answer("social.personalrank", List("arrfriendinfo", {Player("A", 90), Player("B", 80)}));
+    Answer("social.requestclanranklist", List("arrclaninfo", {Clan("C1", 9)}));
+    Popup()->OpenPopup();
+    Popup()->CloseWindow();
+    Popup()->OpenPopup();
+    Settle();
+    EXPECT_EQ(Sent("social.personalrank").size(), 4u);
+    // The rows of the first drawing are gone for good, not only marked.
+    EXPECT_EQ(Find("WorldPlayers/List/Viewport/Content")->Children().size(), 2u);
+    EXPECT_EQ(Rows("CountryPlayers"), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(Find("WorldClans/List/Viewport/Content")->Children().size(), 1u);
+}
+
 TEST_F(LeaderboardPopupTest, TheCountryClanListIsTheClansCountryOrElseThePlayers)
 {
     struct Case {
