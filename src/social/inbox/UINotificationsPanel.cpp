@@ -19,6 +19,10 @@ ENGINE_TYPE(UIHeartsNotificationElement, engine::Component);
 ENGINE_TYPE(UIMailNotificationElement, engine::Component);
 ENGINE_TYPE(UINotificationsPanel, engine::Component);
 
+namespace {
+constexpr std::string_view RepeatCall = "RepeatRequest";
+}
+
 void UIHeartsNotificationElement::Describe(TypeBuilder<UIHeartsNotificationElement>& type)
 {
     ENGINE_FIELDS(type, heartsMessagesTextElement, cornerNotiObj);
@@ -123,13 +127,18 @@ void UINotificationsPanel::OnGotMailsRequests(bool error,
 
 void UINotificationsPanel::RepeatRequest(float delay)
 {
-    CallLater(delay, [this] {
-        if (!gotRequestsError)
-            return;
-        StopAllRoutines();
-        if (IsActiveAndEnabled())
-            MessagesManager::Instance()->StartMailsMessagesReceiver();
-    });
+    CallLater(
+        delay,
+        [this] {
+            if (!gotRequestsError)
+                return;
+            // The repeat that goes out replaces every other one still waiting.
+            StopAllRoutines();
+            CancelCalls(RepeatCall);
+            if (IsActiveAndEnabled())
+                MessagesManager::Instance()->StartMailsMessagesReceiver();
+        },
+        RepeatCall);
 }
 
 void UINotificationsPanel::UpdateHeartsNotifications(int count)
