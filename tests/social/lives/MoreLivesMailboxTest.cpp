@@ -1,0 +1,105 @@
+#include "social/lives/UIMoreLivesPopUp.h"
+
+#include "engine/ui/Text.h"
+#include "game/GameController.h"
+#include "game/screens/UIGameWindow.h"
+#include "game/settings/GameSettings.h"
+#include "gametool/gallery/WindowSamples.h"
+#include "player/ProgressData.h"
+#include "social/KelpSocialController.h"
+#include "social/SocialServerTest.h"
+#include "social/inbox/RequestsManager.h"
+#include "social/inbox/UINotificationsPanel.h"
+#include "ui/windows/UIConstants.h"
+#include "ui/windows/UIMainController.h"
+
+using namespace engine;
+
+namespace {
+
+Json Mail(int id, const std::string& socialref, int msgtype, std::vector<Json> goods = {})
+{
+    return Json::Object({{"id", id},
+                         {"from", socialref == "kelpclan" ? "MEMBER" : ""},
+                         {"socialref", socialref},
+                         {"msgtype", msgtype},
+                         {"attachments", Json::Array(std::move(goods))}});
+}
+
+/// The level-failed case: out of lives, the popup looks into the mailbox for lives that clan members sent.
+class MoreLivesMailboxTest : public SocialServerTest {
+protected:
+    MoreLivesMailboxTest()
+    {
+        social->MyProfileInfo = UserProfileS{.usertag = "ME"};
+        social->DictClanMemberInfo["MEMBER"] = FriendInfoS{.usertag = "MEMBER", .nick = "Mia"};
+        std::vector<Json> mails;
+        for (int id = 1; id <= 7; ++id)
+            mails.push_back(id == 2 ? Mail(id, "admin", 4, {Json::Object({{"type", "Coins"}, {"amount", "100"}})})
+                                    : Mail(id, "kelpclan", 3));
+        Answer("mails.fetchlist", Json::Array(std::move(mails)));
+        Answer("mails.acceptlifeorliferequest", Json::Object());
+        RunFrames(20);
+        while (Game().GetHearts() > 0)
+            Game().RemoveOneHeart();
+    }
+
+    static GameController& Game() { return *GameController::Instance(); }
+    static Ref<UIMoreLivesPopUp> Popup()
+    {
+        return UIMainController::Instance()->GetWindow<UIMoreLivesPopUp>(UIConstants::POPUP_MORE_LIVES);
+    }
+    /// Opens as the level-failed window does and waits for the mailbox's answer.
+    void OpenAtLevel(int level)
+    {
+        GameController::GetProgress().Match3Level = level;
+        Popup()->OpenPopup();
+        Popup()->CheckLivesInMailFromTryLevelAgainWindow();
+        RunFrames(30);
+    }
+    bool Shows(const Ref<SceneObject>& button) const { return button->IsActiveSelf(); }
+
+    Ref<KelpSocialController> social = KelpSocialController::CreateInstance(true);
+    Ref<UIGameWindow> town = gametool::StageTownScreen();
+};
+
+TEST_F(MoreLivesMailboxTest, OneTapTakesFiveClanLivesAndSkipsTheOtherEntries)
+{
+    RequestsManager::Instance()->AddRequest(RequestInfo::Gift("CommonReward", 0));
+    OpenAtLevel(Game().GameSettings()->ClanOpenMatch3Level + 1);
+    const Ref<UIMoreLivesPopUp> popup = Popup();
+    EXPECT_TRUE(Shows(popup->yellowUseFreeLivesButton));
+    EXPECT_FALSE(Shows(popup->blueFreeLivesButton));
+    // The server's seven entries and the local one; the town's badge counts the server's only.
+    ASSERT_EQ(popup->MailLists.size(), 8u);
+    EXPECT_EQ(popup->HeartsNotiOnUseButton->heartsMessagesTextElement->GetText(), "8");
+
+    popup->OnClickUseFreeLivesButton();
+    const std::vector<Json> sent = Sent("mails.acceptlifeorliferequest");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["mailindex"], Json::Array({1, 3, 4, 5, 6}));
+    EXPECT_EQ(sent[0]["incominglife"].AsBool(), true);
+    ASSERT_TRUE(RunUntil([&] { return !popup->IsWindowVisible(); }, 5));
+    EXPECT_EQ(Game().GetHearts(), 5);
+}
+
+TEST_F(MoreLivesMailboxTest, TheButtonsFollowTheLevelAndTheAnswer)
+{
+    const int open = Game().GameSettings()->ClanOpenMatch3Level;
+    const struct {
+        int level;
+        bool fails;
+        bool yellow, blue;
+    } cases[] = {{open, false, false, false}, {open + 1, true, false, true}, {open + 1, false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        Answer("mails.fetchlist", c.fails ? Json() : Json::Array({Mail(1, "kelpclan", 3)}), c.fails ? "error" : "ok");
+        OpenAtLevel(c.level);
+        EXPECT_EQ(Shows(Popup()->yellowUseFreeLivesButton), c.yellow);
+        EXPECT_EQ(Shows(Popup()->blueFreeLivesButton), c.blue);
+        Popup()->CloseByButton();
+        RunFrames(30);
+    }
+}
+
+} // namespace
