@@ -6,7 +6,6 @@
 #include "cutscenes/ActionStageNode.h"
 #include "cutscenes/IdleObject.h"
 #include "cutscenes/QuestObject.h"
-#include "cutscenes/actions/ActionMails.h"
 #include "cutscenes/actions/ActionPause.h"
 #include "cutscenes/actions/BuildingActions.h"
 #include "cutscenes/actions/DialogueActions.h"
@@ -53,8 +52,7 @@ void CheckStage(const ContentPlace& place, const std::vector<Asset<ActionNode>>&
                 here.Report("waits for a tap while the dialogue is closed, where no tap reaches it");
         } else if (const auto* walk = dynamic_cast<const WalkNode*>(node.get()); walk && walk->Speed <= 0) {
             here.Report("walks at no speed, so the walk never arrives and its stage never ends");
-        } else if (dynamic_cast<const SetUserStringNode*>(node.get()) ||
-                   dynamic_cast<const ShowMailNode*>(node.get()) || dynamic_cast<const AddMailNode*>(node.get()))
+        } else if (dynamic_cast<const SetUserStringNode*>(node.get()))
             here.Report("waits for a window that this game does not open");
     }
     if (dialogueOpen)
