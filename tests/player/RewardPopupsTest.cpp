@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
+#include "match3/screens/boosters/UIBuyBoosterWindow.h"
 #include "player/BoosterType.h"
 #include "player/ProgressData.h"
 #include "player/SoftCurrencyType.h"
@@ -200,6 +201,25 @@ TEST_F(RewardPopupsTest, AnAwardAlwaysReachesItsTapAndRunsEveryCallback)
         EXPECT_EQ(manager->WindowCountInQueue(), 1);
         EXPECT_EQ(CounterText(), std::to_string(startCoins));
     }
+}
+
+TEST_F(RewardPopupsTest, CoinsBoughtWhileTheBoosterShopIsOpenOverTheTownReachTheTownsCounter)
+{
+    const auto shop = manager->GetWindow<UIBuyBoosterWindow>(UIConstants::WINDOW_BUY_BOOSTER);
+    shop->SetData("match3", "match3_hammer", BoosterType::WoodenSpoon, 500);
+    shop->OpenPopup();
+    ASSERT_TRUE(RunUntil([&] { return shop->IsWindowCompletelyOpen(); }, 5));
+    const auto popup = manager->GetWindow<UIShowGetAwardPopup>(UIShowGetAwardPopup::NameId);
+    Game().AddCoins(1500);
+    popup->SetData({BaseReward::CreateRewardByType(RewardType::Coins, 1500)}, OpenBoxTitleType::thankyou,
+                   GiftBoxSpineType::RedBoxSpine, {}, Counting());
+    popup->OpenPopup();
+    RunSeconds(4);
+    popup->CloseWindowAction();
+    RunUntilClosed(popup);
+    RunSeconds(2);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(CounterText(), std::to_string(startCoins + 1500));
 }
 
 TEST_F(RewardPopupsTest, StoryRewardsArePaidAndReportedOncePerOpening)

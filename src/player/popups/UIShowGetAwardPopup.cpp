@@ -58,10 +58,11 @@ bool Is(const UIShowGetAwardPopup::Reward& reward)
     return (dynamic_cast<const Kinds*>(reward.get()) || ...);
 }
 
+/// The booster shop also opens over the town, from the window before a level; its coins then go to the town's counter.
 bool IsBuyingInLevel()
 {
-    return RewardScreens::IsCompletelyOpen(UIConstants::WINDOW_OUT_OF_MOVES) ||
-           RewardScreens::IsCompletelyOpen(UIConstants::WINDOW_BUY_BOOSTER);
+    return HUDController::Instance() && (RewardScreens::IsCompletelyOpen(UIConstants::WINDOW_OUT_OF_MOVES) ||
+                                         RewardScreens::IsCompletelyOpen(UIConstants::WINDOW_BUY_BOOSTER));
 }
 
 void WriteAmount(Ref<SceneObject> object, const UIShowGetAwardPopup::Reward& reward)
