@@ -8,6 +8,7 @@
 #include "game/settings/GeneralSettings.h"
 #include "player/BoosterType.h"
 #include "player/ProgressData.h"
+#include "player/popups/UIBaseGift.h"
 #include "player/save/SaveUserData.h"
 #include "social/inbox/UINotificationsPanel.h"
 #include "social/lives/UIMoreLivesPopUp.h"
@@ -17,6 +18,8 @@
 #include "social/mail/UIMailPopup.h"
 #include "support/PlayerTest.h"
 #include "support/WindowTest.h"
+#include "ui/currency/UICurrencyController.h"
+#include "ui/currency/UICurrencyItem.h"
 #include "ui/windows/UIConstants.h"
 
 using namespace engine;
@@ -120,6 +123,28 @@ TEST_F(MailPopupTest, ALetterWithGiftsPaysThemOnceAndOnlyItsButtonClosesIt)
     EXPECT_EQ(Game().GetCoins(), coins + 100);
     EXPECT_EQ(GameController::GetProgress().LastSaveBuildNumber,
               ResourceManager::GetGeneralSettings()->GetBuildNumber());
+}
+
+TEST_F(MailPopupTest, TheFirstCoinsFlyIntoTheCounterAfterASecondWhileTheGiftCountsDown)
+{
+    const int coins = Game().GetCoins();
+    const auto popup = Popup();
+    popup->origin = ResourceManager::GetAllMails()->GetMail("UpdateApp");
+    popup->OpenWindow();
+    Play("wait 1");
+    const auto view = dynamic_cast<UIMailWithRewards*>(popup->source.Get());
+    ASSERT_TRUE(view && !view->listBaseGift.empty());
+    const Ref<Text> amount = view->listBaseGift[0]->TMPText;
+    const Ref<Text> counter = town->currencyController->GetCurrencyItem(SoftCurrencyType::Coins)->text;
+    ASSERT_TRUE(amount && counter);
+    view->OnActionButtonClick();
+    Play("wait 0.9");
+    EXPECT_EQ(counter->GetText(), std::to_string(coins));
+    EXPECT_TRUE(popup->IsWindowVisible());
+    // A hundred coins fly as ten icons, so the counting takes one second.
+    Play("wait 1.2");
+    EXPECT_EQ(counter->GetText(), std::to_string(coins + 100));
+    EXPECT_EQ(amount->GetText(), "x0");
 }
 
 TEST_F(MailPopupTest, TheMailButtonOpensTheFirstWaitingLetterAndLeavesTheNext)
