@@ -138,21 +138,32 @@ void UIMoreLivesPopUp::OnClickUseFreeLivesButton()
 void UIMoreLivesPopUp::ProcessAtMostFiveLivesInMailbox()
 {
     const size_t cap = std::min<size_t>(MostMailLives, MailLists.size());
-    std::vector<int> indexes;
+    std::vector<std::shared_ptr<RequestInfo>> taken;
     for (const auto& entry : MailLists) {
-        if (indexes.size() >= cap)
+        if (taken.size() >= cap)
             break;
         if (entry->Type == RequestInfo::RequestType::ClanSendToMe)
-            indexes.push_back(entry->Index);
+            taken.push_back(entry);
     }
-    const int count = static_cast<int>(indexes.size());
-    GameServer::Instance().PostAcceptMailAttachments(indexes, true,
-                                                     [self = Ref(this), count](const BaseServerResponce& answer) {
-                                                         if (!answer.IsOk() || !self)
-                                                             return;
-                                                         GameController::Instance()->AddHearts(count, false);
-                                                         self->CloseWindow();
-                                                     });
+    if (taken.empty())
+        return;
+    // Each life is taken with a claim of its own that the game saves first, so that an answer lost or late after the
+    // game gave up is asked for again and paid once, as the inbox does.
+    struct Round {
+        size_t waiting;
+        bool paid = false;
+    };
+    const auto round = std::make_shared<Round>(Round{taken.size()});
+    for (const auto& entry : taken)
+        MessagesManager::Instance()->AcceptMailAttachment(entry,
+                                                          [self = Ref(this), round](const BaseServerResponce& answer) {
+                                                              if (answer.IsOk()) {
+                                                                  GameController::Instance()->AddHearts(1, false);
+                                                                  round->paid = true;
+                                                              }
+                                                              if (--round->waiting == 0 && round->paid && self)
+                                                                  self->CloseWindow();
+                                                          });
 }
 
 void UIMoreLivesPopUp::OnClickFreeLivesButton()

@@ -1,6 +1,7 @@
 #include "social/lives/UIMoreLivesPopUp.h"
 
 #include "engine/ui/Text.h"
+
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
 #include "game/settings/GameSettings.h"
@@ -8,10 +9,12 @@
 #include "player/ProgressData.h"
 #include "social/KelpSocialController.h"
 #include "social/SocialServerTest.h"
+#include "social/inbox/MessagesManager.h"
 #include "social/inbox/RequestsManager.h"
 #include "social/inbox/UINotificationsPanel.h"
 #include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
+#include <set>
 
 using namespace engine;
 
@@ -75,12 +78,40 @@ TEST_F(MoreLivesMailboxTest, OneTapTakesFiveClanLivesAndSkipsTheOtherEntries)
     EXPECT_EQ(popup->HeartsNotiOnUseButton->heartsMessagesTextElement->GetText(), "8");
 
     popup->OnClickUseFreeLivesButton();
+    // One claim for each life, so that a lost answer is asked for again and paid once.
     const std::vector<Json> sent = Sent("mails.acceptlifeorliferequest");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0]["mailindex"], Json::Array({1, 3, 4, 5, 6}));
-    EXPECT_EQ(sent[0]["incominglife"].AsBool(), true);
+    ASSERT_EQ(sent.size(), 5u);
+    std::set<std::string> claims;
+    std::set<std::string> mails;
+    for (const Json& body : sent) {
+        mails.insert(body["mailindex"].Dump());
+        EXPECT_EQ(body["incominglife"].AsBool(), true);
+        claims.insert(body["claimid"].AsString());
+    }
+    EXPECT_EQ(mails, (std::set<std::string>{"[1]", "[3]", "[4]", "[5]", "[6]"}));
+    EXPECT_EQ(claims.size(), 5u);
+    EXPECT_FALSE(claims.contains(""));
     ASSERT_TRUE(RunUntil([&] { return !popup->IsWindowVisible(); }, 5));
     EXPECT_EQ(Game().GetHearts(), 5);
+}
+
+TEST_F(MoreLivesMailboxTest, LivesWhoseAnswerWasLostAreAskedForAgainWithTheNextFetchAndPaidOnce)
+{
+    OpenAtLevel(Game().GameSettings()->ClanOpenMatch3Level + 1);
+    server.Serve("/v2/mails.acceptlifeorliferequest", "{\"status\":");
+    Popup()->OnClickUseFreeLivesButton();
+    Settle();
+    EXPECT_EQ(Game().GetHearts(), 0);
+    EXPECT_EQ(MessagesManager::Instance()->UnsettledClaimCount(), 5);
+    EXPECT_TRUE(Popup()->IsWindowVisible());
+
+    Answer("mails.acceptlifeorliferequest", Json::Object());
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        MessagesManager::Instance()->StartMailsMessagesReceiver();
+        RunSeconds(2);
+        EXPECT_EQ(Game().GetHearts(), 5) << fetch;
+        EXPECT_EQ(MessagesManager::Instance()->UnsettledClaimCount(), 0) << fetch;
+    }
 }
 
 TEST_F(MoreLivesMailboxTest, TheButtonsFollowTheLevelAndTheAnswer)
