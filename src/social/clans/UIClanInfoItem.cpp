@@ -3,6 +3,7 @@
 #include "content/localization/Language.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
+#include "social/KelpSocialController.h"
 #include "social/clans/ClanStatus.h"
 #include "social/clans/UIMyClanPopup.h"
 #include "ui/windows/UIMainController.h"
@@ -51,8 +52,13 @@ void UIClanInfoItem::UpdateClanInfoItemUI(const ClanInfoS& clan)
     Write(memberText, Language::Get("clan.members", "Social") + std::to_string(clan.member) + "/" +
                           std::to_string(UIMyClanPopup::MaxMembers));
     Write(locationText, Language::GetCountryFullName(clan.location));
-    leaveButton->SetActive(true);
-    editButton->SetActive(clan.foundertag == UIMyClanPopup::MyProfileTag());
+    // Only a member can leave, and only the founder edit: another clan's page shows neither.
+    const std::string me = UIMyClanPopup::MyProfileTag();
+    const bool member = KelpSocialController::HasInstance() &&
+                        KelpSocialController::Instance()->MyClanTag().value_or("") == clan.clantag &&
+                        !clan.clantag.empty();
+    leaveButton->SetActive(member);
+    editButton->SetActive(member && !me.empty() && clan.foundertag == me);
 }
 
 void UIClanInfoItem::OnClickButtonModifyClan()

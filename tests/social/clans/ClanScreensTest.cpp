@@ -19,6 +19,7 @@
 #include "social/clans/TabRecommendedClan.h"
 #include "social/clans/UIClanChatRequestLifeItem.h"
 #include "social/clans/UIClanCreateModifyTab.h"
+#include "social/clans/UIClanInfoItem.h"
 #include "social/clans/UIClanInfoPopup.h"
 #include "social/clans/UIMyClanPopup.h"
 #include "social/clans/UISearchClanItem.h"
@@ -207,6 +208,37 @@ TEST_F(ClanScreensTest, TheBackKeyClosesEachClanPopupWithOneReport)
         RunSeconds(1);
         EXPECT_FALSE(popup->IsWindowVisible());
         EXPECT_EQ(reports, std::vector<PopupCallbackType>{PopupCallbackType::None});
+    }
+}
+
+TEST_F(ClanScreensTest, AClansCardOffersLeaveToItsMembersAndEditToItsFounderOnly)
+{
+    const auto info = UIMainController::Instance()->GetWindow<UIClanInfoPopup>(UIClanInfoPopup::NameId);
+    Answer("social.requestclanmemberlist", Json::Object({{"arrfriendinfo", Json::Array()}}));
+    const struct {
+        bool joined;
+        std::string founder;
+        bool leave, edit;
+    } cases[] = {{false, "SOMEONE", false, false},
+                 {false, Me, false, false},
+                 {true, "SOMEONE", true, false},
+                 {true, Me, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.joined << " " << c.founder);
+        social->MyProfileInfo->clantag = c.joined ? ClanTag : "";
+        social->MyClanInfoS = c.joined ? std::optional<ClanInfoS>(ClanInfoS{.clantag = ClanTag}) : std::nullopt;
+        Answer("social.requestclaninfo",
+               Json::Object({{"clantag", ClanTag}, {"name", "Otters"}, {"foundertag", c.founder}}));
+        info->SetData(ClanTag);
+        info->OpenPopup();
+        Settle();
+        RunSeconds(1);
+        const Ref<UIClanInfoItem> card = info->Owner()->GetComponentInChildren<UIClanInfoItem>();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->Owner()->Find("Leave")->IsActiveSelf(), c.leave);
+        EXPECT_EQ(card->Owner()->Find("Edit")->IsActiveSelf(), c.edit);
+        info->CloseWindow();
+        RunSeconds(1);
     }
 }
 
