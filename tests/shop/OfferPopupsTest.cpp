@@ -329,6 +329,51 @@ TEST_F(OfferPopupsTest, WhenATimedOfferEndsInTheTownTheNextOneTakesItsPlaceAtOnc
     EXPECT_TRUE(icons->GetByOrigin(Offer("daily_gift"))->Owner()->IsActiveSelf());
 }
 
+TEST_F(OfferPopupsTest, AGiftClosedInTheTownStaysClosedUntilTheNextEntryAndIsPaidOnce)
+{
+    // The offers above the gift are bought, seen or over, so the gift is the one that pops up in the town.
+    History().AddNewPurchase("offer_welcome_back", 2.99f, 0, false);
+    for (const char* id : {"sweet_deal", "coins_sale"})
+        History().AddOfferView(id, 0);
+    Clock::UseVirtual(DateTime::FromUnixSeconds(Offer("sweet_deal")->EndTime + 1));
+    SceneLoader::Instance()->CurrentSceneName = SceneLoader::Town;
+    const auto enterTown = [&] {
+        offers->UpdateMapNotifications();
+        RunSeconds(1);
+    };
+    enterTown();
+    const auto gift = manager->GetWindow("GiftOfferPopupdaily_gift").As<UIGiftOfferPopup>();
+    ASSERT_TRUE(gift);
+    const int coins = GameController::Instance()->GetCoins();
+
+    // The close button and the back key each close it for good, even when it was asked for again while it was up.
+    for (const bool byBackKey : {false, true}) {
+        ASSERT_TRUE(gift->IsWindowCompletelyOpen()) << byBackKey;
+        offers->ShowSpecialOffer(Offer("daily_gift"));
+        RunSeconds(0.5);
+        byBackKey ? gift->TryCloseWindowByEscapeButton() : gift->CloseWindow();
+        RunSeconds(2);
+        EXPECT_FALSE(gift->IsWindowVisible()) << byBackKey;
+        EXPECT_FALSE(offers->IsOfferShown()) << byBackKey;
+        EXPECT_TRUE(Icons()->Contains(Offer("daily_gift"))) << "its icon stays to open it again";
+        enterTown();
+    }
+
+    // Untaken, it is back at the next entry; taken from a popup asked for twice, it pays once and stays shut.
+    ASSERT_TRUE(gift->IsWindowCompletelyOpen());
+    offers->ShowSpecialOffer(Offer("daily_gift"));
+    RunSeconds(0.5);
+    gift->OnBuyButtonClick();
+    RunSeconds(2);
+    EXPECT_FALSE(gift->IsWindowVisible());
+    gift->OpenWindow();
+    RunSeconds(1);
+    gift->OnBuyButtonClick();
+    RunSeconds(2);
+    EXPECT_FALSE(gift->IsWindowVisible());
+    EXPECT_EQ(GameController::Instance()->GetCoins(), coins + 150);
+}
+
 TEST_F(OfferPopupsTest, TheSalePopupBuysTheFirstDiscountPackOrClosesWithoutOne)
 {
     const auto sale = manager->GetWindow<UISalePopup>("SalePopup");

@@ -213,7 +213,7 @@ void SpecialOffersController::TryShowRandomSpecialOfferOnLocation()
     auto candidate = GetOfferWithHighestPriority(SpecialOfferLocation::Discount, notViewed);
     if (!candidate)
         candidate = GetOfferWithHighestPriority(SpecialOfferLocation::Game, notViewed);
-    if (candidate)
+    if (candidate && candidate->Id != _closedOfferId)
         ShowSpecialOffer(candidate);
 }
 
@@ -241,9 +241,11 @@ void SpecialOffersController::HideSaleNotification()
         town->notificationsPanel->saleNotificationContainer->HideNotification();
 }
 
-void SpecialOffersController::ReportSpecialOfferWindowStateChange(bool isOpen)
+void SpecialOffersController::ReportSpecialOfferWindowStateChange(bool isOpen, const SpecialOffer* offer)
 {
     _isOfferShownOnDefaultLocation = isOpen;
+    if (!isOpen && offer)
+        _closedOfferId = offer->Id;
     if (!isOpen)
         UpdateSpecialOfferNotificationOnDefaultLocation();
 }

@@ -54,7 +54,9 @@ public:
 
     /// The offer popup and the sale icons of the town.
     void UpdateSpecialOfferNotificationOnDefaultLocation();
-    void ReportSpecialOfferWindowStateChange(bool isOpen);
+    /// An offer popup opened or closed. The offer of a closed popup does not pop up again until the next entry to
+    /// the town: an untaken gift would otherwise reopen under the player's own close.
+    void ReportSpecialOfferWindowStateChange(bool isOpen, const SpecialOffer* offer = nullptr);
 
     /// Ends the timed offers whose time is up.
     void UpdateTimedOffers();
@@ -62,7 +64,11 @@ public:
     /// Refreshes the offers that are tabs of the bank.
     void UpdateBankOffers();
     /// Older callers ask for the town's notices by this name.
-    void UpdateMapNotifications() { UpdateSpecialOfferNotificationOnDefaultLocation(); }
+    void UpdateMapNotifications()
+    {
+        _closedOfferId.reset();
+        UpdateSpecialOfferNotificationOnDefaultLocation();
+    }
 
     /// Every store product of every offer, without asking whether it is on sale.
     std::vector<std::shared_ptr<ISpecialOfferProduct>> GetSpecialOffersProducts() const;
@@ -89,6 +95,8 @@ private:
     engine::OrderedMap<std::string, std::shared_ptr<SpecialOffer>> _specialOffers;
     bool hasList = false;
     bool _isOfferShownOnDefaultLocation = false;
+    /// The offer whose popup was closed during this stay in the town.
+    std::optional<std::string> _closedOfferId;
     std::optional<std::vector<std::shared_ptr<SpecialOffer>>> _timedOffersArray;
     engine::OrderedMap<std::string, std::shared_ptr<OfferSegment>> _segments;
     std::vector<std::shared_ptr<SpecialOffer>> _bankOffers;

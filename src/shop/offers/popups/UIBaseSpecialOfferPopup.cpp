@@ -49,7 +49,8 @@ void UIBaseSpecialOfferPopup::OpenWindow(const std::shared_ptr<SpecialOffer>& of
         if (const auto bank = Bank(); bank && !bank->IsWindowVisible())
             bank->OpenWindowInQueue();
         OpenWindow();
-    } else {
+    } else if (!IsWindowVisible()) {
+        // One that is up already stays as it is, and is not queued to open a second time after its close.
         OpenWindowInQueue();
     }
 }
@@ -108,5 +109,5 @@ void UIBaseSpecialOfferPopup::CloseWindow()
     }
     if (wasOpen)
         if (const auto offers = Offers())
-            offers->ReportSpecialOfferWindowStateChange(false);
+            offers->ReportSpecialOfferWindowStateChange(false, _specialOffer.get());
 }

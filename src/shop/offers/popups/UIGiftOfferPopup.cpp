@@ -63,6 +63,9 @@ void UIGiftOfferPopup::OnBuyButtonClick()
 {
     if (!IsWindowCompletelyOpen() || !_specialOffer)
         return;
+    // A gift already taken closes without paying a second time.
+    if (!_specialOffer->IsAvailableOnLocation(_specialOffer->LocationFlags))
+        return CloseWindow();
     StorageController::Instance()->IAPHistory().AddOfferView(*_specialOffer);
     _specialOffer->Use();
     CloseWindow();
