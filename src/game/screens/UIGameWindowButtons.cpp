@@ -439,12 +439,9 @@ void UIGameWindow::UpdateZephyPassIcon()
 
 void UIGameWindow::OpenTurnplateWindow()
 {
-    const Ref<UIBaseWindow> wheel = FindDestination("Turnplate");
-    if (!wheel)
-        return;
-    HideHUD(true);
-    wheel->OpenWindow();
-    StartRoutine(ReturnToMapAfter(wheel, ActiveTab()));
+    // The wheel is played only when a level runs out of moves, which sets its prizes; opened from here it
+    // would have none to pay. The window is only made ready, so nothing covers the HUD and it stays.
+    FindDestination("Turnplate");
 }
 
 void UIGameWindow::ShowTurnplateBtn()

@@ -133,14 +133,11 @@ TEST_F(UIGameWindowTest, TheHudReturnsHoweverTheSettingsWereOpened)
     }
 }
 
-TEST_F(UIGameWindowTest, TheWheelButtonOpensTheWheelAndBringsTheHudBack)
+TEST_F(UIGameWindowTest, TheWheelButtonOpensNoWheelWithoutPrizesAndKeepsTheHud)
 {
     Play("send GameUI OpenTurnplateWindow\nwait 1");
-    EXPECT_EQ(OpenWindows(), "Turnplate|GameUI");
-    EXPECT_FALSE(IsShown("PlayArea") || IsShown("TabBar"));
-    Play("back\nwait 1");
     EXPECT_EQ(OpenWindows(), "GameUI");
-    EXPECT_TRUE(IsShown("PlayArea") && IsShown("TabBar"));
+    EXPECT_TRUE(IsShown("PlayArea") && IsShown("TabBar") && IsShown("Top"));
 }
 
 TEST_F(UIGameWindowTest, BuildingWindowsHideTheBottomOfTheScreenUntilTheyAnswer)
