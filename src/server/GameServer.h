@@ -207,6 +207,8 @@ private:
     UserAccountData _accountData;
     Account _currentAccount;
     Account _conflictAccount;
+    /// A save asked for while the account was not logged in, sent once the login has finished.
+    std::shared_ptr<SaveUserData> _saveAfterLogin;
     std::unique_ptr<SavesConflictResolver> _conflictResolver;
     std::vector<std::string> _ABTestGroupNames;
 

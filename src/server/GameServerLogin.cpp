@@ -199,6 +199,8 @@ void GameServer::OnFirstLogin(const LoginData& login, Action callback)
         Call(callback);
         _isOnline = true;
         LoginFinished.Raise();
+        if (auto waiting = std::exchange(_saveAfterLogin, nullptr))
+            UploadSave(std::move(waiting), false);
     };
     const auto newAccount = [&] {
         return std::make_shared<GameServerAccount>(login.usertag, login.token, login.session);

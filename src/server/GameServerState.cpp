@@ -55,8 +55,11 @@ void GameServer::LoadSave(Account account, std::function<void(std::shared_ptr<Sa
 
 void GameServer::UploadSavePublic(Account account, std::shared_ptr<SaveUserData> data, bool forceUpload)
 {
-    if (account->LinkingState != AccountLinkingState::Linked || RefreshIdentities())
+    if (account->LinkingState != AccountLinkingState::Linked || RefreshIdentities()) {
+        // A login (perhaps a relogin after an expired token) is under way or due: the save waits for it.
+        _saveAfterLogin = std::move(data);
         return TryLogin();
+    }
     if (!_isOnline && !forceUpload)
         return;
     const ResolveStatus resolving = _conflictResolver->CurrentResolveStatus();
