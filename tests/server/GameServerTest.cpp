@@ -33,6 +33,8 @@ protected:
         Client().TryLogin([done] { *done = true; });
         ASSERT_TRUE(RunUntil([&] { return *done; }));
         RunFrames(5);
+        // A save asked for during the login follows it; the tests start once it has landed.
+        ASSERT_TRUE(RunUntil([] { return !Client().GetAccount()->InProgressSaveRequestBody; }));
     }
 
     static void SaveAtLevel(int level)
