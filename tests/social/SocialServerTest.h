@@ -7,6 +7,23 @@
 #include "support/LoopbackServer.h"
 #include "support/PlayerTest.h"
 
+/// A mail of the server's list, as "mails.fetchlist" answers it.
+inline engine::Json Mail(int id, const std::string& from, const std::string& socialref, int msgtype,
+                         std::vector<engine::Json> goods = {})
+{
+    return engine::Json::Object({{"id", id},
+                                 {"from", from},
+                                 {"socialref", socialref},
+                                 {"msgtype", msgtype},
+                                 {"attachments", engine::Json::Array(std::move(goods))}});
+}
+
+/// An attachment of a mail.
+inline engine::Json Goods(const std::string& type, const std::string& amount)
+{
+    return engine::Json::Object({{"type", type}, {"amount", amount}});
+}
+
 /// A logged-in, online player against a server whose answers the test chooses; every other path says yes.
 class SocialServerTest : public PlayerTest {
 protected:

@@ -5,11 +5,9 @@
 #define CPPHTTPLIB_OPENSSL_SUPPORT
 #define CPPHTTPLIB_ZLIB_SUPPORT
 #define CPPHTTPLIB_BROTLI_SUPPORT
-#include <httplib.h>
 
 #include "engine/base/Folders.h"
 #include "engine/data/Clock.h"
-#include "engine/data/Crypto.h"
 #include "engine/data/Files.h"
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
@@ -25,6 +23,7 @@
 #include "social/inbox/UILivesInboxPopup.h"
 #include "social/inbox/UINotificationsPanel.h"
 #include "support/PlayerTest.h"
+#include "support/ServerPlayer.h"
 #include "ui/windows/UIMainController.h"
 
 #include <random>
@@ -34,33 +33,6 @@ using namespace engine;
 namespace {
 
 constexpr char Clan[] = "ORVANDEL1";
-
-/// Another player, who talks to the server as the game does.
-class OtherPlayer {
-public:
-    OtherPlayer(const std::string& url, std::string key) : client(url.substr(0, url.size() - 1)), key(std::move(key))
-    {
-        client.set_read_timeout(std::chrono::seconds(15));
-        const Json login = Send("link.login", Json::Object({{"token", ""}}));
-        tag = login["data"]["usertag"].AsString();
-        session = login["data"]["session"].AsString();
-    }
-    Json Send(const std::string& path, const Json& body) const
-    {
-        const std::string text = body.Dump();
-        httplib::Headers headers = {{"X-Signature", ToBase64(HmacSha1(text, key))},
-                                    {"Authorization", "Session " + session}};
-        const auto answer = client.Post("/v2/" + path, headers, text, "application/json");
-        return answer ? Json::TryParse(answer->body).value_or(Json::Object()) : Json::Object();
-    }
-    bool Ok(const std::string& path, const Json& body) const { return Send(path, body)["status"].AsString() == "ok"; }
-
-    std::string tag;
-
-private:
-    mutable httplib::Client client;
-    std::string key, session;
-};
 
 class AskHelpRoundsTest : public PlayerTest {
 protected:
@@ -101,7 +73,7 @@ protected:
     static std::string Me() { return GameServer::Instance().GetUserTag(); }
 
     gametool::LocalServer server;
-    OtherPlayer helper{server.Url(), Files::Read(DataFolder() + "/" + ConstantsNetwork::KeyFileName).value()};
+    ServerPlayer helper{server.Url(), Files::Read(DataFolder() + "/" + ConstantsNetwork::KeyFileName).value()};
     Ref<KelpSocialController> social = KelpSocialController::CreateInstance(true);
     Ref<UIGameWindow> town;
 };

@@ -28,20 +28,6 @@ using Type = RequestInfo::RequestType;
 
 namespace {
 
-Json Mail(int id, const std::string& from, const std::string& socialref, int msgtype, std::vector<Json> goods = {})
-{
-    return Json::Object({{"id", id},
-                         {"from", from},
-                         {"socialref", socialref},
-                         {"msgtype", msgtype},
-                         {"attachments", Json::Array(std::move(goods))}});
-}
-
-Json Goods(const std::string& type, const std::string& amount)
-{
-    return Json::Object({{"type", type}, {"amount", amount}});
-}
-
 class LivesInboxPopupTest : public SocialServerTest {
 protected:
     LivesInboxPopupTest()

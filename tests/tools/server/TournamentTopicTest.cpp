@@ -5,14 +5,13 @@
 #define CPPHTTPLIB_OPENSSL_SUPPORT
 #define CPPHTTPLIB_ZLIB_SUPPORT
 #define CPPHTTPLIB_BROTLI_SUPPORT
-#include <httplib.h>
 
 #include "engine/base/Folders.h"
-#include "engine/data/Crypto.h"
 #include "engine/data/Files.h"
 #include "gametool/LocalServer.h"
 #include "server/ConstantsNetwork.h"
 #include "support/EngineTest.h"
+#include "support/ServerPlayer.h"
 
 using namespace engine;
 
@@ -30,24 +29,10 @@ std::int64_t NowSeconds()
 }
 
 /// A player who speaks to the server as the game does, and uploads saves with a number of stars.
-class Player {
+class Player : public ServerPlayer {
 public:
-    Player(const std::string& url, std::string key) : client(url.substr(0, url.size() - 1)), key(std::move(key))
-    {
-        client.set_read_timeout(std::chrono::seconds(15));
-        const Json login = Send("link.login", Json::Object({{"token", ""}}));
-        tag = login["data"]["usertag"].AsString();
-        session = login["data"]["session"].AsString();
-    }
+    using ServerPlayer::ServerPlayer;
 
-    Json Send(const std::string& path, const Json& body) const
-    {
-        const std::string text = body.Dump();
-        httplib::Headers headers = {{"X-Signature", ToBase64(HmacSha1(text, key))},
-                                    {"Authorization", "Session " + session}};
-        const auto answer = client.Post("/v2/" + path, headers, text, "application/json");
-        return answer ? Json::TryParse(answer->body).value_or(Json()) : Json();
-    }
     Json Trigger(int kind) const
     {
         return Send("social.remotetrigger", Json::Object({{"triggertype", kind}, {"myusertag", tag}}))["data"];
@@ -75,8 +60,7 @@ public:
         return -1;
     }
 
-    mutable httplib::Client client;
-    std::string key, tag, session, date;
+    std::string date;
 };
 
 class TournamentTopicTest : public EngineTest {
