@@ -2,6 +2,7 @@
 
 #include "engine/base/Folders.h"
 #include "engine/data/Clock.h"
+#include "engine/data/FileWriter.h"
 #include "engine/net/Network.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Time.h"
@@ -22,6 +23,8 @@ EngineTest::EngineTest() : dataFolder(std::filesystem::temp_directory_path() / "
 EngineTest::~EngineTest()
 {
     Frame::Shutdown();
+    // Writes still queued behind the shutdown would bring the folder back after it is removed.
+    FileWriter::Flush();
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder, ignored);
