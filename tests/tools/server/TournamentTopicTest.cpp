@@ -136,6 +136,27 @@ TEST_F(TournamentTopicTest, AWeekWithTwoPlayersAndFortyNineRobotsPaysEachPlayerO
     EXPECT_TRUE(first.Group().empty());
 }
 
+TEST_F(TournamentTopicTest, AnEnrolmentBeforeTheClaimOfAnEndedWeekTellsOfThatWeekUntilItIsClaimed)
+{
+    Schedule(0, 0);
+    Player player = NewPlayer();
+    player.SaveStars(0);
+    const Json first = player.Trigger(EnrollStar);
+
+    // The week ended while the game was closed; a level won first enters the new week's tournament.
+    Schedule(Week, 0);
+    const Json enrolled = player.Trigger(EnrollStar);
+    EXPECT_EQ(enrolled["tagint"].AsInt(), Ended);
+    EXPECT_EQ(enrolled["taglong"].AsInt64(), first["taglong"].AsInt64());
+    EXPECT_EQ(enrolled["tagstring"].AsString(), first["tagstring"].AsString());
+
+    EXPECT_TRUE(player.Trigger(ClaimStar)["tagbool"].AsBool());
+    const Json next = player.Trigger(CheckStar);
+    EXPECT_EQ(next["tagint"].AsInt(), Running) << "the enrolment of the new week stands";
+    EXPECT_GT(next["taglong"].AsInt64(), first["taglong"].AsInt64());
+    EXPECT_EQ(player.Trigger(EnrollStar)["taglong"].AsInt64(), next["taglong"].AsInt64());
+}
+
 TEST_F(TournamentTopicTest, AClanScoresItsMembersStarsAndEachMemberClaimsOnce)
 {
     Schedule(0, 48);

@@ -347,7 +347,12 @@ Json RemoteTrigger(Service& service, AccountId caller, const Json& request)
     const int trigger = social::Number(request["triggertype"], "the trigger", EnrollStarTour, ClaimClanTour);
     Json answer;
     switch (trigger) {
-    case EnrollStarTour: answer = StarAnswer(database, trigger, caller, EnrolInStarTour(database, caller)); break;
+    case EnrollStarTour:
+        // The enrolment is this week's, but the answer is the check's: an ended tournament that the player has not
+        // claimed keeps its past end until the claim, so that the game still finishes it and shows its claim.
+        EnrolInStarTour(database, caller);
+        answer = StarAnswer(database, trigger, caller, CurrentStarEntry(database, caller));
+        break;
     case CheckStarTour: answer = StarAnswer(database, trigger, caller, CurrentStarEntry(database, caller)); break;
     case ClaimStarTour: answer = ClaimStar(database, caller); break;
     case EnrollClanTour: answer = EnrolClan(database, caller); break;
