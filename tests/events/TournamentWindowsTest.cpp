@@ -13,13 +13,16 @@
 #include "events/tournaments/UIEventStarTournament.h"
 #include "events/tournaments/UIStarEventInfoPopup.h"
 #include "game/app/AppUtils.h"
+#include "game/screens/UIGameWindow.h"
 #include "game/settings/GameSettings.h"
 #include "gametool/gallery/WindowSamples.h"
 #include "gametool/script/Driver.h"
+#include "gametool/script/Script.h"
 #include "player/ProgressData.h"
 #include "player/popups/UIOpenGiftBoxPopup.h"
 #include "social/SocialServerTest.h"
 #include "social/ranking/UIGlobalRankPlayerItem.h"
+#include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
 
 using namespace engine;
@@ -391,6 +394,36 @@ TEST_F(TournamentWindowsTest, TheInfoPopupStandsInFrontOfTheStarWindowAndCountsI
     info->CloseWindow();
     Settle();
     EXPECT_TRUE(Star()->IsWindowVisible());
+}
+
+TEST_F(TournamentWindowsTest, ThePlayButtonsOpenedFromTheTownsStarButtonOpenTheLevelWindow)
+{
+    const Ref<UIGameWindow> town = manager->GetWindow(UIConstants::WINDOW_GAMEUI).As<UIGameWindow>();
+    const auto task = manager->GetWindow<UIBaseWindow>(UIConstants::WINDOW_MATCH3TASK);
+    ASSERT_TRUE(town);
+    ASSERT_TRUE(task);
+    social->StarTourEventState = SocialEventState::Opening;
+    Answer("social.personalrank", Players(5, 2));
+    struct Case {
+        SocialEventState stored;
+        const char* window;
+        const char* button;
+    };
+    for (const Case& c : {Case{SocialEventState::None, UIEventPreWarmPopup::NameId, "Attend"},
+                          Case{SocialEventState::Opening, UIEventStarTournament::NameId, "PlayOn"}}) {
+        Progress().StarEventTour = c.stored;
+        town->OnClickStarTournament(false);
+        Settle();
+        const auto window = manager->GetWindow(c.window);
+        ASSERT_TRUE(window->IsWindowVisible()) << c.window;
+        gametool::Wait(1);
+        gametool::Play(std::string("tap ") + c.window + "/" + c.button);
+        Settle();
+        EXPECT_FALSE(window->IsWindowVisible()) << c.window;
+        EXPECT_TRUE(task->IsWindowVisible()) << c.window;
+        task->CloseWindow();
+        Settle();
+    }
 }
 
 } // namespace

@@ -170,9 +170,12 @@ void UIEventPreWarmPopup::OnAttendButtonClick(bool)
 {
     if (!_callback)
         return;
-    Report({isEnrolled ? PopupCallbackType::Accepted : PopupCallbackType::PlayOn});
+    // Closed before its answer is handled: the town opens the level window only when no other window is open.
+    const PopupCallback callback = _callback;
+    const bool enrolled = isEnrolled;
     CloseWindow();
-    if (isEnrolled) {
+    callback({enrolled ? PopupCallbackType::Accepted : PopupCallbackType::PlayOn});
+    if (enrolled) {
         CloseWindow();
         GameController::Instance()->TryOpenMatch3TaskWindow();
     }

@@ -589,10 +589,14 @@ void UIEventStarTournament::RemoteTriggerCallback(const RemoteTriggerResponse& r
 
 void UIEventStarTournament::OnClickBottomButton()
 {
-    if (SocialState() != SocialEventState::Opening)
+    if (SocialState() != SocialEventState::Opening || !IsWindowVisible())
         return;
     CleanObject();
-    CloseWindow({PopupCallbackType::PlayOn});
+    // Closed before its answer is handled: the town opens the level window only when no other window is open.
+    const PopupCallback callback = _callback;
+    CloseWindow();
+    if (callback)
+        callback({PopupCallbackType::PlayOn});
 }
 
 void UIEventStarTournament::OnClickClaimButton()
