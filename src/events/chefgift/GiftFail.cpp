@@ -7,6 +7,7 @@
 #include "events/daily/DailyQuestController.h"
 #include "events/daily/UIDailyQuestSliderPanel.h"
 #include "game/GameController.h"
+#include "game/screens/UIGameWindow.h"
 #include "game/settings/GameSettings.h"
 
 ENGINE_TYPE(GiftFail, Component);
@@ -19,12 +20,13 @@ bool IsChefGiftOpen()
     return game && game->GetMaxMatch3Level() > game->GameSettings()->ChefsGiftOpenLevel;
 }
 
-/// The picture of what the quest of the day collects, once the quest's panel can tell it.
-template <class Panel>
-void ShowCollectItem(Panel& panel, engine::Image& image)
+/// The panel that names the quest's target: the warning's own, else the town screen's, which stays loaded under a
+/// level.
+Ref<UIDailyQuestSliderPanel> QuestPanel(const Ref<UIDailyQuestSliderPanel>& own)
 {
-    if constexpr (requires { panel.CollectItem(); })
-        image.SetSprite(panel.CollectItem());
+    if (own || !GameController::HasInstance() || !GameController::Instance()->GameUI)
+        return own;
+    return GameController::Instance()->GameUI->DailyQuestPanel;
 }
 
 } // namespace
@@ -55,7 +57,7 @@ void GiftFail::OnEnable()
     }
     if (heart)
         if (const auto quests = DailyQuestController::Instance())
-            heart->SetText(std::to_string(quests->GetQuestCollectedLastLevel()));
-    if (CollectItemSp && UIDailyQuestSliderPanel)
-        ShowCollectItem(*UIDailyQuestSliderPanel, *CollectItemSp);
+            heart->SetText(std::to_string(quests->GetQuestCollectedSoFar()));
+    if (const auto panel = QuestPanel(UIDailyQuestSliderPanel); CollectItemSp && panel)
+        CollectItemSp->SetSprite(panel->CollectItem());
 }

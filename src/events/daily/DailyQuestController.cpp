@@ -250,6 +250,23 @@ int DailyQuestController::GetQuestCollectedLastLevel()
         LogError("TempMatchSimpleChip 尚未初始化");
         return 0;
     }
+    const int gain = GainSinceLevelStart();
+    collectedLastLevel = gain;
+    Log("本关收集： {} 本关之前总共收集： {}", gain, quest.currentStepCollected);
+    return gain;
+}
+
+int DailyQuestController::GetQuestCollectedSoFar() const
+{
+    const CurrentQuestConfigure& quest = CurrentQuestData;
+    if (!quest.isInitialized || quest.isComplete || TempMatchSimpleChip.empty())
+        return 0;
+    return GainSinceLevelStart();
+}
+
+int DailyQuestController::GainSinceLevelStart() const
+{
+    const CurrentQuestConfigure& quest = CurrentQuestData;
     int gain = 0;
     if (quest.Action == QuestAction::Match) {
         gain = Gain(MatchSimpleChip, TempMatchSimpleChip, quest.ChipType);
@@ -265,8 +282,6 @@ int DailyQuestController::GetQuestCollectedLastLevel()
     }
     if (GameController::HasInstance() && GameController::Instance()->IsInfiniteDoubleChip())
         gain *= 2;
-    collectedLastLevel = gain;
-    Log("本关收集： {} 本关之前总共收集： {}", gain, quest.currentStepCollected);
     return gain;
 }
 

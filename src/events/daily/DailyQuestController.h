@@ -39,6 +39,9 @@ public:
     void UpdateCollectedBeforeLevel();
     /// Computed once per level; doubled while the double-collect boost runs.
     int GetQuestCollectedLastLevel();
+    /// What the level under way has gained so far, for a warning shown before it ends. Nothing is kept: a level
+    /// that goes on after the warning counts on to its end.
+    int GetQuestCollectedSoFar() const;
 
     bool IsQuestMatchSimpleChipEnabled(int chipColor) const;
     void TryUpdateMatchSimpleChip(int key, int add);
@@ -81,6 +84,8 @@ public:
     int TempCreateBombRainbow = 0;
 
 private:
+    /// The totals less the copies taken at the level's start, doubled while the boost runs.
+    int GainSinceLevelStart() const;
     /// The step ladder's length; 0 without a ladder.
     int StepCount() const;
     /// The save's record of today's quest.

@@ -4,16 +4,21 @@
 #include "events/chefgift/GiftWin.h"
 #include "events/chefgift/UIChefGiftIntroPopup.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/PlayedSounds.h"
+#include "engine/data/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Slider.h"
+#include "events/daily/DailyQuestController.h"
 #include "game/GameController.h"
+#include "gametool/gallery/WindowSamples.h"
 #include "gametool/script/Script.h"
 #include "match3/screens/endings/UILevelCompleteWindow.h"
 #include "match3/screens/endings/UIOutOfMovesWindow.h"
 #include "match3/screens/endings/UITryLevelAgainWindow.h"
 #include "player/ProgressData.h"
+#include "quests/QuestTargetIconConfigure.h"
 #include "support/BoardTest.h"
 #include "ui/windows/UIMainController.h"
 
@@ -175,6 +180,35 @@ TEST_F(ChefGiftTest, TheIntroductionIsSkippedOnlyByAnOpenerThatListens)
         [&skips](const PopupCallbackParameters& result) { skips += result.CallbackType == PopupCallbackType::Skip; });
     Play("back\nwait-for closed ChefGiftIntroPopup");
     EXPECT_EQ(skips, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChefGiftTest, TheWarningShowsTheQuestsTargetAndHaulAndALevelThatGoesOnCountsOn)
+{
+    engine::Clock::UseVirtual(engine::DateTime(2030, 3, 5, 10)); // a Tuesday: the blue chips' quest
+    gametool::StageTownScreen();
+    const auto quests = DailyQuestController::Instance();
+    quests->RefreshDailyQuestOpenStatus();
+    quests->CheckDailyQuestReset();
+    ASSERT_EQ(quests->CurrentQuestData.Action, QuestAction::Match);
+    const int color = static_cast<int>(quests->CurrentQuestData.ChipColor);
+    quests->UpdateCollectedBeforeLevel();
+    quests->TryUpdateMatchSimpleChip(color, 3);
+
+    const auto window = Opened<UIOutOfMovesWindow>("OutOfMoves");
+    const Ref<SceneObject> notice = window->Owner()->Find("Panel/GiftNotice");
+    notice->SetActive(false);
+    notice->SetActive(true);
+    EXPECT_EQ(notice->Find("Haul/Count")->GetComponent<engine::Text>()->GetText(), "3");
+    const auto icons = engine::Assets::Load<QuestTargetIconConfigure>("match3/helper/QuestTargetIcons");
+    EXPECT_EQ(notice->Find("Haul/Icon")->GetComponent<engine::Image>()->GetSprite(), icons->imgsimplechip.at(color));
+
+    // More moves, and the rest of the level counts too.
+    quests->TryUpdateMatchSimpleChip(color, 2);
+    EXPECT_EQ(quests->GetQuestCollectedLastLevel(), 5);
 }
 
 } // namespace
