@@ -1,6 +1,7 @@
 #include "events/daily/DailyBonusController.h"
 
 #include "engine/data/Clock.h"
+#include "engine/ui/Text.h"
 #include "events/daily/DailyBonusBoardBuilding.h"
 #include "events/daily/UIDailyBonusPopup.h"
 #include "game/settings/GameSettings.h"
@@ -80,6 +81,34 @@ TEST_F(DailyBonusTest, TheCalendarCannotBeClosedWhileTodaysBoxIsOnItsWay)
     EXPECT_TRUE(calendar->IsWindowVisible());
     EXPECT_TRUE(RunUntil([&] { return bonus->Received() == true; }, 5));
     EXPECT_TRUE(Window(UIOpenGiftBoxPopup::NameId)->IsWindowVisible());
+}
+
+TEST_F(DailyBonusTest, EachDayOfTheListNamesTheCircleDayOfItsBox)
+{
+    bonus->IsFueShown = true;
+    Ref<UIDailyBonusPopup> calendar;
+    const auto labels = [&] {
+        std::vector<std::pair<std::string, std::string>> shown;
+        for (const Ref<SceneObject>& child : calendar->giftListRoot->Children())
+            if (const auto item = child->GetComponent<UIDailyBonusGiftBoxItem>())
+                shown.emplace_back(item->DayTitle->GetText(), "Day " + item->boxConfigure.GiftsPack->packName.substr(
+                                                                           sizeof("RndDailyBonusDay") - 1));
+        return shown;
+    };
+    // Today is day 4 of the circle; tomorrow is day 5 and the list runs on from it around the circle.
+    bonus->day = 4;
+    bonus->index = {0, 0, 0};
+    bonus->lastTime = 0;
+    ComeBack();
+    calendar = Window("DailyBonusPopup").As<UIDailyBonusPopup>();
+    calendar->OpenWindow();
+    RunFrames(1);
+    const auto received = labels();
+    ASSERT_EQ(received.size(), 7u);
+    EXPECT_EQ(received.front().first, "Day 6");
+    EXPECT_EQ(received.back().first, "Day 5");
+    for (const auto& [label, box] : received)
+        EXPECT_EQ(label, box);
 }
 
 TEST_F(DailyBonusTest, TheFeatureOpensOnlyPastItsLevel)

@@ -160,4 +160,22 @@ TEST_F(DailyQuestPanelTest, ThePopupShowsTicksLocksAndTheBlinkingStep)
     EXPECT_TRUE(popup->dailyquestrewards.empty());
 }
 
+TEST_F(DailyQuestPanelTest, TheShortWordOpensTheLadderAsItsOwnOpeningShowsIt)
+{
+    const auto popup = UIMainController::Instance()->GetWindow<UIDailyQuestPopup>(UIDailyQuestPopup::NameId);
+    popup->Reset();
+    popup->SetData();
+    StandAt(2, 10);
+    const auto word = UIMainController::Instance()->GetWindow<UIDailyQuestExplainPopup>("DailyQuestExplainPopup");
+    ASSERT_TRUE(word);
+    word->OpenPopup();
+    RunSeconds(1);
+    word->OnClickExplain();
+    RunSeconds(1);
+    ASSERT_TRUE(popup->IsWindowCompletelyOpen());
+    EXPECT_EQ(popup->sliderPanel->progressText->GetText(), "10/" + std::to_string(Goal(2)));
+    EXPECT_TRUE(popup->dailyquestrewards.back()->dailyquestpanel.toggle->IsActiveSelf()) << "the first step is paid";
+    EXPECT_NEAR(popup->connent->Owner()->LocalPosition().y, 5849 - 258 * 2, 0.5);
+}
+
 } // namespace

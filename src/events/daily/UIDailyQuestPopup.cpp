@@ -55,6 +55,11 @@ void UIDailyQuestPopup::Describe(TypeBuilder<UIDailyQuestPopup>& type)
     ENGINE_METHODS(type, OpenExplain, CloseExplain, OnClickPlayButton, OcClickTaskForLevel);
 }
 
+void UIDailyQuestExplainPopup::Describe(TypeBuilder<UIDailyQuestExplainPopup>& type)
+{
+    ENGINE_METHODS(type, OnClickExplain);
+}
+
 void DailyQuestCollectItem::Describe(TypeBuilder<DailyQuestCollectItem>& type)
 {
     ENGINE_REQUIRED(type, iconConfigure, ChipImage, CollectItemBGSr, DigitSr);
@@ -392,7 +397,7 @@ void UIDailyQuestExplainPopup::CloseWindow()
 void UIDailyQuestExplainPopup::OnClickExplain()
 {
     if (const auto popup = UIMainController::Instance()->GetWindow<UIDailyQuestPopup>(UIDailyQuestPopup::NameId))
-        popup->UIPopupWindow::OpenPopup();
+        popup->OpenPopup();
 }
 
 // The world-space target.

@@ -93,6 +93,8 @@ public:
 /// The small explanation of daily quests.
 class UIDailyQuestExplainPopup : public UIPopupWindow {
 public:
+    static void Describe(TypeBuilder<UIDailyQuestExplainPopup>& type);
+
     using UIPopupWindow::CloseWindow;
     void CloseWindow() override;
     void OnClickExplain();

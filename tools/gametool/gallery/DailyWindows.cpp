@@ -57,6 +57,13 @@ void ShowQuestStrip()
     Wait(1);
 }
 
+/// The short word on the quests, which opens their ladder.
+void OpenQuestWord(UIDailyQuestExplainPopup& popup)
+{
+    StageQuestDay();
+    popup.OpenPopup();
+}
+
 /// A player back for the fourth day in a row: the calendar comes in with today's box.
 void OpenFourthDay(UIDailyBonusPopup&)
 {
@@ -85,6 +92,7 @@ void OpenAfterTheBox(UIDailyBonusPopup& popup)
 const Registered<GalleryEntry> entries{
     WindowSample<UIDailyQuestPopup>(UIDailyQuestPopup::NameId, OpenQuestOnThirdStep),
     WindowSample<UIDailyQuestPopup>(std::string(UIDailyQuestPopup::NameId) + "-Explained", OpenQuestExplained),
+    WindowSample<UIDailyQuestExplainPopup>("DailyQuestExplainPopup", OpenQuestWord),
     WindowSample<UIDailyBonusPopup>("DailyBonusPopup", OpenFourthDay, 0.8),
     WindowSample<UIDailyBonusPopup>("DailyBonusPopup-Opened", OpenAfterTheBox, 3.5),
     {"town/DailyQuestStrip", ShowQuestStrip},
