@@ -42,6 +42,7 @@ constexpr float BadgeFade = 0.3f;
 constexpr float AfterFade = 0.5f;
 constexpr float BeforeClose = 0.2f;
 constexpr float CoinEffectDelay = 1;
+constexpr char Times[] = "×";
 
 std::string SocialText(const std::string& key)
 {
@@ -118,7 +119,7 @@ void UISysSharePopup::SetData(SysShareType shareType, int digit, int level)
     shareLogo->SetLocalPosition(Vec3(logo.posx, logo.posy, 0));
     rewardCoinsContainer->Owner()->SetActive(true);
     rewardCoinsContainer->alpha = 1;
-    rewardCoinsText->SetText("x" + std::to_string(RewardCoins));
+    rewardCoinsText->SetText(Times + std::to_string(RewardCoins));
     RewardCoinsFlag = true;
     ShowKindTexts(shareType, digit, level);
     if (!Pays(shareType)) {
@@ -265,18 +266,19 @@ Routine UISysSharePopup::PlayAnimationsRoutine()
         if (Match3Engine::SessionAssistant::main)
             CallLater(CoinEffectDelay, [to] { Match3Engine::SessionAssistant::ShowEffect("FlyCoin_Down", to); });
     };
+    // Paid as the coins set off: the counter then counts up to the new balance and stays there.
+    PayOwedCoins();
     co_await CoinFlight::Run({.count = RewardCoins,
                               .oldBalance = oldBalance,
                               .counter = counter,
                               .amount = rewardCoinsText,
-                              .amountPrefix = "x",
+                              .amountPrefix = Times,
                               .from = badge,
                               .to = target,
                               .hitEffect = coinHitEffect,
                               .launch = launch});
     co_await Seconds(LandingDelay);
     HideCoinPanel();
-    PayOwedCoins();
     _startedTweens.push_back(Tweens::Fade(rewardCoinsContainer, 0.f, BadgeFade));
     co_await Seconds(AfterFade);
     co_await Seconds(BeforeClose);

@@ -3,16 +3,20 @@
 #include "content/ResourceManager.h"
 #include "content/localization/Language.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/ui/Text.h"
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
 #include "game/settings/GameSettings.h"
 #include "platform/DesktopFacebook.h"
 #include "platform/ShareSheet.h"
 #include "player/ProgressData.h"
+#include "player/SoftCurrencyType.h"
 #include "social/sharing/SharingManager.h"
 #include "social/sharing/UISysSharePopup.h"
 #include "social/sharing/UIZooShareWindow.h"
 #include "support/WindowTest.h"
+#include "ui/currency/UICurrencyController.h"
+#include "ui/currency/UICurrencyItem.h"
 #include <filesystem>
 
 using namespace engine;
@@ -95,6 +99,27 @@ TEST_F(ShareWindowsTest, ACardClosedDuringItsCoinFlightStillPaysOnce)
     RunSeconds(1);
     card->CloseWindow();
     RunSeconds(5);
+    EXPECT_EQ(Coins(), before + UISysSharePopup::RewardCoins);
+}
+
+TEST_F(ShareWindowsTest, TheCoinCounterCountsUpToTheRewardWithoutSteppingBack)
+{
+    const int before = Coins();
+    const Ref<UISysSharePopup> card = OpenCard(SysShareType::NewHighCoins);
+    const Ref<Text> badge = card->Owner()->FindDescendant("Reward")->FindDescendant("Count")->GetComponent<Text>();
+    EXPECT_EQ(badge->GetText(), "×100");
+    card->OnClickShareButton();
+    const Ref<Text> counter = town->currencyController->GetCurrencyItem(SoftCurrencyType::Coins)->text;
+    std::vector<int> shown;
+    for (int frame = 0; frame < 60 * 8 && !card->IsWindowCompletelyClosed(); ++frame) {
+        RunFrames(1);
+        shown.push_back(std::stoi(counter->GetText()));
+    }
+    EXPECT_TRUE(card->IsWindowCompletelyClosed());
+    EXPECT_EQ(shown.front(), before);
+    EXPECT_EQ(shown.back(), before + UISysSharePopup::RewardCoins);
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << "the counter never shows less than it showed before";
+    EXPECT_EQ(badge->GetText(), "×0");
     EXPECT_EQ(Coins(), before + UISysSharePopup::RewardCoins);
 }
 
