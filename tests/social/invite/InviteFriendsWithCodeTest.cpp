@@ -110,6 +110,12 @@ TEST_F(InviteFriendsWithCodeTest, AnAcceptedCodePaysOnceAndLeavesOnlyTheInviteTa
     EXPECT_EQ(Coins(), coins + UIInviteFriendsWithCodePopup::RewardCoins);
     Open();
     gametool::Play(fmt::format("expect not object {0}/Tabs/Claim\nexpect object {0}/Pages/Invite", Popup));
+    // The invite tab stays where its page's open tab lies over it.
+    const Ref<SceneObject> panel = manager->GetWindow(Popup)->Owner()->FindDescendant("Panel");
+    const Vec3 tab = panel->FindDescendant("Tabs")->FindDescendant("Invite")->WorldPosition();
+    const Vec3 open = panel->FindDescendant("Pages")->FindDescendant("Invite")->FindDescendant("Tab")->WorldPosition();
+    EXPECT_NEAR(tab.x, open.x, 0.05);
+    EXPECT_NEAR(tab.y, open.y, 0.05);
 }
 
 TEST_F(InviteFriendsWithCodeTest, ANameNeedsThreeCharacters)
