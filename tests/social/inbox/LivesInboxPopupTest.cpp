@@ -1,5 +1,7 @@
 #include "social/inbox/UILivesInboxPopup.h"
 
+#include "analytics/AnalyticsController.h"
+#include "analytics/AnalyticsProbe.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -192,6 +194,44 @@ TEST_F(LivesInboxPopupTest, TheLastLifeFliesToTheCounterAndTheInboxStaysOpen)
     const auto notice =
         UIMainController::Instance()->GetWindow<UIInformationWindowPopup>(UIInformationWindowPopup::NameId);
     EXPECT_TRUE(notice->IsWindowVisible());
+}
+
+TEST_F(LivesInboxPopupTest, HelpingAFriendSendsTheLifeReportsItAndClosesTheRequest)
+{
+    AnalyticsProbe::calls.clear();
+    AnalyticsController::CreateInstance(true)->Owner()->AddComponent<AnalyticsProbe>();
+    Answer("mails.fetchlist",
+           Json::Array({Mail(3, "FRIEND", "friendlist", 0), Mail(4, "", "admin", 4, {Goods("Coins", "100")})}));
+    Open();
+    const auto request = [&] {
+        for (const Ref<UIRequestItem>& row : Rows())
+            if (row->Origin()->Type == Type::FriendListAskMeForHelp)
+                return row;
+        return Ref<UIRequestItem>();
+    };
+    const auto reports = [] { return std::ranges::count(AnalyticsProbe::calls, std::string("A.SendLives")); };
+    const int hearts = Game().GetHearts();
+
+    Answer("mails.acceptlifeorliferequest", Json(), "error");
+    Click(request());
+    EXPECT_TRUE(request()) << "a refused help leaves the request";
+    EXPECT_EQ(reports(), 0);
+
+    Popup()->CloseWindow();
+    Answer("mails.acceptlifeorliferequest", Json());
+    Open();
+    const int before = Accepts();
+    Click(request());
+    EXPECT_FALSE(request());
+    EXPECT_EQ(reports(), 1);
+    EXPECT_EQ(TextOf(Popup()->livesCountText), "1");
+    EXPECT_TRUE(Popup()->IsWindowVisible());
+    EXPECT_EQ(Game().GetHearts(), hearts) << "helping costs no life";
+    // The help itself, then the request closed without lives.
+    const std::vector<Json> posts = Sent("mails.acceptlifeorliferequest");
+    ASSERT_EQ(posts.size(), static_cast<size_t>(before + 2));
+    EXPECT_TRUE(posts[before]["incominglife"].AsBool());
+    EXPECT_FALSE(posts[before + 1]["incominglife"].AsBool());
 }
 
 TEST_F(LivesInboxPopupTest, TheGamesOwnEntriesAreCollectedFromTheSaveWithoutTheServer)
