@@ -12,7 +12,6 @@
 #include "server/transport/Reply.h"
 #include "social/KelpSocialController.h"
 #include "social/inbox/MessagesManager.h"
-#include "social/inbox/SystemRewards.h"
 #include "support/PlayerTest.h"
 
 #include <chrono>
@@ -52,15 +51,11 @@ protected:
         Mailbox()->OnMailsRequestsReady.Clear();
         RunSeconds(1);
     }
-    /// Takes the entry as the inbox does: pays on "ok".
+    /// Takes the entry as the inbox does; the mailbox pays before it answers "ok".
     bool Take(const std::shared_ptr<RequestInfo>& entry)
     {
         std::optional<bool> ok;
-        Mailbox()->AcceptMailAttachment(entry, [&](const BaseServerResponce& answer) {
-            ok = answer.IsOk();
-            if (answer.IsOk())
-                SystemRewards::Pay(MessagesManager::PaymentOf(*entry));
-        });
+        Mailbox()->AcceptMailAttachment(entry, [&](const BaseServerResponce& answer) { ok = answer.IsOk(); });
         EXPECT_TRUE(RunUntil([&] { return ok.has_value(); }, 20));
         return ok.value_or(false);
     }
@@ -150,6 +145,78 @@ TEST_F(MailClaimsTest, AClaimThatNeverReachedTheServerTakesTheMailWhenAskedAgain
         Fetch();
         EXPECT_TRUE(Mailbox()->AllIncomingRequests().empty()) << fault;
     }
+}
+
+TEST_F(MailClaimsTest, AnAttachmentTakenWhileTheSaveIsHeldBackIsPaidOnceWhereverTheGameEnds)
+{
+    const struct {
+        const char* when;
+        bool savedBeforeTheEnd;
+    } cases[] = {{"ended before the coins were saved", false}, {"ended after a later save", true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.when);
+        const int coins = Game().GetCoins();
+        const int bags = Game().GetBoosterCount(BoosterType::PastryBag);
+        ASSERT_TRUE(server.PutAdminMail(Me(), "Two gifts", "", {{"Coins", 30}, {"PastryBag", 2}}));
+        Fetch();
+        ASSERT_EQ(Mailbox()->AllIncomingRequests().size(), 2u);
+
+        // In a level or a cutscene the game's save waits; the first attachment is taken meanwhile.
+        Storage().WaitForReapply = true;
+        EXPECT_TRUE(Take(Mailbox()->AllIncomingRequests().front()));
+        EXPECT_EQ(Game().GetCoins(), coins + 30);
+        Storage().WaitForReapply = false;
+        if (each.savedBeforeTheEnd)
+            ASSERT_TRUE(Storage().SaveAll(false));
+        Restart();
+        KeyValueStore::Reload();
+
+        Fetch();
+        EXPECT_EQ(Game().GetCoins(), coins + 30) << "paid once";
+        EXPECT_EQ(Mailbox()->UnsettledClaimCount(), 0);
+        ASSERT_EQ(Mailbox()->AllIncomingRequests().size(), 1u) << "the taken attachment stays out";
+        EXPECT_TRUE(Take(Mailbox()->AllIncomingRequests().front()));
+        EXPECT_EQ(Game().GetBoosterCount(BoosterType::PastryBag), bags + 2);
+        Restart();
+        KeyValueStore::Reload();
+        Fetch();
+        EXPECT_EQ(Game().GetCoins(), coins + 30);
+        EXPECT_TRUE(Mailbox()->AllIncomingRequests().empty());
+    }
+}
+
+TEST_F(MailClaimsTest, ADamagedClaimsRecordKeepsWhatCanBeReadAndTheRestAside)
+{
+    const int coins = Game().GetCoins();
+    ASSERT_TRUE(server.PutAdminMail(Me(), "One", "", {{"Coins", 100}}));
+    ASSERT_TRUE(server.PutAdminMail(Me(), "Two", "", {{"Coins", 20}}));
+    Fetch();
+    Switch("slow");
+    for (const auto& entry : MessagesManager::Entries(Mailbox()->AllIncomingRequests()))
+        EXPECT_FALSE(Take(entry));
+    ASSERT_EQ(Mailbox()->UnsettledClaimCount(), 2);
+
+    // The claim of the 20 coins is damaged on the disk; the record no longer reads as a whole.
+    std::string text = KeyValueStore::GetString("MailClaims");
+    const size_t amount = text.find(R"("amount":20)");
+    ASSERT_NE(amount, std::string::npos);
+    text.replace(amount, 11, R"("amount":2#)");
+    KeyValueStore::SetString("MailClaims", text);
+    ASSERT_TRUE(KeyValueStore::Save());
+    Restart();
+    KeyValueStore::Reload();
+    Switch("");
+    WaitForSlowServer();
+
+    Fetch();
+    EXPECT_EQ(Game().GetCoins(), coins + 100) << "the readable claim is paid";
+    EXPECT_EQ(Mailbox()->UnsettledClaimCount(), 0);
+    EXPECT_EQ(KeyValueStore::GetString("MailClaims.damaged"), text) << "the damaged text is kept";
+    Restart();
+    KeyValueStore::Reload();
+    Fetch();
+    EXPECT_EQ(Game().GetCoins(), coins + 100) << "and paid once";
+    EXPECT_EQ(KeyValueStore::GetString("MailClaims.damaged"), text);
 }
 
 } // namespace

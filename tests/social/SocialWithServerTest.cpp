@@ -11,7 +11,6 @@
 #include "server/transport/Reply.h"
 #include "social/KelpSocialController.h"
 #include "social/inbox/MessagesManager.h"
-#include "social/inbox/SystemRewards.h"
 #include "support/PlayerTest.h"
 
 #include <random>
@@ -165,9 +164,6 @@ TEST_F(SocialWithServerTest, EveryAttachmentOfTheGamesMailsPaysOnceWhateverTheSe
             std::optional<bool> ok;
             mailbox->AcceptMailAttachment(entry, [&](const BaseServerResponce& answer) { ok = answer.IsOk(); });
             ASSERT_TRUE(RunUntil([&] { return ok.has_value(); }, 40));
-            // What the inbox grants on an accepted row.
-            if (*ok)
-                SystemRewards::Pay(MessagesManager::PaymentOf(*entry));
         }
         // Now and then the game starts again, and takes up what it had taken and claimed.
         if (round % 3 == 2)

@@ -5,13 +5,16 @@
 #include "engine/reflect/Codec.h"
 #include "engine/reflect/Describe.h"
 #include "game/app/AppUtils.h"
+#include "player/StorageController.h"
 #include "server/GameServer.h"
 #include "server/facebook/FacebookActions.h"
 #include "server/transport/BaseServerResponce.h"
 #include "server/transport/Reply.h"
 #include "social/KelpSocialController.h"
+#include "social/inbox/RequestsManager.h"
 
 #include <random>
+#include <regex>
 
 using namespace engine;
 
@@ -24,13 +27,39 @@ constexpr char ClaimedAttachmentsKey[] = "MailAttachmentsClaimed";
 constexpr char TakenLocally[] = R"({"status":"ok"})";
 constexpr char NoLongerThere[] = R"({"status":"error","gameErrorMessage":"the entry is no longer in the mailbox"})";
 constexpr char Gifts[] = "FacebookGifts";
-/// The takings of mails that wait for the server's word: claim id -> {"mail", "lives", "gift", "amount"}.
+/// The takings of mails that wait for the server's word or for the save of their goods: claim id -> {"mail", "lives",
+/// "gift", "amount"}, and "position" for one attachment of a mail taken without the server.
 constexpr char ClaimsKey[] = "MailClaims";
 constexpr char NotSent[] = R"({"status":"error","gameErrorMessage":"the game is not online"})";
+constexpr char DamagedSuffix[] = ".damaged";
+
+/// A record of the key-value store as far as it reads. A damaged text is logged and kept beside the record, and what
+/// can still be read of it (whole members) is written back, so that a damaged record neither hides nor overwrites the
+/// claims that it holds.
+Json ReadRecord(const char* key)
+{
+    const std::string text = KeyValueStore::GetString(key, "{}");
+    if (std::optional<Json> parsed = Json::TryParse(text); parsed && parsed->IsObject())
+        return *std::move(parsed);
+    Json salvaged = Json::Object();
+    static const std::regex Member(R"re("((?:[^"\\]|\\.)*)"\s*:\s*(\{[^{}]*\}|\[[^\[\]]*\]))re");
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), Member); match != std::sregex_iterator(); ++match)
+        if (std::optional<Json> value = Json::TryParse((*match)[2].str()))
+            salvaged.Set((*match)[1].str(), *std::move(value));
+    LogError("The record {} is damaged; {} of its entries can be read, and its text is kept under {}{}", key,
+             salvaged.Size(), key, DamagedSuffix);
+    const std::string keptKey = std::string(key) + DamagedSuffix;
+    const std::string kept = KeyValueStore::GetString(keptKey, "");
+    KeyValueStore::SetString(keptKey, kept.empty() ? text : kept + "\n" + text);
+    KeyValueStore::SetString(key, salvaged.Dump());
+    if (const FileResult saved = KeyValueStore::Save(); !saved)
+        Log("The record {} cannot be saved: {}", key, saved.error);
+    return salvaged;
+}
 
 Json ClaimsRecord()
 {
-    return Json::TryParse(KeyValueStore::GetString(ClaimsKey, "{}")).value_or(Json::Object());
+    return ReadRecord(ClaimsKey);
 }
 
 void SaveClaims(const Json& claims)
@@ -50,9 +79,45 @@ std::string NewClaimId(int mailId)
     return claimId;
 }
 
+/// The attachment that a claim takes locally, or -1 for a claim of the whole mail, which is posted.
+int PositionOf(const Json& claim)
+{
+    return claim.Has("position") ? claim["position"].AsInt(-1) : -1;
+}
+
+bool IsReadable(const Json& claim)
+{
+    return claim.IsObject() && claim["mail"].IsInteger();
+}
+
+SystemRewards::Payment PaymentOfClaim(const Json& claim)
+{
+    return {.lives = claim["lives"].AsInt(), .giftIndex = claim["gift"].AsInt(-1), .amount = claim["amount"].AsInt()};
+}
+
+/// Null without the inbox's save.
+std::vector<std::string>* PaidClaims()
+{
+    return RequestsManager::HasInstance() ? &RequestsManager::Instance()->paidMailClaims : nullptr;
+}
+
+bool IsPaid(const std::string& claimId)
+{
+    const std::vector<std::string>* paid = PaidClaims();
+    return paid && std::ranges::find(*paid, claimId) != paid->end();
+}
+
+/// Whether the save that holds what was paid is on disk (or there is no save to wait for).
+bool GoodsSaved()
+{
+    if (!StorageController::HasInstance() || !StorageController::Instance()->HasProgress())
+        return true;
+    return StorageController::Instance()->SaveAll(false);
+}
+
 Json ClaimedRecord()
 {
-    return Json::TryParse(KeyValueStore::GetString(ClaimedAttachmentsKey, "{}")).value_or(Json::Object());
+    return ReadRecord(ClaimedAttachmentsKey);
 }
 
 std::shared_ptr<RequestInfo> MailEntry(const MailObjectS& mail, std::optional<FriendInfo> sender)
@@ -201,8 +266,12 @@ void MessagesManager::AcceptMailAttachment(std::shared_ptr<RequestInfo> entry, R
         // A row clicked again after its answer was lost asks with the claim it made.
         if (entry && HasClaim(entry->Index)) {
             const std::string claimId = BeginClaim(entry->Index, pays);
-            if (!claimsInFlight.contains(claimId))
-                return PostClaim(claimId, entry->Index, [callBack](const BaseServerResponce& answer, bool) {
+            if (IsPaid(claimId))
+                SettleIfSaved(claimId);
+            else if (!claimsInFlight.contains(claimId))
+                return PostClaim(claimId, entry->Index, [callBack](const BaseServerResponce& answer, bool paid) {
+                    if (answer.IsOk() && !paid)
+                        return callBack.Deliver(NoLongerThere, std::nullopt);
                     callBack.Deliver(ToJson(answer).Dump(), std::nullopt);
                 });
         }
@@ -211,40 +280,43 @@ void MessagesManager::AcceptMailAttachment(std::shared_ptr<RequestInfo> entry, R
     const int mailId = entry->Index;
     const auto position = attachmentOf.find(entry.get());
     const bool system = position != attachmentOf.end();
-    std::set<int> claimed = system ? ClaimedAttachments(mailId) : std::set<int>();
-    if (system) {
-        claimed.insert(position->second);
+    const int taken = system ? position->second : -1;
+    if (system)
         attachmentOf.erase(position);
-    }
     _allIncomingRequests.erase(found);
     AnnounceCount();
     const bool last = std::ranges::none_of(_allIncomingRequests, [&](const auto& other) {
         return other->Index == mailId && attachmentOf.contains(other.get());
     });
     if (system && !last) {
-        // The mail stays on the server for its other attachments; this one is kept out of the next fetches.
-        SetClaimedAttachments(mailId, claimed);
+        // The mail stays on the server for its other attachments. This one is taken with a claim that is never
+        // posted: it keeps the attachment out of the next fetches until it is paid, and a game that ends before the
+        // goods are saved pays it after the restart.
+        const std::string claimId = BeginClaim(mailId, pays, taken);
+        PayAndSettle(claimId);
         return callBack.Deliver(TakenLocally, std::nullopt);
     }
     const std::string claimId = BeginClaim(mailId, pays);
-    PostClaim(claimId, mailId, [callBack](const BaseServerResponce& answer, bool settled) {
-        // A confirmation of a claim that was settled meanwhile pays nothing more.
-        if (answer.IsOk() && !settled)
+    PostClaim(claimId, mailId, [callBack](const BaseServerResponce& answer, bool paid) {
+        // A confirmation of a claim that was paid meanwhile pays nothing more.
+        if (answer.IsOk() && !paid)
             return callBack.Deliver(NoLongerThere, std::nullopt);
         callBack.Deliver(ToJson(answer).Dump(), std::nullopt);
     });
 }
 
-std::string MessagesManager::BeginClaim(int mailId, const SystemRewards::Payment& pays)
+std::string MessagesManager::BeginClaim(int mailId, const SystemRewards::Payment& pays, int position)
 {
     Json claims = ClaimsRecord();
     for (const auto& [claimId, claim] : claims.Members())
-        if (claim["mail"].AsInt() == mailId)
+        if (IsReadable(claim) && claim["mail"].AsInt() == mailId && PositionOf(claim) == position)
             return claimId;
     const std::string claimId = NewClaimId(mailId);
-    claims.Set(
-        claimId,
-        Json::Object({{"mail", mailId}, {"lives", pays.lives}, {"gift", pays.giftIndex}, {"amount", pays.amount}}));
+    Json claim =
+        Json::Object({{"mail", mailId}, {"lives", pays.lives}, {"gift", pays.giftIndex}, {"amount", pays.amount}});
+    if (position >= 0)
+        claim.Set("position", position);
+    claims.Set(claimId, std::move(claim));
     SaveClaims(claims);
     return claimId;
 }
@@ -252,8 +324,9 @@ std::string MessagesManager::BeginClaim(int mailId, const SystemRewards::Payment
 bool MessagesManager::HasClaim(int mailId) const
 {
     const Json claims = ClaimsRecord();
-    return std::ranges::any_of(claims.Members(),
-                               [&](const auto& member) { return member.value["mail"].AsInt() == mailId; });
+    return std::ranges::any_of(claims.Members(), [&](const auto& member) {
+        return IsReadable(member.value) && member.value["mail"].AsInt() == mailId && PositionOf(member.value) < 0;
+    });
 }
 
 int MessagesManager::UnsettledClaimCount() const
@@ -268,18 +341,18 @@ void MessagesManager::PostClaim(const std::string& claimId, int mailId,
     const bool sent = GameServer::Instance().PostAcceptMailAttachments(
         {mailId}, true,
         [self = Ref(this), claimId, then](const BaseServerResponce& answer) {
-            bool settled = false;
+            bool paid = false;
             if (self) {
                 self->claimsInFlight.erase(claimId);
                 if (answer.IsOk()) {
-                    settled = self->SettleClaim(claimId);
+                    paid = self->PayAndSettle(claimId);
                 } else if (answer.status == GameServerResponseStatuses::STATUS_ERROR) {
                     // The server's own refusal is its last word on this claim: it took nothing, and pays nothing.
                     // A lost or unreadable answer says nothing, and the claim waits.
                     self->SettleClaim(claimId);
                 }
             }
-            then(answer, settled);
+            then(answer, paid);
         },
         claimId);
     if (!sent) {
@@ -289,11 +362,46 @@ void MessagesManager::PostClaim(const std::string& claimId, int mailId,
     }
 }
 
+bool MessagesManager::PayAndSettle(const std::string& claimId)
+{
+    const Json claims = ClaimsRecord();
+    if (!claims.Has(claimId) || !IsReadable(claims[claimId]))
+        return false;
+    if (IsPaid(claimId))
+        return SettleIfSaved(claimId), false;
+    // The claim's id goes into the save together with the goods, so that whichever of the two records reaches the
+    // disk last, a restart neither loses the goods nor pays them again.
+    if (std::vector<std::string>* paid = PaidClaims())
+        paid->push_back(claimId);
+    SystemRewards::Pay(PaymentOfClaim(claims[claimId]));
+    SettleIfSaved(claimId);
+    return true;
+}
+
+void MessagesManager::SettleIfSaved(const std::string& claimId)
+{
+    // While the save is held back (in a level, during a cutscene) the claim waits, and is settled by a later try.
+    if (!GoodsSaved()) {
+        Log("The claim {} is paid and waits for the save", claimId);
+        return;
+    }
+    SettleClaim(claimId);
+    if (std::vector<std::string>* paid = PaidClaims())
+        std::erase(*paid, claimId);
+}
+
 bool MessagesManager::SettleClaim(const std::string& claimId)
 {
     Json claims = ClaimsRecord();
     if (!claims.Has(claimId))
         return false;
+    // An attachment taken locally joins the mail's taken ones in the same save that drops its claim.
+    if (const Json& claim = claims[claimId]; IsReadable(claim) && PositionOf(claim) >= 0) {
+        const int mailId = claim["mail"].AsInt();
+        std::set<int> positions = TakenAttachments(mailId);
+        positions.insert(PositionOf(claim));
+        RecordTakenAttachments(mailId, positions);
+    }
     claims.Remove(claimId);
     SaveClaims(claims);
     return true;
@@ -301,19 +409,23 @@ bool MessagesManager::SettleClaim(const std::string& claimId)
 
 void MessagesManager::RepostUnsettledClaims()
 {
-    if (!GameServer::Instance().IsOnline())
-        return;
     const Json claims = ClaimsRecord();
     for (const auto& [claimId, claim] : claims.Members()) {
+        if (!IsReadable(claim)) {
+            LogError("The claim {} cannot be read and is kept as it is", claimId);
+            continue;
+        }
         if (claimsInFlight.contains(claimId))
             continue;
-        const SystemRewards::Payment pays{
-            .lives = claim["lives"].AsInt(), .giftIndex = claim["gift"].AsInt(-1), .amount = claim["amount"].AsInt()};
+        // What was paid, or taken without the server, needs no answer.
+        if (IsPaid(claimId) || PositionOf(claim) >= 0) {
+            PayAndSettle(claimId);
+            continue;
+        }
+        if (!GameServer::Instance().IsOnline())
+            continue;
         Log("Asking again for the claim {}", claimId);
-        PostClaim(claimId, claim["mail"].AsInt(), [pays](const BaseServerResponce& answer, bool settled) {
-            if (answer.IsOk() && settled)
-                SystemRewards::Pay(pays);
-        });
+        PostClaim(claimId, claim["mail"].AsInt(), [](const BaseServerResponce&, bool) {});
     }
 }
 
@@ -348,7 +460,7 @@ void MessagesManager::ForgetClaimedAttachmentsOfTakenMails()
         Log("The taken attachments cannot be saved: {}", saved.error);
 }
 
-std::set<int> MessagesManager::ClaimedAttachments(int mailId) const
+std::set<int> MessagesManager::TakenAttachments(int mailId) const
 {
     std::set<int> positions;
     const Json record = ClaimedRecord();
@@ -357,16 +469,24 @@ std::set<int> MessagesManager::ClaimedAttachments(int mailId) const
     return positions;
 }
 
-void MessagesManager::SetClaimedAttachments(int mailId, const std::set<int>& positions)
+std::set<int> MessagesManager::ClaimedAttachments(int mailId) const
+{
+    std::set<int> positions = TakenAttachments(mailId);
+    for (const auto& [claimId, claim] : ClaimsRecord().Members())
+        if (IsReadable(claim) && claim["mail"].AsInt() == mailId && PositionOf(claim) >= 0)
+            positions.insert(PositionOf(claim));
+    return positions;
+}
+
+void MessagesManager::RecordTakenAttachments(int mailId, const std::set<int>& positions)
 {
     Json record = ClaimedRecord();
     if (positions.empty())
         record.Remove(std::to_string(mailId));
     else
         record.Set(std::to_string(mailId), Json::Array({positions.begin(), positions.end()}));
+    // Saved with the claims, in one write.
     KeyValueStore::SetString(ClaimedAttachmentsKey, record.Dump());
-    if (const FileResult saved = KeyValueStore::Save(); !saved)
-        Log("The taken attachments cannot be saved: {}", saved.error);
 }
 
 void MessagesManager::AskLives(const std::vector<std::string>& to, LivesCallback callBack)

@@ -41,10 +41,12 @@ public:
     /// later fetches.
     ///
     /// Taking a mail on the server is a claim: its id and what it will pay are saved before it is posted, and posted
-    /// with it. The caller pays on `Ok`; a claim whose answer was lost is posted again with the same id (when the
-    /// entry is clicked again, before each fetch, and so after a restart) and then paid here, by its saved record.
+    /// with it. The mailbox pays, by the claim's record, before the caller hears `Ok`, which only shows it; a claim
+    /// whose answer was lost is posted again with the same id (when the entry is clicked again, before each fetch,
+    /// and so after a restart) and then paid. The goods' save names the claim, so a claim is settled only once that
+    /// save is written, and a game that ends in between neither loses it nor pays it twice.
     void AcceptMailAttachment(std::shared_ptr<RequestInfo> entry, Reply callBack);
-    /// The same with what the caller will pay, for a claim that is settled without it.
+    /// The same with what taking it pays, where the row knows it better than `PaymentOf`.
     void AcceptMailAttachment(std::shared_ptr<RequestInfo> entry, Reply callBack, SystemRewards::Payment pays);
     /// What taking an entry pays when its row does not say: a received life, or the gift of a system attachment.
     static SystemRewards::Payment PaymentOf(const RequestInfo& entry);
@@ -73,16 +75,27 @@ private:
     void AnnounceCount() const;
     void AskOrSendLives(const std::vector<std::string>& to, bool send, LivesCallback callBack);
     void OnFacebookLogin(bool success);
-    /// The positions of a system mail's attachments that were taken before the mail was accepted.
+    /// The positions of a system mail's attachments that were taken, or are being taken, before the mail was accepted.
     std::set<int> ClaimedAttachments(int mailId) const;
-    void SetClaimedAttachments(int mailId, const std::set<int>& positions);
+    /// Of those, the ones whose claims were settled.
+    std::set<int> TakenAttachments(int mailId) const;
+    /// Sets them in the store; the next save of the claims writes them.
+    void RecordTakenAttachments(int mailId, const std::set<int>& positions);
     void ForgetClaimedAttachmentsOfTakenMails();
-    /// The saved claim of that mail, made now when there is none.
-    std::string BeginClaim(int mailId, const SystemRewards::Payment& pays);
+    /// The saved claim of that mail (or, for `position` 0 or more, of that attachment alone, which is never posted),
+    /// made now when there is none.
+    std::string BeginClaim(int mailId, const SystemRewards::Payment& pays, int position = -1);
+    /// Whether a claim of the whole mail waits.
     bool HasClaim(int mailId) const;
-    /// Posts the claim; the callback hears the answer after the claim has been settled or kept.
+    /// Posts the claim; the callback hears the answer after the claim has been paid or kept, and whether this answer
+    /// paid it.
     void PostClaim(const std::string& claimId, int mailId, std::function<void(const BaseServerResponce&, bool)> then);
-    /// Settles a claim that the server answered; false when it was settled before.
+    /// Pays a claim that the server confirmed, or that needs no confirmation, unless the save holds it already; false
+    /// when it paid nothing now.
+    bool PayAndSettle(const std::string& claimId);
+    /// Drops a paid claim once the save that holds its goods is written.
+    void SettleIfSaved(const std::string& claimId);
+    /// Drops the claim; false when it was settled before.
     bool SettleClaim(const std::string& claimId);
 
     Entries _allIncomingRequests;

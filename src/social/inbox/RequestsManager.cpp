@@ -67,6 +67,21 @@ void RequestsManager::RemoveRequest(std::shared_ptr<RequestInfo> requestInfo)
     AnnounceCount();
 }
 
+void RequestsManager::CollectRequest(std::shared_ptr<RequestInfo> requestInfo, const std::function<void()>& pay)
+{
+    if (!requestInfo)
+        return;
+    Log("CollectRequest {}", requestInfo->Index);
+    if (const auto found = std::ranges::find(requestsToSave, ToSaved(*requestInfo)); found != requestsToSave.end())
+        requestsToSave.erase(found);
+    std::erase(requests, requestInfo);
+    // Paying may save on its own; the entry is gone from the save by then.
+    if (pay)
+        pay();
+    Save();
+    AnnounceCount();
+}
+
 void RequestsManager::Save()
 {
     const Ref<StorageController> storage = StorageController::Instance();

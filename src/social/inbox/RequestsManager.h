@@ -15,6 +15,9 @@ public:
     void AddRequest(const RequestInfo& requestInfo);
     /// Removes the entry and its saved form, and saves.
     void RemoveRequest(std::shared_ptr<RequestInfo> requestInfo);
+    /// Removes the entry and pays what it carries in one save, so that a game ended at any moment has either both or
+    /// neither.
+    void CollectRequest(std::shared_ptr<RequestInfo> requestInfo, const std::function<void()>& pay);
     /// Builds `requests` anew from `requestsToSave`.
     void FillRequests();
     int RequestCount() const { return static_cast<int>(requests.size()); }
@@ -29,6 +32,9 @@ public:
     Event<int> OnAddRequest;
     /// `requests` has been built from the save.
     bool isFilled = false;
+    /// The mailbox's claims whose goods this save already holds, so that a claim found unsettled after a restart is
+    /// settled without paying it again.
+    std::vector<std::string> paidMailClaims;
 
 private:
     void Save();

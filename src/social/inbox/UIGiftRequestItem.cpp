@@ -154,10 +154,11 @@ void UIGiftRequestItem::CollectInviteGift()
     std::vector<std::shared_ptr<BaseReward>> rewards{
         std::make_shared<CoinsReward>(InviteCoins),
         std::make_shared<BoosterReward>(BoosterType::Bomb_Rainbow, InviteRainbowBombs)};
-    // Granted before the entry leaves the save, so that a game that ends while the award shows keeps them.
-    for (const auto& reward : rewards)
-        reward->ReceiveReward();
-    RequestsManager::Instance()->RemoveRequest(_origin);
+    // Granted in the save that drops the entry, so that a game that ends while the award shows keeps them, once.
+    RequestsManager::Instance()->CollectRequest(_origin, [rewards] {
+        for (const auto& reward : rewards)
+            reward->ReceiveReward();
+    });
     if (const Ref<UILivesInboxPopup> inbox = InboxOf(Ref(this)))
         inbox->CloseWindow();
     const auto award = UIMainController::Instance()->GetWindow<UIShowGetAwardPopup>(UIShowGetAwardPopup::NameId);
@@ -174,18 +175,17 @@ void UIGiftRequestItem::CollectSystemReward()
         return;
     const SystemRewards::Attachment attachment = SystemRewards::Split(_origin->Pack);
     const SystemRewards::Payment pays{.giftIndex = indexInCommonReward, .amount = attachment.amount};
-    // The row waits for the server; the gift is granted only once the server has given it.
+    // The row waits for the server; the mailbox grants the gift once the server has given it, and then answers.
     SetInteractable(false);
     MessagesManager::Instance()->AcceptMailAttachment(
         _origin,
-        [self = Ref<UIGiftRequestItem>(this), pays](const BaseServerResponce& answer) {
+        [self = Ref<UIGiftRequestItem>(this)](const BaseServerResponce& answer) {
             if (!answer.IsOk()) {
                 Log("The gift was not taken: {}", EnumName(answer.Status()));
                 if (self)
                     self->SetInteractable(true);
                 return;
             }
-            SystemRewards::Pay(pays);
             if (!self)
                 return;
             RequestsManager::Instance()->RemoveRequest(self->Origin());

@@ -28,29 +28,36 @@ Ref<UIRequestItem> UILivesInboxContainer::Add(const std::shared_ptr<RequestInfo>
     return row;
 }
 
+Ref<UIRequestItem> UILivesInboxContainer::TemplateOf(const RequestInfo& entry, bool local) const
+{
+    switch (entry.Type) {
+    case Type::FriendListAskMeForHelp:
+    case Type::FriendListSendToMe:
+        // What the game queued itself is a gift of a pack, and shows as that gift.
+        return local && giftItemInGame ? Ref<UIRequestItem>(giftItemInGame) : requestItem;
+    case Type::ClanSendToMe: return requestItemClan;
+    case Type::SysReward: return giftItemInGame;
+    case Type::InviteGift: return giftItemForInvitingFriend;
+    // A clan member's request is answered in the clan's chat, and has no row here.
+    case Type::ClanRequest: return nullptr;
+    }
+    // A kind that this game does not know, say from a save of a later version, gets no row rather than a wrong one.
+    return nullptr;
+}
+
 void UILivesInboxContainer::UpdateContainer(const std::vector<std::shared_ptr<RequestInfo>>& list)
 {
     ClearContainer();
     for (const std::shared_ptr<RequestInfo>& entry : list) {
-        switch (entry->Type) {
-        case Type::FriendListAskMeForHelp:
-        case Type::FriendListSendToMe:
-            // What the game queued itself is a gift of a pack, and shows as that gift.
-            elementTemplate = UILivesInboxPopup::IsLocalEntry(entry) && giftItemInGame
-                                  ? Ref<UIRequestItem>(giftItemInGame)
-                                  : requestItem;
-            break;
-        case Type::ClanSendToMe: elementTemplate = requestItemClan; break;
-        case Type::SysReward: elementTemplate = giftItemInGame; break;
-        case Type::InviteGift: elementTemplate = giftItemForInvitingFriend; break;
-        case Type::ClanRequest: break;
-        }
+        elementTemplate = TemplateOf(*entry, UILivesInboxPopup::IsLocalEntry(entry));
         if (elementTemplate)
             Add(entry);
+        else
+            Log("The inbox has no row for an entry of kind {}", static_cast<int>(entry->Type));
     }
     if (const Ref<UILivesInboxPopup> inbox = Owner()->GetComponentInParent<UILivesInboxPopup>())
         if (inbox->NoMailsHintContent && inbox->NoMailsHintContent->Owner()->Parent())
-            inbox->NoMailsHintContent->Owner()->Parent()->SetActive(list.empty());
+            inbox->NoMailsHintContent->Owner()->Parent()->SetActive(IsEmpty());
 }
 
 void UILivesInboxContainer::ClearContainer()

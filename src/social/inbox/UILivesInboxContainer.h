@@ -13,9 +13,12 @@ public:
     /// Each entry object has its own row.
     std::string GetKey(const std::shared_ptr<RequestInfo>& origin) const override;
     Ref<UIRequestItem> Add(const std::shared_ptr<RequestInfo>& origin) override;
-    /// Shows these entries in this order; the empty-inbox hint shows exactly when there are none.
+    /// Shows these entries in this order, leaving out those of kinds without a row; the empty-inbox hint shows exactly
+    /// when no row does.
     void UpdateContainer(const std::vector<std::shared_ptr<RequestInfo>>& list);
     void ClearContainer();
+    /// The row template of the entry's kind; null for a kind that has none.
+    Ref<UIRequestItem> TemplateOf(const RequestInfo& entry, bool local) const;
 
     Ref<UIRequestItem> requestItem;
     Ref<UIRequestItem> requestItemClan;

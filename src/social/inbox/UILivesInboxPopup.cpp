@@ -183,25 +183,21 @@ void UILivesInboxPopup::ReceiveLife(Ref<UIRequestItem> info)
     if (GameController::Instance()->IsHeartsLimitReached())
         return ShowLivesFull();
     info->SetInteractable(false);
+    // The mailbox pays the life before it answers; the row only shows it.
     MessagesManager::Instance()->AcceptMailAttachment(info->Origin(),
                                                       [self = Ref(this), info](const BaseServerResponce& answer) {
                                                           if (self)
                                                               self->OnLifeReceived(info, answer);
-                                                          else if (answer.IsOk())
-                                                              GameController::Instance()->RefillHearts(1);
                                                       });
 }
 
 void UILivesInboxPopup::OnLifeReceived(Ref<UIRequestItem> info, const BaseServerResponce& answer)
 {
-    if (answer.IsOk()) {
-        if (info)
-            ShowHeartFlyAnimation(info);
-        else
-            GameController::Instance()->RefillHearts(1);
-    }
-    if (info)
-        info->SetInteractable(true);
+    if (!info)
+        return;
+    if (answer.IsOk())
+        ShowHeartFlyAnimation(info);
+    info->SetInteractable(true);
 }
 
 void UILivesInboxPopup::SendLife(Ref<UIRequestItem> info)
@@ -239,12 +235,13 @@ void UILivesInboxPopup::CollectLocalGift(Ref<UIRequestItem> info)
     const bool life = std::dynamic_pointer_cast<ILivesGift>(gift) != nullptr;
     if (life && GameController::Instance()->IsHeartsLimitReached())
         return ShowLivesFull();
-    // The game's own gifts are collected from the save, without the server.
+    // The game's own gifts are collected from the save, without the server, and paid in the save that drops them.
+    RequestsManager::Instance()->CollectRequest(entry, [gift] {
+        if (gift)
+            gift->ApplyGift();
+    });
     if (life)
         return ShowHeartFlyAnimation(info);
-    RequestsManager::Instance()->RemoveRequest(entry);
-    if (gift)
-        gift->ApplyGift();
     RemoveCollectedRow(info);
 }
 
@@ -266,24 +263,20 @@ void UILivesInboxPopup::ShowHeartFlyAnimation(Ref<UIRequestItem> info)
 
 Routine UILivesInboxPopup::HeartFlyRoutine(Ref<UIRequestItem> info)
 {
+    // The life was paid and saved before the heart sets off, so a game that ends meanwhile keeps it; the heart only
+    // shows it.
     const Ref<UIGameWindow> town = TownScreen();
     if (!info)
         co_return;
     if (!town) {
-        // The server has given the life: without a screen to fly to, it is granted at once.
-        RequestsManager::Instance()->RemoveRequest(info->Origin());
         RemoveCollectedRow(info);
-        GameController::Instance()->RefillHearts(1);
         co_return;
     }
     town->MoveTopElementsToTopLayer();
-    RequestsManager::Instance()->RemoveRequest(info->Origin());
     const Vec3 from = info->iconImage ? info->iconImage->Owner()->WorldPosition() : info->Owner()->WorldPosition();
     RemoveCollectedRow(info);
     if (UIAnimationAssistant::main)
-        co_await UIAnimationAssistant::main->FlyLifeRewardsRoutine(from, 1);
-    else
-        GameController::Instance()->AddHearts(1);
+        co_await UIAnimationAssistant::main->FlyLifeViewRoutine(from);
     co_await Seconds(AfterFlightPause);
     if (town)
         town->MoveTopElementsToDefaultLayer();

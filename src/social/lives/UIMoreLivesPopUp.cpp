@@ -148,7 +148,7 @@ void UIMoreLivesPopUp::ProcessAtMostFiveLivesInMailbox()
     if (taken.empty())
         return;
     // Each life is taken with a claim of its own that the game saves first, so that an answer lost or late after the
-    // game gave up is asked for again and paid once, as the inbox does.
+    // game gave up is asked for again and paid once, as the inbox does. The mailbox pays each before it answers.
     struct Round {
         size_t waiting;
         bool paid = false;
@@ -157,10 +157,8 @@ void UIMoreLivesPopUp::ProcessAtMostFiveLivesInMailbox()
     for (const auto& entry : taken)
         MessagesManager::Instance()->AcceptMailAttachment(entry,
                                                           [self = Ref(this), round](const BaseServerResponce& answer) {
-                                                              if (answer.IsOk()) {
-                                                                  GameController::Instance()->AddHearts(1, false);
+                                                              if (answer.IsOk())
                                                                   round->paid = true;
-                                                              }
                                                               if (--round->waiting == 0 && round->paid && self)
                                                                   self->CloseWindow();
                                                           });

@@ -27,8 +27,10 @@ public:
     /// Pays exactly `coinCount` coins, also when its host is stopped half way. Ends about when the last coin lands.
     Routine FlyCoinRewardsRoutine(int coinCount, Vec3 fromPos, Vec3 toPos);
     void TryShowFlyCoinRewards(int coinCount, Vec3 fromPos, Vec3 toPos);
-    /// One life flies, whatever the count.
+    /// One life flies, whatever the count, and is paid as it lands.
     Routine FlyLifeRewardsRoutine(Vec3 fromPos, int lifeCount);
+    /// A heart flies to the lives counter for a life that was paid before it set off; it pays nothing.
+    Routine FlyLifeViewRoutine(Vec3 fromPos);
     void TryShowFlyLifeRewards(Vec3 fromPos);
     Routine FlyBoosterRewardsRoutine(Vec3 fromPos, BoosterType boosterType, int flyCount);
     static void AddOneCoinCurrency();
@@ -109,8 +111,10 @@ private:
     static Ref<SceneObject> AddCopy(Ref<SceneObject> item, Ref<SceneObject> parent);
     /// Sends an item off, and calls `landed` when it has arrived and is gone.
     float Launch(Ref<SceneObject> item, Vec3 from, Vec3 to, Action landed) const;
+    /// A null reward pays nothing as it lands.
     void LaunchReward(Ref<SceneObject> view, Vec3 from, Ref<SceneObject> target,
                       std::shared_ptr<BaseReward> reward) const;
+    void FlyLife(Vec3 fromPos, std::shared_ptr<BaseReward> reward) const;
 
     Ref<SceneObject> flyCoinPrefab;
     engine::Curve collectChipFlyToCurveX;

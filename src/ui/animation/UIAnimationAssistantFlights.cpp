@@ -90,7 +90,8 @@ void UIAnimationAssistant::LaunchReward(Ref<SceneObject> view, Vec3 from, Ref<Sc
 {
     view->SetParent(target, Keep::Local);
     Launch(view, from, target->WorldPosition(), [reward] {
-        reward->ReceiveReward();
+        if (reward)
+            reward->ReceiveReward();
         if (AudioManager::HasInstance())
             AudioManager::Instance()->ClipSimplePlayPiecesAdd();
     });
@@ -135,11 +136,21 @@ void UIAnimationAssistant::TryShowFlyCoinRewards(int coinCount, Vec3 fromPos, Ve
 Routine UIAnimationAssistant::FlyLifeRewardsRoutine(Vec3 fromPos, int)
 {
     Log("FlyLifeRewardsRoutine");
-    const auto reward = std::make_shared<LivesRefillReward>(1);
-    const Ref<UIBaseGift> view = MakeFlyingView(*reward);
-    view->icon->Owner()->SetLocalScale(Vec3(0.5f));
-    LaunchReward(view->Owner(), fromPos, SceneObjectExtensions::GetHeartIconOnGameUI(), reward);
+    FlyLife(fromPos, std::make_shared<LivesRefillReward>(1));
     co_await Seconds(LaunchInterval);
+}
+
+Routine UIAnimationAssistant::FlyLifeViewRoutine(Vec3 fromPos)
+{
+    FlyLife(fromPos, nullptr);
+    co_await Seconds(LaunchInterval);
+}
+
+void UIAnimationAssistant::FlyLife(Vec3 fromPos, std::shared_ptr<BaseReward> reward) const
+{
+    const Ref<UIBaseGift> view = MakeFlyingView(LivesRefillReward(1));
+    view->icon->Owner()->SetLocalScale(Vec3(0.5f));
+    LaunchReward(view->Owner(), fromPos, SceneObjectExtensions::GetHeartIconOnGameUI(), std::move(reward));
 }
 
 void UIAnimationAssistant::TryShowFlyLifeRewards(Vec3 fromPos)

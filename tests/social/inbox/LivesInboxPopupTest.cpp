@@ -13,6 +13,7 @@
 #include "player/gifts/GiftsPack.h"
 #include "player/popups/UIBaseGift.h"
 #include "player/rewards/Rewards.h"
+#include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
 #include "social/KelpSocialController.h"
 #include "social/SocialServerTest.h"
@@ -251,6 +252,51 @@ TEST_F(LivesInboxPopupTest, TheGamesOwnEntriesAreCollectedFromTheSaveWithoutTheS
     EXPECT_EQ(Accepts(), 0);
     EXPECT_EQ(RequestsManager::Instance()->RequestCount(), 0);
     EXPECT_TRUE(Storage().Data().requestData.requests.empty()) << "collected in the save";
+}
+
+TEST_F(LivesInboxPopupTest, ALifeIsInTheSaveBeforeItsHeartFlies)
+{
+    const struct {
+        const char* what;
+        bool local;
+    } cases[] = {{"a friend's life", false}, {"a life above the limit", true}};
+    Answer("mails.acceptlifeorliferequest", Json());
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Game().RemoveOneHeart();
+        const int hearts = Game().GetHearts();
+        if (each.local)
+            RequestsManager::Instance()->AddRequest(RequestInfo::Gift("CommonReward", 0));
+        Answer("mails.fetchlist", each.local ? Json::Array() : Json::Array({Mail(1, "FRIEND", "friendlist", 1)}));
+        Open();
+        ASSERT_EQ(Rows().size(), 1u);
+        Click(Rows().at(0));
+        // The game ends while the heart is in the air: what is on the disk is what a restart finds.
+        const std::shared_ptr<SaveUserData> onDisk = LocalStorage::ReadLastGoodSave();
+        ASSERT_TRUE(onDisk);
+        EXPECT_EQ(onDisk->progressData.Hearts, hearts + 1);
+        EXPECT_TRUE(onDisk->requestData.requests.empty());
+        RunSeconds(3);
+        EXPECT_EQ(Game().GetHearts(), hearts + 1) << "the heart pays nothing as it lands";
+        Popup()->CloseWindow();
+        Settle();
+    }
+}
+
+TEST_F(LivesInboxPopupTest, AnEntryOfAKindWithoutARowShowsNone)
+{
+    RequestsManager::Instance()->AddRequest(
+        {FriendInfo{.FirstName = "Rosa", .UserTag = "ROSA1234"}, Type::InviteGift, 0, "CommonReward"});
+    // Say from a save of a later version of the game.
+    RequestsManager::Instance()->AddRequest({std::nullopt, static_cast<Type>(9), 0, "CommonReward"});
+    RequestsManager::Instance()->AddRequest({std::nullopt, Type::ClanRequest, 0, "CommonReward"});
+    Open();
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Rows().at(0)->Origin()->Type, Type::InviteGift);
+    Click(Rows().at(0));
+    Open();
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_TRUE(Popup()->NoMailsHintContent->Owner()->Parent()->IsActive());
 }
 
 TEST_F(LivesInboxPopupTest, AnInvitationRowNamesTheFriendByNickThenFirstNameThenTag)

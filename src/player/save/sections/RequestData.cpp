@@ -10,13 +10,15 @@ void RequestData::SRequest::Describe(engine::TypeBuilder<SRequest>& type)
 
 void RequestData::Describe(engine::TypeBuilder<RequestData>& type)
 {
-    ENGINE_FIELDS(type, requests);
+    ENGINE_FIELDS(type, requests, paidMailClaims);
 }
 
 void RequestData::Update()
 {
-    if (RequestsManager::HasInstance())
+    if (RequestsManager::HasInstance()) {
         requests = RequestsManager::Instance()->requestsToSave;
+        paidMailClaims = RequestsManager::Instance()->paidMailClaims;
+    }
 }
 
 void RequestData::Apply()
@@ -25,6 +27,7 @@ void RequestData::Apply()
         return;
     const auto inbox = RequestsManager::Instance();
     inbox->requestsToSave = requests;
+    inbox->paidMailClaims = paidMailClaims;
     // The entries that the screens show follow every reading of the save, not only the first.
     inbox->FillRequests();
 }

@@ -27,4 +27,6 @@ public:
     void Apply() override;
 
     std::vector<SRequest> requests;
+    /// The mailbox's claims that this save has paid.
+    std::vector<std::string> paidMailClaims;
 };
