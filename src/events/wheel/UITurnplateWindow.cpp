@@ -56,6 +56,8 @@ constexpr float ReopenSeconds = 1;
 constexpr float LightsOnSeconds = 0.2f;
 constexpr float LightsOffSeconds = 0.4f;
 constexpr float LivesIconSize = 140;
+/// Of a draw, what the sum of a wheel's chances may miss by in their written precision.
+constexpr double ShareTolerance = 1e-3;
 constexpr float PrizeIconSize = 120;
 const Color PoorCoinColour{1, 0, 0, 1};
 
@@ -120,10 +122,12 @@ int UITurnplateWindow::DrawSector(const std::vector<float>& percentages, int ran
 {
     const int n = static_cast<int>(percentages.size());
     std::vector<int> bounds(n + 1, 0);
-    float sum = 0;
+    double sum = 0;
     for (int j = 1; j <= n; ++j) {
         sum += percentages[j - 1];
-        bounds[j] = static_cast<int>(sum / 100 * static_cast<float>(range));
+        // The share is counted in whole draws. In single precision 0.7 % of 1000 draws comes to 6.9999 and would
+        // lose its last draw to the next sector, so the sum is kept in double and a rounding error forgiven.
+        bounds[j] = static_cast<int>(std::floor(sum * range / 100 + ShareTolerance));
     }
     for (int i = 0; i < n; ++i)
         if (bounds[i] <= random && random < bounds[i + 1])

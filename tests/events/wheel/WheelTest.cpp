@@ -42,6 +42,11 @@ TEST(WheelDrawTest, TheDrawFallsInTheSectorOfItsShareOfTheRange)
         {{0, 100, 0}, 0, 1},
         {{0, 100, 0}, 999, 1},
         {{}, 10, 0},
+        // A share written with a decimal keeps its last draw: 0.7 % of 1000 is 7 draws, not 6.
+        {{0.7f, 99.3f}, 6, 0},
+        {{0.7f, 99.3f}, 7, 1},
+        {{10.4f, 89.6f}, 103, 0},
+        {{10.4f, 89.6f}, 104, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UITurnplateWindow::DrawSector(c.percentages, c.random, 1000), c.sector)
