@@ -24,6 +24,8 @@ public:
     void playEnd();
     /// The tap.
     void OnShowBlackCallback();
+    /// The back key is a tap: it waits out the first second too, and leaves the callback its answer.
+    void TryCloseWindowByEscapeButton() override { OnShowBlackCallback(); }
 
     bool CanClose = false;
     int WinningCount() const { return winningCount; }

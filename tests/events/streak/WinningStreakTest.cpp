@@ -50,11 +50,17 @@ TEST_F(WinningStreakTest, TheAwardWaitsASecondForItsTapAndAnswersOnce)
     EXPECT_EQ(award->Owner()->Find("Panel/Medal")->GetComponent<engine::Skeleton>()->Skin(), "3");
     Play("wait 0.5\nexpect not object ShowWinningStreakAwardPopup/Panel/Prompt");
     award->OnShowBlackCallback();
-    Play("wait 0.1\nexpect window ShowWinningStreakAwardPopup");
+    Play("back\nwait 0.1\nexpect window ShowWinningStreakAwardPopup");
     EXPECT_EQ(answers, 0);
     Play("wait 0.6\ntap ShowWinningStreakAwardPopup/Tap\nwait-for closed ShowWinningStreakAwardPopup");
     award->OnShowBlackCallback();
     EXPECT_EQ(answers, 1);
+
+    // The back key, once the second is out, answers as the tap does.
+    award->SetData(2, [&answers] { ++answers; });
+    award->OpenWindow();
+    Play("wait 1.2\nback\nwait-for closed ShowWinningStreakAwardPopup");
+    EXPECT_EQ(answers, 2);
 }
 
 TEST_F(WinningStreakTest, TheIntroductionLeadsToTheStagesWhichAnswerOnceAtTheirClose)
