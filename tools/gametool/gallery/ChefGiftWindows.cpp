@@ -6,6 +6,7 @@
 #include "game/GameController.h"
 #include "gametool/board/Board.h"
 #include "gametool/gallery/WindowSamples.h"
+#include "match3/level/LevelLoadController.h"
 #include "match3/screens/endings/UILevelCompleteWindow.h"
 #include "match3/screens/endings/UIOutOfMovesWindow.h"
 #include "match3/screens/endings/UITryLevelAgainWindow.h"
@@ -33,12 +34,21 @@ GalleryEntry WithGift(const std::string& name, int streak, std::function<void(T&
             }};
 }
 
+/// The introduction with `wins` ticked before the level `level`, whose difficulty it shows.
+GalleryEntry Introduction(const std::string& variant, int level, int wins)
+{
+    return WindowSample<UIChefGiftIntroPopup>("ChefGiftIntroPopup" + variant, [=](UIChefGiftIntroPopup& popup) {
+        GameController::GetProgress().Match3Level = GameController::GetProgress().MaxMatch3Level = level;
+        Match3Engine::LevelLoadController::SetCurrentLevelNum(level);
+        UIChefGiftIntroPopup::LevelTo(wins);
+        popup.OpenPopup();
+    });
+}
+
 const Registered<GalleryEntry> entries{
-    WindowSample<UIChefGiftIntroPopup>("ChefGiftIntroPopup",
-                                       [](auto& popup) {
-                                           UIChefGiftIntroPopup::LevelTo(2);
-                                           popup.OpenPopup();
-                                       }),
+    Introduction("", 12, 2),
+    Introduction("-hard", 39, 1),
+    Introduction("-hardest", 59, 3),
     WithGift<UILevelCompleteWindow>("LevelComplete-gift", 2,
                                     [](auto& window) {
                                         window.SetData({{SoftCurrencyType::Coins, 86}}, false, "", Match3Type::Default,
