@@ -68,8 +68,10 @@ void EventController::Load()
                 continue;
             item->Load(*record);
             if (item->GetSecondsLeft() < 0) {
-                // Not kept: its record goes with the next save.
+                // Not kept: its record goes with the next save, or once the town has played its closing.
                 item->EndEvent();
+                if (item->WaitsForTown())
+                    m_Ending.push_back(item);
                 continue;
             }
             m_Events[record->id] = item;
@@ -131,6 +133,12 @@ void EventController::UpdateEvents()
         else if (item->IsAvailable())
             item->IsStarted() ? item->UpdateEvent() : item->StartEvent();
     }
+    // What ended while the game was closed has the town for its closing now.
+    for (const auto& item : std::exchange(m_Ending, {})) {
+        item->EndEvent();
+        if (item->WaitsForTown())
+            m_Ending.push_back(item);
+    }
 }
 
 void EventController::ShowSpecialEventNotificationOnLocation()
@@ -151,6 +159,7 @@ void EventController::Clear()
 {
     m_ReInit = true;
     m_Events.clear();
+    m_Ending.clear();
 }
 
 void EventController::Restart()

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class SpecialEventSettings;
 struct BaseServerResponce;
@@ -45,6 +46,9 @@ public:
     bool TryGetByKey(const std::string& key, std::shared_ptr<EventItem>& item) const;
     bool HasEvent(const std::string& key) const { return m_Events.contains(key); }
     const EventMap& Events() const { return m_Events; }
+    /// Events that had ended when the game started and still owe the town what they held back, such as their closing
+    /// cutscene; they are no live events, and leave once the town has had it.
+    const std::vector<engine::Asset<EventItem>>& Ending() const { return m_Ending; }
     /// While set, the map is empty on purpose and the save must not take it.
     bool IsWaitingForReInit() const { return m_ReInit; }
 
@@ -57,6 +61,7 @@ public:
 private:
     engine::Asset<SpecialEventSettings> m_Settings;
     EventMap m_Events;
+    std::vector<engine::Asset<EventItem>> m_Ending;
     bool m_ReInit = false;
     /// Lets an answer that comes after the controller has gone find nothing to do.
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);

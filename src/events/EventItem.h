@@ -34,6 +34,8 @@ public:
     /// Takes the saved dates that are set, and always the started flag.
     virtual void Load(const SEvent& sEventData);
     virtual void Save(SEvent& sEventData) const;
+    /// Whether it holds back something for the next return to the town, such as a cutscene asked for at the start.
+    virtual bool WaitsForTown() const { return false; }
 
     /// It has an end date.
     bool IsTimedEvent() const { return m_EndDate > 0; }

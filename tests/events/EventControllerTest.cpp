@@ -2,9 +2,11 @@
 // what a soft reset leaves of them.
 
 #include "core/DateTimeUtils.h"
+#include "cutscenes/ActionManager.h"
 #include "events/EventsTestSupport.h"
 #include "events/special/LevelEventPart.h"
 #include "events/special/RewardPart.h"
+#include "events/special/UIEventNotificationController.h"
 
 using namespace engine;
 
@@ -70,6 +72,40 @@ TEST_F(EventsTest, AnEventThatEndsWhileTheGameRunsIsDroppedAtTheNextStart)
     Restart();
     EXPECT_EQ(Calls("fair").end, 1) << "the load ends it once";
     EXPECT_FALSE(Events().HasEvent("fair"));
+    EXPECT_TRUE(SavedAndReread()->eventData.events.empty());
+}
+
+TEST_F(EventsTest, AnEventThatEndedWhileTheGameWasClosedPlaysItsClosingAtTheFirstReturnToTheTown)
+{
+    AddAsset("BundleUI/SpecialOffer/FairBadge.mould", R"({"UIEventNotification": {}})");
+    Events().AddEventByJson(List("fair", "2026-12-28", "2026-12-30"));
+    EnterTown();
+    ASSERT_TRUE(Events().GetByKey("fair")->IsStarted());
+
+    // The game starts again two days on, the controller before the town.
+    StorageController::Instance()->SaveAll(false);
+    Clock::Jump(TimeSpan::FromDays(2));
+    DestroyImmediately(Game().Owner());
+    AddAsset("Elsewhere.scene", R"({"children": {}})");
+    Scenes::Load("Elsewhere");
+    Local().ClearSave();
+    ProbePart::calls.clear();
+    CreatePersistentManagers();
+    RunFrames(2);
+    EXPECT_EQ(Calls("fair").end, 1);
+    EXPECT_FALSE(Events().HasEvent("fair"));
+    EXPECT_FALSE(ActionManager::IsRunning());
+    ASSERT_EQ(SavedAndReread()->eventData.events.size(), 1u) << "the closing is still owed";
+
+    Scenes::Load("MapScene");
+    RunSeconds(0.2);
+    Events().UpdateEvents();
+    EXPECT_TRUE(ActionManager::IsRunning()) << "the first return to the town plays it";
+    RunSeconds(1);
+    EXPECT_FALSE(ActionManager::IsRunning());
+    EXPECT_TRUE(Game().GameUI->eventNotificationController->notifications.empty()) << "an ended event has no badge";
+    EnterTown();
+    EXPECT_FALSE(ActionManager::IsRunning()) << "once";
     EXPECT_TRUE(SavedAndReread()->eventData.events.empty());
 }
 

@@ -15,6 +15,7 @@
 #include "events/special/CutscenesPart.h"
 #include "events/special/EventTimerText.h"
 #include "events/special/LevelEventPart.h"
+#include "events/special/PopupPart.h"
 #include "events/special/RewardPart.h"
 #include "events/special/UIEventNotification.h"
 #include "events/special/UIEventNotificationController.h"
@@ -257,6 +258,66 @@ TEST_F(SpecialEventTest, TrackCutscenesPlayOneAReturnForLevelsPassed)
     EXPECT_TRUE(cutscenes->cutScenesData[0].Viewed());
     EXPECT_FALSE(cutscenes->cutScenesData[1].Viewed());
     EXPECT_TRUE(cutscenes->cutScenesData[2].Viewed());
+}
+
+/// Counts the popups that it is asked to show.
+class CountingEvent : public SpecialEventItem {
+public:
+    void ShowPopup() override { ++popups; }
+    int popups = 0;
+};
+
+TEST_F(SpecialEventTest, WhatAnEventStartsBeforeTheTownIsThereWaitsForTheNextReturn)
+{
+    // A track whose level-2 cutscene the player has passed unseen, and an event that greets with its popup.
+    const auto track = std::make_shared<CountingEvent>();
+    const auto level = std::make_shared<LevelEventPart>();
+    level->match3Data = {Match3Type::Event, "fair", 10};
+    const auto cutscenes = std::make_shared<CutscenesPart>();
+    cutscenes->cutScenesData.resize(2);
+    for (int index : {0, 1}) {
+        cutscenes->cutScenesData[static_cast<size_t>(index)].cutScene = Cutscene();
+        cutscenes->cutScenesData[static_cast<size_t>(index)].level = 2 + index;
+    }
+    track->parts = {level, cutscenes};
+    const auto greeting = std::make_shared<CountingEvent>();
+    const auto popup = std::make_shared<PopupPart>();
+    popup->shopPopupAtStartGame = true;
+    greeting->parts = {popup};
+    GameController::GetProgress().GetMatch3Data("fair", Match3Type::Event).level = 6;
+
+    // The game starts: the town is not there yet.
+    AddAsset("Elsewhere.scene", R"({"children": {}})");
+    Scenes::Load("Elsewhere", SceneMode::Additive);
+    Scenes::SetActiveScene("Elsewhere");
+    track->StartEvent();
+    greeting->StartEvent();
+    EXPECT_FALSE(ActionManager::IsRunning());
+    EXPECT_FALSE(cutscenes->cutScenesData[0].Viewed()) << "not seen before it is shown";
+    EXPECT_EQ(greeting->popups, 0);
+    EXPECT_TRUE(track->WaitsForTown());
+    EXPECT_TRUE(greeting->WaitsForTown());
+
+    Scenes::SetActiveScene("MapScene");
+    track->UpdateEvent();
+    greeting->UpdateEvent();
+    EXPECT_TRUE(ActionManager::IsRunning());
+    EXPECT_TRUE(cutscenes->cutScenesData[0].Viewed());
+    EXPECT_FALSE(cutscenes->cutScenesData[1].Viewed()) << "one cutscene a return";
+    EXPECT_EQ(greeting->popups, 0) << "a popup does not come over a cutscene";
+    RunSeconds(1);
+    greeting->UpdateEvent();
+    EXPECT_EQ(greeting->popups, 0) << "the start's popup was given up for the cutscene";
+
+    const auto later = std::make_shared<CountingEvent>();
+    later->parts = {std::make_shared<PopupPart>(*popup)};
+    Scenes::SetActiveScene("Elsewhere");
+    later->StartEvent();
+    Scenes::SetActiveScene("MapScene");
+    later->UpdateEvent();
+    later->UpdateEvent();
+    EXPECT_EQ(later->popups, 1);
+    EXPECT_FALSE(later->WaitsForTown());
 }
 
 TEST_F(SpecialEventTest, TownCharactersFollowTheEventsIdleSetsWhileItRuns)

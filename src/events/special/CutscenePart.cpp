@@ -3,11 +3,7 @@
 #include "cutscenes/ActionManager.h"
 #include "cutscenes/QuestObject.h"
 #include "engine/reflect/Describe.h"
-#include "engine/scene/Scenes.h"
 #include "events/special/SpecialEventItem.h"
-#include "game/GameController.h"
-#include "game/SceneLoader.h"
-#include "game/screens/UIGameWindow.h"
 #include "quests/Quest.h"
 #include "shop/bank/UIBankShopPopup.h"
 #include "ui/windows/UIConstants.h"
@@ -28,17 +24,6 @@ void StartCutscenePart::Describe(TypeBuilder<StartCutscenePart>& /*type*/) {}
 
 void EndCutscenePart::Describe(TypeBuilder<EndCutscenePart>& /*type*/) {}
 
-namespace {
-
-/// Whether the town's screen is there for a cutscene's dialogues.
-bool TownIsShown()
-{
-    return Scenes::ActiveScene() == SceneLoader::Town && GameController::HasInstance() &&
-           GameController::Instance()->GameUI;
-}
-
-} // namespace
-
 void CutscenePart::UpdateEvent()
 {
     EventPart::UpdateEvent();
@@ -55,10 +40,9 @@ void CutscenePart::PlayCutScene()
         return;
     }
     // A dialogue without its window would hold the runner, and with it every save, for good.
-    if (!TownIsShown()) {
-        m_WaitingForTown = true;
+    m_WaitingForTown = !TownIsShown();
+    if (m_WaitingForTown)
         return;
-    }
     const Ref<UIMainController> windows = UIMainController::Instance();
     if (const auto tutorial = windows->GetWindow(UIConstants::WINDOW_GAME_FUE))
         tutorial->CloseWindow();

@@ -17,6 +17,7 @@ public:
     virtual void PlayCutScene();
     /// The runner's queue has ended: the cutscene counts as seen, and the bank comes back if it was closed for it.
     virtual void OnComplete();
+    bool WaitsForTown() const override { return m_WaitingForTown; }
 
     bool Viewed() const { return m_Viewed; }
     void SetViewed(bool value) { m_Viewed = value; }

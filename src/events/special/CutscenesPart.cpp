@@ -32,27 +32,35 @@ void CutscenesPart::OnInit()
     TryStartCutScenesOnStart();
 }
 
-void CutscenesPart::PlayFirstBelow(int level)
+bool CutscenesPart::PlayFirstBelow(int level)
 {
     const auto found = std::ranges::find_if(
         cutScenesData, [&](const CutSceneData& data) { return data.level < level && !data.Viewed(); });
     if (found == cutScenesData.end())
-        return;
+        return false;
+    // A dialogue without its window would hold the runner, and with it every save, for good.
+    m_WaitingForTown = !TownIsShown();
+    if (m_WaitingForTown)
+        return false;
     ActionManager::PlayQuestObject(found->cutScene, std::make_shared<Quest>(), true);
     found->SetViewed(true);
+    return true;
 }
 
-void CutscenesPart::TryStartCutScenesOnStart()
+bool CutscenesPart::TryStartCutScenesOnStart()
 {
     if (!m_LevelPart || !GameController::HasInstance())
-        return;
+        return false;
     const AdditionalMatch3Data& track = m_LevelPart->match3Data;
-    PlayFirstBelow(GameController::Instance()->GetMatch3Level(track.key, track.type) - 1);
+    return PlayFirstBelow(GameController::Instance()->GetMatch3Level(track.key, track.type) - 1);
 }
 
 void CutscenesPart::UpdateEvent()
 {
     EventPart::UpdateEvent();
+    // One cutscene a return: what the start held back goes first.
+    if (std::exchange(m_WaitingForTown, false) && TryStartCutScenesOnStart())
+        return;
     TryStartCutScenes();
 }
 

@@ -29,17 +29,20 @@ public:
     /// Writes the positions of the cutscenes seen.
     void Save(SEvent& sEvent) const override;
     void Load(const SEvent& sEvent) override;
+    bool WaitsForTown() const override { return m_WaitingForTown; }
 
-    /// Plays the first unseen cutscene that the player's level on the track has passed.
-    void TryStartCutScenesOnStart();
+    /// Plays the first unseen cutscene that the player's level on the track has passed. Before the town is there to
+    /// show it, as at the game's start, it waits for the next return to the town.
+    bool TryStartCutScenesOnStart();
     /// After a won level of the track: plays the first unseen cutscene below the level just played.
     void TryStartCutScenes();
 
     std::vector<CutSceneData> cutScenesData;
 
 private:
-    /// Plays the first unseen entry below `level` and marks it seen.
-    void PlayFirstBelow(int level);
+    /// Plays the first unseen entry below `level` and marks it seen; false when there is none to play now.
+    bool PlayFirstBelow(int level);
 
     std::shared_ptr<LevelEventPart> m_LevelPart;
+    bool m_WaitingForTown = false;
 };

@@ -21,11 +21,18 @@ public:
     virtual void EndEvent() {}
     virtual void Save(SEvent& /*sEvent*/) const {}
     virtual void Load(const SEvent& /*sEvent*/) {}
+    /// Whether it holds back a cutscene or a popup for the next return to the town, which can show them.
+    virtual bool WaitsForTown() const { return false; }
 
     /// Takes the owner, then sets itself up.
     void Init(SpecialEventItem* item);
     /// The owning event; null before the first `Init`.
     SpecialEventItem* EventItem() const { return m_EventItem; }
+
+protected:
+    /// Whether the town's screen is there for a cutscene's dialogues and for the event's popup: not yet while the game
+    /// starts.
+    static bool TownIsShown();
 
 private:
     SpecialEventItem* m_EventItem = nullptr;

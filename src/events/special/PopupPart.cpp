@@ -13,6 +13,15 @@ void PopupPart::Describe(engine::TypeBuilder<PopupPart>& type)
 
 void PopupPart::StartEvent()
 {
-    if (!ActionManager::IsRunning() && shopPopupAtStartGame && EventItem())
+    if (ActionManager::IsRunning() || !shopPopupAtStartGame || !EventItem())
+        return;
+    m_WaitingForTown = !TownIsShown();
+    if (!m_WaitingForTown)
         EventItem()->ShowPopup();
+}
+
+void PopupPart::UpdateEvent()
+{
+    if (std::exchange(m_WaitingForTown, false))
+        StartEvent();
 }

@@ -8,7 +8,14 @@ public:
     static void Describe(engine::TypeBuilder<PopupPart>& type);
 
     void OnInit() override {}
+    /// Before the town is there to show the popup, as at the game's start, it waits for the next return to the town.
     void StartEvent() override;
+    /// Shows a popup that had to wait for the town.
+    void UpdateEvent() override;
+    bool WaitsForTown() const override { return m_WaitingForTown; }
 
     bool shopPopupAtStartGame = false;
+
+private:
+    bool m_WaitingForTown = false;
 };

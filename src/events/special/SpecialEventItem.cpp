@@ -12,6 +12,8 @@
 #include "game/screens/UIGameWindow.h"
 #include "ui/windows/UIMainController.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 ENGINE_TYPE(SpecialEventItem, EventItem);
@@ -157,4 +159,9 @@ void SpecialEventItem::Save(SEvent& sEventData) const
     EventItem::Save(sEventData);
     for (const auto& part : parts)
         part->Save(sEventData);
+}
+
+bool SpecialEventItem::WaitsForTown() const
+{
+    return std::ranges::any_of(parts, [](const auto& part) { return part && part->WaitsForTown(); });
 }

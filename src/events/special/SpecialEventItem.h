@@ -31,6 +31,8 @@ public:
     bool IsAvailable() override;
     void Load(const SEvent& sEventData) override;
     void Save(SEvent& sEventData) const override;
+    /// Whether one of its parts does.
+    bool WaitsForTown() const override;
 
     /// The run-time conditions, made on first use in the stored order.
     const std::vector<std::shared_ptr<ActionConditionBase>>& Conditions();

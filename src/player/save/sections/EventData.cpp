@@ -48,12 +48,17 @@ void EventData::Update()
     if (!controller || controller->IsWaitingForReInit())
         return;
     events.clear();
-    for (const auto& [id, item] : controller->Events()) {
-        // Each event keeps the record it was first saved into.
-        const std::shared_ptr<SEvent> record = item->GetSaveData();
-        item->Save(*record);
+    // Each event keeps the record it was first saved into.
+    const auto add = [this](EventItem& item) {
+        const std::shared_ptr<SEvent> record = item.GetSaveData();
+        item.Save(*record);
         events.push_back(record);
-    }
+    };
+    for (const auto& [id, item] : controller->Events())
+        add(*item);
+    // An ended event that has not had its closing yet is kept for the next start.
+    for (const auto& item : controller->Ending())
+        add(*item);
 }
 
 std::shared_ptr<EventData::SEvent> EventData::GetEventSave(const std::string& id) const
