@@ -3,6 +3,7 @@
 
 #include "core/DateTimeUtils.h"
 #include "engine/data/Clock.h"
+#include "engine/data/FileWriter.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
@@ -15,6 +16,11 @@
 #include "gametool/gallery/EventSamples.h"
 #include "gametool/script/Script.h"
 #include "player/ProgressData.h"
+#include "player/StorageController.h"
+#include "player/gifts/GiftsPack.h"
+#include "player/gifts/PlainGifts.h"
+#include "player/save/LocalStorage.h"
+#include "player/save/SaveUserData.h"
 #include "quests/fue/FUECircleMask.h"
 #include "quests/journal/UIAdditionalMatch3Button.h"
 #include "support/EngineTest.h"
@@ -34,6 +40,8 @@ protected:
     Ref<T> Open(const std::string& id, int finished, int secondsLeft = 0)
     {
         event = gametool::StagedEvent(id, finished);
+        // As in the town after the start: what the game saves reaches the file.
+        StorageController::Instance()->WaitForReapply = false;
         if (secondsLeft)
             event->SetEndDate(DateTimeUtils::GetCurrentTime() + secondsLeft);
         const Ref<T> popup = event->GetSpecialEventPopup().As<T>();
@@ -44,6 +52,16 @@ protected:
     }
 
     std::shared_ptr<SpecialEventItem> event;
+
+    /// The event's record in the save file as it stands.
+    static EventData::SEvent SavedEvent(const std::string& id)
+    {
+        FileWriter::Flush();
+        LocalStorage& local = GlobalStorageController::Instance().LocalStorage;
+        local.ClearSave();
+        const auto record = local.GetLocalSaves()->eventData.GetEventSave(id);
+        return record ? *record : EventData::SEvent();
+    }
 };
 
 TEST_F(SpecialEventPopupTest, OpeningPaysTheFirstRewardReachedAndShowsTheLevelsPlayed)
@@ -109,8 +127,14 @@ TEST_F(SpecialEventPopupTest, TheTimerIsWrittenEveryMinuteWhileDaysAreLeftElseEv
 
 TEST_F(SpecialEventPopupTest, APumpkinReachedIsLitAndTheWindowWaitsUntilItIsOpened)
 {
-    // Pumpkin Night: presents at steps 1, 3 and 5; the first was opened before.
-    gametool::StagedEvent("halloween", 3)->GetPart<RewardPart>()->ReceivedReward(0);
+    // Pumpkin Night: presents at steps 1, 3 and 5; the first was opened before. The second also holds a life, whose
+    // payment saves the game at once.
+    const auto staged = gametool::StagedEvent("halloween", 3)->GetPart<RewardPart>();
+    staged->ReceivedReward(0);
+    staged->rewards[1].pack = std::make_shared<GiftsPack>(*staged->rewards[1].pack);
+    staged->rewards[1].pack->giftList.push_back(std::make_shared<LivesGiftNode>());
+    staged->rewards[1].pack->giftList.back()->value = 1;
+    GameController::GetProgress().Hearts = 1;
     const int before = Coins();
     const auto popup = Open<UIHalloweenPopup>("halloween", 3);
     const auto rewards = event->GetPart<RewardPart>();
@@ -127,6 +151,10 @@ TEST_F(SpecialEventPopupTest, APumpkinReachedIsLitAndTheWindowWaitsUntilItIsOpen
     popup->OnGiftClick();
     EXPECT_FALSE(popup->fueMask->Owner()->IsActive());
     popup->OnGiftClick();
+    // The payment's own save keeps the present as opened, so that a kill right after cannot light it again.
+    ASSERT_TRUE(RunUntil([&] { return Coins() != before; }, 5));
+    EXPECT_EQ(SavedEvent("halloween").rewards, (std::vector<int>{1, 3}));
+    EXPECT_EQ(GameController::GetProgress().Hearts, 2);
     RunSeconds(4);
     EXPECT_EQ(Coins() - before, 250);
     EXPECT_TRUE(rewards->rewards[1].Received());

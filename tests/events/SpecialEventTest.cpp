@@ -4,6 +4,7 @@
 #include "core/DateTimeUtils.h"
 #include "cutscenes/ActionManager.h"
 #include "cutscenes/QuestObject.h"
+#include "engine/data/FileWriter.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,8 @@
 #include "game/settings/GameSettings.h"
 #include "match3/level/LevelLoadController.h"
 #include "match3/specials/effects/particles/ParticleTrigger.h"
+#include "player/gifts/GiftsPack.h"
+#include "player/gifts/PlainGifts.h"
 #include "shop/bank/UIBankShopPopup.h"
 #include "support/FixedCondition.h"
 #include "town/characters/BaseCharacter.h"
@@ -112,6 +115,24 @@ TEST_F(SpecialEventTest, RewardsArePaidByLevelOnceAndSavedAsTheLevelsReceived)
     EXPECT_FALSE(loaded->rewards[2].Received());
     EXPECT_TRUE(rewards->rewards[2].Received());
     EXPECT_FALSE(rewards->rewards[1].Received());
+}
+
+TEST_F(SpecialEventTest, ARewardCountsAsTakenInTheSaveThatItsGiftsMake)
+{
+    // A life's payment saves the game at once: a kill right after must not find the reward open.
+    const auto rewards = Fair()->GetPart<RewardPart>();
+    const auto pack = std::make_shared<GiftsPack>();
+    pack->giftList.push_back(std::make_shared<LivesGiftNode>());
+    pack->giftList.back()->value = 1;
+    rewards->rewards[1].pack = pack;
+    GameController::GetProgress().Hearts = 1;
+    rewards->ApplyReward(1);
+    FileWriter::Flush();
+    Local().ClearSave();
+    const auto saved = Local().GetLocalSaves();
+    EXPECT_EQ(saved->progressData.Hearts, 2);
+    ASSERT_EQ(saved->eventData.events.size(), 1u);
+    EXPECT_EQ(saved->eventData.events[0]->rewards, std::vector<int>{3});
 }
 
 TEST_F(SpecialEventTest, TheTrackIsMadeKnownOnceAndClearedOnStartWhenTheEventSaysSo)

@@ -20,9 +20,10 @@ void RewardPart::Describe(engine::TypeBuilder<RewardPart>& type)
 void RewardPart::ApplyReward(int index)
 {
     RewardEventData& reward = rewards.at(static_cast<size_t>(index));
+    // Marked first, so that the save that each gift makes keeps the reward as taken: a kill then cannot pay it twice.
+    reward.SetReceived(true);
     if (reward.pack)
         reward.pack->ApplyAllGifts();
-    reward.SetReceived(true);
 }
 
 void RewardPart::ReceivedReward(int index)

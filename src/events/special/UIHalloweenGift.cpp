@@ -94,9 +94,11 @@ Routine UIHalloweenGift::SendGiftEnd()
         flying = true;
     }
     // Every gift of the pack is paid as the flights land, also one that had no view to fly.
-    const auto land = [views = m_gifts, gifts = list, animator = animController] {
+    const auto land = [self = Ref(this), views = m_gifts, gifts = list, animator = animController] {
         if (animator)
             animator->SetTrigger("Close");
+        if (self)
+            self->OnLanding.Raise();
         for (const Asset<GiftNode>& gift : gifts)
             if (gift)
                 gift->ApplyGift();

@@ -22,6 +22,8 @@ public:
     Ref<engine::Text> level;
     /// Raised with true when it is shown, false when hidden.
     Event<bool> OnStateChange;
+    /// Raised as the gifts land, just before they are paid.
+    Event<> OnLanding;
 
 protected:
     /// Waits a frame.

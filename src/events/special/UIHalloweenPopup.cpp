@@ -80,8 +80,10 @@ void UIHalloweenPopup::ReceivReward(int index)
     if (fueMask)
         fueMask->Owner()->SetActive(true);
     FollowCurrentGift();
-    if (m_currentGift && m_RewardPart && index < static_cast<int>(m_RewardPart->rewards.size()))
+    if (m_currentGift && m_RewardPart && index < static_cast<int>(m_RewardPart->rewards.size())) {
         m_currentGift->Init(m_RewardPart->rewards[static_cast<size_t>(index)].pack);
+        m_currentGift->OnLanding.Add(this, &UIHalloweenPopup::MarkReceived);
+    }
     _preventWindowClose = true;
     SetLevelButtonInteractable(false);
 }
@@ -105,11 +107,16 @@ void UIHalloweenPopup::OnGiftCallback(UIAnimatedGift& /*gift*/)
     StartRoutine(MarkReceivedRoutine());
 }
 
+void UIHalloweenPopup::MarkReceived()
+{
+    if (m_RewardPart && m_currentGiftIndex >= 0 && m_currentGiftIndex < static_cast<int>(m_RewardPart->rewards.size()))
+        m_RewardPart->ReceivedReward(m_currentGiftIndex);
+}
+
 Routine UIHalloweenPopup::MarkReceivedRoutine()
 {
     co_await Seconds(GiftLandingSeconds);
-    if (m_RewardPart && m_currentGiftIndex >= 0 && m_currentGiftIndex < static_cast<int>(m_RewardPart->rewards.size()))
-        m_RewardPart->ReceivedReward(m_currentGiftIndex);
+    MarkReceived();
     _preventWindowClose = false;
     SetLevelButtonInteractable(true);
 }

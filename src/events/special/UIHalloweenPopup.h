@@ -33,6 +33,8 @@ protected:
 
 private:
     Routine MarkReceivedRoutine();
+    /// The lit present's reward counts as taken: as its gifts land, so that the saves of their payment keep it.
+    void MarkReceived();
     void SetLevelButtonInteractable(bool value);
     void FollowCurrentGift();
 
