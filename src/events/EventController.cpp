@@ -133,12 +133,9 @@ void EventController::UpdateEvents()
         else if (item->IsAvailable())
             item->IsStarted() ? item->UpdateEvent() : item->StartEvent();
     }
-    // What ended while the game was closed has the town for its closing now.
-    for (const auto& item : std::exchange(m_Ending, {})) {
+    // What ended while the game was closed has the town for its closing now, once.
+    for (const auto& item : std::exchange(m_Ending, {}))
         item->EndEvent();
-        if (item->WaitsForTown())
-            m_Ending.push_back(item);
-    }
 }
 
 void EventController::ShowSpecialEventNotificationOnLocation()

@@ -47,7 +47,7 @@ public:
     bool HasEvent(const std::string& key) const { return m_Events.contains(key); }
     const EventMap& Events() const { return m_Events; }
     /// Events that had ended when the game started and still owe the town what they held back, such as their closing
-    /// cutscene; they are no live events, and leave once the town has had it.
+    /// cutscene; they are no live events, and leave at the first return to the town, which ends them once more.
     const std::vector<engine::Asset<EventItem>>& Ending() const { return m_Ending; }
     /// While set, the map is empty on purpose and the save must not take it.
     bool IsWaitingForReInit() const { return m_ReInit; }

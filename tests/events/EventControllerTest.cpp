@@ -81,6 +81,8 @@ TEST_F(EventsTest, AnEventThatEndedWhileTheGameWasClosedPlaysItsClosingAtTheFirs
     Events().AddEventByJson(List("fair", "2026-12-28", "2026-12-30"));
     EnterTown();
     ASSERT_TRUE(Events().GetByKey("fair")->IsStarted());
+    // The track's cutscene after level 5 is passed unseen; an ended event does not show it.
+    GameController::GetProgress().GetMatch3Data("fair", Match3Type::Event).level = 8;
 
     // The game starts again two days on, the controller before the town.
     StorageController::Instance()->SaveAll(false);
@@ -107,6 +109,9 @@ TEST_F(EventsTest, AnEventThatEndedWhileTheGameWasClosedPlaysItsClosingAtTheFirs
     EnterTown();
     EXPECT_FALSE(ActionManager::IsRunning()) << "once";
     EXPECT_TRUE(SavedAndReread()->eventData.events.empty());
+    EXPECT_EQ(Calls("fair").end, 2);
+    EnterTown();
+    EXPECT_EQ(Calls("fair").end, 2) << "gone after the first return";
 }
 
 TEST_F(EventsTest, TheSaveKeepsEachEventsProgressAndTheListsDatesWinOverTheSavedOnes)

@@ -41,7 +41,8 @@ private:
 
 class EventsTest : public EngineTest {
 protected:
-    /// "fair" has a track of 10 levels with rewards at 1, 3 and 6, and a start and an end cutscene; "locked" is never
+    /// "fair" has a track of 10 levels with rewards at 1, 3 and 6, a cutscene after its level 5, and a start and an end
+    /// cutscene; "locked" is never
     /// available; "plain" has no parts but the probe.
     static constexpr char Settings[] = R"({"type": "SpecialEventSettings", "items": [
       {"type": "SpecialEventItem", "id": "fair", "popupName": "FairPopup", "notificationName": "FairBadge", "parts": [
@@ -52,6 +53,7 @@ protected:
           {"level": 3, "pack": {"type": "GiftsPack", "giftList": [{"type": "CurrencyGiftNode", "valueType": "Coins", "value": 30}]}},
           {"level": 6, "pack": {"type": "GiftsPack", "giftList": [{"type": "CurrencyGiftNode", "valueType": "Coins", "value": 60}]}}]},
         {"type": "CurrencyPart", "currencyType": "NewYear2017"},
+        {"type": "CutscenesPart", "cutScenesData": [{"cutScene": "SettingsBundles/Events/TestOpening", "level": 5}]},
         {"type": "StartCutscenePart", "cutScene": "SettingsBundles/Events/TestOpening"},
         {"type": "EndCutscenePart", "cutScene": "SettingsBundles/Events/TestClosing"}]},
       {"type": "SpecialEventItem", "id": "locked", "notificationName": "FairBadge",
