@@ -426,4 +426,35 @@ TEST_F(TournamentWindowsTest, ThePlayButtonsOpenedFromTheTownsStarButtonOpenTheL
     }
 }
 
+TEST_F(TournamentWindowsTest, AGarbledOrFailedClaimAnswerChangesNothingAndALatePaidOneStillOpensTheBox)
+{
+    Progress().StarEventTour = SocialEventState::Finished;
+    Answer("social.personalrank", Players(20, 3));
+    OpenStar(SocialEventState::Finished);
+    Settle();
+    for (const std::string& body : {std::string(R"({"status":"ok","data":{"triggertype":5,"tagb)"),
+                                    std::string(R"({"status":"tokenexpire"})"), std::string(R"({"status":"error"})")}) {
+        server.Serve("/v2/social.remotetrigger", body);
+        Star()->OnClickClaimButton();
+        gametool::Wait(1);
+        EXPECT_EQ(Progress().StarEventTour, SocialEventState::Finished) << body;
+        EXPECT_TRUE(Shows(Star(), "Claim")) << body;
+        EXPECT_TRUE(Shows(Star(), "Panel/Close")) << body;
+        EXPECT_FALSE(OpenGiftBox()) << body;
+    }
+
+    // A paid answer that comes after the window was closed still hands over the place's box.
+    const std::string paid = Json::Object({{"status", "ok"}, {"data", Trigger(5, true)}}).Dump();
+    server.Route("/v2/social.remotetrigger", [paid](const LoopbackServer::Request&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return LoopbackServer::Response{paid};
+    });
+    Star()->OnClickClaimButton();
+    Star()->OnClickCloseButton();
+    Settle();
+    EXPECT_FALSE(Star()->IsWindowVisible());
+    EXPECT_TRUE(RunUntil([&] { return OpenGiftBox(); }, 10));
+    EXPECT_EQ(Progress().StarEventTour, SocialEventState::PreOpenCountDown);
+}
+
 } // namespace
