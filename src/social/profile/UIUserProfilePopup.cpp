@@ -41,7 +41,6 @@ constexpr float RetrySeconds = 10;
 constexpr double DownloadPause = 0.3;
 constexpr float StallSeconds = 30;
 constexpr int MinStalledFrames = 5;
-constexpr int PictureSide = 100;
 constexpr int NameLimit = 15;
 constexpr int RankLogos = 3;
 constexpr int LastCountedRank = 500;
@@ -345,7 +344,8 @@ Routine UIUserProfilePopup::GetUserImage(std::string url, std::string facebookId
     }
     if (download.Status() == 0)
         co_await NextFrame();
-    const Asset<Sprite> picture = RankRowParts::PictureCorner(download.Body(), PictureSide);
+    // The whole picture, whatever its size: the frame fits it in.
+    const Asset<Sprite> picture = Sprite::FromBytes(download.Body());
     if (!picture)
         co_return;
     userPicImage->SetSprite(picture);

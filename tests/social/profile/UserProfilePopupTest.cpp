@@ -276,13 +276,15 @@ TEST_F(UserProfilePopupTest, OnlyWebPicturesAreFetchedAndAFetchedOneIsShownAndCa
         Open(Other);
         RunSeconds(2);
         const bool web = address.starts_with("http");
-        EXPECT_EQ(SpriteOf("Head/Frame/Picture") != standIn, web) << address;
+        EXPECT_EQ(SpriteOf("Head/Frame/Round/Picture") != standIn, web) << address;
         EXPECT_EQ(static_cast<bool>(FacebookActions::LoadFriendIconFormCache("77")), web) << address;
         Popup()->CloseWindow();
         Settle();
     }
     EXPECT_EQ(server.Requests("/avatars/p7.png").size(), 1u);
-    EXPECT_EQ(FacebookActions::LoadFriendIconFormCache("77")->Size(), Vec2(100, 100));
+    // The whole picture, not a corner of it.
+    EXPECT_EQ(FacebookActions::LoadFriendIconFormCache("77")->Size(), Vec2(128, 128));
+    EXPECT_EQ(SpriteOf("Head/Frame/Round/Picture")->Size(), Vec2(128, 128));
 }
 
 TEST_F(UserProfilePopupTest, FollowingAndTheClanButtonsAskWhatTheyShould)
