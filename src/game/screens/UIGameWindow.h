@@ -234,6 +234,8 @@ private:
     PopupCallback ThenShowDefaultPanel(PopupCallback callback);
     /// Keeps the bubble off the next screenshot of the share window.
     void HideDialogueBubble();
+    /// Ends at once the HUD's slides out that are still under way, so that a picture shows none of it.
+    void FinishHidingHUD();
 
     /// A handler that calls `method` while this screen exists.
     PopupCallback Handler(void (UIGameWindow::*method)(PopupCallbackParameters));

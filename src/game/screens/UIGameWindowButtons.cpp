@@ -39,11 +39,13 @@
 #include "town/map/AreaEpisodeImage.h"
 #include "ui/animation/SceneObjectExtensions.h"
 #include "ui/animation/UIAnimationAssistant.h"
+#include "ui/animation/UIElementBaseAnimation.h"
 #include "ui/currency/UICurrencyItem.h"
 #include "ui/layout/UIBottomSlideMenu.h"
 #include "ui/popups/UIInformationWindowPopup.h"
 #include "ui/popups/UIReceiveCurrencyPopup.h"
 #include "ui/windows/UIMainController.h"
+#include <array>
 
 using namespace engine;
 
@@ -344,8 +346,24 @@ void UIGameWindow::OnShareButtonClick()
 void UIGameWindow::HideDialogueBubble()
 {
     dialogueBubble->Owner()->SetActive(false);
+    // A picture taken right after the window opened would catch the HUD halfway out.
+    FinishHidingHUD();
     if (const auto window = UIMainController::Instance()->GetWindow(UIConstants::WINDOW_SHARE).As<UIShareWindow>())
         window->onCaptureScreenShot.Remove(this, &UIGameWindow::HideDialogueBubble);
+}
+
+void UIGameWindow::FinishHidingHUD()
+{
+    if (!GameController::Instance()->IsGameHudHided)
+        return;
+    if (std::ranges::any_of(std::array{topElementsAnimation, topLeftElementsAnimation, topRightElementsAnimation},
+                            [](const Ref<UIElementBaseAnimation>& group) { return group->IsAnimationPlaying(); }))
+        HideTopElementsImmediate();
+    for (const auto& group :
+         {topDailyQuestElementsAnimation, bottomElementsAnimation, bottomPlayButtonElementsAnimation,
+          bottomLeftElementsAnimation, bottomRightElementsAnimation, eventIconsAnimation})
+        if (group->IsAnimationPlaying())
+            group->HideElement(UIAnimationMode::Immediate);
 }
 
 Routine UIGameWindow::CoinRewardsRoutine(int count)

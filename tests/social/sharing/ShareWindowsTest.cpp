@@ -15,6 +15,7 @@
 #include "social/sharing/UISysSharePopup.h"
 #include "social/sharing/UIZooShareWindow.h"
 #include "support/WindowTest.h"
+#include "ui/animation/UIElementBaseAnimation.h"
 #include "ui/currency/UICurrencyController.h"
 #include "ui/currency/UICurrencyItem.h"
 #include <filesystem>
@@ -146,6 +147,23 @@ TEST_F(ShareWindowsTest, TheTownShareTakesAPictureWithTheLogoAndClosesAfterTheSh
     ASSERT_EQ(sheet.shared.size(), 1u);
     EXPECT_EQ(sheet.shared[0].picturePath, file);
     EXPECT_EQ(sheet.shared[0].text, Language::Get("Share.Town.Body"));
+}
+
+TEST_F(ShareWindowsTest, APictureTakenAtOnceShowsNoneOfTheHud)
+{
+    std::vector<std::string> sliding;
+    town->OnShareButtonClick();
+    RunFrames(2);
+    const auto window = manager->GetWindow<UIZooShareWindow>(UIConstants::WINDOW_SHARE);
+    // After the town's own handler: what still moves when the picture is taken.
+    window->onCaptureScreenShot.Add([&] {
+        for (const Ref<UIElementBaseAnimation>& group :
+             town->Owner()->Find("Hud")->GetComponentsInChildren<UIElementBaseAnimation>())
+            if (group->IsAnimationPlaying())
+                sliding.push_back(group->Owner()->Name());
+    });
+    gametool::Play("tap ZooShareWindow/Bar/Snap\nwait 1.5");
+    EXPECT_EQ(sliding, std::vector<std::string>{});
 }
 
 } // namespace
