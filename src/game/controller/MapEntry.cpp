@@ -218,7 +218,8 @@ Routine ShowPassProgress()
     if (!ZephyPassController::HasInstance())
         co_return;
     const Ref<ZephyPassController> pass = ZephyPassController::Instance();
-    pass->RefreshZephyPassOpenStatus();
+    if (pass->RefreshZephyPassOpenStatus())
+        Game().GameUI->UpdateZephyPassIcon();
     if (!pass->IsZephyPassOpen())
         co_return;
     const int grade = LevelMapAssistant::getkvLevelBalanceLevelDiffcult(LevelLoadController::GetCurrentLevelNum());

@@ -61,6 +61,8 @@ void UIGameWindow::UpdateElements()
     UpdateCurrencysCount();
     OnInfiniteLivesChanged(game->IsInfiniteLives());
     OnInfiniteCollectChanged(game->IsInfiniteDoubleChip());
+    // The pass's icon counts the points of won levels, so it must be live whenever the pass is open.
+    UpdateZephyPassIcon();
 }
 
 void UIGameWindow::UpdateCurrencysCount()

@@ -22,7 +22,7 @@ protected:
         ReachLevel(40);
         pass = ZephyPassController::Instance();
         pass->RefreshZephyPassOpenStatus();
-        screen->UpdateZephyPassIcon();
+        screen->UpdateElements();
         RunSeconds(0.2);
         icon = ZephyPassIconSlider::Instance();
         popup = UIMainController::Instance()->GetWindow<UIZephyPassPopup>(UIZephyPassPopup::NameId);
@@ -66,6 +66,20 @@ protected:
     Ref<ZephyPassIconSlider> icon;
     Ref<UIZephyPassPopup> popup;
 };
+
+TEST_F(TownTest, ThePassIconIsLiveWhileThePassIsOpen)
+{
+    const auto pass = ZephyPassController::Instance();
+    screen->UpdateElements();
+    EXPECT_FALSE(Part("Events/Pass")->IsActiveSelf());
+    ReachLevel(40);
+    ASSERT_TRUE(pass->RefreshZephyPassOpenStatus());
+    // The screen brings its elements up to date on each return to the town.
+    screen->UpdateElements();
+    RunSeconds(0.2);
+    EXPECT_TRUE(Part("Events/Pass")->IsActiveSelf());
+    EXPECT_TRUE(ZephyPassIconSlider::Instance());
+}
 
 TEST_F(PassMonthTest, AMonthOfThreeWinsADayResetsOnceAndNeitherLosesNorDoublesAPoint)
 {
