@@ -319,6 +319,7 @@ Routine UIZephyPassPopup::ZephyPassSlier(int lastnum, int currentnum)
     if (!pass)
         co_return;
     int from = lastnum;
+    climbPoints = currentnum;
     for (;;) {
         const int goal = ZephyDatas.currentStepGoal;
         bool levelled = false;
@@ -335,6 +336,7 @@ Routine UIZephyPassPopup::ZephyPassSlier(int lastnum, int currentnum)
         currentnum -= goal;
         pass->RefreshCurrentSteps();
         pass->collectlastlevel = currentnum;
+        climbPoints = currentnum;
         ZephyDatas = pass->ZephyDatas;
         SetSlider();
         co_await ZephyPassAnimation();
@@ -343,9 +345,49 @@ Routine UIZephyPassPopup::ZephyPassSlier(int lastnum, int currentnum)
             break;
         from = 0;
     }
-    pass->ZephyDatas.currentStepCollected = std::max(currentnum, 0);
-    StorageController::Instance()->Data().zephyPassDatas.Update();
+    FinishClimb(currentnum);
+}
+
+void UIZephyPassPopup::SettleClimb()
+{
+    if (climbPoints < 0 || !ZephyPassController::HasInstance())
+        return;
+    // The same steps as the climb, without the show: a step whose goal the points reach is passed.
+    const auto pass = ZephyPassController::Instance();
+    int left = climbPoints;
+    while (left >= pass->ZephyDatas.currentStepGoal) {
+        left -= pass->ZephyDatas.currentStepGoal;
+        pass->RefreshCurrentSteps();
+        pass->collectlastlevel = left;
+        if (left < 1 || pass->ZephyDatas.currentStepGoal <= 0)
+            break;
+    }
+    FinishClimb(left);
+}
+
+void UIZephyPassPopup::FinishClimb(int left)
+{
+    climbPoints = -1;
+    const auto pass = ZephyPassController::Instance();
+    pass->ZephyDatas.currentStepCollected = std::max(left, 0);
+    if (StorageController::HasInstance()) {
+        StorageController::Instance()->Data().zephyPassDatas.Update();
+        StorageController::Instance()->SaveAll();
+    }
     ZephyDatas = pass->ZephyDatas;
+}
+
+void UIZephyPassPopup::OnDisable()
+{
+    // Closing the popup ends its routines: a climb cut short still counts its points, and the gifts of a claim
+    // cut short, already paid, leave the row.
+    SettleClimb();
+    for (const Ref<ZephyPassReward>& row : zephyPassRewards)
+        if (row)
+            for (const ZephyPassReward::Reward& cell : row->rewardPanel.rewards)
+                if (cell.pos)
+                    cell.pos->Owner()->DestroyChildren();
+    UIPopupWindow::OnDisable();
 }
 
 Routine UIZephyPassPopup::ZephyPassAnimation()
@@ -395,8 +437,10 @@ void UIZephyPassPopup::ClainButton(int row, int column)
     SetClain(column, row);
     if (ZephyPassController::HasInstance())
         ZephyPassController::Instance()->ApplyReward(row, column);
-    if (StorageController::HasInstance())
+    if (StorageController::HasInstance()) {
         StorageController::Instance()->Data().zephyPassDatas.Update();
+        StorageController::Instance()->SaveAll();
+    }
     StartRoutine(ClainReward(row, column));
 }
 
@@ -422,7 +466,8 @@ Routine UIZephyPassPopup::ClainReward(int row, int column)
     co_await Seconds(ClaimAppearSeconds);
     if (!cell.pos)
         co_return;
-    for (const Ref<SceneObject>& gift : cell.pos->Owner()->Children()) {
+    const std::vector<Ref<SceneObject>> gifts = cell.pos->Owner()->Children();
+    for (const Ref<SceneObject>& gift : gifts) {
         ClainAnimation(gift);
         co_await Seconds(ClaimFlightGap);
     }
@@ -450,8 +495,8 @@ void UIZephyPassPopup::Clain(const Asset<WeightedGiftNode>& gift, int row, int i
         return;
     if (gift->rewardType != RewardType::Coins)
         Tweens::LocalMoveX(view, 0, ClaimMoveSeconds);
+    // Hidden until its flight shows it.
     view->SetLocalScale(Vec3(0, 0, 1));
-    ScaleTo(view, gift->rewardType == RewardType::Coins ? 1.f : GiftScale, StateSeconds);
 }
 
 void UIZephyPassPopup::ClainAnimation(Ref<SceneObject> object)

@@ -55,6 +55,7 @@ public:
     void CloseWindow() override;
 
     void OnStart() override;
+    void OnDisable() override;
 
     const std::vector<Ref<ZephyPassReward>>& Rows() const { return zephyPassRewards; }
     ZephyPassDatas::ZephyPassData ZephyDatas;
@@ -67,6 +68,10 @@ private:
     /// The gift's view, with its amount, under `parent`; empty when it has none.
     Ref<SceneObject> MakeGiftView(const Asset<WeightedGiftNode>& gift, Ref<SceneObject> parent) const;
     const ZephyPassReward* Row(int level) const;
+    /// Completes at once a climb that the popup's closing cut short.
+    void SettleClimb();
+    /// Leaves `left` points in the current step and saves the pass.
+    void FinishClimb(int left);
 
     Action callback;
     Ref<SceneObject> explain, Reward, Bank;
@@ -80,4 +85,6 @@ private:
     std::vector<Ref<ZephyPassReward>> zephyPassRewards;
     Asset<ZephyPassPressSettings> settings;
     bool built = false;
+    /// The points that the running climb still has to place, from the current step on; -1 without a climb.
+    int climbPoints = -1;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "events/pass/UIZephyPassPopup.h"
 #include "events/pass/ZephyPassController.h"
+#include "player/StorageController.h"
 #include "ui/animation/UIAnimationAssistant.h"
 #include "ui/widgets/UIUpdater.h"
 #include "ui/windows/UIMainController.h"
@@ -93,4 +94,7 @@ Routine ZephyPassIconSlider::UpdateZephyPassSlider()
         co_return;
     }
     pass->ZephyDatas.IconSlider = IconSlider->FillAmount();
+    // The level's points are in; a game killed from here on keeps them.
+    if (StorageController::HasInstance())
+        StorageController::Instance()->SaveAll();
 }

@@ -1,8 +1,10 @@
 #include "events/pass/UIZephyPassPopup.h"
 #include "events/pass/ZephyPassController.h"
 #include "events/pass/ZephyPassPressSettings.h"
+#include "events/pass/ZephyPassReward.h"
 
 #include "engine/data/Clock.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GameController.h"
 #include "player/ProgressData.h"
 #include "player/StorageController.h"
@@ -147,6 +149,51 @@ TEST_F(PassTest, TheClimbCountsTheWinFromWhereTheStepStoodAndCarriesTheRest)
     EXPECT_EQ(pass->ZephyDatas.currentquestIndex, 8);
     EXPECT_EQ(pass->ZephyDatas.currentStepCollected, 2);
     EXPECT_EQ(popup->ZephyDatas.currentStepCollected, 2);
+}
+
+TEST_F(PassTest, ClosingThePopupDuringTheClimbStillCountsTheWin)
+{
+    pass->CheckZephyPassReset();
+    struct Case {
+        int collected, points;
+        float closeAfter;
+        int level, left;
+    };
+    // Level 6 needs 5 points and level 7 5 more: closed before the goal, during the level-up, and a level later.
+    const Case cases[] = {{3, 2, 0.4f, 7, 0}, {4, 8, 2, 8, 2}, {4, 8, 8, 8, 2}, {1, 2, 0.5f, 6, 3}};
+    for (const Case& c : cases) {
+        const auto popup = PopupAt(6, c.collected);
+        popup->StartRoutine(popup->UpDateZephyPassStats(c.points));
+        Play(fmt::format("wait {}", c.closeAfter));
+        popup->CloseWindow();
+        Play("wait-for closed ZephyPassPopup");
+        Play("wait 12");
+        EXPECT_EQ(pass->ZephyDatas.currentquestIndex, c.level) << c.collected << " + " << c.points;
+        EXPECT_EQ(pass->ZephyDatas.currentStepCollected, c.left) << c.collected << " + " << c.points;
+        EXPECT_EQ(Section().PassToday.currentquestIndex, c.level);
+        EXPECT_EQ(Section().PassToday.currentStepCollected, c.left);
+    }
+}
+
+TEST_F(PassTest, AClaimedGiftShowsOnlyInItsFlightAndLeavesWithThePopup)
+{
+    pass->CheckZephyPassReset();
+    const auto popup = PopupAt(3, 0);
+    const auto place = popup->Rows()[0]->rewardPanel.rewards[UIZephyPassPopup::FreeColumn].pos->Owner();
+    popup->ClainButton(0, UIZephyPassPopup::FreeColumn);
+    Play("wait 0.4");
+    ASSERT_FALSE(place->Children().empty());
+    EXPECT_EQ(place->Children()[0]->LocalScale().x, 0);
+    Play("wait 0.2");
+    EXPECT_FLOAT_EQ(place->Children()[0]->LocalScale().x, 0.8f);
+    // Closed before the gifts are gone: none is left for the next opening.
+    popup->CloseWindow();
+    Play("wait-for closed ZephyPassPopup");
+    popup->SetData();
+    popup->OpenPopup();
+    Play("wait-for window ZephyPassPopup");
+    Play("wait 0.1");
+    EXPECT_TRUE(place->Children().empty());
 }
 
 TEST_F(PassTest, AReachedFreeRewardIsClaimedOnceAndPaidAtTheTap)
