@@ -110,8 +110,11 @@ void UIGiftRequestItem::ShowSystemReward()
             amount->SetText(UnlimitedLivesReward::GetLeftTime(attachment.amount));
         }
     } else {
-        // The timed boosters and the character card keep their own amount text, at the size of the others.
+        // The timed boosters and the character card keep their own amount text, at the size of the others; a
+        // badge without a text is not shown.
         giftView->SetLocalScale({CountedScale, CountedScale, 1});
+        if (view->ribbon && (!amount || amount->GetText().empty()))
+            view->ribbon->Owner()->SetActive(false);
     }
 }
 
@@ -131,8 +134,11 @@ void UIGiftRequestItem::ShowPackGift()
     if (!view)
         return;
     giftView = view->Owner();
+    // The amount is in the name; its badge goes with it.
     if (view->TMPText)
         view->TMPText->Owner()->SetActive(false);
+    if (view->ribbon)
+        view->ribbon->Owner()->SetActive(false);
     giftView->SetLocalScale({1 / Isize, 1 / Isize, 1});
     if (giftIcon)
         giftIcon->SetEnabled(false);

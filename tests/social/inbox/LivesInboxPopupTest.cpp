@@ -8,6 +8,7 @@
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
 #include "gametool/gallery/WindowSamples.h"
+#include "gametool/script/Script.h"
 #include "player/StorageController.h"
 #include "player/gifts/AllGiftsPacks.h"
 #include "player/gifts/GiftsPack.h"
@@ -77,6 +78,13 @@ protected:
         Settle();
     }
     int Accepts() { return static_cast<int>(Sent("mails.acceptlifeorliferequest").size()); }
+    /// The texts of each row of that kind stay clear of its button.
+    static void ExpectTextsBesideTheButton(const std::string& kind)
+    {
+        const std::string row = "LivesInboxPopup/Panel/Requests/List/Viewport/Content/" + kind;
+        for (const char* text : {"/Name", "/Body"})
+            gametool::Play("expect not overlap " + row + text + " " + row + "/Take");
+    }
 
     Ref<UIGameWindow> town = gametool::StageTownScreen();
     Ref<KelpSocialController> social = KelpSocialController::CreateInstance(true);
@@ -87,13 +95,14 @@ TEST_F(LivesInboxPopupTest, EachKindOfEntryHasItsRowAndTheCountHoldsAll)
     Answer("mails.fetchlist",
            Json::Array({Mail(1, "FRIEND", "friendlist", 1), Mail(2, "{0}MIA", "kelpclan", 3),
                         Mail(3, "FRIEND", "friendlist", 0),
-                        Mail(4, "", "admin", 4, {Goods("Coins", "100"), Goods("UnlimitedLives", "3600")})}));
+                        Mail(4, "", "admin", 4,
+                             {Goods("Coins", "100"), Goods("UnlimitedLives", "3600"), Goods("Timed_Energy", "900")})}));
     RequestsManager::Instance()->AddRequest(RequestInfo::Gift("CommonReward", 0));
     Open();
     EXPECT_TRUE(Popup()->_requestsBlock->Owner()->IsActive());
-    EXPECT_EQ(TextOf(Popup()->livesCountText), "6");
+    EXPECT_EQ(TextOf(Popup()->livesCountText), "7");
     const std::vector<Ref<UIRequestItem>> rows = Rows();
-    ASSERT_EQ(rows.size(), 6u);
+    ASSERT_EQ(rows.size(), 7u);
     const struct {
         const char* what;
         bool gift;
@@ -105,6 +114,7 @@ TEST_F(LivesInboxPopupTest, EachKindOfEntryHasItsRowAndTheCountHoldsAll)
         {"a friend's request", false, "Finn", "Send", "Finn asks you for a life.", -1},
         {"coins", true, "A gift!", "Collect", "A gift from the bakery: Coins", 1},
         {"unlimited lives", true, "A gift!", "Collect", "A gift from the bakery: Unlimited lives", 1},
+        {"unlimited rainbows", true, "A gift!", "Collect", "A gift from the bakery: Unlimited rainbows", 1},
         {"a life above the limit", true, "1 life", "Accept", "Fresh from the oven.", 1},
     };
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -122,7 +132,17 @@ TEST_F(LivesInboxPopupTest, EachKindOfEntryHasItsRowAndTheCountHoldsAll)
     };
     EXPECT_EQ(amountOf(3), "x100");
     EXPECT_EQ(amountOf(4), UnlimitedLivesReward::GetLeftTime(3600));
+    // A timed booster's picture tells its kind, and a queued gift's amount is in the row's name: neither carries
+    // an empty amount badge.
+    for (const size_t row : {5, 6}) {
+        const auto gift = rows[row]->Owner()->GetComponentInChildren<UIBaseGift>();
+        ASSERT_TRUE(gift && gift->ribbon);
+        EXPECT_FALSE(gift->ribbon->Owner()->IsActive()) << row;
+        EXPECT_TRUE(gift->TMPText->GetText().empty() || !gift->TMPText->Owner()->IsActive()) << row;
+    }
     EXPECT_FALSE(Popup()->RequestButton->IsActive());
+    for (const char* kind : {"Request", "Clan", "Gift"})
+        ExpectTextsBesideTheButton(kind);
 }
 
 TEST_F(LivesInboxPopupTest, AGiftIsGrantedOnlyWhenTheServerTakesItAndItsRowWaitsMeanwhile)
@@ -312,6 +332,7 @@ TEST_F(LivesInboxPopupTest, AnInvitationRowNamesTheFriendByNickThenFirstNameThen
     ASSERT_EQ(Rows().size(), 3u);
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(TextOf(Rows()[i]->MailSubject), "Good! " + cases[i].shown + " is your friend now.");
+    ExpectTextsBesideTheButton("Invite");
 
     const int coins = Game().GetCoins();
     const int bombs = Game().GetBoosterCount(BoosterType::Bomb_Rainbow);
