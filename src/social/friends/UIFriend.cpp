@@ -18,7 +18,6 @@ namespace {
 constexpr float DownloadSeconds = 5;
 constexpr float FocusPause = 2;
 constexpr float GreyedAlpha = 0.5f;
-constexpr int PictureSide = 128;
 constexpr char FocusCall[] = "focus";
 
 /// Gives up an exchange that is left unfinished, as when its routine is stopped.
@@ -97,8 +96,8 @@ Routine UIFriend::GetUserImage()
     }
     const AbortWhenLeft download{HttpRequest::Get(info.fbavatarurl).SetTimeout(DownloadSeconds).Send()};
     co_await download.request;
-    const Asset<Sprite> picture =
-        download.request.Failed() ? nullptr : RankRowParts::PictureCorner(download.request.Body(), PictureSide);
+    // The whole picture, whatever its size: the row's frame fits it in.
+    const Asset<Sprite> picture = download.request.Failed() ? nullptr : Sprite::FromBytes(download.request.Body());
     if (picture) {
         image->SetSprite(picture);
         FacebookActions::AddUserImageIntoCatche(std::to_string(info.facebookid), picture, false);

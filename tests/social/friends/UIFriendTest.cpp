@@ -73,7 +73,7 @@ TEST_F(UIFriendTest, PicturesComeFromTheWebOnceAndAReleasedRowShowsTheDefaultPic
     RunSeconds(2);
     const Asset<Sprite> fetched = Row("A")->image->GetSprite();
     EXPECT_NE(fetched, list->defaultPicture);
-    EXPECT_EQ(fetched->Size(), Vec2(128, 128));
+    EXPECT_EQ(fetched->Size(), Vec2(160, 160)) << "the whole picture, not a corner of it";
     EXPECT_EQ(FacebookActions::LoadFriendIconFormCache("11"), fetched);
     for (const char* failed : {"B", "C"}) {
         EXPECT_EQ(Row(failed)->image->GetSprite(), list->defaultPicture) << failed;
