@@ -1,5 +1,6 @@
 #include "events/daily/UIDailyQuestSliderPanel.h"
 
+#include "engine/assets/Template.h"
 #include "engine/data/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,7 @@
 #include "player/StorageController.h"
 #include "player/gifts/WeightedGifts.h"
 #include "player/popups/UIOpenGiftBoxPopup.h"
+#include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
 #include "support/PlayerTest.h"
 #include "ui/windows/UIMainController.h"
@@ -176,6 +178,20 @@ TEST_F(DailyQuestPanelTest, TheShortWordOpensTheLadderAsItsOwnOpeningShowsIt)
     EXPECT_EQ(popup->sliderPanel->progressText->GetText(), "10/" + std::to_string(Goal(2)));
     EXPECT_TRUE(popup->dailyquestrewards.back()->dailyquestpanel.toggle->IsActiveSelf()) << "the first step is paid";
     EXPECT_NEAR(popup->connent->Owner()->LocalPosition().y, 5849 - 258 * 2, 0.5);
+}
+
+TEST_F(DailyQuestPanelTest, TheDailyTargetKeepsItsCountCappedAtItsGoal)
+{
+    LocalStorage::SaveDailyCount(0);
+    const Ref<DailyTaegetItem> target =
+        Instantiate(LoadTemplate<DailyTaegetItem>("windows/daily/parts#Target"), screen->Owner());
+    target->SetData(30, 50);
+    target->SetData(30, 50);
+    EXPECT_EQ(target->currentText->GetText(), "50/50");
+    EXPECT_EQ(LocalStorage::GetDailyCount(), 50);
+    target->ResetData(0, 50);
+    EXPECT_FALSE(target->GetBtn->IsActiveSelf());
+    EXPECT_EQ(LocalStorage::GetDailyFinish(), 1);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/assets/Template.h"
 #include "engine/data/Clock.h"
 #include "events/daily/DailyBonusController.h"
 #include "events/daily/DailyQuestController.h"
@@ -6,8 +7,11 @@
 #include "events/daily/UIDailyQuestSliderPanel.h"
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
+#include "gametool/Stage.h"
 #include "gametool/gallery/WindowSamples.h"
+#include "match3/board/ChipType.h"
 #include "player/ProgressData.h"
+#include "player/save/LocalStorage.h"
 
 namespace gametool {
 namespace {
@@ -89,6 +93,33 @@ void OpenAfterTheBox(UIDailyBonusPopup& popup)
     popup.OpenWindow();
 }
 
+/// The daily target of wins on the town screen, with twelve of the fifty won.
+void ShowDailyTarget()
+{
+    StageQuestDay();
+    LocalStorage::SaveDailyCount(12);
+    Instantiate(RequireTemplate("windows/daily/parts#Target"), StageWindows()->windowsRoot);
+    Wait(1);
+}
+
+/// A quest's target in the world for each kind a quest may ask for, with the digits of three difficulties.
+void ShowCollectItems()
+{
+    using Match3Engine::ChipType;
+    StageCamera();
+    const int kinds[] = {ChipType::ChipBlue,    ChipType::ChipRed,      ChipType::Bomb_H,       ChipType::Bomb_V,
+                         ChipType::Bomb_Square, ChipType::Bomb_FishFly, ChipType::Bomb_Rainbow, ChipType::Bomb_Splash};
+    const Ref<SceneObject> source = RequireTemplate("windows/daily/parts#CollectItem");
+    for (int i = 0; i < static_cast<int>(std::size(kinds)); ++i) {
+        const Ref<SceneObject> item = PutOnStage(source);
+        item->SetWorldPosition(
+            Vec3(-1.8f + 1.2f * static_cast<float>(i % 4), 0.8f - 1.6f * static_cast<float>(i / 4), 0));
+        item->GetComponent<DailyQuestCollectItem>()->SetChipIcon(
+            kinds[i], kinds[i] <= ChipType::ChipCyan ? kinds[i] : 0, 1 + i % 3);
+    }
+    Wait(0.5);
+}
+
 const Registered<GalleryEntry> entries{
     WindowSample<UIDailyQuestPopup>(UIDailyQuestPopup::NameId, OpenQuestOnThirdStep),
     WindowSample<UIDailyQuestPopup>(std::string(UIDailyQuestPopup::NameId) + "-Explained", OpenQuestExplained),
@@ -96,6 +127,8 @@ const Registered<GalleryEntry> entries{
     WindowSample<UIDailyBonusPopup>("DailyBonusPopup", OpenFourthDay, 0.8),
     WindowSample<UIDailyBonusPopup>("DailyBonusPopup-Opened", OpenAfterTheBox, 3.5),
     {"town/DailyQuestStrip", ShowQuestStrip},
+    {"town/DailyTarget", ShowDailyTarget},
+    {"town/DailyQuestCollectItems", ShowCollectItems},
 };
 
 } // namespace
