@@ -84,8 +84,7 @@ void UILivesInboxPopup::OpenWindow()
     if (_buttonResetDebug)
         _buttonResetDebug->SetActive(ResourceManager::GetGeneralSettings()->EnableBotUI());
     gotRequestsError = true;
-    if (NoMailsHintContent && NoMailsHintContent->Owner()->Parent())
-        NoMailsHintContent->Owner()->Parent()->SetActive(false);
+    SetEmptyHint(false);
     const Ref<MessagesManager> mailbox = MessagesManager::Instance();
     mailbox->OnMailsRequestsReady.Remove(this, &UILivesInboxPopup::OnGotMailsRequests);
     mailbox->OnMailsRequestsReady.Add(this, &UILivesInboxPopup::OnGotMailsRequests);
@@ -290,6 +289,14 @@ void UILivesInboxPopup::RemoveCollectedRow(Ref<UIRequestItem> info)
         RequestButton->SetActive(true);
     std::erase(MailLists, info->Origin());
     RequestsContainer->Remove(info);
+    if (left <= 0)
+        SetEmptyHint(true);
+}
+
+void UILivesInboxPopup::SetEmptyHint(bool empty)
+{
+    if (NoMailsHintContent && NoMailsHintContent->Owner()->Parent())
+        NoMailsHintContent->Owner()->Parent()->SetActive(empty);
 }
 
 void UILivesInboxPopup::CheckForClose()

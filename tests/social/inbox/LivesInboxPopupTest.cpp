@@ -200,6 +200,7 @@ TEST_F(LivesInboxPopupTest, TheLastLifeFliesToTheCounterAndTheInboxStaysOpen)
     EXPECT_EQ(Game().GetHearts(), hearts + 1) << "one life";
     EXPECT_EQ(TextOf(Popup()->livesCountText), "0");
     EXPECT_TRUE(Popup()->RequestButton->IsActive());
+    EXPECT_TRUE(Popup()->NoMailsHintContent->Owner()->Parent()->IsActive()) << "the emptied inbox says so";
     EXPECT_TRUE(Popup()->IsWindowVisible());
     EXPECT_EQ(Accepts(), 1);
 
