@@ -66,14 +66,25 @@ TEST_F(LevelStatsControllerTest, TheServersStarsReplaceTheMapWhileTheFileKeepsTh
     EXPECT_EQ(stats->DictLevelStats.at(4)->beststars, 1);
     EXPECT_EQ(Stored()[0]["beststars"], Json(3));
 
+    // An answer that comes after a level first won in this run, and so leaves it out, lowers only the map.
+    stats->UpdateLevelStars(8, 3, 500);
+    Answer("levelstats.alllevelstar",
+           Json::Object({{"listLevelStarItem", Json::Array({Json::Object({{"level", 8}, {"stars", 0}})})}}));
+    stats->TryGetMapLevelStar(true, 1, 0);
+    Settle();
+    EXPECT_EQ(stats->DictLevelStats.at(8)->beststars, 0);
+    EXPECT_EQ(stats->GetLevelStars(8), 3);
+    EXPECT_EQ(Stored()[2]["beststars"], Json(3));
+
     // A refused answer falls back to the file and still delivers.
     Answer("levelstats.alllevelstar", Json(), "error");
     delivered = 0;
     stats->OnMapLevelStarsListReady += [&](const LevelStatsController::LevelStatsMap& map) { delivered = map.size(); };
     stats->TryGetMapLevelStar(true, 1, 0);
     Settle();
-    EXPECT_EQ(delivered, 2u);
+    EXPECT_EQ(delivered, 3u);
     EXPECT_EQ(stats->DictLevelStats.at(4)->beststars, 3);
+    EXPECT_EQ(stats->DictLevelStats.at(8)->beststars, 3);
 }
 
 TEST_F(LevelStatsControllerTest, MergingTakesTheBestOfEachCountAndNoMovesIsNoBest)

@@ -109,8 +109,16 @@ void LevelStatsController::MapLevelStarCallback(const MapLevelStarResponse& resp
         InitDictLevelStats();
         return Log(" data = null");
     }
-    for (const LevelStarItem& level : response.data->listLevelStarItem)
-        GetlevelStatsItem(level.level)->beststars = level.stars;
+    for (const LevelStarItem& level : response.data->listLevelStarItem) {
+        std::shared_ptr<LevelStatsItem>& item = DictLevelStats[level.level];
+        if (!item)
+            item = NewItem(level.level);
+        // A level won in this run shares its item with the stars file. An answer that left the win out must not
+        // lower the file: the map takes its own copy, and the merge keeps the file's better stars.
+        else if (std::ranges::find(listOfflineStarInfo, item) != listOfflineStarInfo.end())
+            item = std::make_shared<LevelStatsItem>(*item);
+        item->beststars = level.stars;
+    }
     InvokeMapLevelStarListReady(DictLevelStats);
 }
 
