@@ -133,6 +133,9 @@ void UIUserProfilePopup::Listen()
             if (!self)
                 return;
             self->awaitingProfile = false;
+            // A profile that came empties the failure slot too, and this popup's listener with it.
+            if (self->listenedTo && self->listenedTo->OnTargetUserProfileInfoFailed.IsEmpty())
+                self->awaitingFailure = false;
             self->OnShowUserProfile(profile);
         };
     if (!std::exchange(awaitingFailure, true))

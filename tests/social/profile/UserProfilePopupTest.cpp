@@ -230,6 +230,14 @@ TEST_F(UserProfilePopupTest, AnErrorOrNoServerShowsTheLostBlockAndAnErrorIsAsked
     Settle();
     EXPECT_EQ(TextOf("Head/Nick"), "Pip");
 
+    // An error after a profile that came still shows the lost block.
+    Popup()->CloseWindow();
+    Answer("social.requestuserprofile", Json(), "error");
+    Open(Other);
+    Settle();
+    EXPECT_FALSE(Shows("Panel/Wait"));
+    EXPECT_TRUE(Shows("Panel/Lost"));
+
     // An empty tag asks nothing and says so at once.
     Popup()->CloseWindow();
     Settle();
@@ -238,7 +246,7 @@ TEST_F(UserProfilePopupTest, AnErrorOrNoServerShowsTheLostBlockAndAnErrorIsAsked
     EXPECT_TRUE(Shows("Panel/Lost"));
     EXPECT_TRUE(Window<UIBaseWindow>(UIConstants::POPUP_LOST_CONNECTION)->IsWindowVisible());
     Settle();
-    EXPECT_EQ(Sent("social.requestuserprofile").size(), 4u);
+    EXPECT_EQ(Sent("social.requestuserprofile").size(), 5u);
 }
 
 TEST_F(UserProfilePopupTest, ANewNameIsKeptShownAndSentButASkipOrAnEmptyOneChangesNothing)
