@@ -7,17 +7,21 @@
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
 #include "game/settings/GameSettings.h"
+#include "match3/level/Match3Type.h"
 #include "platform/DesktopFacebook.h"
 #include "platform/ShareSheet.h"
 #include "player/ProgressData.h"
 #include "player/SoftCurrencyType.h"
 #include "social/sharing/SharingManager.h"
+#include "social/sharing/SharingSettings.h"
+#include "social/sharing/UIMatch3FBSharingWindow.h"
 #include "social/sharing/UISysSharePopup.h"
 #include "social/sharing/UIZooShareWindow.h"
 #include "support/WindowTest.h"
 #include "ui/animation/UIElementBaseAnimation.h"
 #include "ui/currency/UICurrencyController.h"
 #include "ui/currency/UICurrencyItem.h"
+#include "ui/windows/UIConstants.h"
 #include <filesystem>
 
 using namespace engine;
@@ -122,6 +126,40 @@ TEST_F(ShareWindowsTest, TheCoinCounterCountsUpToTheRewardWithoutSteppingBack)
     EXPECT_TRUE(std::ranges::is_sorted(shown)) << "the counter never shows less than it showed before";
     EXPECT_EQ(badge->GetText(), "×0");
     EXPECT_EQ(Coins(), before + UISysSharePopup::RewardCoins);
+}
+
+TEST_F(ShareWindowsTest, TheLevelShareWindowSharesTheLevelsLinkAndGoesOnOnce)
+{
+    DesktopFacebook& facebook = Facebook::Use<DesktopFacebook>();
+    const auto window = manager->GetWindow<UIMatch3FBSharingWindow>(UIConstants::WINDOW_MATCH3_FB_SHARE);
+    int goneOn = 0;
+    const auto open = [&] {
+        window->callback = [&] {
+            ++goneOn;
+            window->CloseWindow();
+        };
+        window->SetLevelInfo("", Match3Type::Default, 12, false);
+        window->OpenWindow();
+        RunSeconds(1);
+    };
+    open();
+    const OpenGraphSharingInfoItem* item = sharing->ogSettings->GetItem(SharingType::Match3);
+    ASSERT_TRUE(item);
+    gametool::Play("expect text \"" + Language::Get(item->ogTitle, "Facebook") + "\"");
+    window->TryCloseWindowByEscapeButton();
+    window->TryCloseWindowByEscapeButton();
+    RunSeconds(1);
+    EXPECT_EQ(goneOn, 1) << "the back key goes on once";
+    EXPECT_TRUE(window->IsWindowCompletelyClosed());
+
+    open();
+    gametool::Play("tap Match3FBSharingWindow/Panel/Share");
+    RunSeconds(DesktopFacebook::DialogSeconds + 0.5);
+    EXPECT_EQ(goneOn, 2) << "a share goes on";
+    ASSERT_EQ(facebook.sharedLinks.size(), 1u);
+    EXPECT_EQ(facebook.sharedLinks[0], sharing->ogSettings->GetLinkMatch3("", Match3Type::Default, 12));
+    EXPECT_EQ(Shares().back(), "A.Share:fb:match3_Default__12:userTag:" +
+                                   sharing->ogSettings->GetLinkMatch3("", Match3Type::Default, 12).substr(8));
 }
 
 TEST_F(ShareWindowsTest, TheTownShareTakesAPictureWithTheLogoAndClosesAfterTheShare)
