@@ -4,6 +4,8 @@
 #include "events/pass/ZephyPassPressSettings.h"
 
 #include "engine/data/Clock.h"
+#include "player/save/LocalStorage.h"
+#include "player/save/SaveUserData.h"
 #include "support/TownTest.h"
 
 using engine::Clock;
@@ -79,6 +81,30 @@ TEST_F(TownTest, ThePassIconIsLiveWhileThePassIsOpen)
     RunSeconds(0.2);
     EXPECT_TRUE(Part("Events/Pass")->IsActiveSelf());
     EXPECT_TRUE(ZephyPassIconSlider::Instance());
+}
+
+TEST_F(PassMonthTest, WhatThePassCountsAndPaysIsOnDiskAtOnce)
+{
+    const auto saved = [] {
+        auto& local = GlobalStorageController::Instance().LocalStorage;
+        local.ClearSave();
+        return local.GetLocalSaves();
+    };
+    // A game killed right after a win that fills no step keeps its points.
+    const int collected = pass->ZephyDatas.currentStepCollected;
+    Win(1);
+    EXPECT_EQ(saved()->zephyPassDatas.PassToday.currentStepCollected, collected + 1);
+
+    // Killed during a claim's flight: the reward and its tick are both kept, here a bomb, which alone saves nothing.
+    ZephyPassController::Section().PassToday.currentquestIndex = 3;
+    pass->InitPassThisRound();
+    screen->OnClickZephyPass();
+    RunSeconds(1);
+    const int bombs = Progress().GetBooster(BoosterType::Bomb_Square);
+    popup->ClainButton(1, UIZephyPassPopup::FreeColumn);
+    const auto save = saved();
+    EXPECT_TRUE(save->zephyPassDatas.freeclain[1]);
+    EXPECT_EQ(save->progressData.GetBooster(BoosterType::Bomb_Square), bombs + 1);
 }
 
 TEST_F(PassMonthTest, AMonthOfThreeWinsADayResetsOnceAndNeitherLosesNorDoublesAPoint)
