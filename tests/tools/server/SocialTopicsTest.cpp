@@ -229,6 +229,10 @@ TEST_F(SocialTopicsTest, ChatIsForMembersAndAMessageSpeaksOnlyForItsWriter)
     ASSERT_TRUE(member.Join(OpenClan));
     ASSERT_TRUE(other.Join(OpenClan));
     EXPECT_GE(member.Chat(OpenClan).size(), 1u) << "the robots have written";
+    // A robot's greeting tells its time as its record does, in milliseconds, which the chat shows as its age.
+    for (const Json& line : member.Chat(OpenClan))
+        if (const std::string text = line["msgcontent"].AsString(); text.find("@@type@;0@@") != std::string::npos)
+            EXPECT_NE(text.find("@@timestamp@;" + line["timestamp"].AsString() + "@@"), std::string::npos) << text;
     EXPECT_FALSE(stranger.Ok("social.requestclanchatmsg", Json::Object({{"clantag", OpenClan}})));
 
     const auto post = [&](const std::string& text, int type) {

@@ -74,10 +74,10 @@ std::string LifeRequest(const std::string& tag, const std::string& nick, int rec
 }
 
 std::string Greeting(const std::string& tag, const std::string& nick, const std::string& clan, const char* text,
-                     std::int64_t time)
+                     std::int64_t milliseconds)
 {
     return fmt::format("usertag@;{}@@usernick@;{}@@type@;0@@msgcontent@;{}@@timestamp@;{}@@clantag@;{}", tag, nick,
-                       text, time, clan);
+                       text, milliseconds, clan);
 }
 
 void SeedRobot(Database& database, int robot, std::int64_t now)
@@ -108,7 +108,7 @@ void SeedChat(Database& database, int clanIndex, std::int64_t now)
         timestamp += dice.Roll(60, 3600) * 1000;
         const std::string text = message % 3 == 0
                                      ? Greeting(RobotTag(robot), Nicks[robot], clan.tag,
-                                                Greetings[dice.Roll(0, std::size(Greetings) - 1)], timestamp / 1000)
+                                                Greetings[dice.Roll(0, std::size(Greetings) - 1)], timestamp)
                                      : LifeRequest(RobotTag(robot), Nicks[robot], dice.Roll(0, 4));
         database.Run("INSERT INTO chat (clan, author, timestamp, content) VALUES (?, ?, ?, ?)",
                      {clan.tag, author, timestamp, text});
