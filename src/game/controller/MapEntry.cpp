@@ -235,6 +235,8 @@ bool TryStartClanTutorial()
 {
     if (Progress().Match3Level != Game().GameSettings()->ClanOpenMatch3Level + 1)
         return false;
+    // It points at the clan button of the bottom menu, which a window of the day may have left out of sight.
+    Game().GameUI->ShowHUD(false);
     Game().TryShowFueClanOpen();
     const auto tutorial = Window(UIConstants::WINDOW_GAME_FUE);
     return tutorial && tutorial->IsActiveAndEnabled();
@@ -332,6 +334,7 @@ Routine GameController::EventsAndGiftBoxCheckRoutine()
 
     // What the next level brings.
     co_await ClosedIfActive(Window(UIConstants::WINDOW_GAME_FUE));
+    co_await NoWindowOpen();
     if (TryStartClanTutorial()) {
         co_await FinishClanTutorial();
         co_return;

@@ -91,4 +91,17 @@ TEST_F(MapEntryTest, TheLevelsThatOpenFeaturesGoThroughAndTheChefsGiftResetsTheS
     }
 }
 
+TEST_F(MapEntryTest, TheClanTutorialBringsBackTheBottomMenuThatAWindowOfTheDayHid)
+{
+    // The daily bonus, for one, hides the whole bottom menu and leaves it so once its box is taken.
+    screen->HideHUD(true);
+    RunSeconds(1);
+    const RoutineHandle entry = ReturnFromWin(game->GameSettings()->ClanOpenMatch3Level + 1, 0);
+    game->showNext = false;
+    // A finger lands on the hole over the clan button.
+    Play("wait-for --seconds 20 window GameFUE\nwait 1\ntap GameFUE/Steps/open_clan/Stage0/Hole/Tap\n"
+         "wait-for window LostConnection\nback");
+    EXPECT_TRUE(RunUntil([&] { return entry.IsDone(); }));
+}
+
 } // namespace

@@ -38,12 +38,20 @@ void UIFUEObjectOpenClan::OnOpen(Ref<UIGameFUEWindow> fueWindow)
     if (uiGameWindow && uiGameWindow->uIBottomSlideMenu) {
         const auto& icons = uiGameWindow->uIBottomSlideMenu->layoutElementIcon;
         if (std::ssize(icons) > ClanIcon)
-            PlaceHole(0, icons[ClanIcon]);
+            clanButton = icons[ClanIcon];
+        PlaceHole(0, clanButton);
     }
     _fueWindow = fueWindow;
     SwitchStage(0);
     GuardWindow(uiGameWindow, true);
     GuardWindow(uOpenMyClanPopup, true);
+}
+
+void UIFUEObjectOpenClan::LateUpdate()
+{
+    // The bottom menu may still be sliding in when the tutorial opens; the hole stays on the clan button.
+    if (clanButton && !stages.empty() && stages[0].stageElements && stages[0].stageElements->IsActive())
+        PlaceHole(0, clanButton);
 }
 
 bool UIFUEObjectOpenClan::ClanPopupOpening() const

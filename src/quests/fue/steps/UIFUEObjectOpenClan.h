@@ -12,6 +12,7 @@ public:
     static void Describe(TypeBuilder<UIFUEObjectOpenClan>& type);
 
     void OnOpen(Ref<UIGameFUEWindow> fueWindow) override;
+    void LateUpdate() override;
     void OnOpenClanButtonClick();
     void OnJoinClanButtonClick();
     void OnClickCloseButton();
@@ -22,6 +23,8 @@ private:
 
     Ref<UIGameWindow> uiGameWindow;
     Ref<UIMyClanPopup> uOpenMyClanPopup;
+    /// The bottom menu's clan button, which the first stage's hole follows.
+    Ref<SceneObject> clanButton;
     bool npcBookClickTrigger = false;
     float FueShowTime = 5;
     /// While the clan screen is on its way in.
