@@ -1,11 +1,6 @@
 // A hundred rounds of asking the clan for lives and getting them, with two accounts against the local server: the
 // game asks through the clan screen and takes each life in the lives inbox; a second account helps.
 
-// The packaged library was built with these, and they change the layout of its classes.
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_ZLIB_SUPPORT
-#define CPPHTTPLIB_BROTLI_SUPPORT
-
 #include "engine/base/Folders.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Files.h"

@@ -1,11 +1,6 @@
 // The local server's weekly tournaments as players meet them: a group of fifty, stars from uploaded saves, the end,
 // and claims that pay once.
 
-// The packaged library was built with these, and they change the layout of its classes.
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_ZLIB_SUPPORT
-#define CPPHTTPLIB_BROTLI_SUPPORT
-
 #include "engine/base/Folders.h"
 #include "engine/data/Files.h"
 #include "gametool/LocalServer.h"

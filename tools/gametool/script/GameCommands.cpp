@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "content/ResourceManager.h"
+#include "engine/data/Format.h"
 #include "engine/net/Network.h"
 #include "engine/scene/Scenes.h"
 #include "game/PersistentManagers.h"
@@ -10,6 +11,7 @@
 #include "gametool/LocalServer.h"
 #include "gametool/script/Driver.h"
 #include "gametool/script/Script.h"
+#include "server/GameServer.h"
 
 namespace gametool {
 namespace {
@@ -50,6 +52,29 @@ void SwitchServer(Arguments& arguments)
     value == "down" ? ownServer->Stop() : ownServer->Restart();
 }
 
+/// Puts the game's own mail into the player's mailbox on the run's own server: "mailbox Coins=100 PastryBag=2".
+void PutSystemMail(Arguments& arguments)
+{
+    if (!ownServer)
+        throw Failure("mails go to the game's own server, which this run has not started");
+    const std::string player = GameServer::Instance().GetUserTag();
+    if (player.empty())
+        throw Failure("the player has not logged in yet");
+    std::vector<std::pair<std::string, int>> attachments;
+    for (const std::string& goods : arguments.Rest()) {
+        const size_t equals = goods.find('=');
+        const std::optional<int> amount =
+            equals == std::string::npos ? std::nullopt : TryParseInt(std::string_view(goods).substr(equals + 1));
+        if (!amount)
+            throw Failure("'{}' is not TYPE=AMOUNT", goods);
+        attachments.emplace_back(goods.substr(0, equals), *amount);
+    }
+    if (attachments.empty())
+        throw Failure("a mail needs at least one TYPE=AMOUNT");
+    if (!ownServer->PutAdminMail(player, "A gift", "From the bakery", attachments))
+        throw Failure("the server refused the mail");
+}
+
 void SwitchDebugMode(Arguments& arguments)
 {
     const std::string value = arguments.Word();
@@ -65,6 +90,10 @@ const Registered<ScriptCommand> commands{
      "Starts the whole game from its splash screen: with a local server of its own, with that one, or without a "
      "network.",
      StartGame},
+    {"mailbox", "TYPE=AMOUNT ...",
+     "Puts a mail of the game with these attachments, such as Coins=100 or UnlimitedLives=3600, into the player's "
+     "mailbox on the game's own server.",
+     PutSystemMail},
     {"server", "up|down",
      "Stops the game's own server, or brings it back on its port having forgotten every session. Before `game`, "
      "the game then starts with that server.",
