@@ -99,6 +99,7 @@ void UIGameWindow::CreateWindow()
 
 void UIGameWindow::OnStart()
 {
+    AdoptEarlierWindows();
     GameController::Instance()->GameUI = this;
     SetupLevelButton();
     uIBottomSlideMenu->ResetMenu();
@@ -163,6 +164,22 @@ void UIGameWindow::AddUIBaseWindowToDict(Ref<UIBaseWindow> window)
     window->Owner()->SetParent(ContainerForPopups, Keep::Local);
     _childPopups.push_back(window);
     window->ParentWindow = this;
+}
+
+void UIGameWindow::AdoptEarlierWindows()
+{
+    // A window made before there was a town screen lies among the root's windows, over all of this screen's popups,
+    // so that a popup opened over it, such as the wheel or the bank over the out-of-moves offer, would lie under it.
+    // The open ones, such as the loading screen, stay where they are.
+    const Ref<UIMainController> manager = UIMainController::Instance();
+    if (!manager->windowsRoot || !ContainerForPopups)
+        return;
+    for (const Ref<SceneObject>& object : manager->windowsRoot->Children()) {
+        const Ref<UIBaseWindow> window = object->GetComponent<UIBaseWindow>();
+        if (window && window != Ref<UIBaseWindow>(this) && !object->IsActiveSelf() &&
+            manager->GetWindow(window->nameId) == window)
+            AddUIBaseWindowToDict(window);
+    }
 }
 
 Ref<UIBaseWindow> UIGameWindow::LoadBundleUI(const std::string& windowId)

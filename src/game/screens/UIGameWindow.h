@@ -47,6 +47,8 @@ public:
 
     /// Makes a popup a child of this screen.
     void AddUIBaseWindowToDict(Ref<UIBaseWindow> window);
+    /// Makes the closed windows that were made before this screen its popups, as those made after it are.
+    void AdoptEarlierWindows();
     /// A window whose template lives in a loaded content bundle; empty if there is none.
     Ref<UIBaseWindow> LoadBundleUI(const std::string& windowId);
     template <class T>

@@ -5,6 +5,7 @@
 #include "engine/data/Random.h"
 #include "events/wheel/ChunkPoint.h"
 #include "game/GameController.h"
+#include "gametool/gallery/WindowSamples.h"
 #include "gametool/script/Script.h"
 #include "match3/screens/endings/UIOutOfMovesWindow.h"
 #include "platform/DesktopAdvertising.h"
@@ -122,6 +123,25 @@ TEST_F(WheelTest, AVideoStopsTheWheelAtTheDrawnMovesPrizeAndTheLevelGoesOnWithTh
             wait-for playable
             expect moves 5
             expect owns 1000 coins)");
+}
+
+TEST_F(WheelTest, TheWheelAndItsPrizeLieOverAnOfferMadeBeforeTheTownScreen)
+{
+    // The game's start makes the out-of-moves offer before there is a town screen; the wheel is made later.
+    UIMainController::Instance()->GetWindow<UIOutOfMovesWindow>("OutOfMoves");
+    gametool::StageTownScreen();
+    Play("frames 2");
+    Rig(UITurnplateWindow::VideoWheel, 0, 3);
+    OpenWheelFromOutOfMoves();
+    Play(R"(tap Turnplate/Panel/Buttons/Stop
+            wait 6
+            tap VideoScreen/Close
+            wait-for window ShowWatchAdsRewardsPopup
+            wait 1
+            tap ShowWatchAdsRewardsPopup/Tap
+            wait-for closed Turnplate
+            wait-for playable
+            expect moves 5)");
 }
 
 TEST_F(WheelTest, AVideoPrizeOtherThanMovesBringsTheWheelBackAsTheCoinWheel)
