@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsController.h"
 #include "analytics/TrackData.h"
+#include "audio/AudioManager.h"
 #include "content/ResourceManager.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/reflect/Describe.h"
@@ -18,6 +19,12 @@
 using namespace engine;
 
 ENGINE_TYPE(UIZooShareWindow, UIShareWindow);
+
+namespace {
+
+constexpr char ShutterSound[] = "camera_shutter";
+
+} // namespace
 
 void UIZooShareWindow::Describe(TypeBuilder<UIZooShareWindow>& type)
 {
@@ -75,6 +82,7 @@ Routine UIZooShareWindow::ScreenShotCoroutine()
         if (self)
             self->texture = std::move(picture);
     });
+    PlayUiSound(ShutterSound);
     canvas->SetMode(mode);
     canvas->SetWorldCamera(canvasCamera);
     canvas->SetSortingOrder(order);

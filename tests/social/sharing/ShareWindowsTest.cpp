@@ -2,6 +2,7 @@
 #include "analytics/AnalyticsProbe.h"
 #include "content/ResourceManager.h"
 #include "content/localization/Language.h"
+#include "engine/audio/PlayedSounds.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
@@ -187,7 +188,7 @@ TEST_F(ShareWindowsTest, TheTownShareTakesAPictureWithTheLogoAndClosesAfterTheSh
     EXPECT_EQ(sheet.shared[0].text, Language::Get("Share.Town.Body"));
 }
 
-TEST_F(ShareWindowsTest, APictureTakenAtOnceShowsNoneOfTheHud)
+TEST_F(ShareWindowsTest, APictureTakenAtOnceShowsNoneOfTheHudAndClicksLikeACamera)
 {
     std::vector<std::string> sliding;
     town->OnShareButtonClick();
@@ -200,8 +201,10 @@ TEST_F(ShareWindowsTest, APictureTakenAtOnceShowsNoneOfTheHud)
             if (group->IsAnimationPlaying())
                 sliding.push_back(group->Owner()->Name());
     });
+    PlayedSounds::Take();
     gametool::Play("tap ZooShareWindow/Bar/Snap\nwait 1.5");
     EXPECT_EQ(sliding, std::vector<std::string>{});
+    EXPECT_THAT(PlayedSounds::Take(), testing::Contains("camera_shutter"));
 }
 
 } // namespace
