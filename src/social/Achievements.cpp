@@ -5,6 +5,8 @@
 #include "player/BoosterType.h"
 #include "player/ProgressData.h"
 
+#include <algorithm>
+
 ENGINE_TYPE(Achievements, Component);
 
 void Achievements::Init()
@@ -64,5 +66,8 @@ void Achievements::Report(AchievementIds id)
 void Achievements::TryReportAchievement(AchievementIds id)
 {
     lastReported = id;
-    engine::Log("Achievements: {} earned", engine::EnumName(id));
+    // Nothing goes to the platform's service; the player's record only tells whether it was earned before.
+    const auto& completed = GameController::GetProgress().CompletedAchievements;
+    const bool before = std::ranges::find(completed, id, &ProgressData::AchievementData::id) != completed.end();
+    engine::Log("Achievements: {} earned{}", engine::EnumName(id), before ? " again" : "");
 }
