@@ -472,7 +472,8 @@ std::set<int> MessagesManager::TakenAttachments(int mailId) const
 std::set<int> MessagesManager::ClaimedAttachments(int mailId) const
 {
     std::set<int> positions = TakenAttachments(mailId);
-    for (const auto& [claimId, claim] : ClaimsRecord().Members())
+    const Json claims = ClaimsRecord();
+    for (const auto& [claimId, claim] : claims.Members())
         if (IsReadable(claim) && claim["mail"].AsInt() == mailId && PositionOf(claim) >= 0)
             positions.insert(PositionOf(claim));
     return positions;
