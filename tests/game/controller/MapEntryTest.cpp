@@ -1,5 +1,6 @@
 #include "engine/ui/controls/Button.h"
 #include "events/daily/DailyBonusController.h"
+#include "events/pass/ZephyPassController.h"
 #include "game/settings/GameSettings.h"
 #include "player/boosters/BoostersSettings.h"
 #include "support/TownTest.h"
@@ -89,6 +90,18 @@ TEST_F(MapEntryTest, TheLevelsThatOpenFeaturesGoThroughAndTheChefsGiftResetsTheS
         EXPECT_TRUE(RunUntil([&] { return entry.IsDone(); })) << level;
         EXPECT_EQ(Progress().WinningStreak, level == settings.ChefsGiftOpenLevel ? 0 : 2) << level;
     }
+}
+
+TEST_F(MapEntryTest, TheWinThatOpensThePassShowsItsIconAndCountsOnIt)
+{
+    const Ref<ZephyPassController> pass = ZephyPassController::Instance();
+    ASSERT_FALSE(pass->IsZephyPassOpen());
+    const int collected = pass->ZephyDatas.currentStepCollected;
+    const RoutineHandle entry = ReturnFromWin(game->GameSettings()->ZephyPassOpenMatchLevel, 0);
+    game->showNext = false;
+    EXPECT_TRUE(RunUntil([&] { return entry.IsDone(); }));
+    EXPECT_TRUE(Part("Events/Pass")->IsActiveSelf());
+    EXPECT_EQ(pass->ZephyDatas.currentStepCollected, collected + 1);
 }
 
 TEST_F(MapEntryTest, TheClanTutorialBringsBackTheBottomMenuThatAWindowOfTheDayHid)
