@@ -8,8 +8,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "gametool/LocalServer.h"
+#include "gametool/gallery/WindowSamples.h"
 #include "platform/DesktopAdvertising.h"
 #include "platform/DesktopStore.h"
+#include "player/popups/UIShowGetAwardPopup.h"
+#include "player/rewards/Rewards.h"
 #include "shop/ads/AdvertisementManager.h"
 #include "shop/ads/UIAdvertisementButton.h"
 #include "shop/bank/ProductContainers.h"
@@ -99,6 +102,24 @@ TEST_F(BankShopTest, TheShortListLeadsToTheWholeOneItemByItem)
     bank->TryCloseWindowByEscapeButton();
     RunSeconds(1);
     EXPECT_EQ(reports, (std::vector<PopupCallbackType>{PopupCallbackType::None, PopupCallbackType::Denied}));
+}
+
+TEST_F(BankShopTest, AnAwardLeftWhileTheBankIsOnItsWayOutGivesTheTownItsButtonsBack)
+{
+    gametool::StageTownScreen();
+    bank->OpenPopup("BottomTab", "coins", nullptr);
+    ASSERT_TRUE(RunUntil([&] { return bank->IsWindowCompletelyOpen(); }, 5));
+    // As a purchase does: the bank closes and the award of its coins opens, which the player leaves at once.
+    const auto award = UIMainController::Instance()->GetWindow<UIShowGetAwardPopup>(UIShowGetAwardPopup::NameId);
+    award->SetData({BaseReward::CreateRewardByType(RewardType::Coins, 500)}, OpenBoxTitleType::thankyou,
+                   GiftBoxSpineType::RedBoxSpine, {}, nullptr);
+    bank->CloseWindowAction();
+    award->OpenPopup();
+    ASSERT_EQ(bank->CurrentState, WindowState::CloseAnimation);
+    award->CloseWindow();
+    RunSeconds(2);
+    EXPECT_TRUE(bank->IsWindowCompletelyClosed());
+    EXPECT_FALSE(Game().IsGameHudHided);
 }
 
 TEST_F(BankShopTest, TheShortListsCoinPacksMakeRoomForADiscountAndForAWideScreen)

@@ -24,6 +24,12 @@ bool IsCompletelyOpen(const std::string& nameId)
     return window && window->IsWindowCompletelyOpen();
 }
 
+bool IsOpening(const std::string& nameId)
+{
+    const Ref<UIBaseWindow> window = UIMainController::Instance()->GetWindow(nameId);
+    return window && window->CurrentState == WindowState::OpenAnimation;
+}
+
 bool IsCompletelyClosed(const std::string& nameId)
 {
     const Ref<UIBaseWindow> window = UIMainController::Instance()->GetWindow(nameId);

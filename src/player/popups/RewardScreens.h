@@ -12,6 +12,8 @@ namespace RewardScreens {
 Ref<UIGameWindow> Town();
 bool IsCompletelyOpen(const std::string& nameId);
 bool IsCompletelyClosed(const std::string& nameId);
+/// On its way in.
+bool IsOpening(const std::string& nameId);
 /// The bank's counter while the bank is open, else empty.
 Ref<UICurrencyItem> BankCoinCounter();
 /// The town screen's counter, brought into view.

@@ -333,10 +333,12 @@ void UIShowGetAwardPopup::CloseWindow()
 {
     UIPopupWindow::CloseWindow();
     if (const Ref<UIGameWindow> town = RewardScreens::Town(); town && !IsBuyingInLevel()) {
-        if (RewardScreens::IsCompletelyClosed(UIBankShopPopup::NameId))
-            GameController::Instance()->ShowGameUIHud();
-        else if (RewardScreens::IsCompletelyOpen(UIBankShopPopup::NameId))
+        // A bank on its way out leaves the bare town, as a closed one does; one on its way in keeps the town's tabs.
+        if (RewardScreens::IsCompletelyOpen(UIBankShopPopup::NameId) ||
+            RewardScreens::IsOpening(UIBankShopPopup::NameId))
             town->ShowBottomElements(true);
+        else
+            GameController::Instance()->ShowGameUIHud();
     }
     RunCallback();
 }
