@@ -127,11 +127,13 @@ bool ActionManager::Read(const Asset<QuestObject>& asset, const std::string& ass
         asset->GetActionStages(stages);
         // A stage without actions could never start, and the queue would wait on it for ever.
         std::erase_if(stages, [](const auto& stage) { return stage->ActionQueue.empty(); });
-        StageQueue.insert(StageQueue.end(), stages.begin(), stages.end());
-        for (const auto& stage : StageQueue) {
+        // The stages already queued go on playing for the quests they came with: a cutscene that joins another's
+        // must not take its rewards, timers and reports from it.
+        for (const auto& stage : stages)
             stage->ParentQuest = parent;
+        StageQueue.insert(StageQueue.end(), stages.begin(), stages.end());
+        for (const auto& stage : StageQueue)
             stage->ActionOwner = this;
-        }
     } catch (const std::exception& failure) {
         engine::Log("{}", failure.what());
         return false;

@@ -38,8 +38,8 @@ public:
 
     /// Appends the stages of the cutscene `assetName` of the quests' folder; false when it is missing.
     static bool ReadFromScriptableObject(const std::string& assetName, std::shared_ptr<Quest> parent, bool clear);
-    /// The same from another folder. With `clear` the queue is dropped first, without ending its actions; then every
-    /// queued stage plays for `parent`.
+    /// The same from another folder. With `clear` the queue is dropped first, without ending its actions. The new
+    /// stages play for `parent`; those already queued keep their own quest.
     static bool ReadFromScriptableObject(const std::string& folder, const std::string& assetName,
                                          std::shared_ptr<Quest> parent, bool clear);
     static bool ReadFromScriptableObject(const Asset<QuestObject>& asset, std::shared_ptr<Quest> parent, bool clear);

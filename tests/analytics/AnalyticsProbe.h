@@ -67,7 +67,7 @@ public:
     void CoinsSpent(int, const TrackCoinsData&) override { Note("CoinsSpent"); }
     void CoinsReceived(int, const TrackCoinsData&) override { Note("CoinsReceived"); }
     void DailyBonus(const TrackDailyBonus&) override { Note("DailyBonus"); }
-    void Quest(const TrackQuestData&) override { Note("Quest"); }
+    void Quest(const TrackQuestData& data) override { Note("Quest:" + data.taskId); }
     bool LogEnable() const override { return false; }
     void SetLogEnable(bool) override {}
 

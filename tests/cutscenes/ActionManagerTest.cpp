@@ -100,7 +100,7 @@ TEST_F(ActionManagerTest, AFinishedLaterStageLeavesAfterTheFirstWasUpdatedAndNoA
     EXPECT_THAT(*log, ElementsAre("walk:start", "wave:start", "wave:finish", "walk:update", "walk:update"));
 }
 
-TEST_F(ActionManagerTest, ReadingAppendsACutsceneOrReplacesTheQueueAndEveryStagePlaysForTheNewQuest)
+TEST_F(ActionManagerTest, ReadingAppendsACutsceneForItsQuestOrReplacesTheQueue)
 {
     AddCutscene("Meeting", {1, -1, 2});
     const auto old = std::make_shared<Quest>();
@@ -115,9 +115,10 @@ TEST_F(ActionManagerTest, ReadingAppendsACutsceneOrReplacesTheQueueAndEveryStage
     ASSERT_TRUE(ActionManager::ReadFromScriptableObject("Meeting", old, false));
     ASSERT_TRUE(ActionManager::ReadFromScriptableObject("ActionsScriptableObjects", "Meeting", quest, false));
     ASSERT_EQ(runner->StageQueue.size(), 5u) << "the disabled stage is left out";
-    for (const auto& stage : runner->StageQueue) {
-        EXPECT_EQ(stage->ParentQuest, quest);
-        EXPECT_EQ(stage->ActionOwner, runner.Get());
+    const std::vector<std::shared_ptr<Quest>> quests = {nullptr, old, old, quest, quest};
+    for (size_t index = 0; index < quests.size(); ++index) {
+        EXPECT_EQ(runner->StageQueue[index]->ParentQuest, quests[index]) << "each cutscene keeps its own quest";
+        EXPECT_EQ(runner->StageQueue[index]->ActionOwner, runner.Get());
     }
 
     ASSERT_TRUE(ActionManager::ReadFromScriptableObject("Meeting", quest, true));
