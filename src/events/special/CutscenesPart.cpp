@@ -42,7 +42,8 @@ bool CutscenesPart::PlayFirstBelow(int level)
     m_WaitingForTown = !TownIsShown();
     if (m_WaitingForTown)
         return false;
-    ActionManager::PlayQuestObject(found->cutScene, std::make_shared<Quest>(), true);
+    // A cutscene under way, such as the story's that the same return began, keeps its stages: this one follows it.
+    ActionManager::PlayQuestObject(found->cutScene, std::make_shared<Quest>(), !ActionManager::IsRunning());
     found->SetViewed(true);
     return true;
 }
