@@ -318,6 +318,10 @@ std::string Language::GetLanguageFileContents(const std::string& sheetTitle)
 
 std::string Language::GetCountryFullName(int country)
 {
+    // A number without a country (a garbled or newer answer) reads as the unknown country, never as a raw key.
+    constexpr int unknown = 240;
+    if (country < 0 || country > unknown)
+        country = unknown;
     return GetCountryFullName(EnumName(GetCountryNameA2(country)));
 }
 

@@ -44,6 +44,8 @@ TEST_F(LanguageTest, StartsInEnglishWithTheTextsOfAllFeatures)
     EXPECT_EQ(Language::IsoCountry().size(), 241);
     EXPECT_EQ(Language::IsoCountry().at("AX"), "AALAND ISLANDS");
     EXPECT_EQ(Language::GetCountryFullName(240), "Orvandel Rainbow Valley");
+    for (const int outside : {-1, 241, 999})
+        EXPECT_EQ(Language::GetCountryFullName(outside), "Orvandel Rainbow Valley") << outside;
 }
 
 TEST_F(LanguageTest, ASwitchBringsItsTextsAndPluralsAlsoToClosedWindows)
