@@ -111,6 +111,16 @@ TEST_F(DailyBonusTest, EachDayOfTheListNamesTheCircleDayOfItsBox)
         EXPECT_EQ(label, box);
 }
 
+TEST_F(DailyBonusTest, ADayWhoseBoxIsMissingStillPassesAndCountsIt)
+{
+    bonus->IsFueShown = true;
+    Game().AllScrapsGiftsPacks()->giftsPacks.clear();
+    ASSERT_FALSE(Game().AllScrapsGiftsPacks()->GetPack("RndDailyBonusDay1"));
+    EXPECT_EQ(ComeBack(), 1);
+    Clock::Jump(TimeSpan::FromDays(1));
+    EXPECT_EQ(ComeBack(), 2);
+}
+
 TEST_F(DailyBonusTest, TheFeatureOpensOnlyPastItsLevel)
 {
     Restart();
