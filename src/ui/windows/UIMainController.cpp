@@ -19,6 +19,22 @@ using namespace engine;
 
 namespace {
 
+/// Whether the window is one of an open screen's child windows while a popup of that screen, drawn over them, is
+/// open too. A window that passes the queue, such as a tutorial's cover, leaves the back key to what it leads through.
+bool IsUnderItsScreensPopup(const Ref<UIBaseWindow>& window, const std::vector<Ref<UIBaseWindow>>& open)
+{
+    const Ref<SceneObject> holder = window->Owner()->Parent();
+    const auto isItsScreen = [&](const Ref<UIBaseWindow>& screen) {
+        return screen && screen->ContainerForChilds == holder && screen->ContainerForPopups;
+    };
+    const auto screen = std::ranges::find_if(open, isItsScreen);
+    if (!holder || screen == open.end())
+        return false;
+    return std::ranges::any_of(open, [popups = (*screen)->ContainerForPopups](const Ref<UIBaseWindow>& other) {
+        return other && !other->PassesQueue() && other->Owner()->Parent() == popups;
+    });
+}
+
 /// On screens squarer than this the UI gives up some of its width, so that its height still fits.
 constexpr float SquarishRatio = 1.7f;
 
@@ -198,12 +214,20 @@ std::string UIMainController::GetAllActiveWindowNameId() const
     return names;
 }
 
+Ref<UIBaseWindow> UIMainController::TopWindow() const
+{
+    for (auto window = _activeWindowsQueue.rbegin(); window != _activeWindowsQueue.rend(); ++window)
+        if (*window && !IsUnderItsScreensPopup(*window, _activeWindowsQueue))
+            return *window;
+    return _activeWindowsQueue.back();
+}
+
 void UIMainController::Update()
 {
     // The back key during an advertisement is the advertisement's.
     if (Input::KeyPressed(Key::Escape) && !_activeWindowsQueue.empty() &&
         !platform::Advertising::Current().IsCovering())
-        _activeWindowsQueue.back()->TryCloseWindowByEscapeButton();
+        TopWindow()->TryCloseWindowByEscapeButton();
 }
 
 void UIMainController::ShowQuitGameWindow()

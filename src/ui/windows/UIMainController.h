@@ -84,6 +84,9 @@ public:
 
 private:
     void Init();
+    /// The open window drawn on top, which the back key goes to: the last opened, except that a screen's child
+    /// windows lie under that screen's popups.
+    Ref<UIBaseWindow> TopWindow() const;
     void SetScreenScale();
     void InitScreenAspect();
     Ref<UIBaseWindow> GetOrCreateWindow(const std::string& nameId);

@@ -76,6 +76,21 @@ TEST_F(UIMainControllerTest, TheBackKeyGoesToTheTopOfTheActiveList)
     EXPECT_TRUE(loose->IsWindowVisible());
 }
 
+TEST_F(UIMainControllerTest, TheBackKeyGoesToAPopupOverAChildWindowOfItsScreenOpenedLater)
+{
+    gametool::StageTownScreen();
+    const auto popup = manager->GetWindow<UIServicePopup>("ServicePopup");
+    popup->OpenPopup(nullptr, "A notice", "OK", "");
+    Play("wait 1");
+    const auto dialogue = manager->GetWindow("CharacterDialogue");
+    dialogue->OpenWindow();
+    Play("wait 1");
+    ASSERT_EQ(Active(), "CharacterDialogue|ServicePopup|GameUI");
+    Play("key escape\nwait 1");
+    EXPECT_TRUE(popup->IsWindowCompletelyClosed());
+    EXPECT_TRUE(dialogue->IsWindowVisible());
+}
+
 TEST_F(UIMainControllerTest, AWindowTurnsRoundInMidAnimation)
 {
     const auto window = Add("A");
