@@ -81,13 +81,8 @@ Routine ZephyPassIconSlider::UpdateZephyPassSlider()
         co_await Seconds(d);
         // The popup counts the level's points itself, from where the step stood before them.
         pass->ZephyDatas.currentStepCollected = c;
-        const auto popup = UIMainController::Instance()->GetWindow<UIZephyPassPopup>(UIZephyPassPopup::NameId);
-        if (popup && popup->IsWindowCompletelyClosed()) {
-            popup->SetData();
-            popup->OpenPopup();
-            co_await Seconds(PopupDelay);
-            popup->StartRoutine(popup->UpDateZephyPassStats(p));
-        }
+        if (const auto popup = UIMainController::Instance()->GetWindow<UIZephyPassPopup>(UIZephyPassPopup::NameId))
+            co_await HandOverToPopup(popup, p);
         const float whole = g > 0 ? static_cast<float>(pass->ZephyDatas.currentStepCollected / g) : 0.f;
         IconSlider->SetFillAmount(whole);
         pass->ZephyDatas.IconSlider = whole;
@@ -97,4 +92,31 @@ Routine ZephyPassIconSlider::UpdateZephyPassSlider()
     // The level's points are in; a game killed from here on keeps them.
     if (StorageController::HasInstance())
         StorageController::Instance()->SaveAll();
+}
+
+Routine ZephyPassIconSlider::HandOverToPopup(Ref<UIZephyPassPopup> popup, int points)
+{
+    // The player may have opened the pass during the count, or be closing it: the level's points are climbed in
+    // the popup that is open, or in the popup opened again once the last one has gone, and only once.
+    for (;;) {
+        if (!popup)
+            co_return;
+        if (popup->CurrentState == WindowState::CloseAnimation) {
+            co_await NextFrame();
+            continue;
+        }
+        // Either way the popup shows the pass from where the step stood before the level.
+        popup->SetData();
+        if (popup->IsWindowCompletelyClosed()) {
+            popup->OpenPopup();
+            if (!popup->IsWindowVisible())
+                co_return;
+            co_await Seconds(PopupDelay);
+            // Closed again by the player before the climb began.
+            if (!popup || !popup->IsWindowVisible())
+                continue;
+        }
+        popup->StartRoutine(popup->UpDateZephyPassStats(points));
+        co_return;
+    }
 }

@@ -6,6 +6,7 @@
 #include "ui/UiFwd.h"
 
 class UIUpdater;
+class UIZephyPassPopup;
 
 /// The season pass's icon on the town screen: the fill of the current step and the time left in the period. After a
 /// won level its step routine adds the level's points one at a time and, at the step's goal, hands over to the
@@ -26,6 +27,8 @@ public:
 
 private:
     void CountDown();
+    /// Has the pass's popup climb the level's `points` from the current step.
+    Routine HandOverToPopup(Ref<UIZephyPassPopup> popup, int points);
 
     Ref<engine::Image> IconSlider;
     /// Only its fill is read, once, as the icon's first.

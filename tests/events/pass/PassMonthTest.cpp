@@ -107,6 +107,46 @@ TEST_F(PassMonthTest, WhatThePassCountsAndPaysIsOnDiskAtOnce)
     EXPECT_EQ(save->progressData.GetBooster(BoosterType::Bomb_Square), bombs + 1);
 }
 
+TEST_F(PassMonthTest, AWinThatFillsTheStepWhileThePlayerOpensThePassCountsOnce)
+{
+    // The player taps the icon during its count; the step is full on the win's second point.
+    struct Case {
+        const char* what;
+        /// Seconds after the tap at which the player closes the pass again; below 0 it stays open.
+        double closeAfter;
+    };
+    for (const Case& c :
+         {Case{"kept open", -1}, Case{"closing as the step fills", 0.4}, Case{"closed before the step fills", 0.05}}) {
+        SCOPED_TRACE(c.what);
+        pass->ZephyDatas.currentStepCollected = pass->ZephyDatas.currentStepGoal - 1;
+        const int step = pass->ZephyDatas.currentquestIndex;
+        const int before = Points();
+        pass->collectlastlevel = 2;
+        bool done = false;
+        icon->StartRoutine([](Ref<ZephyPassIconSlider> host, bool* flag) -> Routine {
+            co_await host->UpdateZephyPassSlider();
+            *flag = true;
+        }(icon, &done));
+        RunSeconds(0.1);
+        Play("tap GameUI/Pass");
+        ASSERT_TRUE(popup->IsWindowVisible());
+        if (c.closeAfter >= 0) {
+            RunSeconds(c.closeAfter);
+            popup->CloseWindow();
+        }
+        while (!done)
+            RunSeconds(0.1);
+        RunSeconds(30);
+        EXPECT_TRUE(popup->IsWindowCompletelyOpen());
+        EXPECT_EQ(pass->ZephyDatas.currentquestIndex, step + 1);
+        EXPECT_EQ(Points(), before + 2);
+        popup->CloseWindow();
+        RunSeconds(1);
+        EXPECT_EQ(Points(), before + 2);
+        EXPECT_EQ(ZephyPassController::Section().PassToday.currentStepCollected, 1);
+    }
+}
+
 TEST_F(PassMonthTest, AMonthOfThreeWinsADayResetsOnceAndNeitherLosesNorDoublesAPoint)
 {
     ASSERT_TRUE(icon);
