@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/AppBackofficeAnalyticsController.h"
 #include "analytics/TrackData.h"
+#include "cutscenes/ActionManager.h"
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
 #include "player/StorageController.h"
@@ -198,6 +199,10 @@ void Building::OnBuildingClick()
 {
     const auto quest = Parent();
     if (!quest)
+        return;
+    // A playing cutscene keeps the building waiting: completing its quest now would replace that cutscene's
+    // stages with the quest's own, and the steps that the player already paid for would never play.
+    if (ActionManager::IsRunning())
         return;
     if (_currentState == State::Building) {
         if (!UIMainController::HasInstance())
