@@ -295,8 +295,9 @@ void UIMyClanPopup::OnLeftClanAnswered(PopupCallbackParameters result)
         return;
     GameServer::Instance().PostJoinOrLeftClan(
         social->MyClanInfoS->clantag, false, [self = Ref(this)](const KelpGamesUserProfileResponse& answer) {
+            // The player stays in the clan; the notice tells why nothing changed.
             if (!answer.IsOk() || !answer.data)
-                return;
+                return GameController::Instance()->OnOpenLostConnectionPopup();
             const Ref<KelpSocialController> social = Social();
             social->MyProfileInfo = answer.data;
             social->MyClanInfoS.reset();

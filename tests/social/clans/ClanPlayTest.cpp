@@ -1,5 +1,8 @@
 // The clan screens against the local server, played as a player does: join a recommended clan, leave it, found one.
 
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
+#include "engine/data/Json.h"
 #include "game/screens/UIGameWindow.h"
 #include "game/settings/GameSettings.h"
 #include "gametool/LocalServer.h"
@@ -64,6 +67,40 @@ TEST_F(ClanPlayTest, APlayerJoinsARecommendedClanAndLeavesItAgain)
     ASSERT_TRUE(RunUntil([&] { return social->MyClanTag() == "" && Popup()->IsWindowCompletelyOpen(); }, 15));
     EXPECT_FALSE(social->MyClanInfoS);
     EXPECT_TRUE(Popup()->Owner()->Find("Panel/Open/NoClan")->IsActiveSelf());
+}
+
+TEST_F(ClanPlayTest, ALeaveThatTheServerRefusesKeepsTheClanAndSaysSo)
+{
+    town->OnClickMyClan();
+    const Ref<TabRecommendedClan> tab = Popup()->tabRecommendedClan;
+    ASSERT_TRUE(RunUntil([&] { return tab->clanItemRootRecommended->ChildCount() > 0; }, 10));
+    RunSeconds(1);
+    const Ref<UISearchClanItem> row = tab->clanItemRootRecommended->Child(0)->GetComponent<UISearchClanItem>();
+    const std::string tag = row->Clan()->clantag;
+    row->JoinClan();
+    ASSERT_TRUE(RunUntil([&] { return ShowsClan(tag); }, 15));
+    RunSeconds(2);
+
+    const auto manager = UIMainController::Instance();
+    const auto alert = manager->GetWindow<UIAlertWindowPopup>(UIAlertWindowPopup::NameId);
+    for (const std::string fault : {"500", "down", "GameError"}) {
+        SCOPED_TRACE(fault);
+        Files::Write(DataFolder() + "/switches.json", Json::Object({{"social.clanjoinleft", fault}}).Dump()).OrThrow();
+        Popup()->LeftClan();
+        ASSERT_TRUE(RunUntil([&] { return alert->IsWindowCompletelyOpen(); }, 5));
+        alert->OnAcceptButtonClick();
+        Ref<UIBaseWindow> notice;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                notice = manager->GetWindow("LostConnection");
+                return notice && notice->IsWindowCompletelyOpen();
+            },
+            15));
+        EXPECT_EQ(social->MyClanTag(), tag);
+        EXPECT_TRUE(social->MyClanInfoS);
+        notice->CloseWindow();
+        ASSERT_TRUE(RunUntil([&] { return notice->IsWindowCompletelyClosed(); }, 5));
+    }
 }
 
 TEST_F(ClanPlayTest, WithTooFewCoinsTheBankOpensAndTheClanIsFoundedWhenItClosesWithEnough)
