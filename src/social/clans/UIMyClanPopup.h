@@ -113,6 +113,7 @@ private:
     void CountDownTick();
     void ShowRequestLifeLook(bool requested);
     void RefuseLifeRequest(bool tooManyLives);
+    static void GiveBackLifeRequest(const Ref<UIMyClanPopup>& popup, int previousNextTime);
     void ShowInformation(const std::string& text);
 
     Ref<SceneObject> openView, lockView;

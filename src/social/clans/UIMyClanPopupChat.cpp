@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/controls/Toggle.h"
+#include "game/GameController.h"
 #include "game/settings/GeneralSettings.h"
 #include "player/StorageController.h"
 #include "player/save/SaveUserData.h"
@@ -129,19 +130,35 @@ void UIMyClanPopup::OnClickButtonRequestLife(int requestNumber)
             RefuseLifeRequest(false);
         return;
     }
+    const int previousNextTime = KeyValueStore::GetInt(NextLifeRequestTimeKey, 0);
     SaveNextRequestTime();
     const Ref<KelpSocialController> social = KelpSocialController::Instance();
     const std::string nick = social->MyProfileInfo ? social->MyProfileInfo->nick : std::string();
-    GameServer::Instance().PostClanChatMsg(1, ClanChatText::RequestLife(MyProfileTag(), nick, LivesPerRequest), "",
-                                           social->MyClanTag().value_or(""),
-                                           [self = Ref(this)](const KelpGamesClanChatMsgListResponse& answer) {
-                                               if (self)
-                                                   self->TargetClanMsgListCallback(answer);
-                                           });
+    GameServer::Instance().PostClanChatMsg(
+        1, ClanChatText::RequestLife(MyProfileTag(), nick, LivesPerRequest), "", social->MyClanTag().value_or(""),
+        [self = Ref(this), previousNextTime](const KelpGamesClanChatMsgListResponse& answer) {
+            if (answer.Status() != GameServerResponseStatus::Ok)
+                return GiveBackLifeRequest(self, previousNextTime);
+            if (self)
+                self->TargetClanMsgListCallback(answer);
+        });
     ++lifeRequested;
     SetStoredInt(LifeRequestedKey, lifeRequested);
     ShowRequestLifeLook(true);
     UpdateCountDownText();
+}
+
+void UIMyClanPopup::GiveBackLifeRequest(const Ref<UIMyClanPopup>& popup, int previousNextTime)
+{
+    // No request reached the chat, so nobody can answer it: the player may ask again at once.
+    KeyValueStore::SetInt(NextLifeRequestTimeKey, previousNextTime);
+    SetStoredInt(LifeRequestedKey, 0);
+    if (popup) {
+        popup->lifeRequested = 0;
+        popup->countDownUpdater->StopUpdater();
+        popup->ShowRequestLifeLook(false);
+    }
+    GameController::Instance()->OnOpenLostConnectionPopup();
 }
 
 void UIMyClanPopup::RefuseLifeRequest(bool tooManyLives)

@@ -3,6 +3,7 @@
 #include "engine/base/Folders.h"
 #include "engine/data/Files.h"
 #include "engine/data/Json.h"
+#include "engine/data/KeyValueStore.h"
 #include "game/screens/UIGameWindow.h"
 #include "game/settings/GameSettings.h"
 #include "gametool/LocalServer.h"
@@ -11,6 +12,7 @@
 #include "shop/bank/UIBankShopPopup.h"
 #include "social/KelpSocialController.h"
 #include "social/clans/TabRecommendedClan.h"
+#include "social/clans/UIClanChatRequestLifeItem.h"
 #include "social/clans/UIClanCreateModifyTab.h"
 #include "social/clans/UIMyClanPopup.h"
 #include "social/clans/UISearchClanItem.h"
@@ -101,6 +103,51 @@ TEST_F(ClanPlayTest, ALeaveThatTheServerRefusesKeepsTheClanAndSaysSo)
         notice->CloseWindow();
         ASSERT_TRUE(RunUntil([&] { return notice->IsWindowCompletelyClosed(); }, 5));
     }
+}
+
+TEST_F(ClanPlayTest, AnAskForLivesThatTheServerRefusesCanBeMadeAgainAtOnce)
+{
+    town->OnClickMyClan();
+    const Ref<TabRecommendedClan> tab = Popup()->tabRecommendedClan;
+    ASSERT_TRUE(RunUntil([&] { return tab->clanItemRootRecommended->ChildCount() > 0; }, 10));
+    RunSeconds(1);
+    const Ref<UISearchClanItem> row = tab->clanItemRootRecommended->Child(0)->GetComponent<UISearchClanItem>();
+    const std::string tag = row->Clan()->clantag;
+    row->JoinClan();
+    ASSERT_TRUE(RunUntil([&] { return ShowsClan(tag); }, 15));
+    RunSeconds(2);
+    const Ref<SceneObject> chat = Popup()->Owner()->Find("Panel/Open/InClan/Chat/List/Viewport/Content");
+    const auto ownRequests = [&] {
+        int count = 0;
+        for (const Ref<SceneObject>& line : chat->Children())
+            if (const auto request = line->GetComponent<UIClanChatRequestLifeItem>())
+                count += request->Message() && request->Message()->usertag == GameServer::Instance().GetUserTag();
+        return count;
+    };
+    const Ref<SceneObject> countDown = Popup()->Owner()->Find("Panel/Open/InClan/Chat/Ask/CountDown");
+
+    const auto manager = UIMainController::Instance();
+    Files::Write(DataFolder() + "/switches.json", Json::Object({{"social.postclanchatmsg", "500"}}).Dump()).OrThrow();
+    Popup()->OnClickButtonRequestLife(1);
+    Ref<UIBaseWindow> notice;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            notice = manager->GetWindow("LostConnection");
+            return notice && notice->IsWindowCompletelyOpen();
+        },
+        15));
+    EXPECT_EQ(KeyValueStore::GetInt("lifeRequested", -1), 0);
+    EXPECT_FALSE(countDown->IsActiveSelf());
+    EXPECT_EQ(ownRequests(), 0);
+    notice->CloseWindow();
+    ASSERT_TRUE(RunUntil([&] { return notice->IsWindowCompletelyClosed(); }, 5));
+
+    Files::Write(DataFolder() + "/switches.json", "{}").OrThrow();
+    Popup()->OnClickButtonRequestLife(1);
+    ASSERT_TRUE(RunUntil([&] { return ownRequests() == 1; }, 15));
+    EXPECT_EQ(KeyValueStore::GetInt("lifeRequested", -1), 1);
+    EXPECT_TRUE(countDown->IsActiveSelf());
+    EXPECT_FALSE(notice->IsWindowCompletelyOpen());
 }
 
 TEST_F(ClanPlayTest, WithTooFewCoinsTheBankOpensAndTheClanIsFoundedWhenItClosesWithEnough)
