@@ -121,7 +121,8 @@ public:
     void PostClanMemberManage(const std::string& clanTag, const std::string& userTag, bool addMember, Reply callback);
     void RequestClanRankList(Reply callback, int countrycode, ListType listType);
     void RequestClanInfo(const std::string& clanTag, Reply callback);
-    void RequestClanMemberList(const std::string& clanTag, Reply callback, ListType listType);
+    /// False when the request was held back, and then never answers.
+    bool RequestClanMemberList(const std::string& clanTag, Reply callback, ListType listType);
     void RequestClanChatMsgList(const std::string& clanTag, Reply callback);
     void PostClanChatMsg(int msgtype, const std::string& content, const std::string& timestamp,
                          const std::string& clanTag, Reply callback);

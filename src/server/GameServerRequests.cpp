@@ -191,10 +191,10 @@ void GameServer::RequestClanInfo(const std::string& clanTag, Reply callback)
 {
     Send(Gate::Session, "social.requestclaninfo", WithMyClan({}).Set("clantorequesttag", clanTag), std::move(callback));
 }
-void GameServer::RequestClanMemberList(const std::string& clanTag, Reply callback, ListType listType)
+bool GameServer::RequestClanMemberList(const std::string& clanTag, Reply callback, ListType listType)
 {
-    Send(Gate::Session, "social.requestclanmemberlist",
-         WithMyClan({}).Set("clantorequesttag", clanTag).Set("listtype", ToJson(listType)), std::move(callback));
+    return Send(Gate::Session, "social.requestclanmemberlist",
+                WithMyClan({}).Set("clantorequesttag", clanTag).Set("listtype", ToJson(listType)), std::move(callback));
 }
 void GameServer::RequestClanChatMsgList(const std::string& clanTag, Reply callback)
 {

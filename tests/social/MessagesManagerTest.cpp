@@ -78,6 +78,31 @@ TEST_F(MessagesManagerTest, MailsOfKnownSendersAndOfTheGameBecomeEntries)
     EXPECT_EQ(heard.back(), true);
 }
 
+TEST_F(MessagesManagerTest, ALifeFromAMemberWhoJoinedSinceTheMembersLoadedComesWithoutAReload)
+{
+    social->MyProfileInfo->clantag = "CLAN1";
+    Answer("mails.fetchlist", Json::Array({Mail(1, "MEMBER", "kelpclan", 3), Mail(2, "NEWCOMER", "kelpclan", 3),
+                                           Mail(3, "GONE", "kelpclan", 3)}));
+    const auto member = [](const char* tag, const char* nick) {
+        return Json::Object({{"usertag", tag}, {"nick", nick}});
+    };
+    Answer("social.requestclanmemberlist",
+           Json::Object({{"arrfriendinfo", Json::Array({member("MEMBER", "Mia"), member("NEWCOMER", "Noor")})}}));
+    Fetch();
+    ASSERT_TRUE(RunUntil([&] { return heard.size() == 2; }, 5)) << "the mails are fetched again";
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1]->Sender->UserNick, "Noor");
+    const std::vector<Json> asked = Sent("social.requestclanmemberlist");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["clantorequesttag"].AsString(), "CLAN1");
+    // A sender who is not in the clan asks once, not at every fetch.
+    Fetch();
+    Fetch();
+    RunSeconds(1);
+    EXPECT_EQ(Sent("social.requestclanmemberlist").size(), 1u);
+    EXPECT_EQ(heard.size(), 4u);
+}
+
 TEST_F(MessagesManagerTest, AcceptingRemovesEntriesAtOnceAndTellsTheServer)
 {
     Answer("mails.fetchlist", Json::Array({Mail(1, "MEMBER", "kelpclan", 3), Mail(2, "MEMBER", "kelpclan", 3),

@@ -8,6 +8,7 @@
 #include "player/StorageController.h"
 #include "server/GameServer.h"
 #include "server/facebook/FacebookActions.h"
+#include "server/records/FeatureRecords.h"
 #include "server/transport/BaseServerResponce.h"
 #include "server/transport/Reply.h"
 #include "social/KelpSocialController.h"
@@ -177,6 +178,7 @@ void MessagesManager::MailListCallback(const KelpGamesMailListResponse& response
         Log("mail from {} socialref {}", mail.from, mail.socialref);
 
     const Ref<KelpSocialController> social = KelpSocialController::Instance();
+    bool unknownClanSender = false;
     if (GameServer::Instance().IsOnline() && social && social->MyProfileInfo) {
         for (const MailObjectS& mail : _DictMailObjectsInfo) {
             // A mail whose taking waits for the server's word is settled by its claim, not taken again.
@@ -185,6 +187,8 @@ void MessagesManager::MailListCallback(const KelpGamesMailListResponse& response
             if (mail.socialref == "kelpclan") {
                 if (auto sender = social->GetClanMemberInfoByUserTag(mail.from))
                     _allIncomingRequests.push_back(MailEntry(mail, std::move(sender)));
+                else if (membersLookedUpFor.insert(mail.id).second)
+                    unknownClanSender = true;
             } else if (mail.socialref == "friendlist") {
                 if (auto sender = social->GetFriendInfoByUserTag(mail.from))
                     _allIncomingRequests.push_back(MailEntry(mail, std::move(sender)));
@@ -206,6 +210,36 @@ void MessagesManager::MailListCallback(const KelpGamesMailListResponse& response
     }
     Log("MailListCallback: {} entries", _allIncomingRequests.size());
     OnReceiveRequstsList(false);
+    if (unknownClanSender)
+        ReloadClanMembers();
+}
+
+void MessagesManager::ReloadClanMembers()
+{
+    const Ref<KelpSocialController> social = KelpSocialController::Instance();
+    const std::string clan = social ? social->MyClanTag().value_or("") : "";
+    if (clan.empty() || reloadingMembers)
+        return;
+    // A member who joined after the list was loaded is found there now; the mails are fetched again only when the
+    // list knows a sender that it did not know before, so a mail of a player who has left asks once.
+    reloadingMembers = GameServer::Instance().RequestClanMemberList(
+        clan,
+        [self = Ref(this)](const KelpGamesClanMemberListResponse& response) {
+            if (!self)
+                return;
+            self->reloadingMembers = false;
+            if (!response.IsOk() || !response.data || !KelpSocialController::HasInstance())
+                return;
+            const Ref<KelpSocialController> social = KelpSocialController::Instance();
+            social->ClanMemberListCallback(response);
+            const bool found = std::ranges::any_of(self->_DictMailObjectsInfo, [&](const MailObjectS& mail) {
+                return mail.socialref == "kelpclan" && self->membersLookedUpFor.contains(mail.id) &&
+                       social->GetClanMemberInfoByUserTag(mail.from);
+            });
+            if (found)
+                self->StartMailsMessagesReceiver();
+        },
+        ListType::ClanMember);
 }
 
 void MessagesManager::OnReceiveRequstsList(bool error)

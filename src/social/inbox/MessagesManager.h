@@ -71,6 +71,9 @@ public:
     Event<int> UpdateMessagesCount;
 
 private:
+    /// Loads the clan's members again for mails whose senders it does not know, and fetches the mails again when
+    /// that finds any of them.
+    void ReloadClanMembers();
     void RemoveEntries(const std::vector<int>& mailindex);
     void AnnounceCount() const;
     void AskOrSendLives(const std::vector<std::string>& to, bool send, LivesCallback callBack);
@@ -104,4 +107,7 @@ private:
     std::map<const RequestInfo*, int> attachmentOf;
     std::string accessToken;
     std::set<std::string> claimsInFlight;
+    /// The clan mails whose unknown senders made the members load again.
+    std::set<int> membersLookedUpFor;
+    bool reloadingMembers = false;
 };
