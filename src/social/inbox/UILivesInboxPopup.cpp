@@ -114,15 +114,28 @@ void UILivesInboxPopup::OnGotMailsRequests(bool error, const Entries& livesListF
     MailLists = livesListFromSrv;
     if (RequestsManager::HasInstance())
         std::ranges::copy(RequestsManager::Instance()->requests, std::back_inserter(MailLists));
-    livesCountText->SetText(std::to_string(MailLists.size()));
     for (const std::shared_ptr<RequestInfo>& entry : MailLists)
         entry->OnItemClick = [self = Ref(this)](Ref<UIRequestItem> row) {
             if (self)
                 self->ItemClicked(row);
         };
     RequestsContainer->UpdateContainer(MailLists);
+    // An entry that has no row, or whose row hid itself, is not waiting for the player, and is not counted.
+    ShowCount(ShownRows());
+}
+
+int UILivesInboxPopup::ShownRows() const
+{
+    return static_cast<int>(std::ranges::count_if(RequestsContainer->GetAllItems(), [](const auto& element) {
+        return element.second && element.second->Owner()->IsActiveSelf();
+    }));
+}
+
+void UILivesInboxPopup::ShowCount(int count)
+{
+    livesCountText->SetText(std::to_string(count));
     if (notificationsPanel)
-        notificationsPanel->UpdateHeartsNotifications(static_cast<int>(MailLists.size()));
+        notificationsPanel->UpdateHeartsNotifications(count);
 }
 
 void UILivesInboxPopup::RepeatRequest(float delay)
@@ -283,8 +296,10 @@ Routine UILivesInboxPopup::HeartFlyRoutine(Ref<UIRequestItem> info)
 
 void UILivesInboxPopup::RemoveCollectedRow(Ref<UIRequestItem> info)
 {
-    const int left = RequestsContainer->Count() - 1;
-    livesCountText->SetText(std::to_string(std::max(left, 0)));
+    const bool shown = info->Owner()->IsActiveSelf();
+    const int left = std::max(ShownRows() - (shown ? 1 : 0), 0);
+    // The town's badge follows the count at once, not only with the next fetch.
+    ShowCount(left);
     if (left <= 0 && RequestButton && !Scenes::IsLoaded(SceneLoader::Level))
         RequestButton->SetActive(true);
     std::erase(MailLists, info->Origin());

@@ -41,6 +41,8 @@ public:
     void OnClickDebugRemoveOneHeart();
     /// Takes a collected row away and counts the rest.
     void RemoveCollectedRow(Ref<UIRequestItem> info);
+    /// The rows that the player sees: entries without a row, and rows that hid themselves, are left out.
+    int ShownRows() const;
     /// An entry that the game itself keeps in the save, which is collected without the server.
     static bool IsLocalEntry(const std::shared_ptr<RequestInfo>& entry);
 
@@ -57,6 +59,8 @@ public:
     Ref<UINotificationsPanel> notificationsPanel;
 
 private:
+    /// On the inbox and on the town's hearts badges.
+    void ShowCount(int count);
     void ReceiveLife(Ref<UIRequestItem> info);
     void SendLife(Ref<UIRequestItem> info);
     void CollectLocalGift(Ref<UIRequestItem> info);

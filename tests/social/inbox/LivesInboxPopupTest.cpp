@@ -78,6 +78,12 @@ protected:
         Settle();
     }
     int Accepts() { return static_cast<int>(Sent("mails.acceptlifeorliferequest").size()); }
+    /// The town's hearts badge: its count, or "hidden".
+    std::string Badge()
+    {
+        const Ref<UIHeartsNotificationElement> badge = town->notificationsPanel->heartsNotificationElement;
+        return badge->cornerNotiObj->IsActiveSelf() ? TextOf(badge->heartsMessagesTextElement) : "hidden";
+    }
     /// The texts of each row of that kind stay clear of its button.
     static void ExpectTextsBesideTheButton(const std::string& kind)
     {
@@ -194,11 +200,13 @@ TEST_F(LivesInboxPopupTest, TheLastLifeFliesToTheCounterAndTheInboxStaysOpen)
     const int hearts = Game().GetHearts();
     Answer("mails.fetchlist", Json::Array({Mail(1, "FRIEND", "friendlist", 1)}));
     Open();
+    EXPECT_EQ(Badge(), "1");
     Answer("mails.acceptlifeorliferequest", Json());
     Click(Rows().at(0));
     RunSeconds(3);
     EXPECT_EQ(Game().GetHearts(), hearts + 1) << "one life";
     EXPECT_EQ(TextOf(Popup()->livesCountText), "0");
+    EXPECT_EQ(Badge(), "hidden") << "the badge follows the taken life while the inbox stays open";
     EXPECT_TRUE(Popup()->RequestButton->IsActive());
     EXPECT_TRUE(Popup()->NoMailsHintContent->Owner()->Parent()->IsActive()) << "the emptied inbox says so";
     EXPECT_TRUE(Popup()->IsWindowVisible());
@@ -311,9 +319,17 @@ TEST_F(LivesInboxPopupTest, AnEntryOfAKindWithoutARowShowsNone)
     // Say from a save of a later version of the game.
     RequestsManager::Instance()->AddRequest({std::nullopt, static_cast<Type>(9), 0, "CommonReward"});
     RequestsManager::Instance()->AddRequest({std::nullopt, Type::ClanRequest, 0, "CommonReward"});
+    // A gift of a pack that the game no longer has hides its row.
+    RequestsManager::Instance()->AddRequest(RequestInfo::Gift("NoSuchPack", 0));
+    Answer("mails.fetchlist", Json::Array({Mail(2, "{0}MIA", "kelpclan", 2)}));
     Open();
-    ASSERT_EQ(Rows().size(), 1u);
+    ASSERT_EQ(Rows().size(), 2u);
     EXPECT_EQ(Rows().at(0)->Origin()->Type, Type::InviteGift);
+    EXPECT_FALSE(Rows().at(1)->Owner()->IsActiveSelf());
+    // Only what has a row to take is counted.
+    EXPECT_EQ(TextOf(Popup()->livesCountText), "1");
+    EXPECT_EQ(Badge(), "1");
+    Answer("mails.fetchlist", Json::Array());
     Click(Rows().at(0));
     Open();
     EXPECT_TRUE(Rows().empty());
