@@ -35,6 +35,11 @@ void ProgressData::DevToDev::Describe(engine::TypeBuilder<DevToDev>& type)
     ENGINE_FIELDS(type, lastSaveTime, coinsSpent);
 }
 
+void ProgressData::TourClaim::Describe(engine::TypeBuilder<TourClaim>& type)
+{
+    ENGINE_FIELDS(type, kind, tournament, place);
+}
+
 void ProgressData::Describe(TypeBuilder<ProgressData>& type)
 {
     ENGINE_FIELDS(type, Hearts, SafeBoxCoinCount, CurrentP, FireBoostersScore, LastFortuneWheelRunTime,
@@ -50,7 +55,8 @@ void ProgressData::Describe(TypeBuilder<ProgressData>& type)
     ENGINE_FIELDS(type, UsedMessegesEver, InviteFriendsAttemtsCount, LastLevelWithInviteFriends,
                   LastLevelWithFacebookReminder, FacebookReminderAttemtsCount, LevelsInRowWithOutFail,
                   LastLevelCompleted, EverLoginToFacebook, GiveFBGift, EverRatedUs, EverFollowUs, EverShowInputDialog,
-                  EverInputInviteCode, StarEventTour, ClanEventTour, BuildNumber, LastSaveBuildNumber, ScheduledFUEs);
+                  EverInputInviteCode, StarEventTour, ClanEventTour, OpenTourClaims, PaidTourClaims, BuildNumber,
+                  LastSaveBuildNumber, ScheduledFUEs);
     ENGINE_FIELDS(type, Boosters, BoostsUsedCounter, UnlimitedLivesScraps, CompletedAchievements, syncValue, Currencys,
                   deviceid, devToDev);
 }

@@ -40,6 +40,17 @@ public:
         int coinsSpent = 0;
     };
 
+    /// A tournament's claim that has been sent and whose reward has not been paid yet.
+    struct TourClaim {
+        static void Describe(engine::TypeBuilder<TourClaim>& type);
+
+        /// The claim's trigger kind, as the server numbers it.
+        int kind = 0;
+        std::string tournament;
+        /// The place claimed, counted from 1.
+        int place = -1;
+    };
+
     static void Describe(engine::TypeBuilder<ProgressData>& type);
 
     ProgressData();
@@ -153,6 +164,10 @@ public:
     bool EverInputInviteCode = false;
     SocialEventState StarEventTour = SocialEventState::None;
     SocialEventState ClanEventTour = SocialEventState::None;
+    /// Claims sent whose reward waits: they are sent again until the reward is paid.
+    std::vector<TourClaim> OpenTourClaims;
+    /// The latest tournaments whose reward has been paid.
+    std::vector<std::string> PaidTourClaims;
     int BuildNumber = 0;
     /// The build whose update reward was given last.
     int LastSaveBuildNumber = 0;

@@ -114,6 +114,9 @@ public:
     void InviteClaimReward(const std::string& inviteCode, Reply callback);
     /// False when nothing was sent.
     bool CommonRemoteTrigger(RemoteTriggerType triggerType, Reply callback, const std::string& toTag = {});
+    /// A tournament's claim that names the tournament claimed, so that a claim sent again after a lost answer gets
+    /// the same grant back. False when nothing was sent.
+    bool ClaimTournament(RemoteTriggerType triggerType, const std::string& tournament, Reply callback);
     void GetEvents(Reply callback, std::optional<int> match3Level = {}, std::optional<int> dailyLogins = {});
 
     void PostNewClanInfoToServer(const engine::Json& clanInfo, Reply callback);

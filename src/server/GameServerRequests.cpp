@@ -156,6 +156,15 @@ bool GameServer::CommonRemoteTrigger(RemoteTriggerType triggerType, Reply callba
                 std::move(callback));
 }
 
+bool GameServer::ClaimTournament(RemoteTriggerType triggerType, const std::string& tournament, Reply callback)
+{
+    return Send(Gate::Session, "social.remotetrigger",
+                WithMyClan(Body({{"triggertype", ToJson(triggerType)}, {"myusertag", GetUserTag()}}))
+                    .Set("someoneusertag", "")
+                    .Set("tagstring", tournament),
+                std::move(callback));
+}
+
 void GameServer::GetEvents(Reply callback, std::optional<int> match3Level, std::optional<int> dailyLogins)
 {
     Json body = Json::Object();

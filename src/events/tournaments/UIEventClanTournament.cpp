@@ -9,6 +9,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
 #include "events/daily/DailyBonusController.h"
+#include "events/tournaments/TournamentClaims.h"
 #include "events/tournaments/TournamentWindows.h"
 #include "events/tournaments/UIEventPreWarmPopup.h"
 #include "game/GameController.h"
@@ -383,19 +384,29 @@ Asset<GiftsInBoxPack> UIEventClanTournament::GetPresetPack(int index)
     return packs->GetPack(Format("ClanTourReward_{0}", index));
 }
 
-void UIEventClanTournament::OnOpenGiftBox(int rank)
+bool UIEventClanTournament::OnOpenGiftBox(int rank, Action onGranted)
 {
     if (rank < 1 || rank > RewardedPlaces)
-        return;
+        return false;
     const auto giftBox = UIMainController::Instance()->GetWindow<UIOpenGiftBoxPopup>(UIOpenGiftBoxPopup::NameId);
     Log("ClanTour:: rank {} {}", playerRank, clanRank);
     if (!giftBox || !DailyBonusController::HasInstance())
-        return;
+        return false;
     const UIDailyBonusGiftBox::GiftBoxConfigure configure{
         .Day = 0, .GiftsPack = GetPresetPack(rank), .boxTitle = UIDailyBonusGiftBox::GiftBoxTitle::ClanTourReward};
     std::vector<UIOpenGiftBoxPopup::Gift> gifts = DailyBonusController::Instance()->InitBoxGiftList(configure);
     giftBox->SetData(configure, std::move(gifts), [] { Log("ClanTour: the gift box has closed"); }, true, false);
+    giftBox->SetOnGranted(std::move(onGranted));
     giftBox->OpenWindow();
+    return true;
+}
+
+void UIEventClanTournament::PayClaim(const std::string& tournament, int place)
+{
+    if (place < 1 || place > RewardedPlaces)
+        return TournamentClaims::MarkPaidAndSave(tournament);
+    // A box that does not come, or is left unopened, leaves the claim kept, and it is offered again.
+    OnOpenGiftBox(place, [tournament] { TournamentClaims::MarkPaid(tournament); });
 }
 
 void UIEventClanTournament::ClaimClanTourRewards()
@@ -403,29 +414,43 @@ void UIEventClanTournament::ClaimClanTourRewards()
     if (GameController::GetProgress().MaxMatch3Level <
         GameController::Instance()->GameSettings()->ClanTourAttendLevelLeast)
         return;
-    if (!GameServer::Instance().CommonRemoteTrigger(
-            RemoteTriggerType::ClaimClanTour, Handler(Ref(this), &UIEventClanTournament::RemoteTriggerCallback), ""))
-        Log("ClaimClanTourRewards: not logged in");
+    const KelpSocialController* social = Social();
+    const std::string tournament = TournamentClaims::TournamentOf(social ? social->LastClanTourTagAndGroup : "");
+    if (!TournamentClaims::Send(RemoteTriggerType::ClaimClanTour, tournament, clanRank,
+                                Handler(Ref(this), &UIEventClanTournament::RemoteTriggerCallback)))
+        Log("ClaimClanTourRewards: not sent");
+}
+
+void UIEventClanTournament::ResumeOpenClaim(const std::string& checkedTag)
+{
+    const auto open = TournamentClaims::Open(RemoteTriggerType::ClaimClanTour);
+    if (!open || open->tournament == TournamentClaims::TournamentOf(checkedTag) || open->tournament == resumedClaim)
+        return;
+    resumedClaim = open->tournament;
+    TournamentClaims::Send(RemoteTriggerType::ClaimClanTour, open->tournament, open->place,
+                           [self = Ref(this), place = open->place](const RemoteTriggerResponse& response) {
+                               const auto settled =
+                                   TournamentClaims::Settle(RemoteTriggerType::ClaimClanTour, response);
+                               if (!self)
+                                   return;
+                               if (settled.outcome == TournamentClaims::Outcome::Pay)
+                                   self->PayClaim(settled.tournament, place);
+                               else if (settled.outcome == TournamentClaims::Outcome::Unanswered)
+                                   self->resumedClaim.clear();
+                           });
 }
 
 void UIEventClanTournament::RemoteTriggerCallback(const RemoteTriggerResponse& response)
 {
-    switch (response.Status()) {
-    case GameServerResponseStatus::GameError: return Log("ClaimClanTour: GameError");
-    case GameServerResponseStatus::TokenExpire: return Log("ClaimClanTour: TokenExpire");
-    case GameServerResponseStatus::Ok: break;
-    default: return;
-    }
-    if (!response.data)
-        return Log("WRONG");
-    const RemoteTriggerS& answer = *response.data;
-    if (static_cast<RemoteTriggerType>(answer.triggertype) != RemoteTriggerType::ClaimClanTour)
-        return;
-    Log("ClaimClanTour: {} {} {}", answer.tagbool, answer.taglong, answer.tagstring);
-    if (!answer.tagbool)
-        return;
+    const TournamentClaims::Settled settled = TournamentClaims::Settle(RemoteTriggerType::ClaimClanTour, response);
+    switch (settled.outcome) {
+    case TournamentClaims::Outcome::Unanswered:
+        return Log("ClaimClanTour: no answer, status {}", static_cast<int>(response.Status()));
+    case TournamentClaims::Outcome::Refused: return Log("ClaimClanTour: refused");
+    case TournamentClaims::Outcome::PaidAlready: Log("ClaimClanTour: paid already"); break;
     // The coins promised are those of the clan's place, so the box is that place's.
-    OnOpenGiftBox(clanRank);
+    case TournamentClaims::Outcome::Pay: PayClaim(settled.tournament, clanRank); break;
+    }
     if (KelpSocialController* social = Social())
         social->ClanTourEventState = SocialEventState::None;
     if (const Ref<UIGameWindow> town = Town())

@@ -60,9 +60,15 @@ public:
 
     void InitGifts();
     Asset<GiftsInBoxPack> GetPresetPack(int index);
-    void OnOpenGiftBox(int rank);
+    /// The box of a place; `onGranted` runs in the save that pays it. False when no box came.
+    bool OnOpenGiftBox(int rank, Action onGranted = {});
+    /// Pays a granted claim once: the box of the clan's place, or nothing for a place without a reward.
+    void PayClaim(const std::string& tournament, int place);
     void ClaimClanTourRewards();
     void RemoteTriggerCallback(const RemoteTriggerResponse& response);
+    /// A claim kept from an earlier run whose tournament the check no longer tells of: the server granted it and its
+    /// answer was lost, so it is sent again and its box comes.
+    void ResumeOpenClaim(const std::string& checkedTag);
 
     void OnClickClaim();
     void OnClickTipsButton();
@@ -106,4 +112,6 @@ private:
     Ref<SceneObject> _lostConnectionBlock, _waitBlock;
     bool gotRequestsError = false;
     SocialEventState socialEventState = SocialEventState::None;
+    /// The kept claim sent again at this run's check, so that later checks do not send it twice.
+    std::string resumedClaim;
 };

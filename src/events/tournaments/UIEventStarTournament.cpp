@@ -17,6 +17,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LinearLayout.h"
 #include "events/daily/DailyBonusController.h"
+#include "events/tournaments/TournamentClaims.h"
 #include "events/tournaments/TournamentWindows.h"
 #include "events/tournaments/UIEventPreWarmPopup.h"
 #include "game/GameController.h"
@@ -530,14 +531,14 @@ Asset<GiftsInBoxPack> UIEventStarTournament::GetPresetPack(int index)
     return name.empty() || !packs ? nullptr : packs->GetPack(name);
 }
 
-void UIEventStarTournament::OnOpenGiftBox(int rank)
+bool UIEventStarTournament::OnOpenGiftBox(int rank, Action onGranted)
 {
     DisableBannerFX(true);
     if (rank < 1 || rank > RewardedPlaces)
-        return;
+        return false;
     const auto giftBox = UIMainController::Instance()->GetWindow<UIOpenGiftBoxPopup>(UIOpenGiftBoxPopup::NameId);
     if (!giftBox || !DailyBonusController::HasInstance())
-        return;
+        return false;
     const UIDailyBonusGiftBox::GiftBoxConfigure configure{
         .Day = 0, .GiftsPack = GetPresetPack(rank), .boxTitle = UIDailyBonusGiftBox::GiftBoxTitle::StarTourReward};
     std::vector<UIOpenGiftBoxPopup::Gift> gifts = DailyBonusController::Instance()->InitBoxGiftList(configure);
@@ -549,7 +550,19 @@ void UIEventStarTournament::OnOpenGiftBox(int rank)
                 self->DisableBannerFX(false);
         },
         true, false);
+    giftBox->SetOnGranted(std::move(onGranted));
     giftBox->OpenWindow();
+    return true;
+}
+
+void UIEventStarTournament::PayClaim(const std::string& tournament, int place)
+{
+    if (place < 1 || place > RewardedPlaces) {
+        DisableBannerFX(true);
+        return TournamentClaims::MarkPaidAndSave(tournament);
+    }
+    // A box that does not come, or is left unopened, leaves the claim kept, and it is offered again.
+    OnOpenGiftBox(place, [tournament] { TournamentClaims::MarkPaid(tournament); });
 }
 
 void UIEventStarTournament::ClaimStarTourRewards()
@@ -557,26 +570,44 @@ void UIEventStarTournament::ClaimStarTourRewards()
     if (GameController::GetProgress().MaxMatch3Level <
         GameController::Instance()->GameSettings()->StarTourAttendLevelLeast)
         return;
-    if (!GameServer::Instance().CommonRemoteTrigger(
-            RemoteTriggerType::ClaimStarTour, Handler(Ref(this), &UIEventStarTournament::RemoteTriggerCallback), ""))
-        Log("ClaimStarTourRewards: not logged in");
+    const KelpSocialController* social = Social();
+    const std::string tournament = TournamentClaims::TournamentOf(social ? social->LastStarTourTagAndGroup : "");
+    if (!TournamentClaims::Send(RemoteTriggerType::ClaimStarTour, tournament, playerRank,
+                                Handler(Ref(this), &UIEventStarTournament::RemoteTriggerCallback)))
+        Log("ClaimStarTourRewards: not sent");
+}
+
+void UIEventStarTournament::ResumeOpenClaim(const std::string& checkedTag)
+{
+    const auto open = TournamentClaims::Open(RemoteTriggerType::ClaimStarTour);
+    if (!open || open->tournament == TournamentClaims::TournamentOf(checkedTag) || open->tournament == resumedClaim)
+        return;
+    resumedClaim = open->tournament;
+    TournamentClaims::Send(RemoteTriggerType::ClaimStarTour, open->tournament, open->place,
+                           [self = Ref(this), place = open->place](const RemoteTriggerResponse& response) {
+                               const auto settled =
+                                   TournamentClaims::Settle(RemoteTriggerType::ClaimStarTour, response);
+                               if (!self)
+                                   return;
+                               if (settled.outcome == TournamentClaims::Outcome::Pay)
+                                   self->PayClaim(settled.tournament, place);
+                               else if (settled.outcome == TournamentClaims::Outcome::Unanswered)
+                                   self->resumedClaim.clear();
+                           });
 }
 
 void UIEventStarTournament::RemoteTriggerCallback(const RemoteTriggerResponse& response)
 {
-    if (response.Status() != GameServerResponseStatus::Ok)
-        return Log("ClaimStarTour: status {}", static_cast<int>(response.Status()));
-    if (!response.data)
-        return Log("WRONG");
-    const RemoteTriggerS& answer = *response.data;
-    if (static_cast<RemoteTriggerType>(answer.triggertype) != RemoteTriggerType::ClaimStarTour)
-        return;
-    Log("ClaimStarTour: rank on the server {}", answer.taglong);
-    if (!answer.tagbool)
-        return Log("ClaimStarTour: refused");
-    // Only a paid claim moves the tournament on: a refused one may be tried again.
+    const TournamentClaims::Settled settled = TournamentClaims::Settle(RemoteTriggerType::ClaimStarTour, response);
+    switch (settled.outcome) {
+    case TournamentClaims::Outcome::Unanswered:
+        return Log("ClaimStarTour: no answer, status {}", static_cast<int>(response.Status()));
+    case TournamentClaims::Outcome::Refused: return Log("ClaimStarTour: refused");
+    case TournamentClaims::Outcome::PaidAlready: Log("ClaimStarTour: paid already"); break;
+    case TournamentClaims::Outcome::Pay: PayClaim(settled.tournament, playerRank); break;
+    }
+    // Only a granted claim moves the tournament on: a refused or unanswered one may be tried again.
     GameController::GetProgress().StarEventTour = SocialEventState::PreOpenCountDown;
-    OnOpenGiftBox(playerRank);
     if (KelpSocialController* social = Social())
         social->ClanTournamentEnrolledThisWeek = false;
     Show(closeBtn, true);

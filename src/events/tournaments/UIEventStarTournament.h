@@ -58,6 +58,9 @@ public:
 
     void ClaimStarTourRewards();
     void RemoteTriggerCallback(const RemoteTriggerResponse& response);
+    /// A claim kept from an earlier run whose tournament the check no longer tells of: the server granted it and its
+    /// answer was lost, so it is sent again and its box comes.
+    void ResumeOpenClaim(const std::string& checkedTag);
 
     Ref<UIGlobalRankPlayerItem> AddPlayerItem(bool isMe);
     /// The own row's climb from the row of the last visit to its new one, both counted from 0.
@@ -67,7 +70,10 @@ public:
     void DisableBannerFX(bool disable);
     void InitGifts();
     Asset<GiftsInBoxPack> GetPresetPack(int index);
-    void OnOpenGiftBox(int rank);
+    /// The box of a place; `onGranted` runs in the save that pays it. False when no box came.
+    bool OnOpenGiftBox(int rank, Action onGranted = {});
+    /// Pays a granted claim once: the box of the place, or nothing for a place without a reward.
+    void PayClaim(const std::string& tournament, int place);
 
     void OnClickBottomButton();
     void OnClickClaimButton();
@@ -136,4 +142,6 @@ private:
     engine::Curve scaleUpItemCurve, scaleDownItemCurve;
     Ref<engine::Image> blackScreen;
     Ref<SceneObject> itemRoseFX;
+    /// The kept claim sent again at this run's check, so that later checks do not send it twice.
+    std::string resumedClaim;
 };

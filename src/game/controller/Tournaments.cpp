@@ -2,6 +2,7 @@
 
 #include "engine/data/Format.h"
 #include "events/tournaments/UIEventClanTournament.h"
+#include "events/tournaments/UIEventStarTournament.h"
 #include "game/screens/UIGameWindow.h"
 #include "server/records/FeatureRecords.h"
 #include "social/KelpSocialController.h"
@@ -35,6 +36,9 @@ void TakeStarCheck(const RemoteTriggerS& answer, KelpSocialController& social, R
         return;
     screen->starTourRank = TryParseInt(answer.tagstring.substr(answer.tagstring.rfind('_') + 1)).value_or(-1);
     screen->UpdateStarTourIcon(-1);
+    if (const auto window =
+            UIMainController::Instance()->GetWindow<UIEventStarTournament>(UIEventStarTournament::NameId))
+        window->ResumeOpenClaim(answer.tagstring);
 }
 
 void TakeClanCheck(const RemoteTriggerS& answer, KelpSocialController& social, Ref<UIGameWindow> screen)
@@ -48,6 +52,9 @@ void TakeClanCheck(const RemoteTriggerS& answer, KelpSocialController& social, R
     if (!screen)
         return;
     screen->UpdateClanTourIcon();
+    if (const auto window =
+            UIMainController::Instance()->GetWindow<UIEventClanTournament>(UIEventClanTournament::NameId))
+        window->ResumeOpenClaim(answer.tagstring);
     if (social.ClanTourEventState != SocialEventState::Finished)
         return;
     if (const auto popup =

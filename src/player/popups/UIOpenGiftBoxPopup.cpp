@@ -154,6 +154,7 @@ void UIOpenGiftBoxPopup::SetData(UIDailyBonusGiftBox::GiftBoxConfigure boxConfig
     enableButtonx2 = enableX2;
     buttonX2IsClicked = false;
     m_CloseWindowCallback = std::move(callback);
+    m_OnGranted = nullptr;
 
     for (const Ref<SceneObject>& part : {openBtnPanel, closeButton, x2BtnPanel, noThanksButton, textContainer})
         part->SetActive(false);
@@ -369,6 +370,8 @@ void UIOpenGiftBoxPopup::GrantGifts()
         node.SetValue(shownCounts[i]);
         node.ApplyGift();
     }
+    if (const Action onGranted = std::exchange(m_OnGranted, nullptr))
+        onGranted();
     StorageController::Instance()->SaveAll();
     if (const auto helpers = NPCController::Instance())
         helpers->RefreshNPCStatList();

@@ -20,6 +20,8 @@ public:
     /// Call it before each opening. `enableX2` offers a doubled opening for a video.
     void SetData(UIDailyBonusGiftBox::GiftBoxConfigure boxConfigure, std::vector<Gift> nodes, Action callback,
                  bool hideGameUI, bool enableX2);
+    /// Runs when the box pays, before the save that keeps the payment; call it after `SetData`.
+    void SetOnGranted(Action onGranted) { m_OnGranted = std::move(onGranted); }
     void OpenWindow() override;
     void CloseWindow() override;
     void OnClickOpenBoxButton();
@@ -71,6 +73,7 @@ private:
     /// The one item that all coin gifts add up in.
     Ref<UIBaseGift> coinItem;
     Action m_CloseWindowCallback;
+    Action m_OnGranted;
 
     Ref<engine::Text> boxTitle, WizText;
     Ref<engine::Image> BannerSr;

@@ -19,7 +19,8 @@ void InviteClaimRewardData::Describe(engine::TypeBuilder<InviteClaimRewardData>&
 
 void RemoteTriggerS::Describe(engine::TypeBuilder<RemoteTriggerS>& type)
 {
-    ENGINE_FIELDS(type, triggertype, myusertag, someoneusertag, myclantag, tagbool, tagint, taglong, tagstring);
+    ENGINE_FIELDS(type, triggertype, myusertag, someoneusertag, myclantag, tagbool, tagint, taglong, tagstring,
+                  tagrepeat);
 }
 
 void LevelStarItem::Describe(engine::TypeBuilder<LevelStarItem>& type)

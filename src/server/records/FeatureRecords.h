@@ -45,6 +45,8 @@ struct RemoteTriggerS {
     int tagint = 0;
     std::int64_t taglong = 0;
     std::string tagstring;
+    /// A claim's answer that repeats the grant of an earlier claim of the same tournament.
+    bool tagrepeat = false;
 };
 
 using RemoteTriggerResponse = GameServerResponse<RemoteTriggerS>;

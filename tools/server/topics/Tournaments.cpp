@@ -90,6 +90,33 @@ bool IsClaimed(Database& database, const std::string& tour, AccountId account)
     return !database.First("SELECT account FROM tour_claims WHERE tour = ? AND account = ?", {tour, account}).IsNull();
 }
 
+/// The place that a claim of the tournament was granted, or none when the player has not claimed it.
+std::optional<std::int64_t> GrantedPlace(Database& database, const std::string& tour, AccountId account)
+{
+    const Json row = database.First("SELECT place FROM tour_claims WHERE tour = ? AND account = ?", {tour, account});
+    return row.IsNull() ? std::nullopt : std::optional(Int(row, "place"));
+}
+
+/// A claim that names a tournament the player has claimed already gets that claim's grant again, marked as a
+/// repeat: the game may have lost the first answer, and it pays a tournament once whatever the server answers.
+std::optional<Json> RepeatedClaim(Database& database, int trigger, AccountId account, const Json& request)
+{
+    const Json& named = request["tagstring"];
+    const std::string tour = named.IsString() ? named.AsString() : std::string();
+    if (!tour.starts_with(trigger == ClaimStarTour ? StarKind : ClanKind))
+        return std::nullopt;
+    const auto place = GrantedPlace(database, tour, account);
+    if (!place)
+        return std::nullopt;
+    return Json::Object()
+        .Set("triggertype", trigger)
+        .Set("tagbool", true)
+        .Set("tagint", Ended)
+        .Set("taglong", *place)
+        .Set("tagstring", tour)
+        .Set("tagrepeat", true);
+}
+
 /// The stars a player's saves gained from `from` until `to`.
 std::int64_t SavedStars(Database& database, AccountId account, std::int64_t from, std::int64_t to)
 {
@@ -222,8 +249,8 @@ Json ClaimStar(Database& database, AccountId account)
     Json answer = Json::Object().Set("triggertype", static_cast<int>(ClaimStarTour)).Set("tagbool", false);
     if (!entry || entry->tour.end > Clock() || IsClaimed(database, entry->tour.id, account))
         return answer;
-    database.Run("INSERT INTO tour_claims VALUES (?, ?, ?)", {entry->tour.id, account, Clock()});
     const int rank = RankIn(GroupRanking(database, *entry), account);
+    database.Run("INSERT INTO tour_claims VALUES (?, ?, ?, ?)", {entry->tour.id, account, Clock(), rank});
     return answer.Set("tagbool", true)
         .Set("tagint", Ended)
         .Set("taglong", rank)
@@ -331,12 +358,13 @@ Json ClaimClan(Database& database, AccountId account)
     const Tour tour = CurrentClanTour(database, account, clan);
     if (tour.end > Clock() || !ClanEnrolled(database, tour, clan) || IsClaimed(database, tour.id, account))
         return answer;
-    database.Run("INSERT INTO tour_claims VALUES (?, ?, ?)", {tour.id, account, Clock()});
     const auto ranked = ClanRanking(database, tour);
     const auto found = std::ranges::find(ranked, clan, &std::pair<std::string, std::int64_t>::first);
+    const std::int64_t place = found == ranked.end() ? -1 : found - ranked.begin();
+    database.Run("INSERT INTO tour_claims VALUES (?, ?, ?, ?)", {tour.id, account, Clock(), place});
     return answer.Set("tagbool", true)
         .Set("tagint", Ended)
-        .Set("taglong", found == ranked.end() ? -1 : found - ranked.begin())
+        .Set("taglong", place)
         .Set("tagstring", tour.id + "_" + clan);
 }
 
@@ -354,10 +382,18 @@ Json RemoteTrigger(Service& service, AccountId caller, const Json& request)
         answer = StarAnswer(database, trigger, caller, CurrentStarEntry(database, caller));
         break;
     case CheckStarTour: answer = StarAnswer(database, trigger, caller, CurrentStarEntry(database, caller)); break;
-    case ClaimStarTour: answer = ClaimStar(database, caller); break;
+    case ClaimStarTour:
+        answer = RepeatedClaim(database, trigger, caller, request).value_or(Json());
+        if (answer.IsNull())
+            answer = ClaimStar(database, caller);
+        break;
     case EnrollClanTour: answer = EnrolClan(database, caller); break;
     case CheckClanTour: answer = ClanAnswer(database, trigger, caller); break;
-    case ClaimClanTour: answer = ClaimClan(database, caller); break;
+    case ClaimClanTour:
+        answer = RepeatedClaim(database, trigger, caller, request).value_or(Json());
+        if (answer.IsNull())
+            answer = ClaimClan(database, caller);
+        break;
     default: break;
     }
     const std::string tag = request["myusertag"].AsString();
@@ -392,7 +428,11 @@ void AddTables(Database& database)
     database.Run("CREATE TABLE IF NOT EXISTS tour_clans (tour TEXT NOT NULL, clan TEXT NOT NULL, joined INTEGER NOT"
                  " NULL, PRIMARY KEY (tour, clan))");
     database.Run("CREATE TABLE IF NOT EXISTS tour_claims (tour TEXT NOT NULL, account INTEGER NOT NULL REFERENCES"
-                 " accounts ON DELETE CASCADE, time INTEGER NOT NULL, PRIMARY KEY (tour, account))");
+                 " accounts ON DELETE CASCADE, time INTEGER NOT NULL, place INTEGER NOT NULL DEFAULT -1,"
+                 " PRIMARY KEY (tour, account))");
+    // A data folder of an earlier server has its claims without the place granted.
+    if (database.First("SELECT name FROM pragma_table_info('tour_claims') WHERE name = 'place'").IsNull())
+        database.Run("ALTER TABLE tour_claims ADD COLUMN place INTEGER NOT NULL DEFAULT -1");
     database.Run("CREATE TABLE IF NOT EXISTS star_gains (account INTEGER NOT NULL REFERENCES accounts ON DELETE"
                  " CASCADE, time INTEGER NOT NULL, stars INTEGER NOT NULL)");
 }
