@@ -6,6 +6,7 @@
 #include "engine/data/Clock.h"
 #include "engine/data/Files.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/net/Network.h"
 #include "events/daily/DailyBonusController.h"
 #include "events/tournaments/UIEventClanTournament.h"
 #include "events/tournaments/UIEventStarTournament.h"
@@ -19,6 +20,8 @@
 #include "social/KelpSocialController.h"
 #include "support/PlayerTest.h"
 #include "ui/windows/UIMainController.h"
+
+#include <thread>
 
 using namespace engine;
 
@@ -62,6 +65,17 @@ protected:
     {
         return UIMainController::Instance()->GetWindow<UIEventClanTournament>(UIEventClanTournament::NameId);
     }
+    /// The town and the controllers of a game started again.
+    void StartAgain()
+    {
+        RunSeconds(3);
+        town = gametool::StageTownScreen();
+        // A town screen that outlived the killed game is taken up by the new one.
+        Game().GameUI = town;
+        social = KelpSocialController::CreateInstance(true);
+        if (!DailyBonusController::HasInstance())
+            DailyBonusController::CreateInstance(true);
+    }
     Ref<UIOpenGiftBoxPopup> Box()
     {
         return UIMainController::Instance()->GetWindow<UIOpenGiftBoxPopup>(UIOpenGiftBoxPopup::NameId);
@@ -75,11 +89,11 @@ protected:
         return Star()->PlayerRank();
     }
     /// Claims, and closes the gift box that comes; the coins that it paid, or -1 when no box came.
-    int ClaimAndOpen(const std::string& claim)
+    int ClaimAndOpen(const std::string& claim, double wait = 10)
     {
         const int coins = Game().GetCoins();
         gametool::Play("tap " + claim);
-        if (!RunUntil([&] { return Box()->IsWindowVisible(); }, 10))
+        if (!RunUntil([&] { return Box()->IsWindowVisible(); }, wait))
             return -1;
         RunSeconds(2);
         Box()->CloseWindow();
@@ -168,11 +182,66 @@ TEST_F(TournamentWeekTest, AClanInTheTopFiveClaimsItsCoinsOnce)
     ASSERT_TRUE(RunUntil([&] { return Clan()->ShownState() == SocialEventState::Finished; }, 10));
     RunSeconds(3);
     EXPECT_EQ(Clan()->ClanRank(), 1);
-    EXPECT_EQ(ClaimAndOpen("EventClanTournamentPopup/Claim"), 6000);
+    // A server started again has forgotten the session: the claim logs in again and is sent once more.
+    server.Restart();
+    EXPECT_EQ(ClaimAndOpen("EventClanTournamentPopup/Claim", 60), 6000);
 
     Clan()->ClaimClanTourRewards();
     RunSeconds(3);
     EXPECT_FALSE(Box()->IsWindowVisible());
+}
+
+TEST_F(TournamentWeekTest, AClaimWhoseAnswerIsLostToAKilledGamePaysOnceAfterTheRestart)
+{
+    Game().InitStarTourEvent();
+    ASSERT_TRUE(RunUntil([&] { return social->StarTourEventState == SocialEventState::Opening; }, 10));
+    GainStars(0);
+    town->OnStarTourPreWarmPopupClosed({PopupCallbackType::Accepted});
+    ASSERT_TRUE(RunUntil([&] { return Progress().StarEventTour == SocialEventState::Opening; }, 10));
+    GainStars(3000);
+    Schedule(Week);
+    Clock::Jump(TimeSpan::FromSeconds(Week));
+    Game().InitStarTourEvent();
+    RunSeconds(2);
+    ASSERT_EQ(StarPlace(), 1);
+
+    // The server grants the claim and answers late: the game gives up on the answer, and is killed.
+    Files::Write(DataFolder() + "/switches.json", Json::Object({{"social.remotetrigger", "slow"}}).Dump()).OrThrow();
+    Network::SetTimeouts(10, 1);
+    const int coins = Game().GetCoins();
+    gametool::Play("tap EventStarTournamentPopup/Claim");
+    for (int i = 0; i < 20; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        RunFrames(1);
+    }
+    EXPECT_FALSE(Box()->IsWindowVisible());
+    Restart();
+    Network::SetTimeouts(10, 30);
+    Files::Write(DataFolder() + "/switches.json", "{}").OrThrow();
+    std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+    ASSERT_TRUE(RunUntil([] { return GameServer::Instance().IsOnline(); }, 10));
+    ASSERT_EQ(Game().GetCoins(), coins);
+
+    // The next check tells of the next week, and the claim kept in the save is sent again and its box comes.
+    StartAgain();
+    Game().InitStarTourEvent();
+    ASSERT_TRUE(RunUntil([&] { return Box()->IsWindowVisible(); }, 10)) << "the claimed box never came";
+    RunSeconds(2);
+    Box()->CloseWindow();
+    RunSeconds(3);
+    EXPECT_EQ(Game().GetCoins() - coins, 600);
+
+    // Paid once: neither a later check after another restart nor a claim of that week pays again.
+    Restart();
+    ASSERT_TRUE(RunUntil([] { return GameServer::Instance().IsOnline(); }, 10));
+    StartAgain();
+    Game().InitStarTourEvent();
+    RunSeconds(3);
+    EXPECT_FALSE(Box()->IsWindowVisible());
+    Star()->ClaimStarTourRewards();
+    RunSeconds(3);
+    EXPECT_FALSE(Box()->IsWindowVisible());
+    EXPECT_EQ(Game().GetCoins() - coins, 600);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/InvokeHelper.h"
 #include "engine/data/Format.h"
+#include "engine/routines/Routine.h"
 #include "game/GameController.h"
 #include "player/StorageController.h"
 #include "server/GameServer.h"
@@ -14,6 +15,8 @@ namespace {
 
 /// How many paid tournaments the save remembers; older ones can no longer be claimed.
 constexpr size_t KeptPaid = 8;
+/// How long a claim whose session expired waits for the new login before it is sent once more.
+constexpr float LoginWaitSeconds = 30, LoginPollSeconds = 0.5f;
 
 ProgressData& Progress()
 {
@@ -33,6 +36,22 @@ void Forget(int kind, const std::string& tournament)
     });
 }
 
+void SendOnce(RemoteTriggerType kind, const std::string& tournament, Answer answer, bool mayLogIn);
+
+/// Logs in again, or waits for the login that another request has started, and sends the claim once more.
+Routine SendAfterLogin(RemoteTriggerType kind, std::string tournament, Answer answer)
+{
+    GameServer& server = GameServer::Instance();
+    const std::string expired = server.GetCurrentSessionId();
+    InvokeHelper::Invoke(server.TryReLoginCorotine());
+    for (float waited = 0; waited < LoginWaitSeconds; waited += LoginPollSeconds) {
+        co_await Seconds(LoginPollSeconds);
+        if (server.IsOnline() && server.GetCurrentSessionId() != expired)
+            break;
+    }
+    SendOnce(kind, tournament, std::move(answer), false);
+}
+
 void SendOnce(RemoteTriggerType kind, const std::string& tournament, Answer answer, bool mayLogIn)
 {
     const auto onAnswer = [=](const RemoteTriggerResponse& response) {
@@ -42,8 +61,7 @@ void SendOnce(RemoteTriggerType kind, const std::string& tournament, Answer answ
             return;
         }
         Log("{} claim: the session has expired, the claim follows a new login", tournament);
-        InvokeHelper::Invoke(
-            GameServer::Instance().TryReLoginCorotine([=] { SendOnce(kind, tournament, answer, false); }));
+        InvokeHelper::Invoke(SendAfterLogin(kind, tournament, answer));
     };
     if (!GameServer::Instance().ClaimTournament(kind, tournament, onAnswer))
         Log("{} claim: not logged in", tournament);

@@ -32,6 +32,12 @@ public:
     {
         return Send("social.remotetrigger", Json::Object({{"triggertype", kind}, {"myusertag", tag}}))["data"];
     }
+    /// A claim that names the tournament claimed, as the game sends it.
+    Json Claim(int kind, const std::string& tournament) const
+    {
+        return Send("social.remotetrigger",
+                    Json::Object({{"triggertype", kind}, {"myusertag", tag}, {"tagstring", tournament}}))["data"];
+    }
     void SaveStars(int stars)
     {
         const Json currencies = Json::Array({Json::Object({{"type", 0}, {"value", stars}})});
@@ -121,7 +127,18 @@ TEST_F(TournamentTopicTest, AWeekWithTwoPlayersAndFortyNineRobotsPaysEachPlayerO
     EXPECT_TRUE(claim["tagbool"].AsBool());
     EXPECT_EQ(claim["taglong"].AsInt64(), after);
     EXPECT_FALSE(first.Trigger(ClaimStar)["tagbool"].AsBool()) << "a second claim is refused";
-    EXPECT_TRUE(second.Trigger(ClaimStar)["tagbool"].AsBool());
+    // Unless it names the tournament that it claims: the game lost the answer, and gets the same place again.
+    const std::string tour = tagAndGroup.substr(0, tagAndGroup.find('_'));
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        const Json again = first.Claim(ClaimStar, tour);
+        EXPECT_TRUE(again["tagbool"].AsBool());
+        EXPECT_TRUE(again["tagrepeat"].AsBool(false));
+        EXPECT_EQ(again["taglong"].AsInt64(), after);
+        EXPECT_EQ(again["tagstring"].AsString(), tour);
+    }
+    const Json fresh = second.Claim(ClaimStar, tour);
+    EXPECT_TRUE(fresh["tagbool"].AsBool());
+    EXPECT_FALSE(fresh["tagrepeat"].AsBool(false)) << "the first claim that names its tournament";
     EXPECT_FALSE(second.Trigger(ClaimStar)["tagbool"].AsBool());
 
     // Then the new week's tournament, which neither has entered yet.
@@ -211,8 +228,15 @@ TEST_F(TournamentTopicTest, AClanScoresItsMembersStarsAndEachMemberClaimsOnce)
 
     // Each member claims once; a player of no clan has nothing to claim.
     EXPECT_FALSE(outsider.Trigger(ClaimClan)["tagbool"].AsBool());
-    EXPECT_TRUE(founder.Trigger(ClaimClan)["tagbool"].AsBool());
+    const std::string tour = ended["tagstring"].AsString().substr(0, ended["tagstring"].AsString().find('_'));
+    EXPECT_FALSE(founder.Claim(ClaimClan, tour)["tagrepeat"].AsBool(false));
     EXPECT_FALSE(founder.Trigger(ClaimClan)["tagbool"].AsBool());
+    // A claim sent again for its tournament, after a lost answer, gets the same grant back as a repeat.
+    const Json again = founder.Claim(ClaimClan, tour);
+    EXPECT_TRUE(again["tagbool"].AsBool());
+    EXPECT_TRUE(again["tagrepeat"].AsBool(false));
+    EXPECT_EQ(again["taglong"].AsInt64(), place);
+    EXPECT_FALSE(founder.Claim(ClaimStar, tour)["tagbool"].AsBool()) << "a clan tournament is no star one";
     EXPECT_TRUE(member.Trigger(ClaimClan)["tagbool"].AsBool());
     EXPECT_FALSE(member.Trigger(ClaimClan)["tagbool"].AsBool());
     EXPECT_EQ(member.Trigger(CheckClan)["tagint"].AsInt(), NotEnrolled) << "the new week's tournament";
