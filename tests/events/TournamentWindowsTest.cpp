@@ -8,10 +8,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "events/daily/DailyBonusController.h"
+#include "events/pass/UIZephyPassPopup.h"
+#include "events/pass/ZephyPassController.h"
 #include "events/tournaments/UIEventClanTournament.h"
 #include "events/tournaments/UIEventPreWarmPopup.h"
 #include "events/tournaments/UIEventStarTournament.h"
 #include "events/tournaments/UIStarEventInfoPopup.h"
+#include "game/SceneLoader.h"
 #include "game/app/AppUtils.h"
 #include "game/screens/UIGameWindow.h"
 #include "game/settings/GameSettings.h"
@@ -455,6 +458,30 @@ TEST_F(TournamentWindowsTest, AGarbledOrFailedClaimAnswerChangesNothingAndALateP
     EXPECT_FALSE(Star()->IsWindowVisible());
     EXPECT_TRUE(RunUntil([&] { return OpenGiftBox(); }, 10));
     EXPECT_EQ(Progress().StarEventTour, SocialEventState::PreOpenCountDown);
+}
+
+TEST_F(TournamentWindowsTest, ANewMonthsPassWaitsForTheStarWindowInFrontOfTheTown)
+{
+    const Ref<ZephyPassController> pass = ZephyPassController::CreateInstance(true);
+    pass->CheckZephyPassReset();
+    SceneLoader::Instance()->CurrentSceneName = SceneLoader::Town;
+    const auto popup = manager->GetWindow<UIZephyPassPopup>(ZephyPassController::PopupName);
+    ASSERT_TRUE(popup);
+    popup->CloseWindow();
+    Settle();
+
+    // The warm-up has opened the star window when the new month starts the pass again.
+    Answer("social.personalrank", Players(5, 2));
+    OpenStar(SocialEventState::Opening);
+    Settle();
+    pass->LastZephyPassEndingTime = 0;
+    ASSERT_TRUE(pass->CheckZephyPassReset());
+    Settle();
+    EXPECT_FALSE(popup->IsWindowVisible()) << "the pass does not cover the star window";
+    EXPECT_TRUE(Star()->IsWindowVisible());
+
+    Star()->OnClickCloseButton();
+    EXPECT_TRUE(RunUntil([&] { return popup->IsWindowVisible(); }, 5)) << "the pass comes once the window has closed";
 }
 
 } // namespace

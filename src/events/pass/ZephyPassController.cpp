@@ -34,6 +34,17 @@ Ref<UIZephyPassPopup> RegisteredPopup()
     return UIMainController::Instance()->GetWindow(ZephyPassController::PopupName).As<UIZephyPassPopup>();
 }
 
+bool InTown()
+{
+    return SceneLoader::HasInstance() && SceneLoader::Instance()->CurrentSceneName == SceneLoader::Town;
+}
+
+/// A window open over the town screen, which a popup of its own accord does not cover.
+bool WindowInFront()
+{
+    return UIMainController::HasInstance() && UIMainController::Instance()->WindowsHoldingQueue() >= 2;
+}
+
 } // namespace
 
 void ZephyPassController::Describe(TypeBuilder<ZephyPassController>& type)
@@ -100,8 +111,24 @@ void ZephyPassController::ResetZephyPass()
             (*claims)[i] = false;
     }
     InitPassThisRound();
-    if (const auto popup = RegisteredPopup();
-        popup && SceneLoader::HasInstance() && SceneLoader::Instance()->CurrentSceneName == SceneLoader::Town)
+    if (!InTown() || popupWaiting)
+        return;
+    if (WindowInFront())
+        StartRoutine(OpenPopupWhenInFront());
+    else if (const auto popup = RegisteredPopup())
+        popup->OpenPopup();
+}
+
+Routine ZephyPassController::OpenPopupWhenInFront()
+{
+    popupWaiting = true;
+    const struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{popupWaiting};
+    while (InTown() && WindowInFront())
+        co_await engine::NextFrame();
+    if (const auto popup = RegisteredPopup(); popup && InTown() && !popup->IsWindowVisible())
         popup->OpenPopup();
 }
 

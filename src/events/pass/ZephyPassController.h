@@ -30,6 +30,8 @@ public:
     /// Opens the pass once the player has reached its level; true only when it opened now.
     bool RefreshZephyPassOpenStatus();
     bool IsZephyPassOpen() const { return isZephyPassOpen; }
+    /// Whether a new period's popup waits for the windows in front of the town to close.
+    bool IsPopupWaiting() const { return popupWaiting; }
     /// Grants the rewards of step `level` on track `pay` (0 free, 1 paid).
     void ApplyReward(int level, int pay);
     const Asset<ZephyPassPressSettings>& Settings() const { return settings; }
@@ -50,6 +52,11 @@ public:
 private:
     void LoadSettings();
 
+    /// Opens the new period's popup once no window stands in front of the town, such as a tournament's window that
+    /// its warm-up has just opened.
+    Routine OpenPopupWhenInFront();
+
     bool isZephyPassOpen = false;
+    bool popupWaiting = false;
     Asset<ZephyPassPressSettings> settings;
 };

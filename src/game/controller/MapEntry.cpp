@@ -227,6 +227,9 @@ Routine ShowPassProgress()
     // Without the icon on the screen the pass cannot count the level.
     if (const Ref<ZephyPassIconSlider> icon = ZephyPassIconSlider::Instance())
         co_await icon->UpdateZephyPassSlider();
+    // A new month's pass that waits for the star window of the warm-up comes before the next steps.
+    while (pass && pass->IsPopupWaiting())
+        co_await NextFrame();
     co_await Closed(Window(UIZephyPassPopup::NameId));
 }
 
