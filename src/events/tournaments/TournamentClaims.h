@@ -3,6 +3,7 @@
 // again and gets the same grant back, and each tournament pays once.
 #pragma once
 
+#include "core/Basics.h"
 #include "player/ProgressData.h"
 #include "server/records/FeatureRecords.h"
 
@@ -50,5 +51,28 @@ void MarkPaidAndSave(const std::string& tournament);
 
 /// The kept claim of a kind that waits for its reward.
 std::optional<ProgressData::TourClaim> Open(RemoteTriggerType kind);
+
+/// Sends again the kept claim of a kind whose tournament the check no longer tells of: the server granted it, and its
+/// answer was lost. The window's `sent` holds the claim sent in this run, so that later checks do not send it twice;
+/// `pay` gets the tournament and the place of a grant not yet paid.
+template <class Window>
+void Resume(RemoteTriggerType kind, const std::string& checkedTag, Ref<Window> window, std::string Window::* sent,
+            void (Window::*pay)(const std::string&, int))
+{
+    const auto open = Open(kind);
+    if (!window || !open || open->tournament == TournamentOf(checkedTag) || open->tournament == (*window).*sent)
+        return;
+    (*window).*sent = open->tournament;
+    Send(kind, open->tournament, open->place,
+         [kind, window, sent, pay, place = open->place](const RemoteTriggerResponse& response) {
+             const Settled settled = Settle(kind, response);
+             if (!window)
+                 return;
+             if (settled.outcome == Outcome::Pay)
+                 ((*window).*pay)(settled.tournament, place);
+             else if (settled.outcome == Outcome::Unanswered)
+                 ((*window).*sent).clear();
+         });
+}
 
 } // namespace TournamentClaims

@@ -423,21 +423,8 @@ void UIEventClanTournament::ClaimClanTourRewards()
 
 void UIEventClanTournament::ResumeOpenClaim(const std::string& checkedTag)
 {
-    const auto open = TournamentClaims::Open(RemoteTriggerType::ClaimClanTour);
-    if (!open || open->tournament == TournamentClaims::TournamentOf(checkedTag) || open->tournament == resumedClaim)
-        return;
-    resumedClaim = open->tournament;
-    TournamentClaims::Send(RemoteTriggerType::ClaimClanTour, open->tournament, open->place,
-                           [self = Ref(this), place = open->place](const RemoteTriggerResponse& response) {
-                               const auto settled =
-                                   TournamentClaims::Settle(RemoteTriggerType::ClaimClanTour, response);
-                               if (!self)
-                                   return;
-                               if (settled.outcome == TournamentClaims::Outcome::Pay)
-                                   self->PayClaim(settled.tournament, place);
-                               else if (settled.outcome == TournamentClaims::Outcome::Unanswered)
-                                   self->resumedClaim.clear();
-                           });
+    TournamentClaims::Resume(RemoteTriggerType::ClaimClanTour, checkedTag, Ref(this),
+                             &UIEventClanTournament::resumedClaim, &UIEventClanTournament::PayClaim);
 }
 
 void UIEventClanTournament::RemoteTriggerCallback(const RemoteTriggerResponse& response)

@@ -579,21 +579,8 @@ void UIEventStarTournament::ClaimStarTourRewards()
 
 void UIEventStarTournament::ResumeOpenClaim(const std::string& checkedTag)
 {
-    const auto open = TournamentClaims::Open(RemoteTriggerType::ClaimStarTour);
-    if (!open || open->tournament == TournamentClaims::TournamentOf(checkedTag) || open->tournament == resumedClaim)
-        return;
-    resumedClaim = open->tournament;
-    TournamentClaims::Send(RemoteTriggerType::ClaimStarTour, open->tournament, open->place,
-                           [self = Ref(this), place = open->place](const RemoteTriggerResponse& response) {
-                               const auto settled =
-                                   TournamentClaims::Settle(RemoteTriggerType::ClaimStarTour, response);
-                               if (!self)
-                                   return;
-                               if (settled.outcome == TournamentClaims::Outcome::Pay)
-                                   self->PayClaim(settled.tournament, place);
-                               else if (settled.outcome == TournamentClaims::Outcome::Unanswered)
-                                   self->resumedClaim.clear();
-                           });
+    TournamentClaims::Resume(RemoteTriggerType::ClaimStarTour, checkedTag, Ref(this),
+                             &UIEventStarTournament::resumedClaim, &UIEventStarTournament::PayClaim);
 }
 
 void UIEventStarTournament::RemoteTriggerCallback(const RemoteTriggerResponse& response)
