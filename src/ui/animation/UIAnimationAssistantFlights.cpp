@@ -33,6 +33,14 @@ void CreditCoins(int count)
     GameController::Instance()->AddCurrency(count, SoftCurrencyType::Coins);
 }
 
+/// The coins counted up while a flight runs do not save one by one; each landing coin and a stopped flight's rest
+/// save the game, so that a game ended afterwards keeps every coin even if nothing else saves it first.
+void SaveCredits()
+{
+    if (StorageController::HasInstance())
+        StorageController::Instance()->SaveAll(false);
+}
+
 /// What a flight has yet to pay. A flight that is stopped pays the rest at once, since nobody else would.
 class Debt {
 public:
@@ -42,7 +50,10 @@ public:
     ~Debt()
     {
         if (owed > 0 && GameController::HasInstance() && StorageController::HasInstance())
-            Guarded([this] { pay(owed); });
+            Guarded([this] {
+                pay(owed);
+                SaveCredits();
+            });
     }
 
     int Owed() const { return owed; }
@@ -178,6 +189,7 @@ void UIAnimationAssistant::AddOneCoinCurrency()
 {
     PlayUiSound("coinhit");
     CreditCoins(1);
+    SaveCredits();
 }
 
 void UIAnimationAssistant::AddOneLife()

@@ -8,6 +8,8 @@
 #include "game/GameController.h"
 #include "player/gifts/PlainGifts.h"
 #include "player/rewards/Rewards.h"
+#include "player/save/LocalStorage.h"
+#include "player/save/SaveUserData.h"
 #include "support/LoopbackServer.h"
 #include "support/WindowTest.h"
 #include "ui/animation/SceneObjectExtensions.h"
@@ -39,6 +41,28 @@ TEST_F(UIAnimationAssistantTest, ACoinFlightPaysExactlyItsSumEvenWhenItIsStopped
     }
     EXPECT_EQ(SceneObjectExtensions::GetCoinsOnGameUI()->text->GetText(), std::to_string(game->GetCoins()));
     EXPECT_FALSE(SceneObject::FindInScenes("FlyCoin"));
+}
+
+TEST_F(UIAnimationAssistantTest, ACoinFlightLeavesItsCoinsInTheSaveOnDisk)
+{
+    gametool::StageTownScreen();
+    const Ref<GameController> game = GameController::Instance();
+    const auto savedCoins = [] {
+        LocalStorage& local = GlobalStorageController::Instance().LocalStorage;
+        local.ClearSave();
+        return local.GetLocalSaves()->progressData.Coins();
+    };
+    for (const bool stopped : {false, true}) {
+        const int before = game->GetCoins();
+        const RoutineHandle flight =
+            Assistant::main->StartRoutine(Assistant::main->FlyCoinRewardsRoutine(5, Vec3(0), {0, 8, 0}));
+        if (stopped) {
+            RunSeconds(0.05);
+            flight.Stop();
+        }
+        RunSeconds(2);
+        EXPECT_EQ(savedCoins(), before + 5) << (stopped ? "stopped" : "whole");
+    }
 }
 
 TEST_F(UIAnimationAssistantTest, BoostersAndLivesArePaidAsTheyLand)
