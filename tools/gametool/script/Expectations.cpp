@@ -137,6 +137,36 @@ bool Overlaps(Arguments& arguments, std::string& seen)
     return found;
 }
 
+bool Within(const Rect& inner, const Rect& outer)
+{
+    // A rounding of the layout is no escape.
+    constexpr float slack = 0.5f;
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack && inner.Max().x <= outer.Max().x + slack &&
+           inner.Max().y <= outer.Max().y + slack;
+}
+
+/// Whether some active object of the first kind is not wholly within the screen rectangle of any of the second.
+bool LiesOutside(Arguments& arguments, std::string& seen)
+{
+    const auto ones = FindObjects(arguments.Word());
+    const auto others = FindObjects(arguments.Word());
+    bool found = false;
+    for (const auto& one : ones) {
+        const auto box = ScreenBox(*one);
+        if (!box)
+            continue;
+        const bool within = std::ranges::any_of(others, [&](const auto& other) {
+            const auto otherBox = ScreenBox(*other);
+            return otherBox && one != other && Within(*box, *otherBox);
+        });
+        if (!within) {
+            found = true;
+            seen += DescribeBox(*one, *box);
+        }
+    }
+    return found;
+}
+
 bool HasCount(Arguments& arguments, std::string& seen)
 {
     const int count = static_cast<int>(FindObjects(arguments.Word()).size());
@@ -165,6 +195,8 @@ const Registered<Condition> conditions{
     {"lone-word", "[OBJECT]",
      "A visible text, anywhere or within the object, wraps its last word onto a line of its own.", HasLoneWord},
     {"overlap", "OBJECT OBJECT", "The screen rectangles of an active object of each kind meet.", Overlaps},
+    {"outside", "OBJECT OBJECT",
+     "An active object of the first kind reaches beyond the screen rectangle of every one of the second.", LiesOutside},
     {"scene", "NAME", "The scene is loaded.", HasScene},
     {"quitting", "", "The game has asked to quit.", [](Arguments&, std::string&) { return Application::IsQuitting(); }},
 };
