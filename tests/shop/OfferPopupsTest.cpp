@@ -235,6 +235,23 @@ TEST_F(OfferPopupsTest, ABankOfferStaysAsATabUnlessItSellsOnlyOnce)
         EXPECT_FALSE(tab->Owner()->IsActiveSelf()) << tab->Owner()->Name();
 }
 
+TEST_F(OfferPopupsTest, ABankTabShownOverAnotherWindowOpensTheBankWithIt)
+{
+    offers = gametool::StageOffers(R"({"data": {"list": [
+        {"id": "tab", "type": "$", "location": "DefaultOrNoLives", "asset": "StoreOffer", "percent": 20,
+         "rewards": [{"id": "Coins", "amount": 100}], "productKey": {"key": "offer_sweet_deal", "android": "orvandel.offer.sweetdeal", "$android": "4.99"}}
+    ]}})");
+    // Another popup is up, so that a window asked to open in turn would wait for it.
+    const auto other = manager->GetWindow("QuitGamePopup");
+    ASSERT_TRUE(other);
+    other->OpenWindow();
+    RunSeconds(1);
+    ASSERT_TRUE(offers->ShowSpecialOffer(Offer("tab")));
+    RunSeconds(1);
+    EXPECT_TRUE(manager->GetWindow(offers->currentOfferPopupNameId)->IsWindowVisible());
+    EXPECT_TRUE(manager->GetWindow(UIBankShopPopup::NameId)->IsWindowVisible()) << "the tab is seen only in its bank";
+}
+
 TEST_F(OfferPopupsTest, WithoutTheUIBundleNoPopupIsMadeAndTheBundleIsAskedFor)
 {
     AssetBundlesLoader::Instance()->UnloadAssetBundle(KelpConstants::COMMON_UI_BUNDLE_NAME, false);

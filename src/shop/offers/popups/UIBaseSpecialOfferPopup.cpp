@@ -46,8 +46,10 @@ void UIBaseSpecialOfferPopup::OpenWindow(const std::shared_ptr<SpecialOffer>& of
 {
     Init(offer, std::move(asset));
     if (offer && offer->LocationFlags == SpecialOfferLocation::DefaultOrNoLives) {
+        // The tab opens at once and is seen only within its bank, so the bank opens at once too: queued behind
+        // other windows, it would leave the tab open unseen and the player with nothing to close.
         if (const auto bank = Bank(); bank && !bank->IsWindowVisible())
-            bank->OpenWindowInQueue();
+            bank->OpenWindow();
         OpenWindow();
     } else if (!IsWindowVisible()) {
         // One that is up already stays as it is, and is not queued to open a second time after its close.
