@@ -46,10 +46,18 @@ protected:
         panel->SetData();
     }
 
+    /// A level of today's blue-chip quest that matched `gain` chips, counted as its end counts it.
+    void PlayLevel(int gain)
+    {
+        quests->UpdateCollectedBeforeLevel();
+        quests->TryUpdateMatchSimpleChip(Match3Engine::ChipType::ChipBlue, gain);
+        quests->GetQuestCollectedLastLevel();
+    }
+
     /// The chain after a level that gained `gain`.
     void Collect(int gain, const std::function<void()>& whileRunning = {})
     {
-        quests->collectedLastLevel = gain;
+        PlayLevel(gain);
         const RoutineHandle chain = panel->StartRoutine(panel->UpdateDailyQuestStatsStep0());
         if (whileRunning)
             whileRunning();
@@ -125,6 +133,102 @@ TEST_F(DailyQuestPanelTest, TheLadderPaysItsFirstStepOnceMoreAfterTheLastAndThen
     Collect(Goal(1) + 5);
     EXPECT_EQ(quests->CurrentQuestData.currentStepIndex, steps + 1);
     EXPECT_EQ(quests->CurrentQuestData.currentStepCollected, after);
+}
+
+/// The record as a game killed at this moment would find it at its next start.
+DailyQuestData::CurrentQuestConfigure OnDisk()
+{
+    auto& local = GlobalStorageController::Instance().LocalStorage;
+    local.ClearSave();
+    return local.GetLocalSaves()->dailyQuestData.QuestToday;
+}
+
+int SavedCoins()
+{
+    auto& local = GlobalStorageController::Instance().LocalStorage;
+    local.ClearSave();
+    return local.GetLocalSaves()->progressData.GetCurrency(SoftCurrencyType::Coins);
+}
+
+TEST_F(DailyQuestPanelTest, AKilledGameNeitherLosesTheLevelsGainNorPaysAStepTwice)
+{
+    StandAt(0, 5);
+    ASSERT_TRUE(Storage().SaveAll());
+    const int coins = Game().GetCoins();
+
+    // The level's end counts its gain into the step, and the win's save holds it before the panel plays it.
+    PlayLevel(Goal(0) - 5 + 4);
+    ASSERT_TRUE(Storage().SaveAll(true));
+    EXPECT_EQ(OnDisk().currentStepCollected, Goal(0) + 4);
+    EXPECT_EQ(panel->progressText->GetText(), "5/" + std::to_string(Goal(0))) << "the bar waits for the flight";
+
+    // Killed during the flight, before the goal is reached: the next start has the whole count.
+    const RoutineHandle chain = panel->StartRoutine(panel->UpdateDailyQuestStatsStep0());
+    RunSeconds(1);
+    ASSERT_FALSE(chain.IsDone());
+    EXPECT_EQ(Game().GetCoins(), coins);
+    EXPECT_EQ(OnDisk().currentStepCollected, Goal(0) + 4);
+
+    // Once the step pays, its advance is on disk with the coins, and the rest is in the next step.
+    ASSERT_TRUE(RunUntil([&] { return Game().GetCoins() > coins; }, 30));
+    const auto paid = OnDisk();
+    EXPECT_EQ(paid.currentStepIndex, 1);
+    EXPECT_EQ(paid.currentStepCollected, 4);
+    EXPECT_GT(SavedCoins(), coins) << "the coins are saved with the advance";
+    ASSERT_TRUE(RunUntil([&] { return chain.IsDone(); }, 60));
+    EXPECT_EQ(quests->CurrentQuestData.currentStepIndex, 1);
+    EXPECT_EQ(quests->CurrentQuestData.currentStepCollected, 4);
+}
+
+TEST_F(DailyQuestPanelTest, AStepReachedInAKilledGamePaysOnceWhenThePanelNextPlays)
+{
+    // The count passed the goal and the game was closed before the step paid.
+    StandAt(0, Goal(0) + 2);
+    ASSERT_TRUE(Storage().SaveAll());
+    Restart();
+    RunFrames(3);
+    quests = DailyQuestController::Instance();
+    screen = gametool::StageTownScreen();
+    panel = screen->DailyQuestPanel;
+    quests->RefreshDailyQuestOpenStatus();
+    quests->InitQuestThisRound();
+    ASSERT_EQ(quests->CurrentQuestData.currentStepCollected, Goal(0) + 2);
+    ASSERT_TRUE(quests->IsDailyQuestGiftBoxAvaiable());
+
+    const int coins = Game().GetCoins();
+    const RoutineHandle chain = panel->StartRoutine(panel->UpdateDailyQuestStatsStep0());
+    ASSERT_TRUE(RunUntil([&] { return chain.IsDone(); }, 60));
+    EXPECT_EQ(Game().GetCoins(),
+              coins +
+                  quests->CurrentQuestData.dailyQuestStepsConfigureList->GetCurrentStepQuestAwards(0).front()->Value());
+    EXPECT_EQ(quests->CurrentQuestData.currentStepIndex, 1);
+    EXPECT_EQ(quests->CurrentQuestData.currentStepCollected, 2);
+    EXPECT_FALSE(quests->IsDailyQuestGiftBoxAvaiable());
+}
+
+TEST_F(DailyQuestPanelTest, ABoxStepsAdvanceIsInTheSameSaveAsTheBoxsGifts)
+{
+    StandAt(2, 0);
+    PlayLevel(Goal(2) + 3);
+    ASSERT_TRUE(Storage().SaveAll(true));
+    Ref<UIOpenGiftBoxPopup> box;
+    const RoutineHandle chain = panel->StartRoutine(panel->UpdateDailyQuestStatsStep0());
+    box = UIMainController::Instance()->GetWindow<UIOpenGiftBoxPopup>(UIOpenGiftBoxPopup::NameId);
+    ASSERT_TRUE(RunUntil([&] { return box->IsWindowCompletelyOpen(); }, 20));
+    // Killed with the box still shut: the step is neither paid nor passed.
+    EXPECT_EQ(OnDisk().currentStepIndex, 2);
+    EXPECT_EQ(OnDisk().currentStepCollected, Goal(2) + 3);
+
+    // Closing it unopened pays its gifts, and the same save moves the step on.
+    const int coins = Game().GetCoins();
+    box->OnClickClosedButton();
+    ASSERT_GT(Game().GetCoins(), coins);
+    const auto saved = OnDisk();
+    EXPECT_EQ(saved.currentStepIndex, 3);
+    EXPECT_EQ(saved.currentStepCollected, 3);
+    EXPECT_EQ(SavedCoins(), Game().GetCoins());
+    ASSERT_TRUE(RunUntil([&] { return chain.IsDone(); }, 60));
+    EXPECT_EQ(quests->CurrentQuestData.currentStepIndex, 3);
 }
 
 TEST_F(DailyQuestPanelTest, ThePopupShowsTicksLocksAndTheBlinkingStep)

@@ -21,6 +21,7 @@
 #include "player/save/SaveUserData.h"
 #include "ui/windows/UIMainController.h"
 
+#include <algorithm>
 #include <limits>
 
 using namespace engine;
@@ -133,6 +134,7 @@ void DailyQuestController::ResetDailyQuests()
     RemoveDefaultTag = false;
     collectedBeforeLevel = 0;
     collectedLastLevel = 0;
+    gainToShow = 0;
     LastWeekdayQuestIndex += 1;
     if (DailyQuestData* section = Section()) {
         section->QuestToday.currentStepIndex = 0;
@@ -221,12 +223,22 @@ void DailyQuestController::RefreshCurrentSteps()
     CurrentQuestData.currentStepRewardsList = ladder.GetCurrentStepQuestAwards(CurrentQuestData.currentStepIndex);
 }
 
+void DailyQuestController::AdvancePaidStep()
+{
+    const int index = CurrentQuestData.currentStepIndex;
+    const int rest = std::max(0, CurrentQuestData.currentStepCollected - CurrentQuestData.currentStepGoal);
+    RefreshCurrentSteps();
+    if (CurrentQuestData.currentStepIndex != index)
+        CurrentQuestData.currentStepCollected = rest;
+}
+
 void DailyQuestController::UpdateCollectedBeforeLevel()
 {
     if (!CurrentQuestData.isInitialized || CurrentQuestData.isComplete)
         return;
     collectedBeforeLevel = CurrentQuestData.currentStepCollected;
     collectedLastLevel = 0;
+    gainToShow = 0;
     TempMatchSimpleChip = MatchSimpleChip;
     TempCreateBombStripped = CreateBombStripped;
     TempCreateBombFish = CreateBombFish;
@@ -253,6 +265,16 @@ int DailyQuestController::GetQuestCollectedLastLevel()
     const int gain = GainSinceLevelStart();
     collectedLastLevel = gain;
     Log("本关收集： {} 本关之前总共收集： {}", gain, quest.currentStepCollected);
+    if (gain > 0 && quest.currentStepIndex <= StepCount()) {
+        CurrentQuestData.currentStepCollected += gain;
+        gainToShow += gain;
+        // Counted now: the copies follow the totals so that no later call counts the same level again.
+        TempMatchSimpleChip = MatchSimpleChip;
+        TempCreateBombStripped = CreateBombStripped;
+        TempCreateBombFish = CreateBombFish;
+        TempCreateBombSquare = CreateBombSquare;
+        TempCreateBombRainbow = CreateBombRainbow;
+    }
     return gain;
 }
 

@@ -37,7 +37,8 @@ public:
     /// The next step of the ladder; past the last one it starts again with the first.
     void RefreshCurrentSteps();
     void UpdateCollectedBeforeLevel();
-    /// Computed once per level; doubled while the double-collect boost runs.
+    /// Computed once per level; doubled while the double-collect boost runs. The gain goes into the step under way at
+    /// once, for the level's own save to keep: the panel only shows it later.
     int GetQuestCollectedLastLevel();
     /// What the level under way has gained so far, for a warning shown before it ends. Nothing is kept: a level
     /// that goes on after the warning counts on to its end.
@@ -52,6 +53,10 @@ public:
     void TryUpdateMixBomb(Match3Engine::Constants::MixBombType kind, int add);
     /// The kind a create quest wants, else `ChipType::None`.
     int GetCurrentDailyQuestChipType() const;
+
+    /// Moves on from the step whose reward is being paid, carrying what passed its goal into the next one. It must
+    /// reach the save together with the payment, so that the step is paid neither twice nor never.
+    void AdvancePaidStep();
 
     void OnOpenDailyQuestGiftBox();
     bool IsDailyQuestGiftBoxAvaiable() const;
@@ -77,6 +82,8 @@ public:
     Ref<UIDailyQuestPopup> m_popup;
     int collectedBeforeLevel = 0;
     int collectedLastLevel = 0;
+    /// Part of the step's count that the panel has yet to play into its bar.
+    int gainToShow = 0;
     std::vector<SimpleChipMatched> TempMatchSimpleChip;
     std::vector<BombCreated> TempCreateBombStripped;
     std::vector<BombCreated> TempCreateBombFish;

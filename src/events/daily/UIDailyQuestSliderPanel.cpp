@@ -131,7 +131,9 @@ void UIDailyQuestSliderPanel::UpdateDailyQuestIcon()
 
 void UIDailyQuestSliderPanel::SetSliderBar()
 {
-    const int collected = questConfigure.currentStepCollected;
+    // A gain already counted but not yet played in shows as still to come.
+    const auto quests = Quests();
+    const int collected = std::max(0, questConfigure.currentStepCollected - (quests ? quests->gainToShow : 0));
     const int goal = questConfigure.currentStepGoal;
     UpdateDailyQuestSliderText(collected, goal);
     UpdateDailyQuestSlider(static_cast<float>(collected) / static_cast<float>(goal));
@@ -288,8 +290,16 @@ Routine UIDailyQuestSliderPanel::ShowCollectedItemRoutineStep1()
     const auto quests = Quests();
     if (!quests)
         co_return;
-    const int pre = quests->CurrentQuestData.currentStepCollected;
-    const int gain = quests->collectedLastLevel;
+    questConfigure = quests->CurrentQuestData;
+    // The level's gain is in the step's count already; only its showing is left. A step whose goal was reached
+    // before the game was closed pays without a flight.
+    const int after = quests->CurrentQuestData.currentStepCollected;
+    const int gain = std::clamp(quests->gainToShow, 0, after);
+    const int pre = after - gain;
+    if (gain == 0) {
+        co_await UpdateSliderRountineStep2(pre, after);
+        co_return;
+    }
 
     // The target shows big in the middle of the screen...
     Ref<SceneObject> shown;
@@ -360,7 +370,7 @@ Routine UIDailyQuestSliderPanel::ShowCollectedItemRoutineStep1()
         CollectObjInMiddle->SetLocalPosition(Vec3(0));
     co_await EndOfFrame();
 
-    co_await UpdateSliderRountineStep2(pre, pre + gain);
+    co_await UpdateSliderRountineStep2(pre, after);
     co_await EndOfFrame();
 }
 
@@ -371,7 +381,10 @@ Routine UIDailyQuestSliderPanel::UpdateSliderRountineStep2(int before, int after
     if (!quests)
         co_return;
     const int goal = questConfigure.currentStepGoal;
-    int count = after;
+    if (goal <= 0)
+        co_return;
+    // From here the bar plays the gain itself.
+    quests->gainToShow = 0;
     bool reached = false;
     int i = before;
     for (; i <= after; ++i) {
@@ -386,22 +399,17 @@ Routine UIDailyQuestSliderPanel::UpdateSliderRountineStep2(int before, int after
             break;
         }
     }
-    bool storedInside = false;
     if (reached) {
+        // Paying moves the record on to the next step, which holds what passed the goal.
         co_await FlyingRewardsToMiddleRoutineStep3();
-        const int rest = after - i;
+        const int rest = std::max(0, after - goal);
         co_await Seconds(1);
         quests->collectedLastLevel = rest;
         questConfigure = quests->CurrentQuestData;
-        count = rest;
-        // What passes the goal carries over into the next step.
-        if (rest >= 1 && questConfigure.currentStepIndex <= StepCount()) {
+        if (rest >= 1 && questConfigure.currentStepIndex <= StepCount())
             co_await UpdateSliderRountineStep2(0, rest);
-            storedInside = true;
-        }
+        quests->gainToShow = 0;
     }
-    if (!storedInside)
-        quests->CurrentQuestData.currentStepCollected = count;
     if (StorageController::HasInstance())
         StorageController::Instance()->Data().dailyQuestData.Update();
     questConfigure = quests->CurrentQuestData;
@@ -443,25 +451,31 @@ Routine UIDailyQuestSliderPanel::FlyingRewardsToMiddleRoutineStep3()
                 InvokeHelper::Invoke(BoosterRewardsRoutineStep4(gift));
             else if (kind == RewardType::Bomb_FishFly || kind == RewardType::Collected_Chip)
                 InvokeHelper::Invoke(DoubleCollectRewardsRoutineStep4());
-            gift->ApplyGift();
         }
+        // The step moves on before the payment's save, so that one save holds both.
+        PayStep(gifts);
         co_await Seconds(1.5f);
     } else {
-        // The box popup pays what comes out of the box; only without one does the panel pay it.
+        // The box popup pays what comes out of the box, and moves the step on in the same save; only without one
+        // does the panel pay it.
         quests->OnOpenDailyQuestGiftBox();
-        const Ref<UIBaseWindow> box = UIMainController::HasInstance()
-                                          ? UIMainController::Instance()->GetWindow(UIOpenGiftBoxPopup::NameId)
-                                          : nullptr;
+        const Ref<UIOpenGiftBoxPopup> box =
+            UIMainController::HasInstance()
+                ? UIMainController::Instance()->GetWindow<UIOpenGiftBoxPopup>(UIOpenGiftBoxPopup::NameId)
+                : nullptr;
         if (box && !box->IsWindowCompletelyClosed()) {
+            box->SetOnGranted([] {
+                if (const auto owner = Quests())
+                    owner->AdvancePaidStep();
+            });
             co_await NullIEnumerator();
         } else {
-            for (const auto& gift : gifts)
-                if (gift)
-                    gift->ApplyGift();
+            PayStep(gifts);
         }
     }
 
-    quests->RefreshCurrentSteps();
+    // The next step's bar starts empty and plays in what was carried over.
+    quests->gainToShow = quests->CurrentQuestData.currentStepCollected;
     SetData();
     if (moving)
         UIAnimationAssistant::DoScale(moving, base, 0.5f);
@@ -472,6 +486,18 @@ Routine UIDailyQuestSliderPanel::FlyingRewardsToMiddleRoutineStep3()
     if (moving && assistant)
         assistant->ObjFlyToCenterWithBezier(moving, At(ControlTranform), home, 2 * base, base);
     co_await EndOfFrame();
+}
+
+void UIDailyQuestSliderPanel::PayStep(const std::vector<Asset<WeightedGiftNode>>& gifts)
+{
+    const auto quests = Quests();
+    if (quests)
+        quests->AdvancePaidStep();
+    for (const auto& gift : gifts)
+        if (gift)
+            gift->ApplyGift();
+    if (StorageController::HasInstance())
+        StorageController::Instance()->SaveAll(false);
 }
 
 Routine UIDailyQuestSliderPanel::NullIEnumerator()

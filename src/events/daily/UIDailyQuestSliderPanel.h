@@ -86,6 +86,8 @@ public:
 
 private:
     int StepCount() const;
+    /// Moves the record past the step and pays its gifts, in one save.
+    void PayStep(const std::vector<Asset<WeightedGiftNode>>& gifts);
     void TickCountdown();
     /// The gift's view under `parent`, with its amount written as a panel shows it.
     Ref<SceneObject> MakeGiftIcon(const Asset<WeightedGiftNode>& gift);

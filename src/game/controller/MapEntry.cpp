@@ -170,8 +170,9 @@ Routine ShowDailyQuestProgress()
     if (!DailyQuestController::HasInstance())
         co_return;
     const Ref<DailyQuestController> quests = DailyQuestController::Instance();
+    // A step whose goal was reached in a game closed before it paid is paid on this arrival.
     if (quests->isDailyQuestOpen && quests->CurrentQuestData.isInitialized && !quests->CurrentQuestData.isComplete &&
-        quests->collectedLastLevel >= 1)
+        (quests->collectedLastLevel >= 1 || quests->IsDailyQuestGiftBoxAvaiable()))
         co_await Game().GameUI->DailyQuestPanel->UpdateDailyQuestStatsStep0();
 }
 

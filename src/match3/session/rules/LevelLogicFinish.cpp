@@ -384,6 +384,9 @@ void LevelLogic::SettleWin()
     Match3AnalyiticsController::EndMatch3(true, ExitByWin);
     AppTrackerController::TrackLevelCompleteOnRegDayEvents();
 
+    // The daily quest's gain is counted into the same save as the win itself.
+    if (const auto quests = DailyQuestController::Instance())
+        quests->GetQuestCollectedLastLevel();
     if (game) {
         game->CompleteMatch3Level(rewards);
         StorageController::Instance()->SaveAll(true);
