@@ -148,6 +148,9 @@ void UIMyClanPopup::SetChatAndClanTabsActive(bool inClan)
     if (inClan) {
         TopTitle(Title::MyClan);
         titleObject->SetActive(true);
+        // The no-clan view's sign goes with it, also when a clan is founded in the open popup.
+        if (titleObject->ChildCount() > 1)
+            titleObject->Child(1)->SetActive(false);
     } else {
         TopTitle(Title::Clans);
         if (titleObject->ChildCount() > 1)

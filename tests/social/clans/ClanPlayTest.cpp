@@ -170,6 +170,10 @@ TEST_F(ClanPlayTest, WithTooFewCoinsTheBankOpensAndTheClanIsFoundedWhenItClosesW
     EXPECT_EQ(social->MyClanInfoS->name, "Otter Club");
     EXPECT_EQ(social->MyClanInfoS->foundertag, GameServer::Instance().GetUserTag());
     EXPECT_EQ(Game().GetCoins(), 500 - Game().GameSettings()->ClanCreatePrice);
+    // The title shows no sign of the no-clan view any more.
+    const Ref<SceneObject> title = Popup()->Owner()->Find("Panel/Ribbon");
+    ASSERT_GT(title->ChildCount(), 1);
+    EXPECT_FALSE(title->Child(1)->IsActiveSelf());
 }
 
 } // namespace
