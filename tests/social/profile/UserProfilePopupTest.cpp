@@ -125,6 +125,20 @@ TEST_F(UserProfilePopupTest, AnotherPlayersProfileShowsEveryFieldAndNoneOfTheOwn
     EXPECT_EQ(Popup()->CurrentUserProfile()->usertag, Other);
 }
 
+TEST_F(UserProfilePopupTest, ALongCountryNameReadsAtANormalSizeInItsPill)
+{
+    Open(Other);
+    // China, French Polynesia and the game's own far land, the longest name a player is likely to carry.
+    for (const int country : {44, 75, 240}) {
+        Popup()->OnShowUserProfile(UserProfileS{.usertag = Other, .country = country});
+        RunFrames(2);
+        const auto label = Part("Head/Country/Label")->GetComponent<Text>();
+        EXPECT_FALSE(label->GetText().empty()) << country;
+        EXPECT_FALSE(label->Overflows()) << label->GetText();
+        EXPECT_GE(label->FittedFontSize(), 26.f) << label->GetText();
+    }
+}
+
 TEST_F(UserProfilePopupTest, RanksShowTheirLogoOrTheirPlaceAndFacebookIdsTheLinkOrTheButton)
 {
     Open(Me());

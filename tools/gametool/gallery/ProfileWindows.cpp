@@ -29,7 +29,7 @@ UserProfileS SampleProfile(const std::string& tag, const std::string& clantag)
                         .totalscore = 4861250,
                         .tristarwins = 31,
                         .facebookid = mine ? 0 : 5512,
-                        .country = 44,
+                        .country = mine ? 44 : 240,
                         .startourrank = 1,
                         .beststrank = 27,
                         .clantag = clantag,
