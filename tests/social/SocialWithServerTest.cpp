@@ -170,7 +170,11 @@ TEST_F(SocialWithServerTest, EveryAttachmentOfTheGamesMailsPaysOnceWhateverTheSe
             KeyValueStore::Reload();
     }
     Switch("mails.acceptlifeorliferequest", "");
-    ASSERT_TRUE(Fetch());
+    // A slow answer that the game gave up on may still hold the server for a while, failing the next fetch or two.
+    bool fetchedAll = false;
+    for (int attempt = 0; attempt < 5 && !fetchedAll; ++attempt)
+        fetchedAll = Fetch();
+    ASSERT_TRUE(fetchedAll);
     RunSeconds(2);
     EXPECT_GT(slow, 0) << "answers came after the game gave up";
     for (size_t kind = 0; kind < kinds.size(); ++kind)
