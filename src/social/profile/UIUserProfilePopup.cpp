@@ -479,8 +479,9 @@ void UIUserProfilePopup::OnKickClanMemberAlertWindowClosed(const PopupCallbackPa
 
 void UIUserProfilePopup::ClanMemberManageCallback(const BaseServerResponce& answer)
 {
+    // The member stays; the notice tells why nothing changed.
     if (!answer.IsOk())
-        return;
+        return GameController::Instance()->OnOpenLostConnectionPopup();
     Inform(Format(Sheet("userprofile.KickClanMemberAction"), DisplayName()));
     if (const auto clan = Windows()->GetWindow<UIMyClanPopup>(UIMyClanPopup::NameId))
         clan->CloseWindow();

@@ -200,9 +200,22 @@ TEST_F(UserProfilePopupTest, OnlyTheFounderSeesTheRemoveButtonAndOnlyForAnotherM
     Popup()->OnShowUserProfile(UserProfileS{.usertag = Other, .clantag = "C2"});
     EXPECT_FALSE(Shows("Clan/HasClan/Kick"));
 
-    // The founder removes the member after saying yes: the clan screen and the profile close.
+    // A removal that the server refuses says so and keeps both windows.
     EXPECT_TRUE(shows(Other, "C2", Me()));
     Window<UIMyClanPopup>(UIMyClanPopup::NameId)->OpenPopup();
+    Answer("social.clanmembermanage", Json(), "error");
+    Popup()->OnClickButtonKickClanMember();
+    ASSERT_TRUE(Alert()->IsWindowVisible());
+    Alert()->OnAcceptButtonClick();
+    Settle();
+    const Ref<UIBaseWindow> notice = UIMainController::Instance()->GetWindow("LostConnection");
+    ASSERT_TRUE(notice && notice->IsWindowVisible());
+    EXPECT_TRUE(Popup()->IsWindowVisible());
+    notice->CloseWindow();
+    Settle();
+
+    // The founder removes the member after saying yes: the clan screen and the profile close.
+    Answer("social.clanmembermanage", Json());
     Popup()->OnClickButtonKickClanMember();
     ASSERT_TRUE(Alert()->IsWindowVisible());
     Alert()->OnAcceptButtonClick();
