@@ -43,6 +43,35 @@ protected:
                popup->IsWindowCompletelyOpen() && popup->Owner()->Find("Panel/Open/InClan")->IsActiveSelf();
     }
 
+    /// Opens the clan screen and joins the first clan that it recommends; empty if that does not come about.
+    std::string JoinFirstRecommendedClan()
+    {
+        town->OnClickMyClan();
+        const Ref<TabRecommendedClan> tab = Popup()->tabRecommendedClan;
+        if (!RunUntil([&] { return tab->clanItemRootRecommended->ChildCount() > 0; }, 10))
+            return "";
+        RunSeconds(1);
+        const Ref<UISearchClanItem> row = tab->clanItemRootRecommended->Child(0)->GetComponent<UISearchClanItem>();
+        const std::string tag = row->Clan()->clantag;
+        row->JoinClan();
+        if (!RunUntil([&] { return ShowsClan(tag); }, 15))
+            return "";
+        RunSeconds(2);
+        return tag;
+    }
+    /// The lost-connection notice once it is open, or null if it does not open.
+    Ref<UIBaseWindow> OpenNotice()
+    {
+        Ref<UIBaseWindow> notice;
+        const bool open = RunUntil(
+            [&] {
+                notice = UIMainController::Instance()->GetWindow("LostConnection");
+                return notice && notice->IsWindowCompletelyOpen();
+            },
+            15);
+        return open ? notice : nullptr;
+    }
+
     gametool::LocalServer server;
     Ref<KelpSocialController> social = KelpSocialController::CreateInstance(true);
     Ref<UIGameWindow> town;
@@ -50,15 +79,8 @@ protected:
 
 TEST_F(ClanPlayTest, APlayerJoinsARecommendedClanAndLeavesItAgain)
 {
-    town->OnClickMyClan();
-    const Ref<TabRecommendedClan> tab = Popup()->tabRecommendedClan;
-    ASSERT_TRUE(RunUntil([&] { return tab->clanItemRootRecommended->ChildCount() > 0; }, 10));
-    RunSeconds(1);
-    const Ref<UISearchClanItem> row = tab->clanItemRootRecommended->Child(0)->GetComponent<UISearchClanItem>();
-    const std::string tag = row->Clan()->clantag;
-    row->JoinClan();
-    ASSERT_TRUE(RunUntil([&] { return ShowsClan(tag); }, 15));
-    RunSeconds(2);
+    const std::string tag = JoinFirstRecommendedClan();
+    ASSERT_FALSE(tag.empty());
     EXPECT_GT(Popup()->totalClanMember, 1);
     EXPECT_TRUE(social->GetClanMemberInfoByUserTag(GameServer::Instance().GetUserTag()));
 
@@ -73,31 +95,18 @@ TEST_F(ClanPlayTest, APlayerJoinsARecommendedClanAndLeavesItAgain)
 
 TEST_F(ClanPlayTest, ALeaveThatTheServerRefusesKeepsTheClanAndSaysSo)
 {
-    town->OnClickMyClan();
-    const Ref<TabRecommendedClan> tab = Popup()->tabRecommendedClan;
-    ASSERT_TRUE(RunUntil([&] { return tab->clanItemRootRecommended->ChildCount() > 0; }, 10));
-    RunSeconds(1);
-    const Ref<UISearchClanItem> row = tab->clanItemRootRecommended->Child(0)->GetComponent<UISearchClanItem>();
-    const std::string tag = row->Clan()->clantag;
-    row->JoinClan();
-    ASSERT_TRUE(RunUntil([&] { return ShowsClan(tag); }, 15));
-    RunSeconds(2);
+    const std::string tag = JoinFirstRecommendedClan();
+    ASSERT_FALSE(tag.empty());
 
-    const auto manager = UIMainController::Instance();
-    const auto alert = manager->GetWindow<UIAlertWindowPopup>(UIAlertWindowPopup::NameId);
+    const auto alert = UIMainController::Instance()->GetWindow<UIAlertWindowPopup>(UIAlertWindowPopup::NameId);
     for (const std::string fault : {"500", "down", "GameError"}) {
         SCOPED_TRACE(fault);
         Files::Write(DataFolder() + "/switches.json", Json::Object({{"social.clanjoinleft", fault}}).Dump()).OrThrow();
         Popup()->LeftClan();
         ASSERT_TRUE(RunUntil([&] { return alert->IsWindowCompletelyOpen(); }, 5));
         alert->OnAcceptButtonClick();
-        Ref<UIBaseWindow> notice;
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                notice = manager->GetWindow("LostConnection");
-                return notice && notice->IsWindowCompletelyOpen();
-            },
-            15));
+        const Ref<UIBaseWindow> notice = OpenNotice();
+        ASSERT_TRUE(notice);
         EXPECT_EQ(social->MyClanTag(), tag);
         EXPECT_TRUE(social->MyClanInfoS);
         notice->CloseWindow();
@@ -107,15 +116,8 @@ TEST_F(ClanPlayTest, ALeaveThatTheServerRefusesKeepsTheClanAndSaysSo)
 
 TEST_F(ClanPlayTest, AnAskForLivesThatTheServerRefusesCanBeMadeAgainAtOnce)
 {
-    town->OnClickMyClan();
-    const Ref<TabRecommendedClan> tab = Popup()->tabRecommendedClan;
-    ASSERT_TRUE(RunUntil([&] { return tab->clanItemRootRecommended->ChildCount() > 0; }, 10));
-    RunSeconds(1);
-    const Ref<UISearchClanItem> row = tab->clanItemRootRecommended->Child(0)->GetComponent<UISearchClanItem>();
-    const std::string tag = row->Clan()->clantag;
-    row->JoinClan();
-    ASSERT_TRUE(RunUntil([&] { return ShowsClan(tag); }, 15));
-    RunSeconds(2);
+    const std::string tag = JoinFirstRecommendedClan();
+    ASSERT_FALSE(tag.empty());
     const Ref<SceneObject> chat = Popup()->Owner()->Find("Panel/Open/InClan/Chat/List/Viewport/Content");
     const auto ownRequests = [&] {
         int count = 0;
@@ -126,16 +128,10 @@ TEST_F(ClanPlayTest, AnAskForLivesThatTheServerRefusesCanBeMadeAgainAtOnce)
     };
     const Ref<SceneObject> countDown = Popup()->Owner()->Find("Panel/Open/InClan/Chat/Ask/CountDown");
 
-    const auto manager = UIMainController::Instance();
     Files::Write(DataFolder() + "/switches.json", Json::Object({{"social.postclanchatmsg", "500"}}).Dump()).OrThrow();
     Popup()->OnClickButtonRequestLife(1);
-    Ref<UIBaseWindow> notice;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            notice = manager->GetWindow("LostConnection");
-            return notice && notice->IsWindowCompletelyOpen();
-        },
-        15));
+    const Ref<UIBaseWindow> notice = OpenNotice();
+    ASSERT_TRUE(notice);
     EXPECT_EQ(KeyValueStore::GetInt("lifeRequested", -1), 0);
     EXPECT_FALSE(countDown->IsActiveSelf());
     EXPECT_EQ(ownRequests(), 0);
