@@ -3,6 +3,7 @@
 #include "content/ResourceManager.h"
 #include "core/DateTimeUtils.h"
 #include "core/InvokeHelper.h"
+#include "cutscenes/ActionManager.h"
 #include "events/daily/DailyBonusController.h"
 #include "events/daily/DailyQuestController.h"
 #include "events/daily/UIDailyBonusPopup.h"
@@ -84,6 +85,14 @@ Routine NoWindowOpen()
 {
     while (UIMainController::Instance()->WindowCountInQueue() >= 2)
         co_await NextFrame();
+}
+
+/// A scene of the story that the arrival set off (a quest bought in the journal, say) plays to its end, walks
+/// included, before the next level's window comes up in front of its dialogue.
+Routine StoryOver()
+{
+    co_await While([] { return ActionManager::IsRunning(); });
+    co_await NoWindowOpen();
 }
 
 void EnableButtons(bool enabled)
@@ -352,6 +361,7 @@ Routine GameController::EventsAndGiftBoxCheckRoutine()
     co_await ShowScheduledTutorial();
     co_await NoWindowOpen();
     co_await ShowUnlockedBooster();
+    co_await StoryOver();
     if (showNext)
         TryOpenMatch3TaskWindow();
     EnableButtons(true);
