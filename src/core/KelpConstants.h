@@ -118,6 +118,8 @@ inline constexpr char SESSIONS_HISTORY_KEY[] = "SESSIONS_HISTORY";
 inline constexpr char USER_INPUT_NAME[] = "name";
 /// The text that stands for the player's name until the player has given one.
 inline constexpr char USER_INPUT_DEFAULT_NAME[] = "UserInput.DefaultName";
+/// The same where it opens a sentence, which a bare word cannot ("My friend and I ...").
+inline constexpr char USER_INPUT_DEFAULT_NAME_OPENING[] = "UserInput.DefaultNameOpening";
 
 // Town interaction and photos; durations are in seconds.
 inline constexpr int CELL_SIZE_HISTORICAL_PHOTO = 128;

@@ -13,6 +13,7 @@ using namespace engine;
 
 namespace {
 
+/// What the player has told the town to call them, or nothing.
 std::string WordOfPlayer(const std::string& word)
 {
     const std::string input = GameController::Instance()->GetUserInput(word).value_or("");
@@ -20,10 +21,26 @@ std::string WordOfPlayer(const std::string& word)
         return input;
     if (FacebookActions::IsFacebookLoggedIn() && !FacebookActions::userProfileIsEmpty())
         return FacebookActions::ParseUserProfileToFriendInfo().FirstName;
-    // A player who has given no name yet is greeted by the word that the name prompt offers, not by the key.
-    if (word == KelpConstants::USER_INPUT_NAME && Language::Has(KelpConstants::USER_INPUT_DEFAULT_NAME))
-        return Language::Get(KelpConstants::USER_INPUT_DEFAULT_NAME);
-    return word;
+    return {};
+}
+
+/// Whether the text before a place ends a sentence, or is no more than blanks and opening marks.
+bool OpensSentence(std::string_view before)
+{
+    static constexpr std::string_view Ellipsis = "\u2026";
+    while (!before.empty() && std::string_view(" \t\n\"'(").find(before.back()) != std::string_view::npos)
+        before.remove_suffix(1);
+    return before.empty() || std::string_view(".!?").find(before.back()) != std::string_view::npos ||
+           before.ends_with(Ellipsis);
+}
+
+/// A player who has given no name yet is spoken to with the words that the texts offer for it, which differ where they
+/// open a sentence ("My friend and I ...", but "Welcome, friend!"); other words without an answer stand as themselves.
+std::string InPlaceOfName(const std::string& word, bool opensSentence)
+{
+    const char* const key =
+        opensSentence ? KelpConstants::USER_INPUT_DEFAULT_NAME_OPENING : KelpConstants::USER_INPUT_DEFAULT_NAME;
+    return word == KelpConstants::USER_INPUT_NAME && Language::Has(key) ? Language::Get(key) : word;
 }
 
 } // namespace
@@ -45,8 +62,11 @@ std::string TextUtils::ReplaceDialogueTextByUserInput(const std::string& dialogu
     static const std::regex placeholder(R"(%(\w+)%)");
     std::string result;
     auto rest = dialogue.cbegin();
-    for (std::smatch match; std::regex_search(rest, dialogue.cend(), match, placeholder); rest = match[0].second)
-        result += match.prefix().str() + UpTextStyle(WordOfPlayer(match[1]), match[1]);
+    for (std::smatch match; std::regex_search(rest, dialogue.cend(), match, placeholder); rest = match[0].second) {
+        result += match.prefix().str();
+        const std::string given = WordOfPlayer(match[1]);
+        result += UpTextStyle(given.empty() ? InPlaceOfName(match[1], OpensSentence(result)) : given, match[1]);
+    }
     return result.append(rest, dialogue.cend());
 }
 

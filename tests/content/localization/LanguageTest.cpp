@@ -81,8 +81,15 @@ TEST_F(LanguageTest, WritesTimersNamesAndConditions)
                                            {"", false}})
         EXPECT_EQ(TextUtils::ComplexNumberCompare(condition, 5), holds) << condition;
     gametool::StageTownScreen();
-    EXPECT_EQ(TextUtils::ReplaceDialogueTextByUserInput("Hello, %name%!"), "Hello, <color=#FFF247FF>friend</color>!")
-        << "a player without a name";
+    // A player without a name: the word fits where it stands, a sentence's opening included.
+    for (const auto& [text, shown] : {std::pair("Hello, %name%!", "Hello, <color=#FFF247FF>friend</color>!"),
+                                      {"%name%, could we?", "<color=#FFF247FF>My friend</color>, could we?"},
+                                      {"Don't worry, Mayor! %name% and I will.",
+                                       "Don't worry, Mayor! <color=#FFF247FF>My friend</color> and I will."},
+                                      {"So... \"%name% and I\"", "So... \"<color=#FFF247FF>My friend</color> and I\""},
+                                      {"Wait\u2026 %name%?", "Wait\u2026 <color=#FFF247FF>My friend</color>?"},
+                                      {"Mr. Bruno, %name%", "Mr. Bruno, <color=#FFF247FF>friend</color>"}})
+        EXPECT_EQ(TextUtils::ReplaceDialogueTextByUserInput(text), shown) << text;
     GameController::Instance()->SetUserInput("name", "Mia");
     EXPECT_EQ(TextUtils::ReplaceDialogueTextByUserInput("100% %name% and %pet%!"),
               "100% <color=#FFF247FF>Mia</color> and <color=>pet</color>!");
