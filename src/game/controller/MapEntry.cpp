@@ -223,7 +223,7 @@ Routine AnnounceNextStarTour()
     co_await Closed(popup);
 }
 
-Routine ShowPassProgress()
+Routine ShowPassProgress(int playedLevel)
 {
     if (!ZephyPassController::HasInstance())
         co_return;
@@ -232,7 +232,7 @@ Routine ShowPassProgress()
         Game().GameUI->UpdateZephyPassIcon();
     if (!pass->IsZephyPassOpen())
         co_return;
-    const int grade = LevelMapAssistant::getkvLevelBalanceLevelDiffcult(LevelLoadController::GetCurrentLevelNum());
+    const int grade = LevelMapAssistant::getkvLevelBalanceLevelDiffcult(playedLevel);
     pass->collectlastlevel = PassPoints[std::clamp(grade, 0, 2)] * (Game().IsInfiniteDoubleKey() ? 2 : 1);
     // Without the icon on the screen the pass cannot count the level.
     if (const Ref<ZephyPassIconSlider> icon = ZephyPassIconSlider::Instance())
@@ -326,6 +326,8 @@ Routine GameController::EventsAndGiftBoxCheckRoutine()
     EnableButtons(false);
     if (AdvertisementManager::HasInstance())
         AdvertisementManager::Instance()->TryResetWatchLimits();
+    // The pass counts the level that was won; the windows of the arrival offer the next one.
+    const int playedLevel = LevelLoadController::GetCurrentLevelNum();
     co_await Seconds(OnArrival);
 
     // What the level has earned.
@@ -337,11 +339,13 @@ Routine GameController::EventsAndGiftBoxCheckRoutine()
     }
     co_await FlyInLevelCoins();
     GameUI->SetupLevelButton();
+    // From here on a Play of the daily quests' or a tournament's window opens the level that the button shows.
+    SelectLevel(Progress().Match3Level);
     co_await IntroduceDailyQuests();
     co_await ShowDailyQuestProgress();
     co_await ShowDailyBonus();
     co_await AnnounceNextStarTour();
-    co_await ShowPassProgress();
+    co_await ShowPassProgress(playedLevel);
     if (IsStarTourAt(SocialEventState::Opening) && curLvlStarsCount != 0)
         co_await GameUI->CollectStarsAmount(curLvlStarsCount);
 

@@ -2,11 +2,15 @@
 #include "events/daily/DailyBonusController.h"
 #include "events/pass/ZephyPassController.h"
 #include "game/settings/GameSettings.h"
+#include "match3/level/LevelLoadController.h"
+#include "match3/level/LevelMapAssistant.h"
 #include "player/boosters/BoostersSettings.h"
 #include "support/TownTest.h"
 
 using namespace engine;
 using gametool::Play;
+using Match3Engine::LevelLoadController;
+using Match3Engine::LevelMapAssistant;
 
 namespace {
 
@@ -102,6 +106,24 @@ TEST_F(MapEntryTest, TheWinThatOpensThePassShowsItsIconAndCountsOnIt)
     EXPECT_TRUE(RunUntil([&] { return entry.IsDone(); }));
     EXPECT_TRUE(Part("Events/Pass")->IsActiveSelf());
     EXPECT_EQ(pass->ZephyDatas.currentStepCollected, collected + 1);
+}
+
+TEST_F(MapEntryTest, ThePassCountsTheLevelJustWonWhileTheArrivalsWindowsOfferTheNextOne)
+{
+    // A hard level is worth the most points, the normal one after it fewer.
+    const auto grade = &LevelMapAssistant::getkvLevelBalanceLevelDiffcult;
+    int Won = game->GameSettings()->ZephyPassOpenMatchLevel;
+    while (Won < 100 && (grade(Won) < 2 || grade(Won + 1) >= 2))
+        ++Won;
+    ASSERT_LT(Won, 100);
+    LevelLoadController::SetCurrentLevelNum(Won);
+    const Ref<ZephyPassController> pass = ZephyPassController::Instance();
+    pass->collectlastlevel = 0;
+    ReturnFromWin(Won + 1, 0);
+    game->showNext = false;
+    ASSERT_TRUE(RunUntil([&] { return pass->collectlastlevel != 0; }));
+    EXPECT_EQ(pass->collectlastlevel, 5);
+    EXPECT_EQ(LevelLoadController::GetCurrentLevelNum(), Won + 1);
 }
 
 TEST_F(MapEntryTest, TheClanTutorialBringsBackTheBottomMenuThatAWindowOfTheDayHid)
