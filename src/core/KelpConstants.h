@@ -121,6 +121,9 @@ inline constexpr char USER_INPUT_DEFAULT_NAME[] = "UserInput.DefaultName";
 /// The same where it opens a sentence, which a bare word cannot ("My friend and I ...").
 inline constexpr char USER_INPUT_DEFAULT_NAME_OPENING[] = "UserInput.DefaultNameOpening";
 
+/// The object layer of whatever walks about the town: a level's camera leaves it out, as the level lies over the town.
+inline constexpr int TOWN_WALKERS_LAYER = 8;
+
 // Town interaction and photos; durations are in seconds.
 inline constexpr int CELL_SIZE_HISTORICAL_PHOTO = 128;
 inline constexpr float BUILDING_START_PRESS_DURATION = 0.25f;

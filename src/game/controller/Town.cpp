@@ -2,6 +2,7 @@
 
 #include "content/AssetBundlesLoader.h"
 #include "content/references/AssetDataBase.h"
+#include "core/KelpConstants.h"
 #include "cutscenes/ActionManager.h"
 #include "game/settings/GameSettings.h"
 #include "match3/screens/helper/Character.h"
@@ -18,6 +19,13 @@ namespace {
 constexpr char CharactersBundle[] = "characters";
 constexpr char CharactersFolder[] = "Characters";
 constexpr char CharactersAsset[] = "CharacterDataBase";
+
+void PutOnLayer(SceneObject& object, int layer)
+{
+    object.SetLayer(layer);
+    for (const Ref<SceneObject>& child : object.Children())
+        PutOnLayer(*child, layer);
+}
 
 } // namespace
 
@@ -222,6 +230,7 @@ Ref<BaseCharacter> GameController::InstantiateCharacter(const std::string& templ
         return nullptr;
     const Ref<SceneObject> made = engine::Instantiate(source, position, engine::RotationFromEuler(rotation));
     made->SetName(templateName);
+    PutOnLayer(*made, KelpConstants::TOWN_WALKERS_LAYER);
     return made->GetComponent<BaseCharacter>();
 }
 

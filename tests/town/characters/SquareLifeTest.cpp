@@ -1,5 +1,7 @@
 #include "cutscenes/bubbles/UIBubble.h"
 #include "cutscenes/bubbles/UIBubbles.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/ui/Text.h"
 #include "support/TownTest.h"
 #include "town/buildings/Building.h"
@@ -81,6 +83,25 @@ TEST_F(SquareLifeTest, PassersByComeInAtAnExitCallAtADoorWithAWordAndLeaveAgain)
     EXPECT_FALSE(calledAtADoor.empty());
     EXPECT_FALSE(left.empty());
     EXPECT_TRUE(said.contains("A letter for you!") || said.contains("Fresh apples today!")) << said.size();
+}
+
+TEST_F(SquareLifeTest, ALevelsCameraLeavesTheTownsPeopleOutOfItsPicture)
+{
+    ASSERT_TRUE(RunUntil([] { return Passer("Postman") || Passer("Grocer"); }, 60));
+    const Ref<BaseCharacter> passer = Passer("Postman") ? Passer("Postman") : Passer("Grocer");
+    const auto isThePassers = [&](const Renderer* renderer) {
+        for (Ref<SceneObject> object = renderer->Owner(); object; object = object->Parent())
+            if (object == passer->Owner())
+                return true;
+        return false;
+    };
+    const Ref<Camera> town = Camera::Main();
+    ASSERT_TRUE(std::ranges::any_of(Renderer::SeenBy(town.Get()), isThePassers));
+
+    const Ref<Camera> level = Instantiate(LoadTemplate<Camera>("match3/scene/BoardCamera"));
+    const std::vector<Renderer*> seen = Renderer::SeenBy(level.Get());
+    EXPECT_FALSE(seen.empty()) << "its own backdrop";
+    EXPECT_FALSE(std::ranges::any_of(seen, isThePassers));
 }
 
 } // namespace
