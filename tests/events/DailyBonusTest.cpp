@@ -7,6 +7,7 @@
 #include "game/settings/GameSettings.h"
 #include "gametool/gallery/WindowSamples.h"
 #include "player/gifts/AllGiftsPacks.h"
+#include "player/gifts/WeightedGifts.h"
 #include "player/popups/UIOpenGiftBoxPopup.h"
 #include "support/PlayerTest.h"
 #include "ui/windows/UIMainController.h"
@@ -109,6 +110,40 @@ TEST_F(DailyBonusTest, EachDayOfTheListNamesTheCircleDayOfItsBox)
     EXPECT_EQ(received.back().first, "Day 5");
     for (const auto& [label, box] : received)
         EXPECT_EQ(label, box);
+}
+
+TEST_F(DailyBonusTest, ABoxWithoutAListOfItsOwnDrawsWhatItsAmountsSay)
+{
+    const auto pack = std::make_shared<GiftsInBoxPack>();
+    pack->currencyAmount = 1;
+    pack->currencyLists = {std::make_shared<WeightedCurrencyGift>()};
+    pack->boosterAmount = 2;
+    pack->boosterLists = {std::make_shared<WeightedBoosterGift>()};
+    pack->generatingUnlimitedLivesGift = 1;
+    pack->unlimitedLivesLists = {std::make_shared<WeightedInfinityLivesGift>()};
+    pack->liveAmount = 1;
+    pack->liveLists = {std::make_shared<WeightedLivesNode>()};
+    const std::vector<Asset<WeightedGiftNode>> expected{pack->currencyLists[0], pack->boosterLists[0],
+                                                        pack->boosterLists[0], pack->unlimitedLivesLists[0],
+                                                        pack->liveLists[0]};
+    EXPECT_EQ(bonus->InitBoxGiftList({.GiftsPack = pack}), expected);
+}
+
+TEST_F(DailyBonusTest, TheDoubledBoxPaysTwiceItsGiftsOnceAndAtTheWatch)
+{
+    // The first bonus: the preset box of 100 coins and 15 minutes of lives.
+    bonus->IsDailyBonusGiftBoxAvaiable();
+    bonus->RefreshDailyBonusSystem();
+    ASSERT_TRUE(RunUntil([&] { return bonus->Received() == true; }, 5));
+    const auto box = Window(UIOpenGiftBoxPopup::NameId).As<UIOpenGiftBoxPopup>();
+    ASSERT_TRUE(RunUntil([&] { return box->IsWindowCompletelyOpen(); }, 10));
+    const int coins = Game().GetCoins();
+    box->ButtonChestAdx2AdvertisementActionCallback(true);
+    EXPECT_EQ(Game().GetCoins(), coins + 200);
+    RunSeconds(4);
+    box->OnClickClosedButton();
+    ASSERT_TRUE(RunUntil([&] { return box->IsWindowCompletelyClosed(); }, 10));
+    EXPECT_EQ(Game().GetCoins(), coins + 200);
 }
 
 TEST_F(DailyBonusTest, ADayWhoseBoxIsMissingStillPassesAndCountsIt)

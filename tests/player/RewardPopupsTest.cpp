@@ -110,7 +110,7 @@ TEST_F(RewardPopupsTest, ABoxOfAnySizePaysOnceAndItsCoinsReachTheCounter)
     }
 }
 
-TEST_F(RewardPopupsTest, ABoxShowsWhatItPaysAndADoubledOneDoublesOnlyTheDrawnNumbers)
+TEST_F(RewardPopupsTest, ABoxShowsWhatItPaysAndADoubledOneDoublesAllButTheLivesItAloneBrings)
 {
     const auto make = [](auto gift, RewardType kind, int value, int drawn) {
         gift->rewardType = kind;
@@ -143,8 +143,8 @@ TEST_F(RewardPopupsTest, ABoxShowsWhatItPaysAndADoubledOneDoublesOnlyTheDrawnNum
         for (const Ref<UIBaseGift>& item : popup->Owner()->GetComponentsInChildren<UIBaseGift>())
             texts.push_back(item->TMPText->GetText());
         using Texts = std::vector<std::string>;
-        EXPECT_EQ(texts, (doubled ? Texts{"×300", "x6", "x2"} : Texts{"×300", "x3"}));
-        EXPECT_EQ(CoinsWon(), 300);
+        EXPECT_EQ(texts, (doubled ? Texts{"×600", "x6", "x2"} : Texts{"×300", "x3"}));
+        EXPECT_EQ(CoinsWon(), doubled ? 600 : 300);
         EXPECT_EQ(Game().GetBoosterCount(BoosterType::PastryBag) - bagsBefore, doubled ? 6 : 3);
         EXPECT_EQ(Game().GetHearts() - heartsBefore, doubled ? 2 : 0);
         EXPECT_EQ(bag->Value(), 1);

@@ -3,6 +3,7 @@
 #include "content/AssetBundlesLoader.h"
 #include "content/ResourceManager.h"
 #include "core/DateTimeUtils.h"
+#include "core/collections/WeightedCollection.h"
 #include "engine/base/Log.h"
 #include "engine/data/Clock.h"
 #include "engine/reflect/Describe.h"
@@ -12,6 +13,7 @@
 #include "game/settings/GameSettings.h"
 #include "game/settings/GeneralSettings.h"
 #include "player/StorageController.h"
+#include "player/gifts/WeightedGifts.h"
 #include "server/GameServer.h"
 #include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
@@ -30,6 +32,22 @@ void DailyBonusSettings::Describe(TypeBuilder<DailyBonusSettings>& type)
 }
 
 namespace {
+
+/// Appends `amount` gifts drawn by weight from the list's gifts.
+template <class Gift>
+void DrawGifts(const GiftsInBoxPack::List<Gift>& list, int amount, std::vector<Asset<WeightedGiftNode>>& into)
+{
+    WeightedCollection<Asset<Gift>> gifts;
+    for (const Asset<Gift>& gift : list)
+        if (gift)
+            gifts.Collection().push_back(gift);
+    if (gifts.Collection().empty())
+        return;
+    for (int i = 0; i < amount; ++i) {
+        int at = 0;
+        into.push_back(gifts.GetRandomWeightedItem(at));
+    }
+}
 
 bool HasPassedOpeningLevel()
 {
@@ -191,10 +209,16 @@ DailyBonusController::InitBoxGiftList(const UIDailyBonusGiftBox::GiftBoxConfigur
     GiftsInBoxPack& pack = *configure.GiftsPack;
     if (!pack.GetSingleGiftNodeList().empty())
         return pack.GetSingleGiftNodeList();
+    _currencyLists = pack.GetCurrencyList();
     _liveLists = pack.GetLiveList();
     _unlimitedLivesLists = pack.GetInfiniteLivesList();
+    // A box without a list of its own holds what its amounts draw from its lists: coins, boosters and hours of
+    // lives, then its lives.
+    DrawGifts(_currencyLists, pack.currencyAmount, weightedGiftNodesLists);
+    DrawGifts(pack.boosterLists, pack.boosterAmount, weightedGiftNodesLists);
+    DrawGifts(_unlimitedLivesLists, pack.generatingUnlimitedLivesGift, weightedGiftNodesLists);
     if (pack.liveAmount >= 1 && !_liveLists.empty() && _liveLists.front())
-        weightedGiftNodesLists.assign(pack.liveAmount, _liveLists.front());
+        weightedGiftNodesLists.insert(weightedGiftNodesLists.end(), pack.liveAmount, _liveLists.front());
     return weightedGiftNodesLists;
 }
 

@@ -28,8 +28,9 @@ public:
     void ShowPopup();
     void GiftBoxOpenedCallBack();
     void ApplyReward();
-    /// The gifts of a box: its pack's own list when that has any, else its first lives gift as many times as the
-    /// pack gives lives. The list is built again by the next call, so keep a copy.
+    /// The gifts of a box: its pack's own list when that has any, else as many coins, boosters and hours of lives as
+    /// the pack's amounts draw from its lists, and its first lives gift for each life it gives. The list is built
+    /// again by the next call, so keep a copy.
     const std::vector<Asset<WeightedGiftNode>>& InitBoxGiftList(const UIDailyBonusGiftBox::GiftBoxConfigure& configure);
     Asset<WeightedLivesNode> GetOneLive(int index) const;
     /// Whether the game server's clock can be trusted; its time then goes to `serverTime`.

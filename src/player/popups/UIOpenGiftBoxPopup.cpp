@@ -153,6 +153,7 @@ void UIOpenGiftBoxPopup::SetData(UIDailyBonusGiftBox::GiftBoxConfigure boxConfig
     shownCounts.clear();
     enableButtonx2 = enableX2;
     buttonX2IsClicked = false;
+    granted = false;
     m_CloseWindowCallback = std::move(callback);
     m_OnGranted = nullptr;
 
@@ -289,6 +290,9 @@ void UIOpenGiftBoxPopup::ButtonChestAdx2AdvertisementActionCallback(bool watched
     if (!watched || phase != Phase::Shut)
         return;
     buttonX2IsClicked = true;
+    // The watched video has earned the doubled gifts: they are paid and saved now, before the box has opened, so
+    // that a game left meanwhile keeps them.
+    GrantGifts();
     OnClickOpenBoxButton();
 }
 
@@ -342,26 +346,25 @@ void UIOpenGiftBoxPopup::DrawCounts()
     if (!shownCounts.empty())
         return;
     for (const Gift& node : currentWeightedGiftNodesLists) {
-        const int drawn = Random::Range(node->_minValue, node->_maxValue + 1) * (buttonX2IsClicked ? 2 : 1);
-        shownCounts.push_back(IsPaidAtValue(node->rewardType) ? node->Value() : drawn);
+        // A doubled opening doubles every gift but the lives refill, which it alone brings.
+        const int times = buttonX2IsClicked && node->rewardType != RewardType::LivesRefill ? 2 : 1;
+        const int drawn =
+            IsPaidAtValue(node->rewardType) ? node->Value() : Random::Range(node->_minValue, node->_maxValue + 1);
+        shownCounts.push_back(drawn * times);
     }
 }
 
 void UIOpenGiftBoxPopup::GrantGifts()
 {
-    if (phase != Phase::Shut && phase != Phase::Opening)
+    if (granted || phase == Phase::Idle)
         return;
-    phase = Phase::Revealed;
+    granted = true;
     DrawCounts();
     for (size_t i = 0; i < currentWeightedGiftNodesLists.size(); ++i) {
         WeightedGiftNode& node = *currentWeightedGiftNodesLists[i];
         if (!IsShown(node))
             continue;
-        if (IsPaidAtValue(node.rewardType)) {
-            node.ApplyGift();
-            continue;
-        }
-        // The other kinds are paid what they show; the pack's own number stays as it is, whatever the grant does.
+        // Every kind is paid what it shows; the pack's own number stays as it is, whatever the grant does.
         struct KeepValue {
             WeightedGiftNode& node;
             int value = node.Value();
@@ -379,6 +382,7 @@ void UIOpenGiftBoxPopup::GrantGifts()
 
 Routine UIOpenGiftBoxPopup::ShowGiftFlyFromBoxRoutine()
 {
+    phase = Phase::Revealed;
     GrantGifts();
     ItemRoot->SetWorldPosition(BoneFollower->WorldPosition());
     for (size_t i = 0; i < std::min(currentWeightedGiftNodesLists.size(), giftrootPos.size()); ++i)
@@ -447,6 +451,9 @@ void UIOpenGiftBoxPopup::Decorate(UIBaseGift& item, const WeightedGiftNode& node
     case RewardType::Timed_Rainbow: return showBomb(2, duration);
     case RewardType::LivesRefill: item.TMPText->SetText(count); return Destroy(addEffect(UnlimitedLiveScrapFX), 1);
     case RewardType::Timed_Lives:
+        item.TMPText->SetText(duration);
+        addEffect(UnlimitedLiveScrapFX);
+        return;
     case RewardType::EpisodePhoto: addEffect(UnlimitedLiveScrapFX); return;
     default:
         item.TMPText->SetText(count);
@@ -495,6 +502,12 @@ Routine UIOpenGiftBoxPopup::PlayGiftBoxCoinsFlyRoutine()
     co_await Seconds(CoinFlight::Duration);
     item->SetActive(false);
     CloseWindow();
+}
+
+void UIOpenGiftBoxPopup::OnApplicationQuit()
+{
+    // A game left with the box unopened keeps its gifts, since the box counts as given.
+    GrantGifts();
 }
 
 void UIOpenGiftBoxPopup::CloseWindow()

@@ -24,6 +24,7 @@ public:
     void SetOnGranted(Action onGranted) { m_OnGranted = std::move(onGranted); }
     void OpenWindow() override;
     void CloseWindow() override;
+    void OnApplicationQuit() override;
     void OnClickOpenBoxButton();
     void ButtonChestAdx2AdvertisementActionCallback(bool watched);
     void OnClickSpeedUpButton(bool isSpeedUp);
@@ -62,11 +63,13 @@ private:
     float preSpeed = 1;
     bool _hideGameUI = false;
     std::vector<Gift> currentWeightedGiftNodesLists;
-    /// The number that each gift shows, and is paid, in this opening; drawn once, when the box opens.
+    /// The number that each gift shows, and is paid, in this opening; drawn once, when the gifts are paid.
     std::vector<int> shownCounts;
     UIDailyBonusGiftBox::GiftBoxConfigure currentboxConfigure;
     bool fxFollowing = false;
     bool buttonX2IsClicked = false;
+    /// Whether this opening's gifts have been paid.
+    bool granted = false;
     bool enableButtonx2 = false;
     bool showWizFlag = false;
     int waitToFlyCoins = 0;
