@@ -84,32 +84,40 @@ TEST_F(DailyBonusTest, TheCalendarCannotBeClosedWhileTodaysBoxIsOnItsWay)
     EXPECT_TRUE(Window(UIOpenGiftBoxPopup::NameId)->IsWindowVisible());
 }
 
-TEST_F(DailyBonusTest, EachDayOfTheListNamesTheCircleDayOfItsBox)
+TEST_F(DailyBonusTest, TheListIsTheWeekInOrderEachDayWithItsOwnBox)
 {
     bonus->IsFueShown = true;
     Ref<UIDailyBonusPopup> calendar;
     const auto labels = [&] {
-        std::vector<std::pair<std::string, std::string>> shown;
+        std::vector<std::string> shown;
         for (const Ref<SceneObject>& child : calendar->giftListRoot->Children())
-            if (const auto item = child->GetComponent<UIDailyBonusGiftBoxItem>())
-                shown.emplace_back(item->DayTitle->GetText(), "Day " + item->boxConfigure.GiftsPack->packName.substr(
-                                                                           sizeof("RndDailyBonusDay") - 1));
+            if (const auto item = child->GetComponent<UIDailyBonusGiftBoxItem>(); item && !item->IsDestroyed()) {
+                shown.push_back(item->DayTitle->GetText());
+                EXPECT_EQ("Day " + item->boxConfigure.GiftsPack->packName.substr(sizeof("RndDailyBonusDay") - 1),
+                          shown.back());
+            }
         return shown;
     };
-    // Today is day 4 of the circle; tomorrow is day 5 and the list runs on from it around the circle.
+    const std::vector<std::string> week{"Day 1", "Day 2", "Day 3", "Day 4", "Day 5", "Day 6", "Day 7"};
+    // Today is day 4 of the circle: the list reads the same while its box is on its way and once it is opened.
     bonus->day = 4;
     bonus->index = {0, 0, 0};
     bonus->lastTime = 0;
-    ComeBack();
-    calendar = Window("DailyBonusPopup").As<UIDailyBonusPopup>();
-    calendar->OpenWindow();
+    bonus->IsDailyBonusGiftBoxAvaiable();
+    bonus->RefreshDailyBonusSystem();
     RunFrames(1);
-    const auto received = labels();
-    ASSERT_EQ(received.size(), 7u);
-    EXPECT_EQ(received.front().first, "Day 6");
-    EXPECT_EQ(received.back().first, "Day 5");
-    for (const auto& [label, box] : received)
-        EXPECT_EQ(label, box);
+    calendar = Window("DailyBonusPopup").As<UIDailyBonusPopup>();
+    EXPECT_EQ(labels(), week);
+    ASSERT_TRUE(RunUntil([&] { return bonus->Received() == true; }, 5));
+    EXPECT_TRUE(RunUntil([&] { return Window(UIOpenGiftBoxPopup::NameId)->IsWindowCompletelyOpen(); }, 10));
+    Window(UIOpenGiftBoxPopup::NameId).As<UIOpenGiftBoxPopup>()->OnClickClosedButton();
+    EXPECT_TRUE(RunUntil([&] { return calendar->IsWindowCompletelyOpen(); }, 10));
+    RunFrames(1);
+    EXPECT_EQ(labels(), week);
+    // Tomorrow's page shows its day only once today's has been torn off it.
+    EXPECT_FALSE(calendar->giftTomorrow->DayTitle->Owner()->IsActiveSelf());
+    RunSeconds(3);
+    EXPECT_TRUE(calendar->giftTomorrow->DayTitle->Owner()->IsActiveSelf());
 }
 
 TEST_F(DailyBonusTest, ABoxWithoutAListOfItsOwnDrawsWhatItsAmountsSay)

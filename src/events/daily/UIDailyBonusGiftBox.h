@@ -31,6 +31,9 @@ public:
     Routine SetGiftBoxToOpened();
     Routine PlayTearTodayAnimation();
     Routine EnableTomorrowGiftBox();
+    /// Shows or hides the page's day, slogan and mark; a page lying under another hides them, or they would show
+    /// through it while the window fades.
+    void ShowFace(bool shown);
     virtual Routine SendGiftStart();
     virtual Routine OpenGift();
     void PlaySlideinAnimation() {}

@@ -23,6 +23,13 @@
 
 using namespace engine;
 
+namespace {
+
+/// The days of the list, and of the packs of the boxes.
+constexpr int CircleDays = 7;
+
+} // namespace
+
 ENGINE_TYPE(UIDailyBonusGiftBox, Component);
 ENGINE_TYPE(UIDailyBonusGiftBoxItem, Component);
 ENGINE_TYPE(UIDailyGift, UIAnimatedGift);
@@ -103,8 +110,18 @@ Routine UIDailyBonusGiftBox::PlayTearTodayAnimation()
     co_await While([player = animController] { return player && player->IsPlaying("TearCalendar"); });
 }
 
+void UIDailyBonusGiftBox::ShowFace(bool shown)
+{
+    if (DayTitle)
+        DayTitle->Owner()->SetActive(shown);
+    if (Slogan)
+        Slogan->Owner()->SetActive(shown);
+    GiftBoxMarkSp->Owner()->SetActive(shown);
+}
+
 Routine UIDailyBonusGiftBox::EnableTomorrowGiftBox()
 {
+    ShowFace(true);
     if (GiftBoxOutlineSp)
         GiftBoxOutlineSp->Owner()->SetActive(false);
     Tweens::Fade(giftboxCanvas, 1.f, 1.f);
@@ -201,6 +218,10 @@ void UIDailyBonusPopup::Init()
     today->SetLocalPosition(Vec3(0));
     today->SetLocalRotation(Quat());
     today->SetLocalScale(Vec3(1));
+    // Tomorrow's page lies under today's until today's is torn off; today's shows its slogan again, which the last
+    // tearing hid.
+    giftBoxToday->ShowFace(true);
+    giftTomorrow->ShowFace(false);
 
     if (bonus->Received() != false && !bonus->RefreshDailyBonusSystem() && bonus->Days() >= 1) {
         ShowCheckConnectionTooltip();
@@ -221,13 +242,14 @@ void UIDailyBonusPopup::Init()
             OpenTodayBoxCallback = false;
         }
     }
-    const int first = pending ? rewardDay : rewardDay + 1;
-    for (int dayValue = first; dayValue < first + 7; ++dayValue) {
+    // The list is the week of the circle, day 1 to day 7 in order, each with its own box; a day's value counts from
+    // 0, as today's box does, and names its box's pack and label.
+    for (int dayValue = 0; dayValue < CircleDays; ++dayValue) {
         const Ref<UIDailyBonusGiftBoxItem> item = Instantiate(giftBoxItem, giftListRoot);
         item->Owner()->SetLocalScale(Vec3(1));
         item->Owner()->SetLocalPosition(Vec3(0));
         item->SetData({.Day = dayValue,
-                       .GiftsPack = GetPack(dayValue % 7 + 1),
+                       .GiftsPack = GetPack(dayValue % CircleDays + 1),
                        .boxTitle = UIDailyBonusGiftBox::GiftBoxTitle::DailyBonus});
         item->Owner()->SetActive(true);
     }
