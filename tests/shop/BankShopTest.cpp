@@ -176,7 +176,9 @@ TEST_F(BankShopTest, TheVideoRowPaysOnceForAVideoWatchedToTheEnd)
     RunSeconds(platform::DesktopAdvertising::VideoSeconds + 0.5);
     network.Screen()->Close();
     EXPECT_EQ(Game().GetCoins(), before + 25);
-    EXPECT_FALSE(bank->watchAdsItem->Owner()->IsActiveSelf());
+    // The row keeps its place, out of use, so that the rows under it stay where they were.
+    EXPECT_TRUE(bank->watchAdsItem->Owner()->IsActiveSelf());
+    EXPECT_FALSE(bank->watchAdsItem->Owner()->Find("Video/Watch")->GetComponent<Button>()->interactable);
 
     // What the video paid is saved with it; the game killed now and started again keeps it, and pays no more.
     Restart();

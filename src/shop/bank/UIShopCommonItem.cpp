@@ -1,7 +1,10 @@
 #include "shop/bank/UIShopCommonItem.h"
 
+#include "content/localization/TMPLocalize.h"
 #include "engine/reflect/Describe.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "shop/ads/UIAdvertisementButton.h"
 #include "shop/bank/ProductViews.h"
 #include "shop/bank/UIBankShopPopup.h"
 #include "shop/iap/IAPProduct.h"
@@ -66,12 +69,36 @@ void UIShopCommonItem::UpdateUIProduct1(const std::shared_ptr<IAPProduct>& produ
     SetHeight(coinsLayoutHeightSize);
 }
 
+bool UIShopCommonItem::IsFollowed() const
+{
+    const Ref<SceneObject> parent = Owner()->Parent();
+    return parent && parent->Children().back() != Owner();
+}
+
+void UIShopCommonItem::SetWatchable(bool watchable)
+{
+    if (!watchadsItem)
+        return;
+    // A button out of use is drawn grey.
+    if (const auto ad = watchadsItem->GetComponentInChildren<UIAdvertisementButton>(); ad && ad->button)
+        ad->button->interactable = watchable;
+    if (const Ref<SceneObject> label = watchadsItem->Find("Label"))
+        if (const auto localize = label->GetComponent<TMPLocalize>()) {
+            localize->SetTextKey(watchable ? "BankShopPopup.WatchVideo" : "BankShopPopup.VideoLater",
+                                 localize->sheetTitle);
+            localize->OnLanguageSwitch();
+        }
+}
+
 void UIShopCommonItem::ShowWatchAdsItem(bool show)
 {
-    if (!show) {
+    if (IsFollowed() && !Owner()->IsActiveSelf())
+        return;
+    if (!show && !IsFollowed()) {
         Owner()->SetActive(false);
         return;
     }
+    SetWatchable(show);
     Owner()->SetActive(true);
     Show(uiPack, false);
     Show(uiProduct1, false);

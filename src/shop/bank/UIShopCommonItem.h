@@ -21,7 +21,8 @@ public:
 
     void UpdateUIPack(const std::shared_ptr<ISpecialOfferProduct>& specialOfferProduct);
     void UpdateUIProduct1(const std::shared_ptr<IAPProduct>& product);
-    /// False hides the whole row.
+    /// False hides the whole row, while no row follows it. Once rows follow, the row keeps its place, so that none
+    /// moves under a finger: false then shows its button greyed and out of use, and a hidden row stays hidden.
     void ShowWatchAdsItem(bool show);
     void ShowUIMore();
     void OnMoreButtonClick();
@@ -36,4 +37,8 @@ public:
 
 private:
     void SetHeight(float height);
+    /// Whether rows come after this one in its list.
+    bool IsFollowed() const;
+    /// The video's button and label, in use or greyed.
+    void SetWatchable(bool watchable);
 };
