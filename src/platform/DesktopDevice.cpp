@@ -1,6 +1,7 @@
 #include "platform/DesktopDevice.h"
 
 #include "engine/system/Desktop.h"
+#include "platform/StandInNotice.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
@@ -117,8 +118,15 @@ void DesktopDevice::SetClipboard(const std::string& text)
 void DesktopDevice::OpenAddress(const std::string& address)
 {
     // Addresses may come from the server; a desktop would just as readily start a local file.
-    if (address.starts_with("https://") || address.starts_with("http://") || address.starts_with("mailto:"))
-        engine::Desktop::OpenAddress(address);
+    const bool isMail = address.starts_with("mailto:");
+    const bool isPage = address.starts_with("https://") || address.starts_with("http://");
+    if (!isMail && !isPage)
+        return;
+    engine::Desktop::OpenAddress(address);
+    // A desktop may have no browser or mail app, and the game's own addresses lead nowhere from it; the notice names
+    // where the phone would go, without the query that it carries.
+    const std::string shown = address.substr(0, address.find('?'));
+    StandInNotice::Show(isMail ? "Mail" : "Page", isMail ? shown.substr(7) : shown.substr(shown.find("//") + 2));
 }
 
 void DesktopDevice::KeepScreenAwake(bool awake)

@@ -3,6 +3,7 @@
 #include "engine/data/KeyValueStore.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Frame.h"
+#include "platform/StandInNotice.h"
 #include <algorithm>
 
 namespace platform {
@@ -129,6 +130,8 @@ void DesktopFacebook::ShareLink(const std::string& url, const std::string& /*tit
         sharedLinks.push_back(url);
         return Json::Object({{"postId", std::to_string(100000000000000 + sharedLinks.size())}}).Dump();
     };
+    if (outcome != Outcome::Fail)
+        StandInNotice::Show("FacebookShare");
     ShowDialog(confirm, std::move(done), Json::Object({{"cancelled", true}}).Dump());
 }
 
@@ -142,6 +145,7 @@ void DesktopFacebook::Post(const std::string& graphPath, const GraphForm& form, 
         photos.push_back({message == form.fields.end() ? "" : message->second, form.files.at("image")});
         const std::string id = std::to_string(200000000000000 + photos.size());
         result = {.rawResult = Json::Object({{"id", id}, {"post_id", UserId() + "_" + id}}).Dump()};
+        StandInNotice::Show("FacebookPost");
     }
     AnswerLater(std::bind_front(std::move(done), result));
 }

@@ -1,5 +1,7 @@
 #include "platform/GameServices.h"
 
+#include "platform/StandInNotice.h"
+
 namespace platform {
 
 std::unique_ptr<GameServices> GameServices::MakeDefault()
@@ -23,6 +25,18 @@ void DesktopGameServices::ReportProgress(const std::string& achievement, double 
 {
     if (Answer(std::move(done)))
         achievements[achievement] = percent;
+}
+
+void DesktopGameServices::ShowAchievements()
+{
+    shownScreens.emplace_back("achievements");
+    StandInNotice::Show("Achievements");
+}
+
+void DesktopGameServices::ShowLeaderboard()
+{
+    shownScreens.emplace_back("leaderboard");
+    StandInNotice::Show("Leaderboard");
 }
 
 bool DesktopGameServices::Answer(Callback done) const

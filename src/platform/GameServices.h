@@ -41,8 +41,9 @@ public:
     void Authenticate(Callback done) override;
     void ReportScore(std::int64_t score, const std::string& board, Callback done) override;
     void ReportProgress(const std::string& achievement, double percent, Callback done) override;
-    void ShowAchievements() override { shownScreens.emplace_back("achievements"); }
-    void ShowLeaderboard() override { shownScreens.emplace_back("leaderboard"); }
+    /// The phone's own screens; here a notice says what they would show.
+    void ShowAchievements() override;
+    void ShowLeaderboard() override;
 
     Outcome outcome = Outcome::Succeed;
     std::optional<Player> player;

@@ -1,6 +1,7 @@
 #include "platform/ShareSheet.h"
 
 #include "engine/app/Application.h"
+#include "platform/StandInNotice.h"
 #include <filesystem>
 
 namespace platform {
@@ -20,8 +21,11 @@ void DesktopShareSheet::Share(const std::string& picturePath, const std::string&
         AnswerLater([done] { done(ShareResult::Failed); });
         return;
     }
-    // The sheet covers the app at once and hands it back as it closes.
-    AnswerLater([] { Application::SetFocus(false); });
+    // The sheet covers the app at once and hands it back as it closes; here a notice says what it would offer.
+    AnswerLater([] {
+        StandInNotice::Show("Share");
+        Application::SetFocus(false);
+    });
     const auto close = [this, picturePath, text, done, outcome = outcome] {
         if (outcome == Outcome::Succeed) {
             std::error_code sizeError;

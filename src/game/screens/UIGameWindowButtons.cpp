@@ -318,10 +318,20 @@ void UIGameWindow::OnStarsButtonClick()
 
 void UIGameWindow::OnGpButtonClick()
 {
-    if (GplayServices::Connected())
+    if (GplayServices::Connected()) {
         platform::GameServices::Current().ShowAchievements();
-    else
-        GplayServices::InitAndConnect(true, {});
+        return;
+    }
+    GplayServices::InitAndConnect(true, {});
+    // Connecting asks for nothing by itself; the player who taps the medal signs in and then sees what it is for.
+    platform::GameServices::Current().Authenticate([](bool success) {
+        if (!success) {
+            GplayServices::OnPlayerDisconnected();
+            return;
+        }
+        GplayServices::OnPlayerConnected();
+        platform::GameServices::Current().ShowAchievements();
+    });
 }
 
 void UIGameWindow::OnShareButtonClick()

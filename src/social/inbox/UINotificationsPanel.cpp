@@ -1,6 +1,7 @@
 #include "social/inbox/UINotificationsPanel.h"
 
 #include "content/ResourceManager.h"
+#include "content/localization/Language.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
 #include "shop/offers/sales/UISaleNotificationContainer.h"
@@ -10,6 +11,7 @@
 #include "social/mail/MailManager.h"
 #include "social/mail/Mails.h"
 #include "social/mail/UIMailPopup.h"
+#include "ui/popups/UIInformationWindowPopup.h"
 #include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
 
@@ -58,8 +60,16 @@ Ref<UIMailPopup> UIMailNotificationElement::MailPopup()
 
 void UIMailNotificationElement::OnGetMailButton()
 {
-    if (!MailManager::HasInstance() || MailManager::Instance()->mails.empty())
+    if (!MailManager::HasInstance() || MailManager::Instance()->mails.empty()) {
+        // The envelope stays on the screen; a tap with nothing in it says so.
+        const auto notice =
+            UIMainController::Instance()->GetWindow<UIInformationWindowPopup>(UIInformationWindowPopup::NameId);
+        if (notice && notice->IsWindowCompletelyClosed()) {
+            notice->SetData(Language::Get("Mail.NoneWaiting"));
+            notice->OpenWindow();
+        }
         return;
+    }
     const Ref<MailManager> manager = MailManager::Instance();
     const std::string first = manager->mails.front();
     const auto mails = ResourceManager::GetAllMails();
