@@ -88,7 +88,7 @@ Routine NoWindowOpen()
 }
 
 /// A scene of the story that the arrival set off (a quest bought in the journal, say) plays to its end, walks
-/// included, before the next level's window comes up in front of its dialogue.
+/// included, before a booster's popup or the next level's window comes up in front of its dialogue.
 Routine StoryOver()
 {
     co_await While([] { return ActionManager::IsRunning(); });
@@ -363,7 +363,7 @@ Routine GameController::EventsAndGiftBoxCheckRoutine()
     co_await ShowJoinedStarTour();
     SelectLevel(level);
     co_await ShowScheduledTutorial();
-    co_await NoWindowOpen();
+    co_await StoryOver();
     co_await ShowUnlockedBooster();
     co_await StoryOver();
     if (showNext)
