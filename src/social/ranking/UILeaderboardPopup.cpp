@@ -1,5 +1,7 @@
 #include "social/ranking/UILeaderboardPopup.h"
 
+#include "ui/widgets/UIEmptyListHint.h"
+
 #include "engine/reflect/Describe.h"
 #include "game/app/AppUtils.h"
 #include "server/GameServer.h"
@@ -7,6 +9,7 @@
 #include "social/ranking/UIGlobalRankClanItem.h"
 #include "social/ranking/UIGlobalRankPlayerItem.h"
 #include "ui/popups/UILostConnectionPopup.h"
+#include "ui/widgets/UIEmptyListHint.h"
 #include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
 
@@ -59,6 +62,10 @@ void UILeaderboardPopup::OpenWindow()
     UIPopupWindow::OpenWindow();
     _lostConnectionBlock->SetActive(false);
     _waitBlock->SetActive(true);
+    for (const Ref<SceneObject>& root :
+         {playerItemRootGlobal, playerItemRootCountry, clanItemRootGlobal, clanItemRootCountry, friendItemRoot})
+        if (const auto hint = root->GetComponentInParent<UIEmptyListHint>())
+            hint->Hide();
 
     const Ref<KelpSocialController> social = KelpSocialController::Instance();
     if (!social)
@@ -249,6 +256,7 @@ void UILeaderboardPopup::ShowPlayers(const FriendInfoMap& players, bool country)
         const auto row = country ? AddCountryPlayerItem(isMe) : AddGlobalPlayerItem(isMe);
         row->UpdatePlayerListItemUI(player, j++, false);
     }
+    RefreshEmptyHint(country ? playerItemRootCountry : playerItemRootGlobal);
 }
 
 void UILeaderboardPopup::ShowClans(const ClanInfoMap& clans, bool country)
@@ -261,6 +269,7 @@ void UILeaderboardPopup::ShowClans(const ClanInfoMap& clans, bool country)
         const auto row = country ? AddCountryClanItem(isMine) : AddGlobalClanItem(isMine);
         row->UpdateClanListItemUI(clan, j++, false);
     }
+    RefreshEmptyHint(country ? clanItemRootCountry : clanItemRootGlobal);
 }
 
 void UILeaderboardPopup::OnShowGlobalRankPlayerList(const FriendInfoMap* players)
@@ -295,6 +304,13 @@ void UILeaderboardPopup::OnShowFriendGlobalRankList(const FriendInfoMap* players
     int j = 0;
     for (const auto& [tag, player] : *players)
         AddFriendItem()->UpdateFriendListItemUI(player, j++);
+    RefreshEmptyHint(friendItemRoot);
+}
+
+void UILeaderboardPopup::RefreshEmptyHint(const Ref<SceneObject>& root)
+{
+    if (const auto hint = root->GetComponentInParent<UIEmptyListHint>())
+        hint->Refresh();
 }
 
 Ref<UIGlobalRankPlayerItem> UILeaderboardPopup::AddRow(const Ref<UIGlobalRankPlayerItem>& source,

@@ -81,6 +81,8 @@ private:
     bool BeginList(bool given);
     void ShowPlayers(const FriendInfoMap& players, bool country);
     void ShowClans(const ClanInfoMap& clans, bool country);
+    /// Has the page of the list under `root` say whether the list came back empty.
+    static void RefreshEmptyHint(const Ref<SceneObject>& root);
     static Ref<UIGlobalRankPlayerItem> AddRow(const Ref<UIGlobalRankPlayerItem>& source, const Ref<SceneObject>& root);
     static Ref<UIGlobalRankClanItem> AddRow(const Ref<UIGlobalRankClanItem>& source, const Ref<SceneObject>& root);
 
