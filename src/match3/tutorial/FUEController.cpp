@@ -84,6 +84,12 @@ void FUEController::SaveTutor()
     fueInProgress = nullptr;
 }
 
+void FUEController::SaveTutorNow()
+{
+    Completed().SaveFue(currentFUE);
+    StorageController::Instance()->SaveAll(true);
+}
+
 void FUEController::CallFUEEnd()
 {
     if (popup)

@@ -23,6 +23,9 @@ public:
     virtual void StartTutor(const std::string& currentFUE, Asset<FUEMechanic> fueMechanic, bool shouldRepeatFUE,
                             Action callback);
     virtual void SaveTutor();
+    /// Records the running tutorial as completed and writes the save at once, for a lesson that the player has
+    /// finished while its last step still waits to wind down.
+    void SaveTutorNow();
     void CallFUEEnd();
     /// Gives the scene back now. The running step still waits for its condition.
     Routine StopFUE();

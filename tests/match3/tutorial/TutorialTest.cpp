@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/GameController.h"
+#include "game/PersistentManagers.h"
 #include "gametool/script/Driver.h"
 #include "gametool/script/Script.h"
 #include "gametool/script/Targets.h"
@@ -257,6 +258,9 @@ TEST_F(TutorialTest, TheSpeechLeavesTheBoardAndTheBoostersInSightWhereThereIsRoo
     for (const char* screen : {"1080x1920", "1080x2340", "1536x2048"})
         for (const auto& [level, steps] : {std::pair{7, 2}, {13, 2}, {16, 1}}) {
             Play(std::string("screen ") + screen);
+            // A booster's lesson is learnt once it is followed; each screen sees it anew.
+            CreatePersistentManagers();
+            StorageController::Instance()->Data().fueData.ResetAllFue();
             gametool::OpenLesson(level);
             Asset<FUEAction> played;
             for (int step = 0; step < steps; ++step) {

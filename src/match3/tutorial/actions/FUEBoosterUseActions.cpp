@@ -11,6 +11,7 @@
 #include "match3/input/boosters/WoodenSpoonBoosterHandlerVisitor.h"
 #include "match3/screens/hud/HUDController.h"
 #include "match3/session/AnimationAssistant.h"
+#include "match3/tutorial/FUEController.h"
 #include "match3/tutorial/window/UIMatch3FUEWindow.h"
 
 using namespace engine;
@@ -69,6 +70,9 @@ void FUEArmedBoosterAction::OnUsed(Ref<Slot> target)
         InvokeOnBoard([] { AnimationAssistant::main->forceSwap = false; }, MittenSeconds);
     }
     SetAvailColliders(true);
+    // The lesson is learnt. Its step still waits for a move, which a booster does not spend: a retry, or a game
+    // closed before the player's next move, must not teach it again and give another booster.
+    FUEController::fueInProgress->SaveTutorNow();
     Window().SkipFUE();
 }
 
