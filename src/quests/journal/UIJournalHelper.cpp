@@ -46,7 +46,7 @@ void UIJournalHelper::Describe(TypeBuilder<UIJournalHelper>& type)
 {
     ENGINE_REQUIRED(type, description, buttonsPanel, storyButton, areasButton, trainingButton);
     ENGINE_TEXT_KEYS(type, lockedAreaKey, areaFinishedKey, areaFinishedAndAnyLockedKey, storyFinishedKey,
-                     allQuestsFinishedKey);
+                     allQuestsFinishedKey, noAreasKey);
     ENGINE_FIELDS(type, storyIsAvailable, animalAreasIsAvailable, animalAreasAnyLocked, trainingIsAvailable);
     ENGINE_METHODS(type, OnStoryButtonClick, OnAreasButtonClick, OnTrainingButtonClick);
 }
@@ -111,7 +111,9 @@ void UIJournalHelper::UpdateHelper()
                 SetDescription(areaFinishedKey);
             }
         } else if (storyIsAvailable) {
-            SetDescription(lockedAreaKey);
+            const bool anyArea = GameController::Instance() && GameController::Instance()->Journal() &&
+                                 !GameController::Instance()->Journal()->GetAllJournalAnimalAreas().empty();
+            SetDescription(anyArea || noAreasKey.empty() ? lockedAreaKey : noAreasKey);
             storyButton->SetActive(true);
             buttons = true;
         } else {

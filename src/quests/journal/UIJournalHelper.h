@@ -50,6 +50,8 @@ public:
     Ref<SceneObject> trainingButton;
     // Keys of the "Journal" texts.
     std::string lockedAreaKey;
+    /// Said instead of `lockedAreaKey` while the journal has no animal area to show above.
+    std::string noAreasKey;
     std::string areaFinishedKey;
     std::string areaFinishedAndAnyLockedKey;
     std::string storyFinishedKey;

@@ -1,12 +1,15 @@
 #include "quests/journal/UIQuestJournalWindow.h"
 
+#include "content/localization/Language.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Toggle.h"
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
 #include "quests/QuestSystem.h"
 #include "quests/areas/UIAnimalAreaContainer.h"
+#include "quests/journal/JournalController.h"
 #include "quests/journal/UIJournalHelper.h"
 #include "quests/journal/UIQuestAnimalJournal.h"
 #include "quests/training/TrainingController.h"
@@ -15,6 +18,7 @@
 #include "town/business/BuildManager.h"
 #include "town/shop/ShopController.h"
 #include "town/shop/screens/UIShopTypeContainer.h"
+#include "ui/widgets/UIEmptyListHint.h"
 #include "ui/widgets/UIProgressBar.h"
 #include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
@@ -27,7 +31,7 @@ void UIQuestJournalWindow::Describe(TypeBuilder<UIQuestJournalWindow>& type)
 {
     ENGINE_REQUIRED(type, animalJournal, animalAreaContainer, shopTypeContainer, trainingContainer, _journalQuestsTab,
                     _journalShopTab, _journalAnimalAreaTab, _journalBusinessTab, _journalTrainingTab, _journal, _areas,
-                    _business, _shop, _training);
+                    _business, _shop, _training, lockedPage, lockedText);
     ENGINE_FIELDS(type, trainingTypeContainer, _questsHelpers);
     ENGINE_METHODS(type, OpenQuestTab, OpenAnimalAreaTab, OpenBusinessTab, OpenShopTab, OpenTrainingTab);
 }
@@ -53,14 +57,9 @@ void UIQuestJournalWindow::OpenWindow()
     for (const Ref<UIBaseJournalHelper>& helper : _questsHelpers)
         if (helper)
             helper->UpdateConditions();
-    const auto game = GameController::Instance();
-    _journalBusinessTab->interactable = game && game->BuildManager() && game->BuildManager()->available;
-    const Ref<ShopController> shop = ShopController::Instance();
-    if (shop && shop->isOn)
-        _journalShopTab->interactable = shop->isAvailable;
-    const Ref<TrainingController> training = TrainingController::Instance();
-    if (training && training->isOn)
-        _journalTrainingTab->interactable = training->isAvailable;
+    // Every tab takes taps: one whose feature has not opened yet tells why on its page.
+    for (const Ref<Toggle>& tab : {_journalBusinessTab, _journalShopTab, _journalTrainingTab})
+        tab->interactable = true;
     OpenLastTab();
 }
 
@@ -107,6 +106,8 @@ void UIQuestJournalWindow::UpdateTraining()
     if (const Ref<TrainingController> training = TrainingController::Instance())
         training->CheckItemsConditions();
     trainingContainer->UpdateContainer();
+    if (const auto hint = _training->GetComponent<UIEmptyListHint>())
+        hint->Refresh();
 }
 
 void UIQuestJournalWindow::UpdateAnimalArea()
@@ -185,16 +186,47 @@ void UIQuestJournalWindow::OpenAnimalAreaTab(bool open)
     animalAreaContainer->UpdateContainer();
     animalJournal->SetActive(open);
     animalJournal->UpdateQuests();
+    // The strip shows while the journal has areas, and the page of quests while an area is chosen: no empty frame
+    // stands in for either.
+    const auto game = GameController::Instance();
+    const bool anyArea = game && game->Journal() && !game->Journal()->GetAllJournalAnimalAreas().empty();
     if (animalJournal->dailyQuestProgress)
-        animalJournal->dailyQuestProgress->Owner()->SetActive(open);
+        animalJournal->dailyQuestProgress->Owner()->SetActive(open && animalJournal->GetCurrentPack() != nullptr);
     _journal->SetActive(open);
-    _areas->SetActive(open);
+    _areas->SetActive(open && anyArea);
+}
+
+bool UIQuestJournalWindow::IsBusinessOpen()
+{
+    const auto game = GameController::Instance();
+    return game && game->BuildManager() && game->BuildManager()->available;
+}
+
+bool UIQuestJournalWindow::IsShopOpen()
+{
+    const Ref<ShopController> shop = ShopController::Instance();
+    return shop && (!shop->isOn || shop->isAvailable);
+}
+
+bool UIQuestJournalWindow::IsTrainingOpen()
+{
+    const Ref<TrainingController> training = TrainingController::Instance();
+    return training && (!training->isOn || training->isAvailable);
+}
+
+void UIQuestJournalWindow::ShowPage(const Ref<SceneObject>& page, bool open, bool available, const char* lockedKey)
+{
+    page->SetActive(open && available);
+    if (open && !available)
+        lockedText->SetText(Language::Get(lockedKey, "Journal"));
+    // The tab that is left hides the locked page before the next one shows it.
+    lockedPage->SetActive(open && !available);
 }
 
 void UIQuestJournalWindow::OpenBusinessTab(bool open)
 {
     if (TakesTurn(_journalBusinessTab, open, _businessToggleIsOn, Tabs::Business))
-        _business->SetActive(open);
+        ShowPage(_business, open, IsBusinessOpen(), "Journal.Locked.Business");
 }
 
 void UIQuestJournalWindow::OpenShopTab(bool open)
@@ -203,13 +235,13 @@ void UIQuestJournalWindow::OpenShopTab(bool open)
         return;
     if (open)
         UpdateShop();
-    _shop->SetActive(open);
+    ShowPage(_shop, open, IsShopOpen(), "Journal.Locked.Shop");
 }
 
 void UIQuestJournalWindow::OpenTrainingTab(bool open)
 {
     if (TakesTurn(_journalTrainingTab, open, _trainingToggleIsOn, Tabs::Training))
-        _training->SetActive(open);
+        ShowPage(_training, open, IsTrainingOpen(), "Journal.Locked.Training");
 }
 
 Ref<engine::RectTransform> UIQuestJournalWindow::JournalBusinessTab() const

@@ -58,6 +58,9 @@ public:
     Ref<engine::Toggle> _journalQuestsTab, _journalShopTab, _journalAnimalAreaTab, _journalBusinessTab,
         _journalTrainingTab;
     Ref<SceneObject> _journal, _areas, _business, _shop, _training;
+    /// The page that a tab shows while its feature has not opened, and its text.
+    Ref<SceneObject> lockedPage;
+    Ref<engine::Text> lockedText;
     std::vector<Ref<UIBaseJournalHelper>> _questsHelpers;
 
 protected:
@@ -67,6 +70,11 @@ private:
     /// One tab's handler: the toggle first, then the work once per change of the tab's flag.
     bool TakesTurn(Ref<engine::Toggle> toggle, bool open, bool& flag, Tabs tab);
     void UpdateHelpers() const;
+    /// Shows the tab's page, or while its feature has not opened the locked page with the text that says why.
+    void ShowPage(const Ref<SceneObject>& page, bool open, bool available, const char* lockedKey);
+    static bool IsBusinessOpen();
+    static bool IsShopOpen();
+    static bool IsTrainingOpen();
 
     static inline Tabs lastTab = Tabs::Quest;
 

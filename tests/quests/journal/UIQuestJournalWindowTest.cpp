@@ -10,7 +10,9 @@
 #include "quests/journal/UIQuestElement.h"
 #include "quests/journal/UIQuestJournal.h"
 #include "quests/journal/UIQuestsContainer.h"
+#include "quests/training/TrainingController.h"
 #include "support/TownTest.h"
+#include "town/shop/ShopController.h"
 #include "ui/currency/UICurrencyItem.h"
 #include "ui/widgets/UIProgressBar.h"
 
@@ -225,6 +227,8 @@ TEST_F(UIQuestJournalWindowTest, TheSpeedUpPaysOffTheTimerOrLeavesItRunning)
 
 TEST_F(UIQuestJournalWindowTest, TheJournalOpensAgainOnTheTabLastShown)
 {
+    ShopController::Instance()->isAvailable = true;
+    TrainingController::Instance()->isAvailable = true;
     Open();
     journal->OpenShopTab(true);
     EXPECT_EQ(UIQuestJournalWindow::LastTab(), Tabs::Shop);
@@ -249,6 +253,34 @@ TEST_F(UIQuestJournalWindowTest, TheJournalOpensAgainOnTheTabLastShown)
     EXPECT_TRUE(journal->_journalQuestsTab->IsOn());
     EXPECT_EQ(std::pair(Shown(journal->_journal), Shown(journal->_training)), std::pair(true, false));
     EXPECT_TRUE(Shown(journal->questJournal->playButtonPart));
+}
+
+TEST_F(UIQuestJournalWindowTest, ATabWhoseFeatureIsNotOpenTakesTapsAndSaysWhy)
+{
+    ShopController::Instance()->isAvailable = false;
+    TrainingController::Instance()->isAvailable = true;
+    Open();
+    for (const Ref<Toggle>& tab :
+         {journal->_journalBusinessTab, journal->_journalShopTab, journal->_journalTrainingTab})
+        EXPECT_TRUE(tab->interactable);
+    struct Case {
+        Ref<Toggle> tab;
+        Ref<SceneObject> page;
+        bool locked;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {journal->_journalBusinessTab, journal->_business, true, "The town has no business yet."},
+        {journal->_journalShopTab, journal->_shop, true, "The decoration shop has not opened yet."},
+        {journal->_journalTrainingTab, journal->_training, false, ""},
+        {journal->_journalQuestsTab, journal->_journal, false, ""}};
+    for (const Case& shown : cases) {
+        shown.tab->SetOn(true);
+        EXPECT_EQ(Shown(shown.page), !shown.locked) << shown.tab->Owner()->Name();
+        EXPECT_EQ(Shown(journal->lockedPage), shown.locked) << shown.tab->Owner()->Name();
+        if (shown.locked)
+            EXPECT_TRUE(journal->lockedText->GetText().starts_with(shown.text)) << journal->lockedText->GetText();
+    }
 }
 
 TEST_F(UIQuestJournalWindowTest, APlayButtonOfThePageClosesTheJournal)
