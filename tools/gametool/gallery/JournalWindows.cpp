@@ -1,5 +1,6 @@
-// The journal over the town: the first day's story page, a build under way with its countdown and speed-up, and the
-// shop, training and business pages, the hint of a page with nothing to do, and the animal areas.
+// The journal over the town: the first day's story page, a build under way with its countdown and speed-up, the shop
+// and training pages, the pages of what has not opened yet, the hint of a page with nothing to do, and the animal
+// areas.
 #include "engine/data/Clock.h"
 #include "engine/scene/Scenes.h"
 #include "game/GameController.h"
@@ -10,6 +11,8 @@
 #include "player/ProgressData.h"
 #include "quests/QuestSystem.h"
 #include "quests/journal/UIQuestJournalWindow.h"
+#include "quests/training/TrainingController.h"
+#include "town/shop/ShopController.h"
 #include "ui/windows/UIConstants.h"
 
 namespace gametool {
@@ -47,12 +50,21 @@ void BuildUnderWay()
     engine::Clock::Jump(engine::TimeSpan::FromSeconds(rebuild->DurationTotal - 12 * 60));
 }
 
+/// The shop and the training as their tutorials leave them.
+void OpenShopAndTraining()
+{
+    ShopController::Instance()->isAvailable = true;
+    TrainingController::Instance()->isAvailable = true;
+}
+
 const Registered<GalleryEntry> entries{
     {"windows/Journal", [] { ShowJournal(Tabs::Quest); }},
     {"windows/Journal-build", [] { ShowJournal(Tabs::Quest, BuildUnderWay); }},
-    {"windows/Journal-Shop", [] { ShowJournal(Tabs::Shop); }},
-    {"windows/Journal-Training", [] { ShowJournal(Tabs::Training); }},
+    {"windows/Journal-Shop", [] { ShowJournal(Tabs::Shop, OpenShopAndTraining); }},
+    {"windows/Journal-Training", [] { ShowJournal(Tabs::Training, OpenShopAndTraining); }},
+    // The town has no business yet, and the shop has not opened: their pages say so.
     {"windows/Journal-Business", [] { ShowJournal(Tabs::Business); }},
+    {"windows/Journal-ShopLocked", [] { ShowJournal(Tabs::Shop); }},
     // The day's only quest is the story's last, so the page says that all is done.
     {"windows/Journal-done",
      [] { ShowJournal(Tabs::Quest, [] { GameController::Instance()->GameSettings()->maxQuest = "townhall_clear"; }); }},
