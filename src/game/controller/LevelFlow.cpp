@@ -53,6 +53,8 @@ bool GameController::TrySubstractHeart()
     const bool costsHeart = progress.Hearts > 0 && !IsInfiniteLives();
     if (costsHeart)
         RemoveOneHeart();
+    // The level is paid for: the same save that takes the heart says so, or a start after a kill would take another.
+    Match3LevelStarted(false);
     StorageController::Instance()->SaveAll(true);
     return costsHeart;
 }

@@ -50,6 +50,17 @@ TEST_F(LifecycleTest, AGameKilledDuringALevelLosesItAndTheNextSaveWritesTheLoss)
     }
 }
 
+TEST_F(LifecycleTest, ALevelLostOrQuitCostsOneHeartAlsoWhenTheGameEndsBeforeTheNextSave)
+{
+    Progress().Hearts = 5;
+    Game().Match3LevelStarted(true);
+    Storage().SaveAll(true);
+    Game().TrySubstractHeart();
+    Restart();
+    EXPECT_EQ(Game().GetHearts(), 4);
+    EXPECT_FALSE(Reread()->progressData.Match3LevelStarted);
+}
+
 TEST_F(LifecycleTest, TheHighestLevelCatchesUpWithTheCurrentOneButNotBeyondTheLastLevel)
 {
     const int last = Game().GameSettings()->GetMaxMatch3Level(Match3Type::Default, "");
