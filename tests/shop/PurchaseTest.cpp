@@ -18,12 +18,16 @@
 #include "shop/iap/IAPProduct.h"
 #include "shop/iap/IapController.h"
 #include "shop/iap/MobileStorePaymentSystem.h"
+#include "support/DiskCalls.h"
 #include "support/PlayerTest.h"
 #include "ui/windows/UIMainController.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace engine;
 using platform::DesktopStore;
@@ -362,6 +366,45 @@ TEST_F(PurchaseTest, AGameEndedAfterTheGrantFinishesThePurchaseAtTheNextStartWit
     EXPECT_EQ(Coins(), before + Pack2);
     EXPECT_TRUE(store->OpenPurchases().empty());
     EXPECT_EQ(Storage().IAPHistory().GetItems().at(0).PurchaseCount, 1);
+}
+
+TEST_F(PurchaseTest, CoinsAndHistoryAgreeWhereverAKillEndsAPurchase)
+{
+    const auto bought = [] {
+        int count = 0;
+        for (const IAPHistory::IAPHistoryItem& item : Storage().IAPHistory().GetItems())
+            count += item.ProductKey == "coins_pack_2" ? item.PurchaseCount : 0;
+        return count;
+    };
+    int kills = 0, disagreed = 0;
+    for (int step = 1;; ++step) {
+        ASSERT_LT(step, 300) << "the purchase never ended by itself";
+        const int coins = Coins(), recorded = bought(), paid = store->PaidCount();
+        const pid_t player = fork();
+        ASSERT_NE(player, -1);
+        if (player == 0) {
+            // Killed before its durable disk call of this number, from the dialog to the chest.
+            disk_calls::KillBefore(step);
+            Buy("coins_pack_2");
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(player, &status, 0);
+        RestartGame();
+        // A purchase that the store still holds open is delivered again.
+        RunUntil([&] { return store->OpenPurchases().empty(); }, 10);
+        RunFrames(3);
+        const std::string where = fmt::format("killed before disk call {}", step);
+        const int purchases = bought() - recorded;
+        EXPECT_EQ(Coins() - coins, Pack2 * purchases) << where;
+        EXPECT_EQ(purchases, store->PaidCount() - paid) << where;
+        EXPECT_TRUE(store->OpenPurchases().empty()) << where;
+        disagreed += Coins() - coins != Pack2 * purchases;
+        if (!WIFSIGNALED(status))
+            break;
+        ++kills;
+    }
+    std::printf("%d kills during a purchase: coins and history disagreed after %d\n", kills, disagreed);
 }
 
 TEST_F(PurchaseTest, AGameEndedBeforeTheGrantGrantsAtTheNextStart)

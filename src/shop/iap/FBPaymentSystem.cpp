@@ -163,11 +163,7 @@ void FBPaymentSystem::Receive(const std::string& paymentId, const std::string& p
     const std::string transaction = "fb." + paymentId + "." + key;
     if (history.IsTransactionGranted(transaction))
         return;
-    history.AddGrantedTransaction(transaction);
-    for (int i = 0; i < quantity; ++i) {
-        product->RewardsList->ReceiveAllRewards();
-        history.AddNewPurchase(product->HistoryKey, test ? 0.f : product->PriceUSD, product->OfferVersion, false);
-    }
+    IapController::GrantAndRecord(*product, transaction, test ? 0.f : product->PriceUSD, quantity);
 }
 
 std::string FBPaymentSystem::GetProductIdFromUrl(const std::string& url)

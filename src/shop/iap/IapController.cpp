@@ -49,6 +49,23 @@ bool Holds(const std::vector<std::string>& keys, const std::string& key)
     return std::ranges::find(keys, key) != keys.end();
 }
 
+/// Holds back the saves that rewards make as they are paid, so that they reach the file together with the record of
+/// the purchase that pays for them.
+class HeldSaves {
+public:
+    explicit HeldSaves(StorageController& storage)
+        : storage(storage), heldBefore(std::exchange(storage.WaitForReapply, true))
+    {
+    }
+    HeldSaves(const HeldSaves&) = delete;
+    HeldSaves& operator=(const HeldSaves&) = delete;
+    ~HeldSaves() { storage.WaitForReapply = heldBefore; }
+
+private:
+    StorageController& storage;
+    bool heldBefore;
+};
+
 } // namespace
 
 void IapController::Init()
@@ -193,15 +210,8 @@ bool IapController::OnProductPurchasedReward(const std::shared_ptr<IAPProduct>& 
 
     // Granted and saved before the store hears of it, in a level too: whatever ends the game after this, the player
     // keeps the purchase, and a purchase that the store delivers again is known by its transaction.
-    bool saved = false;
-    if (StorageController::HasInstance()) {
-        StorageController& storage = *StorageController::Instance();
-        IAPHistory& history = storage.IAPHistory();
-        history.AddGrantedTransaction(metaData.externalTxnId);
-        product->RewardsList->ReceiveAllRewards();
-        history.AddNewPurchase(product->HistoryKey, product->PriceUSD, product->OfferVersion, false);
-        saved = storage.SaveAll(true);
-    }
+    const bool saved =
+        StorageController::HasInstance() && GrantAndRecord(*product, metaData.externalTxnId, product->PriceUSD);
 
     if (const auto offers = Offers()) {
         offers->UpdateSpecialOfferNotificationOnDefaultLocation();
@@ -246,6 +256,21 @@ GiftBoxSpineType IapController::ChestOf(const std::string& key) const
             return chest;
     Log(" 不是 列表中有的 iapProduct.Key， 使用默认粉色宝箱");
     return GiftBoxSpineType::PinkBoxSpine;
+}
+
+bool IapController::GrantAndRecord(const IAPProduct& product, const std::string& transaction, float price, int quantity)
+{
+    StorageController& storage = *StorageController::Instance();
+    {
+        const HeldSaves held(storage);
+        IAPHistory& history = storage.IAPHistory();
+        history.AddGrantedTransaction(transaction);
+        for (int i = 0; i < quantity; ++i) {
+            history.AddNewPurchase(product.HistoryKey, price, product.OfferVersion, false);
+            product.RewardsList->ReceiveAllRewards();
+        }
+    }
+    return storage.SaveAll(true);
 }
 
 void IapController::ShowThankForPurchaseWindow()

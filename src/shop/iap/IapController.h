@@ -58,6 +58,10 @@ public:
                             const platform::StoreProduct& storeProduct);
     /// Grants, records and saves the purchase, then shows the chest. True when the save was written.
     bool OnProductPurchasedReward(const std::shared_ptr<IAPProduct>& product, const MetaData& metaData);
+    /// Records `quantity` purchases of the product under the transaction, at that price each, and pays their rewards,
+    /// in one save: a game ended at any moment keeps all of it or none. True when the save was written.
+    static bool GrantAndRecord(const IAPProduct& product, const std::string& transaction, float price,
+                               int quantity = 1);
     void ShowThankForPurchaseWindow();
     /// The chest that shows a product's rewards.
     GiftBoxSpineType ChestOf(const std::string& productKey) const;
