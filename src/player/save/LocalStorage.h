@@ -11,8 +11,9 @@ class SaveUserData;
 ///
 /// A save that was once read back whole is never lost to damage of the file: each save that reads back whole is also
 /// kept as a second file, the last good save, and a file that cannot be read is moved aside instead of being written
-/// over. A field of the wrong kind makes the whole file unreadable, like any other damage, so that the last good save
-/// is taken whole rather than the damaged one with that field's value lost.
+/// over. A field of the wrong kind makes the whole file unreadable, like any other damage, and so does a text without
+/// the progress, so that the last good save is taken whole rather than the damaged one with that field's value, or the
+/// player's progress, lost.
 class LocalStorage {
 public:
     static std::string SavePath();

@@ -42,6 +42,9 @@ std::shared_ptr<SaveUserData> SaveUserData::Parse(std::string_view text)
     const Json json = Json::Parse(text, "the save");
     if (!json.IsObject())
         throw Error("the save is not a JSON object");
+    // Every save holds the player's progress: a text without it is damage, not a new player, who would replace it.
+    if (const Json& progress = json["progressData"]; !progress.IsObject() || progress.Size() == 0)
+        throw Error("the save holds no progress");
     const auto save = std::make_shared<SaveUserData>();
     ReadJson(*save, json);
     return save;

@@ -124,8 +124,8 @@ TEST_F(PassTest, ADamagedSectionLoadsAsAFreshOneAndTheRestOfTheSaveSurvives)
     EXPECT_EQ(save->progressData.MaxMatch3Level, 41);
     EXPECT_EQ(save->zephyPassDatas.CurrentZephyPassEndingTime, 0);
     EXPECT_EQ(save->zephyPassDatas.freeclain.size(), ZephyPassDatas::StepCount);
-    const auto shortened =
-        SaveUserData::Parse(R"({"zephyPassDatas": {"freeclain": [true], "PassToday": {"currentquestIndex": -4}}})");
+    const auto shortened = SaveUserData::Parse(R"({"progressData": {"MaxMatch3Level": 41},
+            "zephyPassDatas": {"freeclain": [true], "PassToday": {"currentquestIndex": -4}}})");
     EXPECT_EQ(shortened->zephyPassDatas.freeclain.size(), ZephyPassDatas::StepCount);
     EXPECT_TRUE(shortened->zephyPassDatas.freeclain[0]);
     EXPECT_EQ(shortened->zephyPassDatas.PassToday.currentquestIndex, 0);

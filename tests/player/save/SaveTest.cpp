@@ -319,6 +319,44 @@ TEST_F(SaveTest, WithBothCopiesDamagedTheGameStartsAnewAndTheFileIsMovedAside)
     }
 }
 
+TEST_F(SaveTest, ASaveWithoutItsProgressIsDamageAndNeverTakesThePlaceOfOne)
+{
+    Game().SetMatch3Level(9);
+    const std::string good = SaveFile();
+    const auto enciphered = [](const std::string& text) {
+        return StringCipher::Encrypt(text, KelpConstants::Deployment().PPCake);
+    };
+    const std::vector<std::pair<const char*, std::optional<std::string>>> copies{
+        {"whole", good},
+        {"{}", enciphered("{}")},
+        {"without progress", enciphered(R"({"questData":{"quests":[]}})")},
+        {"with a null progress", enciphered(R"({"progressData":null})")},
+        {"with an empty progress", enciphered(R"({"progressData":{}})")},
+        {"rubbish", "rubbish"},
+        {"missing", std::nullopt},
+    };
+    const auto put = [](const std::string& path, const std::optional<std::string>& bytes) {
+        bytes ? Files::Write(path, *bytes) : Files::Delete(path);
+    };
+    for (const auto& [fileName, file] : copies) {
+        for (const auto& [copyName, copy] : copies) {
+            const std::string where = fmt::format("the file {}, its copy {}", fileName, copyName);
+            put(LocalStorage::SavePath(), file);
+            put(LocalStorage::LastGoodPath(), copy);
+            const bool progress = file == good || copy == good;
+            Restart();
+            EXPECT_EQ(Game().GetMatch3Level(), progress ? 9 : 1) << where;
+            // The next write, and the start after it.
+            Storage().SaveAll();
+            Restart();
+            EXPECT_EQ(Game().GetMatch3Level(), progress ? 9 : 1) << where;
+            for (const std::string& name : Files::List(DataFolder()))
+                if (name.starts_with("data.unreadable."))
+                    Files::Delete(DataFolder() + "/" + name);
+        }
+    }
+}
+
 TEST_F(SaveTest, NoMutationOfTheFileCrashesTheStart)
 {
     RandomGenerator random(1);
