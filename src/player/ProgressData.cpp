@@ -17,12 +17,53 @@ namespace {
 /// Older content numbers the two kinds of bonus moves from 50.
 constexpr int FirstOldBoosterNumber = 50;
 constexpr int OldBoosterOffset = FirstOldBoosterNumber - static_cast<int>(BoosterType::BonusMoves2);
+constexpr int MostOfAnything = std::numeric_limits<int>::max();
+
+bool IsCurrency(SoftCurrencyType type)
+{
+    static const std::vector<SoftCurrencyType> known = EnumValues<SoftCurrencyType>();
+    return std::ranges::find(known, type) != known.end();
+}
+
+/// A value that a damaged or foreign save holds out of its range goes back to its nearest end.
+void Mend(int& value, int lowest, int highest, std::string_view name)
+{
+    const int mended = std::clamp(value, lowest, highest);
+    if (mended == value)
+        return;
+    LogWarning("The save's {} of {} is out of range, and {} is taken", name, value, mended);
+    value = mended;
+}
 
 } // namespace
 
 void ProgressData::CurrencyData::Describe(engine::TypeBuilder<CurrencyData>& builder)
 {
-    ENGINE_FIELDS(builder, type, value);
+    // Read by hand, so that an entry of a type that no currency has costs only itself, and a huge amount does not
+    // wrap around to another.
+    builder.Property(
+        "type", [](const CurrencyData& entry) { return Json(static_cast<int>(entry.type)); },
+        [](CurrencyData& entry, const Json& stored) {
+            if (!std::isnan(stored.AsDouble(NAN)))
+                entry.type = static_cast<SoftCurrencyType>(stored.AsInt());
+            else if (const auto named = ParseEnum<SoftCurrencyType>(stored.AsString()))
+                entry.type = *named;
+            else
+                entry.unreadable = true;
+        });
+    builder.Property(
+        "value", [](const CurrencyData& entry) { return Json(entry.value); },
+        [](CurrencyData& entry, const Json& stored) {
+            if (stored.IsNull())
+                return;
+            if (std::isnan(stored.AsDouble(NAN)))
+                throw Error("a currency's value is not a number");
+            const int64_t amount = stored.AsInt64();
+            entry.value = static_cast<int>(std::clamp<int64_t>(amount, 0, MostOfAnything));
+            if (entry.value != amount)
+                LogWarning("The save's amount {} of currency {} is out of range, and {} is taken", amount,
+                           static_cast<int>(entry.type), entry.value);
+        });
 }
 
 void ProgressData::AchievementData::Describe(engine::TypeBuilder<AchievementData>& type)
@@ -93,6 +134,34 @@ void ProgressData::Apply()
     AddMissingTracks();
 }
 
+void ProgressData::OnAfterRead()
+{
+    MendValues();
+    InitCurrency();
+}
+
+void ProgressData::MendValues()
+{
+    Mend(Hearts, 0, HeartCap, "Hearts");
+    // The level after the last stands for a player who has won them all.
+    if (const int last = ResourceManager::GetGameSettings()->GetMaxMatch3Level(Match3Type::Default, ""); last > 0) {
+        Mend(Match3Level, 1, last + 1, "Match3Level");
+        Mend(MaxMatch3Level, 1, last + 1, "MaxMatch3Level");
+    }
+    for (int& count : Boosters)
+        Mend(count, 0, MostOfAnything, "booster count");
+    std::erase_if(Currencys, [](const CurrencyData& entry) {
+        if (entry.unreadable)
+            LogWarning("The save's currency entry of a type that names no currency is dropped");
+        return entry.unreadable;
+    });
+    for (CurrencyData& entry : Currencys) {
+        if (!IsCurrency(entry.type))
+            LogWarning("The save's currency {} is none that the game knows: it is kept, out of the wallet",
+                       static_cast<int>(entry.type));
+    }
+}
+
 const ProgressData::CurrencyTable& ProgressData::Currency()
 {
     TryInitCurrency();
@@ -108,8 +177,10 @@ void ProgressData::TryInitCurrency()
 void ProgressData::InitCurrency()
 {
     // Also those that the settings don't list: an event's currency is known only to the save.
-    for (const CurrencyData& entry : Currencys)
-        currency[entry.type] = entry.value;
+    for (const CurrencyData& entry : Currencys) {
+        if (IsCurrency(entry.type))
+            currency[entry.type] = entry.value;
+    }
     for (const CurrencySettingsItem& item : ResourceManager::GetCurrencySettings()->availableCurrency) {
         if (!HasCurrency(item.type))
             currency[item.type] = item.startValue;
@@ -131,7 +202,9 @@ int ProgressData::GetCurrency(SoftCurrencyType type)
 
 void ProgressData::AddCurrency(int value, SoftCurrencyType type)
 {
-    currency.at(type) += value;
+    int& amount = currency.at(type);
+    amount = static_cast<int>(
+        std::clamp<int64_t>(int64_t{amount} + value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void ProgressData::SetCurrency(int value, SoftCurrencyType type)

@@ -22,6 +22,8 @@ public:
 
         SoftCurrencyType type{};
         int value = 0;
+        /// Not stored: the type that was read names no currency, not even by a number.
+        bool unreadable = false;
     };
 
     struct AchievementData {
@@ -51,13 +53,17 @@ public:
         int place = -1;
     };
 
+    /// The screens have room for this many hearts, whatever the settings say.
+    static constexpr int HeartCap = 5;
+
     static void Describe(engine::TypeBuilder<ProgressData>& type);
 
     ProgressData();
 
     void Update() override;
     void Apply() override;
-    void OnAfterRead() { InitCurrency(); }
+    /// Brings what a damaged or foreign save holds out of range back into it, and builds the wallet.
+    void OnAfterRead();
 
     /// The live wallet; `Currencys` is its stored mirror.
     const CurrencyTable& Currency();
@@ -67,6 +73,7 @@ public:
     bool HasCurrency(SoftCurrencyType type) const { return currency.contains(type); }
     /// Never negative. This and `AddCurrency` throw for a type that the wallet lacks.
     int GetCurrency(SoftCurrencyType type);
+    /// Stops at the ends of what an int holds.
     void AddCurrency(int value, SoftCurrencyType type);
     /// Ignores a type that the wallet lacks.
     void SetCurrency(int value, SoftCurrencyType type);
@@ -189,6 +196,7 @@ public:
 
 private:
     CurrencyData& MirrorOf(SoftCurrencyType type);
+    void MendValues();
     void AddMissingTracks();
 
     CurrencyTable currency;

@@ -11,8 +11,7 @@ using BackOffice = AppBackofficeAnalyticsController;
 
 namespace {
 
-/// The screens have room for this many, whatever the settings say.
-constexpr int HeartCap = 5;
+constexpr int HeartCap = ProgressData::HeartCap;
 constexpr int LongestWait = 12 * 60 * 60;
 
 } // namespace

@@ -53,10 +53,24 @@ enum class FileState { Unknown, Replaceable, Unreadable };
 FileState saveFile = FileState::Unknown;
 
 /// The save in a file's bytes; throws when they hold none.
-std::shared_ptr<SaveUserData> Decode(const std::string& bytes)
+std::shared_ptr<SaveUserData> Decode(const std::string& bytes, bool pastDamage = false)
 {
-    return SaveUserData::Parse(LocalStorage::DontEncryptLocalSaves() ? bytes
-                                                                     : StringCipher::Decrypt(bytes, PassPhrase()));
+    return SaveUserData::Parse(
+        LocalStorage::DontEncryptLocalSaves() ? bytes : StringCipher::Decrypt(bytes, PassPhrase()), pastDamage);
+}
+
+/// What an unreadable save file still holds of the player, when nothing better is left.
+std::shared_ptr<SaveUserData> ReadPastDamage()
+{
+    const auto bytes = Files::Read(LocalStorage::SavePath());
+    if (!bytes)
+        return nullptr;
+    try {
+        return Decode(*bytes, true);
+    } catch (const std::exception& failure) {
+        LogWarning("Nothing of the unreadable save can be read: {}", failure.what());
+        return nullptr;
+    }
 }
 
 bool IsWhole(const std::string& bytes)
@@ -155,6 +169,12 @@ std::shared_ptr<SaveUserData> LocalStorage::GetNewLocalSaves()
         return CachedUserProgress;
     if ((CachedUserProgress = ReadLastGoodSave())) {
         Log("The save is taken from its last good copy");
+        return CachedUserProgress;
+    }
+    // The file stays where it is, and the next write moves it aside whole.
+    if ((CachedUserProgress = ReadPastDamage())) {
+        LogWarning("The save is read past its damage");
+        CachedUserProgress->progressData.LastSaveDate = GetLastSaveDate();
         return CachedUserProgress;
     }
     CachedUserProgress = std::make_shared<SaveUserData>(true);

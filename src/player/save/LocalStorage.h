@@ -11,9 +11,9 @@ class SaveUserData;
 ///
 /// A save that was once read back whole is never lost to damage of the file: each save that reads back whole is also
 /// kept as a second file, the last good save, and a file that cannot be read is moved aside instead of being written
-/// over. A field of the wrong kind makes the whole file unreadable, like any other damage, and so does a text without
-/// the progress, so that the last good save is taken whole rather than the damaged one with that field's value, or the
-/// player's progress, lost.
+/// over. A field of a kind that cannot stand for its value makes the whole file unreadable, like any other damage, and
+/// so does a text without the progress, so that the last good save is taken whole rather than the damaged one with
+/// that field's value, or the player's progress, lost.
 class LocalStorage {
 public:
     static std::string SavePath();
@@ -25,7 +25,8 @@ public:
     /// the file is unreadable or missing while the copy is there: the start then takes the server's save, or else
     /// `GetNewLocalSaves`.
     std::shared_ptr<SaveUserData> GetLocalSaves();
-    /// The cached save, else the last good one, else a new one, which is not written.
+    /// The cached save, else the last good one, else what an unreadable file still holds, else a new one, which is not
+    /// written.
     std::shared_ptr<SaveUserData> GetNewLocalSaves();
     /// The last good save, read anew; null when there is none that reads whole.
     static std::shared_ptr<SaveUserData> ReadLastGoodSave();

@@ -24,6 +24,13 @@ void NoticeNewVersion()
         RequestsManager::Instance()->isFilled = false;
 }
 
+/// Reads on past a value of the wrong kind, which keeps its default, and tells of it in the log.
+class PastDamage : public ReadContext {
+public:
+    PastDamage() : ReadContext("the save") {}
+    void Fail(std::string_view problem) override { LogWarning("{}", Describe(problem)); }
+};
+
 } // namespace
 
 void SaveUserData::Describe(engine::TypeBuilder<SaveUserData>& type)
@@ -37,7 +44,7 @@ void SaveUserData::Describe(engine::TypeBuilder<SaveUserData>& type)
     ENGINE_FIELDS(type, dailyBonusData, npcData, dailyQuestData, zephyPassDatas, journalData);
 }
 
-std::shared_ptr<SaveUserData> SaveUserData::Parse(std::string_view text)
+std::shared_ptr<SaveUserData> SaveUserData::Parse(std::string_view text, bool pastDamage)
 {
     const Json json = Json::Parse(text, "the save");
     if (!json.IsObject())
@@ -46,7 +53,12 @@ std::shared_ptr<SaveUserData> SaveUserData::Parse(std::string_view text)
     if (const Json& progress = json["progressData"]; !progress.IsObject() || progress.Size() == 0)
         throw Error("the save holds no progress");
     const auto save = std::make_shared<SaveUserData>();
-    ReadJson(*save, json);
+    if (pastDamage) {
+        PastDamage context;
+        Codec<SaveUserData>::Read(*save, json, context);
+    } else {
+        ReadJson(*save, json);
+    }
     return save;
 }
 

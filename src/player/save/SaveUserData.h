@@ -28,8 +28,9 @@
 class SaveUserData {
 public:
     static void Describe(engine::TypeBuilder<SaveUserData>& type);
-    /// Throws for a text that is not a save. What the text lacks is as in a new one.
-    static std::shared_ptr<SaveUserData> Parse(std::string_view text);
+    /// Throws for a text that is not a save, which always holds the progress section. Whatever else the text lacks is
+    /// as in a new one. `pastDamage` reads on past values of the wrong kind, which then keep their defaults.
+    static std::shared_ptr<SaveUserData> Parse(std::string_view text, bool pastDamage = false);
 
     SaveUserData() = default;
     /// With `init`, the save of a new player.

@@ -69,7 +69,7 @@ TEST_F(LifecycleTest, TheHighestLevelCatchesUpWithTheCurrentOneButNotBeyondTheLa
         int current, highest, expected;
     };
     for (const auto [current, highest, expected] :
-         {Case{10, 5, 10}, Case{10, 20, 20}, Case{last + 5, 1, last}, Case{last + 5, last + 9, last + 9}}) {
+         {Case{10, 5, 10}, Case{10, 20, 20}, Case{last + 1, 1, last}, Case{last + 1, last + 1, last + 1}}) {
         Progress().Match3Level = current;
         Progress().MaxMatch3Level = highest;
         Storage().SaveAll(true);

@@ -23,6 +23,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <sys/resource.h>
@@ -354,6 +355,86 @@ TEST_F(SaveTest, ASaveWithoutItsProgressIsDamageAndNeverTakesThePlaceOfOne)
                 if (name.starts_with("data.unreadable."))
                     Files::Delete(DataFolder() + "/" + name);
         }
+    }
+}
+
+TEST_F(SaveTest, ADamagedValueIsMendedOrConvertedAndTheRestOfTheSaveIsKept)
+{
+    constexpr auto Coins = SoftCurrencyType::Coins;
+    const auto Unknown = static_cast<SoftCurrencyType>(77);
+    ResourceManager::GetGeneralSettings()->DontEncryptLocalSaves = true;
+    Game().SetMatch3Level(9);
+    Progress().SetCurrency(700, Coins);
+    Storage().Data().shopData.shopItems.push_back({"lamp"});
+    Storage().SaveAll();
+    const std::string good = SaveFile();
+    const size_t currencies = Progress().GetAllCurrency().size();
+    const size_t shopItems = Storage().Data().shopData.shopItems.size();
+
+    struct Case {
+        const char* damage;
+        const char* from;
+        const char* to;
+        std::function<bool()> holds;
+        /// What the log says of it; empty when the value is only converted.
+        const char* logged = "";
+    };
+    const std::vector<Case> cases{
+        {"negative coins", R"({"type":1,"value":700})", R"({"type":1,"value":-100})",
+         [&] { return Progress().Coins() == 0 && Progress().Currency().Get(Coins, -1) == 0; }, "out of range"},
+        {"coins beyond an int", R"({"type":1,"value":700})", R"({"type":1,"value":8589934592})",
+         [&] { return Progress().Coins() == std::numeric_limits<int>::max(); }, "out of range"},
+        {"a currency named by no type", R"("Currencys":[)", R"("Currencys":[{"type":"Gems","value":5},)",
+         [&] { return Progress().Coins() == 700 && Progress().GetAllCurrency().size() == currencies; }, "dropped"},
+        {"a currency of an unknown number", R"("Currencys":[)", R"("Currencys":[{"type":77,"value":5},)",
+         [&] {
+             const auto& mirror = Progress().GetAllCurrency();
+             return Progress().Coins() == 700 && !Progress().HasCurrency(Unknown) &&
+                    std::ranges::find(mirror, Unknown, &ProgressData::CurrencyData::type) != mirror.end();
+         },
+         "none that the game knows"},
+        {"a level beyond the last", R"("Match3Level":9,"MaxMatch3Level":9)",
+         R"("Match3Level":99999,"MaxMatch3Level":99999)",
+         [&] { return Progress().Match3Level == 61 && Progress().MaxMatch3Level == 61; }, "out of range"},
+        {"a level below the first", R"("Match3Level":9,"MaxMatch3Level":9)", R"("Match3Level":-3,"MaxMatch3Level":0)",
+         [&] { return Progress().Match3Level == 1 && Progress().MaxMatch3Level == 1; }, "out of range"},
+        {"too many hearts", R"({"Hearts":5,)", R"({"Hearts":99,)", [&] { return Progress().Hearts == 5; },
+         "out of range"},
+        {"negative hearts", R"({"Hearts":5,)", R"({"Hearts":-3,)", [&] { return Progress().Hearts == 0; },
+         "out of range"},
+        {"a negative booster count", R"("Boosters":[0,)", R"("Boosters":[-4,)",
+         [&] { return Progress().Boosters[0] == 0; }, "out of range"},
+        {"a fraction for a level", R"("Match3Level":9,)", R"("Match3Level":9.5,)",
+         [&] { return Progress().Match3Level == 9; }},
+        {"a level in a text", R"("Match3Level":9,)", R"("Match3Level":"9",)",
+         [&] { return Progress().Match3Level == 9; }},
+        {"coins in a text", R"({"type":1,"value":700})", R"({"type":1,"value":"700"})",
+         [&] { return Progress().Coins() == 700; }},
+        {"true for hearts", R"({"Hearts":5,)", R"({"Hearts":true,)", [&] { return Progress().Hearts == 1; }},
+        {"null for hearts", R"({"Hearts":5,)", R"({"Hearts":null,)", [&] { return Progress().Hearts == 5; }},
+        // With no good copy left, the file is read past such a value, which keeps its default.
+        {"a level that is no number", R"("Match3Level":9,)", R"("Match3Level":"nine",)",
+         [&] { return Progress().Match3Level == 1 && Progress().MaxMatch3Level == 9 && Progress().Coins() == 700; },
+         "expected a number"},
+    };
+    for (const Case& damaged : cases) {
+        std::string text = good;
+        const size_t place = text.find(damaged.from);
+        ASSERT_NE(place, text.npos) << damaged.damage;
+        text.replace(place, std::strlen(damaged.from), damaged.to);
+        Files::Write(LocalStorage::SavePath(), text).OrThrow();
+        // Without the copy, only the damaged file can give the game back.
+        Files::Delete(LocalStorage::LastGoodPath());
+        const std::string log = Logged([] { Restart(); });
+        EXPECT_TRUE(damaged.holds()) << damaged.damage;
+        EXPECT_THAT(log, HasSubstr(damaged.logged)) << damaged.damage;
+        EXPECT_EQ(Storage().Data().shopData.shopItems.size(), shopItems) << damaged.damage;
+        if (!std::string_view(damaged.from).starts_with("\"Match3Level\""))
+            EXPECT_EQ(Progress().Match3Level, 9) << damaged.damage;
+        // What was mended is saved so, and read back the same.
+        Storage().SaveAll();
+        Restart();
+        EXPECT_TRUE(damaged.holds()) << damaged.damage << ", saved";
     }
 }
 
