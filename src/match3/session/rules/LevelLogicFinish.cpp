@@ -159,6 +159,10 @@ Routine LevelLogic::FinishLevelRoutine()
     }
     if (game && storage && AdvancesMainTrack(_levelType))
         game->SetMatch3Level(storage->Progress().Match3Level + 1);
+    // That save says that the level has ended, or a start after a kill would take a heart for a won level; the tracks
+    // that count their own levels need one of their own.
+    else if (storage)
+        storage->SaveAll(true);
 
     co_await Until([session] { return session->CanIFinish(); });
     if (!IsGoldCoinLevelFlag) {

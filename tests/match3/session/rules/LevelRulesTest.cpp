@@ -14,6 +14,8 @@
 #include "match3/screens/hud/UILevelProgressPanel.h"
 #include "match3/session/rules/TargetHiddenTask.h"
 #include "player/StorageController.h"
+#include "player/save/LocalStorage.h"
+#include "player/save/SaveUserData.h"
 #include "support/BoardTest.h"
 #include "ui/windows/UIMainController.h"
 
@@ -156,6 +158,25 @@ TEST_F(LevelRulesTest, TheLastMoveCanStillWinAndOnlyAMainLevelRaisesTheMainTrack
         ASSERT_TRUE(RunUntil(IsSettled));
         EXPECT_EQ(Level().FailsCount(), 0);
         EXPECT_EQ(MainLevel(), mainLevelAfter);
+    }
+}
+
+TEST_F(LevelRulesTest, AWonLevelOfAnyTrackIsSavedAsEndedAtOnce)
+{
+    const FieldData level = gametool::SketchLevel(OneMatch, {}, MovesXml(5) + GoalXml(ChipType::ChipRed, 3));
+    const std::string document = engine::XmlMapper::Write(LevelDataXML{std::make_shared<FieldData>(level)}, "root");
+    engine::Assets::BuiltIn().AddFile("leveldesign/st002.xml", [document] { return document; });
+    for (const Match3Type kind : {Match3Type::Default, Match3Type::TPL}) {
+        LevelLoadController::Match3Type = kind;
+        gametool::OpenLevel(level, 2);
+        Match();
+        ASSERT_TRUE(RunUntil([] { return Level().IsFinished(); }));
+        RunFrames(2);
+        // What a start after a kill would find.
+        const auto saved = LocalStorage::ReadLastGoodSave();
+        ASSERT_TRUE(saved);
+        EXPECT_FALSE(saved->progressData.Match3LevelStarted) << engine::EnumName(kind);
+        ASSERT_TRUE(RunUntil(IsSettled));
     }
 }
 
