@@ -21,6 +21,7 @@
 #include "match3/tutorial/FUESettings.h"
 #include "match3/tutorial/actions/FUEBoosterUseActions.h"
 #include "match3/tutorial/data/FUESearchStepData.h"
+#include "match3/tutorial/data/FUEStepData.h"
 #include "match3/tutorial/window/UIFUEMaskController.h"
 #include "match3/tutorial/window/UIMatch3FUEWindow.h"
 #include "player/StorageController.h"
@@ -273,6 +274,58 @@ TEST_F(TutorialTest, TheSpeechLeavesTheBoardAndTheBoostersInSightWhereThereIsRoo
                 Play("play");
             }
         }
+}
+
+/// How far, in cells, the fingertip of the step's hand lies from the chip that it taps, or from the line between the
+/// two chips that it swaps, at the nearest and the farthest through its motion.
+std::pair<float, float> FingertipReach()
+{
+    const auto& cells =
+        dynamic_cast<const FUESlotStepData&>(Match3Engine::FUEController::actionCurrent->GetActionData());
+    const auto middleOf = [](Vec2 cell) {
+        return Vec2(FieldAssistant::main->GetSlot(static_cast<int>(cell.x), static_cast<int>(cell.y))->WorldPosition());
+    };
+    const Vec2 from = middleOf(cells.centerSlot), to = middleOf(cells.nearSlot);
+    const float pitch = FieldAssistant::main->slotOffset;
+    const auto window = UIMainController::Instance()->GetWindow<UIMatch3FUEWindow>("Match3FUE");
+    const std::vector<Ref<engine::SceneObject>> items = window->root->ChildList();
+    EXPECT_EQ(items.size(), 1);
+    const std::vector<Ref<engine::SceneObject>> parts = items.at(0)->ChildList();
+    const auto hand = std::ranges::find(parts, std::string("Hand"), &engine::SceneObject::Name);
+    if (hand == parts.end())
+        throw std::runtime_error("the step points with no hand");
+    float nearest = 100, farthest = 0;
+    for (int sample = 0; sample < 16; ++sample) {
+        const Vec2 tip((*hand)->WorldPosition());
+        const Vec2 line = to - from;
+        const float along =
+            glm::dot(line, line) > 0 ? glm::clamp(glm::dot(tip - from, line) / glm::dot(line, line), 0.f, 1.f) : 0;
+        const float reach = glm::distance(tip, from + along * line) / pitch;
+        nearest = std::min(nearest, reach);
+        farthest = std::max(farthest, reach);
+        gametool::Wait(0.1);
+    }
+    return {nearest, farthest};
+}
+
+TEST_F(TutorialTest, TheHandPointsFromTheEdgeOfTheChipsItShows)
+{
+    // Swipes down and to the side, a tap, and the oven mitten's swipe. A fingertip on a chip puts the glove over it.
+    for (const auto& [level, step] : {std::pair{1, 0}, {1, 1}, {3, 1}, {13, 1}}) {
+        gametool::OpenLesson(level);
+        for (int played = 0;; ++played) {
+            ASSERT_TRUE(gametool::WaitUntil([] { return Window()->IsWindowCompletelyOpen(); }, 10));
+            gametool::Wait(1.2);
+            if (played == step)
+                break;
+            Play("play");
+            gametool::Wait(0.5);
+        }
+        const auto [nearest, farthest] = FingertipReach();
+        EXPECT_GT(nearest, 0.4) << "level " << level << ", step " << step + 1;
+        EXPECT_LT(farthest, 0.8) << "level " << level << ", step " << step + 1;
+        StorageController::Instance()->Data().fueData.ResetAllFue();
+    }
 }
 
 TEST_F(TutorialTest, OnlyTheTaughtSwapWorksAndALessonLeftHalfWayComesAgain)
