@@ -6,6 +6,7 @@
 #define CPPHTTPLIB_BROTLI_SUPPORT
 #include <httplib.h>
 
+#include <condition_variable>
 #include <thread>
 
 #include "engine/base/Folders.h"
@@ -21,8 +22,45 @@ namespace {
 
 constexpr char Loopback[] = "127.0.0.1";
 constexpr size_t LargestBody = 8 << 20;
+/// A connection that says nothing for this long is closed.
+constexpr int IdleSeconds = 5;
+/// Connections served at once; a further one waits until one of them ends.
+constexpr size_t MostConnections = 256;
 
 struct SessionExpired {};
+
+/// Gives each connection a thread of its own, so that connections that send nothing hold back nobody else while they
+/// wait to be closed.
+class ThreadPerConnection : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> serve) override
+    {
+        std::unique_lock lock(state->mutex);
+        state->changed.wait(lock, [&] { return state->running < MostConnections; });
+        ++state->running;
+        // The thread keeps what it counts in, for the queue itself may be gone when it ends.
+        std::thread([state = state, serve = std::move(serve)] {
+            serve();
+            const std::scoped_lock ended(state->mutex);
+            --state->running;
+            state->changed.notify_all();
+        }).detach();
+    }
+
+    void shutdown() override
+    {
+        std::unique_lock lock(state->mutex);
+        state->changed.wait(lock, [&] { return state->running == 0; });
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        size_t running = 0;
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
+};
 
 std::string ReadOrMakeKey(const std::string& path)
 {
@@ -42,6 +80,8 @@ Service::Service(const std::string& dataFolder, std::chrono::seconds sessionLife
       http(std::make_unique<httplib::Server>())
 {
     http->set_payload_max_length(LargestBody).set_tcp_nodelay(true);
+    http->set_keep_alive_timeout(IdleSeconds).set_read_timeout(IdleSeconds);
+    http->new_task_queue = [] { return new ThreadPerConnection; };
     // The library's default would let a second server share the port.
     http->set_socket_options([](int socket) {
         const int on = 1;
