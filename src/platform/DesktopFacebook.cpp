@@ -1,6 +1,10 @@
 #include "platform/DesktopFacebook.h"
 
+#include "engine/base/Folders.h"
+#include "engine/data/Crypto.h"
+#include "engine/data/Files.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/data/Strings.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Frame.h"
 #include "platform/StandInNotice.h"
@@ -44,6 +48,19 @@ Json Permissions(const std::vector<std::string>& granted)
 std::unique_ptr<Facebook> Facebook::MakeDefault()
 {
     return std::make_unique<DesktopFacebook>();
+}
+
+std::string DesktopFacebook::Key()
+{
+    const std::string path = DataFolder() + "/" + KeyFileName;
+    if (!Files::Exists(path))
+        Files::Write(path, ToHex(SecureRandomBytes(32)), FileAccess::OwnerOnly).OrThrow();
+    return Files::Read(path).value_or("");
+}
+
+std::string DesktopFacebook::TokenFor(const std::string& userId)
+{
+    return "desktop." + userId + "." + ToHex(HmacSha1("facebook|" + userId, Key()));
 }
 
 void DesktopFacebook::Initialize(std::function<void()> done)

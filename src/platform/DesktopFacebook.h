@@ -6,10 +6,18 @@
 
 namespace platform {
 
-/// The desktop stand-in: a made-up player with three friends. Its dialogs show nothing and end as `outcome` says.
+/// The desktop stand-in: a made-up player with three friends. Its dialogs show nothing and end as `outcome` says. Its
+/// access tokens are signed with the key in the data folder's `facebook.key`, which the local game server also reads:
+/// that is how the server checks, as it would ask Facebook, that a token was given to the player it names.
 class DesktopFacebook : public Facebook {
 public:
+    static constexpr char KeyFileName[] = "facebook.key";
     static constexpr double DialogSeconds = 0.8;
+
+    /// The key that signs access tokens, made on first use.
+    static std::string Key();
+    /// The access token of a player: "desktop.", the player's id, "." and the signature of that id.
+    static std::string TokenFor(const std::string& userId);
 
     void Initialize(std::function<void()> done) override;
     bool IsInitialized() const override { return initialized; }
@@ -19,7 +27,7 @@ public:
     void LogIn(const std::vector<std::string>& readPermissions, Callback done) override;
     void LogOut() override;
     std::string UserId() const override;
-    std::string AccessToken() const override { return IsLoggedIn() ? "desktop-token-" + UserId() : ""; }
+    std::string AccessToken() const override { return IsLoggedIn() ? TokenFor(UserId()) : ""; }
 
     void Query(const std::string& graphPath, Callback done) override;
     void UseNativeDialogs() override {}

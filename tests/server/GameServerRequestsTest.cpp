@@ -96,7 +96,8 @@ TEST_F(GameServerRequestsTest, ANotificationNeedsASessionOrFacebook)
     Client().ScheduleFBNotification("daily", 30);
     ASSERT_EQ(Sent("notifications.enqueue").size(), 1u);
     EXPECT_EQ(Sent("notifications.enqueue")[0]["timeout"], Json(30));
-    EXPECT_EQ(server.Requests("/v2/notifications.enqueue")[0].Header("Authorization"), "Facebook desktop-token-77;77");
+    EXPECT_EQ(server.Requests("/v2/notifications.enqueue")[0].Header("Authorization"),
+              "Facebook " + platform::DesktopFacebook::TokenFor("77") + ";77");
 }
 
 TEST_F(GameServerRequestsTest, APurchaseCheckTellsTheServersCodeOrAFailure)

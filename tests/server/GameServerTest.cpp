@@ -3,6 +3,7 @@
 #include "engine/data/Crypto.h"
 #include "engine/net/HttpRequest.h"
 #include "gametool/LocalServer.h"
+#include "platform/DesktopFacebook.h"
 #include "player/save/SaveMessages.h"
 #include "player/save/SaveUserData.h"
 #include "server/ConstantsNetwork.h"
@@ -172,20 +173,68 @@ TEST_F(GameServerTest, TheServerChecksSignaturesSessionsAndTheOrderOfSaves)
 
 TEST_F(GameServerTest, FacebookLeadsAnotherInstallToTheAccountUntilItIsRelinkedOrRemoved)
 {
-    const Json facebook = Json().Set("facebookid", "7").Set("facebooktoken", "seven");
+    const std::string seven = platform::DesktopFacebook::TokenFor("7");
+    const Json facebook = Json().Set("facebookid", "7").Set("facebooktoken", seven);
     const Json first = LogInAs(facebook), other = LogInAs(Json::Object());
     const Json second = LogInAs(Json(facebook).Set("token", other["token"]));
     EXPECT_EQ(second["usertag"], first["usertag"]);
     EXPECT_EQ(second["reason"], Json("facebook"));
     EXPECT_TRUE(LogInAs(Json(facebook).Set("facebookid", "8")).IsNull());
 
-    Post("link.service", Json().Set("service", "facebook").Set("token", "seven"),
-         "Bearer " + other["token"].AsString());
+    Post("link.service", Json().Set("service", "facebook").Set("token", seven), "Bearer " + other["token"].AsString());
     EXPECT_EQ(LogInAs(facebook)["usertag"], other["usertag"]);
 
-    Post("data.remove", Json::Object(), "Facebook seven;7");
+    Post("data.remove", Json::Object(), "Facebook " + seven + ";7");
     EXPECT_EQ(Stored(SessionOf(other))["status"], Json("tokenexpire"));
     EXPECT_NE(LogInAs(facebook)["usertag"], other["usertag"]);
+}
+
+TEST_F(GameServerTest, APlayerLoggedInToTheDesktopFacebookIsBelievedAndFoundAgainThroughIt)
+{
+    platform::Facebook::Use<platform::DesktopFacebook>().playerId = "4242";
+    platform::Facebook::Current().LogIn({}, [](const platform::FacebookResult&) {});
+    RunSeconds(platform::DesktopFacebook::DialogSeconds + 0.5);
+    ASSERT_TRUE(platform::Facebook::Current().IsLoggedIn());
+    // As after a login to Facebook in the game, the client logs in again with the new identity.
+    LogIn();
+    const auto done = std::make_shared<bool>();
+    Client().UpdateAccountData([done] { *done = true; });
+    ASSERT_TRUE(RunUntil([&] { return *done; }));
+    EXPECT_TRUE(Client().IsOnline());
+
+    const Json again = LogInAs(Json::Object(
+        {{"facebookid", "4242"}, {"facebooktoken", platform::Facebook::Current().AccessToken()}, {"token", ""}}));
+    EXPECT_EQ(again["usertag"], Json(Client().GetUserTag()));
+    EXPECT_EQ(again["reason"], Json("facebook"));
+}
+
+TEST_F(GameServerTest, NoLoginOrRequestSpeaksForAPlayerWithoutProof)
+{
+    // A player whose Facebook id shows in their public profile, as in every ranking row.
+    const Json victim = LogInAs(Json::Object(
+        {{"facebookid", "7"}, {"facebooktoken", platform::DesktopFacebook::TokenFor("7")}, {"gplayid", "g-7"}}));
+    const std::string tag = victim["usertag"].AsString(), someone = SessionOf(LogInAs(Json::Object()));
+    ASSERT_EQ(Post("social.requestuserprofile", Json().Set("usertag", tag), someone)["data"]["facebookid"], Json(7));
+
+    const Json attacks[] = {
+        Json::Object({{"facebookid", "7"}, {"facebooktoken", "invented"}}),
+        Json::Object({{"facebookid", "7"}, {"facebooktoken", platform::DesktopFacebook::TokenFor("8")}}),
+        Json::Object({{"facebookid", "7"}, {"facebooktoken", "desktop.7.0123456789abcdef0123456789abcdef01234567"}}),
+        Json::Object({{"facebookid", "7"}}),
+        Json::Object({{"gplayid", "g-7"}}),
+        Json::Object({{"gamecenterid", "g-7"}}),
+    };
+    for (const Json& attack : attacks)
+        EXPECT_NE(LogInAs(attack)["usertag"], Json(tag)) << attack.Dump();
+    for (const std::string& forged : {"Facebook invented;7", "Facebook desktop.7.0123;7"})
+        EXPECT_EQ(Stored(forged)["status"], Json("tokenexpire")) << forged;
+    for (const Json& link : {Json::Object({{"service", "facebook"}, {"token", "invented"}}),
+                             Json::Object({{"service", "gplay"}, {"token", "g-7"}})})
+        EXPECT_EQ(Post("link.service", link, someone)["status"], Json("error")) << link.Dump();
+    // The player themselves, through Facebook.
+    EXPECT_EQ(LogInAs(Json::Object(
+                  {{"facebookid", "7"}, {"facebooktoken", platform::DesktopFacebook::TokenFor("7")}}))["usertag"],
+              Json(tag));
 }
 
 TEST_F(GameServerTest, ConnectionsThatSendNothingHoldUpNoRequestAndAreClosedSoon)

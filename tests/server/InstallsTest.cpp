@@ -6,6 +6,7 @@
 #include "engine/base/Folders.h"
 #include "engine/data/Files.h"
 #include "gametool/LocalServer.h"
+#include "platform/DesktopFacebook.h"
 #include "server/ConstantsNetwork.h"
 #include "support/EngineTest.h"
 
@@ -25,8 +26,10 @@ protected:
     void Run(const std::string& install, const std::string& script) const
     {
         const std::string folder = DataFolder() + "/" + install, file = folder + ".play";
-        const std::string key = std::string("/") + ConstantsNetwork::KeyFileName;
-        Files::Write(folder + key, Files::Read(DataFolder() + key).value(), FileAccess::OwnerOnly).OrThrow();
+        for (const char* name : {ConstantsNetwork::KeyFileName, platform::DesktopFacebook::KeyFileName}) {
+            const std::string key = std::string("/") + name;
+            Files::Write(folder + key, Files::Read(DataFolder() + key).value(), FileAccess::OwnerOnly).OrThrow();
+        }
         Files::Write(file, script).OrThrow();
         const std::string program = ProgramFolder() + "/gametool";
         const char* arguments[] = {program.c_str(), "run", "--data", folder.c_str(), file.c_str(), nullptr};

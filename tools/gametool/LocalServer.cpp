@@ -10,6 +10,7 @@
 #include "engine/base/Folders.h"
 #include "engine/data/Files.h"
 #include "game/settings/GeneralSettings.h"
+#include "platform/DesktopFacebook.h"
 #include "server/ConstantsNetwork.h"
 
 using namespace engine;
@@ -19,8 +20,11 @@ namespace gametool {
 LocalServer::LocalServer(std::string ownFolder) : folder(ownFolder.empty() ? DataFolder() : std::move(ownFolder))
 {
     Restart();
-    const std::string keyFile = std::string("/") + ConstantsNetwork::KeyFileName;
-    Files::Write(DataFolder() + keyFile, Files::Read(folder + keyFile).value(), FileAccess::OwnerOnly).OrThrow();
+    // The game signs its requests with the server's key, and its desktop Facebook signs access tokens with the other.
+    for (const char* key : {ConstantsNetwork::KeyFileName, platform::DesktopFacebook::KeyFileName}) {
+        const std::string file = std::string("/") + key;
+        Files::Write(DataFolder() + file, Files::Read(folder + file).value(), FileAccess::OwnerOnly).OrThrow();
+    }
     Use(url);
 }
 

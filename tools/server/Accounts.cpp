@@ -35,7 +35,8 @@ std::optional<AccountId> AccountIn(const Json& row)
 
 } // namespace
 
-Accounts::Accounts(Database& database, std::chrono::seconds sessionLife) : database(database), sessionLife(sessionLife)
+Accounts::Accounts(Database& database, std::chrono::seconds sessionLife, std::string facebookKey)
+    : database(database), sessionLife(sessionLife), facebookKey(std::move(facebookKey))
 {
     database.Run("CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, tag TEXT UNIQUE NOT NULL,"
                  " debug INTEGER DEFAULT 0, qa INTEGER DEFAULT 0, designer INTEGER DEFAULT 0)");
@@ -43,7 +44,6 @@ Accounts::Accounts(Database& database, std::chrono::seconds sessionLife) : datab
                  " account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE)");
     database.Run("CREATE TABLE IF NOT EXISTS identities (service TEXT, id TEXT,"
                  " account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, PRIMARY KEY (service, id))");
-    database.Run("CREATE TABLE IF NOT EXISTS facebook_tokens (digest TEXT PRIMARY KEY, id TEXT NOT NULL)");
 }
 
 AccountId Accounts::Create()
@@ -53,9 +53,6 @@ AccountId Accounts::Create()
 
 void Accounts::Remove(AccountId account)
 {
-    database.Run("DELETE FROM facebook_tokens WHERE id IN"
-                 " (SELECT id FROM identities WHERE service = 'facebook' AND account = ?)",
-                 {account});
     database.Run("DELETE FROM accounts WHERE id = ?", {account});
     std::erase_if(sessions, [&](const auto& entry) { return entry.second.account == account; });
 }
@@ -103,7 +100,7 @@ std::optional<AccountId> Accounts::ByAuthorization(std::string_view header)
         return ByToken(proof);
     if (scheme == "Facebook") {
         const std::string id = FacebookIdOf(proof.substr(0, proof.find(';')));
-        return proof.ends_with(";" + id) ? ByIdentity("facebook", id) : std::nullopt;
+        return !id.empty() && proof.ends_with(";" + id) ? ByIdentity("facebook", id) : std::nullopt;
     }
     const auto session = sessions.find(Digest(proof));
     if (scheme != "Session" || session == sessions.end() || session->second.end <= steady_clock::now())
@@ -121,12 +118,13 @@ void Accounts::Link(AccountId account, const std::string& service, const std::st
     database.Run("REPLACE INTO identities VALUES (?, ?, ?)", {service, id, account});
 }
 
-void Accounts::NoteFacebookToken(const std::string& token, const std::string& id)
+std::string Accounts::FacebookIdOf(const std::string& token) const
 {
-    database.Run("INSERT OR IGNORE INTO facebook_tokens VALUES (?, ?)", {Digest(token), id});
-}
-
-std::string Accounts::FacebookIdOf(const std::string& token)
-{
-    return database.First("SELECT id FROM facebook_tokens WHERE digest = ?", {Digest(token)})["id"].AsString();
+    // "desktop.", the id, "." and the signature of the id, as the desktop Facebook makes them.
+    constexpr std::string_view prefix = "desktop.";
+    const size_t dot = token.rfind('.');
+    if (!token.starts_with(prefix) || dot <= prefix.size())
+        return {};
+    const std::string id = token.substr(prefix.size(), dot - prefix.size());
+    return SecretsEqual(token.substr(dot + 1), ToHex(HmacSha1("facebook|" + id, facebookKey))) ? id : std::string();
 }

@@ -10,7 +10,8 @@ using AccountId = std::int64_t;
 /// process.
 class Accounts {
 public:
-    Accounts(Database& database, std::chrono::seconds sessionLife);
+    /// `facebookKey` is the key that the desktop Facebook signs its access tokens with.
+    Accounts(Database& database, std::chrono::seconds sessionLife, std::string facebookKey);
 
     AccountId Create();
     /// With all that other topics keep under it.
@@ -26,15 +27,14 @@ public:
     /// The account that the value of an "Authorization" header proves.
     std::optional<AccountId> ByAuthorization(std::string_view header);
 
-    // An identity on another service: "facebook", "gplay" or "gamecenter".
+    // An identity on another service. Only Facebook's can be checked: a login names the platform's game-service ids
+    // without any proof.
 
     std::optional<AccountId> ByIdentity(const std::string& service, const std::string& id);
     /// Takes the identity away from the account that had it.
     void Link(AccountId account, const std::string& service, const std::string& id);
-    /// There is no Facebook to ask, so a token stands for the id that it first logged in with.
-    void NoteFacebookToken(const std::string& token, const std::string& id);
-    /// Empty for a token that has not been seen.
-    std::string FacebookIdOf(const std::string& token);
+    /// The player whom Facebook gave that access token; empty for a token that Facebook did not give.
+    std::string FacebookIdOf(const std::string& token) const;
 
 private:
     struct Session {
@@ -44,5 +44,6 @@ private:
 
     Database& database;
     std::chrono::seconds sessionLife;
+    std::string facebookKey;
     std::map<std::string, Session> sessions;
 };

@@ -22,6 +22,9 @@ namespace {
 
 constexpr char Loopback[] = "127.0.0.1";
 constexpr size_t LargestBody = 8 << 20;
+/// The desktop Facebook's key, which it signs access tokens with; the first of the two to need it makes it.
+constexpr char FacebookKeyFile[] = "facebook.key";
+
 /// A connection that says nothing for this long is closed.
 constexpr int IdleSeconds = 5;
 /// Connections served at once; a further one waits until one of them ends.
@@ -62,10 +65,10 @@ private:
     std::shared_ptr<State> state = std::make_shared<State>();
 };
 
-std::string ReadOrMakeKey(const std::string& path)
+std::string ReadOrMakeKey(const std::string& path, size_t bytes = 64)
 {
     if (!Files::Exists(path))
-        Files::Write(path, ToHex(SecureRandomBytes(64)), FileAccess::OwnerOnly).OrThrow();
+        Files::Write(path, ToHex(SecureRandomBytes(bytes)), FileAccess::OwnerOnly).OrThrow();
     const std::string key = Files::Read(path).value_or("");
     if (key.empty())
         throw Error("{} is empty or cannot be read", path);
@@ -75,7 +78,8 @@ std::string ReadOrMakeKey(const std::string& path)
 } // namespace
 
 Service::Service(const std::string& dataFolder, std::chrono::seconds sessionLife)
-    : database(dataFolder + "/server.db"), accounts(database, sessionLife),
+    : database(dataFolder + "/server.db"),
+      accounts(database, sessionLife, ReadOrMakeKey(dataFolder + "/" + FacebookKeyFile, 32)),
       signingKey(ReadOrMakeKey(dataFolder + "/" + ConstantsNetwork::KeyFileName)),
       http(std::make_unique<httplib::Server>())
 {

@@ -4,41 +4,27 @@ using engine::Json;
 
 namespace {
 
-/// The services that can vouch for a player, strongest first, with the member of a login that holds the id.
-constexpr std::pair<const char*, const char*> Services[] = {
-    {"facebook", "facebookid"}, {"gplay", "gplayid"}, {"gamecenter", "gamecenterid"}};
-
+/// A Facebook id is believed only with an access token that Facebook gave that player. The ids of the platform's game
+/// services ("gplayid", "gamecenterid") come without any proof, so they neither find nor join an account.
 void CheckFacebookIdentity(Accounts& accounts, const Json& login)
 {
-    const std::string id = login["facebookid"].AsString(), token = login["facebooktoken"].AsString();
-    if (id.empty())
-        return;
-    if (!token.empty())
-        accounts.NoteFacebookToken(token, id);
-    if (accounts.FacebookIdOf(token) != id)
+    const std::string id = login["facebookid"].AsString();
+    if (!id.empty() && accounts.FacebookIdOf(login["facebooktoken"].AsString()) != id)
         throw Refusal{Refusal::Forbidden, "the Facebook token is not that player's"};
 }
 
 Json Login(Accounts& accounts, const Json& login)
 {
     CheckFacebookIdentity(accounts, login);
-    const std::string token = login["token"].AsString();
+    const std::string token = login["token"].AsString(), facebookId = login["facebookid"].AsString();
     const std::optional<AccountId> ofToken = accounts.ByToken(token);
 
-    std::optional<AccountId> account;
-    std::string reason;
-    for (const auto& [service, member] : Services) {
-        if (!account && (account = accounts.ByIdentity(service, login[member].AsString())))
-            reason = service;
-    }
+    std::optional<AccountId> account = facebookId.empty() ? std::nullopt : accounts.ByIdentity("facebook", facebookId);
+    const std::string reason = account ? "facebook" : "";
     if (!account)
         account = ofToken ? *ofToken : accounts.Create();
-
-    for (const auto& [service, member] : Services) {
-        const std::string id = login[member].AsString();
-        if (!id.empty() && !accounts.ByIdentity(service, id))
-            accounts.Link(*account, service, id);
-    }
+    if (!facebookId.empty() && !accounts.ByIdentity("facebook", facebookId))
+        accounts.Link(*account, "facebook", facebookId);
     return Data(Json::Object({{"usertag", accounts.TagOf(*account)},
                               {"token", account == ofToken ? token : accounts.IssueToken(*account)},
                               {"session", accounts.OpenSession(*account)},
@@ -48,9 +34,10 @@ Json Login(Accounts& accounts, const Json& login)
 
 Json LinkService(Accounts& accounts, AccountId caller, const Json& request)
 {
-    const std::string service = request["service"].AsString(), proof = request["token"].AsString();
-    const std::string id = service == "facebook" ? accounts.FacebookIdOf(proof) : proof;
-    if (id.empty() || std::ranges::none_of(Services, [&](const auto& known) { return service == known.first; }))
+    // The game names a game-service player by the id alone, which proves nothing.
+    const std::string service = request["service"].AsString();
+    const std::string id = service == "facebook" ? accounts.FacebookIdOf(request["token"].AsString()) : "";
+    if (id.empty())
         throw Refusal{Refusal::BadRequest, "unknown service or identity"};
     accounts.Link(caller, service, id);
     return {};
