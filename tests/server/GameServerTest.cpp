@@ -231,6 +231,11 @@ TEST_F(GameServerTest, NoLoginOrRequestSpeaksForAPlayerWithoutProof)
     for (const Json& link : {Json::Object({{"service", "facebook"}, {"token", "invented"}}),
                              Json::Object({{"service", "gplay"}, {"token", "g-7"}})})
         EXPECT_EQ(Post("link.service", link, someone)["status"], Json("error")) << link.Dump();
+    // The payment records are the sender's own, and nobody else's.
+    const Json payment = Json::Object({{"action", "payment"}, {"data", Json::Object({{"usertag", tag}})}});
+    EXPECT_EQ(Post("log", payment, "", false)["status"], Json("tokenexpire"));
+    EXPECT_EQ(Post("log", payment, someone, false)["status"], Json("ok"));
+
     // The player themselves, through Facebook.
     EXPECT_EQ(LogInAs(Json::Object(
                   {{"facebookid", "7"}, {"facebooktoken", platform::DesktopFacebook::TokenFor("7")}}))["usertag"],

@@ -114,11 +114,26 @@ Service::~Service() = default;
 void Service::Post(const std::string& name, Handler handler, const std::string& base)
 {
     Route(base + name, [this, handler](const std::string& authorization, const Json& body) {
-        const std::optional<AccountId> caller = accounts.ByAuthorization(authorization);
-        if (!caller)
-            throw SessionExpired();
-        return handler(*caller, body);
+        return handler(Caller(authorization), body);
     });
+}
+
+void Service::PostUnsignedFromCaller(const std::string& name, Handler handler)
+{
+    Route(
+        "/v2/" + name,
+        [this, handler](const std::string& authorization, const Json& body) {
+            return handler(Caller(authorization), body);
+        },
+        false);
+}
+
+AccountId Service::Caller(const std::string& authorization)
+{
+    const std::optional<AccountId> caller = accounts.ByAuthorization(authorization);
+    if (!caller)
+        throw SessionExpired();
+    return *caller;
 }
 
 void Service::PostOpen(const std::string& name, OpenHandler handler)

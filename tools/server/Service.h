@@ -46,6 +46,8 @@ public:
     void PostOpen(const std::string& name, OpenHandler handler);
     /// The same for anybody at all: the game's older requests are not signed.
     void PostUnsigned(const std::string& name, OpenHandler handler);
+    /// An older request that is not signed but speaks for its caller, who must have logged in.
+    void PostUnsignedFromCaller(const std::string& name, Handler handler);
     void Get(const std::string& pattern, FileHandler handler,
              const std::string& contentType = "application/octet-stream");
 
@@ -62,6 +64,8 @@ private:
     using RawHandler = std::function<engine::Json(const std::string& authorization, const engine::Json& body)>;
 
     void Route(const std::string& path, RawHandler handler, bool checkSignature = true);
+    /// The account that the authorization proves; throws when it proves none.
+    AccountId Caller(const std::string& authorization);
     engine::Json Answer(const std::string& body, const std::optional<std::string>& signature,
                         const OpenHandler& handler);
 

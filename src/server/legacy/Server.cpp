@@ -281,7 +281,12 @@ void Server::SaveMoney(const std::string& id, const std::string& money, const st
     Log("{} // todo v2/log", Type().Name());
     const Json payment =
         Json::Object({{"productId", id}, {"localizedPrice", money}, {"currencyCode", code}, {"inUsd", usd}});
-    HttpRequest::Post(UrlOf("log"), Json::Object({{"action", "payment"}, {"data", payment}}).Dump()).Send();
+    const HttpRequest request =
+        HttpRequest::Post(UrlOf("log"), Json::Object({{"action", "payment"}, {"data", payment}}).Dump());
+    // The server keeps a record only for the player whose session sends it.
+    if (const auto account = GameServer::Instance().GetAccount(); account->IsAuthorized(GameServerAuthType::Session))
+        request.SetHeader("Authorization", account->GetAuthorizationString(GameServerAuthType::Session));
+    request.Send();
 }
 
 void Server::CheckServer()

@@ -7,6 +7,8 @@
 #include "gametool/LocalServer.h"
 #include "gametool/script/Targets.h"
 #include "player/StorageController.h"
+#include "server/GameServer.h"
+#include "server/accounts/GameServerAccount.h"
 #include "server/screens/UIUpdatePopup.h"
 #include "support/LoopbackServer.h"
 #include "support/WindowTest.h"
@@ -124,6 +126,15 @@ TEST_F(ServerTest, OnlyThePostsCarryTheBuildsHeadersAndNothingIsAuthorizedBefore
     EXPECT_TRUE(Json::Parse(offers.body)["gameversion"].IsInteger());
     EXPECT_EQ(Json::Parse(payment.body)["action"], Json("payment"));
     EXPECT_EQ(Json::Parse(payment.body)["data"]["localizedPrice"], Json("0,99 €"));
+}
+
+TEST_F(ServerTest, APaymentRecordCarriesTheSessionOfThePlayerWhoPaid)
+{
+    server.Serve("*", R"({"status":"ok"})");
+    GameServer::Instance().GetAccount()->SetLinked("the session");
+    client->SaveMoney("coins_1", "0,99 €", "EUR", "1.07");
+    ASSERT_TRUE(RunUntil([&] { return !server.Requests("/v2/log").empty(); }, 5));
+    EXPECT_EQ(server.Requests("/v2/log").at(0).Header("Authorization"), "Session the session");
 }
 
 TEST_F(ServerTest, AFailedBundleListFallsBackOnTheStoredOneAndABadOneAsksToTryAgain)

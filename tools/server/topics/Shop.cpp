@@ -137,10 +137,11 @@ Json Offers(const Json&)
     return Json().Set("data", data);
 }
 
-Json LogPayment(Database& database, const Json& body)
+/// A payment record is the caller's own: it is kept under the account whose session sent it.
+Json LogPayment(Database& database, AccountId caller, const Json& body)
 {
-    database.Run("INSERT INTO payments (action, record, date) VALUES (?, ?, ?)",
-                 {body["action"].AsString(), body["data"].Dump(), NowMilliseconds()});
+    database.Run("INSERT INTO payments (action, record, date, account) VALUES (?, ?, ?, ?)",
+                 {body["action"].AsString(), body["data"].Dump(), NowMilliseconds(), caller});
     return Json::Object();
 }
 
@@ -152,8 +153,11 @@ void AddShop(Service& service)
     service.database.Run("CREATE TABLE IF NOT EXISTS purchases (token TEXT PRIMARY KEY, account INTEGER NOT NULL,"
                          " orderId TEXT NOT NULL, productId TEXT NOT NULL, gold INTEGER, amount REAL, date INTEGER)");
     service.database.Run("CREATE TABLE IF NOT EXISTS payments (id INTEGER PRIMARY KEY, action TEXT, record TEXT,"
-                         " date INTEGER)");
+                         " date INTEGER, account INTEGER REFERENCES accounts ON DELETE CASCADE)");
+    // Older files kept their records without the account that sent them.
+    if (service.database.First("SELECT name FROM pragma_table_info('payments') WHERE name = 'account'").IsNull())
+        service.database.Run("ALTER TABLE payments ADD COLUMN account INTEGER REFERENCES accounts ON DELETE CASCADE");
     service.Post("iap.varify", std::bind_front(Verify, std::ref(service.database)));
-    service.PostUnsigned("log", std::bind_front(LogPayment, std::ref(service.database)));
+    service.PostUnsignedFromCaller("log", std::bind_front(LogPayment, std::ref(service.database)));
     service.PostUnsigned("offers.list", Offers);
 }
