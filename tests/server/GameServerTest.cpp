@@ -211,8 +211,11 @@ TEST_F(GameServerTest, APlayerLoggedInToTheDesktopFacebookIsBelievedAndFoundAgai
 TEST_F(GameServerTest, NoLoginOrRequestSpeaksForAPlayerWithoutProof)
 {
     // A player whose Facebook id shows in their public profile, as in every ranking row.
-    const Json victim = LogInAs(Json::Object(
-        {{"facebookid", "7"}, {"facebooktoken", platform::DesktopFacebook::TokenFor("7")}, {"gplayid", "g-7"}}));
+    const std::string install = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
+    const Json victim = LogInAs(Json::Object({{"facebookid", "7"},
+                                              {"facebooktoken", platform::DesktopFacebook::TokenFor("7")},
+                                              {"gplayid", "g-7"},
+                                              {"deviceid", install}}));
     const std::string tag = victim["usertag"].AsString(), someone = SessionOf(LogInAs(Json::Object()));
     ASSERT_EQ(Post("social.requestuserprofile", Json().Set("usertag", tag), someone)["data"]["facebookid"], Json(7));
 
@@ -223,6 +226,8 @@ TEST_F(GameServerTest, NoLoginOrRequestSpeaksForAPlayerWithoutProof)
         Json::Object({{"facebookid", "7"}}),
         Json::Object({{"gplayid", "g-7"}}),
         Json::Object({{"gamecenterid", "g-7"}}),
+        Json::Object({{"usertag", tag}}),
+        Json::Object({{"usertag", tag}, {"deviceid", "another install"}}),
     };
     for (const Json& attack : attacks)
         EXPECT_NE(LogInAs(attack)["usertag"], Json(tag)) << attack.Dump();
@@ -236,9 +241,11 @@ TEST_F(GameServerTest, NoLoginOrRequestSpeaksForAPlayerWithoutProof)
     EXPECT_EQ(Post("log", payment, "", false)["status"], Json("tokenexpire"));
     EXPECT_EQ(Post("log", payment, someone, false)["status"], Json("ok"));
 
-    // The player themselves, through Facebook.
+    // The player themselves: through Facebook, and through the install that lost its game token.
     EXPECT_EQ(LogInAs(Json::Object(
                   {{"facebookid", "7"}, {"facebooktoken", platform::DesktopFacebook::TokenFor("7")}}))["usertag"],
+              Json(tag));
+    EXPECT_EQ(LogInAs(Json::Object({{"usertag", tag}, {"token", "unreadable"}, {"deviceid", install}}))["usertag"],
               Json(tag));
 }
 

@@ -5,6 +5,8 @@
 
 #include "engine/base/Folders.h"
 #include "engine/data/Files.h"
+#include "engine/data/Strings.h"
+#include "game/settings/GeneralSettings.h"
 #include "gametool/LocalServer.h"
 #include "platform/DesktopFacebook.h"
 #include "server/ConstantsNetwork.h"
@@ -46,6 +48,25 @@ protected:
                          "wait-for window GameUI\n";
     }
 
+    /// The value of a line of an install's settings file, as it is stored there.
+    std::string Setting(const std::string& install, const std::string& key) const
+    {
+        for (const std::string& line : Split(Files::Read(DataFolder() + "/" + install + "/settings.txt").value(), '\n'))
+            if (const auto words = Split(line, ' '); words.size() == 3 && words[1] == key)
+                return words[2];
+        return {};
+    }
+    /// Spoils the value of a line of an install's settings file, which then cannot be read.
+    void Spoil(const std::string& install, const std::string& key) const
+    {
+        const std::string path = DataFolder() + "/" + install + "/settings.txt";
+        std::string text = Files::Read(path).value();
+        const size_t line = text.find(" " + key + " ");
+        ASSERT_NE(line, std::string::npos);
+        text.replace(line + key.size() + 2, 8, "spoiled!");
+        Files::Write(path, text).OrThrow();
+    }
+
     gametool::LocalServer server;
 };
 
@@ -66,6 +87,22 @@ TEST_F(InstallsTest, ASaveComesBackOnAnotherInstallThroughFacebook)
                               FacebookPlayer, ToTown()));
     // And it stays with the tablet.
     Run("tablet", ToTown() + "expect owns 555 coins\nquit\n");
+}
+
+TEST_F(InstallsTest, AnInstallWhoseGameTokenCannotBeReadLogsInToItsAccountAgain)
+{
+    Run("phone", Start() + "wait-for scene Match3Scene\nquit\n");
+    const std::string tag = Setting("phone", KelpConstants::GetKeyUserTag()),
+                      token = Setting("phone", KelpConstants::GetKeyGameToken());
+    ASSERT_FALSE(tag.empty());
+    Spoil("phone", KelpConstants::GetKeyGameToken());
+
+    Run("phone", ToTown() + "quit\n");
+    EXPECT_EQ(Setting("phone", KelpConstants::GetKeyUserTag()), tag);
+    // The game keeps the new token that its account was given.
+    EXPECT_NE(Setting("phone", KelpConstants::GetKeyGameToken()), token);
+    Run("phone", ToTown() + "quit\n");
+    EXPECT_EQ(Setting("phone", KelpConstants::GetKeyUserTag()), tag);
 }
 
 } // namespace

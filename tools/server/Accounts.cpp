@@ -42,6 +42,8 @@ Accounts::Accounts(Database& database, std::chrono::seconds sessionLife, std::st
                  " debug INTEGER DEFAULT 0, qa INTEGER DEFAULT 0, designer INTEGER DEFAULT 0)");
     database.Run("CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY,"
                  " account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE)");
+    database.Run("CREATE TABLE IF NOT EXISTS devices (digest TEXT,"
+                 " account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, PRIMARY KEY (digest, account))");
     database.Run("CREATE TABLE IF NOT EXISTS identities (service TEXT, id TEXT,"
                  " account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, PRIMARY KEY (service, id))");
 }
@@ -86,6 +88,21 @@ std::string Accounts::OpenSession(AccountId account)
 std::optional<AccountId> Accounts::ByToken(const std::string& token)
 {
     return AccountIn(database.First("SELECT account FROM tokens WHERE digest = ?", {Digest(token)}));
+}
+
+void Accounts::NoteDevice(AccountId account, const std::string& deviceId)
+{
+    if (!deviceId.empty())
+        database.Run("INSERT OR IGNORE INTO devices VALUES (?, ?)", {Digest(deviceId), account});
+}
+
+std::optional<AccountId> Accounts::ByDevice(const std::string& userTag, const std::string& deviceId)
+{
+    if (userTag.empty() || deviceId.empty())
+        return {};
+    return AccountIn(database.First("SELECT account FROM devices JOIN accounts ON accounts.id = account"
+                                    " WHERE digest = ? AND tag = ?",
+                                    {Digest(deviceId), userTag}));
 }
 
 std::optional<AccountId> Accounts::ByAuthorization(std::string_view header)

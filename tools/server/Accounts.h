@@ -24,6 +24,11 @@ public:
     std::string IssueToken(AccountId account);
     std::string OpenSession(AccountId account);
     std::optional<AccountId> ByToken(const std::string& token);
+    /// Remembers that the install with this device id has logged in to the account.
+    void NoteDevice(AccountId account, const std::string& deviceId);
+    /// The account of the user tag, when the install with this device id has logged in to it before: a player whose
+    /// game token was lost comes back to their account so.
+    std::optional<AccountId> ByDevice(const std::string& userTag, const std::string& deviceId);
     /// The account that the value of an "Authorization" header proves.
     std::optional<AccountId> ByAuthorization(std::string_view header);
 
