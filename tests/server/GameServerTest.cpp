@@ -14,6 +14,7 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <thread>
@@ -247,6 +248,33 @@ TEST_F(GameServerTest, NoLoginOrRequestSpeaksForAPlayerWithoutProof)
               Json(tag));
     EXPECT_EQ(LogInAs(Json::Object({{"usertag", tag}, {"token", "unreadable"}, {"deviceid", install}}))["usertag"],
               Json(tag));
+}
+
+TEST_F(GameServerTest, AnInvitedFriendShowsOnlyTheFacebookIdThatTheyLoggedInWith)
+{
+    const Json inviter = LogInAs(Json::Object());
+    LogInAs(Json::Object({{"facebookid", "7"}, {"facebooktoken", platform::DesktopFacebook::TokenFor("7")}}));
+    const Json impostor = LogInAs(Json::Object()),
+               friendOnFacebook = LogInAs(
+                   Json::Object({{"facebookid", "9"}, {"facebooktoken", platform::DesktopFacebook::TokenFor("9")}}));
+    for (const auto& [claimer, facebookId] : {std::pair(impostor, "7"), std::pair(friendOnFacebook, "9")}) {
+        const Json claim = Json::Object({{"inviteUseId", inviter["usertag"]},
+                                         {"myUserID", claimer["session"]},
+                                         {"myFacebookID", facebookId},
+                                         {"myFacebookName", "Mira"},
+                                         {"myFacebookIconUrl", ""},
+                                         {"myGameName", "Mira"}});
+        const Json answer = Post("invite.claimreward", claim, SessionOf(claimer));
+        ASSERT_EQ(answer["data"]["code"], Json(0)) << answer.Dump();
+    }
+
+    const Json list = Post("invite.list", Json::Object(), SessionOf(inviter));
+    std::map<std::string, std::string> shown;
+    for (const Json& invited : list["data"]["listInvitedListFriendInfo"].Items())
+        shown[invited["userTag"].AsString()] = invited["facebookID"].AsString();
+    EXPECT_EQ(shown, (std::map<std::string, std::string>{{impostor["usertag"].AsString(), ""},
+                                                         {friendOnFacebook["usertag"].AsString(), "9"}}))
+        << list.Dump();
 }
 
 TEST_F(GameServerTest, ConnectionsThatSendNothingHoldUpNoRequestAndAreClosedSoon)

@@ -22,10 +22,13 @@ Json ClaimReward(Service& service, AccountId caller, const Json& request)
         return Data(Json::Object({{"code", UnknownInviter}}));
     if (!database.First("SELECT claimer FROM invites WHERE claimer = ?", {caller}).IsNull())
         return Data(Json::Object({{"code", ClaimedBefore}}));
+    // The claimer's Facebook id is shown to the inviter only when it is the one that the claimer logged in with.
+    std::string facebookId = Text(request["myFacebookID"], "the Facebook id", LongestName);
+    if (service.accounts.ByIdentity("facebook", facebookId) != caller)
+        facebookId.clear();
     database.Run("INSERT INTO invites (claimer, inviter, facebookid, firstname, iconurl, gamename, time)"
                  " VALUES (?, ?, ?, ?, ?, ?, ?)",
-                 {caller, *inviter, Text(request["myFacebookID"], "the Facebook id", LongestName),
-                  Text(request["myFacebookName"], "the Facebook name", LongestName),
+                 {caller, *inviter, facebookId, Text(request["myFacebookName"], "the Facebook name", LongestName),
                   Text(request["myFacebookIconUrl"], "the picture address", LongestAddress),
                   Text(request["myGameName"], "the game name", LongestName), NowMilliseconds() / 1000});
     return Data(Json::Object({{"code", Granted}}));
