@@ -328,6 +328,33 @@ TEST_F(TutorialTest, TheHandPointsFromTheEdgeOfTheChipsItShows)
     }
 }
 
+TEST_F(TutorialTest, TheCookieLessonPutsAnArrowOnEveryCookieAndOnNoOtherCell)
+{
+    // The cookies lie in a heap: arrows above them stood on the cookies and the treats of the row above.
+    constexpr int Cookie = 6;
+    gametool::OpenLesson(12);
+    ASSERT_TRUE(gametool::WaitUntil([] { return Window()->IsWindowCompletelyOpen(); }, 10));
+    gametool::Wait(1.2);
+    std::vector<Vec2> cookies;
+    for (const Ref<Chip>& chip : FieldAssistant::main->allChips)
+        if (chip && chip->id == Cookie)
+            cookies.emplace_back(chip->WorldPosition());
+    const std::vector<Ref<engine::SceneObject>> arrows = Window()->root->ChildList();
+    EXPECT_EQ(cookies.size(), 17);
+    ASSERT_EQ(arrows.size(), cookies.size());
+    const float pitch = FieldAssistant::main->slotOffset;
+    for (int sample = 0; sample < 3; ++sample, gametool::Wait(0.3))
+        for (const Ref<engine::SceneObject>& arrow : arrows) {
+            const auto corners = engine::RectTransform::Of(arrow->ChildList().at(0)).WorldCorners();
+            const Vec2 low(corners[0]), high(corners[2]);
+            const Vec2 middle = (low + high) / 2.f;
+            const auto on =
+                std::ranges::min_element(cookies, {}, [&](Vec2 cookie) { return glm::distance(cookie, middle); });
+            EXPECT_LT(glm::distance(*on, middle), pitch / 4);
+            EXPECT_LE(high.y - low.y, pitch) << "the arrow stays within its cookie's cell";
+        }
+}
+
 TEST_F(TutorialTest, OnlyTheTaughtSwapWorksAndALessonLeftHalfWayComesAgain)
 {
     gametool::OpenLesson(1);
