@@ -10,6 +10,7 @@
 using namespace engine;
 using namespace KelpConstants;
 using Match3Engine::LevelDataXML;
+using Match3Engine::LevelFileKind;
 
 namespace {
 
@@ -17,9 +18,13 @@ constexpr char MainLevels[] = "leveldesign/MainLevels/";
 constexpr char EventsBundle[] = "LevelEventsResources";
 constexpr char MissingLevel[] = "092411.3 .. 关卡加载错误";
 
-std::shared_ptr<LevelDataXML> Parse(const Asset<TextAsset>& document, const std::string& assetName)
+/// A refusal names the file that the document came from.
+std::shared_ptr<LevelDataXML> Parse(const Asset<TextAsset>& document, const std::string& assetName, LevelFileKind kind)
 {
-    return document ? Match3Engine::LevelLoaderXML::TryParse<LevelDataXML>(document->text, assetName) : nullptr;
+    if (!document)
+        return nullptr;
+    const std::string fileName = (document->AssetPath().empty() ? assetName : document->AssetPath()) + ".xml";
+    return Match3Engine::LevelLoaderXML::TryParseLevelDocument(document->text, fileName, kind);
 }
 
 } // namespace
@@ -37,7 +42,7 @@ std::shared_ptr<LevelDataXML> BundleLoader::GetMatch3LevelData(int levelNum, con
     const auto settings = ResourceManager::GetGeneralSettings();
     if (!settings->AbLevels.empty() && levelNum <= settings->AbLevels.front()) {
         if (const auto shipped = ReadLevelDesign(MainLevels + assetName))
-            return Parse(shipped, assetName);
+            return Parse(shipped, assetName, LevelFileKind::Level);
     }
 
     const std::string bundleName = ToLower(GetBundleResourceNameByLevel(levelNum));
@@ -51,12 +56,12 @@ std::shared_ptr<LevelDataXML> BundleLoader::GetMatch3LevelData(int levelNum, con
     const auto document = GetBundleAsset<TextAsset>(bundleName, fullPath);
     if (!document)
         Log(MissingLevel);
-    return Parse(document, assetName);
+    return Parse(document, assetName, LevelFileKind::Level);
 }
 
 std::shared_ptr<LevelDataXML> BundleLoader::GetMatch3LevelTPLData(int /*levelNum*/, const std::string& assetName)
 {
-    return Parse(ReadLevelDesign("leveldesign/MainTPLs/" + assetName), assetName);
+    return Parse(ReadLevelDesign("leveldesign/MainTPLs/" + assetName), assetName, LevelFileKind::Template);
 }
 
 std::shared_ptr<LevelDataXML> BundleLoader::GetMatch3LevelDataForEvents(int levelNum, const std::string& assetName)
@@ -67,7 +72,7 @@ std::shared_ptr<LevelDataXML> BundleLoader::GetMatch3LevelDataForEvents(int leve
             ? GetBundleAsset<TextAsset>(EventsBundle, "Assets/LevelEventsResources/Levels/" + assetName + ".xml")
             : ResourceManager::GetResource<TextAsset>("leveldesign", assetName);
     Log("{}", document ? "092411.3 .. 准备加载它" : MissingLevel);
-    return Parse(document, assetName);
+    return Parse(document, assetName, LevelFileKind::Level);
 }
 
 Asset<TextAsset> BundleLoader::GetMatch3TextData(const std::string& path, const std::string& assetName)

@@ -34,9 +34,11 @@ std::optional<int> ReadInt(const std::string& text)
 }
 
 /// A level file from the server goes before the shipped one, so one that cannot be read must not be written.
-bool IsReadableLevel(const std::string& xml, const std::string& name)
+bool IsReadableLevel(const std::string& xml, const std::string& name, bool isTemplate)
 {
-    return static_cast<bool>(Match3Engine::LevelLoaderXML::TryParseLevel(xml, name));
+    using Match3Engine::LevelFileKind;
+    return static_cast<bool>(Match3Engine::LevelLoaderXML::TryParseLevel(
+        xml, name, isTemplate ? LevelFileKind::Template : LevelFileKind::Level));
 }
 
 /// Creates the folder when it is missing; false when it still does not exist.
@@ -112,7 +114,7 @@ void GameController::RequestLevelAbTestCallback(const GameServerResponse<AbTestD
     for (const LevelXMLItem& item : response.data->xmldatalist) {
         const std::optional<int> level = ReadInt(item.level);
         const bool isTemplate = item.leveltype.find("tpl") != std::string::npos;
-        if (!level || item.xml.empty() || !IsReadableLevel(item.xml, item.level)) {
+        if (!level || item.xml.empty() || !IsReadableLevel(item.xml, item.level, isTemplate)) {
             Log("{}", isTemplate ? " -- tpl 数据解析错误，不写入" : " -- 数据解析错误，不写入");
             continue;
         }

@@ -43,6 +43,7 @@ LevelPlace LevelPlace::OfTemplate(int levelNum)
     if (LevelLoadController::Match3Type == Match3Type::Default || LevelLoadController::Match3Type == Match3Type::TPL)
         place.folder = "maintpls/";
     place.fileName = TemplateName(place.number);
+    place.kind = LevelFileKind::Template;
     return place;
 }
 
@@ -75,31 +76,34 @@ bool LevelPlace::IsSafe() const
     return !folder.starts_with('/') && !Contains(folder, "..");
 }
 
-std::shared_ptr<FieldData> LevelPlace::ReadFile(const std::string& path)
+std::shared_ptr<FieldData> LevelPlace::ReadFile(const std::string& path, LevelFileKind kind)
 {
     const std::optional<std::string> document = Files::Read(path);
-    return document ? LevelLoaderXML::TryParseLevel(*document, path) : nullptr;
+    return document ? LevelLoaderXML::TryParseLevel(*document, path, kind) : nullptr;
 }
 
 std::shared_ptr<FieldData> LevelPlace::ReadBuiltIn() const
 {
     const std::string path = DesignFolder + folder + fileName;
     const Asset<TextAsset> document = IsSafe() ? ResourceManager::GetResource<TextAsset>(path) : nullptr;
-    return document ? LevelLoaderXML::TryParseLevel(document->text, path) : nullptr;
+    if (!document)
+        return nullptr;
+    return LevelLoaderXML::TryParseLevel(document->text,
+                                         (document->AssetPath().empty() ? path : document->AssetPath()) + ".xml", kind);
 }
 
 std::shared_ptr<FieldData> LevelPlace::ReadDesigned() const
 {
     Log("092411.TESSEL_IOS xmlfullLevelPath = {}{}{}", DesignFolder, folder, fileName);
     const std::string path = DataFolder() + "/" + fileName + ".xml";
-    return Files::Exists(path) ? ReadFile(path) : ReadBuiltIn();
+    return Files::Exists(path) ? ReadFile(path, kind) : ReadBuiltIn();
 }
 
-std::shared_ptr<FieldData> LevelPlace::ReadDownloaded(const std::string& path)
+std::shared_ptr<FieldData> LevelPlace::ReadDownloaded(const std::string& path, LevelFileKind kind)
 {
     Log("remotefile  File.Exist  {}", path);
     Log("remotefile GetFieldDataFromApplicationPersistentDataPath File.Exists strLevelAssetPath{}", path);
-    const std::shared_ptr<FieldData> level = ReadFile(path);
+    const std::shared_ptr<FieldData> level = ReadFile(path, kind);
     Log("remotefile  GetFieldDataFromApplicationPersistentDataPath 更新 currFieldData");
     return level;
 }

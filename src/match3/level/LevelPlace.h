@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match3/level/records/LevelLoaderXML.h"
 #include "player/AdditionalMatch3Data.h"
 
 #include <memory>
@@ -27,8 +28,8 @@ struct LevelPlace {
     bool IsSafe() const;
 
     // These give null for a file that is missing or malformed.
-    static std::shared_ptr<FieldData> ReadFile(const std::string& path);
-    static std::shared_ptr<FieldData> ReadDownloaded(const std::string& path);
+    static std::shared_ptr<FieldData> ReadFile(const std::string& path, LevelFileKind kind);
+    static std::shared_ptr<FieldData> ReadDownloaded(const std::string& path, LevelFileKind kind);
     std::shared_ptr<FieldData> ReadBuiltIn() const;
     /// A designer's file in the data folder goes before the built-in one.
     std::shared_ptr<FieldData> ReadDesigned() const;
@@ -38,6 +39,7 @@ struct LevelPlace {
     int number = 0;
     std::string fileName;
     std::string key;
+    LevelFileKind kind = LevelFileKind::Level;
 };
 
 } // namespace Match3Engine

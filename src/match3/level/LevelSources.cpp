@@ -2,6 +2,7 @@
 
 #include "content/AssetBundlesLoader.h"
 #include "content/ResourceManager.h"
+#include "content/TextFiles.h"
 #include "engine/base/Folders.h"
 #include "engine/data/Files.h"
 #include "engine/data/Random.h"
@@ -53,7 +54,7 @@ void ReplaceBalance(LevelBalanceGroup& group, const std::string& fileName)
 Level FromDownload(int levelNum)
 {
     const LevelPlace place{.number = levelNum, .fileName = LevelPlace::LevelName(levelNum)};
-    const Level level = LevelPlace::ReadDownloaded(MainLevelFile(DataFolder(), levelNum));
+    const Level level = LevelPlace::ReadDownloaded(MainLevelFile(DataFolder(), levelNum), LevelFileKind::Level);
     LevelBalanceGroup* group = Loader::CurrLevelBalanceGroup();
     if (MakeCurrent(level, place) && group)
         ReplaceBalance(*group, place.fileName);
@@ -65,7 +66,8 @@ bool ReadBundledBalanceTable()
     if (Loader::_levelsBalance)
         return true;
     if (const auto table = AssetBundlesLoader::Instance()->GetMatch3TextData("", BalanceTableResource))
-        Loader::_levelsBalance = LevelLoaderXML::TryParse<LevelsBalance>(table->text, BalanceTableResource);
+        Loader::_levelsBalance =
+            LevelLoaderXML::TryParse<LevelsBalance>(table->text, TextFileName(*table, "xml", BalanceTableResource));
     else if (const Ref<GameController> game = GameController::Instance())
         game->TryDownloadUnloadedBundles("settings_levels");
     return Loader::_levelsBalance != nullptr;
@@ -132,13 +134,16 @@ Level LevelLoadController::GetFieldData(int levelNum, bool cached)
 void LevelLoadController::SetLevelsBalanceDataFromResourcesOrPersistent()
 {
     std::optional<std::string> text;
+    std::string fileName = DataFolder() + BalanceTableFile;
     if (ResourceManager::GetGeneralSettings()->EnableLevelDesignMode())
-        text = Files::Read(DataFolder() + BalanceTableFile);
-    if (const auto builtIn = text ? nullptr : ResourceManager::GetResource<TextAsset>(BalanceTableResource))
+        text = Files::Read(fileName);
+    if (const auto builtIn = text ? nullptr : ResourceManager::GetResource<TextAsset>(BalanceTableResource)) {
         text = builtIn->text;
+        fileName = TextFileName(*builtIn, "xml", BalanceTableResource);
+    }
     if (text) {
         Log("match3TextData is not null");
-        _levelsBalance = LevelLoaderXML::TryParse<LevelsBalance>(*text, BalanceTableResource);
+        _levelsBalance = LevelLoaderXML::TryParse<LevelsBalance>(*text, fileName);
     }
 }
 
@@ -157,7 +162,7 @@ std::optional<ABTestVariant> LevelLoadController::GetABTestVariant(::Match3Type 
 {
     constexpr char SchemeResource[] = "LevelDesign/ABTestScheme";
     if (const auto text = _scheme ? nullptr : AssetBundlesLoader::Instance()->GetMatch3TextData("", SchemeResource))
-        _scheme = LevelLoaderXML::TryParse<LevelsScheme>(text->text, SchemeResource);
+        _scheme = LevelLoaderXML::TryParse<LevelsScheme>(text->text, TextFileName(*text, "xml", SchemeResource));
     if (!_scheme)
         return {};
 
@@ -197,7 +202,7 @@ Level LevelLoadController::GetCreatorFieldData(int levelNum)
             Log("currLevelBalance = {}", entry->levelId);
         }
     });
-    currFieldData = LevelPlace::ReadFile(fmt::format("{}/{}.xml", ShippedFolder(), fileName));
+    currFieldData = LevelPlace::ReadFile(fmt::format("{}/{}.xml", ShippedFolder(), fileName), LevelFileKind::Level);
     if (currFieldData)
         currFieldData->LevelId = std::to_string(levelNum);
     return currFieldData;

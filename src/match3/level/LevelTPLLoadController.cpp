@@ -52,7 +52,7 @@ void LevelTPLLoadController::LoadLevelTPL(int number)
 std::shared_ptr<FieldData> LevelTPLLoadController::GetFieldTPLData(int levelNum, bool cached)
 {
     const Asset<GeneralSettings> settings = ResourceManager::GetGeneralSettings();
-    LevelPlace place{"maintpls/", levelNum, LevelPlace::TemplateName(levelNum)};
+    LevelPlace place{"maintpls/", levelNum, LevelPlace::TemplateName(levelNum), "", LevelFileKind::Template};
     const std::string downloaded = fmt::format("{}/MainTPLs/{}.xml", DataFolder(), place.fileName);
 
     std::shared_ptr<FieldData> found;
@@ -64,7 +64,8 @@ std::shared_ptr<FieldData> LevelTPLLoadController::GetFieldTPLData(int levelNum,
     } else if (settings->UseLocalResourcesLevels()) {
         found = place.ReadBuiltIn();
     } else {
-        found = Files::Exists(downloaded) ? LevelPlace::ReadDownloaded(downloaded) : FromBundles(place, cached);
+        found = Files::Exists(downloaded) ? LevelPlace::ReadDownloaded(downloaded, LevelFileKind::Template)
+                                          : FromBundles(place, cached);
     }
     if (found) {
         found->LevelId = place.fileName;

@@ -44,7 +44,7 @@ TEST(BoardTemplates, ColumnsQueueFromTheBottomAndRainbowsKeepTheGaps)
         <Line><Cell tile="7"/><Cell exists="true"/></Line><Line><Cell exists="true" tile="4"/><Cell exists="true"/></Line>
         <Line><Cell exists="true" tile="10000"/><Cell/></Line><Line><Cell exists="true" tile="2"/><Cell/></Line>
         </Level></root>)",
-                                                     "template");
+                                                     "template", LevelFileKind::Template);
     ASSERT_TRUE(level);
     const FieldTPL size(level->width(), level->height());
     const std::vector<chipsInRow> rainbow = FieldTPLAssistant::CreateRainbowFartTPLs(&size, level.get());

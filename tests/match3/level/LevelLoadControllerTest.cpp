@@ -3,16 +3,20 @@
 #include "content/ResourceManager.h"
 #include "engine/base/Folders.h"
 #include "engine/data/Files.h"
+#include "engine/data/Strings.h"
 #include "game/PersistentManagers.h"
 #include "game/settings/GeneralSettings.h"
+#include "gametool/soak/DataComplaints.h"
 #include "match3/level/FieldTPLAssistant.h"
 #include "match3/level/LevelMapAssistant.h"
+#include "match3/level/LevelPlace.h"
 #include "match3/refill/DodController.h"
 #include "player/StorageController.h"
 #include "support/BoardTest.h"
 
 using namespace Match3Engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Pair;
 
 namespace {
@@ -20,9 +24,12 @@ namespace {
 using Loader = LevelLoadController;
 using LevelLoadControllerTest = BoardTest;
 
+/// A level of two colours, which is the least that the loader takes.
 std::string Document(std::string_view content)
 {
-    return fmt::format("<root><Level>{}</Level></root>", content);
+    return fmt::format(R"(<root><Level><ChipSet><chip number="0" probability="1"/><chip number="1" probability="1"/>)"
+                       "</ChipSet>{}</Level></root>",
+                       content);
 }
 
 } // namespace
@@ -77,6 +84,52 @@ TEST_F(LevelLoadControllerTest, SourcesGoInOrderAndNoBalanceIsInherited)
     EXPECT_EQ(Loader::GetFieldData(4321), nullptr);
 }
 
+TEST_F(LevelLoadControllerTest, ALevelThatCannotFinishIsRefusedFromEverySourceWithItsFile)
+{
+    CreatePersistentManagers();
+    const auto settings = ResourceManager::GetGeneralSettings();
+    const std::string sound =
+        engine::Files::Read(engine::ProjectFolder() + "/assets/leveldesign/MainLevels/st001.xml").value();
+    const std::string chips =
+        sound.substr(sound.find("<ChipSet>"), sound.find("</ChipSet>") + 10 - sound.find("<ChipSet>"));
+    // Without colours every chip that falls completes a match, and the board never comes to rest.
+    const std::pair<std::string, const char*> spoilt[] = {
+        {engine::Replace(sound, "probability=\"100\"", "probability=\"0\""), "makes chips of 0 colours"},
+        {engine::Replace(sound, chips, ""), "makes chips of 0 colours"},
+        {engine::Replace(sound, "ChipSet>", "ChipSets>"), "makes chips of 0 colours"},
+        {engine::Replace(sound, chips, R"(<ChipSet><chip number="2" probability="100"/></ChipSet>)"),
+         "makes chips of 1 colour;"},
+        {engine::Replace(sound, "<Cell exists=\"true\" tile=\"0\"/></Line>", "</Line>"),
+         "a line is shorter than the first"},
+    };
+    int number = 983;
+    for (const auto& [document, problem] : spoilt) {
+        ASSERT_NE(document, sound) << problem;
+        const std::string name = LevelPlace::LevelName(number);
+        AddAsset("leveldesign/MainLevels/" + name + ".xml", document);
+        engine::Files::Write(fmt::format("{}/MainLevels/{}.xml", engine::DataFolder(), name), document).OrThrow();
+        // The built-in file, the level bundle's copy of it, and a downloaded one.
+        settings->_useResourcesLevels = true;
+        const gametool::DataComplaints complaints;
+        EXPECT_EQ(Loader::GetFieldData(number), nullptr) << problem;
+        settings->_useResourcesLevels = false;
+        settings->AbLevels = {1000};
+        EXPECT_EQ(Loader::GetFieldData(number), nullptr) << problem;
+        engine::Files::Delete(fmt::format("{}/MainLevels/{}.xml", engine::DataFolder(), name));
+        EXPECT_EQ(Loader::GetFieldData(number), nullptr) << problem;
+        EXPECT_THAT(complaints.lines, ElementsAre(HasSubstr("leveldesign/MainLevels/" + name + ".xml"),
+                                                  HasSubstr(fmt::format("MainLevels/{}.xml", name)),
+                                                  HasSubstr("leveldesign/MainLevels/" + name + ".xml")))
+            << problem;
+        for (const std::string& line : complaints.lines)
+            EXPECT_THAT(line, HasSubstr(problem));
+        ++number;
+    }
+    // The same file unspoilt is played.
+    AddAsset("leveldesign/MainLevels/st990.xml", sound);
+    EXPECT_NE(Loader::GetFieldData(990), nullptr);
+}
+
 TEST_F(LevelLoadControllerTest, AKeyNamesAFolderButCannotLeaveIt)
 {
     AddAsset("leveldesign/event/spring/st001.xml", Document("<seed>7</seed>"));
@@ -110,8 +163,9 @@ TEST_F(LevelLoadControllerTest, DrawsAVariantOfATestedLevel)
 
 TEST_F(LevelLoadControllerTest, ATemplatePresetsWhatFalls)
 {
-    AddAsset("leveldesign/MainTPLs/tp900.xml", Document(R"(<Line><Cell exists="true" tile="4"/></Line>
-        <Line><Cell exists="true" tile="10000"/></Line><Line><Cell tile="1"/></Line><Line><Cell exists="true" tile="5"/></Line>)"));
+    // A template names no colours of its own.
+    AddAsset("leveldesign/MainTPLs/tp900.xml", R"(<root><Level><Line><Cell exists="true" tile="4"/></Line>
+        <Line><Cell exists="true" tile="10000"/></Line><Line><Cell tile="1"/></Line><Line><Cell exists="true" tile="5"/></Line></Level></root>)");
     Start("rrbr gbyg ygbb");
     EXPECT_THAT(FieldTPLAssistant::main->chipsInFuePresetTplRowLists.at(0).chipid, ElementsAre(5, 4));
     EXPECT_TRUE(DodController::Instance()->usingTPL);

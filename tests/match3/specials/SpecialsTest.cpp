@@ -7,6 +7,7 @@
 #include "match3/blockers/Block.h"
 #include "match3/board/content/ContentAssistant.h"
 #include "match3/elements/layers/Grass.h"
+#include "match3/refill/DodController.h"
 #include "match3/specials/chips/Bomb.h"
 #include "match3/specials/chips/Firework.h"
 #include "match3/specials/chips/Rainbow.h"
@@ -188,10 +189,12 @@ TEST_F(SpecialsTest, ASplashRepaintsItsPartnersColourWhenItIsTheOneMoved)
 
 TEST_F(SpecialsTest, ASplashTakesAColourOtherThanItsOwnWhileTheLevelHasOne)
 {
-    const std::pair<const char*, bool> cases[]{{"", false},
-                                               {R"(<ChipSet><chip number="4" probability="1"/></ChipSet>)", true}};
-    for (const auto& [chipSet, onlyItsOwn] : cases) {
-        Play("Spbr bygb rgby", {}, chipSet);
+    for (const bool onlyItsOwn : {false, true}) {
+        Play("Spbr bygb rgby");
+        // The loader refuses a level of one colour; lists that drop only purple stand in for one.
+        if (onlyItsOwn)
+            for (auto& [round, weights] : DodController::Instance()->currentDropLists)
+                weights = {0, 0, 0, 0, 1, 0};
         const auto splash = ChipAt(0, 2)->GetComponent<Splash>();
         splash->ActivateForChips(ChipType::ChipPurple, 0, -1);
         EXPECT_EQ(splash->ActId == ChipType::ChipPurple, onlyItsOwn);

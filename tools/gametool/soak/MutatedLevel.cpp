@@ -79,6 +79,29 @@ std::string DropOrDouble(std::string& text, RandomGenerator& random, const char*
     return change;
 }
 
+/// The colours of a level: all weighed 0, or the whole set gone or under another name.
+std::string SpoilColors(std::string& text, RandomGenerator& random)
+{
+    static const std::regex probability(R"re(probability="(-?[0-9]+)")re");
+    const size_t start = text.find("<ChipSet>");
+    const size_t end = text.find("</ChipSet>");
+    if (start == std::string::npos || end == std::string::npos || end < start)
+        return "no colours to spoil";
+    const std::string line = fmt::format("line {}", std::ranges::count(text.substr(0, start), '\n') + 1);
+    switch (random.Range(0, 3)) {
+    case 0: {
+        const std::string set = text.substr(start, end - start);
+        text.replace(start, set.size(), std::regex_replace(set, probability, R"(probability="0")"));
+        return line + ": every colour weighs 0";
+    }
+    case 1: text.erase(start, end + std::string_view("</ChipSet>").size() - start); return line + ": dropped <ChipSet>";
+    default:
+        text.replace(end, std::string_view("</ChipSet>").size(), "</ChipSets>");
+        text.replace(start, std::string_view("<ChipSet>").size(), "<ChipSets>");
+        return line + ": renamed <ChipSet> to <ChipSets>";
+    }
+}
+
 } // namespace
 
 std::shared_ptr<Match3Engine::FieldData> MutatedLevel(const std::string& path, int seed,
@@ -90,9 +113,10 @@ std::shared_ptr<Match3Engine::FieldData> MutatedLevel(const std::string& path, i
         throw Failure("cannot read {}", path);
     RandomGenerator random(seed);
     for (int spoilt = random.Range(1, 5); spoilt > 0; --spoilt) {
-        switch (random.Range(0, 10)) {
+        switch (random.Range(0, 12)) {
         case 0: changes.push_back(DropOrDouble(*text, random, "Cell")); break;
         case 1: changes.push_back(DropOrDouble(*text, random, "Line")); break;
+        case 2: changes.push_back(SpoilColors(*text, random)); break;
         default: changes.push_back(SpoilValue(*text, random)); break;
         }
     }

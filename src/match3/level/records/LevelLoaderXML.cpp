@@ -3,11 +3,13 @@
 #include "engine/base/Log.h"
 #include "engine/data/Files.h"
 #include "engine/data/XmlMapper.h"
+#include "match3/board/ChipType.h"
 #include "match3/level/records/DropRateBalanceGroup.h"
 #include "match3/level/records/FieldData.h"
 #include "match3/level/records/LevelsScheme.h"
 
 #include <istream>
+#include <set>
 
 namespace Match3Engine {
 namespace {
@@ -66,16 +68,52 @@ std::shared_ptr<T> LevelLoaderXML::TryParse(const std::string& document, const s
     }
 }
 
-std::shared_ptr<FieldData> LevelLoaderXML::TryParseLevel(const std::string& document, const std::string& sourceName)
+std::shared_ptr<LevelDataXML> LevelLoaderXML::TryParseLevelDocument(const std::string& document,
+                                                                    const std::string& sourceName, LevelFileKind kind,
+                                                                    std::string* refusal)
 {
-    const auto root = TryParse<LevelDataXML>(document, sourceName);
-    const std::shared_ptr<FieldData> level = root ? root->fieldData : nullptr;
-    if (level &&
-        std::ranges::any_of(level->lines, [&](const LineData& line) { return line.Count() < level->width(); })) {
-        LogError("Bad field data: a line of {} is shorter than the first", sourceName);
-        return nullptr;
+    std::string problem;
+    std::shared_ptr<LevelDataXML> root;
+    try {
+        root = std::make_shared<LevelDataXML>(XmlMapper::Read<LevelDataXML>(document, RootName, sourceName));
+        if (!root->fieldData)
+            problem = fmt::format("{}: there is no <Level>", sourceName);
+        else if (const std::string unplayable = Unplayable(*root->fieldData, kind); !unplayable.empty())
+            problem = fmt::format("{}: {}", sourceName, unplayable);
+    } catch (const std::exception& error) {
+        problem = error.what();
     }
-    return level;
+    if (problem.empty())
+        return root;
+    LogError("Bad field data: {}", problem);
+    if (refusal)
+        *refusal = problem;
+    return nullptr;
+}
+
+std::shared_ptr<FieldData> LevelLoaderXML::TryParseLevel(const std::string& document, const std::string& sourceName,
+                                                         LevelFileKind kind)
+{
+    const auto root = TryParseLevelDocument(document, sourceName, kind);
+    return root ? root->fieldData : nullptr;
+}
+
+std::string LevelLoaderXML::Unplayable(const FieldData& level, LevelFileKind kind)
+{
+    if (std::ranges::any_of(level.lines, [&](const LineData& line) { return line.Count() < level.width(); }))
+        return "a line is shorter than the first";
+    if (kind == LevelFileKind::Template)
+        return {};
+    // The colours that the loader gives the refill, by the same rule.
+    std::set<int> colors;
+    if (level.tRatio)
+        for (const auto& [color, weight] : *level.tRatio)
+            if (weight > 0 && IsSimpleColor(color))
+                colors.insert(color);
+    if (colors.size() >= 2)
+        return {};
+    return fmt::format("makes chips of {} colour{}; a level needs two or more, or its cascade never ends",
+                       colors.size(), colors.size() == 1 ? "" : "s");
 }
 
 #define LEVEL_DOCUMENT(T)                                                                                              \

@@ -7,6 +7,10 @@
 namespace Match3Engine {
 
 struct FieldData;
+struct LevelDataXML;
+
+/// What a level document holds: a level to play, or a template of what falls into one, which names no colours.
+enum class LevelFileKind { Level, Template };
 
 /// Reads and writes the level documents: `T` is `LevelDataXML`, `LevelsBalance`, `LevelsScheme` or
 /// `DropRateBalanceGroup`.
@@ -25,8 +29,18 @@ public:
     /// A document held in memory; null, with a log line, when it is malformed.
     template <class T>
     static std::shared_ptr<T> TryParse(const std::string& document, const std::string& sourceName);
-    /// The level of such a document; null also when its lines don't form a rectangle.
-    static std::shared_ptr<FieldData> TryParseLevel(const std::string& document, const std::string& sourceName);
+    /// A level document; null, with a log line that names `sourceName`, when it is malformed or `Unplayable`. The
+    /// loader and the content check both take their levels from here, and `refusal` gets what the log line says.
+    static std::shared_ptr<LevelDataXML> TryParseLevelDocument(const std::string& document,
+                                                               const std::string& sourceName, LevelFileKind kind,
+                                                               std::string* refusal = nullptr);
+    /// The level of such a document.
+    static std::shared_ptr<FieldData> TryParseLevel(const std::string& document, const std::string& sourceName,
+                                                    LevelFileKind kind = LevelFileKind::Level);
+    /// Why the board cannot play a level that reads well, or empty: its lines must form a rectangle, and a level to
+    /// play must make chips of two colours or more, or every chip that falls into it completes a match and its
+    /// cascade never ends.
+    static std::string Unplayable(const FieldData& level, LevelFileKind kind);
 
 private:
     std::string _filename;
