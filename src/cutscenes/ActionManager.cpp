@@ -1,6 +1,7 @@
 #include "cutscenes/ActionManager.h"
 
 #include "content/AssetBundlesLoader.h"
+#include "content/TextFiles.h"
 #include "cutscenes/ActionBase.h"
 #include "cutscenes/ActionNode.h"
 #include "cutscenes/ActionStage.h"
@@ -89,7 +90,7 @@ bool ActionManager::ReadXMLList(const std::string& path, std::shared_ptr<Quest> 
         return false;
     }
     try {
-        const engine::XmlElement root = engine::XmlElement::Parse(asset->text, path);
+        const engine::XmlElement root = engine::XmlElement::Parse(asset->text, TextFileName(*asset, "xml", path));
         const engine::XmlElement* cutscene = root.name == "cutscene" ? &root : root.FindChild("cutscene");
         if (!cutscene)
             return false;

@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsController.h"
 #include "content/AssetBundlesLoader.h"
+#include "content/TextFiles.h"
 #include "engine/base/Log.h"
 #include "engine/data/Xml.h"
 #include "engine/reflect/Describe.h"
@@ -96,14 +97,14 @@ bool QuestSystem::ReadXml()
         engine::Log("Problem loading XML");
         return false;
     }
-    return ReadXml(asset->text);
+    return ReadXml(asset->text, TextFileName(*asset, "xml", QuestsAsset));
 }
 
-bool QuestSystem::ReadXml(const std::string& document)
+bool QuestSystem::ReadXml(const std::string& document, const std::string& fileName)
 {
     engine::XmlElement root;
     try {
-        root = engine::XmlElement::Parse(document, QuestsAsset);
+        root = engine::XmlElement::Parse(document, fileName);
     } catch (const std::exception& failure) {
         // The town goes on without its story rather than not starting.
         engine::LogError("The story cannot be read: {}", failure.what());

@@ -45,7 +45,7 @@ public:
     /// Reads the quests XML and links what it holds; false when it is missing or holds no chapter.
     bool ReadXml();
     /// Reads a quests document; what `ReadXml` does with the text of the asset.
-    bool ReadXml(const std::string& document);
+    bool ReadXml(const std::string& document, const std::string& fileName = "SettingsBundles/quests.xml");
     void CollectAllQuests();
     void CollectAllQuestGroups();
     /// Counts for each quest the entries that name it, and makes those that nobody names available.

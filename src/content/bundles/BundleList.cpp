@@ -1,6 +1,8 @@
 #include "player/StorageController.h"
 
 #include "content/AssetBundlesLoader.h"
+#include "content/ResourceManager.h"
+#include "content/TextFiles.h"
 #include "engine/base/Folders.h"
 #include "engine/data/Format.h"
 #include "engine/data/Strings.h"
@@ -48,10 +50,10 @@ BundleParams ReadEntry(const std::string& name, const Json& value)
 }
 
 /// Nothing for a text that is not a bundle list.
-std::optional<std::vector<BundleParams>> ParseList(std::string_view text)
+std::optional<std::vector<BundleParams>> ParseList(std::string_view text, const std::string& source)
 {
     try {
-        const Json list = Json::Parse(text, "the bundle list");
+        const Json list = Json::Parse(text, source);
         if (!list["data"].IsObject())
             throw Error("it has no data");
         std::vector<BundleParams> bundles;
@@ -63,7 +65,8 @@ std::optional<std::vector<BundleParams>> ParseList(std::string_view text)
         }
         return bundles;
     } catch (const std::runtime_error& failure) {
-        Log("Exception reading bundles json {}", failure.what());
+        const std::string_view problem = failure.what();
+        Log("Exception reading bundles json {}{}", problem.starts_with(source) ? "" : source + ": ", problem);
         return {};
     }
 }
@@ -76,13 +79,14 @@ bool NeedsServersList()
     return save && !thresholds.empty() && save->progressData.MaxMatch3Level >= thresholds.front();
 }
 
-std::optional<std::string> ListText()
+/// The list's text and the file that it came from.
+std::optional<std::pair<std::string, std::string>> ListText()
 {
     if (Files::Exists(ListPath()))
-        return Files::Read(ListPath()).value_or("");
+        return std::pair(Files::Read(ListPath()).value_or(""), ListPath());
     if (const auto builtIn =
             NeedsServersList() ? nullptr : ResourceManager::GetBundlesJsonData(Files::StemOf(ListName())))
-        return builtIn->text;
+        return std::pair(builtIn->text, TextFileName(*builtIn, "json", ListName()));
     if (const auto screen =
             UIMainController::Instance()->GetWindow<UISceneLoadingScreen>(UIConstants::WINDOW_SCENE_LOADING_SCREEN))
         screen->StartProgress();
@@ -99,7 +103,7 @@ int StorageController::GetFullBundleVersion(int version)
 bool StorageController::ReadBundlesJson()
 {
     const auto text = ListText();
-    const auto bundles = text ? ParseList(*text) : std::nullopt;
+    const auto bundles = text ? ParseList(text->first, text->second) : std::nullopt;
     if (!bundles)
         return false;
     const auto loader = AssetBundlesLoader::CreateInstance(true);
@@ -111,7 +115,7 @@ bool StorageController::ReadBundlesJson()
 
 bool StorageController::ProcessBundleList(const std::string& bytes)
 {
-    if (const auto bundles = ParseList(bytes); !bundles || bundles->empty())
+    if (const auto bundles = ParseList(bytes, "the server's bundle list"); !bundles || bundles->empty())
         return false;
 
     const bool hadList = Files::Exists(ListPath());

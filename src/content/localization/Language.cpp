@@ -2,6 +2,7 @@
 
 #include "content/AssetBundlesLoader.h"
 #include "content/ResourceManager.h"
+#include "content/TextFiles.h"
 #include "content/localization/ILocalize.h"
 #include "content/localization/LanguageCodeToBundleSettings.h"
 #include "content/localization/LocalizationSettings.h"
@@ -91,14 +92,17 @@ void ChooseFirstLanguage()
     }
 }
 
-std::string ReadLanguageFile(const std::string& assetName)
+/// The text of the language's table, and the file that it came from.
+std::pair<std::string, std::string> ReadLanguageFile(const std::string& assetName)
 {
     Asset<TextAsset> file;
     if (const LanguageCode code = State().currentLanguage; code != LanguageCode::EN)
         file = AssetBundlesLoader::GetTextAssetLan(Language::BundleOf(code), assetName);
     if (!file)
         file = ResourceManager::GetLanguageFile(BuiltInTextFolder + assetName);
-    return file ? file->text : "";
+    if (!file)
+        return {};
+    return {file->text, TextFileName(*file, "xml", assetName)};
 }
 
 std::string UnescapeXML(std::string text)
@@ -128,7 +132,8 @@ Table ReadTable(LanguageCode code)
 {
     Table table;
     const std::string name = ToLower(EnumName(code));
-    AddEntries(table, ReadLanguageFile(name + "_language_all"), name + "_language_all");
+    const auto [all, allFile] = ReadLanguageFile(name + "_language_all");
+    AddEntries(table, all, allFile);
     for (const std::string& file : Assets::BuiltIn().FileNames())
         if (file.starts_with(FeatureTextFolder + name + "/"))
             AddEntries(table, Assets::Load<TextAsset>(file)->text, file);
@@ -313,7 +318,7 @@ bool Language::HasLanguageFile(const std::string& lang, const std::string& sheet
 
 std::string Language::GetLanguageFileContents(const std::string& sheetTitle)
 {
-    return ReadLanguageFile(EnumName(CurrentLanguage()) + "_" + sheetTitle);
+    return ReadLanguageFile(EnumName(CurrentLanguage()) + "_" + sheetTitle).first;
 }
 
 std::string Language::GetCountryFullName(int country)

@@ -1,5 +1,6 @@
 #include "devtools/testpanel/TestLoadSave.h"
 
+#include "content/TextFiles.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
@@ -30,7 +31,8 @@ void TestLoadSaveButton::OnUse()
 {
     if (!save)
         return;
-    const auto data = FromJson<std::shared_ptr<SaveUserData>>(Json::Parse(save->text, save->Name()));
+    const auto data =
+        FromJson<std::shared_ptr<SaveUserData>>(Json::Parse(save->text, TextFileName(*save, "json", save->Name())));
     GlobalStorageController::Instance().LocalStorage.SaveUserProgress(data);
     GameServer::Instance().UploadSave(data, false);
     GameController::Instance()->SoftReset();

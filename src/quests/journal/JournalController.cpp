@@ -1,6 +1,7 @@
 #include "quests/journal/JournalController.h"
 
 #include "content/AssetBundlesLoader.h"
+#include "content/TextFiles.h"
 #include "content/localization/Language.h"
 #include "core/KelpConstants.h"
 #include "engine/base/Log.h"
@@ -144,13 +145,13 @@ bool JournalController::ReadXml()
         engine::Log("Problem loading journal XML");
         return false;
     }
-    return ReadXml(asset->text);
+    return ReadXml(asset->text, TextFileName(*asset, "xml", XML_NAME));
 }
 
-bool JournalController::ReadXml(const std::string& document)
+bool JournalController::ReadXml(const std::string& document, const std::string& fileName)
 {
     try {
-        ReadSections(engine::XmlElement::Parse(document, XML_NAME));
+        ReadSections(engine::XmlElement::Parse(document, fileName));
     } catch (const std::exception& failure) {
         engine::LogError("{}", failure.what());
         return false;

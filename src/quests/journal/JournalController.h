@@ -23,7 +23,7 @@ public:
     /// Reads the journal from its settings file; false when the file is missing or cannot be read to its end, in
     /// which case the entries read before the fault stay.
     bool ReadXml();
-    bool ReadXml(const std::string& document);
+    bool ReadXml(const std::string& document, const std::string& fileName = "SettingsBundles/journal.xml");
 
     std::vector<std::shared_ptr<HistoricalPhoto>> GetAllHistoricalPhotos() const;
     std::vector<std::shared_ptr<JournalFriend>> GetAllJournalFriends() const;

@@ -1,6 +1,7 @@
 #include "server/services/SocialServices.h"
 
 #include "content/ResourceManager.h"
+#include "content/TextFiles.h"
 #include "core/KelpConstants.h"
 #include "engine/data/Json.h"
 #include "game/GameController.h"
@@ -19,8 +20,10 @@ void SocialServices::Init()
 {
     if (std::exchange(_isInit, true))
         return;
-    const Json table =
-        Json::Parse(ResourceManager::GetResource<TextAsset>("achievementsData")->text, "achievementsData");
+    const auto asset = ResourceManager::GetResource<TextAsset>("achievementsData");
+    if (!asset)
+        return;
+    const Json table = Json::Parse(asset->text, TextFileName(*asset, "json", "achievementsData"));
     for (const Json& row : table.Items())
         _achievementsData.push_back({row["uid"].AsString(), row["gplayId"].AsString(), row["iosId"].AsString()});
 }

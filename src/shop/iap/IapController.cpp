@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/AppTrackerController.h"
 #include "content/ResourceManager.h"
+#include "content/TextFiles.h"
 #include "core/DateTimeUtils.h"
 #include "core/InvokeHelper.h"
 #include "engine/data/Json.h"
@@ -80,10 +81,30 @@ void IapController::Init()
 void IapController::ReadProductsData()
 {
     const auto asset = ResourceManager::GetProductData();
-    const Json data = Json::Parse(asset ? asset->text : "{}", "the product data");
-    isProductsInitialized = true;
-    for (const Json& element : data["ProductsData"].Items())
+    if (!asset) {
+        isProductsInitialized = true;
+        return;
+    }
+    ReadProductElements(*asset, [this](const Json& element) {
+        // The products count as read once their text has parsed.
+        isProductsInitialized = true;
         productsStorage.AddBankProduct(paymentSystem->CreateProductByStoreData(element));
+    });
+    isProductsInitialized = true;
+}
+
+void IapController::ReadProductElements(const TextAsset& data, const std::function<void(const Json&)>& make)
+{
+    const std::string fileName = TextFileName(data, "txt", data.Name());
+    const Json json = Json::Parse(data.text, fileName);
+    const std::vector<Json>& elements = json["ProductsData"].Items();
+    for (size_t i = 0; i < elements.size(); ++i) {
+        try {
+            make(elements[i]);
+        } catch (const std::exception& error) {
+            throw Error("{}: product {} of ProductsData: {}", fileName, i + 1, error.what());
+        }
+    }
 }
 
 void IapController::InitializePaymentSystem()

@@ -12,6 +12,11 @@ class IPaymentSystem;
 class MobileStorePaymentSystem;
 enum class GiftBoxSpineType;
 
+namespace engine {
+class Json;
+struct TextAsset;
+} // namespace engine
+
 namespace platform {
 struct StoreProduct;
 }
@@ -38,6 +43,10 @@ public:
 
     /// Reads the bank's products from the product data.
     void ReadProductsData();
+    /// Calls `make` for each element of the product data's "ProductsData", in order. A file that is malformed, or an
+    /// element that `make` cannot take, is an error that names the file; the content check reads the file so too.
+    static void ReadProductElements(const engine::TextAsset& data,
+                                    const std::function<void(const engine::Json&)>& make);
     /// Adds the offers' products and starts the store.
     void InitializePaymentSystem();
     void ReadSpecialOffers();

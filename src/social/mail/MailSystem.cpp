@@ -1,6 +1,7 @@
 #include "social/mail/MailSystem.h"
 
 #include "content/AssetBundlesLoader.h"
+#include "content/TextFiles.h"
 #include "core/Basics.h"
 #include "engine/data/Xml.h"
 #include "social/mail/Mail.h"
@@ -47,7 +48,7 @@ bool MailSystem::ReadXml()
         Log("Problem loading XML");
         return false;
     }
-    const XmlElement root = XmlElement::Parse(asset->text, MailsAsset);
+    const XmlElement root = XmlElement::Parse(asset->text, TextFileName(*asset, "xml", MailsAsset));
     std::vector<const XmlElement*> mails;
     CollectMails(root, mails);
     for (const XmlElement* element : mails) {
