@@ -250,8 +250,11 @@ TEST_F(BankShopTest, TextsOfTheRows)
         EXPECT_EQ(ShopTexts::Coins(amount), text);
     EXPECT_EQ(ShopTexts::Countdown(3 * 3600 + 5 * 60 + 7), "03:05:07");
     EXPECT_EQ(ShopTexts::Countdown(2 * 86400 + 5 * 3600), "2d:5h");
-    const IAPProduct product(Json::Parse(R"({"productKey": "p", "price": 4.5})"));
-    EXPECT_EQ(ShopTexts::Price(product), "USD 4.5");
+    for (const auto& [price, text] : std::vector<std::pair<std::string, std::string>>{
+             {"4.5", "USD 4.5"}, {"10", "USD 10"}, {"10.0", "USD 10"}, {"4.99", "USD 4.99"}, {"0.004", "USD 0"}}) {
+        const IAPProduct product(Json::Parse(R"({"productKey": "p", "price": )" + price + "}"));
+        EXPECT_EQ(ShopTexts::Price(product), text) << price;
+    }
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "content/localization/Language.h"
 #include "engine/data/Format.h"
-#include "engine/data/Json.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
@@ -78,7 +77,8 @@ std::string Price(const IAPProduct& product)
         price = *parsed;
     else
         std::fputs("无法转换！\n", stdout);
-    return product.GetCurrency() + " " + Json(std::round(price * 100) / 100).Dump();
+    // In its shortest form: 10, 4.5, 4.99.
+    return product.GetCurrency() + " " + ToString(std::round(price * 100) / 100);
 }
 
 std::string Countdown(int seconds)
