@@ -48,6 +48,23 @@ void LockAllQuests()
         quest->Status = Quest::State::Locked;
 }
 
+/// Reads the save that was just written into the running game.
+void ApplyTakenSave()
+{
+    const auto storage = StorageController::Instance();
+    storage->ReadAll();
+    LockAllQuests();
+    storage->Data().Apply();
+}
+
+/// While the splash scene is active, which the scenes name after its file, the game is starting and the town's entry
+/// is still to come.
+bool IsStarting()
+{
+    const std::string active = Scenes::ActiveScene();
+    return active == SceneLoader::SplashFile || active == SceneLoader::Splash;
+}
+
 } // namespace
 
 void SavesConflictResolver::ResolveSaveConflictOnStart(Account userAccount, Callback callback)
@@ -194,18 +211,22 @@ void SavesConflictResolver::TakeServerSave(const ConflictCase& conflict)
     if (conflict.conflictAccount)
         server.ChangeAccount(conflict.conflictAccount);
 
-    if (Scenes::ActiveScene() == "SplashScene" || !GameController::HasInstance())
+    if (!GameController::HasInstance()) {
         EventHelper::SafeCall(conflict.callback, ResolveResult::GetServerSaves);
-    else
+    } else if (IsStarting()) {
+        // The start has read the save that this one replaces, but the town has not shown it yet.
+        if (StorageController::Instance()->isReady())
+            ApplyTakenSave();
+        EventHelper::SafeCall(conflict.callback, ResolveResult::GetServerSaves);
+    } else {
         ReloadTown(conflict);
+    }
 }
 
 void SavesConflictResolver::ReloadTown(const ConflictCase& conflict)
 {
     const auto storage = StorageController::Instance();
-    storage->ReadAll();
-    LockAllQuests();
-    storage->Data().Apply();
+    ApplyTakenSave();
 
     const auto game = GameController::Instance();
     game->OnGardenLoaded = [callback = conflict.callback] {

@@ -2,6 +2,7 @@
 
 #include "engine/data/Files.h"
 #include "engine/reflect/Codec.h"
+#include "engine/scene/Scenes.h"
 #include "game/SceneLoader.h"
 #include "gametool/script/Script.h"
 #include "player/save/SaveMessages.h"
@@ -88,6 +89,28 @@ TEST_F(SavesConflictResolverTest, AfterTakingTheServersSaveInTheTownTheReturnFro
     Storage().WaitForReapply = true;
     SceneLoader::Instance()->OnSceneChanged.Raise(SceneLoader::Level, SceneLoader::Town);
     EXPECT_FALSE(Storage().WaitForReapply);
+}
+
+TEST_F(SavesConflictResolverTest, AtTheStartTheServersSaveIsPlayedButTheTownIsNotEnteredEarly)
+{
+    // The splash scene, as the scenes name it, without the start that it would run.
+    AddAsset("game/SplashScreen.scene", R"({"children": {}})");
+    Scenes::Load(SceneLoader::SplashFile);
+    ASSERT_EQ(Scenes::ActiveScene(), SceneLoader::SplashFile);
+    // What the start has waiting for the town's entry.
+    int entries = 0;
+    Game().OnGardenLoaded = [&entries] { ++entries; };
+
+    ServerHolds(30, 5000);
+    LogIn();
+    EXPECT_THAT(results, ElementsAre(GetServerSaves));
+    EXPECT_EQ(entries, 0);
+    ASSERT_TRUE(Game().OnGardenLoaded);
+    Game().OnGardenLoaded();
+    EXPECT_EQ(entries, 1);
+    // The start had read the device's save already; the game goes on with the server's.
+    EXPECT_EQ(Game().GetCoins(), 5000);
+    EXPECT_EQ(Game().GetMaxMatch3Level(), 30);
 }
 
 TEST_F(SavesConflictResolverTest, OtherwiseThePlayerChoosesAndIsAskedTwice)
