@@ -114,21 +114,25 @@ void AnalyticsController::TrackIAP(const TrackBuyIAPData& data)
 {
     // The stores' currencies differ; the back office counts every purchase in dollars.
     const std::string& productId = data.iapProduct;
+    // The systems write the loaded level's version into the record.
+    TrackBuyIAPData record = data;
     Fan([&](IAnalyticsSystem& system) {
-        system.BuyIAP(data);
+        system.BuyIAP(record);
         system.Purchase(data.price, "USD", productId, data.transactionId);
     });
-    AppBackofficeAnalyticsController::Purchase(data);
+    AppBackofficeAnalyticsController::Purchase(record);
 }
 
 void AnalyticsController::TrackIAPFail(const TrackBuyIAPFailData& data)
 {
-    Fan([&](IAnalyticsSystem& system) { system.BuyIAPFail(data); });
+    TrackBuyIAPFailData record = data;
+    Fan([&](IAnalyticsSystem& system) { system.BuyIAPFail(record); });
 }
 
 void AnalyticsController::TrackLocation(const TrackLocationData& data)
 {
-    Fan([&](IAnalyticsSystem& system) { system.Location(data); });
+    TrackLocationData record = data;
+    Fan([&](IAnalyticsSystem& system) { system.Location(record); });
 }
 
 void AnalyticsController::TrackConnectToFacebook(int levelId, int levelMatId, int phase, int success,
@@ -144,7 +148,8 @@ void AnalyticsController::TrackDisconnectFacebook(int levelId, int levelMatId)
 
 void AnalyticsController::TrackRateApp(const TrackRateAppData& data)
 {
-    Fan([&](IAnalyticsSystem& system) { system.RateApp(data); });
+    TrackRateAppData record = data;
+    Fan([&](IAnalyticsSystem& system) { system.RateApp(record); });
 }
 
 void AnalyticsController::TrackAd(const TrackAdData& data)
@@ -205,12 +210,14 @@ void AnalyticsController::TrackUnsync(const TrackUnsyncData& data)
 
 void AnalyticsController::TrackAskLives(int livesBalance, const TrackFBLivesData& data)
 {
-    Fan([&](IAnalyticsSystem& system) { system.AskLives(livesBalance, data); });
+    TrackFBLivesData record = data;
+    Fan([&](IAnalyticsSystem& system) { system.AskLives(livesBalance, record); });
 }
 
 void AnalyticsController::TrackSendLives(const TrackFBLivesData& data)
 {
-    Fan([&](IAnalyticsSystem& system) { system.SendLives(data); });
+    TrackFBLivesData record = data;
+    Fan([&](IAnalyticsSystem& system) { system.SendLives(record); });
 }
 
 void AnalyticsController::LevelStat(const ::LevelStat::Table& data)
@@ -220,7 +227,8 @@ void AnalyticsController::LevelStat(const ::LevelStat::Table& data)
 
 void AnalyticsController::TrackBalance(const TrackBalanceData& data)
 {
-    Fan([&](IAnalyticsSystem& system) { system.Balance(data); });
+    TrackBalanceData record = data;
+    Fan([&](IAnalyticsSystem& system) { system.Balance(record); });
 }
 
 void AnalyticsController::TrackStartBundlesLoading(const TrackBundlesData& data)
@@ -240,12 +248,14 @@ void AnalyticsController::TrackTryAgainBundlesLoading(const TrackBundlesData& da
 
 void AnalyticsController::TrackInviteFriends(const TrackInviteData& data)
 {
-    Fan([&](IAnalyticsSystem& system) { system.Invite(data); });
+    TrackInviteData record = data;
+    Fan([&](IAnalyticsSystem& system) { system.Invite(record); });
 }
 
 void AnalyticsController::AppPauseTrue(const TrackAppPauseTrue& data)
 {
-    Fan([&](IAnalyticsSystem& system) { system.AppPauseTrue(data); });
+    TrackAppPauseTrue record = data;
+    Fan([&](IAnalyticsSystem& system) { system.AppPauseTrue(record); });
 }
 
 void AnalyticsController::TrackPushPopup(bool accepted, int levelId, bool isDepositor)
@@ -255,23 +265,27 @@ void AnalyticsController::TrackPushPopup(bool accepted, int levelId, bool isDepo
 
 void AnalyticsController::TrackCoinsSpent(int coins, const TrackCoinsData& data)
 {
-    Fan([&](IAnalyticsSystem& system) { system.CoinsSpent(coins, data); });
+    TrackCoinsData record = data;
+    Fan([&](IAnalyticsSystem& system) { system.CoinsSpent(coins, record); });
 }
 
 void AnalyticsController::TrackCoinsReceived(int coins, const TrackCoinsData& data)
 {
-    Fan([&](IAnalyticsSystem& system) { system.CoinsReceived(coins, data); });
+    TrackCoinsData record = data;
+    Fan([&](IAnalyticsSystem& system) { system.CoinsReceived(coins, record); });
 }
 
 void AnalyticsController::TrackDailyBonus(const ::TrackDailyBonus& data)
 {
-    Fan([&](IAnalyticsSystem& system) { system.DailyBonus(data); });
+    ::TrackDailyBonus record = data;
+    Fan([&](IAnalyticsSystem& system) { system.DailyBonus(record); });
 }
 
 void AnalyticsController::TrackQuestComplete(const TrackQuestData& data)
 {
-    Fan([&](IAnalyticsSystem& system) { system.Quest(data); });
-    AppBackofficeAnalyticsController::ProgressQuestFinish(data);
+    TrackQuestData record = data;
+    Fan([&](IAnalyticsSystem& system) { system.Quest(record); });
+    AppBackofficeAnalyticsController::ProgressQuestFinish(record);
 }
 
 void AnalyticsController::TrackQuestStarted(const TrackQuestData& data)

@@ -17,12 +17,12 @@ public:
     virtual void TutorialSequence(const std::string& tutorialStepId) = 0;
     virtual void Purchase(float amount, const std::string& currency, const std::string& productId,
                           const std::string& transactionId) = 0;
-    virtual void BuyIAP(const TrackBuyIAPData& data) = 0;
-    virtual void BuyIAPFail(const TrackBuyIAPFailData& data) = 0;
-    virtual void Location(const TrackLocationData& data) = 0;
+    virtual void BuyIAP(TrackBuyIAPData& data) = 0;
+    virtual void BuyIAPFail(TrackBuyIAPFailData& data) = 0;
+    virtual void Location(TrackLocationData& data) = 0;
     virtual void ConnectToFacebook(int levelId, int levelMatId, int phase, int success, const std::string& refer) = 0;
     virtual void DisconnectFacebook(int levelId, int levelMatId) = 0;
-    virtual void RateApp(const TrackRateAppData& data) = 0;
+    virtual void RateApp(TrackRateAppData& data) = 0;
     virtual void Ad(const TrackAdData& data) = 0;
     virtual void FunnelEvent(const TrackFunnelEventData& data) = 0;
     virtual void Business(const TrackBusinessData& data) = 0;
@@ -32,23 +32,23 @@ public:
     virtual void LevelAttempts(const TrackLevelData& data) = 0;
     virtual void LevelSetup(const TrackLevelData& data) = 0;
     virtual void Unsync(const TrackUnsyncData& data) = 0;
-    virtual void AskLives(int livesBalance, const TrackFBLivesData& data) = 0;
-    virtual void SendLives(const TrackFBLivesData& data) = 0;
+    virtual void AskLives(int livesBalance, TrackFBLivesData& data) = 0;
+    virtual void SendLives(TrackFBLivesData& data) = 0;
     virtual void LevelStat(const ::LevelStat::Table& data) = 0;
-    virtual void Balance(const TrackBalanceData& data) = 0;
+    virtual void Balance(TrackBalanceData& data) = 0;
     virtual void NPCUnlocked(int characterId, int levelId, const std::string& gifts) = 0;
     virtual void StartBundlesLoading(const TrackBundlesData& data) = 0;
     virtual void EndBundlesLoading(const TrackBundlesData& data) = 0;
     virtual void TryAgainBundlesLoading(const TrackBundlesData& data) = 0;
-    virtual void Reward(const TrackRewardData& data) = 0;
-    virtual void Invite(const TrackInviteData& data) = 0;
-    virtual void AppPauseTrue(const TrackAppPauseTrue& data) = 0;
+    virtual void Reward(TrackRewardData& data) = 0;
+    virtual void Invite(TrackInviteData& data) = 0;
+    virtual void AppPauseTrue(TrackAppPauseTrue& data) = 0;
     virtual void PushPopup(bool accepted, int levelId, bool isDepositor) = 0;
     virtual void Session(int startTime, int endTime, int duration) = 0;
-    virtual void CoinsSpent(int coinsSpent, const TrackCoinsData& data) = 0;
-    virtual void CoinsReceived(int coinsReceived, const TrackCoinsData& data) = 0;
-    virtual void DailyBonus(const TrackDailyBonus& data) = 0;
-    virtual void Quest(const TrackQuestData& data) = 0;
+    virtual void CoinsSpent(int coinsSpent, TrackCoinsData& data) = 0;
+    virtual void CoinsReceived(int coinsReceived, TrackCoinsData& data) = 0;
+    virtual void DailyBonus(TrackDailyBonus& data) = 0;
+    virtual void Quest(TrackQuestData& data) = 0;
 
     /// The system's own log switch.
     virtual bool LogEnable() const = 0;

@@ -22,12 +22,12 @@ public:
     {
         Note("Purchase:" + currency + ":" + productId);
     }
-    void BuyIAP(const TrackBuyIAPData&) override { Note("BuyIAP"); }
-    void BuyIAPFail(const TrackBuyIAPFailData&) override { Note("BuyIAPFail"); }
-    void Location(const TrackLocationData&) override { Note("Location"); }
+    void BuyIAP(TrackBuyIAPData&) override { Note("BuyIAP"); }
+    void BuyIAPFail(TrackBuyIAPFailData&) override { Note("BuyIAPFail"); }
+    void Location(TrackLocationData&) override { Note("Location"); }
     void ConnectToFacebook(int, int, int, int, const std::string&) override { Note("ConnectToFacebook"); }
     void DisconnectFacebook(int, int) override { Note("DisconnectFacebook"); }
-    void RateApp(const TrackRateAppData&) override { Note("RateApp"); }
+    void RateApp(TrackRateAppData&) override { Note("RateApp"); }
     void Ad(const TrackAdData&) override { Note("Ad"); }
     void FunnelEvent(const TrackFunnelEventData& data) override { Note("FunnelEvent:" + data.milestone); }
     void Business(const TrackBusinessData&) override { Note("Business"); }
@@ -48,26 +48,26 @@ public:
         levels.push_back(data);
     }
     void Unsync(const TrackUnsyncData&) override { Note("Unsync"); }
-    void AskLives(int, const TrackFBLivesData&) override { Note("AskLives"); }
-    void SendLives(const TrackFBLivesData&) override { Note("SendLives"); }
+    void AskLives(int, TrackFBLivesData&) override { Note("AskLives"); }
+    void SendLives(TrackFBLivesData&) override { Note("SendLives"); }
     void LevelStat(const ::LevelStat::Table&) override { Note("LevelStat"); }
-    void Balance(const TrackBalanceData&) override { Note("Balance"); }
+    void Balance(TrackBalanceData&) override { Note("Balance"); }
     void NPCUnlocked(int, int, const std::string&) override { Note("NPCUnlocked"); }
     void StartBundlesLoading(const TrackBundlesData&) override { Note("StartBundlesLoading"); }
     void EndBundlesLoading(const TrackBundlesData&) override { Note("EndBundlesLoading"); }
     void TryAgainBundlesLoading(const TrackBundlesData&) override { Note("TryAgainBundlesLoading"); }
-    void Reward(const TrackRewardData&) override { Note("Reward"); }
-    void Invite(const TrackInviteData&) override { Note("Invite"); }
-    void AppPauseTrue(const TrackAppPauseTrue&) override { Note("AppPauseTrue"); }
+    void Reward(TrackRewardData&) override { Note("Reward"); }
+    void Invite(TrackInviteData&) override { Note("Invite"); }
+    void AppPauseTrue(TrackAppPauseTrue&) override { Note("AppPauseTrue"); }
     void PushPopup(bool accepted, int levelId, bool isDepositor) override
     {
         Note(fmt::format("PushPopup:{}:{}:{}", accepted, levelId, isDepositor));
     }
     void Session(int, int, int) override { Note("Session"); }
-    void CoinsSpent(int, const TrackCoinsData&) override { Note("CoinsSpent"); }
-    void CoinsReceived(int, const TrackCoinsData&) override { Note("CoinsReceived"); }
-    void DailyBonus(const TrackDailyBonus&) override { Note("DailyBonus"); }
-    void Quest(const TrackQuestData& data) override { Note("Quest:" + data.taskId); }
+    void CoinsSpent(int, TrackCoinsData&) override { Note("CoinsSpent"); }
+    void CoinsReceived(int, TrackCoinsData&) override { Note("CoinsReceived"); }
+    void DailyBonus(TrackDailyBonus&) override { Note("DailyBonus"); }
+    void Quest(TrackQuestData& data) override { Note("Quest:" + data.taskId); }
     bool LogEnable() const override { return false; }
     void SetLogEnable(bool) override {}
 

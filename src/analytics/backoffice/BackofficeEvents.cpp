@@ -36,7 +36,7 @@ int AdLevelId(const TrackAdData& data)
     return inLevel && levelComplete ? data.levelId - 1 : data.levelId;
 }
 
-void PutCoins(CustomParams& p, const char* amountKey, int amount, const TrackCoinsData& data)
+void PutCoins(CustomParams& p, const char* amountKey, int amount, TrackCoinsData& data)
 {
     p.PutString("item_id", data.itemId);
     p.PutString("category_id", data.categoryId);
@@ -55,7 +55,7 @@ void PutShopButtons(CustomParams& p, int refBooster, bool golds, bool goToShop, 
     p.PutInt("ShopMoreBtn", moreButton);
 }
 
-void PutLives(CustomParams& p, const TrackFBLivesData& data, int abRuns)
+void PutLives(CustomParams& p, TrackFBLivesData& data, int abRuns)
 {
     p.PutInt("level_id", data.levelId);
     for (int i = 0; i < abRuns; ++i)
@@ -83,21 +83,21 @@ void PutBundles(CustomParams& p, const TrackBundlesData& data, bool ended)
 
 // Coins, purchases, rewards and advertisements.
 
-void System::CoinsSpent(int coinsSpent, const TrackCoinsData& data)
+void System::CoinsSpent(int coinsSpent, TrackCoinsData& data)
 {
     auto paras = NewBag();
     PutCoins(*paras, "coins_spent", coinsSpent, data);
     CustomEvent("coins_spent", paras);
 }
 
-void System::CoinsReceived(int coinsReceived, const TrackCoinsData& data)
+void System::CoinsReceived(int coinsReceived, TrackCoinsData& data)
 {
     auto paras = NewBag();
     PutCoins(*paras, "coins_received", coinsReceived, data);
     CustomEvent("coins_received", paras);
 }
 
-void System::BuyIAP(const TrackBuyIAPData& data)
+void System::BuyIAP(TrackBuyIAPData& data)
 {
     auto paras = NewBag();
     CustomParams& p = *paras;
@@ -116,7 +116,7 @@ void System::BuyIAP(const TrackBuyIAPData& data)
     CustomEvent("BuyIAP", paras);
 }
 
-void System::BuyIAPFail(const TrackBuyIAPFailData& data)
+void System::BuyIAPFail(TrackBuyIAPFailData& data)
 {
     auto paras = NewBag();
     CustomParams& p = *paras;
@@ -135,7 +135,7 @@ void System::BuyIAPFail(const TrackBuyIAPFailData& data)
     CustomEvent("BuyIAP_Fail", paras);
 }
 
-void System::Balance(const TrackBalanceData& data)
+void System::Balance(TrackBalanceData& data)
 {
     auto paras = NewBag();
     CustomParams& p = *paras;
@@ -159,7 +159,7 @@ void System::Shop(const TrackShopData& data)
     CustomEvent("shop", paras);
 }
 
-void System::Reward(const TrackRewardData& data)
+void System::Reward(TrackRewardData& data)
 {
     auto paras = NewBag();
     CustomParams& p = *paras;
@@ -171,7 +171,7 @@ void System::Reward(const TrackRewardData& data)
     CustomEvent("reward", paras);
 }
 
-void System::DailyBonus(const TrackDailyBonus& data)
+void System::DailyBonus(TrackDailyBonus& data)
 {
     auto paras = NewBag();
     CustomParams& p = *paras;
@@ -211,7 +211,7 @@ void System::TutorialSequence(const std::string& tutorialStepId)
     CustomEvent("tutor_seq", paras);
 }
 
-void System::Location(const TrackLocationData& data)
+void System::Location(TrackLocationData& data)
 {
     auto paras = NewBag();
     CustomParams& p = *paras;
@@ -221,7 +221,7 @@ void System::Location(const TrackLocationData& data)
     CustomEvent("location", paras);
 }
 
-void System::Quest(const TrackQuestData& data)
+void System::Quest(TrackQuestData& data)
 {
     auto paras = NewBag();
     CustomParams& p = *paras;
@@ -266,7 +266,9 @@ void System::NPCUnlocked(int characterId, int levelId, const std::string& gifts)
     p.PutInt("scrap_id", characterId);
     p.PutInt("scrap_unlocklvl", levelId);
     PutABTest(p, levelId);
-    PutLevelVersion(p, 0);
+    // There is no record to fall back on.
+    int noVersion = 0;
+    PutLevelVersion(p, noVersion);
     p.PutString("gifts", gifts);
     CustomEvent("npcunlocked", paras);
 }
@@ -295,7 +297,7 @@ void System::DisconnectFacebook(int levelId, int levelMatId)
     CustomEvent("fb_disconnect", paras);
 }
 
-void System::RateApp(const TrackRateAppData& data)
+void System::RateApp(TrackRateAppData& data)
 {
     auto paras = NewBag();
     CustomParams& p = *paras;
@@ -318,7 +320,7 @@ void System::Share(const TrackShareData& data)
     CustomEvent("share", paras);
 }
 
-void System::Invite(const TrackInviteData& data)
+void System::Invite(TrackInviteData& data)
 {
     auto paras = NewBag();
     CustomParams& p = *paras;
@@ -334,7 +336,7 @@ void System::Invite(const TrackInviteData& data)
     CustomEvent("invite", paras);
 }
 
-void System::AskLives(int livesBalance, const TrackFBLivesData& data)
+void System::AskLives(int livesBalance, TrackFBLivesData& data)
 {
     auto paras = NewBag();
     PutLives(*paras, data, 1);
@@ -342,7 +344,7 @@ void System::AskLives(int livesBalance, const TrackFBLivesData& data)
     CustomEvent("ask_lives", paras);
 }
 
-void System::SendLives(const TrackFBLivesData& data)
+void System::SendLives(TrackFBLivesData& data)
 {
     auto paras = NewBag();
     PutLives(*paras, data, 2);
@@ -386,7 +388,7 @@ void System::Session(int startTime, int endTime, int duration)
     CustomEvent("session", paras);
 }
 
-void System::AppPauseTrue(const TrackAppPauseTrue& data)
+void System::AppPauseTrue(TrackAppPauseTrue& data)
 {
     auto paras = NewBag();
     CustomParams& p = *paras;

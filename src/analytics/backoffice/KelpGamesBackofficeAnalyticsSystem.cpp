@@ -142,13 +142,14 @@ void KelpGamesBackofficeAnalyticsSystem::PutABTest(CustomParams& paras, int leve
     }
 }
 
-void KelpGamesBackofficeAnalyticsSystem::PutLevelVersion(CustomParams& paras, int recordVersion)
+void KelpGamesBackofficeAnalyticsSystem::PutLevelVersion(CustomParams& paras, int& recordVersion)
 {
-    const auto& balance = Match3Engine::LevelLoadController::currLevelBalance;
-    paras.PutInt("level_ver", balance ? balance->levelVersion : recordVersion);
+    if (const auto& balance = Match3Engine::LevelLoadController::currLevelBalance)
+        recordVersion = balance->levelVersion;
+    paras.PutInt("level_ver", recordVersion);
 }
 
-void KelpGamesBackofficeAnalyticsSystem::PutLevelPlace(CustomParams& paras, int levelId, int recordVersion,
+void KelpGamesBackofficeAnalyticsSystem::PutLevelPlace(CustomParams& paras, int levelId, int& recordVersion,
                                                        int levelMatId)
 {
     paras.PutInt("level_id", levelId);

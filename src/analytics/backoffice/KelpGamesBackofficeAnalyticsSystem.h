@@ -26,12 +26,12 @@ public:
     void TutorialSequence(const std::string& tutorialStepId) override;
     void Purchase(float amount, const std::string& currency, const std::string& productId,
                   const std::string& transactionId) override;
-    void BuyIAP(const TrackBuyIAPData& data) override;
-    void BuyIAPFail(const TrackBuyIAPFailData& data) override;
-    void Location(const TrackLocationData& data) override;
+    void BuyIAP(TrackBuyIAPData& data) override;
+    void BuyIAPFail(TrackBuyIAPFailData& data) override;
+    void Location(TrackLocationData& data) override;
     void ConnectToFacebook(int levelId, int levelMatId, int phase, int success, const std::string& refer) override;
     void DisconnectFacebook(int levelId, int levelMatId) override;
-    void RateApp(const TrackRateAppData& data) override;
+    void RateApp(TrackRateAppData& data) override;
     void Ad(const TrackAdData& data) override;
     void FunnelEvent(const TrackFunnelEventData& data) override;
     void Business(const TrackBusinessData& data) override;
@@ -41,23 +41,23 @@ public:
     void LevelAttempts(const TrackLevelData& data) override;
     void LevelSetup(const TrackLevelData& data) override;
     void Unsync(const TrackUnsyncData& data) override;
-    void AskLives(int livesBalance, const TrackFBLivesData& data) override;
-    void SendLives(const TrackFBLivesData& data) override;
+    void AskLives(int livesBalance, TrackFBLivesData& data) override;
+    void SendLives(TrackFBLivesData& data) override;
     void LevelStat(const ::LevelStat::Table& data) override;
-    void Balance(const TrackBalanceData& data) override;
+    void Balance(TrackBalanceData& data) override;
     void NPCUnlocked(int characterId, int levelId, const std::string& gifts) override;
     void StartBundlesLoading(const TrackBundlesData& data) override;
     void EndBundlesLoading(const TrackBundlesData& data) override;
     void TryAgainBundlesLoading(const TrackBundlesData& data) override;
-    void Reward(const TrackRewardData& data) override;
-    void Invite(const TrackInviteData& data) override;
-    void AppPauseTrue(const TrackAppPauseTrue& data) override;
+    void Reward(TrackRewardData& data) override;
+    void Invite(TrackInviteData& data) override;
+    void AppPauseTrue(TrackAppPauseTrue& data) override;
     void PushPopup(bool accepted, int levelId, bool isDepositor) override;
     void Session(int startTime, int endTime, int duration) override;
-    void CoinsSpent(int coinsSpent, const TrackCoinsData& data) override;
-    void CoinsReceived(int coinsReceived, const TrackCoinsData& data) override;
-    void DailyBonus(const TrackDailyBonus& data) override;
-    void Quest(const TrackQuestData& data) override;
+    void CoinsSpent(int coinsSpent, TrackCoinsData& data) override;
+    void CoinsReceived(int coinsReceived, TrackCoinsData& data) override;
+    void DailyBonus(TrackDailyBonus& data) override;
+    void Quest(TrackQuestData& data) override;
 
     bool LogEnable() const override { return logEnable; }
     void SetLogEnable(bool value) override { logEnable = value; }
@@ -76,11 +76,12 @@ public:
 
     /// The A/B test's variant and group, when the level lies in the test's range.
     static void PutABTest(CustomParams& paras, int levelId);
-    /// "level_ver": the loaded level's balance version when there is one, else the record's.
-    static void PutLevelVersion(CustomParams& paras, int recordVersion);
+    /// "level_ver": the loaded level's balance version when there is one, which the record then takes too, else the
+    /// record's.
+    static void PutLevelVersion(CustomParams& paras, int& recordVersion);
     /// Where in the game a reward, a quest or a screen happened: "level_id", the A/B test, "level_ver" and
     /// "level_mat_id", in that order.
-    static void PutLevelPlace(CustomParams& paras, int levelId, int recordVersion, int levelMatId);
+    static void PutLevelPlace(CustomParams& paras, int levelId, int& recordVersion, int levelMatId);
     /// One integer per currency, its key the pattern with the currency's number plus one in place of "{0}".
     static void PutCurrencies(CustomParams& paras, std::string_view pattern, const TrackCurrencyMap& currencies);
     static void PutCurrencies(CustomParams& paras, std::string_view pattern, const TrackCurrencyIdMap& currencies);

@@ -4,6 +4,8 @@
 #include "analytics/backoffice/CustomParams.h"
 #include "analytics/backoffice/KelpGamesBackofficeAnalyticsSystem.h"
 #include "game/SceneLoader.h"
+#include "match3/level/LevelLoadController.h"
+#include "match3/level/records/LevelBalance.h"
 #include "match3/session/rules/TargetHiddenTask.h"
 #include "player/save/SaveUserData.h"
 #include "support/FakeDevice.h"
@@ -147,6 +149,37 @@ TEST_F(BackofficeEventsTest, PurchasesWriteThePriceTwoWaysAndTheBalancesByCurren
     EXPECT_EQ(LastBag().GetInt("booster_CakeSpade"), 2);
     system->Shop({.itemId = "bench", .spentCount = 10, .currencyType = SoftCurrencyType::Coins});
     EXPECT_EQ(LastBag().GetString("curr_type"), "Coins");
+}
+
+TEST_F(BackofficeEventsTest, TheLoadedLevelsVersionGoesIntoTheRecordToo)
+{
+    using Loader = Match3Engine::LevelLoadController;
+    TrackCoinsData coins;
+    coins.levelVer = 3;
+    Loader::currLevelBalance = nullptr;
+    system->CoinsSpent(10, coins);
+    EXPECT_EQ(LastBag().GetInt("level_ver"), 3) << "without a loaded level, the record's own";
+    EXPECT_EQ(coins.levelVer, 3);
+
+    Loader::currLevelBalance = std::make_shared<Match3Engine::LevelBalance>();
+    Loader::currLevelBalance->levelVersion = 7;
+    system->CoinsSpent(10, coins);
+    EXPECT_EQ(LastBag().GetInt("level_ver"), 7);
+    EXPECT_EQ(coins.levelVer, 7);
+    TrackFBLivesData lives;
+    system->SendLives(lives);
+    TrackQuestData quest;
+    system->Quest(quest);
+    TrackAppPauseTrue pause;
+    system->AppPauseTrue(pause);
+    EXPECT_EQ(lives.levelVer, 7);
+    EXPECT_EQ(quest.levelVer, 7);
+    EXPECT_EQ(pause.levelVer, 7);
+    // An advertisement's record keeps its own version, which is what it sends.
+    TrackAdData ad;
+    ad.levelVer = 2;
+    system->Ad(ad);
+    EXPECT_EQ(LastBag().GetInt("level_ver"), 2);
 }
 
 TEST_F(BackofficeEventsTest, UnsyncComparesOldWithNew)
