@@ -23,6 +23,8 @@ struct CellTotals {
     int refrigerators = 0;
 };
 
+/// A carried item's goal goes by the item's own id, as the level's goal panel, the goal icons and the reports of a
+/// level have it: a lamp is 7, and 8 is the chef's cap, which adds moves.
 bool IsCarried(int tile)
 {
     return tile == ChipType::Lamp || tile == ChipType::JamRoll || tile == ChipType::ChipMilkShake;
