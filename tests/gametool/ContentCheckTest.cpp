@@ -79,17 +79,20 @@ TEST_F(ContentCheckTest, RefusesALevelOfFewerThanTwoColours)
         {"leveldesign/event/spring/st001.xml", none},
         // What falls into a level names no colours of its own.
         {"leveldesign/MainTPLs/tp901.xml", R"(<root><Level><Line><Cell tile="3"/></Line></Level></root>)"},
+        // Cut short: reported once, as malformed.
+        {"leveldesign/MainLevels/st903.xml", "<root><Level><Line>"},
     };
     AssetSource source;
     for (const auto& [name, contents] : files)
         source.AddFile(name, [contents] { return contents; });
 
     CheckContent(source);
-    EXPECT_THAT(TakeErrors(),
-                testing::UnorderedElementsAre("leveldesign/MainLevels/st901.xml: makes chips of 1 colour; a level "
-                                              "needs two or more, or its cascade never ends",
-                                              "leveldesign/event/spring/st001.xml: makes chips of 0 colours; a level "
-                                              "needs two or more, or its cascade never ends"));
+    EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre(
+                                  "leveldesign/MainLevels/st901.xml: makes chips of 1 colour; a level "
+                                  "needs two or more, or its cascade never ends",
+                                  "leveldesign/event/spring/st001.xml: makes chips of 0 colours; a level "
+                                  "needs two or more, or its cascade never ends",
+                                  testing::StartsWith("leveldesign/MainLevels/st903.xml:1: malformed XML")));
 }
 
 } // namespace

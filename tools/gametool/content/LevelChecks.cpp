@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/data/Xml.h"
 #include "gametool/content/ContentCheck.h"
 #include "match3/level/records/FieldData.h"
 #include "match3/level/records/LevelLoaderXML.h"
@@ -25,9 +26,14 @@ void CheckLevel(const ContentPlace& place, AssetSource& source, const std::strin
     const auto kind = KindOf(fileName);
     if (!kind)
         return;
+    const std::string& text = source.Load<TextAsset>(fileName)->text;
+    try {
+        XmlElement::Parse(text, fileName);
+    } catch (const std::exception&) {
+        return; // The check of well-formed text reports it.
+    }
     std::string refusal;
-    if (!Match3Engine::LevelLoaderXML::TryParseLevelDocument(source.Load<TextAsset>(fileName)->text, fileName, *kind,
-                                                             &refusal))
+    if (!Match3Engine::LevelLoaderXML::TryParseLevelDocument(text, fileName, *kind, &refusal))
         place.Report(refusal);
 }
 
