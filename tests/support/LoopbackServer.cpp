@@ -64,6 +64,8 @@ private:
         const Response response = Dispatch(request);
         raw.status = response.status;
         raw.headers.insert(response.headers.begin(), response.headers.end());
+        if (response.trickleSeconds)
+            return Trickle(response.body, *response.trickleSeconds, raw);
         if (!response.stallAfter && !response.dropAfter)
             return raw.set_content(response.body, contentType);
 
@@ -75,6 +77,18 @@ private:
             resumed.wait(false);
             return sink.write(response.body.data() + head, response.body.size() - head);
         });
+    }
+
+    void Trickle(const std::string& body, double seconds, httplib::Response& raw)
+    {
+        const auto interval = std::chrono::duration<double>(seconds);
+        raw.set_content_provider(body.size(), "application/octet-stream",
+                                 [=, this](size_t offset, size_t, httplib::DataSink& sink) {
+                                     for (const auto end = std::chrono::steady_clock::now() + interval;
+                                          !resumed && std::chrono::steady_clock::now() < end;)
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                     return sink.write(body.data() + offset, resumed ? body.size() - offset : 1);
+                                 });
     }
 
     httplib::Server server;

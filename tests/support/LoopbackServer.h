@@ -33,6 +33,8 @@ public:
         std::optional<size_t> stallAfter;
         /// Drops the connection after this many bytes of the body.
         std::optional<size_t> dropAfter;
+        /// Sends the body a byte at a time, one every so many real seconds, until `Resume`; then the rest at once.
+        std::optional<double> trickleSeconds;
     };
 
     /// Runs on a thread of the server, one handler at a time.

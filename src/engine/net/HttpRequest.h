@@ -29,8 +29,8 @@ public:
 
     /// Replaces a header of the same name. Headers go out in the order in which they were set.
     HttpRequest SetHeader(const std::string& name, std::string value) const;
-    /// Limits the whole exchange, in unscaled seconds. Without it the network's connect and stall limits apply: see
-    /// `Network::SetTimeouts`.
+    /// Limits the whole exchange, in unscaled seconds. Without it the network's connect, stall and total limits apply:
+    /// see `Network::SetTimeouts`.
     HttpRequest SetTimeout(float seconds) const;
 
     /// Starts the exchange, once; a routine can await the result. `onDone` runs once, whatever the outcome.

@@ -26,7 +26,7 @@ constexpr int PollMilliseconds = 10;
 bool reachable = true;
 bool loopbackOnly = false;
 std::chrono::duration<float> loopbackPatience{5};
-std::chrono::duration<float> connectLimit{10}, stallLimit{30};
+std::chrono::duration<float> connectLimit{10}, stallLimit{30}, totalLimit{60};
 
 bool IsLoopback(const in_addr& address)
 {
@@ -76,8 +76,7 @@ public:
     {
         if (transfer->aborted)
             return Close("Request aborted");
-        if (easy && (transfer->timeout > 0 ? Clock::Uptime() - startTime >= transfer->timeout
-                                           : RealClock::now() - lastHeard >= stallLimit))
+        if (easy && (transfer->timeout > 0 ? Clock::Uptime() - startTime >= transfer->timeout : IsOverNetworkLimits()))
             TimeOut();
     }
 
@@ -121,6 +120,13 @@ private:
                 return "A header holds a line break";
         }
         return nullptr;
+    }
+
+    /// A server that trickles, a few bytes before each stall would end, is never silent for long enough.
+    bool IsOverNetworkLimits() const
+    {
+        const RealClock::time_point now = RealClock::now();
+        return now - lastHeard >= stallLimit || now - started >= totalLimit;
     }
 
     void TimeOut()
@@ -216,6 +222,7 @@ private:
     bool loopback;
     std::int64_t startFrame = Time::FrameCount();
     double startTime = Clock::Uptime();
+    RealClock::time_point started = RealClock::now();
     /// When the last bytes went out or came in.
     RealClock::time_point lastHeard = RealClock::now();
     curl_off_t moved = 0;
@@ -331,10 +338,11 @@ void Network::SetLoopbackPatience(float seconds)
     loopbackPatience = std::chrono::duration<float>(seconds);
 }
 
-void Network::SetTimeouts(float connectSeconds, float stallSeconds)
+void Network::SetTimeouts(float connectSeconds, float stallSeconds, float totalSeconds)
 {
     connectLimit = std::chrono::duration<float>(connectSeconds);
     stallLimit = std::chrono::duration<float>(stallSeconds);
+    totalLimit = std::chrono::duration<float>(totalSeconds);
 }
 
 int Network::PendingRequests()

@@ -18,9 +18,9 @@ public:
     static void SetLoopbackPatience(float seconds);
 
     /// A request whose caller sets no time-out of its own fails as timed out when it has not connected within
-    /// `connectSeconds` (10), or when nothing has gone out or come in for `stallSeconds` (30). Both are real seconds,
-    /// on a virtual clock too.
-    static void SetTimeouts(float connectSeconds, float stallSeconds);
+    /// `connectSeconds` (10), when nothing has gone out or come in for `stallSeconds` (30), or when it has taken
+    /// `totalSeconds` (60) in all. They are real seconds, on a virtual clock too.
+    static void SetTimeouts(float connectSeconds, float stallSeconds, float totalSeconds = 60);
 
     /// The number of requests that have not reported yet.
     static int PendingRequests();

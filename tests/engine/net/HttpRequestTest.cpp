@@ -196,15 +196,17 @@ TEST_F(HttpTest, AbortsAndTimesOut)
     EXPECT_EQ(Network::PendingRequests(), 0);
 }
 
-TEST_F(HttpTest, WithoutALimitOfItsOwnARequestGivesUpInRealTimeWhenItCannotConnectOrHearsNoMore)
+TEST_F(HttpTest, WithoutALimitOfItsOwnARequestGivesUpInRealTimeWhenItCannotConnectHearsNoMoreOrTakesTooLong)
 {
     // Far apart, so that a loaded machine cannot make one limit pass for the other. The transfer library's
     // timers may fire a millisecond early.
-    constexpr float ConnectLimit = 0.2f, StallLimit = 2;
-    Network::SetTimeouts(ConnectLimit, StallLimit);
+    constexpr float ConnectLimit = 0.2f, StallLimit = 2, TotalLimit = 6;
+    Network::SetTimeouts(ConnectLimit, StallLimit, TotalLimit);
     SilentPort full, silent;
     full.Fill();
     server.Route("/half", {.body = std::string(400, 'x'), .stallAfter = 200});
+    // Never silent for long enough to stall, and done only after twice the whole limit.
+    server.Route("/trickle", {.body = std::string(24, 'x'), .trickleSeconds = StallLimit / 4});
     struct Case {
         const char* what;
         HttpRequest request;
@@ -214,6 +216,7 @@ TEST_F(HttpTest, WithoutALimitOfItsOwnARequestGivesUpInRealTimeWhenItCannotConne
         {"never connects", HttpRequest::Get(full.Url()), ConnectLimit * 0.9, StallLimit * 0.75},
         {"connects and hears nothing", HttpRequest::Post(silent.Url(), "{}"), StallLimit * 0.9, StallLimit * 3},
         {"hears half an answer", HttpRequest::Get(server.Url("/half")), StallLimit * 0.9, StallLimit * 3},
+        {"trickles", HttpRequest::Post(server.Url("/trickle"), "{}"), TotalLimit * 0.9, TotalLimit * 1.5},
     };
     const DateTime before = Clock::UtcNow();
     for (const Case& each : cases) {
@@ -221,9 +224,14 @@ TEST_F(HttpTest, WithoutALimitOfItsOwnARequestGivesUpInRealTimeWhenItCannotConne
         const RealClock::time_point start = RealClock::now();
         bool failed = false;
         each.request.Send([&failed](const HttpRequest& done) { failed = done.IsNetworkError() && done.IsTimedOut(); });
-        while (!each.request.IsDone())
+        const auto giveUp = start + std::chrono::duration<double>(each.toSeconds);
+        while (!each.request.IsDone() && RealClock::now() < giveUp)
             Frame::Step();
         const double seconds = std::chrono::duration<double>(RealClock::now() - start).count();
+        // Too late: it is no time-out that ends it now.
+        each.request.Abort();
+        while (!each.request.IsDone())
+            Frame::Step();
         EXPECT_TRUE(failed) << each.what;
         EXPECT_EQ(each.request.Body(), "") << each.what;
         EXPECT_GE(seconds, each.fromSeconds) << each.what;

@@ -1,4 +1,5 @@
 #include "engine/net/Network.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "game/GameController.h"
 #include "game/PersistentManagers.h"
@@ -13,9 +14,13 @@
 #include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
 
+#include <thread>
+
 using namespace engine;
 
 namespace {
+
+using RealClock = std::chrono::steady_clock;
 
 /// The whole start, from the splash scene, against a local server.
 class StartUpTest : public EngineTest {
@@ -67,6 +72,64 @@ TEST_F(StartUpTest, AnAnsweredLoginStartsTheAttributionServiceBeforeTheWatchdogW
     RunFrames();
     EXPECT_FALSE(platform::Attribution::Current().IsStarted());
     EXPECT_TRUE(RunUntil([] { return platform::Attribution::Current().IsStarted(); }, 2.5));
+}
+
+/// A new player's start behind a server that lets the test choose how it answers each login.
+class FirstLoginTest : public StartUpTest {
+protected:
+    enum class Login { Refused, Silent, Trickling, Answered };
+
+    FirstLoginTest()
+    {
+        relay.Route("*", [this](const LoopbackServer::Request& request) {
+            if (request.path != "/v2/link.login")
+                return LoopbackServer::Relay(request, server.Url());
+            ++logins;
+            switch (login.load()) {
+            case Login::Refused: return LoopbackServer::Response{.body = "{}", .dropAfter = 0};
+            case Login::Silent: return LoopbackServer::Response{.body = "{\"status\":\"ok\"}", .stallAfter = 0};
+            case Login::Trickling:
+                return LoopbackServer::Response{.body = std::string(400, ' '), .trickleSeconds = TrickleSeconds};
+            case Login::Answered: break;
+            }
+            return LoopbackServer::Relay(request, server.Url());
+        });
+        gametool::LocalServer::Use(relay.Url());
+        // Frames do not wait for a request that has gone quiet, so the game's clock moves on as a player's does.
+        Network::SetLoopbackPatience(0);
+    }
+
+    /// Steps frames at the pace of a real window, until `condition` holds or that many real seconds have passed.
+    static bool RunInRealTimeUntil(const std::function<bool()>& condition, double seconds)
+    {
+        const auto end = RealClock::now() + std::chrono::duration<double>(seconds);
+        for (; !condition(); std::this_thread::sleep_for(std::chrono::milliseconds(16))) {
+            if (RealClock::now() >= end)
+                return false;
+            Frame::Step();
+        }
+        return true;
+    }
+
+    static constexpr double TrickleSeconds = 0.5;
+
+    LoopbackServer relay;
+    std::atomic<Login> login = Login::Answered;
+    std::atomic<int> logins = 0;
+};
+
+TEST_F(FirstLoginTest, ALoginThatTricklesFailsWhenItHasTakenTooLongInAllAndSaysSo)
+{
+    constexpr float TotalLimit = 6;
+    // The stall limit is far above the trickle's pauses, so only the whole length can end the login.
+    Network::SetTimeouts(1, 4 * TrickleSeconds, TotalLimit);
+    login = Login::Trickling;
+    const auto start = RealClock::now();
+    StartGame();
+    ASSERT_TRUE(RunInRealTimeUntil(SaysTheConnectionWasLost, TotalLimit * 2.5)) << "no connection popup";
+    EXPECT_GE(std::chrono::duration<double>(RealClock::now() - start).count(), TotalLimit * 0.9);
+    gametool::Play("expect text \"Try again\" LostConnection");
+    EXPECT_FALSE(InTown());
 }
 
 enum class Fault { Offline, Down, Error500, Garbage, Truncated, Silent, NoAccount };
