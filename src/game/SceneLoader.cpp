@@ -337,9 +337,10 @@ void SceneLoader::OnFirstLoginFailed()
     const auto popup = LostConnection();
     if (!_waitFirstLogin || !popup || popup->IsWindowVisible())
         return;
+    // The player asks now: a login that still waits for a silent server would keep them waiting.
     popup->OpenPopupFirstLoad([self = Ref(this)](PopupCallbackParameters) {
         if (self && self->_waitFirstLogin)
-            GameServer::Instance().TryLogin();
+            GameServer::Instance().LoginAgain();
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Basics.h"
+#include "engine/net/HttpRequest.h"
 #include "server/GameServerTimer.h"
 #include "server/ISaveServer.h"
 #include "server/accounts/UserAccountData.h"
@@ -46,6 +47,9 @@ public:
         Login(std::move(callback), std::move(responceCallback));
     }
     void Login(Action callback, Action responceCallback);
+    /// Logs in at once for a player who asks to try again. A login still under way gives way to it, and so does a try
+    /// of the client's own that waits; nothing that the superseded login answers later counts.
+    void LoginAgain(Action callback = {}, Action responceCallback = {});
     void LoginNew();
     /// Waits longer after each failure, then logs in again; gives up after eleven failures in a row. Ends at once
     /// while a login is under way or another try waits.
@@ -206,6 +210,11 @@ private:
     bool isLogining = false;
     /// A try of `TryReLoginCorotine` waits for its turn.
     bool reLoginWaiting = false;
+    /// The last login request, and which one it was; the answer of an earlier one is not heard.
+    std::optional<engine::HttpRequest> loginRequest;
+    int loginNumber = 0;
+    /// The tries that `StartReLogin` planned.
+    engine::RoutineHandle reLogin;
     int _loginRetries = 0;
     bool _isOnline = false;
     UserAccountData _accountData;

@@ -104,7 +104,10 @@ void GameServer::PostLogin(std::function<void(const LoginData&)> onAccepted, boo
 {
     isLogining = true;
     _currentAccount->StartLinking();
+    const int number = ++loginNumber;
     const auto onAnswer = [=, this](const LoginResponse& answer) {
+        if (number != loginNumber)
+            return Log("A superseded login has answered: {}", EnumName(answer.Status()));
         isLogining = false;
         if (answer.IsOk()) {
             _loginRetries = 0;
@@ -116,8 +119,8 @@ void GameServer::PostLogin(std::function<void(const LoginData&)> onAccepted, boo
         StartReLogin();
         LoginFailed.Raise();
     };
-    API()->Post({"link.login", onAnswer, GetLoginPostData(_currentAccount->Token, _accountData).Dump()}, nullptr,
-                GameServerAuthType::Device);
+    loginRequest = API()->Post({"link.login", onAnswer, GetLoginPostData(_currentAccount->Token, _accountData).Dump()},
+                               nullptr, GameServerAuthType::Device);
 }
 
 void GameServer::Login(Action callback, Action responceCallback)
@@ -134,6 +137,20 @@ void GameServer::Login(Action callback, Action responceCallback)
     PostLogin(onAccepted, false);
 }
 
+void GameServer::LoginAgain(Action callback, Action responceCallback)
+{
+    if (isLogining) {
+        // Counted out before the abort, whose failure would otherwise unlink the account and plan another try.
+        ++loginNumber;
+        if (const auto superseded = std::exchange(loginRequest, std::nullopt))
+            superseded->Abort();
+        isLogining = false;
+        _currentAccount->Unlink();
+    }
+    reLogin.Stop();
+    Login(std::move(callback), std::move(responceCallback));
+}
+
 void GameServer::LoginNew()
 {
     API()->Post({"link.login.new", {}, GetLoginPostData(_currentAccount->Token, _accountData).Dump()}, nullptr,
@@ -142,7 +159,9 @@ void GameServer::LoginNew()
 
 void GameServer::StartReLogin()
 {
-    InvokeHelper::Invoke(TryReLoginCorotine());
+    // One that ends at once, as another try waits, must not hide the one that waits.
+    if (const RoutineHandle started = InvokeHelper::Instance()->StartRoutine(TryReLoginCorotine()); started.IsRunning())
+        reLogin = started;
 }
 
 Routine GameServer::TryReLoginCorotine(Action callback, Action responceCallback)

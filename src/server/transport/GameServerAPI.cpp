@@ -21,10 +21,10 @@ HttpRequest GameServerAPI::WithBuildHeaders(const HttpRequest& request)
         .SetHeader("buildNumber", std::to_string(ResourceManager::GetGeneralSettings()->GetBuildNumber()));
 }
 
-void GameServerAPI::Post(GameServerPostRequest request, const IGameServerCredentials* credentials,
-                         GameServerAuthType authType)
+HttpRequest GameServerAPI::Post(GameServerPostRequest request, const IGameServerCredentials* credentials,
+                                GameServerAuthType authType)
 {
-    PostTo(ConstantsNetwork::GetBaseURL(), std::move(request), credentials, authType);
+    return PostTo(ConstantsNetwork::GetBaseURL(), std::move(request), credentials, authType);
 }
 void GameServerAPI::PostTestData(GameServerPostRequest request, const IGameServerCredentials* credentials,
                                  GameServerAuthType authType)
@@ -38,8 +38,8 @@ void GameServerAPI::Post(RavlenPostRequest request)
          std::move(request.callback));
 }
 
-void GameServerAPI::PostTo(const std::string& baseUrl, GameServerPostRequest request,
-                           const IGameServerCredentials* credentials, GameServerAuthType authType)
+HttpRequest GameServerAPI::PostTo(const std::string& baseUrl, GameServerPostRequest request,
+                                  const IGameServerCredentials* credentials, GameServerAuthType authType)
 {
     const std::string url = request.path == "link.login.new"
                                 ? KelpConstants::Deployment().fixedLoginUrl
@@ -52,12 +52,12 @@ void GameServerAPI::PostTo(const std::string& baseUrl, GameServerPostRequest req
     if (request.postData)
         post.SetHeader("X-Signature",
                        StringCipher::ComputeHmac(*request.postData, ConstantsNetwork::GetServerKeyBytes()));
-    Send(post, std::move(request.callback));
+    return Send(post, std::move(request.callback));
 }
 
-void GameServerAPI::Send(const HttpRequest& request, Reply reply)
+HttpRequest GameServerAPI::Send(const HttpRequest& request, Reply reply)
 {
-    request.SetHeader("Content-Type", "application/json").Send(this, [reply](const HttpRequest& done) {
+    return request.SetHeader("Content-Type", "application/json").Send(this, [reply](const HttpRequest& done) {
         const bool noServer = done.Body() == "Not Found";
         if (done.Failed())
             Log("GameServerAPI :: {} failed: {}", done.Url(), done.Error());

@@ -29,13 +29,15 @@ public:
     /// Adds the package, the channel and the build number.
     static engine::HttpRequest WithBuildHeaders(const engine::HttpRequest& request);
 
-    void Post(GameServerPostRequest request, const IGameServerCredentials* credentials, GameServerAuthType authType);
+    /// Hands back the exchange, which its caller may abort: the reply then hears of a failure.
+    engine::HttpRequest Post(GameServerPostRequest request, const IGameServerCredentials* credentials,
+                             GameServerAuthType authType);
     void PostTestData(GameServerPostRequest request, const IGameServerCredentials* credentials,
                       GameServerAuthType authType);
     void Post(RavlenPostRequest request);
 
 private:
-    void PostTo(const std::string& baseUrl, GameServerPostRequest request, const IGameServerCredentials* credentials,
-                GameServerAuthType authType);
-    void Send(const engine::HttpRequest& request, Reply reply);
+    engine::HttpRequest PostTo(const std::string& baseUrl, GameServerPostRequest request,
+                               const IGameServerCredentials* credentials, GameServerAuthType authType);
+    engine::HttpRequest Send(const engine::HttpRequest& request, Reply reply);
 };

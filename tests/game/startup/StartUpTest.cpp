@@ -132,6 +132,40 @@ TEST_F(FirstLoginTest, ALoginThatTricklesFailsWhenItHasTakenTooLongInAllAndSaysS
     EXPECT_FALSE(InTown());
 }
 
+TEST_F(FirstLoginTest, TryingAgainSupersedesALoginThatStillWaitsAndItsLateAnswerChangesNothing)
+{
+    // The login that the player supersedes would wait this long for the silent server.
+    constexpr float StallLimit = 30;
+    Network::SetTimeouts(1, StallLimit);
+    login = Login::Refused;
+    StartGame();
+    ASSERT_TRUE(RunUntil(SaysTheConnectionWasLost, 300)) << "no connection popup";
+    // The client's own next try meets a silent server and waits.
+    login = Login::Silent;
+    const int refused = logins;
+    ASSERT_TRUE(RunUntil([&] { return logins > refused; }, 300));
+    RunFrames(3);
+
+    login = Login::Answered;
+    const auto failures = std::make_shared<int>();
+    GameServer::Instance().LoginFailed.Add([failures] { ++*failures; });
+    const int before = logins;
+    const auto tap = RealClock::now();
+    gametool::Play("tap LostConnection/Panel/Buttons/Accept");
+    ASSERT_TRUE(RunUntil(InLevel, 60)) << "the retry waited for the superseded login";
+    EXPECT_LT(std::chrono::duration<double>(RealClock::now() - tap).count(), StallLimit / 2);
+    EXPECT_EQ(logins, before + 1);
+
+    // The silent server speaks at last; the superseded login was let go and is not heard.
+    relay.Resume();
+    RunSeconds(30);
+    EXPECT_EQ(*failures, 0);
+    EXPECT_EQ(logins, before + 1);
+    EXPECT_EQ(GameServer::Instance().GetAccount()->LinkingState, AccountLinkingState::Linked);
+    EXPECT_TRUE(GameServer::Instance().IsOnline());
+    EXPECT_FALSE(UIMainController::Instance()->GetWindow(UIConstants::POPUP_LOST_CONNECTION)->IsWindowVisible());
+}
+
 enum class Fault { Offline, Down, Error500, Garbage, Truncated, Silent, NoAccount };
 
 struct FirstStartCase {
