@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/PersistentManagers.h"
 #include "game/SceneLoader.h"
+#include "game/startup/StartUpSettings.h"
 #include "platform/DesktopAdvertising.h"
 #include "server/ConstantsNetwork.h"
 
@@ -31,7 +32,9 @@ int main(int count, char** arguments)
             return std::fputs(Usage, stderr), 2;
     }
     platform::Advertising::Use<platform::DesktopAdvertising>().mode = ads;
+    // A start that throws ends the game with status 1 and says why.
     return engine::Application::Run("Orvandel Match", [server] {
+        RequireStartUpSettings();
         if (!server.empty())
             ConstantsNetwork::UseServer(server);
         CreateStartUpManagers();

@@ -7,6 +7,7 @@
 #include "cutscenes/ActionManager.h"
 #include "game/GameController.h"
 #include "game/SceneLoader.h"
+#include "game/startup/StartUpSettings.h"
 #include "server/legacy/Server.h"
 #include "ui/windows/UIMainController.h"
 
@@ -25,6 +26,7 @@ void CreateFrom(const char* templatePath)
 
 void CreateStartUpManagers()
 {
+    RequireStartUpSettings();
     AssetBundlesLoader::CreateInstance(true);
     // Reading the save hands the tracker its counters.
     AppTrackerController::CreateInstance(true);

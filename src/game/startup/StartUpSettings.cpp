@@ -1,0 +1,123 @@
+#include "game/startup/StartUpSettings.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/data/Strings.h"
+
+using namespace engine;
+
+namespace {
+
+// From the program's start to the town, and on into the first level of a new player.
+constexpr StartUpSetting Settings[] = {
+    {"GeneralSettings"},
+    {"DeploymentSettings"},
+    {"analytics/AppTrackerSettings", false},
+    {"AnalyticsSettings", false},
+    {"BundleAudio/AudioContainer", false},
+    {"BundleAudio/AmbientAudioContainer", false},
+    {"CurrencySettings"},
+    {"FUESettings"},
+    {"GameFUESettings"},
+    {"LocationBuildingCloudSettings"},
+    {"Match3Settings"},
+    {"PopupsPrefabSettings"},
+    {"NPCBundles/NPCPresetSettings"},
+    {"SettingsBundles/AdvertisementSettings", false},
+    {"SettingsBundles/AllGiftsPacks"},
+    {"SettingsBundles/AreaSettings"},
+    {"SettingsBundles/BoosterSettings"},
+    {"SettingsBundles/BuildingsSettings"},
+    {"SettingsBundles/ClanBadgeSettings"},
+    {"SettingsBundles/DailyBonusSettings"},
+    {"SettingsBundles/DailyQuestPresetSettings"},
+    {"SettingsBundles/EventPackSettings"},
+    {"SettingsBundles/Events/HalloweenFinish"},
+    {"SettingsBundles/Events/HalloweenLantern"},
+    {"SettingsBundles/Events/HalloweenStart"},
+    {"SettingsBundles/Events/NewYearFinish"},
+    {"SettingsBundles/Events/NewYearStart"},
+    {"SettingsBundles/GameSettings"},
+    {"SettingsBundles/LanguageCodeToBundleSettings"},
+    {"SettingsBundles/LevelBoostersSettingsPack"},
+    {"SettingsBundles/LocalizationSettings"},
+    {"SettingsBundles/OpenGraphSharingSettings", false},
+    {"SettingsBundles/PassersData/Square"},
+    {"SettingsBundles/QuestsDatabase"},
+    {"SettingsBundles/SharingSettings", false},
+    {"SettingsBundles/ShopSettings"},
+    {"SettingsBundles/SpecialEventsSettings"},
+    {"SettingsBundles/Tooltips", false},
+    {"SettingsBundles/TrainingSettings"},
+    {"SettingsBundles/ZephyPassPresetSettings"},
+    {"match3/BagItemResource"},
+    {"match3/ChipIndexDataBase"},
+    {"match3/DialogueResource"},
+    {"match3/TaskDataBase"},
+    {"match3/helper/QuestTargetIcons"},
+};
+
+constexpr char CannotGoOn[] = "the game cannot go on without these settings";
+
+/// The engine errors reported while it lives.
+class ErrorReports {
+public:
+    ErrorReports()
+        : listener(AddLogListener([this](LogLevel level, const std::string& line) {
+              if (level == LogLevel::Error)
+                  lines.push_back(line);
+          }))
+    {
+    }
+    ErrorReports(const ErrorReports&) = delete;
+    ~ErrorReports() { RemoveLogListener(listener); }
+
+    const std::vector<std::string>& Lines() const { return lines; }
+
+private:
+    std::vector<std::string> lines;
+    int listener;
+};
+
+/// What is wrong with the file, given what the loader has reported so far; empty when nothing is.
+std::string Problem(AssetSource& source, std::string_view path, const std::vector<std::string>& reports)
+{
+    if (source.Load<Resource>(path))
+        return {};
+    // The loader reports a damaged file as an engine error that names the file and the fault, maybe while it read
+    // another asset that refers to it.
+    const std::string file = fmt::format("{}.asset", path);
+    const auto report = std::ranges::find_if(reports, [&](const std::string& line) { return line.starts_with(file); });
+    if (report != reports.end())
+        return *report;
+    const std::vector<std::string> files = source.FileNames();
+    const bool there =
+        std::ranges::any_of(files, [&](const std::string& name) { return EqualsIgnoreCase(name, file); });
+    return fmt::format("{} is {}", file, there ? "damaged" : "missing");
+}
+
+} // namespace
+
+std::span<const StartUpSetting> StartUpSettings()
+{
+    return Settings;
+}
+
+void RequireStartUpSettings()
+{
+    RequireStartUpSettings(Assets::BuiltIn());
+}
+
+void RequireStartUpSettings(AssetSource& source)
+{
+    const ErrorReports reports;
+    for (const StartUpSetting& setting : Settings) {
+        const std::string problem = Problem(source, setting.path, reports.Lines());
+        if (problem.empty())
+            continue;
+        if (setting.needed)
+            throw Error("{}; {}", problem, CannotGoOn);
+        // Loaded once, its failure is kept: those who ask for it later find nothing and do without.
+        LogWarning("{}; the game goes on without these settings", problem);
+    }
+}

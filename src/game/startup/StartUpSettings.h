@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace engine {
+class AssetSource;
+}
+
+/// A settings asset that the start reads, by its path among the built-in assets, without extension.
+struct StartUpSetting {
+    std::string_view path;
+    /// Without it the game would wait for ever or break. One that is not needed only loses what it brings.
+    bool needed = true;
+};
+
+/// Every settings asset that the start reads, so that they are all checked before the game makes anything.
+std::span<const StartUpSetting> StartUpSettings();
+
+/// Reads the settings assets of the start, by default the built-in ones. One that is needed and missing, empty or
+/// damaged throws an error that names its file and what is wrong with it, so that the start ends instead of waiting in
+/// front of a loading screen that can never finish; one that is not needed is logged, and the game goes on without it.
+void RequireStartUpSettings();
+void RequireStartUpSettings(engine::AssetSource& source);
