@@ -210,9 +210,11 @@ void UIGameWindow::OpenClanAlert(const std::string& descriptionKey)
 
 void UIGameWindow::OnCloseDefaultPopupWindow(PopupCallbackParameters result)
 {
+    // The tournament windows hid the town's controls; however they were left, short of playing on, they come back,
+    // or the town would have nothing left to press.
     if (result.CallbackType == PopupCallbackType::PlayOn)
         GameController::Instance()->TryOpenMatch3TaskWindow();
-    else if (result.CallbackType == PopupCallbackType::Accepted)
+    else
         ShowHUD(false);
 }
 

@@ -89,4 +89,21 @@ TEST_F(TournamentsTest, APlayerWithoutAClanIsToldToJoinOne)
     Play("wait 1\nexpect text \"Join a clan of at least 3 members to take part in the clan tournament.\"");
 }
 
+TEST_F(TournamentsTest, TheBackKeyOnATournamentWindowBringsTheTownBack)
+{
+    // The town hides its controls for these windows; without them again it has nothing to press.
+    Answer(RemoteTriggerType::CheckStarTour, 2, "week_7");
+    Progress().StarEventTour = SocialEventState::Opening;
+    Answer(RemoteTriggerType::CheckClanTour, 2, "week_7");
+    social->ClanTournamentEnrolledThisWeek = true;
+    for (const auto& [icon, window] :
+         {std::pair{"StarTour", "EventStarTournamentPopup"}, std::pair{"ClanTour", "EventClanTournamentPopup"}}) {
+        Play(fmt::format("tap GameUI/Hud/Events/{0}\nwait-for window {1}\nback\nwait-for closed {1}\nwait 1", icon,
+                         window));
+        EXPECT_FALSE(game->IsGameHudHided) << window;
+        EXPECT_TRUE(IsShown("PlayArea")) << window;
+        Play("tap GameUI/Hud/TabBar/Tabs/SettingsTab/Icon\nwait-for window Settings\nback\nwait-for closed Settings");
+    }
+}
+
 } // namespace
