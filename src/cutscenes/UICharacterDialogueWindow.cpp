@@ -99,6 +99,11 @@ void UICharacterDialogueWindow::CloseWindow()
     ClearDialogueObjects();
 }
 
+bool UICharacterDialogueWindow::IsHeldOpen() const
+{
+    return IsWindowVisible() && ActionManager::IsRunning();
+}
+
 Ref<UIDialogueBubble> UICharacterDialogueWindow::DialogueBubble()
 {
     if (!_dialogueBubble)

@@ -38,6 +38,8 @@ public:
     void CloseWindow() override;
     /// The back key taps the accept area; it never closes the dialogue.
     void TryCloseWindowByEscapeButton() override { OnAcceptedButtonClick(); }
+    /// While its cutscene plays: the cutscene waits on its taps and closes it itself.
+    bool IsHeldOpen() const override;
 
     /// The town screen's own text bubble, the one over the speaker.
     Ref<UIDialogueBubble> DialogueBubble();

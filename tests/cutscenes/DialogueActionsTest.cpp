@@ -6,6 +6,7 @@
 #include "cutscenes/bubbles/UIBubble.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
+#include "gametool/script/Script.h"
 #include "social/profile/UIUserInputWindow.h"
 #include "ui/windows/UIConstants.h"
 
@@ -52,6 +53,38 @@ TEST_F(DialogueActionsTest, ADialogueOpensTypesGoesOnWithTapsAndGivesTheTownBack
     dialogue->AcceptButtonClick();
     ASSERT_TRUE(RunToEnd(5));
     EXPECT_TRUE(dialogue->IsWindowCompletelyClosed());
+}
+
+TEST_F(DialogueActionsTest, WindowsThatSendTheTownBackToNoWindowLeaveAPlayingDialogueOpen)
+{
+    // The settings' back key and a window that hands the town its default panel again both switch the town to no
+    // child window; closing the dialogue then would leave its cutscene waiting for ever on a tap.
+    ASSERT_TRUE(dialogue);
+    const auto settings = UIMainController::Instance()->GetWindow<UIBaseWindow>(UIConstants::WINDOW_SETTINGS);
+    ASSERT_TRUE(settings);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"the settings' back key", [] { gametool::Play("back\nwait-for closed Settings"); }},
+        {"the default panel", [this] { screen->ShowDefaultPanel(); }},
+    };
+    for (const auto& [way, sendBack] : ways) {
+        settings->OpenWindow();
+        RunSeconds(1);
+        Play(Talk);
+        RunSeconds(1);
+        ASSERT_TRUE(dialogue->IsWindowCompletelyOpen()) << way;
+        sendBack();
+        RunSeconds(1);
+        EXPECT_TRUE(dialogue->IsWindowCompletelyOpen()) << way;
+        for (int tap = 0; tap < 6 && ActionManager::IsRunning(); ++tap) {
+            dialogue->AcceptButtonClick();
+            RunSeconds(1);
+        }
+        EXPECT_TRUE(RunToEnd(5)) << way;
+        EXPECT_TRUE(IsShown("Top")) << way;
+        if (settings->IsWindowVisible())
+            settings->CloseWindow();
+        RunSeconds(1);
+    }
 }
 
 TEST_F(DialogueActionsTest, TheSkipJumpsToTheHiddenTextAndTheDialogueStillEnds)

@@ -158,7 +158,10 @@ Ref<UIBaseWindow> UIBaseWindow::SwitchAndGetChildWindow(const std::string& child
     // A copy: a child that opens may load another.
     const auto children = _childWindows;
     for (const auto& [id, child] : children)
-        id == childId ? child->OpenWindow() : child->CloseWindow();
+        if (id == childId)
+            child->OpenWindow();
+        else if (!childId.empty() || !child->IsHeldOpen())
+            child->CloseWindow();
     return children.Get(childId);
 }
 

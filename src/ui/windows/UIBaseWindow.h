@@ -22,6 +22,8 @@ public:
     virtual void ShowWindowImmediately();
     /// Open or opening.
     virtual bool IsWindowVisible() const;
+    /// Whether something still waits on it, so that going back to none of its parent's children leaves it open.
+    virtual bool IsHeldOpen() const { return false; }
     /// Every change of `CurrentState` comes through here.
     virtual void SwitchState(WindowState state) { CurrentState = state; }
 
@@ -36,7 +38,7 @@ public:
     /// Switches among its siblings, or among its own children when it has no parent window.
     void SwitchWindow(const std::string& childId) { SwitchAndGetWindow(childId); }
     Ref<UIBaseWindow> SwitchAndGetWindow(const std::string& childId);
-    /// Opens the child of that name id and closes all others.
+    /// Opens the child of that name id and closes all others; a switch to none leaves those open that are held.
     void SwitchChildWindow(const std::string& childId) { SwitchAndGetChildWindow(childId); }
     Ref<UIBaseWindow> SwitchAndGetChildWindow(const std::string& childId);
     /// Without `setParent`, `prefab` is a live window that is only recorded as a child.
