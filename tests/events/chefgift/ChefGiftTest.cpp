@@ -152,11 +152,11 @@ TEST_F(ChefGiftTest, GivingUpWarnsOfTheGiftOnlyWhileThereIsOne)
         return notice->Find("Cost")->GetComponent<engine::Text>()->GetText();
     };
     EXPECT_EQ(warning(2), "You will lost your Cupid's Gift and daily quest items!");
-    EXPECT_TRUE(notice->Find("Gift")->IsActiveSelf());
+    EXPECT_TRUE(notice->Find("Pictures/Gift")->IsActiveSelf());
     EXPECT_EQ(warning(9), "You will lost your Cupid's Gift and daily quest items!");
     EXPECT_EQ(GiftFail::FailLevel(), 3);
     EXPECT_EQ(warning(0), "You will lost your daily quest items!");
-    EXPECT_FALSE(notice->Find("Gift")->IsActiveSelf());
+    EXPECT_FALSE(notice->Find("Pictures/Gift")->IsActiveSelf());
 }
 
 TEST_F(ChefGiftTest, TheIntroductionIsSkippedOnlyByAnOpenerThatListens)
