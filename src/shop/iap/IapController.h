@@ -2,7 +2,6 @@
 
 #include "core/Basics.h"
 #include "core/MonoSingleton.h"
-#include "core/Pending.h"
 #include "server/records/StateRecords.h"
 #include "shop/iap/IAPInternal.h"
 #include "shop/iap/IAPProductsStorage.h"

@@ -46,7 +46,6 @@ public:
 private:
     void ShowTexts(const FriendInfoS& player, const std::string& shownNick);
     void ShowBadge(const std::string& badge);
-    void ShowReward();
 
     std::optional<FriendInfoS> _playerProfile;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Basics.h"
-#include "core/Pending.h"
 
 class ActionStage;
 class IdleObject;
