@@ -67,12 +67,18 @@ bool AtlasPage::TryAdd(Picture& picture)
         const bool wastesLittle = candidate.height <= height * 3 / 2 + 4;
         return candidate.height >= height && wastesLittle && candidate.filled + width <= size.x;
     });
-    if (shelf == shelves.end()) {
-        const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-        if (top + height > size.y || width > size.x)
-            return false;
+    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    if (shelf == shelves.end() && top + height <= size.y && width <= size.x)
         shelf = shelves.insert(shelves.end(), {top, height, 0});
-    }
+    // With no height left for a new shelf, a picture rather wastes a taller shelf than starts another page: art split
+    // over two pages costs a draw call at every change between them.
+    if (shelf == shelves.end())
+        shelf = std::ranges::min_element(shelves, {}, [&](const Shelf& candidate) {
+            const bool fits = candidate.height >= height && candidate.filled + width <= size.x;
+            return fits ? candidate.height : std::numeric_limits<int>::max();
+        });
+    if (shelf == shelves.end() || shelf->height < height || shelf->filled + width > size.x)
+        return false;
     pieces.emplace_back(std::move(picture), glm::ivec2(shelf->filled, shelf->top));
     shelf->filled += width;
     return true;
