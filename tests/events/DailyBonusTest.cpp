@@ -88,18 +88,17 @@ TEST_F(DailyBonusTest, TheListIsTheWeekInOrderEachDayWithItsOwnBox)
 {
     bonus->IsFueShown = true;
     Ref<UIDailyBonusPopup> calendar;
-    const auto labels = [&] {
-        std::vector<std::string> shown;
+    // Each day of the list as its label and the circle day of its box's pack.
+    const auto days = [&] {
+        std::vector<std::pair<std::string, int>> shown;
         for (const Ref<SceneObject>& child : calendar->giftListRoot->Children())
-            if (const auto item = child->GetComponent<UIDailyBonusGiftBoxItem>(); item && !item->IsDestroyed()) {
-                shown.push_back(item->DayTitle->GetText());
-                EXPECT_EQ("Day " + item->boxConfigure.GiftsPack->packName.substr(sizeof("RndDailyBonusDay") - 1),
-                          shown.back());
-            }
+            if (const auto item = child->GetComponent<UIDailyBonusGiftBoxItem>(); item && !item->IsDestroyed())
+                shown.emplace_back(item->DayTitle->GetText(), std::stoi(item->boxConfigure.GiftsPack->packName.substr(
+                                                                  sizeof("RndDailyBonusDay") - 1)));
         return shown;
     };
-    const std::vector<std::string> week{"Day 1", "Day 2", "Day 3", "Day 4", "Day 5", "Day 6", "Day 7"};
-    // Today is day 4 of the circle: the list reads the same while its box is on its way and once it is opened.
+    // Today is day 4 of the circle: while its box is on its way the list runs from today on, and once it is opened
+    // from tomorrow on, past the seventh day; each day holds the box of the circle day after it.
     bonus->day = 4;
     bonus->index = {0, 0, 0};
     bonus->lastTime = 0;
@@ -107,13 +106,17 @@ TEST_F(DailyBonusTest, TheListIsTheWeekInOrderEachDayWithItsOwnBox)
     bonus->RefreshDailyBonusSystem();
     RunFrames(1);
     calendar = Window("DailyBonusPopup").As<UIDailyBonusPopup>();
-    EXPECT_EQ(labels(), week);
+    const std::vector<std::pair<std::string, int>> pending{{"Day 4", 5}, {"Day 5", 6}, {"Day 6", 7}, {"Day 7", 1},
+                                                           {"Day 8", 2}, {"Day 9", 3}, {"Day 10", 4}};
+    EXPECT_EQ(days(), pending);
     ASSERT_TRUE(RunUntil([&] { return bonus->Received() == true; }, 5));
     EXPECT_TRUE(RunUntil([&] { return Window(UIOpenGiftBoxPopup::NameId)->IsWindowCompletelyOpen(); }, 10));
     Window(UIOpenGiftBoxPopup::NameId).As<UIOpenGiftBoxPopup>()->OnClickClosedButton();
     EXPECT_TRUE(RunUntil([&] { return calendar->IsWindowCompletelyOpen(); }, 10));
     RunFrames(1);
-    EXPECT_EQ(labels(), week);
+    const std::vector<std::pair<std::string, int>> opened{{"Day 5", 6}, {"Day 6", 7},  {"Day 7", 1}, {"Day 8", 2},
+                                                          {"Day 9", 3}, {"Day 10", 4}, {"Day 11", 5}};
+    EXPECT_EQ(days(), opened);
     // Tomorrow's page shows its day only once today's has been torn off it.
     EXPECT_FALSE(calendar->giftTomorrow->DayTitle->Owner()->IsActiveSelf());
     RunSeconds(3);

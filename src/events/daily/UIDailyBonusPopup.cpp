@@ -242,9 +242,10 @@ void UIDailyBonusPopup::Init()
             OpenTodayBoxCallback = false;
         }
     }
-    // The list is the week of the circle, day 1 to day 7 in order, each with its own box; a day's value counts from
-    // 0, as today's box does, and names its box's pack and label.
-    for (int dayValue = 0; dayValue < CircleDays; ++dayValue) {
+    // The coming week: from today while today's box waits, from tomorrow once it is taken. A day is labelled with its
+    // own number, which runs on past the circle, and holds the box of the circle day after it.
+    const int first = pending ? rewardDay : rewardDay + 1;
+    for (int dayValue = first; dayValue < first + CircleDays; ++dayValue) {
         const Ref<UIDailyBonusGiftBoxItem> item = Instantiate(giftBoxItem, giftListRoot);
         item->Owner()->SetLocalScale(Vec3(1));
         item->Owner()->SetLocalPosition(Vec3(0));
