@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 /// The name as the placeholder shows it when the player has typed none.
-constexpr char Name[] = "<color=#FFF247FF>friend</color>";
+constexpr char Name[] = "<color=#C8400AFF>friend</color>";
 
 class DialogueWindowTest : public TownTest {
 protected:
@@ -63,8 +63,8 @@ TEST_F(DialogueWindowTest, SplitsATextAtItsColourTags)
     const Case cases[] = {
         {"Dialogue.Welcome.Baker", {{"The bakery roof leaks, and my ovens are cold. Could you help us mend it?", ""}}},
         {"Dialogue.Welcome.Mayor",
-         {{"Welcome to Orvandel, ", ""}, {"friend", "#FFF247FF"}, {"! Our little town has seen better days.", ""}}},
-        {"Dialogue.Thanks.Baker", {{"Thank you so much, ", ""}, {"friend", "#FFF247FF"}, {"", ""}}},
+         {{"Welcome to Orvandel, ", ""}, {"friend", "#C8400AFF"}, {"! Our little town has seen better days.", ""}}},
+        {"Dialogue.Thanks.Baker", {{"Thank you so much, ", ""}, {"friend", "#C8400AFF"}, {"", ""}}},
     };
     for (const Case& c : cases) {
         Show(c.key);
@@ -81,7 +81,7 @@ TEST_F(DialogueWindowTest, TypesLetterByLetterWithAPartWordAlreadyInItsColour)
     EXPECT_EQ(window->dialogueTextElement->VisibleCharacters(), 0);
     ASSERT_TRUE(RunUntil([&] { return window->showCharIndex >= 23; }));
     // Part of the name, already in its colour.
-    const std::string prefix = "Welcome to Orvandel, <color=#FFF247FF>";
+    const std::string prefix = "Welcome to Orvandel, <color=#C8400AFF>";
     EXPECT_EQ(Typed().substr(0, prefix.size()), prefix);
     EXPECT_TRUE(Typed().ends_with("</color>"));
     EXPECT_LT(Typed().size(), prefix.size() + std::string("friend</color>").size());

@@ -43,6 +43,10 @@ std::string InPlaceOfName(const std::string& word, bool opensSentence)
     return word == KelpConstants::USER_INPUT_NAME && Language::Has(key) ? Language::Get(key) : word;
 }
 
+/// The player's name stands out from the dark text of the dialogues, bubbles and letters in a deep orange that reads
+/// on their cream and white panels too.
+constexpr char NameColor[] = "#C8400AFF";
+
 } // namespace
 
 std::string TextUtils::SecondsToText(int seconds)
@@ -72,7 +76,7 @@ std::string TextUtils::ReplaceDialogueTextByUserInput(const std::string& dialogu
 
 std::string TextUtils::UpTextStyle(const std::string& text, const std::string& textStyle)
 {
-    return fmt::format("<color={}>{}</color>", textStyle == "name" ? "#FFF247FF" : "", text);
+    return fmt::format("<color={}>{}</color>", textStyle == "name" ? NameColor : "", text);
 }
 
 bool TextUtils::ComplexNumberCompare(const std::string& input, int value)

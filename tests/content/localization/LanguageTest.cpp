@@ -8,6 +8,7 @@
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Zip.h"
 #include "engine/net/Network.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Toggle.h"
@@ -82,17 +83,43 @@ TEST_F(LanguageTest, WritesTimersNamesAndConditions)
         EXPECT_EQ(TextUtils::ComplexNumberCompare(condition, 5), holds) << condition;
     gametool::StageTownScreen();
     // A player without a name: the word fits where it stands, a sentence's opening included.
-    for (const auto& [text, shown] : {std::pair("Hello, %name%!", "Hello, <color=#FFF247FF>friend</color>!"),
-                                      {"%name%, could we?", "<color=#FFF247FF>My friend</color>, could we?"},
+    for (const auto& [text, shown] : {std::pair("Hello, %name%!", "Hello, <color=#C8400AFF>friend</color>!"),
+                                      {"%name%, could we?", "<color=#C8400AFF>My friend</color>, could we?"},
                                       {"Don't worry, Mayor! %name% and I will.",
-                                       "Don't worry, Mayor! <color=#FFF247FF>My friend</color> and I will."},
-                                      {"So... \"%name% and I\"", "So... \"<color=#FFF247FF>My friend</color> and I\""},
-                                      {"Wait\u2026 %name%?", "Wait\u2026 <color=#FFF247FF>My friend</color>?"},
-                                      {"Mr. Bruno, %name%", "Mr. Bruno, <color=#FFF247FF>friend</color>"}})
+                                       "Don't worry, Mayor! <color=#C8400AFF>My friend</color> and I will."},
+                                      {"So... \"%name% and I\"", "So... \"<color=#C8400AFF>My friend</color> and I\""},
+                                      {"Wait\u2026 %name%?", "Wait\u2026 <color=#C8400AFF>My friend</color>?"},
+                                      {"Mr. Bruno, %name%", "Mr. Bruno, <color=#C8400AFF>friend</color>"}})
         EXPECT_EQ(TextUtils::ReplaceDialogueTextByUserInput(text), shown) << text;
     GameController::Instance()->SetUserInput("name", "Mia");
     EXPECT_EQ(TextUtils::ReplaceDialogueTextByUserInput("100% %name% and %pet%!"),
-              "100% <color=#FFF247FF>Mia</color> and <color=>pet</color>!");
+              "100% <color=#C8400AFF>Mia</color> and <color=>pet</color>!");
+}
+
+TEST_F(LanguageTest, ThePlayersNameReadsOnThePanelsThatShowIt)
+{
+    // The relative luminance and contrast ratio of the web's accessibility rules.
+    const auto luminance = [](const Color& color) {
+        const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+    };
+    const auto contrast = [&](const Color& a, const Color& b) {
+        const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+        return (light + 0.05f) / (dark + 0.05f);
+    };
+    gametool::StageTownScreen();
+    for (const bool given : {false, true}) {
+        if (given)
+            GameController::Instance()->SetUserInput("name", "Mia");
+        const std::vector<RichCharacter> shown = ParseRichText(TextUtils::ReplaceDialogueTextByUserInput("%name%"), 50);
+        ASSERT_FALSE(shown.empty());
+        ASSERT_TRUE(shown.front().color);
+        // The palest and the deepest paper of the dialogue's and letters' panel and of the bubbles' card; the name is
+        // drawn large and bold, for which a ratio of 3 reads.
+        for (const Color paper : {Color::FromBytes(0xff, 0xfa, 0xea), Color::FromBytes(0xfd, 0xe6, 0xb8),
+                                  Color::FromBytes(0xff, 0xff, 0xff), Color::FromBytes(0xff, 0xf4, 0xdc)})
+            EXPECT_GE(contrast(*shown.front().color, paper), 3.f) << paper.r << " " << paper.g << " " << paper.b;
+    }
 }
 
 TEST_F(LanguageTest, AFontStandsInUntilTheSettingsBundleArrives)
