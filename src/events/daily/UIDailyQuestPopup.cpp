@@ -19,6 +19,7 @@
 #include "events/daily/UIDailyQuestSliderPanel.h"
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
+#include "match3/level/LevelLoadController.h"
 #include "player/gifts/WeightedGifts.h"
 #include "player/popups/GiftViews.h"
 #include "player/popups/UIBaseGift.h"
@@ -31,6 +32,7 @@
 
 using namespace engine;
 using Match3Engine::ChipType;
+using Match3Engine::LevelLoadController;
 
 ENGINE_TYPE(DailyquestRewards, Component);
 ENGINE_TYPE(UIDailyQuestPopup, UIPopupWindow);
@@ -372,8 +374,14 @@ void UIDailyQuestPopup::Reset()
 void UIDailyQuestPopup::OnClickPlayButton()
 {
     CloseWindow();
-    if (UIMainController::Instance()->WindowCountInQueue() <= 1 && GameController::HasInstance())
-        GameController::Instance()->OnOpenMatch3TaskWindow();
+    if (UIMainController::Instance()->WindowCountInQueue() > 1 || !GameController::HasInstance())
+        return;
+    // The quests are won on the main line: after an event's or a training's level the window offers the player's next
+    // level, as the town's own Play does.
+    LevelLoadController::SetKey("");
+    LevelLoadController::SetMatch3Type(Match3Type::Default);
+    LevelLoadController::SetCurrentLevelNum();
+    GameController::Instance()->OnOpenMatch3TaskWindow();
 }
 
 void UIDailyQuestPopup::OcClickTaskForLevel()
