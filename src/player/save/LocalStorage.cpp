@@ -158,6 +158,9 @@ std::shared_ptr<SaveUserData> LocalStorage::ReadLocalSaves()
             saveFile = FileState::Unreadable;
         }
     }
+    // The copy holds the player's latest progress, which the server's save must be weighed against, not replace.
+    if (!save && (save = ReadLastGoodSave()))
+        Log("The save is taken from its last good copy");
     if (save)
         save->progressData.LastSaveDate = GetLastSaveDate();
     return save;

@@ -21,9 +21,8 @@ public:
     /// Where an unreadable save file is moved, with its time in Unix seconds and a count within that second.
     static std::string UnreadablePath(int64_t time, int count);
 
-    /// The cached save, else the file's; without a file or its last good copy, a new one, which is written. Null when
-    /// the file is unreadable or missing while the copy is there: the start then takes the server's save, or else
-    /// `GetNewLocalSaves`.
+    /// The cached save, else the file's, else its last good copy; without a file or the copy, a new one, which is
+    /// written. Null when neither reads whole: the start then takes the server's save, or else `GetNewLocalSaves`.
     std::shared_ptr<SaveUserData> GetLocalSaves();
     /// The cached save, else the last good one, else what an unreadable file still holds, else a new one, which is not
     /// written.

@@ -194,12 +194,25 @@ TEST_F(SavesConflictResolverTest, TheDevicesSaveIsUploadedToAnEmptyServerButNotT
     }
 }
 
-TEST_F(SavesConflictResolverTest, TheServersSaveReplacesADamagedFile)
+TEST_F(SavesConflictResolverTest, ADamagedFileIsWeighedByItsLastGoodCopyAndReplacedWhenThereIsNone)
 {
+    // The copy is at level 20 with 1,000 coins: ahead of this server in both, so it is kept and sent.
     Files::Write(LocalStorage::SavePath(), "rubbish");
     Local().ClearSave();
     ServerHolds(3, 10);
     LogIn();
+    EXPECT_THAT(results, ElementsAre(KeepLocalSaves));
+    EXPECT_THAT(requests, ElementsAre("forced upload"));
+    Restart();
+    EXPECT_EQ(Game().GetMaxMatch3Level(), 20);
+    EXPECT_EQ(Game().GetCoins(), 1000);
+
+    ResetDevice();
+    Files::Write(LocalStorage::SavePath(), "rubbish");
+    Files::Write(LocalStorage::LastGoodPath(), "more rubbish");
+    Local().ClearSave();
+    LogIn();
+    EXPECT_THAT(results, ElementsAre(GetServerSaves));
     Restart();
     EXPECT_EQ(Game().GetMaxMatch3Level(), 3);
 }
