@@ -11,7 +11,11 @@
 #include "shop/iap/IapController.h"
 #include "shop/offers/OfferSegment.h"
 #include "shop/offers/SpecialOffer.h"
+#include "support/DiskCalls.h"
 #include "support/PlayerTest.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -281,6 +285,36 @@ TEST_F(SpecialOffersTest, ACoinOfferIsPaidAndGrantedOrLeadsToTheBank)
     offer->Use();
     EXPECT_EQ(Game().GetCoins(), 50) << "too few coins";
     EXPECT_EQ(Game().GetBoosters().Get(BoosterType::Bomb_Square), bombs + 2);
+}
+
+TEST_F(SpecialOffersTest, ACoinOfferEndedAtAnyMomentTakesItsPriceOnlyWithItsRewards)
+{
+    const auto offer = Coins(R"("rewards": [{"id": "Bomb_Square", "amount": 2}])");
+    const auto bombs = [] { return Game().GetBoosters().Get(BoosterType::Bomb_Square); };
+    for (int step = 1;; ++step) {
+        ASSERT_LT(step, 50) << "the purchase never ended by itself";
+        if (Game().GetCoins() < 100)
+            Game().AddCoins(150);
+        const int coins = Game().GetCoins(), bombsBefore = bombs();
+        const pid_t player = fork();
+        ASSERT_NE(player, -1);
+        if (player == 0) {
+            disk_calls::KillBefore(step);
+            offer->Use();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(player, &status, 0);
+        Restart();
+        const std::string where = fmt::format("killed before disk call {}", step);
+        const int spent = coins - Game().GetCoins(), got = bombs() - bombsBefore;
+        EXPECT_TRUE((spent == 0 && got == 0) || (spent == 100 && got == 2))
+            << where << ": " << spent << " coins spent for " << got << " bombs";
+        if (!WIFSIGNALED(status)) {
+            EXPECT_EQ(spent, 100);
+            break;
+        }
+    }
 }
 
 TEST_F(SpecialOffersTest, TheListKeepsWhatWasReadBeforeABrokenOffer)

@@ -9,6 +9,7 @@
 #include "engine/data/Json.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
+#include "player/HeldSaves.h"
 #include "player/StorageController.h"
 #include "player/popups/UIShowGetAwardPopup.h"
 #include "player/rewards/RewardsList.h"
@@ -49,23 +50,6 @@ bool Holds(const std::vector<std::string>& keys, const std::string& key)
 {
     return std::ranges::find(keys, key) != keys.end();
 }
-
-/// Holds back the saves that rewards make as they are paid, so that they reach the file together with the record of
-/// the purchase that pays for them.
-class HeldSaves {
-public:
-    explicit HeldSaves(StorageController& storage)
-        : storage(storage), heldBefore(std::exchange(storage.WaitForReapply, true))
-    {
-    }
-    HeldSaves(const HeldSaves&) = delete;
-    HeldSaves& operator=(const HeldSaves&) = delete;
-    ~HeldSaves() { storage.WaitForReapply = heldBefore; }
-
-private:
-    StorageController& storage;
-    bool heldBefore;
-};
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "game/GameController.h"
 #include "game/SceneLoader.h"
 #include "game/app/AppUtils.h"
+#include "player/HeldSaves.h"
 #include "player/StorageController.h"
 #include "player/rewards/BaseReward.h"
 #include "player/rewards/RewardsList.h"
@@ -315,13 +316,22 @@ void GameSpecialOffer::Use()
     const auto game = GameController::Instance();
     if (!game)
         return;
-    if (!game->TrySpendCoins(Price)) {
+    StorageController& storage = *StorageController::Instance();
+    bool paid = false;
+    {
+        // The coins go and the rewards come in one save: a game ended between the two would keep the price and
+        // lose what it paid for.
+        const HeldSaves held(storage);
+        paid = game->TrySpendCoins(Price);
+        if (paid)
+            RewardsList->ReceiveAllRewards();
+    }
+    if (!paid) {
         if (const auto bank = UIMainController::Instance()->GetWindow<UIBankShopPopup>(UIBankShopPopup::NameId))
             bank->OpenPopup(std::bind_front(&GameSpecialOffer::OnBankPopupCallback, this), false);
         return;
     }
-    RewardsList->ReceiveAllRewards();
-    StorageController::Instance()->SaveAll();
+    storage.SaveAll();
     const std::string source =
         SceneLoader::HasInstance() && SceneLoader::Instance()->CurrentSceneName == SceneLoader::Town ? "Location"
                                                                                                      : "Match3";
