@@ -257,9 +257,14 @@ TEST_F(OfferPopupsTest, WithoutTheUIBundleNoPopupIsMadeAndTheBundleIsAskedFor)
     AssetBundlesLoader::Instance()->UnloadAssetBundle(KelpConstants::COMMON_UI_BUNDLE_NAME, false);
     EXPECT_FALSE(Look("sweet_deal")->GetSpecialOfferPopup(Offer("sweet_deal")));
     EXPECT_TRUE(offers->ShowSpecialOffer(Offer("sweet_deal")));
-    EXPECT_TRUE(History().IsOfferViewed("sweet_deal", 0)) << "the view counts all the same";
+    EXPECT_FALSE(History().IsOfferViewed("sweet_deal", 0)) << "a popup that was never made was not seen";
     EXPECT_TRUE(RunUntil(
         [] { return AssetBundlesLoader::Instance()->IsAssetBundleLoaded(KelpConstants::COMMON_UI_BUNDLE_NAME); }));
+    // Once the bundle is in, the offer shows, and only then counts as seen.
+    const auto popup = Show("sweet_deal");
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->IsWindowVisible());
+    EXPECT_TRUE(History().IsOfferViewed("sweet_deal", 0));
 }
 
 TEST_F(OfferPopupsTest, SaleIconsShowTheirDiscountAndTimeAndGoWithTheirOffer)

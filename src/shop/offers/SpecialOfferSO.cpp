@@ -69,11 +69,11 @@ void CombinedSpecialOfferSO::Describe(TypeBuilder<CombinedSpecialOfferSO>& type)
     ENGINE_FIELDS(type, miniPackElementName);
 }
 
-void SpecialOfferSO::ShowPopup(const std::shared_ptr<SpecialOffer>& offer)
+bool SpecialOfferSO::ShowPopup(const std::shared_ptr<SpecialOffer>& offer)
 {
     const Ref<UIBaseSpecialOfferPopup> popup = GetSpecialOfferPopup(offer);
     if (!popup)
-        return;
+        return false;
     if (const Ref<UIGameWindow> town = TownScreen()) {
         town->HideHUD(true);
         popup->SetCallback([town] {
@@ -82,6 +82,7 @@ void SpecialOfferSO::ShowPopup(const std::shared_ptr<SpecialOffer>& offer)
         });
     }
     popup->OpenWindow(offer, Shared(this, *offer));
+    return true;
 }
 
 Ref<UIBaseSpecialOfferPopup> SpecialOfferSO::GetSpecialOfferPopup(const std::shared_ptr<SpecialOffer>& offer)

@@ -14,7 +14,8 @@ public:
     static void Describe(TypeBuilder<SpecialOfferSO>& type);
 
     /// Opens the offer's popup over the town, hiding the town's counters meanwhile; does nothing without a popup.
-    void ShowPopup(const std::shared_ptr<SpecialOffer>& offer);
+    /// False when there is no popup to open.
+    bool ShowPopup(const std::shared_ptr<SpecialOffer>& offer);
     /// The offer's own popup, made on first use as a child popup of the town screen, or as a tab of the bank for a
     /// bank offer; none while the UI bundle is not there, and then the bundle is asked for.
     Ref<UIBaseSpecialOfferPopup> GetSpecialOfferPopup(const std::shared_ptr<SpecialOffer>& offer);

@@ -164,7 +164,10 @@ bool SpecialOffersController::ShowSpecialOffer(const std::shared_ptr<SpecialOffe
     const auto look = offer ? GetSpecialOfferSO(*offer) : nullptr;
     if (!look)
         return false;
-    look->ShowPopup(offer);
+    // An offer whose popup cannot be made yet, as while the UI bundle is still on its way, has not been seen: it
+    // pops up at a later visit to the town instead of being counted as shown.
+    if (!look->ShowPopup(offer))
+        return true;
     // A free gift counts as seen only once the player has taken it.
     if (IsFreeGift(*offer))
         return true;
