@@ -1,6 +1,7 @@
 #include "match3/level/LevelLoadController.h"
 
 #include "content/ResourceManager.h"
+#include "content/localization/Language.h"
 #include "core/RandFuncs.h"
 #include "devtools/bot/Bot.h"
 #include "devtools/replay/ReplayController.h"
@@ -22,6 +23,8 @@
 #include "match3/screens/hud/HUDController.h"
 #include "match3/session/SessionAssistant.h"
 #include "player/StorageController.h"
+#include "ui/popups/UIServicePopup.h"
+#include "ui/windows/UIMainController.h"
 
 namespace Match3Engine {
 namespace {
@@ -101,6 +104,25 @@ int NumberOf(const FieldData& level)
     return level.LevelId.size() > 2 ? TryParseInt(level.LevelId.substr(2)).value_or(0) : 0;
 }
 
+/// A level whose file is missing or refused builds no board: the player is told so and goes back to the town, and
+/// no life is taken, since no move was made.
+void LeaveUnreadableLevel(int levelNum)
+{
+    LogError("The level {} cannot be opened", levelNum);
+    HUDController::HideHUD();
+    const Ref<GameController> game = GameController::Instance();
+    const Ref<UIMainController> windows = UIMainController::Instance();
+    if (!game || !windows)
+        return;
+    windows->GetWindow<UIServicePopup>("ServicePopup")
+        ->OpenPopup(
+            [](PopupCallbackParameters) {
+                if (const Ref<GameController> game = GameController::Instance())
+                    game->QuitMatch3Level();
+            },
+            Language::Get("LevelUnreadable.Message"), Language::Get("LevelUnreadable.Back"), "");
+}
+
 } // namespace
 
 ENGINE_TYPE(LevelLoadController, Component);
@@ -132,7 +154,10 @@ void LevelLoadController::LoadLevel(int levelNum)
 {
     Log("092411 关卡加载 step 2:  [调用GetFieldData]LoadLevel  - levelNum = {} cached = false", levelNum);
     loadedLevelNum = levelNum;
-    LoadLevel(GetFieldData(levelNum));
+    const std::shared_ptr<FieldData> level = GetFieldData(levelNum);
+    if (!level)
+        LeaveUnreadableLevel(levelNum);
+    LoadLevel(level);
 }
 
 // A replay depends on the order of these steps.

@@ -28,6 +28,7 @@ public:
     /// Loads the player's level with its template, and draws the camera back.
     void SoftStart();
 
+    /// A level that cannot be read builds no board; a notice then leads the player back to the town.
     static void LoadLevel(int levelNum);
     static void LoadLevel(std::shared_ptr<FieldData> fieldData);
     static void LoadCurrLevel() { LoadLevel(loadedLevelNum); }

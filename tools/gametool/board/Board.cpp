@@ -94,6 +94,24 @@ void OpenLevel(FieldData level, int number)
     OpenLevel(number);
 }
 
+void DamageLevel(int number, const std::string& how)
+{
+    const auto file = engine::Assets::Load<engine::TextAsset>(FileOf(number));
+    if (!file)
+        throw Failure("there is no level {} to damage", number);
+    if (how == "cut") {
+        file->text.resize(file->text.size() / 2);
+    } else if (how == "one-colour") {
+        const auto level = LevelLoaderXML::TryParseLevel(file->text, FileOf(number));
+        if (!level || !level->tRatio || level->tRatio->empty())
+            throw Failure("level {} has no colours to take away", number);
+        level->tRatio->resize(1);
+        file->text = engine::XmlMapper::Write(LevelDataXML{level}, "root");
+    } else {
+        throw Failure("a level is damaged by cut or one-colour, not '{}'", how);
+    }
+}
+
 void RestartLevel()
 {
     // The board is built again in its scene, as the retry window does it. The session locks the input for the

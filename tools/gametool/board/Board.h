@@ -17,6 +17,9 @@ void OpenLevel(int number, int seed = 0);
 void OpenLesson(int number);
 /// Plays `level` in the place of that number's file.
 void OpenLevel(Match3Engine::FieldData level, int number = GuestLevelNumber);
+/// Spoils the file of a main level as the game holds it, as a bad download would: "cut" halves it, and "one-colour"
+/// leaves it a single colour of chips, which the loader refuses.
+void DamageLevel(int number, const std::string& how);
 /// Builds the open level again in its scene, as a retry does.
 void RestartLevel();
 /// The path may be relative to the checkout.

@@ -74,6 +74,12 @@ const Registered<ScriptCommand> commands{
      "Opens a level, a file or a sketch (LevelSketch.h), until it takes input.", Level},
     {"lesson", "NUMBER", "Opens a level with its tutorial, which `level` skips.",
      [](Arguments& arguments) { OpenLesson(static_cast<int>(arguments.Number())); }},
+    {"damage-level", "NUMBER cut|one-colour",
+     "Damages a main level's file as the game holds it: cuts it in half, or leaves it one colour of chips.",
+     [](Arguments& arguments) {
+         const int number = static_cast<int>(arguments.Number());
+         DamageLevel(number, arguments.Word());
+     }},
     {"swap", "X,Y X,Y", "Drags from one cell to another; 0,0 is the lower left.", Swap},
     {"tap-cell", "X,Y", "Taps a cell.", [](Arguments& arguments) { TapCell(NextCell(arguments)); }},
     {"rest", "[SECONDS]", "Waits until the board rests.", Rest},
