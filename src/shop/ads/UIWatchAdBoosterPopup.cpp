@@ -83,7 +83,9 @@ void UIWatchAdBoosterPopup::SetData(int adType)
 void UIWatchAdBoosterPopup::SetDataFromTaskWindow(bool isFromTask, BoosterType type)
 {
     callbackType = isFromTask ? FromTaskWindow : FromTryAgain;
-    ToggleBooster(type);
+    // The video has paid for this booster: it is chosen, and lands without touching the stock, however the popup is
+    // closed. A toggle would drop a booster that the player had chosen already, or charge the stock for it.
+    GameController::Instance()->SelectFreeBooster(type);
     SetButtonText(isFromTask ? "TasksForLevelWindow.Play" : "TasksForLevelWindow.Retry", "Common");
     if (const auto look = BombLook(type); look && *look < static_cast<int>(boosterTypeIconSprite.size()))
         boosterTypeIconSp->SetSprite(boosterTypeIconSprite[*look]);
