@@ -56,7 +56,8 @@ void PrintTo(const Outcome& outcome, std::ostream* out)
 
 /// The windows that the story's scenes open and wait for, and how a player answers each.
 const std::vector<std::string> Answered = {UIConstants::WINDOW_CUSTOMIZE_BUILDING, UIConstants::POPUP_SPEED_UP,
-                                           UIConstants::POPUP_DAY_COMPLETE, UIConstants::POPUP_CHAPTER_COMPLETE};
+                                           UIConstants::POPUP_DAY_COMPLETE, UIConstants::POPUP_CHAPTER_COMPLETE,
+                                           UIConstants::POPUP_AREA_REWARD};
 /// How often the player taps the dialogue on: a tap shows a line whole, the next goes on.
 constexpr int FramesBetweenTaps = 40;
 /// Skips are tried this many frames apart, so that they fall on every kind of action.
