@@ -103,6 +103,12 @@ TEST_F(MapEntryTest, TheWinThatOpensThePassShowsItsIconAndCountsOnIt)
     const int collected = pass->ZephyDatas.currentStepCollected;
     const RoutineHandle entry = ReturnFromWin(game->GameSettings()->ZephyPassOpenMatchLevel, 0);
     game->showNext = false;
+    // The pass opens at the level that also brings the decoration shop's tutorial, which the player follows.
+    Play("wait-for --seconds 20 window GameFUE\nwait 1\ntap GameFUE/Steps/open_shop/Stage0/Hole/Tap\n"
+         "wait-for window Journal\nwait 1\ntap GameFUE/Steps/open_shop/Stage1/Hole/Tap\nwait 1\nown 1300 coins\n"
+         "tap GameFUE/Steps/open_shop/Stage2/Hole/Tap\nwait-for closed GameFUE\n"
+         "wait-for --seconds 10 window CustomizeBuildingShop\ntap CustomizeBuildingShop/Bar/Accept\n"
+         "wait-for closed CustomizeBuildingShop");
     EXPECT_TRUE(RunUntil([&] { return entry.IsDone(); }));
     EXPECT_TRUE(Part("Events/Pass")->IsActiveSelf());
     EXPECT_EQ(pass->ZephyDatas.currentStepCollected, collected + 1);
