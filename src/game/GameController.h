@@ -272,6 +272,10 @@ public:
 
     // LevelFlow.cpp
 
+    /// Selects the player's next level of the main line, held at its last level unless the levels are local, so that
+    /// a task window opened from the town offers it whatever track was played last.
+    void SelectNextMainLevel();
+    /// Opens the task window of the player's next main level when at most one window is open.
     void TryOpenMatch3TaskWindow();
     void OnOpenMatch3TaskWindow();
     void StartMatch3Level();

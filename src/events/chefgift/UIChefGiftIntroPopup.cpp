@@ -54,8 +54,11 @@ void UIChefGiftIntroPopup::CloseExplainWindow()
 void UIChefGiftIntroPopup::OnClickPlayButton()
 {
     CloseWindow();
-    if (GameController::HasInstance())
-        GameController::Instance()->OnOpenMatch3TaskWindow();
+    if (!GameController::HasInstance())
+        return;
+    // The gift rides on the winning streak of the main line, whatever track was played last.
+    GameController::Instance()->SelectNextMainLevel();
+    GameController::Instance()->OnOpenMatch3TaskWindow();
 }
 
 void UIChefGiftIntroPopup::OnSkipButtonClick()

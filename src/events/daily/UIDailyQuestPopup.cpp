@@ -19,7 +19,6 @@
 #include "events/daily/UIDailyQuestSliderPanel.h"
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
-#include "match3/level/LevelLoadController.h"
 #include "player/gifts/WeightedGifts.h"
 #include "player/popups/GiftViews.h"
 #include "player/popups/UIBaseGift.h"
@@ -32,7 +31,6 @@
 
 using namespace engine;
 using Match3Engine::ChipType;
-using Match3Engine::LevelLoadController;
 
 ENGINE_TYPE(DailyquestRewards, Component);
 ENGINE_TYPE(UIDailyQuestPopup, UIPopupWindow);
@@ -378,9 +376,7 @@ void UIDailyQuestPopup::OnClickPlayButton()
         return;
     // The quests are won on the main line: after an event's or a training's level the window offers the player's next
     // level, as the town's own Play does.
-    LevelLoadController::SetKey("");
-    LevelLoadController::SetMatch3Type(Match3Type::Default);
-    LevelLoadController::SetCurrentLevelNum();
+    GameController::Instance()->SelectNextMainLevel();
     GameController::Instance()->OnOpenMatch3TaskWindow();
 }
 

@@ -1,12 +1,17 @@
 #include "game/GameController.h"
 
+#include <algorithm>
+
 #include "analytics/AppBackofficeAnalyticsController.h"
 #include "analytics/Match3AnalyiticsController.h"
+#include "content/ResourceManager.h"
 #include "cutscenes/ActionManager.h"
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/data/KeyValueStore.h"
 #include "game/SceneLoader.h"
 #include "game/screens/UIGameWindow.h"
+#include "game/settings/GameSettings.h"
+#include "game/settings/GeneralSettings.h"
 #include "match3/level/LevelLoadController.h"
 #include "match3/refill/DodController.h"
 #include "match3/screens/entry/UIMatch3TaskWindow.h"
@@ -59,10 +64,22 @@ bool GameController::TrySubstractHeart()
     return costsHeart;
 }
 
+void GameController::SelectNextMainLevel()
+{
+    LevelLoadController::SetKey("");
+    LevelLoadController::SetMatch3Type(Match3Type::Default);
+    const int level = GetProgress().Match3Level;
+    const int last = gameSettings->GetMaxMatch3Level(Match3Type::Default, "");
+    const bool isUnlimited = ResourceManager::GetGeneralSettings()->UseLocalResourcesLevels();
+    LevelLoadController::SetCurrentLevelNum(isUnlimited ? level : std::min(level, last));
+}
+
 void GameController::TryOpenMatch3TaskWindow()
 {
-    if (UIMainController::Instance()->WindowCountInQueue() <= 1)
-        OnOpenMatch3TaskWindow();
+    if (UIMainController::Instance()->WindowCountInQueue() > 1)
+        return;
+    SelectNextMainLevel();
+    OnOpenMatch3TaskWindow();
 }
 
 void GameController::OnOpenMatch3TaskWindow()

@@ -275,13 +275,6 @@ Routine ShowJoinedStarTour()
     co_await Closed(Window(UIEventStarTournament::NameId));
 }
 
-void SelectLevel(int level)
-{
-    const int last = Game().GameSettings()->GetMaxMatch3Level(Match3Type::Default, "");
-    const bool isUnlimited = ResourceManager::GetGeneralSettings()->UseLocalResourcesLevels();
-    LevelLoadController::SetCurrentLevelNum(isUnlimited ? level : std::min(level, last));
-}
-
 Routine ShowScheduledTutorial()
 {
     if (const std::shared_ptr<FUEController> scheduler = Game().FUE()) {
@@ -340,7 +333,7 @@ Routine GameController::EventsAndGiftBoxCheckRoutine()
     co_await FlyInLevelCoins();
     GameUI->SetupLevelButton();
     // From here on a Play of the daily quests' or a tournament's window opens the level that the button shows.
-    SelectLevel(Progress().Match3Level);
+    SelectNextMainLevel();
     co_await IntroduceDailyQuests();
     co_await ShowDailyQuestProgress();
     co_await ShowDailyBonus();
@@ -361,7 +354,7 @@ Routine GameController::EventsAndGiftBoxCheckRoutine()
     if (level == gameSettings->ChefsGiftOpenLevel)
         Progress().WinningStreak = 0;
     co_await ShowJoinedStarTour();
-    SelectLevel(level);
+    SelectNextMainLevel();
     co_await ShowScheduledTutorial();
     co_await StoryOver();
     co_await ShowUnlockedBooster();
