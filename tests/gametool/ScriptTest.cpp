@@ -1,5 +1,9 @@
 #include "gametool/script/Script.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "engine/base/Folders.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Files.h"
@@ -87,6 +91,20 @@ TEST_F(ScriptTest, AStripShowsOneCroppedFrameAfterAnother)
     EXPECT_EQ(strip->Height(), 10);
     EXPECT_NE(strip->At(5, 5), Pixel::From(Color::White()));
     EXPECT_EQ(strip->At(strip->Width() - 5, 5), Pixel::From(Color::White()));
+}
+
+TEST_F(ScriptTest, APictureWithABareNameGoesToTheScreenshotsFolderWhereverTheScriptRuns)
+{
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(DataFolder());
+    const std::string name = "script-test-" + std::to_string(getpid()) + ".png";
+    const std::filesystem::path kept = std::filesystem::path(ProgramFolder()).parent_path() / "screenshots" / name;
+    Play("screenshot " + name);
+    const bool inTheRunsFolder = std::filesystem::exists(name);
+    std::filesystem::current_path(before);
+    EXPECT_FALSE(inTheRunsFolder);
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    std::filesystem::remove(kept);
 }
 
 } // namespace

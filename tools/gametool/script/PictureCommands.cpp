@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "engine/base/Folders.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/Screen.h"
 #include "gametool/Stage.h"
@@ -19,6 +22,15 @@ std::optional<Rect> TakeCrop(Arguments& arguments)
     if (numbers.empty() || numbers[2] < 1 || numbers[3] < 1)
         throw Failure("--crop needs X,Y,WIDTH,HEIGHT");
     return Rect{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+/// Where a picture goes: a bare name lands in the build's screenshots folder beside the program, wherever the script
+/// is run from, so that no run leaves pictures in the source tree.
+std::string PicturePath(const std::string& file)
+{
+    if (std::filesystem::path(file).is_absolute())
+        return file;
+    return (std::filesystem::path(ProgramFolder()).parent_path() / "screenshots" / file).string();
 }
 
 Picture Shoot(const std::optional<Rect>& crop)
@@ -43,7 +55,7 @@ void SetScreen(Arguments& arguments)
 void Screenshot(Arguments& arguments)
 {
     const auto crop = TakeCrop(arguments);
-    const std::string path = arguments.Word();
+    const std::string path = PicturePath(arguments.Word());
     Shoot(crop).SavePng(path);
     fmt::print("{}: draw_calls={}\n", path, Display::DrawCalls());
 }
@@ -52,7 +64,7 @@ void Strip(Arguments& arguments)
 {
     const auto crop = TakeCrop(arguments);
     const int columns = static_cast<int>(arguments.NumberOption("columns", 0));
-    const std::string path = arguments.Word();
+    const std::string path = PicturePath(arguments.Word());
     const int count = arguments.Integer();
     const double interval = arguments.Number();
     if (count < 1)
@@ -68,7 +80,9 @@ void Strip(Arguments& arguments)
 
 const Registered<ScriptCommand> commands{
     {"screen", "WIDTHxHEIGHT", "Resizes the screen, which starts at 1080x1920.", SetScreen},
-    {"screenshot", "[--crop X,Y,W,H] FILE", "Saves the screen as a PNG; a crop counts from the top left.", Screenshot},
+    {"screenshot", "[--crop X,Y,W,H] FILE",
+     "Saves the screen as a PNG, a bare name in the build's screenshots folder; a crop counts from the top left.",
+     Screenshot},
     {"strip", "[--crop X,Y,W,H] [--columns N] FILE COUNT SECONDS",
      "Saves COUNT frames, SECONDS apart, tiled in one PNG.", Strip},
 };
