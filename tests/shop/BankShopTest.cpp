@@ -2,6 +2,7 @@
 
 #include "shop/bank/UIBankShopPopup.h"
 
+#include "content/ResourceManager.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Frame.h"
 #include "engine/ui/Image.h"
@@ -18,13 +19,19 @@
 #include "shop/bank/ProductContainers.h"
 #include "shop/bank/ProductViews.h"
 #include "shop/bank/UIBankPopup.h"
+#include "shop/bank/UIGemShopCoinItem.h"
 #include "shop/bank/UIScrollRectBank.h"
 #include "shop/bank/UIShopCommonItem.h"
+#include "shop/deals/DailyDealsShopSettings.h"
 #include "shop/iap/IAPProduct.h"
 #include "shop/iap/IapController.h"
+#include "support/DiskCalls.h"
 #include "support/PlayerTest.h"
 #include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -160,6 +167,58 @@ TEST_F(BankShopTest, APurchaseFromARowPaysAndClosesTheBank)
     ASSERT_TRUE(RunUntil([&] { return Game().GetCoins() == before + 500; }, 10));
     RunSeconds(1);
     EXPECT_FALSE(bank->IsWindowVisible());
+}
+
+TEST_F(BankShopTest, ADailyDealEndedAtAnyMomentTakesItsPriceOnlyWithItsGoods)
+{
+    const auto deals = ResourceManager::GetDailyDealsShopSettings();
+    ASSERT_TRUE(deals);
+    const DailyDealsShopSettingsItem deal = deals->listItems.at(0);
+    ASSERT_GT(deal.price, 0);
+    const auto goods = [] {
+        int total = 0;
+        for (const BoosterType type :
+             {BoosterType::WoodenSpoon, BoosterType::Bomb_Square, BoosterType::Bomb_Rainbow, BoosterType::OvenMitten})
+            total += Game().GetBoosterCount(type);
+        return total;
+    };
+    const int before = goods();
+    deal.ApplyReward();
+    const int bought = goods() - before;
+    ASSERT_GT(bought, 0);
+    Restart();
+    for (int step = 1;; ++step) {
+        ASSERT_LT(step, 50) << "the purchase never ended by itself";
+        if (Game().GetCoins() < deal.price)
+            Game().AddCoins(deal.price);
+        const int coins = Game().GetCoins(), goodsBefore = goods();
+        const pid_t player = fork();
+        ASSERT_NE(player, -1);
+        if (player == 0) {
+            const auto item = SceneObject::Create()->AddComponent<UIGemShopCoinItem>();
+            const auto award =
+                UIMainController::Instance()->GetWindow<UIShowGetAwardPopup>(UIShowGetAwardPopup::NameId);
+            if (!item || !award)
+                _exit(2);
+            item->UpdateNormalProp(deal);
+            disk_calls::KillBefore(step);
+            item->OnButtonClick();
+            award->CloseWindow();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(player, &status, 0);
+        ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "no deal's row or award to buy with";
+        Restart();
+        const std::string where = fmt::format("killed before disk call {}", step);
+        const int spent = coins - Game().GetCoins(), got = goods() - goodsBefore;
+        EXPECT_TRUE((spent == 0 && got == 0) || (spent == deal.price && got == bought))
+            << where << ": " << spent << " coins spent for " << got << " boosters";
+        if (!WIFSIGNALED(status)) {
+            EXPECT_EQ(spent, deal.price);
+            break;
+        }
+    }
 }
 
 TEST_F(BankShopTest, TheVideoRowPaysOnceForAVideoWatchedToTheEnd)

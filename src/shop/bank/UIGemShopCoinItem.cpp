@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
+#include "player/HeldSaves.h"
 #include "player/StorageController.h"
 #include "player/popups/UIShowGetAwardPopup.h"
 #include "player/rewards/BaseReward.h"
@@ -167,6 +168,17 @@ void UIGemShopCoinItem::OnButtonClick()
     } else {
         Log("item未初始化");
     }
+    if (grant)
+        // The coins go and the goods come in one save: a game ended between the two would keep the price and lose
+        // what it paid for.
+        grant = [pay = std::move(grant)] {
+            StorageController& storage = *StorageController::Instance();
+            {
+                const HeldSaves held(storage);
+                pay();
+            }
+            storage.SaveAll();
+        };
     std::erase(rewards, nullptr);
     if (GameController::Instance()->GetCoins() < price) {
         if (const auto popup =
