@@ -4,7 +4,11 @@
 #include "match3/level/LevelLoadController.h"
 #include "player/boosters/BoostersSettings.h"
 #include "social/inbox/RequestsManager.h"
+#include "support/DiskCalls.h"
 #include "support/PlayerTest.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -77,6 +81,35 @@ TEST_F(WalletTest, BoughtBoostersSurviveARestartEvenFromInsideALevel)
     EXPECT_EQ(Game().GetBoosterCount(BoosterType::WoodenSpoon), 3);
     EXPECT_EQ(Game().GetBoosterCount(BoosterType::PastryBag), 0);
     EXPECT_EQ(Game().GetCoins(), 0);
+}
+
+TEST_F(WalletTest, BoostersBoughtInTheTownAndEndedAtAnyMomentTakeTheirPriceOnlyWithTheBoosters)
+{
+    const int price = Game().BoostersSettings()->GetBoosterPrice(BoosterType::WoodenSpoon);
+    ASSERT_GT(price, 0);
+    for (int step = 1;; ++step) {
+        ASSERT_LT(step, 50) << "the purchase never ended by itself";
+        if (Game().GetCoins() < price)
+            Game().AddCoins(price);
+        const int coins = Game().GetCoins(), spoons = Game().GetBoosterCount(BoosterType::WoodenSpoon);
+        const pid_t player = fork();
+        ASSERT_NE(player, -1);
+        if (player == 0) {
+            disk_calls::KillBefore(step);
+            Game().TryBuy3Boosters(BoosterType::WoodenSpoon, false);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(player, &status, 0);
+        Restart();
+        const int spent = coins - Game().GetCoins(), got = Game().GetBoosterCount(BoosterType::WoodenSpoon) - spoons;
+        EXPECT_TRUE((spent == 0 && got == 0) || (spent == price && got == 3))
+            << "killed before disk call " << step << ": " << spent << " coins spent for " << got << " boosters";
+        if (!WIFSIGNALED(status)) {
+            EXPECT_EQ(spent, price);
+            break;
+        }
+    }
 }
 
 TEST_F(WalletTest, TheGiftOfANewBoosterIsSavedAndPaidOnce)

@@ -5,6 +5,7 @@
 #include "content/ResourceManager.h"
 #include "engine/data/KeyValueStore.h"
 #include "match3/level/LevelLoadController.h"
+#include "player/HeldSaves.h"
 #include "player/StorageController.h"
 #include "player/boosters/BoostersSettings.h"
 #include "quests/fue/FUEController.h"
@@ -68,9 +69,13 @@ bool GameController::TryBuy3Boosters(BoosterType boosterType, bool /*fromMatch3*
 
 bool GameController::TryBuyBoostersAt(int price, BoosterType boosterType, int boosterCount)
 {
-    if (!TrySpendCoins(price))
-        return false;
-    AddBooster(boosterType, boosterCount);
+    {
+        // The coins go and the boosters come in one save, so a game ended in between keeps both or neither.
+        const HeldSaves held(*StorageController::Instance());
+        if (!TrySpendCoins(price))
+            return false;
+        AddBooster(boosterType, boosterCount);
+    }
     StorageController::Instance()->SaveAll(true);
     ReportInLevel(boosterType, BackOffice::Bought, boosterCount, price);
     AnalyticsController::TrackCoinsSpent(price, TrackCoinsData(EnumName(boosterType), "boosters"));
