@@ -6,6 +6,7 @@
 #include "cutscenes/ActionManager.h"
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
+#include "player/HeldSaves.h"
 #include "player/StorageController.h"
 #include "quests/Quest.h"
 #include "town/buildings/BuildingGameObject.h"
@@ -174,9 +175,15 @@ void Building::GetFreeCustomization(BuildingSkinOption& option)
 
 bool Building::BuyCustomiazation(BuildingSkinOption& option)
 {
-    if (!IsCustomizable() || !GameController::HasInstance() || !GameController::Instance()->TrySpendCoins(option.Price))
+    if (!IsCustomizable() || !GameController::HasInstance() || !StorageController::HasInstance())
         return false;
-    option.Purchased = true;
+    {
+        // The coins go and the look is owned in one save, so a game ended in between keeps both or neither.
+        const HeldSaves held(*StorageController::Instance());
+        if (!GameController::Instance()->TrySpendCoins(option.Price))
+            return false;
+        option.Purchased = true;
+    }
     BackOffice::ProductMovements(option.BackofficeId, option.Name, BackOffice::InTown, BackOffice::Bought, 1,
                                  option.Price, "", MovementSource);
     AnalyticsController::TrackCoinsSpent(option.Price,

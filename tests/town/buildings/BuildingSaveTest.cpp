@@ -4,9 +4,13 @@
 #include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
 #include "quests/Quest.h"
+#include "support/DiskCalls.h"
 #include "support/EngineTest.h"
 #include "town/buildings/BuildingProbe.h"
 #include "town/buildings/LocationController.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace engine;
 using State = Building::State;
@@ -137,6 +141,40 @@ TEST_F(BuildingSaveTest, ASaveReadAgainInTheRunningTownShowsItsLooksOnTheLinkedB
     save->buildingData.Apply();
     EXPECT_TRUE(Get("Barn")->IsBuilded());
     EXPECT_THAT(probe->Take(), ElementsAre("force Barn_Repaired None"));
+}
+
+TEST_F(BuildingSaveTest, ALookBoughtAndEndedAtAnyMomentTakesItsPriceOnlyWithTheLook)
+{
+    for (int step = 1;; ++step) {
+        ASSERT_LT(step, 50) << "the purchase never ended by itself";
+        const auto mill = Get("Mill");
+        if (!mill->IsCustomizable())
+            mill->MakeCustomizeable();
+        mill->SkinOptions.at("Mill_Red").Purchased = false;
+        if (Game().GetCoins() < 300)
+            Game().AddCoins(300, true);
+        Storage().SaveAll();
+        const int coins = Game().GetCoins();
+        const pid_t player = fork();
+        ASSERT_NE(player, -1);
+        if (player == 0) {
+            disk_calls::KillBefore(step);
+            mill->BuyCustomiazation(mill->SkinOptions.at("Mill_Red"));
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(player, &status, 0);
+        Restart();
+        const int spent = coins - Game().GetCoins();
+        const bool owned = Get("Mill")->SkinOptions.at("Mill_Red").Purchased;
+        EXPECT_TRUE((spent == 0 && !owned) || (spent == 300 && owned))
+            << "killed before disk call " << step << ": " << spent << " coins spent, the look " << (owned ? "" : "not ")
+            << "owned";
+        if (!WIFSIGNALED(status)) {
+            EXPECT_TRUE(owned);
+            break;
+        }
+    }
 }
 
 } // namespace
