@@ -119,7 +119,26 @@ void UIClanChatRequestLifeItem::SendLifeToClanMember()
 {
     if (clanPopup)
         clanPopup->StopChatItemsRoutines();
-    StartRoutine(UpdatelifeAnimation());
+    helpButton->interactable = false;
+    // The coins are the server's to grant: a help it refuses, or one that never reaches it, pays nothing. The local
+    // stamp stays on any answer, so the same request is not offered again.
+    const Ref<KelpSocialController> social = KelpSocialController::Instance();
+    GameServer::Instance().PostClanSendLife(_usertag, _timestamp, social->MyClanTag().value_or(""),
+                                            [self = Ref(this)](const BaseServerResponce& answer) {
+                                                TargetClanSendLifeCallback(answer);
+                                                if (!answer.IsOk()) {
+                                                    if (self) {
+                                                        self->helpButton->interactable = true;
+                                                        self->Draw();
+                                                    }
+                                                    return;
+                                                }
+                                                if (!self) {
+                                                    GameController::Instance()->AddCoins(HelpReward);
+                                                    return;
+                                                }
+                                                self->StartRoutine(self->UpdatelifeAnimation());
+                                            });
 }
 
 void UIClanChatRequestLifeItem::TargetClanSendLifeCallback(const BaseServerResponce& answer)
@@ -138,10 +157,6 @@ Routine UIClanChatRequestLifeItem::UpdatelifeAnimation()
     }
     if (clanPopup)
         clanPopup->HideWindowTitle();
-    const Ref<KelpSocialController> social = KelpSocialController::Instance();
-    GameServer::Instance().PostClanSendLife(
-        _usertag, _timestamp, social->MyClanTag().value_or(""),
-        [](const BaseServerResponce& answer) { TargetClanSendLifeCallback(answer); });
     ClanChatMsgRequestLife& message = *_clanChatMsgRequestLife;
     message.received = std::to_string(GameServer::ParseLongFixed(message.received) + 1);
     Draw();

@@ -14,7 +14,7 @@ class Text;
 class UIMyClanPopup;
 
 /// A member's request for lives in the clan chat. Another member's help sends the asker one life through the server
-/// and pays the helper 5 coins; each request is helped once from this device.
+/// and, once the server accepts it, pays the helper 5 coins; each request is helped once from this device.
 class UIClanChatRequestLifeItem : public Component {
 public:
     /// The coins that a help earns.

@@ -9,6 +9,7 @@
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
 #include "game/settings/GameSettings.h"
+#include "player/HeldSaves.h"
 #include "player/StorageController.h"
 #include "server/GameServer.h"
 #include "server/transport/BaseServerResponce.h"
@@ -20,6 +21,8 @@
 #include "ui/widgets/UIUpdater.h"
 #include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
+
+#include <optional>
 
 using namespace engine;
 
@@ -104,11 +107,21 @@ void UIMoreLivesPopUp::OnClickBuyMoreLivesButton()
         CloseWindow();
         return;
     }
-    if (!game->TrySpendCoins(_heartPrice)) {
+    bool paid = false;
+    {
+        // The coins go and the lives come in one save: a game ended between the two would keep the price and lose
+        // the lives.
+        std::optional<HeldSaves> held;
+        if (StorageController::HasInstance())
+            held.emplace(*StorageController::Instance());
+        paid = game->TrySpendCoins(_heartPrice);
+        if (paid)
+            game->RefillHearts(missing, true);
+    }
+    if (!paid) {
         GotoShopButtonAction();
         return;
     }
-    game->RefillHearts(missing, true);
     AnalyticsController::TrackCoinsSpent(_heartPrice, {"GetMoreHearts", "location"});
     if (StorageController::HasInstance())
         StorageController::Instance()->SaveAll();

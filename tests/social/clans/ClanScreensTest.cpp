@@ -152,6 +152,43 @@ TEST_F(ClanScreensTest, EachHelpPaysAllItsCoinsOnceEvenWhenTheNextHelpCutsItsFli
     EXPECT_EQ(rows[0]->Message()->received, "4");
 }
 
+TEST_F(ClanScreensTest, AHelpPaysOnlyWhenTheServerAcceptsItAndARefusedOneIsNotOfferedAgain)
+{
+    JoinClan();
+    Answer("social.requestclaninfo", Json::Object({{"clantag", ClanTag}, {"name", "Otters"}, {"foundertag", Me}}));
+    Answer("social.requestclanmemberlist", Json::Object({{"arrfriendinfo", Json::Array()}}));
+    Answer("social.requestclanchatmsg", Chat({Request("BOT000001", 1, 1000), Request("BOT000002", 1, 2000)}));
+    const Ref<UIMyClanPopup> popup = Popup();
+    popup->SetData(ClanTag);
+    popup->OpenWindow();
+    Settle();
+    RunSeconds(1);
+    const auto rows = Requests(popup);
+    ASSERT_EQ(rows.size(), 2u);
+
+    const int coins = Game().GetCoins();
+    server.Serve("/v2/social.postclansendlife",
+                 R"({"status":"error","code":5,"gameErrorMessage":"this member has helped that request already"})");
+    rows[0]->OnButtonClick();
+    RunSeconds(4);
+    EXPECT_EQ(Game().GetCoins(), coins) << "refused";
+    EXPECT_EQ(rows[0]->Message()->received, "1");
+    EXPECT_TRUE(rows[0]->isThisMemberRuqestFilled());
+    rows[0]->OnButtonClick();
+    RunFrames(3);
+    EXPECT_EQ(Information(), "You already helped to this request.");
+    EXPECT_EQ(Sent("social.postclansendlife").size(), 1u);
+
+    Answer("social.postclansendlife", Json::Object());
+    rows[1]->OnButtonClick();
+    RunSeconds(4);
+    rows[1]->OnButtonClick();
+    RunSeconds(2);
+    EXPECT_EQ(Game().GetCoins(), coins + UIClanChatRequestLifeItem::HelpReward);
+    EXPECT_EQ(Sent("social.postclansendlife").size(), 2u);
+    EXPECT_EQ(rows[1]->Message()->received, "2");
+}
+
 TEST_F(ClanScreensTest, AskingForLivesPostsOneRequestAndThenWaitsFourHours)
 {
     JoinClan();

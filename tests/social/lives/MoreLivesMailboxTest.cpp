@@ -7,6 +7,9 @@
 #include "game/settings/GameSettings.h"
 #include "gametool/gallery/WindowSamples.h"
 #include "player/ProgressData.h"
+#include "player/StorageController.h"
+#include "player/save/LocalStorage.h"
+#include "player/save/SaveUserData.h"
 #include "social/KelpSocialController.h"
 #include "social/SocialServerTest.h"
 #include "social/inbox/MessagesManager.h"
@@ -112,6 +115,31 @@ TEST_F(MoreLivesMailboxTest, LivesWhoseAnswerWasLostAreAskedForAgainWithTheNextF
         EXPECT_EQ(Game().GetHearts(), 5) << fetch;
         EXPECT_EQ(MessagesManager::Instance()->UnsettledClaimCount(), 0) << fetch;
     }
+}
+
+TEST_F(MoreLivesMailboxTest, LivesBoughtWithCoinsReachTheSaveInTheSameWriteAsThePrice)
+{
+    const int price = Game().GameSettings()->oneHeartPrice;
+    Game().AddCoins(price + 10);
+    StorageController::Instance()->SaveAll();
+    const int coins = Game().GetCoins();
+    Popup()->OpenPopup();
+    RunFrames(3);
+    // What the file holds when each bought life arrives: a game ended there comes back with that.
+    const auto onDisk = std::make_shared<std::vector<int>>();
+    Game().HeartsChanged.Add([onDisk](const ValueChangedArgs<int>&) {
+        if (const auto saved = LocalStorage::ReadLastGoodSave())
+            onDisk->push_back(saved->progressData.Currency().Get(SoftCurrencyType::Coins));
+    });
+    Popup()->OnClickBuyMoreLivesButton();
+    ASSERT_FALSE(onDisk->empty());
+    for (const int saved : *onDisk)
+        EXPECT_EQ(saved, coins) << "the price was saved before the lives";
+    const auto saved = LocalStorage::ReadLastGoodSave();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->progressData.Currency().Get(SoftCurrencyType::Coins), coins - price);
+    EXPECT_EQ(saved->progressData.Hearts, 5);
+    EXPECT_EQ(Game().GetHearts(), 5);
 }
 
 TEST_F(MoreLivesMailboxTest, TheButtonsFollowTheLevelAndTheAnswer)
