@@ -104,7 +104,7 @@ TEST_F(LanguageTest, ThePlayersNameReadsOnThePanelsThatShowIt)
         return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
     };
     const auto contrast = [&](const Color& a, const Color& b) {
-        const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+        const auto [dark, light] = std::minmax({luminance(a), luminance(b)});
         return (light + 0.05f) / (dark + 0.05f);
     };
     gametool::StageTownScreen();
