@@ -1,5 +1,6 @@
 #include "engine/text/Font.h"
 
+#include "engine/base/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/text/Typeface.h"
 
@@ -36,15 +37,35 @@ Glyph Font::GlyphOf(char32_t code) const
 {
     const auto glyphIn = [&](size_t face) {
         if (face == opened.size())
-            opened.push_back(&Typeface::Open(SystemFontFolder + faces[face].file));
-        const unsigned index = opened[face]->GlyphOf(code);
+            opened.push_back(OpenFace(faces[face].file));
+        const Typeface* typeface = opened[face];
+        if (!typeface)
+            return Glyph{};
+        const unsigned index = typeface->GlyphOf(code);
         const float weight = faces[face].weight;
-        return Glyph{opened[face], index, weight, opened[face]->Advance(index) + 2 * weight + faces[face].tracking};
+        return Glyph{typeface, index, weight, typeface->Advance(index) + 2 * weight + faces[face].tracking};
     };
     for (size_t face = 0; face < faces.size(); ++face)
         if (const Glyph glyph = glyphIn(face); glyph.index != 0)
             return glyph;
-    return faces.empty() ? Glyph{} : glyphIn(0);
+    // No face has it: the empty box of the first face that could be read.
+    for (size_t face = 0; face < opened.size(); ++face)
+        if (opened[face])
+            return glyphIn(face);
+    // A font none of whose files can be read writes in the default font.
+    if (const Asset<Font> fallback = Font::Default(); fallback.get() != this)
+        return fallback->GlyphOf(code);
+    return {};
+}
+
+const Typeface* Font::OpenFace(const std::string& file) const
+{
+    try {
+        return &Typeface::Open(SystemFontFolder + file);
+    } catch (const Error& error) {
+        LogWarning("{}; the font {} writes with its other faces", error.what(), Name());
+        return nullptr;
+    }
 }
 
 } // namespace engine

@@ -41,13 +41,17 @@ public:
     /// The font of texts that name none.
     static Asset<Font> Default();
 
-    /// The first face's empty box when no face has the character.
+    /// The first face's empty box when no face has the character. Faces whose files cannot be read are left out.
     Glyph GlyphOf(char32_t code) const;
 
     std::vector<FontFace> faces;
 
 private:
-    /// Opened in order, and only when a character is needed that the earlier ones lack.
+    /// Empty, and said once, when its file cannot be read.
+    const Typeface* OpenFace(const std::string& file) const;
+
+    /// Opened in order, and only when a character is needed that the earlier ones lack; empty for a file that
+    /// cannot be read.
     mutable std::vector<const Typeface*> opened;
 };
 

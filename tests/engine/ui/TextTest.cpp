@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
 #include "engine/text/Typeface.h"
 #include "support/EngineTest.h"
 
@@ -57,6 +59,31 @@ TEST_F(TextTest, TakesMissingCharactersFromLaterFaces)
         EXPECT_NE(font->GlyphOf(code).typeface, font->GlyphOf('A').typeface);
     }
     EXPECT_THAT([] { Typeface::Open("/no/such.ttf"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("such.ttf")));
+}
+
+TEST_F(TextTest, WritesWithTheFacesThatCanBeReadWhenAFontFileIsMissingOrCutShort)
+{
+    const auto fontOf = [](std::vector<std::string> files) {
+        const auto font = std::make_shared<Font>();
+        for (std::string& file : files)
+            font->faces.push_back({.file = std::move(file)});
+        return font;
+    };
+    constexpr char Plain[] = "truetype/dejavu/DejaVuSans-Bold.ttf";
+    const Glyph plainA = fontOf({Plain})->GlyphOf('A');
+    // The font folder's files are named from its root.
+    const std::string whole = Files::Read(fmt::format("/usr/share/fonts/{}", Plain)).value();
+    for (const double kept : {0.3, 0.6}) {
+        const std::string cut = DataFolder() + fmt::format("/Cut{}.ttf", kept);
+        ASSERT_TRUE(Files::Write(cut, std::string_view(whole).substr(0, static_cast<size_t>(whole.size() * kept))));
+        const auto font = fontOf({"../../.." + cut, "truetype/no-such/Missing.ttf", Plain});
+        const std::string logged = Logged([&] { EXPECT_EQ(font->GlyphOf('A').typeface, plainA.typeface) << kept; });
+        EXPECT_THAT(logged, testing::HasSubstr(cut));
+        EXPECT_THAT(logged, testing::HasSubstr("Missing.ttf"));
+    }
+    // Without a face to write with, the default font stands in.
+    const auto none = fontOf({"truetype/no-such/Missing.ttf"});
+    Logged([&] { EXPECT_EQ(none->GlyphOf('A').typeface, Font::Default()->GlyphOf('A').typeface); });
 }
 
 TEST_F(TextTest, ShrinksToFitAndTellsWhenThatIsNotEnough)
