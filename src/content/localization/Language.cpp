@@ -149,7 +149,7 @@ void DoSwitchLanguage(LanguageCode newLang)
         state.currentEntrySheets = ReadTable(newLang);
     }
     for (const Ref<LocalizedAsset>& asset : SceneObject::FindAll<LocalizedAsset>())
-        asset->LocalizeAsset();
+        Guarded([&asset] { asset->LocalizeAsset(); });
     state.plurals = PluralisationForms();
     for (const Ref<SceneObject>& root : SceneObject::Roots())
         if (root->IsActive())
@@ -300,9 +300,10 @@ std::optional<std::string> Language::GetBundleNameByLanCode(LanguageCode code)
 
 void Language::OnLanguageSwitch()
 {
+    // One that cannot refresh is reported, and leaves the others to change language all the same.
     for (const Ref<ILocalize>& component : FindILocalize())
         if (component)
-            component->OnLanguageSwitch();
+            Guarded([&component] { component->OnLanguageSwitch(); });
 }
 
 std::vector<Ref<ILocalize>> Language::FindILocalize()

@@ -20,5 +20,7 @@ void TMPLocalize::SetTextKey(std::string key, std::string sheet)
 
 void TMPLocalize::OnLanguageSwitch()
 {
-    GetComponent<engine::TextBlock>()->SetText(Language::Get(textKey, sheetTitle.empty() ? "Common" : sheetTitle));
+    // Before the first table, or for a key whose text is empty, the text the template gave stays.
+    if (std::string text = Language::Get(textKey, sheetTitle.empty() ? "Common" : sheetTitle); !text.empty())
+        GetComponent<engine::TextBlock>()->SetText(std::move(text));
 }

@@ -28,7 +28,7 @@ constexpr char Russian[] = R"(<table><group>
     <entry id="plural_forms">(^|[^1])1$;(^|[^1])[2-4]$;[</entry>
     <entry id="Moves.pf0">ход</entry> <entry id="Moves.pf1">хода</entry> <entry id="Moves.pf3">ходов</entry>
     <entry id="Button.Yes">Нет</entry> <entry id="Button.Yes">Да</entry>
-    <entry id="Escaped">  a &amp;amp; b &amp;amp;lt; </entry>
+    <entry id="Escaped">  a &amp;amp; b &amp;amp;lt; </entry> <entry id="Blank"> </entry>
 </group></table>)";
 
 using LanguageTest = EngineTest;
@@ -65,6 +65,24 @@ TEST_F(LanguageTest, ASwitchBringsItsTextsAndPluralsAlsoToClosedWindows)
     AddAsset("lang_en/Languages/Text/de_language_all.xml", "<broken");
     Language::SwitchLanguage(LanguageCode::DE);
     EXPECT_EQ(window->Child(0)->GetComponent<Text>()->GetText(), "#!#Button.Yes#!#");
+}
+
+TEST_F(LanguageTest, AComponentThatCannotRefreshLeavesTheOthersToChangeLanguage)
+{
+    AddAsset("lang_en/Languages/Text/ru_language_all.xml", Russian);
+    // A keyed text on an object without a text element.
+    const auto window = Build(R"({"children": {"Broken": {"TMPLocalize": "Button.Yes"},
+        "Label": {"Text": {}, "TMPLocalize": "Button.Yes"}}})");
+    RunFrames();
+    EXPECT_FALSE(TakeErrors().empty());
+    EXPECT_TRUE(Language::SwitchLanguage("ru"));
+    EXPECT_EQ(window->Find("Label")->GetComponent<Text>()->GetText(), "Да");
+    EXPECT_EQ(TakeErrors().size(), 1);
+
+    // A key whose text is empty leaves the text that the template gave.
+    const auto blank = Build(R"({"Text": {"text": "Hello"}, "TMPLocalize": "Blank"})");
+    RunFrames();
+    EXPECT_EQ(blank->GetComponent<Text>()->GetText(), "Hello");
 }
 
 TEST_F(LanguageTest, WritesTimersNamesAndConditions)
@@ -172,11 +190,12 @@ protected:
                      town->ContainerForPopups);
     }
 
-    static std::string RussianBundle()
+    static std::string RussianBundle(
+        const std::string& font = R"({"type": "Font", "faces": [{"file": "truetype/dejavu/DejaVuSans-Bold.ttf"}]})")
     {
         return WriteZip(
             {{"ru_language_all.xml", Russian},
-             {"Cyrillic.asset", R"({"type": "Font", "faces": [{"file": "truetype/dejavu/DejaVuSans-Bold.ttf"}]})"},
+             {"Cyrillic.asset", font},
              {"LocalizedImagesSettings.asset",
               R"({"type": "LocalizedImagesSettings", "imageList": [{"imageKey": "hello", "imageSprite": "ui/icons#star"}]})"}});
     }
@@ -193,6 +212,18 @@ TEST_F(LanguageDownloadTest, ChoosingALanguageDownloadsItWithItsFontAndPictures)
     EXPECT_TRUE(menu->Find("Sign")->GetComponent<Image>()->GetSprite());
     Play("tap EN\nexpect text Yes");
     EXPECT_EQ(menu->Find("Label")->GetComponent<Text>()->GetFont()->Name(), "Font_Cake SDF");
+}
+
+TEST_F(LanguageDownloadTest, ADamagedFontOfTheBundleLeavesTheTextsInTheirFont)
+{
+    server.Serve("/ru", RussianBundle(R"({"type": "Font", "faces": [{"file": )"));
+    Play("wait 1\ntap RU\nwait-for window ServiceDownloadPopup");
+    // The damaged file is named once, and the switch goes on without it.
+    EXPECT_TRUE(RunUntil([] { return !Errors().empty(); }, 5));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("Cyrillic.asset: ")));
+    Play("wait-for text Да\nwait-for closed ServiceDownloadPopup");
+    EXPECT_EQ(menu->Find("Label")->GetComponent<Text>()->GetFont()->Name(), "Font_Cake SDF");
+    EXPECT_TRUE(menu->Find("Sign")->GetComponent<Image>()->GetSprite());
 }
 
 TEST_F(LanguageDownloadTest, BackingOutOfAFailedDownloadRestoresTheChoice)
