@@ -92,17 +92,24 @@ void ChooseFirstLanguage()
     }
 }
 
-/// The text of the language's table, and the file that it came from.
-std::pair<std::string, std::string> ReadLanguageFile(const std::string& assetName)
+/// A table file: its text, its name for messages, and whether the game carries it.
+struct TableFile {
+    std::string text;
+    std::string name;
+    bool builtIn = false;
+};
+
+TableFile ReadLanguageFile(const std::string& assetName)
 {
     Asset<TextAsset> file;
     if (const LanguageCode code = State().currentLanguage; code != LanguageCode::EN)
         file = AssetBundlesLoader::GetTextAssetLan(Language::BundleOf(code), assetName);
-    if (!file)
+    const bool builtIn = !file;
+    if (builtIn)
         file = ResourceManager::GetLanguageFile(BuiltInTextFolder + assetName);
     if (!file)
-        return {};
-    return {file->text, TextFileName(*file, "xml", assetName)};
+        return {.name = BuiltInTextFolder + assetName + ".xml", .builtIn = true};
+    return {file->text, TextFileName(*file, "xml", assetName), builtIn};
 }
 
 std::string UnescapeXML(std::string text)
@@ -114,29 +121,36 @@ std::string UnescapeXML(std::string text)
     return text;
 }
 
-/// A malformed file adds nothing.
-void AddEntries(Table& table, const std::string& document, const std::string& name)
+/// A malformed file adds nothing. The built-in texts that the game starts with are required to be whole: without them
+/// every window would show keys in place of words, so a file of them that is empty or damaged stops the start instead.
+void AddEntries(Table& table, const TableFile& file, bool required)
 {
-    if (document.empty())
-        return;
     try {
-        const XmlElement root = XmlElement::Parse(document, name);
+        if (file.text.empty()) {
+            if (required)
+                throw Error("{} is empty or missing", file.name);
+            return;
+        }
+        const XmlElement root = XmlElement::Parse(file.text, file.name);
         for (const XmlElement* entry : root.FindAll("entry"))
             table[entry->attributes.empty() ? "" : entry->attributes.front().second] = UnescapeXML(Trim(entry->text));
     } catch (const Error& error) {
+        if (required)
+            throw Error("{}; the game cannot go on without its texts", error.what());
         LogError("{}", error.what());
     }
 }
 
-Table ReadTable(LanguageCode code)
+/// `atStart`: the first table of the game, which must be whole where it is built in.
+Table ReadTable(LanguageCode code, bool atStart)
 {
     Table table;
     const std::string name = ToLower(EnumName(code));
-    const auto [all, allFile] = ReadLanguageFile(name + "_language_all");
-    AddEntries(table, all, allFile);
+    const TableFile all = ReadLanguageFile(name + "_language_all");
+    AddEntries(table, all, atStart && all.builtIn);
     for (const std::string& file : Assets::BuiltIn().FileNames())
         if (file.starts_with(FeatureTextFolder + name + "/"))
-            AddEntries(table, Assets::Load<TextAsset>(file)->text, file);
+            AddEntries(table, {Assets::Load<TextAsset>(file)->text, file, true}, atStart);
     return table;
 }
 
@@ -146,7 +160,7 @@ void DoSwitchLanguage(LanguageCode newLang)
     if (newLang != state.currentLanguage) {
         KeyValueStore::SetString(LastLanguageKey, EnumName(newLang));
         state.currentLanguage = newLang;
-        state.currentEntrySheets = ReadTable(newLang);
+        state.currentEntrySheets = ReadTable(newLang, !state.currentEntrySheets);
     }
     for (const Ref<LocalizedAsset>& asset : SceneObject::FindAll<LocalizedAsset>())
         Guarded([&asset] { asset->LocalizeAsset(); });
@@ -319,7 +333,7 @@ bool Language::HasLanguageFile(const std::string& lang, const std::string& sheet
 
 std::string Language::GetLanguageFileContents(const std::string& sheetTitle)
 {
-    return ReadLanguageFile(EnumName(CurrentLanguage()) + "_" + sheetTitle).first;
+    return ReadLanguageFile(EnumName(CurrentLanguage()) + "_" + sheetTitle).text;
 }
 
 std::string Language::GetCountryFullName(int country)
@@ -336,7 +350,7 @@ const OrderedMap<std::string, std::string>& Language::IsoCountry()
     static const auto countries = [] {
         Table english;
         const std::string file = FeatureTextFolder + std::string("en/countries.xml");
-        AddEntries(english, Assets::Load<TextAsset>(file)->text, file);
+        AddEntries(english, {Assets::Load<TextAsset>(file)->text, file, true}, true);
         OrderedMap<std::string, std::string> names;
         for (const ISOCountryCode code : EnumValues<ISOCountryCode>())
             names[EnumName(code)] = ToUpper(english.at(EnumName(code)));

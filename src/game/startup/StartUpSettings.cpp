@@ -12,6 +12,8 @@ namespace {
 constexpr StartUpSetting Settings[] = {
     {"GeneralSettings"},
     {"DeploymentSettings"},
+    // Every text is written in it, and without it windows would show none.
+    {"fonts/default"},
     {"analytics/AppTrackerSettings", false},
     {"AnalyticsSettings", false},
     {"BundleAudio/AudioContainer", false},
@@ -19,6 +21,7 @@ constexpr StartUpSetting Settings[] = {
     {"CurrencySettings"},
     {"FUESettings"},
     {"GameFUESettings"},
+    {"lang_en/Languages/TextStyle/Font/Font_Cake SDF", false},
     {"LocationBuildingCloudSettings"},
     {"Match3Settings"},
     {"PopupsPrefabSettings"},
@@ -39,6 +42,7 @@ constexpr StartUpSetting Settings[] = {
     {"SettingsBundles/Events/NewYearStart"},
     {"SettingsBundles/GameSettings"},
     {"SettingsBundles/LanguageCodeToBundleSettings"},
+    {"SettingsBundles/LanguageCodeToFontAssetSettings", false},
     {"SettingsBundles/LevelBoostersSettingsPack"},
     {"SettingsBundles/LocalizationSettings"},
     {"SettingsBundles/OpenGraphSharingSettings", false},

@@ -5,6 +5,8 @@
 #include "content/localization/TextUtils.h"
 #include "content/localization/menu/UILanguageButton.h"
 #include "content/localization/styles/TextStyleFontAsset.h"
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Zip.h"
 #include "engine/net/Network.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Toggle.h"
 #include "game/GameController.h"
+#include "game/PersistentManagers.h"
 #include "game/screens/UIGameWindow.h"
 #include "gametool/gallery/WindowSamples.h"
 #include "gametool/script/Script.h"
@@ -243,5 +246,28 @@ TEST_F(LanguageDownloadTest, CancelOnlyClosesThePopupAndTheLanguageFollowsItsDow
     Play("wait-for text Да");
     EXPECT_EQ(Language::CurrentLanguage(), LanguageCode::RU);
 }
+
+/// A file that every window needs, emptied or cut short.
+class DamagedStartFileTest : public EngineTest, public testing::WithParamInterface<std::tuple<const char*, int>> {};
+
+TEST_P(DamagedStartFileTest, StopsTheStartNamingTheFile)
+{
+    const auto [file, keptPercent] = GetParam();
+    const std::string text = Files::Read(ProjectFolder() + "/assets/" + file).value();
+    AddAsset(file, text.substr(0, text.size() * keptPercent / 100));
+    EXPECT_THAT([] { CreateStartUpManagers(); },
+                testing::ThrowsMessage<Error>(
+                    testing::AllOf(testing::StartsWith(file), testing::HasSubstr("the game cannot go on without"))));
+    TakeErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedStartFileTest,
+                         testing::Combine(testing::Values("lang_en/Languages/Text/en_language_all.xml",
+                                                          "texts/en/shop.xml", "fonts/default.asset"),
+                                          testing::Values(0, 50)),
+                         [](const testing::TestParamInfo<DamagedStartFileTest::ParamType>& info) {
+                             std::string name = Files::StemOf(std::get<0>(info.param));
+                             return name + (std::get<1>(info.param) == 0 ? "_Empty" : "_CutShort");
+                         });
 
 } // namespace

@@ -133,7 +133,7 @@ std::string NameOf(const testing::TestParamInfo<Case>& info)
 {
     constexpr const char* damageNames[] = {"RandomBytes", "Empty", "NullType", "Missing"};
     std::string path(info.param.setting.path);
-    std::ranges::replace(path, '/', '_');
+    std::ranges::replace_if(path, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return path + "_" + damageNames[static_cast<int>(info.param.damage)];
 }
 
