@@ -264,7 +264,14 @@ bool Language::IsLanguageAvailable(const std::string& code)
 
 bool Language::SwitchLanguage(const std::string& code)
 {
-    return SwitchLanguage(LocalizationSettings::GetLanguageEnum(code));
+    const LanguageCode language = LocalizationSettings::GetLanguageEnum(code);
+    // One that the game does not offer, such as the language of a save made elsewhere, would show keys in place of
+    // words.
+    if (!IsLanguageAvailable(EnumName(language))) {
+        Log("The language {} is not on offer, so {} stays", EnumName(language), EnumName(CurrentLanguage()));
+        return false;
+    }
+    return SwitchLanguage(language);
 }
 
 bool Language::SwitchLanguage(LanguageCode code, bool ignoreCurrent)

@@ -42,7 +42,7 @@ public:
     static std::vector<std::string> GetLanguages();
     /// Shipped, and let through by the filter.
     static bool IsLanguageAvailable(const std::string& code);
-    /// True when a switch to that language has begun.
+    /// True when a switch to that language has begun. A language that is not available is refused.
     static bool SwitchLanguage(const std::string& code);
     static bool SwitchLanguage(LanguageCode code, bool ignoreCurrent = false);
     /// From the device's name for its language, such as "English" or "ChineseSimplified"; `N` if it is unknown.

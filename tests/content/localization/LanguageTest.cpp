@@ -19,8 +19,10 @@
 #include "game/screens/UIGameWindow.h"
 #include "gametool/gallery/WindowSamples.h"
 #include "gametool/script/Script.h"
+#include "player/save/sections/UserData.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
+#include "support/PlayerTest.h"
 
 using namespace engine;
 using gametool::Play;
@@ -34,7 +36,16 @@ constexpr char Russian[] = R"(<table><group>
     <entry id="Escaped">  a &amp;amp; b &amp;amp;lt; </entry> <entry id="Blank"> </entry>
 </group></table>)";
 
-using LanguageTest = EngineTest;
+class LanguageTest : public EngineTest {
+protected:
+    /// Puts Russian on offer beside English; before the first text is read.
+    static void OfferRussian()
+    {
+        AddAsset("SettingsBundles/LocalizationSettings.asset", R"({"type": "LocalizationSettings",
+            "availableLanguageGroup": [{"key": "European", "languages": ["EN", "RU"]}]})");
+        Language::languageFilter.emplace_back("RU");
+    }
+};
 
 TEST_F(LanguageTest, StartsInEnglishWithTheTextsOfAllFeatures)
 {
@@ -54,6 +65,7 @@ TEST_F(LanguageTest, StartsInEnglishWithTheTextsOfAllFeatures)
 
 TEST_F(LanguageTest, ASwitchBringsItsTextsAndPluralsAlsoToClosedWindows)
 {
+    OfferRussian();
     AddAsset("lang_en/Languages/Text/ru_language_all.xml", Russian);
     const auto window = Build(R"({"children": {"Label": {"Text": {}, "TMPLocalize": "Button.Yes"}}})");
     RunFrames();
@@ -72,6 +84,7 @@ TEST_F(LanguageTest, ASwitchBringsItsTextsAndPluralsAlsoToClosedWindows)
 
 TEST_F(LanguageTest, AComponentThatCannotRefreshLeavesTheOthersToChangeLanguage)
 {
+    OfferRussian();
     AddAsset("lang_en/Languages/Text/ru_language_all.xml", Russian);
     // A keyed text on an object without a text element.
     const auto window = Build(R"({"children": {"Broken": {"TMPLocalize": "Button.Yes"},
@@ -174,8 +187,22 @@ TEST_F(LanguageTest, TheMenuOffersEnglishAloneAndChoosingItAgainChangesNothing)
     Language::OnSuccessSwitch.Clear();
 }
 
+using LanguageSaveTest = PlayerTest;
+
+TEST_F(LanguageSaveTest, ASavedLanguageThatIsNotOnOfferLeavesTheTextsAsTheyAre)
+{
+    AddAsset("lang_en/Languages/Text/de_language_all.xml", R"(<t><entry id="Button.Yes">Ja</entry></t>)");
+    for (const char* saved : {"de", "zh_cn", "ru", "en"}) {
+        UserData user;
+        user.langCode = saved;
+        user.Apply();
+        EXPECT_EQ(Language::CurrentLanguage(), LanguageCode::EN) << saved;
+        EXPECT_EQ(Language::Get("Button.Yes"), "Yes") << saved;
+    }
+}
+
 /// Russian is on offer in a bundle with a font and a picture of its own.
-class LanguageDownloadTest : public EngineTest {
+class LanguageDownloadTest : public LanguageTest {
 protected:
     LanguageDownloadTest()
     {
@@ -183,7 +210,7 @@ protected:
             "languageCodeToFontAssetsList": [{"code": "EN"}, {"code": "RU", "fontAssetName": "Cyrillic"}]})");
         AddAsset("SettingsBundles/LanguageCodeToBundleSettings.asset", R"({"type": "LanguageCodeToBundleSettings",
             "languageCodeToBundleList": [{"lanCode": "RU", "bundleName": "lang_ru"}]})");
-        Language::languageFilter.emplace_back("RU");
+        OfferRussian();
         const Ref<UIGameWindow> town = gametool::StageTownScreen();
         AssetBundlesLoader::Instance()->AddBundleParams(
             {.name = "lang_ru", .fileName = server.Url("/ru"), .version = 1});
