@@ -80,6 +80,24 @@ TEST_F(BundlesTest, ABundleIsFetchedOnceForEachVersion)
     EXPECT_THROW(Loader().GetBundleAssetByName<TextAsset>("notes", "note"), Error);
 }
 
+TEST_F(BundlesTest, ACachedCopyCutShortIsFetchedAgain)
+{
+    Publish("notes", {{"note.txt", "hello"}});
+    Loader().LoadAssetBundle("notes", true);
+    ASSERT_TRUE(WaitUntilLoaded("notes"));
+    Loader().UnloadAssetBundle("notes", true);
+    const std::string folder = DataFolder() + "/BundleCache";
+    for (const std::string& name : Files::List(folder)) {
+        const std::string copy = Files::Read(folder + "/" + name).value();
+        ASSERT_TRUE(Files::Write(folder + "/" + name, std::string_view(copy).substr(0, copy.size() / 2)));
+    }
+    Loader().LoadAssetBundle("notes", true);
+    ASSERT_TRUE(WaitUntilLoaded("notes"));
+    EXPECT_EQ(Loader().GetBundleAsset<TextAsset>("notes", "note.txt")->text, "hello");
+    EXPECT_EQ(BundleRequests(), 2u);
+    EXPECT_FALSE(UIMainController::Instance()->HasWindow(UIConstants::POPUP_LOST_CONNECTION));
+}
+
 TEST_F(BundlesTest, AMissingLevelOpensTheDownloadAndARefusalOffersAnotherTry)
 {
     const ZipEntries levels{
