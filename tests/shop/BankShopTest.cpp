@@ -3,6 +3,7 @@
 #include "shop/bank/UIBankShopPopup.h"
 
 #include "content/ResourceManager.h"
+#include "engine/data/KeyValueStore.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Frame.h"
 #include "engine/ui/Image.h"
@@ -243,6 +244,73 @@ TEST_F(BankShopTest, TheVideoRowPaysOnceForAVideoWatchedToTheEnd)
     Restart();
     RunFrames(2);
     EXPECT_EQ(Game().GetCoins(), before + 25);
+}
+
+TEST_F(BankShopTest, AVideoEndedAtAnyMomentKeepsItsRewardOrWasNeverCounted)
+{
+    auto& network = platform::Advertising::Use<platform::DesktopAdvertising>();
+    network.mode = platform::AdvertisingMode::Ready;
+    AdvertisementManager::CreateInstance(true)->ChooseSource();
+    RunFrames(2);
+    /// Each offer opens its window and answers its video button, or none when it offers no video.
+    struct Offer {
+        PlayType placement;
+        std::function<Ref<UIAdvertisementButton>()> open;
+    };
+    const Offer offers[] = {
+        {PlayType::OnCakeShop,
+         [] {
+             RunUntil([] { return IapController::HasInstance() && IapController::Instance()->IsInitialized(); });
+             const auto shop = UIMainController::Instance()->GetWindow<UIBankShopPopup>(UIBankShopPopup::NameId);
+             shop->OpenPopup("BottomTab", "coins", {});
+             RunSeconds(2);
+             return shop->watchAdsItem
+                        ? shop->watchAdsItem->Owner()->Find("Video/Watch")->GetComponent<UIAdvertisementButton>()
+                        : Ref<UIAdvertisementButton>();
+         }},
+    };
+    constexpr int Reward = 25;
+    for (const Offer& offer : offers) {
+        const std::string countKey = AdvertisementManager::CountKeyPrefix + EnumName(offer.placement);
+        Restart();
+        for (int step = 1;; ++step) {
+            ASSERT_LT(step, 80) << "the video's end never ended by itself";
+            KeyValueStore::SetInt(countKey, 0);
+            KeyValueStore::Save();
+            Progress().MaxMatch3Level = 30;
+            const int coins = Game().GetCoins();
+            const pid_t player = fork();
+            ASSERT_NE(player, -1);
+            if (player == 0) {
+                const Ref<UIAdvertisementButton> watch = offer.open();
+                if (!watch || !watch->Owner()->IsActive())
+                    _exit(2);
+                watch->OnShowButtonClick();
+                RunSeconds(platform::DesktopAdvertising::VideoSeconds + 0.5);
+                if (!network.Screen())
+                    _exit(2);
+                disk_calls::KillBefore(step);
+                network.Screen()->Close();
+                RunSeconds(4);
+                _exit(0);
+            }
+            int status = 0;
+            waitpid(player, &status, 0);
+            ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "no video offered";
+            KeyValueStore::Reload();
+            Restart();
+            const std::string where = fmt::format("{} killed before disk call {}", EnumName(offer.placement), step);
+            const int paid = Game().GetCoins() - coins, counted = KeyValueStore::GetInt(countKey);
+            EXPECT_TRUE(paid == Reward || (paid == 0 && counted == 0))
+                << where << ": " << paid << " coins paid for " << counted << " videos";
+            EXPECT_LE(counted, 1) << where;
+            if (!WIFSIGNALED(status)) {
+                EXPECT_EQ(paid, Reward) << where;
+                EXPECT_EQ(counted, 1) << where;
+                break;
+            }
+        }
+    }
 }
 
 TEST_F(BankShopTest, WhereTheStoreMayNotSellTheBankStaysClosed)

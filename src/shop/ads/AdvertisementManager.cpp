@@ -223,7 +223,6 @@ void AdvertisementManager::SaveAdvertisement()
     const int count = KeyValueStore::GetInt(CountKey(p), 0) + 1;
     KeyValueStore::SetInt(CountKey(p), count);
     Log("{} advertisements 本日观看次数存盘 watchtimes = {}", EnumName(p), count);
-    KeyValueStore::Save();
 }
 
 // Readiness.
@@ -377,9 +376,11 @@ void AdvertisementManager::OnRewardedCompleted()
     Guarded([] { LevelEnding::RestoreMusic(); });
     SaveAdvertisement();
     OnRewardComplete.Raise(playType);
-    // The watch is stored already: what its screen granted must be too, or a quit now would lose it.
+    // What the video's screen granted is saved with the watch's time first, and today's count only after it: a game
+    // ended in between keeps the reward and one more video, never a counted video without its reward.
     if (StorageController::HasInstance() && GameController::IsProgressLoaded())
         StorageController::Instance()->SaveAll(true);
+    KeyValueStore::Save();
     Guarded([this] { ResumeGameSound(); });
 }
 
@@ -397,8 +398,10 @@ void AdvertisementManager::OnRewardVideoStatus(int status)
 void AdvertisementManager::OnIntertitialAdStatus(int status)
 {
     Guarded([&] { AnalyticsController::TrackAd(Record("Intertitial", status, EnumName(playType))); });
-    if (status == 3)
+    if (status == 3) {
         SaveAdvertisement();
+        KeyValueStore::Save();
+    }
 }
 
 void AdvertisementManager::OnBannerStatus(int status)

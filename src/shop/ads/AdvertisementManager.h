@@ -170,6 +170,7 @@ private:
     static int Now();
     static int TodayStart();
     static std::string CountKey(PlayType p);
+    /// Records a watch of the current placement: its time, and today's count, which the caller writes to the disk.
     void SaveAdvertisement();
     /// The common part of the three interstitial checks; `inScene` says whether the scene allows showing now.
     void CheckInterstitial(PlayType p, bool show, bool sceneAllows);
