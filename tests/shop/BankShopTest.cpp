@@ -17,6 +17,7 @@
 #include "player/rewards/Rewards.h"
 #include "shop/ads/AdvertisementManager.h"
 #include "shop/ads/UIAdvertisementButton.h"
+#include "shop/ads/UIDailyRewardsWithWatchingAdsPopup.h"
 #include "shop/bank/ProductContainers.h"
 #include "shop/bank/ProductViews.h"
 #include "shop/bank/UIBankPopup.h"
@@ -267,6 +268,16 @@ TEST_F(BankShopTest, AVideoEndedAtAnyMomentKeepsItsRewardOrWasNeverCounted)
              return shop->watchAdsItem
                         ? shop->watchAdsItem->Owner()->Find("Video/Watch")->GetComponent<UIAdvertisementButton>()
                         : Ref<UIAdvertisementButton>();
+         }},
+        // Its reward shows only after the bar has moved on to the next step.
+        {PlayType::OnMapSceneRandomRewards,
+         [] {
+             gametool::StageTownScreen();
+             const auto popup = UIMainController::Instance()->GetWindow<UIDailyRewardsWithWatchingAdsPopup>(
+                 UIDailyRewardsWithWatchingAdsPopup::NameId);
+             popup->OpenWindow();
+             RunSeconds(1.5);
+             return popup->getTVButton->GetComponent<UIAdvertisementButton>();
          }},
     };
     constexpr int Reward = 25;

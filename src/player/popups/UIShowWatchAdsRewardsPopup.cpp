@@ -67,6 +67,7 @@ void UIShowWatchAdsRewardsPopup::Prepare(Action onClosed, bool overLevel, bool s
     CleanRewardObjects();
     ResetFlyCoinObject();
     currentRewardList.clear();
+    paidLabels.reset();
     isInHud = overLevel;
     starFX->SetActive(starry);
     lightFX->SetActive(!starry);
@@ -118,8 +119,12 @@ void UIShowWatchAdsRewardsPopup::OpenWindow()
     scale = several ? 0.8f : 1.1f;
     plus->SetActive(several);
     descriptionText->SetText(desKey.empty() ? "" : Language::Get(desKey));
-    for (const Asset<GiftNode>& node : std::exchange(currentRewardList, {}))
-        ShowRewardItem(node);
+    if (!paidLabels)
+        PayNow();
+    const std::vector<Asset<GiftNode>> nodes = std::exchange(currentRewardList, {});
+    const std::vector<std::string> labels = *std::exchange(paidLabels, std::nullopt);
+    for (size_t i = 0; i < nodes.size(); ++i)
+        ShowRewardItem(nodes[i], labels[i]);
     UIPopupWindow::OpenWindow();
     tapToContinueBtn->interactable = true;
 }
@@ -147,9 +152,17 @@ std::string UIShowWatchAdsRewardsPopup::Grant(GiftNode& node) const
     return dynamic_cast<MoveCountGiftNode*>(&node) ? "+" + std::to_string(amount) : "";
 }
 
-void UIShowWatchAdsRewardsPopup::ShowRewardItem(const Asset<GiftNode>& node)
+void UIShowWatchAdsRewardsPopup::PayNow()
 {
-    const std::string label = Grant(*node);
+    if (paidLabels)
+        return;
+    paidLabels.emplace();
+    for (const Asset<GiftNode>& node : currentRewardList)
+        paidLabels->push_back(Grant(*node));
+}
+
+void UIShowWatchAdsRewardsPopup::ShowRewardItem(const Asset<GiftNode>& node, const std::string& label)
+{
     const Ref<UIBaseGift> item = UIBaseGift::Make(node, rewardsRoot);
     if (!item)
         return;

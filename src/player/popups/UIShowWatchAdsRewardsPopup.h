@@ -5,6 +5,8 @@
 #include "ui/UiFwd.h"
 #include "ui/windows/UIPopupWindow.h"
 
+#include <optional>
+
 class GiftNode;
 class TextStyleLocalizedFontAsset;
 class UIBaseGift;
@@ -25,6 +27,9 @@ public:
     void SetData(PlayType playType, int count, bool overLevel, Action onClosed);
     void SetTurnplateData(const TurnplateSetting::TurnplateData& reward, Action onClosed);
     void SetStarPreWarmData(Action onClosed);
+    /// Pays what the next opening shows at once, so that it is saved with whatever earned it; that opening then only
+    /// shows it.
+    void PayNow();
     void OpenWindow() override;
     void CloseWindow() override;
     void OnClickTapToContinue();
@@ -35,7 +40,7 @@ private:
     void Prepare(Action onClosed, bool overLevel, bool starry);
     /// Returns the label of its amount; empty to keep the template's.
     std::string Grant(GiftNode& node) const;
-    void ShowRewardItem(const Asset<GiftNode>& node);
+    void ShowRewardItem(const Asset<GiftNode>& node, const std::string& label);
     void StyleAmount(engine::Text& text) const;
     Ref<UICurrencyItem> RevealCounter() const;
     Routine FlyCoinsRoutine();
@@ -54,6 +59,8 @@ private:
     Ref<SceneObject> coinHitEffect;
     /// What the next opening pays.
     std::vector<Asset<GiftNode>> currentRewardList;
+    /// The labels of `currentRewardList` once `PayNow` has paid it.
+    std::optional<std::vector<std::string>> paidLabels;
     float scale = 1;
     std::string desKey;
     bool isInHud = false;

@@ -215,6 +215,7 @@ void UIDailyRewardsWithWatchingAdsPopup::ButtonGetTVActionCallback(bool flag)
         return;
     }
     UpdateGetCoinsTimes();
+    PayStep(getCoinsTimes);
     StartRoutine(AniAfterWatchingAds());
     if (_countDownText)
         _countDownText->SetText(Language::Get(LoadingText));
@@ -255,10 +256,20 @@ Routine UIDailyRewardsWithWatchingAdsPopup::AniAfterWatchingAds()
     DisableFXOnHandler(true);
     if (closeButton)
         closeButton->interactable = true;
-    const auto rewards =
-        UIMainController::Instance()->GetWindow<UIShowWatchAdsRewardsPopup>(UIShowWatchAdsRewardsPopup::NameId);
+    if (const auto rewards = RewardsPopup())
+        rewards->OpenPopup();
+}
+
+Ref<UIShowWatchAdsRewardsPopup> UIDailyRewardsWithWatchingAdsPopup::RewardsPopup()
+{
+    return UIMainController::Instance()->GetWindow<UIShowWatchAdsRewardsPopup>(UIShowWatchAdsRewardsPopup::NameId);
+}
+
+void UIDailyRewardsWithWatchingAdsPopup::PayStep(int watched)
+{
+    const auto rewards = RewardsPopup();
     if (!rewards)
-        co_return;
+        return;
     rewards->SetData(Videos, watched, false, [self = Ref(this), watched] {
         if (!self)
             return;
@@ -267,7 +278,8 @@ Routine UIDailyRewardsWithWatchingAdsPopup::AniAfterWatchingAds()
         else
             self->StartRoutine(self->ShowHandleLater());
     });
-    rewards->OpenPopup();
+    // The step is the player's as the video ends, and is saved with it; the bar's animation only shows it later.
+    rewards->PayNow();
 }
 
 Routine UIDailyRewardsWithWatchingAdsPopup::ShowHandleLater()

@@ -5,6 +5,7 @@
 #include "ui/UiFwd.h"
 #include "ui/windows/UIBaseWindow.h"
 
+class UIShowWatchAdsRewardsPopup;
 class UIUpdater;
 
 namespace engine {
@@ -84,6 +85,9 @@ private:
     void TickCountDown();
     Routine CheckAdReadyRoutine();
     Routine AniAfterWatchingAds();
+    static Ref<UIShowWatchAdsRewardsPopup> RewardsPopup();
+    /// Pays the reward of the `watched`th video of the day through the rewards popup, which shows it when it opens.
+    void PayStep(int watched);
     Routine ShowHandleLater();
 
     std::vector<engine::Tween> _startedTweens;
