@@ -82,6 +82,8 @@ void FUEController::SaveTutor()
 {
     Completed().SaveFue(currentFUE);
     fueInProgress = nullptr;
+    // Written at once: a game ended before the level's end must not teach the lesson again.
+    StorageController::Instance()->SaveAll(true);
 }
 
 void FUEController::SaveTutorNow()

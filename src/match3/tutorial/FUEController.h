@@ -22,6 +22,7 @@ public:
     /// `callback` comes once, when the tutorial ends or is stopped; at once if it was completed before.
     virtual void StartTutor(const std::string& currentFUE, Asset<FUEMechanic> fueMechanic, bool shouldRepeatFUE,
                             Action callback);
+    /// Records the tutorial as completed, in the save on the disk too.
     virtual void SaveTutor();
     /// Records the running tutorial as completed and writes the save at once, for a lesson that the player has
     /// finished while its last step still waits to wind down.

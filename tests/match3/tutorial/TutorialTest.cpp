@@ -25,6 +25,7 @@
 #include "match3/tutorial/window/UIFUEMaskController.h"
 #include "match3/tutorial/window/UIMatch3FUEWindow.h"
 #include "player/StorageController.h"
+#include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
 #include "support/BoardTest.h"
 #include "ui/windows/UIMainController.h"
@@ -199,7 +200,10 @@ TEST_P(LessonTest, ItIsPlayedByTouchAndHandsTheLevelOver)
         SessionAssistant::SetMovesCount(moves - 1);
         gametool::Wait(0.5);
     }
-    EXPECT_TRUE(IsCompleted(FUESettings::Load()->GetFUE(lesson.level, Match3Type::Default, "")->key));
+    const std::string key = FUESettings::Load()->GetFUE(lesson.level, Match3Type::Default, "")->key;
+    EXPECT_TRUE(IsCompleted(key));
+    const auto written = LocalStorage::ReadLastGoodSave();
+    EXPECT_TRUE(written && written->fueData.IsFueCompleted(key)) << "a game ended now would teach it again";
 
     gametool::OpenLesson(lesson.level);
     gametool::Wait(4);
