@@ -62,17 +62,21 @@ FUEController::FUEController()
 void FUEController::InitSchedulableFUEs()
 {
     if (const auto settings = ResourceManager::GetGameSettings()) {
+        // These come at the level after theirs; a player who loses that level comes back to the town at it again, and
+        // a tutorial that is done must not show each time.
         if (!settings->fueRecustomizationName.empty()) {
             const int level = settings->fueRecustomizationMatch3Level + 1;
+            const std::string name = settings->fueRecustomizationName;
             const std::string building = settings->fueRecustomizationBuildingName;
             _schedulableFUEs.emplace_back(
-                settings->fueRecustomizationName, [level] { return MainLevel() == level; },
-                [building] { return IsBuildingCustomizable(building); });
+                name, [level] { return MainLevel() == level; },
+                [name, building] { return !Completed().IsFueCompleted(name) && IsBuildingCustomizable(building); });
         }
         if (!settings->fueHistoryPhotosName.empty()) {
             const int level = settings->fueHistoryPhotosMatch3Level + 1;
+            const std::string name = settings->fueHistoryPhotosName;
             _schedulableFUEs.emplace_back(
-                settings->fueHistoryPhotosName, [level] { return MainLevel() == level; }, [] { return true; });
+                name, [level] { return MainLevel() == level; }, [name] { return !Completed().IsFueCompleted(name); });
         }
     }
     const auto storage = ResourceManager::GetGameFueStorage();

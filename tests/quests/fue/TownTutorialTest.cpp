@@ -8,6 +8,7 @@
 #include "game/settings/GameSettings.h"
 #include "gametool/script/Driver.h"
 #include "player/StorageController.h"
+#include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
 #include "quests/fue/FUEController.h"
 #include "quests/fue/UIFUEObject.h"
@@ -15,6 +16,8 @@
 #include "quests/fue/UIGameFUEWindow.h"
 #include "support/PlayerTest.h"
 #include "support/TownTest.h"
+#include "town/buildings/Building.h"
+#include "town/buildings/LocationController.h"
 #include "town/map/CameraController.h"
 
 #include <gmock/gmock.h>
@@ -116,6 +119,32 @@ TEST_F(TownTutorialTest, TheSettingsTutorialsComeAtTheLevelAfterTheirs)
     EXPECT_FALSE(scheduler.TryShowScheduledFUE()) << "the building is not yet there to be customized again";
 }
 
+TEST_F(TownTutorialTest, ASettingsTutorialThatIsDoneStaysAwayWhileThePlayerLosesItsLevel)
+{
+    const auto settings = game->GameSettings();
+    game->Locations()->GetBuildingByName(settings->fueRecustomizationBuildingName)->MakeCustomizeable();
+    const std::pair<std::string, int> tutorials[] = {
+        {settings->fueHistoryPhotosName, settings->fueHistoryPhotosMatch3Level + 1},
+        {settings->fueRecustomizationName, settings->fueRecustomizationMatch3Level + 1}};
+    for (const auto& [name, level] : tutorials) {
+        ReachLevel(level);
+        FUEController& scheduler = *game->FUE();
+        ASSERT_TRUE(scheduler.TryScheduleNewFUE()) << name;
+        ASSERT_TRUE(scheduler.TryShowScheduledFUE()) << name;
+        EXPECT_EQ(scheduler.CurrentFUE(), name);
+        RunSeconds(1);
+        Tutorial()->CloseWindow();
+        RunSeconds(1);
+        EXPECT_TRUE(Done().IsFueCompleted(name));
+        // The level is lost, and the town comes back at it.
+        scheduler.TryScheduleNewFUE();
+        EXPECT_FALSE(scheduler.TryShowScheduledFUE()) << name << " is done";
+        EXPECT_TRUE(Tutorial()->IsWindowCompletelyClosed()) << name;
+        UIMainController::Instance()->CloseAllWindowByEscape();
+        RunSeconds(1);
+    }
+}
+
 TEST_F(TownTutorialTest, ATutorialDarkensAllButItsControlIgnoresTheBackKeyAndEndsByTheControl)
 {
     ReachLevel(5);
@@ -157,6 +186,9 @@ TEST_F(TownTutorialTest, ATutorialDarkensAllButItsControlIgnoresTheBackKeyAndEnd
     EXPECT_FALSE(game->waitFueWindow);
     EXPECT_FALSE(CameraController::Instance()->IsFreezed());
     EXPECT_TRUE(Done().IsFueCompleted("tap_the_bag"));
+    const auto saved = LocalStorage::ReadLastGoodSave();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->fueData.IsFueCompleted("tap_the_bag")) << "kept at once, so a game ended now does not repeat it";
 }
 
 TEST_F(TownTutorialTest, LoadingAgainReplacesTheStepAndAMissingTemplateClosesAtOnce)
