@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
+#include "player/StorageController.h"
 #include "quests/fue/FUEController.h"
 #include "quests/fue/UIFUEObject.h"
 #include "town/map/CameraController.h"
@@ -69,6 +70,9 @@ void UIGameFUEWindow::CloseWindow()
         if (const auto& scheduler = GameController::Instance()->FUE())
             scheduler->SaveTutor();
     }
+    // Kept at once: a game ended before the next save would otherwise show the finished tutorial again.
+    if (StorageController::HasInstance())
+        StorageController::Instance()->SaveAll(false);
     SetWaiting(false);
 }
 

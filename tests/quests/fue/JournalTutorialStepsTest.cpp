@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "gametool/script/Driver.h"
 #include "player/StorageController.h"
+#include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
 #include "quests/fue/TutorialStepTest.h"
 #include "quests/fue/UIFUEObject.h"
@@ -89,6 +90,10 @@ TEST_F(JournalTutorialStepsTest, TheShopStepOpensTheShopBuysItsFirstDecorationAn
     TapPart("Stage2/Hole/Tap");
     EXPECT_FALSE(Tutorial()->IsWindowVisible());
     EXPECT_TRUE(shop->isShopFUEWatched);
+    const auto saved = LocalStorage::ReadLastGoodSave();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->shopData.isShopFUEWatched && saved->shopData.isAvailable)
+        << "kept with the tutorial's end, so that a game ended during the purchase does not offer it again";
     EXPECT_NE(OpenWindows().find(UIConstants::WINDOW_CUSTOMIZE_BUILDING_SHOP), std::string::npos)
         << "the decoration's purchase is under way: " << OpenWindows();
     UIMainController::Instance()->CloseAllWindowByEscape();

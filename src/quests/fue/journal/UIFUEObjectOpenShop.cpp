@@ -36,10 +36,11 @@ void UIFUEObjectOpenShop::OnShopAction()
 
 void UIFUEObjectOpenShop::OnShopItemAction()
 {
+    // Seen before the tutorial's close saves it, so that a game ended after it does not offer it again.
+    if (const Ref<ShopController> shop = ShopController::Instance())
+        shop->isShopFUEWatched = true;
     Complete();
     ReleaseJournal();
     if (item && !item->prices.empty())
         item->Buy(item->prices.front());
-    if (const Ref<ShopController> shop = ShopController::Instance())
-        shop->isShopFUEWatched = true;
 }

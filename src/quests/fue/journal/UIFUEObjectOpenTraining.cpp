@@ -45,6 +45,9 @@ void UIFUEObjectOpenTraining::OnTrainingItemAction()
 {
     if (_journalWindow)
         _journalWindow->CloseWindow();
+    // Seen before the tutorial's close saves it, so that a game ended after it does not offer it again.
+    if (const Ref<TrainingController> training = TrainingController::Instance())
+        training->isTrainingFUEWatched = true;
     Complete();
     ReleaseJournal();
     if (item) {
@@ -53,6 +56,4 @@ void UIFUEObjectOpenTraining::OnTrainingItemAction()
         else
             item->PlayCutSceneAction();
     }
-    if (const Ref<TrainingController> training = TrainingController::Instance())
-        training->isTrainingFUEWatched = true;
 }
