@@ -6,6 +6,12 @@
 #include <string>
 #include <vector>
 
+class AddCharacterNode;
+class AddCharacterWithBoxNode;
+class GoToAndDeleteNode;
+class RemoveCharacterNode;
+class UnlockAnimalAreaJournalNode;
+
 /// For each quest, the town that its completion leaves behind: the buildings and the looks they show, the animal areas
 /// it opens and the characters it brings or takes away. The save repair reads it.
 class QuestsDatabase : public engine::Resource {
@@ -28,12 +34,22 @@ public:
     struct AreaQuest {
         static void Describe(engine::TypeBuilder<AreaQuest>& type);
 
+        /// The area that a quest's cutscene opens.
+        static AreaQuest Of(const UnlockAnimalAreaJournalNode& node, const std::string& questID);
+
         std::string areaKey;
         std::string questKey;
     };
     /// A town character that a quest brings (or takes away), and where it stands.
     struct CharacterQuest {
         static void Describe(engine::TypeBuilder<CharacterQuest>& type);
+
+        // The character that a quest's cutscene brings, where the node puts it: (x, height, y).
+        static CharacterQuest Of(const AddCharacterNode& node, const std::string& questID);
+        static CharacterQuest Of(const AddCharacterWithBoxNode& node, const std::string& questID);
+        // The character that it takes away: only its name.
+        static CharacterQuest Of(const RemoveCharacterNode& node, const std::string& questID);
+        static CharacterQuest Of(const GoToAndDeleteNode& node, const std::string& questID);
 
         std::string characterName;
         std::string prefabName;

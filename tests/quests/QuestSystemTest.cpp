@@ -3,6 +3,9 @@
 #include "content/AssetBundlesLoader.h"
 #include "content/localization/Language.h"
 #include "cutscenes/ActionConditionBase.h"
+#include "cutscenes/actions/CharacterActions.h"
+#include "cutscenes/actions/MovementActions.h"
+#include "cutscenes/actions/QuestActions.h"
 #include "engine/graphics/Sprite.h"
 #include "game/settings/GameSettings.h"
 #include "player/save/SaveUserData.h"
@@ -366,6 +369,56 @@ TEST_F(QuestSystemTest, TheStoryOfTheGameHangsTogether)
             EXPECT_TRUE(built.progressSkin.empty() || building->SkinProgress.contains(built.progressSkin))
                 << built.progressSkin;
         }
+    }
+}
+
+TEST_F(QuestSystemTest, TheDatabaseTakesWhatACutscenesNodesBringAndTakeAway)
+{
+    UnlockAnimalAreaJournalNode area;
+    area.areaId = "farm";
+    const auto opened = QuestsDatabase::AreaQuest::Of(area, "fair_first_idea");
+    EXPECT_EQ(opened.areaKey, "farm");
+    EXPECT_EQ(opened.questKey, "fair_first_idea");
+
+    AddCharacterNode add;
+    add.characterName = "Baker";
+    add.characterPrefabName = "BakerGO";
+    add.positionx = 1.5f;
+    add.positiony = -2;
+    add.positionUp = 0.25f;
+    add.applyStartDirection = true;
+    add.startDirection = 3;
+    AddCharacterWithBoxNode boxed;
+    boxed.characterName = "Mayor";
+    boxed.characterPrefabName = "MayorGO";
+    boxed.direction = 5;
+    boxed.positionx = 4;
+    boxed.positiony = 6;
+    boxed.positionUp = 1;
+    RemoveCharacterNode removed;
+    removed.characterName = "Helper";
+    GoToAndDeleteNode walkedOff;
+    walkedOff.CharacterName = "Fisher";
+    walkedOff.x = 9;
+    struct Case {
+        QuestsDatabase::CharacterQuest record;
+        std::string name, prefab;
+        Vec3 position;
+        bool applyStartDirection;
+        int direction;
+    };
+    const Case cases[] = {
+        {QuestsDatabase::CharacterQuest::Of(add, "q"), "Baker", "BakerGO", {1.5f, 0.25f, -2}, true, 3},
+        {QuestsDatabase::CharacterQuest::Of(boxed, "q"), "Mayor", "MayorGO", {4, 1, 6}, false, 0},
+        {QuestsDatabase::CharacterQuest::Of(removed, "q"), "Helper", "", Vec3(0), false, 0},
+        {QuestsDatabase::CharacterQuest::Of(walkedOff, "q"), "Fisher", "", Vec3(0), false, 0}};
+    for (const Case& expected : cases) {
+        EXPECT_EQ(expected.record.characterName, expected.name);
+        EXPECT_EQ(expected.record.prefabName, expected.prefab) << expected.name;
+        EXPECT_EQ(expected.record.position, expected.position) << expected.name << ": the height is the second axis";
+        EXPECT_EQ(expected.record.applyStartDirection, expected.applyStartDirection) << expected.name;
+        EXPECT_EQ(expected.record.direction, expected.direction) << expected.name;
+        EXPECT_EQ(expected.record.questKey, "q");
     }
 }
 
