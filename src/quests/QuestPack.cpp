@@ -153,6 +153,12 @@ void BaseQuestPack::AddQuest(const std::shared_ptr<Quest>& quest)
 
 void Day::ReadXml(const engine::XmlElement& element)
 {
+    // A day has no attributes of its own; its number comes from its place in the chapter.
+    ReadQuests(element);
+}
+
+void Day::ReadQuests(const engine::XmlElement& element)
+{
     const auto self = shared_from_this();
     for (const engine::XmlElement* quest : element.FindAll("quest"))
         AddQuest(Quest::ReadXml(*quest, self));
@@ -171,6 +177,11 @@ void EventPack::ReadXml(const engine::XmlElement& element)
             engine::LogWarning("Event pack {}: continueWhenAnyQuestComplete \"{}\" is neither true nor false", Id,
                                *flag);
     }
+    ReadQuests(element);
+}
+
+void EventPack::ReadQuests(const engine::XmlElement& element)
+{
     ReadSectionQuests(element, *this, shared_from_this());
 }
 
@@ -199,5 +210,10 @@ void AnimalAreaPack::ReadXml(const engine::XmlElement& element)
 {
     if (const std::string* id = element.FindAttribute("id"))
         Id = *id;
+    ReadQuests(element);
+}
+
+void AnimalAreaPack::ReadQuests(const engine::XmlElement& element)
+{
     ReadSectionQuests(element, *this, shared_from_this());
 }

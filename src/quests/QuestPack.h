@@ -52,7 +52,10 @@ public:
         return pack;
     }
 
+    /// Reads the pack's own attributes, then its quests.
     virtual void ReadXml(const engine::XmlElement& element) = 0;
+    /// Adds the quests that the pack's element holds, each made with this pack as its parent.
+    virtual void ReadQuests(const engine::XmlElement& element) = 0;
     /// What names the pack in texts.
     virtual std::string GetTextId() const { return Id; }
     /// The groups that have a quest available or building.
@@ -83,8 +86,9 @@ public:
 /// A day of a chapter of the main story.
 class Day : public BaseQuestPack, public std::enable_shared_from_this<Day> {
 public:
-    /// Reads every `quest` element inside the day.
     void ReadXml(const engine::XmlElement& element) override;
+    /// Every `quest` element inside the day.
+    void ReadQuests(const engine::XmlElement& element) override;
     /// The day's number.
     std::string GetTextId() const override { return std::to_string(Id); }
 
@@ -97,6 +101,8 @@ public:
 class EventPack : public BaseQuestPack, public std::enable_shared_from_this<EventPack> {
 public:
     void ReadXml(const engine::XmlElement& element) override;
+    /// The `quest` elements of its `quests` sections.
+    void ReadQuests(const engine::XmlElement& element) override;
     /// None while the pack is locked.
     std::vector<std::shared_ptr<QuestGroup>> GetAvailableQuestGroups() const override;
 

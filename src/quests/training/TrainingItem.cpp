@@ -8,6 +8,7 @@
 #include "cutscenes/ConditionNode.h"
 #include "engine/reflect/Describe.h"
 #include "quests/Quest.h"
+#include "quests/training/TrainingConstants.h"
 #include "quests/training/TrainingController.h"
 
 ENGINE_TYPE(TrainingItem, engine::Resource);
@@ -79,10 +80,10 @@ Ref<SceneObject> TrainingItem::GetIconPrefab() const
 
 std::string TrainingItem::LocalizedName() const
 {
-    return Language::Get(key + ".Key", KelpConstants::LOCALIZATION_SHEET_TRAINING);
+    return Language::Get(key + ".Key", Training::TrainingConstants::TRAINING_ITEM);
 }
 
 std::string TrainingItem::LocalizedDescription() const
 {
-    return Language::Get(key + ".Description", KelpConstants::LOCALIZATION_SHEET_TRAINING);
+    return Language::Get(key + ".Description", Training::TrainingConstants::TRAINING_ITEM);
 }
