@@ -28,6 +28,12 @@ protected:
     }
 
     Ref<UIBaseWindow> Window(const std::string& name) const { return UIMainController::Instance()->GetWindow(name); }
+    /// The box window is made once the calendar hands today's box over.
+    bool BoxIsOpen() const
+    {
+        const Ref<UIBaseWindow> box = Window(UIOpenGiftBoxPopup::NameId);
+        return box && box->IsWindowCompletelyOpen();
+    }
 
     /// Comes back to the town as the map entry does, takes today's box if there is one and closes the calendar.
     /// The circle day that was paid, or 0.
@@ -39,10 +45,10 @@ protected:
         // A new circle has started afresh by now.
         const size_t before = bonus->index.size();
         const int day = bonus->day;
-        EXPECT_TRUE(RunUntil([&] { return !bonus->IsDailyBonusGiftBoxAvaiable(); }, 10));
-        const auto box = Window(UIOpenGiftBoxPopup::NameId);
-        EXPECT_TRUE(RunUntil([&] { return box->IsWindowCompletelyOpen(); }, 10));
-        box.As<UIOpenGiftBoxPopup>()->OnClickClosedButton();
+        EXPECT_TRUE(RunUntil([&] { return BoxIsOpen(); }, 10));
+        EXPECT_TRUE(bonus->IsDailyBonusGiftBoxAvaiable()) << "the day is taken with its gifts";
+        Window(UIOpenGiftBoxPopup::NameId).As<UIOpenGiftBoxPopup>()->OnClickClosedButton();
+        EXPECT_FALSE(bonus->IsDailyBonusGiftBoxAvaiable());
         const auto calendar = Window("DailyBonusPopup").As<UIDailyBonusPopup>();
         EXPECT_TRUE(RunUntil([&] { return calendar->IsWindowCompletelyOpen(); }, 10));
         RunSeconds(3);
@@ -80,8 +86,25 @@ TEST_F(DailyBonusTest, TheCalendarCannotBeClosedWhileTodaysBoxIsOnItsWay)
     calendar->TryCloseWindowByEscapeButton();
     RunSeconds(0.2);
     EXPECT_TRUE(calendar->IsWindowVisible());
-    EXPECT_TRUE(RunUntil([&] { return bonus->Received() == true; }, 5));
-    EXPECT_TRUE(Window(UIOpenGiftBoxPopup::NameId)->IsWindowVisible());
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            const Ref<UIBaseWindow> box = Window(UIOpenGiftBoxPopup::NameId);
+            return box && box->IsWindowVisible();
+        },
+        5));
+}
+
+TEST_F(DailyBonusTest, ASaveBeforeTheBoxIsOpenedKeepsTodaysBoxDue)
+{
+    bonus->IsDailyBonusGiftBoxAvaiable();
+    bonus->RefreshDailyBonusSystem();
+    ASSERT_TRUE(RunUntil([&] { return BoxIsOpen(); }, 10));
+    // The game is saved on a focus loss and killed before the box is opened.
+    ASSERT_TRUE(Storage().SaveAll());
+    Restart();
+    RunFrames(3);
+    EXPECT_TRUE(DailyBonusController::Instance()->IsDailyBonusGiftBoxAvaiable());
+    EXPECT_TRUE(DailyBonusController::Instance()->index.empty());
 }
 
 TEST_F(DailyBonusTest, TheListIsTheWeekInOrderEachDayWithItsOwnBox)
@@ -109,8 +132,7 @@ TEST_F(DailyBonusTest, TheListIsTheWeekInOrderEachDayWithItsOwnBox)
     const std::vector<std::pair<std::string, int>> pending{{"Day 4", 5}, {"Day 5", 6}, {"Day 6", 7}, {"Day 7", 1},
                                                            {"Day 8", 2}, {"Day 9", 3}, {"Day 10", 4}};
     EXPECT_EQ(days(), pending);
-    ASSERT_TRUE(RunUntil([&] { return bonus->Received() == true; }, 5));
-    EXPECT_TRUE(RunUntil([&] { return Window(UIOpenGiftBoxPopup::NameId)->IsWindowCompletelyOpen(); }, 10));
+    EXPECT_TRUE(RunUntil([&] { return BoxIsOpen(); }, 10));
     Window(UIOpenGiftBoxPopup::NameId).As<UIOpenGiftBoxPopup>()->OnClickClosedButton();
     EXPECT_TRUE(RunUntil([&] { return calendar->IsWindowCompletelyOpen(); }, 10));
     RunFrames(1);
@@ -145,12 +167,13 @@ TEST_F(DailyBonusTest, TheDoubledBoxPaysTwiceItsGiftsOnceAndAtTheWatch)
     // The first bonus: the preset box of 100 coins and 15 minutes of lives.
     bonus->IsDailyBonusGiftBoxAvaiable();
     bonus->RefreshDailyBonusSystem();
-    ASSERT_TRUE(RunUntil([&] { return bonus->Received() == true; }, 5));
+    ASSERT_TRUE(RunUntil([&] { return BoxIsOpen(); }, 10));
     const auto box = Window(UIOpenGiftBoxPopup::NameId).As<UIOpenGiftBoxPopup>();
-    ASSERT_TRUE(RunUntil([&] { return box->IsWindowCompletelyOpen(); }, 10));
     const int coins = Game().GetCoins();
+    EXPECT_FALSE(bonus->Received() == true) << "the day is taken with its gifts";
     box->ButtonChestAdx2AdvertisementActionCallback(true);
     EXPECT_EQ(Game().GetCoins(), coins + 200);
+    EXPECT_TRUE(bonus->Received() == true);
     RunSeconds(4);
     box->OnClickClosedButton();
     ASSERT_TRUE(RunUntil([&] { return box->IsWindowCompletelyClosed(); }, 10));

@@ -287,24 +287,24 @@ void UIDailyBonusPopup::ApplyRewardToday()
         [self] {
             if (!DailyBonusController::HasInstance())
                 return;
-            DailyBonusController::Instance()->ApplyReward();
-            if (self)
-                self->ShowGiftBoxPopup();
+            // The day is marked taken in the save that keeps its gifts; without the box it is marked at once.
+            if (!self || !self->ShowGiftBoxPopup())
+                DailyBonusController::Instance()->ApplyReward();
         },
         0.766f);
 }
 
-void UIDailyBonusPopup::ShowGiftBoxPopup()
+bool UIDailyBonusPopup::ShowGiftBoxPopup()
 {
     const auto bonus = DailyBonusController::Instance();
     if (!bonus || !UIMainController::HasInstance())
-        return;
+        return false;
     giftBoxwindow = UIMainController::Instance()->GetWindow<UIOpenGiftBoxPopup>(UIOpenGiftBoxPopup::NameId);
     const UIDailyBonusGiftBox::GiftBoxConfigure today = giftBoxToday->boxConfigure;
     Log("...boxConfigure.Day {}", today.Day);
     nodes = bonus->InitBoxGiftList(today);
     if (!giftBoxwindow)
-        return;
+        return false;
     const Ref<UIDailyBonusPopup> self = this;
     giftBoxwindow->SetData(
         today, nodes,
@@ -312,13 +312,18 @@ void UIDailyBonusPopup::ShowGiftBoxPopup()
             Log("ShowGiftBoxPopup cal back...");
             if (self)
                 self->OpenTodayBoxCallback = true;
-            if (const auto controller = DailyBonusController::Instance()) {
+            if (const auto controller = DailyBonusController::Instance())
                 controller->GiftBoxOpenedCallBack();
-                controller->IsFueShown = true;
-            }
         },
         false, true);
+    giftBoxwindow->SetOnGranted([] {
+        if (const auto controller = DailyBonusController::Instance()) {
+            controller->ApplyReward();
+            controller->IsFueShown = true;
+        }
+    });
     UIMainController::Instance()->OpenInQueue(giftBoxwindow);
+    return true;
 }
 
 Routine UIDailyBonusPopup::OpenedSequence()

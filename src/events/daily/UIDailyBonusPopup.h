@@ -27,7 +27,8 @@ public:
     void ShowCheckConnectionTooltip();
     void SetData(bool) { OpenTodayBoxCallback = true; }
     void SetCallback(Action action) { callback = std::move(action); }
-    void ShowGiftBoxPopup();
+    /// False when there is no box window to hand today's box to.
+    bool ShowGiftBoxPopup();
     const std::vector<Ref<UIAnimatedGift>>& Gifts();
 
     /// Set while the popup comes back after today's box was opened, to play the torn calendar.
