@@ -20,10 +20,13 @@
 #include "match3/session/SessionAssistant.h"
 #include "match3/session/rules/Goods.h"
 #include "match3/session/rules/LevelLogic.h"
+#include "player/HeldSaves.h"
+#include "player/StorageController.h"
 #include "player/boosters/BoostersSettings.h"
 #include "player/gifts/PlainGifts.h"
 #include "player/popups/UIBaseGift.h"
 #include "player/popups/UIShowWatchAdsRewardsPopup.h"
+#include "player/save/SaveUserData.h"
 #include "shop/ads/AdvertisementManager.h"
 #include "shop/ads/AdvertisementSettings.h"
 #include "shop/ads/UIAdvertisementButton.h"
@@ -35,6 +38,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 using namespace engine;
 using Match3Engine::ExtraBundle;
@@ -72,6 +76,32 @@ bool IsMovesPrize(const Asset<GiftNode>& node)
     return dynamic_cast<const MoveCountGiftNode*>(node.get()) != nullptr;
 }
 
+/// The paid stop whose prize is still owed, or null without a save.
+EventData::WheelStop* OwedStop()
+{
+    return StorageController::HasInstance() ? &StorageController::Instance()->Data().eventData.wheelStop : nullptr;
+}
+
+/// Holds back the saves of a change while `held` lives, so that all of it reaches the file in the save after it.
+void HoldSaves(std::optional<HeldSaves>& held)
+{
+    if (StorageController::HasInstance())
+        held.emplace(*StorageController::Instance());
+}
+
+void SaveNow()
+{
+    if (StorageController::HasInstance())
+        StorageController::Instance()->SaveAll(true);
+}
+
+/// The stop is settled: nothing is owed any more.
+void ClearOwedStop()
+{
+    if (EventData::WheelStop* owed = OwedStop())
+        *owed = {};
+}
+
 Ref<UIOutOfMovesWindow> OutOfMoves()
 {
     if (!UIMainController::HasInstance())
@@ -95,6 +125,8 @@ Routine GiveMovesAfterClose(int moves)
     ExtraBundle goods;
     goods.MovesCount = moves;
     SessionAssistant::logic->ApplyGoods(goods);
+    ClearOwedStop();
+    SaveNow();
 }
 
 Routine ReopenAsCoinWheel(Ref<UITurnplateWindow> window, Action onClose)
@@ -135,34 +167,59 @@ int UITurnplateWindow::DrawSector(const std::vector<float>& percentages, int ran
     return n;
 }
 
+std::vector<TurnplateData> UITurnplateWindow::PrizesOf(int turnplateId)
+{
+    std::vector<TurnplateData> shown;
+    const Asset<TurnplateSetting> settings = ResourceManager::GetTurnplateSettings();
+    if (!settings)
+        return shown;
+    const auto* prizes = settings->GetTurnplateStepRewardsListById(turnplateId);
+    if (!prizes) {
+        Log("检查转盘编号是否错误，无法获取到该编号转盘奖励数据!");
+        return shown;
+    }
+    if (turnplateId != CoinWheel)
+        return *prizes;
+    const auto game = GameController::Instance();
+    const auto boosters = game ? game->BoostersSettings() : nullptr;
+    if (!boosters)
+        return shown;
+    const int highest = game->GetMaxMatch3Level();
+    for (const TurnplateData& prize : *prizes) {
+        const RewardType kind = prize.rewardNode ? prize.rewardNode->rewardType : RewardType::None;
+        if (kind == RewardType::PastryBag && highest < boosters->GetBoosterMinMatch3Level(BoosterType::PastryBag))
+            shown.push_back(settings->compensationOfPastryBag);
+        else if (kind == RewardType::CakeSpade && highest < boosters->GetBoosterMinMatch3Level(BoosterType::CakeSpade))
+            shown.push_back(settings->compensationOfCakeSpade);
+        else
+            shown.push_back(prize);
+    }
+    return shown;
+}
+
+void UITurnplateWindow::SettleOwedStop()
+{
+    EventData::WheelStop* owed = OwedStop();
+    if (!owed || !owed->IsOwed())
+        return;
+    const EventData::WheelStop stop = std::exchange(*owed, {});
+    const std::vector<TurnplateData> prizes = PrizesOf(stop.wheel);
+    const Asset<GiftNode> node =
+        stop.sector >= 0 && stop.sector < std::ssize(prizes) ? prizes[stop.sector].rewardNode : nullptr;
+    // Moves were for the level that the game left; the stop's coins come back in their place.
+    if (node && !IsMovesPrize(node)) {
+        Log("the wheel pays the prize of sector {} that a game ended before it was given", stop.sector);
+        UIShowWatchAdsRewardsPopup::Grant(*node, WheelVideo);
+    } else if (stop.price > 0 && GameController::HasInstance()) {
+        Log("the wheel gives back the {} coins of a stop whose prize a game ended before it was given", stop.price);
+        GameController::Instance()->AddCoins(stop.price);
+    }
+}
+
 void UITurnplateWindow::SetData(int turnplateId, int turnplateStepId, Action onClose)
 {
     if (const Asset<TurnplateSetting> settings = ResourceManager::GetTurnplateSettings()) {
-        turnplateStepRewardsData.clear();
-        if (const auto* prizes = settings->GetTurnplateStepRewardsListById(turnplateId)) {
-            if (turnplateId == CoinWheel) {
-                const auto game = GameController::Instance();
-                const auto boosters = game ? game->BoostersSettings() : nullptr;
-                if (boosters) {
-                    const int highest = game->GetMaxMatch3Level();
-                    for (const TurnplateData& prize : *prizes) {
-                        const RewardType kind = prize.rewardNode ? prize.rewardNode->rewardType : RewardType::None;
-                        if (kind == RewardType::PastryBag &&
-                            highest < boosters->GetBoosterMinMatch3Level(BoosterType::PastryBag))
-                            turnplateStepRewardsData.push_back(settings->compensationOfPastryBag);
-                        else if (kind == RewardType::CakeSpade &&
-                                 highest < boosters->GetBoosterMinMatch3Level(BoosterType::CakeSpade))
-                            turnplateStepRewardsData.push_back(settings->compensationOfCakeSpade);
-                        else
-                            turnplateStepRewardsData.push_back(prize);
-                    }
-                }
-            } else {
-                turnplateStepRewardsData = *prizes;
-            }
-        } else {
-            Log("检查转盘编号是否错误，无法获取到该编号转盘奖励数据!");
-        }
+        turnplateStepRewardsData = PrizesOf(turnplateId);
         const auto* chances = settings->GetPropertyList(turnplateId, turnplateStepId);
         if (!chances)
             Log("检查转盘概率编号是否错误，无法获取到该编号转盘概率数据!");
@@ -270,9 +327,20 @@ void UITurnplateWindow::OnStopClick()
     if (spining || paidStop)
         return;
     if (currentTurnplateId == CoinWheel) {
-        if (GameController::Instance()->TrySpendCoins(coinCostEachStop)) {
-            paidStop = true;
-            StopSpin();
+        bool paid = false;
+        {
+            // The price and the prize that it owes reach the save together.
+            std::optional<HeldSaves> held;
+            HoldSaves(held);
+            paid = GameController::Instance()->TrySpendCoins(coinCostEachStop);
+            if (paid) {
+                paidStop = true;
+                stopPrice = coinCostEachStop;
+                StopSpin();
+            }
+        }
+        if (paid) {
+            SaveNow();
             AnalyticsController::TrackCoinsSpent(coinCostEachStop, {"Turnplate", "match3"});
             return;
         }
@@ -295,8 +363,13 @@ void UITurnplateWindow::ButtonAdvertisementActionCallback(bool success)
 {
     if (!success)
         return CheckAd(true);
+    // One video stops the wheel once: a second report of success finds the stop under way.
+    if (paidStop || spining)
+        return;
     paidStop = true;
+    stopPrice = 0;
     StopSpin();
+    SaveNow();
     if (const auto outOfMoves = OutOfMoves()) {
         outOfMoves->adIsWatched = true;
         ++outOfMoves->watchAdsTurnplateTimes;
@@ -313,6 +386,11 @@ void UITurnplateWindow::StopSpin()
     Log("UITurnplateWindow random num: {} index: {}", random, index);
     if (spining)
         return;
+    if (EventData::WheelStop* owed = OwedStop(); owed && paidStop) {
+        // The wheel comes to rest at the drawn sector's angle, and a draw past the last chance at the first sector.
+        const int sectors = std::max(static_cast<int>(chunks.size()), 1);
+        *owed = {currentTurnplateId, index % sectors, stopPrice};
+    }
     const float stopAngle = static_cast<float>(roundSpeed) * 360 + 360 + anglePerItem * static_cast<float>(index);
     Log("max angle:{} roundspeed:{} toindex:{}", stopAngle, roundSpeed, index);
     StartRoutine(StopSpinRoutine(stopAngle), "StopSpinRoutine");
@@ -342,8 +420,17 @@ Routine UITurnplateWindow::AfterStop()
     WheelAnimation(false);
     Log(" AfterStopTurnplate: start to check reward");
     if (rewardIndex < 0 || rewardIndex >= std::ssize(turnplateStepRewardsData)) {
-        // A wheel without prizes has nothing to pay; the player gets the wheel's buttons back.
+        // A sector without a prize pays nothing: the coins of the stop come back, and the player gets the wheel's
+        // buttons back.
         LogWarning("the wheel stopped at sector {} of {} prizes", rewardIndex, turnplateStepRewardsData.size());
+        {
+            std::optional<HeldSaves> held;
+            HoldSaves(held);
+            if (const EventData::WheelStop* owed = OwedStop(); owed && owed->price > 0)
+                GameController::Instance()->AddCoins(owed->price);
+            ClearOwedStop();
+        }
+        SaveNow();
         Prepare();
         co_return;
     }
@@ -366,7 +453,16 @@ Routine UITurnplateWindow::AfterStop()
         co_return;
     }
     popup->SetTurnplateData(prize, getRewardCallback);
-    popup->OpenWindow();
+    {
+        // The popup pays the prize as it opens, in the save that settles the stop; moves are settled once the
+        // level has them.
+        std::optional<HeldSaves> held;
+        HoldSaves(held);
+        if (!prize.rewardNode || !IsMovesPrize(prize.rewardNode))
+            ClearOwedStop();
+        popup->OpenWindow();
+    }
+    SaveNow();
 }
 
 Routine UITurnplateWindow::GiveMoves(int moves)

@@ -28,6 +28,11 @@ public:
     /// The sector index that `random` in 0 .. `range` - 1 draws from the percentages: the count of percentages
     /// when they add up to less than 100 and `random` lies beyond them.
     static int DrawSector(const std::vector<float>& percentages, int random, int range);
+    /// The prizes of a wheel in sector order, with the coin wheel's stand-ins for boosters not yet open to the player.
+    static std::vector<TurnplateSetting::TurnplateData> PrizesOf(int turnplateId);
+    /// Pays the prize of a paid stop that a game ended before it was given, or gives back the coins of the stop when
+    /// the prize was moves for the level that is gone.
+    static void SettleOwedStop();
 
     /// Takes the wheel's prizes and its step's chances; `onClose` runs once when the window closes.
     void SetData(int turnplateId, int turnplateStepId, Action onClose);
@@ -103,4 +108,6 @@ private:
     int baseNum = 1000;
     /// From a paid stop until the prize popup's continuation: the back key must not close the wheel then.
     bool paidStop = false;
+    /// The coins that the stop under way cost.
+    int stopPrice = 0;
 };

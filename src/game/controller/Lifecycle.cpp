@@ -14,6 +14,7 @@
 #include "events/daily/DailyBonusController.h"
 #include "events/daily/DailyQuestController.h"
 #include "events/pass/ZephyPassController.h"
+#include "events/wheel/UITurnplateWindow.h"
 #include "game/notifications/GameNotificationsManager.h"
 #include "game/notifications/NotificationsController.h"
 #include "game/settings/GameSettings.h"
@@ -167,6 +168,8 @@ void GameController::Reset()
         Match3LevelStarted(false);
         TrySubstractHeart();
     }
+    // A wheel's stop that was paid for in that level and whose prize did not come is settled with it.
+    UITurnplateWindow::SettleOwedStop();
     gameStarted = true;
     absenceTime = DateTimeUtils::GetCurrentTime() - lastPlayed;
     MessagesManager::Instance()->Init();

@@ -129,7 +129,7 @@ void UIShowWatchAdsRewardsPopup::OpenWindow()
     tapToContinueBtn->interactable = true;
 }
 
-std::string UIShowWatchAdsRewardsPopup::Grant(GiftNode& node) const
+std::string UIShowWatchAdsRewardsPopup::Grant(GiftNode& node, PlayType playType)
 {
     const int amount = node.Value();
     if (const auto* booster = dynamic_cast<BoosterGiftNode*>(&node))
@@ -144,8 +144,8 @@ std::string UIShowWatchAdsRewardsPopup::Grant(GiftNode& node) const
     }
     if (dynamic_cast<CurrencyGiftNode*>(&node)) {
         node.ApplyGift();
-        Log("coins_received: count = {} playtype = {}", amount, EnumName(currentPlayType));
-        AnalyticsController::TrackCoinsReceived(amount, {EnumName(currentPlayType), "iaa"});
+        Log("coins_received: count = {} playtype = {}", amount, EnumName(playType));
+        AnalyticsController::TrackCoinsReceived(amount, {EnumName(playType), "iaa"});
         return "x" + std::to_string(amount);
     }
     // The opener grants moves.
@@ -158,7 +158,7 @@ void UIShowWatchAdsRewardsPopup::PayNow()
         return;
     paidLabels.emplace();
     for (const Asset<GiftNode>& node : currentRewardList)
-        paidLabels->push_back(Grant(*node));
+        paidLabels->push_back(Grant(*node, currentPlayType));
 }
 
 void UIShowWatchAdsRewardsPopup::ShowRewardItem(const Asset<GiftNode>& node, const std::string& label)

@@ -35,11 +35,12 @@ public:
     void OnClickTapToContinue();
     void CleanRewardObjects();
     void ResetFlyCoinObject();
+    /// Pays a reward as the popup does, and returns the label of its amount; empty to keep the template's. Moves are
+    /// the opener's to give.
+    static std::string Grant(GiftNode& node, PlayType playType);
 
 private:
     void Prepare(Action onClosed, bool overLevel, bool starry);
-    /// Returns the label of its amount; empty to keep the template's.
-    std::string Grant(GiftNode& node) const;
     void ShowRewardItem(const Asset<GiftNode>& node, const std::string& label);
     void StyleAmount(engine::Text& text) const;
     Ref<UICurrencyItem> RevealCounter() const;

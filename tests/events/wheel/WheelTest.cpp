@@ -10,6 +10,9 @@
 #include "match3/screens/endings/UIOutOfMovesWindow.h"
 #include "platform/DesktopAdvertising.h"
 #include "player/ProgressData.h"
+#include "player/StorageController.h"
+#include "player/save/LocalStorage.h"
+#include "player/save/SaveUserData.h"
 #include "shop/ads/AdvertisementManager.h"
 #include "support/BoardTest.h"
 #include "ui/windows/UIMainController.h"
@@ -89,6 +92,24 @@ protected:
                 wait 1
                 tap OutOfMoves/Video
                 wait-for window Turnplate)");
+    }
+
+    static EventData::WheelStop& Owed() { return StorageController::Instance()->Data().eventData.wheelStop; }
+
+    /// The save as the next start reads it from the file.
+    static std::shared_ptr<SaveUserData> Saved()
+    {
+        LocalStorage& local = GlobalStorageController::Instance().LocalStorage;
+        local.ClearSave();
+        return local.GetLocalSaves();
+    }
+
+    static void OpenCoinWheel()
+    {
+        Play("swap 3,1 2,1\nwait-for window OutOfMoves");
+        Wheel()->SetData(UITurnplateWindow::CoinWheel, 0, {});
+        Wheel()->OpenWindow();
+        Play("wait-for window Turnplate");
     }
 
     static float RestingAngle()
@@ -185,6 +206,84 @@ TEST_F(WheelTest, FiveHundredCoinsStopTheCoinWheelAndTheBackKeyWaitsForThePrize)
             wait-for closed Turnplate
             expect window OutOfMoves
             expect owns 650 coins)");
+}
+
+TEST_F(WheelTest, TheCoinsOfAStopAreSavedWithThePrizeTheyOweAndThePrizeSettlesIt)
+{
+    Rig(UITurnplateWindow::CoinWheel, 0, 1);
+    OpenCoinWheel();
+    Play("tap Turnplate/Panel/Buttons/Stop");
+    // A game ended now starts again with the price paid and the prize of sector 1 owed.
+    auto saved = Saved();
+    EXPECT_EQ(saved->progressData.Coins(), 500);
+    EXPECT_EQ(saved->eventData.wheelStop.wheel, UITurnplateWindow::CoinWheel);
+    EXPECT_EQ(saved->eventData.wheelStop.sector, 1);
+    EXPECT_EQ(saved->eventData.wheelStop.price, 500);
+    Play("wait-for window ShowWatchAdsRewardsPopup");
+    saved = Saved();
+    EXPECT_EQ(saved->progressData.Coins(), 650);
+    EXPECT_FALSE(saved->eventData.wheelStop.IsOwed());
+}
+
+TEST_F(WheelTest, TheNextStartPaysAnOwedPrizeOrGivesBackTheCoinsOfOwedMoves)
+{
+    struct Case {
+        EventData::WheelStop owed;
+        int coins;
+        int bombs;
+    };
+    const int bombs = GameController::Instance()->GetBoosterCount(BoosterType::Bomb_Square);
+    const Case cases[] = {
+        {{UITurnplateWindow::CoinWheel, 1, 500}, 1150, 0},
+        {{UITurnplateWindow::CoinWheel, 7, 500}, 1000, 2},
+        // Moves were for the level that the game left.
+        {{UITurnplateWindow::CoinWheel, 0, 500}, 1500, 0},
+        {{UITurnplateWindow::VideoWheel, 3, 0}, 1000, 0},
+        {{UITurnplateWindow::VideoWheel, 2, 0}, 1000, 1},
+        // A sector that the settings no longer have.
+        {{UITurnplateWindow::CoinWheel, 12, 500}, 1500, 0},
+        {{}, 1000, 0},
+    };
+    for (const Case& c : cases) {
+        Play("own 1000 coins");
+        GameController::GetProgress().Boosters.at(static_cast<size_t>(BoosterType::Bomb_Square)) = bombs;
+        Owed() = c.owed;
+        UITurnplateWindow::SettleOwedStop();
+        EXPECT_EQ(GameController::Instance()->GetCoins(), c.coins)
+            << "wheel " << c.owed.wheel << " sector " << c.owed.sector;
+        EXPECT_EQ(GameController::Instance()->GetBoosterCount(BoosterType::Bomb_Square), bombs + c.bombs)
+            << "wheel " << c.owed.wheel << " sector " << c.owed.sector;
+        EXPECT_FALSE(Owed().IsOwed());
+    }
+}
+
+TEST_F(WheelTest, AStopOnASectorWithoutAPrizeGivesBackItsCoins)
+{
+    for (auto& entry : ResourceManager::GetTurnplateSettings()->AllTurnplateRewardsSettings)
+        if (entry.turnplateId == UITurnplateWindow::CoinWheel)
+            entry.turnplateStepRewardsData.resize(2);
+    Rig(UITurnplateWindow::CoinWheel, 0, 5);
+    OpenCoinWheel();
+    Play(R"(tap Turnplate/Panel/Buttons/Stop
+            expect owns 500 coins
+            wait-for object Turnplate/Panel/Buttons/Stop
+            expect owns 1000 coins
+            expect not window ShowWatchAdsRewardsPopup)");
+    EXPECT_FALSE(Saved()->eventData.wheelStop.IsOwed());
+    EXPECT_EQ(Saved()->progressData.Coins(), 1000);
+}
+
+TEST_F(WheelTest, ASecondReportOfAWatchedVideoDoesNotStopTheWheelAgain)
+{
+    Rig(UITurnplateWindow::VideoWheel, 0, 1);
+    OpenWheelFromOutOfMoves();
+    Wheel()->ButtonAdvertisementActionCallback(true);
+    Play("wait 0.5");
+    Wheel()->ButtonAdvertisementActionCallback(true);
+    Play(R"(wait-for window ShowWatchAdsRewardsPopup
+            wait 3
+            expect owns 1050 coins)");
+    EXPECT_EQ(UIMainController::Instance()->GetWindow<UIOutOfMovesWindow>("OutOfMoves")->watchAdsTurnplateTimes, 1);
 }
 
 TEST_F(WheelTest, ShortOfCoinsTheCoinWheelOpensTheBankAndKeepsSpinning)

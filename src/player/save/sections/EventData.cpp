@@ -8,7 +8,12 @@
 void EventData::SEvent::Describe(engine::TypeBuilder<SEvent>& type)
 {
     ENGINE_FIELDS(type, id, currencyType, started, progress, startDate, endDate, viewedStartCutscene,
-                  viewedFinishCutscene, rewards, cutscenes);
+                  viewedFinishCutscene, rewards, cutscenes, startCutsceneWaiting);
+}
+
+void EventData::WheelStop::Describe(engine::TypeBuilder<WheelStop>& type)
+{
+    ENGINE_FIELDS(type, wheel, sector, price);
 }
 
 void EventData::Describe(engine::TypeBuilder<EventData>& type)
@@ -23,6 +28,7 @@ void EventData::Describe(engine::TypeBuilder<EventData>& type)
                 if (auto read = engine::TryParseJson<JSONSerializedElement>(element.Dump()))
                     section.items.push_back(std::move(*read));
         });
+    ENGINE_FIELDS(type, wheelStop);
 }
 
 engine::Json EventData::Stored(const EventData& section)

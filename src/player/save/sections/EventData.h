@@ -24,6 +24,24 @@ public:
         bool viewedFinishCutscene = false;
         std::vector<int> rewards;
         std::vector<int> cutscenes;
+        /// The start's cutscene was asked for before the town was there, and plays on the next return to it.
+        bool startCutsceneWaiting = false;
+    };
+
+    /// A stop of the wheel of fortune that was paid for, by coins or a video, and whose prize has not been given yet.
+    /// The wheel writes it in the save that takes the price and clears it in the one that gives the prize; the next
+    /// start settles what a game ended in between still owes.
+    struct WheelStop {
+        static void Describe(engine::TypeBuilder<WheelStop>& type);
+
+        bool IsOwed() const { return wheel >= 0; }
+
+        /// The wheel, or -1 while nothing is owed.
+        int wheel = -1;
+        /// The prize's place among the wheel's prizes.
+        int sector = -1;
+        /// The coins that the stop cost.
+        int price = 0;
     };
 
     static void Describe(engine::TypeBuilder<EventData>& type);
@@ -43,4 +61,5 @@ public:
     std::vector<std::shared_ptr<SEvent>> events;
     /// The stored form of `events`.
     std::vector<JSONSerializedElement> items;
+    WheelStop wheelStop;
 };
