@@ -199,6 +199,26 @@ TEST_F(SpecialEventTest, TheStartCutscenePlaysOnceAtTheStartAndTheEndCutsceneOnc
     EXPECT_TRUE(SavedAndReread()->eventData.events.at(0)->viewedFinishCutscene);
 }
 
+TEST_F(SpecialEventTest, AStartCutsceneHeldBackForTheTownStillPlaysAfterTheGameWasEndedBeforeIt)
+{
+    // The event starts while the game starts, before the town is there; the game is saved and ended then.
+    AddAsset("Elsewhere.scene", R"({"children": {}})");
+    Scenes::Load("Elsewhere", SceneMode::Additive);
+    Scenes::SetActiveScene("Elsewhere");
+    const auto fair = Fair();
+    Events().UpdateEvents();
+    ASSERT_TRUE(fair->IsStarted());
+    EXPECT_FALSE(ActionManager::IsRunning());
+    EXPECT_TRUE(SavedAndReread()->eventData.events.at(0)->startCutsceneWaiting);
+
+    Restart();
+    EnterTown();
+    const auto opening =
+        std::static_pointer_cast<SpecialEventItem>(Events().GetByKey("fair"))->GetPart<StartCutscenePart>();
+    EXPECT_TRUE(opening->Viewed());
+    EXPECT_FALSE(SavedAndReread()->eventData.events.at(0)->startCutsceneWaiting);
+}
+
 TEST_F(SpecialEventTest, AnEventThatEndsBeforeItStartedPlaysNeitherCutscene)
 {
     Fair();

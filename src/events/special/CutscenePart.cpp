@@ -83,12 +83,14 @@ void StartCutscenePart::Save(SEvent& sEvent) const
 {
     CutscenePart::Save(sEvent);
     sEvent.viewedStartCutscene = Viewed();
+    sEvent.startCutsceneWaiting = m_WaitingForTown;
 }
 
 void StartCutscenePart::Load(const SEvent& sEvent)
 {
     CutscenePart::Load(sEvent);
     SetViewed(sEvent.viewedStartCutscene);
+    m_WaitingForTown = sEvent.startCutsceneWaiting && !Viewed();
 }
 
 void EndCutscenePart::EndEvent()

@@ -27,12 +27,11 @@ public:
 protected:
     bool m_Viewed = false;
     bool m_ShowBankAtFinish = false;
-
-private:
     bool m_WaitingForTown = false;
 };
 
-/// Plays its cutscene when the event starts, and then shows the event's popup.
+/// Plays its cutscene when the event starts, and then shows the event's popup. A start before the town was there
+/// is saved as waiting, so that a game ended before the next return still plays it then.
 class StartCutscenePart : public CutscenePart {
 public:
     static void Describe(engine::TypeBuilder<StartCutscenePart>& type);
