@@ -370,6 +370,8 @@ void UIZephyPassPopup::FinishClimb(int left)
     climbPoints = -1;
     const auto pass = ZephyPassController::Instance();
     pass->ZephyDatas.currentStepCollected = std::max(left, 0);
+    // What is left of the points lies in the step now.
+    pass->collectlastlevel = 0;
     if (StorageController::HasInstance()) {
         StorageController::Instance()->Data().zephyPassDatas.Update();
         StorageController::Instance()->SaveAll();

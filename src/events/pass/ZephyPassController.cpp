@@ -9,6 +9,7 @@
 #include "game/GameController.h"
 #include "game/SceneLoader.h"
 #include "game/settings/GameSettings.h"
+#include "match3/level/LevelMapAssistant.h"
 #include "player/ProgressData.h"
 #include "player/StorageController.h"
 #include "player/save/SaveUserData.h"
@@ -71,6 +72,21 @@ void ZephyPassController::LoadSettings()
     settings = AssetBundlesLoader::GetZephyPassDataAsset("", SettingsName);
     if (!settings || settings->zephyPassStepsConfigures.size() <= ZephyPassPressSettings::PaidTrack)
         engine::LogWarning("the season pass's settings \"{}\" lack their two tracks", SettingsName);
+}
+
+int ZephyPassController::PointsOfLevel(int level)
+{
+    static constexpr int PointsByTier[] = {1, 2, 5};
+    const int tier = std::clamp(Match3Engine::LevelMapAssistant::getkvLevelBalanceLevelDiffcult(level), 0, 2);
+    const auto game = GameController::Instance();
+    return PointsByTier[tier] * (game && game->IsInfiniteDoubleKey() ? 2 : 1);
+}
+
+void ZephyPassController::CountWonLevel(int level)
+{
+    RefreshZephyPassOpenStatus();
+    if (IsZephyPassOpen())
+        collectlastlevel += PointsOfLevel(level);
 }
 
 int ZephyPassController::PeriodEndAfter(int localNow)

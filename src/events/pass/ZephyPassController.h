@@ -29,6 +29,11 @@ public:
     void RefreshCurrentSteps();
     /// Opens the pass once the player has reached its level; true only when it opened now.
     bool RefreshZephyPassOpenStatus();
+    /// The points of a won main level: by the level's difficulty tier, doubled while the double-key boost runs.
+    static int PointsOfLevel(int level);
+    /// Counts a won main level into the points waiting for the town, with the player's highest level already past
+    /// it. The win's save keeps them, so a game ended before the town still climbs them at the next arrival.
+    void CountWonLevel(int level);
     bool IsZephyPassOpen() const { return isZephyPassOpen; }
     /// Whether a new period's popup waits for the windows in front of the town to close.
     bool IsPopupWaiting() const { return popupWaiting; }
@@ -41,7 +46,7 @@ public:
     ZephyPassDatas::ZephyPassData ZephyDatas;
     int LastZephyPassEndingTime = 0;
     int CurrentZephyPassEndingTime = 0;
-    /// The points of the last won level, waiting to be added.
+    /// The points of won levels, waiting to be added; saved with the pass.
     int collectlastlevel = 0;
     /// By step, whether its free and its paid reward were claimed: the save section's own lists.
     static std::vector<bool>& freeclain() { return Section().freeclain; }

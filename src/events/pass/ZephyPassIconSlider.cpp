@@ -74,13 +74,16 @@ Routine ZephyPassIconSlider::UpdateZephyPassSlider()
         // A goal of 0 is a step already full.
         const float d = LineAnimation(g > 0 ? static_cast<float>(i) / static_cast<float>(g) : 1.f, PointSeconds);
         if (i < g) {
+            // A point shown has left the waiting ones, so that a save meanwhile counts each point once.
             pass->ZephyDatas.currentStepCollected = i;
+            pass->collectlastlevel = p - (i - c);
             co_await Seconds(d);
             continue;
         }
         co_await Seconds(d);
         // The popup counts the level's points itself, from where the step stood before them.
         pass->ZephyDatas.currentStepCollected = c;
+        pass->collectlastlevel = p;
         if (const auto popup = UIMainController::Instance()->GetWindow<UIZephyPassPopup>(UIZephyPassPopup::NameId))
             co_await HandOverToPopup(popup, p);
         const float whole = g > 0 ? static_cast<float>(pass->ZephyDatas.currentStepCollected / g) : 0.f;
@@ -89,6 +92,7 @@ Routine ZephyPassIconSlider::UpdateZephyPassSlider()
         co_return;
     }
     pass->ZephyDatas.IconSlider = IconSlider->FillAmount();
+    pass->collectlastlevel = 0;
     // The level's points are in; a game killed from here on keeps them.
     if (StorageController::HasInstance())
         StorageController::Instance()->SaveAll();

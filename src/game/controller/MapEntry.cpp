@@ -18,7 +18,6 @@
 #include "game/settings/GameSettings.h"
 #include "game/settings/GeneralSettings.h"
 #include "match3/level/LevelLoadController.h"
-#include "match3/level/LevelMapAssistant.h"
 #include "player/ProgressData.h"
 #include "quests/areas/UIAreaPopup.h"
 #include "quests/fue/FUEController.h"
@@ -35,7 +34,6 @@
 
 using namespace engine;
 using Match3Engine::LevelLoadController;
-using Match3Engine::LevelMapAssistant;
 
 namespace {
 
@@ -48,9 +46,6 @@ constexpr float BeforeScheduledTutorial = 1;
 constexpr float BoosterPopupOpening = 1;
 constexpr float AfterBoosterPopup = 3;
 constexpr float BeforeFirstWheel = 3.5f;
-
-/// Season pass points, by the difficulty grade of the level.
-constexpr int PassPoints[] = {1, 2, 5};
 
 GameController& Game()
 {
@@ -223,17 +218,16 @@ Routine AnnounceNextStarTour()
     co_await Closed(popup);
 }
 
-Routine ShowPassProgress(int playedLevel)
+Routine ShowPassProgress()
 {
     if (!ZephyPassController::HasInstance())
         co_return;
     const Ref<ZephyPassController> pass = ZephyPassController::Instance();
-    if (pass->RefreshZephyPassOpenStatus())
-        Game().GameUI->UpdateZephyPassIcon();
-    if (!pass->IsZephyPassOpen())
+    // The win has counted its points, and may have opened the pass, in its own save.
+    pass->RefreshZephyPassOpenStatus();
+    Game().GameUI->UpdateZephyPassIcon();
+    if (!pass->IsZephyPassOpen() || pass->collectlastlevel < 1)
         co_return;
-    const int grade = LevelMapAssistant::getkvLevelBalanceLevelDiffcult(playedLevel);
-    pass->collectlastlevel = PassPoints[std::clamp(grade, 0, 2)] * (Game().IsInfiniteDoubleKey() ? 2 : 1);
     // Without the icon on the screen the pass cannot count the level.
     if (const Ref<ZephyPassIconSlider> icon = ZephyPassIconSlider::Instance())
         co_await icon->UpdateZephyPassSlider();
@@ -319,8 +313,6 @@ Routine GameController::EventsAndGiftBoxCheckRoutine()
     EnableButtons(false);
     if (AdvertisementManager::HasInstance())
         AdvertisementManager::Instance()->TryResetWatchLimits();
-    // The pass counts the level that was won; the windows of the arrival offer the next one.
-    const int playedLevel = LevelLoadController::GetCurrentLevelNum();
     co_await Seconds(OnArrival);
 
     // What the level has earned.
@@ -338,7 +330,7 @@ Routine GameController::EventsAndGiftBoxCheckRoutine()
     co_await ShowDailyQuestProgress();
     co_await ShowDailyBonus();
     co_await AnnounceNextStarTour();
-    co_await ShowPassProgress(playedLevel);
+    co_await ShowPassProgress();
     if (IsStarTourAt(SocialEventState::Opening) && curLvlStarsCount != 0)
         co_await GameUI->CollectStarsAmount(curLvlStarsCount);
 

@@ -4,7 +4,9 @@
 #include "game/settings/GameSettings.h"
 #include "match3/level/LevelLoadController.h"
 #include "match3/level/LevelMapAssistant.h"
+#include "player/StorageController.h"
 #include "player/boosters/BoostersSettings.h"
+#include "player/save/SaveUserData.h"
 #include "support/TownTest.h"
 
 using namespace engine;
@@ -19,9 +21,11 @@ protected:
     // The daily bonus has tests of its own; here it would open on the first win past its level.
     MapEntryTest() { DailyBonusController::Instance()->Settings()->newDailyBonus = false; }
 
+    /// The win of the level before `nextLevel` has counted its season pass points, as the level does.
     RoutineHandle ReturnFromWin(int nextLevel, int coins)
     {
         ReachLevel(nextLevel);
+        ZephyPassController::Instance()->CountWonLevel(LevelLoadController::GetCurrentLevelNum());
         game->curLvCoinCount = coins;
         game->showNext = true;
         return game->StartRoutine(game->EventsAndGiftBoxCheckRoutine());
@@ -114,22 +118,26 @@ TEST_F(MapEntryTest, TheWinThatOpensThePassShowsItsIconAndCountsOnIt)
     EXPECT_EQ(pass->ZephyDatas.currentStepCollected, collected + 1);
 }
 
-TEST_F(MapEntryTest, ThePassCountsTheLevelJustWonWhileTheArrivalsWindowsOfferTheNextOne)
+TEST_F(MapEntryTest, TheArrivalClimbsThePointsOfTheWinAndThoseThatAnEndedGameLeftWaiting)
 {
-    // A hard level is worth the most points, the normal one after it fewer.
+    // A hard level is worth the most points; a game ended between an earlier win and the town left two waiting.
     const auto grade = &LevelMapAssistant::getkvLevelBalanceLevelDiffcult;
     int Won = game->GameSettings()->ZephyPassOpenMatchLevel;
-    while (Won < 100 && (grade(Won) < 2 || grade(Won + 1) >= 2))
+    while (Won < 100 && grade(Won) < 2)
         ++Won;
     ASSERT_LT(Won, 100);
     LevelLoadController::SetCurrentLevelNum(Won);
     const Ref<ZephyPassController> pass = ZephyPassController::Instance();
-    pass->collectlastlevel = 0;
-    ReturnFromWin(Won + 1, 0);
+    pass->ZephyDatas.currentStepGoal = 100;
+    const int collected = pass->ZephyDatas.currentStepCollected;
+    pass->collectlastlevel = 2;
+    const RoutineHandle entry = ReturnFromWin(Won + 1, 0);
     game->showNext = false;
-    ASSERT_TRUE(RunUntil([&] { return pass->collectlastlevel != 0; }));
-    EXPECT_EQ(pass->collectlastlevel, 5);
-    EXPECT_EQ(LevelLoadController::GetCurrentLevelNum(), Won + 1);
+    EXPECT_EQ(pass->collectlastlevel, 7);
+    ASSERT_TRUE(RunUntil([&] { return entry.IsDone(); }));
+    EXPECT_EQ(pass->ZephyDatas.currentStepCollected, collected + 7);
+    EXPECT_EQ(pass->collectlastlevel, 0);
+    EXPECT_EQ(StorageController::Instance()->Data().zephyPassDatas.collectlastlevel, 0);
 }
 
 TEST_F(MapEntryTest, TheClanTutorialBringsBackTheBottomMenuThatAWindowOfTheDayHid)

@@ -10,6 +10,7 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "events/daily/DailyQuestController.h"
+#include "events/pass/ZephyPassController.h"
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
 #include "game/settings/GameSettings.h"
@@ -30,6 +31,7 @@
 #include "match3/specials/chips/Rainbow.h"
 #include "match3/specials/chips/Splash.h"
 #include "match3/tutorial/FUEController.h"
+#include "player/HeldSaves.h"
 #include "player/StorageController.h"
 #include "social/Achievements.h"
 #include "social/KelpSocialController.h"
@@ -157,8 +159,16 @@ Routine LevelLogic::FinishLevelRoutine()
         if (storage && storage->Progress().Match3Level > 0)
             HUDController::ShowTapToSkipButton();
     }
-    if (game && storage && AdvancesMainTrack(_levelType))
-        game->SetMatch3Level(storage->Progress().Match3Level + 1);
+    if (game && storage && AdvancesMainTrack(_levelType)) {
+        {
+            // The season pass's points of the win are counted into the win's save.
+            HeldSaves held(*storage);
+            game->SetMatch3Level(storage->Progress().Match3Level + 1);
+            if (ZephyPassController::HasInstance())
+                ZephyPassController::Instance()->CountWonLevel(LevelLoadController::GetCurrentLevelNum());
+        }
+        storage->SaveAll(true);
+    }
     // That save says that the level has ended, or a start after a kill would take a heart for a won level; the tracks
     // that count their own levels need one of their own.
     else if (storage)

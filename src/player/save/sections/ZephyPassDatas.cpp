@@ -12,7 +12,8 @@ void ZephyPassDatas::ZephyPassData::Describe(engine::TypeBuilder<ZephyPassData>&
 
 void ZephyPassDatas::Describe(engine::TypeBuilder<ZephyPassDatas>& type)
 {
-    ENGINE_FIELDS(type, CurrentZephyPassEndingTime, LastZephyPassEndingTime, freeclain, payclain, PassToday);
+    ENGINE_FIELDS(type, CurrentZephyPassEndingTime, LastZephyPassEndingTime, freeclain, payclain, PassToday,
+                  collectlastlevel);
 }
 
 void ZephyPassDatas::Repair()
@@ -22,6 +23,7 @@ void ZephyPassDatas::Repair()
             claims->resize(StepCount);
     PassToday.currentquestIndex = std::max(PassToday.currentquestIndex, 0);
     PassToday.currentStepCollected = std::max(PassToday.currentStepCollected, 0);
+    collectlastlevel = std::max(collectlastlevel, 0);
 }
 
 void ZephyPassDatas::Update()
@@ -32,6 +34,7 @@ void ZephyPassDatas::Update()
     CurrentZephyPassEndingTime = pass->CurrentZephyPassEndingTime;
     LastZephyPassEndingTime = pass->LastZephyPassEndingTime;
     PassToday = pass->ZephyDatas;
+    collectlastlevel = pass->collectlastlevel;
 }
 
 void ZephyPassDatas::Apply()
@@ -41,6 +44,7 @@ void ZephyPassDatas::Apply()
     const auto pass = ZephyPassController::Instance();
     pass->CurrentZephyPassEndingTime = CurrentZephyPassEndingTime;
     pass->LastZephyPassEndingTime = LastZephyPassEndingTime;
+    pass->collectlastlevel = collectlastlevel;
     // What the save keeps of today is the step and its points; the tracks, and the step's goal and gifts, come from
     // the settings of this run.
     pass->ZephyDatas = pass->GetQuestFromConfigure();

@@ -41,6 +41,8 @@ public:
     std::vector<bool> freeclain = std::vector<bool>(StepCount);
     std::vector<bool> payclain = std::vector<bool>(StepCount);
     ZephyPassData PassToday;
+    /// The points of won levels that the pass has not climbed yet.
+    int collectlastlevel = 0;
 };
 
 /// A damaged section is read as a fresh one, so that the rest of the save survives it.
