@@ -126,8 +126,10 @@ public:
     void PostNewClanInfoToServer(const engine::Json& clanInfo, Reply callback);
     void PostJoinOrLeftClan(const std::string& clanTag, bool join, Reply callback);
     void PostClanMemberManage(const std::string& clanTag, const std::string& userTag, bool addMember, Reply callback);
-    void RequestClanRankList(Reply callback, int countrycode, ListType listType);
-    void RequestClanInfo(const std::string& clanTag, Reply callback);
+    /// False when the request was held back, and then never answers.
+    bool RequestClanRankList(Reply callback, int countrycode, ListType listType);
+    /// False when the request was held back, and then never answers.
+    bool RequestClanInfo(const std::string& clanTag, Reply callback);
     /// False when the request was held back, and then never answers.
     bool RequestClanMemberList(const std::string& clanTag, Reply callback, ListType listType);
     void RequestClanChatMsgList(const std::string& clanTag, Reply callback);

@@ -191,14 +191,15 @@ void GameServer::PostClanMemberManage(const std::string& clanTag, const std::str
     Send(Gate::None, "social.clanmembermanage", Body({{"clantag", clanTag}, {"usertag", userTag}, {"join", addMember}}),
          std::move(callback));
 }
-void GameServer::RequestClanRankList(Reply callback, int countrycode, ListType listType)
+bool GameServer::RequestClanRankList(Reply callback, int countrycode, ListType listType)
 {
-    Send(Gate::Session, "social.requestclanranklist",
-         Body({{"listType", ToJson(listType)}, {"countrycode", countrycode}}), std::move(callback));
+    return Send(Gate::Session, "social.requestclanranklist",
+                Body({{"listType", ToJson(listType)}, {"countrycode", countrycode}}), std::move(callback));
 }
-void GameServer::RequestClanInfo(const std::string& clanTag, Reply callback)
+bool GameServer::RequestClanInfo(const std::string& clanTag, Reply callback)
 {
-    Send(Gate::Session, "social.requestclaninfo", WithMyClan({}).Set("clantorequesttag", clanTag), std::move(callback));
+    return Send(Gate::Session, "social.requestclaninfo", WithMyClan({}).Set("clantorequesttag", clanTag),
+                std::move(callback));
 }
 bool GameServer::RequestClanMemberList(const std::string& clanTag, Reply callback, ListType listType)
 {

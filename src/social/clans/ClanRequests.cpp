@@ -19,10 +19,11 @@ bool TryGetClanInfo(const std::string& clanTag, const Ref<SceneObject>& waitBloc
 {
     if (!CanAsk(clanTag))
         return false;
+    // A request held back without a session never answers, so it shows no wait either.
+    const bool sent = GameServer::Instance().RequestClanInfo(clanTag, std::move(answer));
     if (waitBlock)
-        waitBlock->SetActive(true);
-    GameServer::Instance().RequestClanInfo(clanTag, std::move(answer));
-    return true;
+        waitBlock->SetActive(sent);
+    return sent;
 }
 
 bool TryGetMemberList(const std::string& clanTag, MemberListAnswer answer)

@@ -15,7 +15,8 @@ namespace ClanRequests {
 using ClanInfoAnswer = std::function<void(const ClanInfoResponse&)>;
 using MemberListAnswer = std::function<void(const KelpGamesClanMemberListResponse&)>;
 
-/// Shows the wait block and asks for the clan's record; false, asking nothing, while offline or without a tag.
+/// Asks for the clan's record and shows the wait block until it answers; false, asking nothing, while offline, without
+/// a session or without a tag.
 bool TryGetClanInfo(const std::string& clanTag, const Ref<SceneObject>& waitBlock, ClanInfoAnswer answer);
 /// Asks for the clan's members; false, asking nothing, while offline or without a tag.
 bool TryGetMemberList(const std::string& clanTag, MemberListAnswer answer);

@@ -51,13 +51,13 @@ bool TabRecommendedClan::TryGetClanRecommendedList(ListType listType, bool force
         OnClanRecommendedListReady.Deliver(DictClanRecommendedInfo);
         return true;
     }
-    GameServer::Instance().RequestClanRankList(
+    // A request held back without a session never answers: the tab says so, as offline.
+    return GameServer::Instance().RequestClanRankList(
         [self = Ref(this)](const ClanGlobalRankListResponse& response) {
             if (self)
                 self->ClanRecommendedListCallback(response);
         },
         social->MyProfileInfo->country, listType);
-    return true;
 }
 
 void TabRecommendedClan::ClanRecommendedListCallback(const ClanGlobalRankListResponse& response)

@@ -84,7 +84,9 @@ void UIClanInfoPopup::OpenWindow()
     gotRequestsError = true;
     if (ClanToRequestTag.empty())
         ClanToRequestTag = KelpConstants::Deployment().fallbackClanTag;
-    TryGetTargetClanInfo(ClanToRequestTag, true);
+    // Offline or without a session nothing is asked; the page says so and tries again.
+    if (!TryGetTargetClanInfo(ClanToRequestTag, true))
+        ShowMissingAndRetry();
 }
 
 bool UIClanInfoPopup::TryGetTargetClanInfo(const std::string& clanTag, bool /*forceGet*/)
@@ -101,10 +103,9 @@ bool UIClanInfoPopup::TryGetTargetClanMemberList(const std::string& clanTag, boo
 
 void UIClanInfoPopup::TargetClanInfoCallback(const ClanInfoResponse& answer)
 {
-    if (!answer.IsOk())
-        return;
-    if (answer.data)
+    if (answer.IsOk() && answer.data)
         return ShowClan(*answer.data);
+    // A refused or lost answer ends the wait as a missing record does, and asks again.
     _waitBlock->SetActive(false);
     ShowMissingAndRetry();
 }

@@ -189,9 +189,8 @@ bool UIMyClanPopup::TryGetTargetClanMemberList(const std::string& clanTag, bool 
 
 void UIMyClanPopup::TargetClanInfoCallback(const ClanInfoResponse& answer)
 {
-    if (answer.Status() != GameServerResponseStatus::Ok)
-        return;
-    OnClanInfoReceived(answer.data);
+    // A refused or lost answer ends the wait as a missing record does, and asks again.
+    OnClanInfoReceived(answer.IsOk() ? answer.data : std::nullopt);
 }
 
 void UIMyClanPopup::OnClanInfoReceived(const std::optional<ClanInfoS>& clan)

@@ -323,6 +323,34 @@ TEST_F(ClanScreensTest, AFoundingSendsTheStatusNumberAndARefusedOneGivesTheCoins
     EXPECT_EQ(Game().GetCoins(), coins) << "a refused founding keeps no coins";
 }
 
+TEST_F(ClanScreensTest, TheClanPagesWaitNoLongerThanTheirAnswer)
+{
+    const auto info = UIMainController::Instance()->GetWindow<UIClanInfoPopup>(UIClanInfoPopup::NameId);
+    const Ref<SceneObject> wait = info->Owner()->Find("Panel/Wait");
+    const Ref<SceneObject> missing = info->Owner()->Find("Panel/Lost");
+    ASSERT_TRUE(wait && missing);
+    const struct {
+        const char* answer;
+        bool session;
+    } cases[] = {{R"({"status":"error"})", true},
+                 {R"({"status":"tokenexpire"})", true},
+                 {"<html>", true},
+                 {R"({"status":"ok","data":{"clantag":"CLAN00001"}})", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        server.Serve("/v2/social.requestclaninfo", c.answer);
+        GameServer::Instance().GetAccount()->UpdateSessionId(c.session ? "session" : "0");
+        info->SetData(ClanTag);
+        info->OpenPopup();
+        Settle();
+        RunSeconds(1);
+        EXPECT_FALSE(wait->IsActiveSelf());
+        EXPECT_TRUE(missing->IsActiveSelf());
+        info->CloseWindow();
+        RunSeconds(1);
+    }
+}
+
 TEST_F(ClanScreensTest, ShortNamesAreRefusedAndBlanksCannotLeadOrDouble)
 {
     struct Case {
@@ -374,6 +402,16 @@ TEST_F(ClanScreensTest, RecommendedClansAskNothingWithoutAProfileAndShowTheBlock
     Settle();
     EXPECT_TRUE(lost());
     EXPECT_FALSE(tab()->Owner()->Find("Wait")->IsActiveSelf());
+    // Without a session nothing goes out, and the tab says so rather than waiting.
+    GameServer::Instance().GetAccount()->UpdateSessionId("0");
+    const size_t before = Sent("social.requestclanranklist").size();
+    tab()->Owner()->SetActive(false);
+    tab()->Owner()->SetActive(true);
+    Settle();
+    EXPECT_EQ(Sent("social.requestclanranklist").size(), before);
+    EXPECT_TRUE(lost());
+    EXPECT_FALSE(tab()->Owner()->Find("Wait")->IsActiveSelf());
+    GameServer::Instance().GetAccount()->UpdateSessionId("session");
 
     const auto clan = [](const std::string& tag, const std::string& name) {
         return Json::Object({{"clantag", tag}, {"name", name}});
