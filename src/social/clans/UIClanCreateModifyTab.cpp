@@ -38,6 +38,8 @@ constexpr int StatusOptions = 3;
 constexpr int NoCountry = 240;
 constexpr float RetrySeconds = 10;
 constexpr char RetryCall[] = "retry";
+/// How long a founding whose answer was lost waits before the profile is asked again.
+constexpr float FoundingCheckSeconds = 10;
 
 Ref<KelpSocialController> Social()
 {
@@ -61,6 +63,32 @@ int OptionLevel(const std::vector<std::string>& options, int option)
     const std::optional<int> level =
         option >= 0 && option < std::ssize(options) ? TryParseInt(options[option]) : std::nullopt;
     return level.value_or(std::max(option, 0));
+}
+
+/// A founding whose answer was lost may have made the clan. The profile tells: the price comes back only when it
+/// shows the player in no clan, and a check whose answer is lost too is asked again later.
+void SettleLostFounding(int price)
+{
+    const Ref<KelpSocialController> social = Social();
+    const auto later = [social, price] {
+        if (social)
+            social->CallLater(FoundingCheckSeconds, [price] { SettleLostFounding(price); });
+    };
+    const bool asked =
+        social->TryGetMyProfile(true, [social, price, later](const KelpGamesUserProfileResponse& answer) {
+            // A server that forgot the session tells nothing until the game has logged in again.
+            if (answer.Status() == GameServerResponseStatus::TokenExpire)
+                GameServer::Instance().StartReLogin();
+            if (!answer.IsOk() || !answer.data)
+                return later();
+            const bool founded = !answer.data->clantag.empty();
+            if (social)
+                social->MyProfileCallback(answer);
+            if (!founded && GameController::HasInstance())
+                GameController::Instance()->AddCoins(price);
+        });
+    if (!asked)
+        later();
 }
 
 } // namespace
@@ -281,16 +309,21 @@ void UIClanCreateModifyTab::TargetClanInfoCallback(const ClanInfoResponse& answe
         CallLater(RetrySeconds, [self = Ref(this)] { self->OnRetry(); }, RetryCall);
         return;
     }
-    // A founding that the server refused keeps no clan, so it keeps no coins either.
-    RefundFailedCreate();
+    RefundFailedCreate(answer.status == GameServerResponseStatuses::STATUS_ERROR);
     GameController::Instance()->OnOpenLostConnectionPopup();
 }
 
-void UIClanCreateModifyTab::RefundFailedCreate()
+void UIClanCreateModifyTab::RefundFailedCreate(bool refused)
 {
-    if (_unconfirmedPrice <= 0)
+    const int price = std::exchange(_unconfirmedPrice, 0);
+    if (price <= 0)
         return;
-    GameController::Instance()->AddCoins(std::exchange(_unconfirmedPrice, 0));
+    // A founding that the server refused keeps no clan, so it keeps no coins either; one whose answer was lost may
+    // have made the clan, and only the profile can tell.
+    if (refused)
+        GameController::Instance()->AddCoins(price);
+    else
+        SettleLostFounding(price);
 }
 
 void UIClanCreateModifyTab::OnRetry()

@@ -55,7 +55,8 @@ private:
     void TakeRecord(const ClanInfoS& clan);
     void ShowMessage(const std::string& key) const;
     void RemoveApostrophes();
-    void RefundFailedCreate();
+    /// Gives the unconfirmed price back at once after a refusal, or once the profile shows that no clan was made.
+    void RefundFailedCreate(bool refused);
     void OnRetry();
 
     int _clanBadgeCampIndex = 1;

@@ -323,6 +323,67 @@ TEST_F(ClanScreensTest, AFoundingSendsTheStatusNumberAndARefusedOneGivesTheCoins
     EXPECT_EQ(Game().GetCoins(), coins) << "a refused founding keeps no coins";
 }
 
+TEST_F(ClanScreensTest, AFoundingWhoseAnswerIsLostGivesTheCoinsBackOnlyWhenTheProfileShowsNoClan)
+{
+    Game().AddCoins(10000);
+    const Ref<UIMyClanPopup> popup = Popup();
+    popup->SetData("");
+    popup->OpenWindow();
+    popup->OnClickCreateClan();
+    RunFrames(3);
+    const Ref<UIClanCreateModifyTab> form = popup->clanCreateModifyTab;
+    form->Owner()->Find("Name")->GetComponent<InputField>()->SetText("Otters");
+    const auto lost = UIMainController::Instance()->GetWindow<UIBaseWindow>(UIConstants::POPUP_LOST_CONNECTION);
+    const int price = Game().GameSettings()->ClanCreatePrice;
+    ASSERT_GT(price, 0);
+
+    const struct {
+        const char* fault;
+        LoopbackServer::Response answer;
+        std::string clanOnServer;
+    } cases[] = {
+        {"down", {.body = "{}", .dropAfter = 0}, ClanTag},
+        {"down", {.body = "{}", .dropAfter = 0}, ""},
+        {"500", {R"({"status":"ok"})", 500}, ClanTag},
+        {"garbled", {"<html><body>gateway"}, ClanTag},
+        {"garbled", {"<html><body>gateway"}, ""},
+        {"cut short", {.body = R"({"status":"ok","data":{"clantag":"CLAN00001"}})", .dropAfter = 12}, ClanTag},
+    };
+    size_t posted = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fault << " " << c.clanOnServer);
+        social->MyProfileInfo->clantag.clear();
+        server.Route("/v2/social.clancreate", c.answer);
+        Answer("social.requestuserprofile", Json::Object({{"usertag", Me}, {"clantag", c.clanOnServer}}));
+        const int coins = Game().GetCoins();
+        const size_t asked = Sent("social.requestuserprofile").size();
+        form->OnClickCreateNewClan();
+        ASSERT_TRUE(RunUntil([&] { return Sent("social.requestuserprofile").size() > asked; }, 30));
+        Settle();
+        EXPECT_EQ(Sent("social.clancreate").size(), ++posted);
+        EXPECT_TRUE(lost->IsWindowVisible());
+        EXPECT_EQ(Game().GetCoins(), c.clanOnServer.empty() ? coins : coins - price);
+        EXPECT_EQ(social->MyClanTag(), c.clanOnServer);
+        lost->CloseWindow();
+        Settle();
+    }
+
+    // A check whose answer is lost too keeps the coins spent until a later check tells.
+    social->MyProfileInfo->clantag.clear();
+    server.Route("/v2/social.clancreate", LoopbackServer::Response{.body = "{}", .dropAfter = 0});
+    server.Route("/v2/social.requestuserprofile", LoopbackServer::Response{.body = "{}", .dropAfter = 0});
+    const int coins = Game().GetCoins();
+    const size_t asked = Sent("social.requestuserprofile").size();
+    form->OnClickCreateNewClan();
+    ASSERT_TRUE(RunUntil([&] { return Sent("social.requestuserprofile").size() > asked; }, 30));
+    Settle();
+    EXPECT_EQ(Game().GetCoins(), coins - price);
+    Answer("social.requestuserprofile", Json::Object({{"usertag", Me}, {"clantag", ""}}));
+    ASSERT_TRUE(RunUntil([&] { return Sent("social.requestuserprofile").size() > asked + 1; }, 30));
+    Settle();
+    EXPECT_EQ(Game().GetCoins(), coins);
+}
+
 TEST_F(ClanScreensTest, TheClanPagesWaitNoLongerThanTheirAnswer)
 {
     const auto info = UIMainController::Instance()->GetWindow<UIClanInfoPopup>(UIClanInfoPopup::NameId);
