@@ -133,7 +133,8 @@ public:
     /// False when the request was held back, and then never answers.
     bool RequestClanMemberList(const std::string& clanTag, Reply callback, ListType listType);
     void RequestClanChatMsgList(const std::string& clanTag, Reply callback);
-    void PostClanChatMsg(int msgtype, const std::string& content, const std::string& timestamp,
+    /// False when the request was held back, and then never answers.
+    bool PostClanChatMsg(int msgtype, const std::string& content, const std::string& timestamp,
                          const std::string& clanTag, Reply callback);
     void PostClanSendLife(const std::string& receiverTag, const std::string& timestamp, const std::string& clanTag,
                           Reply callback);

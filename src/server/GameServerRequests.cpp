@@ -211,13 +211,13 @@ void GameServer::RequestClanChatMsgList(const std::string& clanTag, Reply callba
     Send(Gate::Session, "social.requestclanchatmsg", Body({{"clantag", clanTag}}), std::move(callback));
 }
 
-void GameServer::PostClanChatMsg(int msgtype, const std::string& content, const std::string& timestamp,
+bool GameServer::PostClanChatMsg(int msgtype, const std::string& content, const std::string& timestamp,
                                  const std::string& clanTag, Reply callback)
 {
     Json message = Body({{"msgcontent", content}});
     AddFieldIfNotNullAndNotEmpty(message, "timestamp", timestamp);
-    Send(Gate::Session, "social.postclanchatmsg",
-         Body({{"clantag", clanTag}, {"msgtype", msgtype}, {"clanchatmsg", message}}), std::move(callback));
+    return Send(Gate::Session, "social.postclanchatmsg",
+                Body({{"clantag", clanTag}, {"msgtype", msgtype}, {"clanchatmsg", message}}), std::move(callback));
 }
 
 void GameServer::PostClanSendLife(const std::string& receiverTag, const std::string& timestamp,

@@ -79,7 +79,7 @@ public:
     void OnClanChatMsgReceived(const std::optional<ClanChatMsgListDataS>& chat);
     /// `requestNumber` comes from the button's binding: 1 tells the player why a second ask is refused.
     void OnClickButtonRequestLife(int requestNumber);
-    void SaveNextRequestTime();
+    static void SaveNextRequestTime();
     void UpdateCountDownText();
     /// Shows a pending request's countdown; runs at every opening, so that a restart keeps the wait going.
     void Enable();
@@ -99,6 +99,8 @@ public:
     bool gotRequestsError = false;
     bool gotClanChatMsgRequestsError = false;
     int lifeRequested = 0;
+    /// A request for lives that the server has not answered yet.
+    static inline bool lifeRequestInFlight = false;
 
     Ref<TabRecommendedClan> tabRecommendedClan;
     Ref<UIClanCreateModifyTab> clanCreateModifyTab;
@@ -113,7 +115,7 @@ private:
     void CountDownTick();
     void ShowRequestLifeLook(bool requested);
     void RefuseLifeRequest(bool tooManyLives);
-    static void GiveBackLifeRequest(const Ref<UIMyClanPopup>& popup, int previousNextTime);
+    static void LockLifeRequest(const Ref<UIMyClanPopup>& popup);
     void ShowInformation(const std::string& text);
 
     Ref<SceneObject> openView, lockView;

@@ -130,35 +130,36 @@ void UIMyClanPopup::OnClickButtonRequestLife(int requestNumber)
             RefuseLifeRequest(false);
         return;
     }
-    const int previousNextTime = KeyValueStore::GetInt(NextLifeRequestTimeKey, 0);
-    SaveNextRequestTime();
+    // A request on its way takes no second one.
+    if (lifeRequestInFlight)
+        return;
     const Ref<KelpSocialController> social = KelpSocialController::Instance();
     const std::string nick = social->MyProfileInfo ? social->MyProfileInfo->nick : std::string();
-    GameServer::Instance().PostClanChatMsg(
+    lifeRequestInFlight = GameServer::Instance().PostClanChatMsg(
         1, ClanChatText::RequestLife(MyProfileTag(), nick, LivesPerRequest), "", social->MyClanTag().value_or(""),
-        [self = Ref(this), previousNextTime](const KelpGamesClanChatMsgListResponse& answer) {
+        [self = Ref(this)](const KelpGamesClanChatMsgListResponse& answer) {
+            lifeRequestInFlight = false;
             if (answer.Status() != GameServerResponseStatus::Ok)
-                return GiveBackLifeRequest(self, previousNextTime);
+                return GameController::Instance()->OnOpenLostConnectionPopup();
+            LockLifeRequest(self);
             if (self)
                 self->TargetClanMsgListCallback(answer);
         });
-    ++lifeRequested;
-    SetStoredInt(LifeRequestedKey, lifeRequested);
-    ShowRequestLifeLook(true);
-    UpdateCountDownText();
+    // Held back without a session: no request reached the chat, so nobody can answer it.
+    if (!lifeRequestInFlight)
+        GameController::Instance()->OnOpenLostConnectionPopup();
 }
 
-void UIMyClanPopup::GiveBackLifeRequest(const Ref<UIMyClanPopup>& popup, int previousNextTime)
+void UIMyClanPopup::LockLifeRequest(const Ref<UIMyClanPopup>& popup)
 {
-    // No request reached the chat, so nobody can answer it: the player may ask again at once.
-    KeyValueStore::SetInt(NextLifeRequestTimeKey, previousNextTime);
-    SetStoredInt(LifeRequestedKey, 0);
+    // Only a request that the chat holds makes the player wait for the next one.
+    SaveNextRequestTime();
+    SetStoredInt(LifeRequestedKey, 1);
     if (popup) {
-        popup->lifeRequested = 0;
-        popup->countDownUpdater->StopUpdater();
-        popup->ShowRequestLifeLook(false);
+        popup->lifeRequested = 1;
+        popup->ShowRequestLifeLook(true);
+        popup->UpdateCountDownText();
     }
-    GameController::Instance()->OnOpenLostConnectionPopup();
 }
 
 void UIMyClanPopup::RefuseLifeRequest(bool tooManyLives)

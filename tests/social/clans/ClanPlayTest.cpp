@@ -132,7 +132,7 @@ TEST_F(ClanPlayTest, AnAskForLivesThatTheServerRefusesCanBeMadeAgainAtOnce)
     Popup()->OnClickButtonRequestLife(1);
     const Ref<UIBaseWindow> notice = OpenNotice();
     ASSERT_TRUE(notice);
-    EXPECT_EQ(KeyValueStore::GetInt("lifeRequested", -1), 0);
+    EXPECT_EQ(KeyValueStore::GetInt("lifeRequested"), 0);
     EXPECT_FALSE(countDown->IsActiveSelf());
     EXPECT_EQ(ownRequests(), 0);
     notice->CloseWindow();

@@ -4,6 +4,7 @@
 #include "engine/data/Format.h"
 #include "engine/data/Json.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/net/Network.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
@@ -220,6 +221,42 @@ TEST_F(ClanScreensTest, AskingForLivesPostsOneRequestAndThenWaitsFourHours)
     popup->OpenWindow();
     RunSeconds(2);
     EXPECT_TRUE(popup->Owner()->Find("Panel/Open/InClan/Chat/Ask/CountDown")->IsActiveSelf());
+}
+
+TEST_F(ClanScreensTest, OnlyARequestForLivesThatTheServerTookMakesThePlayerWait)
+{
+    JoinClan();
+    const Ref<UIMyClanPopup> popup = Popup();
+    popup->SetData(ClanTag);
+    popup->OpenWindow();
+    Settle();
+    const auto lost = UIMainController::Instance()->GetWindow<UIBaseWindow>(UIConstants::POPUP_LOST_CONNECTION);
+    const Ref<SceneObject> countDown = popup->Owner()->Find("Panel/Open/InClan/Chat/Ask/CountDown");
+    const auto waits = [&] { return KeyValueStore::GetInt("lifeRequested") != 0 || countDown->IsActiveSelf(); };
+
+    // Without a session nothing goes out, and nothing waits for it.
+    GameServer::Instance().GetAccount()->UpdateSessionId("0");
+    popup->OnClickButtonRequestLife(1);
+    Settle();
+    EXPECT_TRUE(Sent("social.postclanchatmsg").empty());
+    EXPECT_FALSE(waits());
+    EXPECT_TRUE(lost->IsWindowVisible());
+    lost->CloseWindow();
+    GameServer::Instance().GetAccount()->UpdateSessionId("session");
+
+    // A request on its way takes no second one, and makes the player wait only once the server has it.
+    server.Route("/v2/social.postclanchatmsg",
+                 LoopbackServer::Response{.body = R"({"status":"ok","data":{}})", .stallAfter = 0});
+    Network::SetLoopbackPatience(0.2f);
+    popup->OnClickButtonRequestLife(1);
+    popup->OnClickButtonRequestLife(1);
+    RunFrames(3);
+    EXPECT_FALSE(waits());
+    server.Resume();
+    ASSERT_TRUE(RunUntil(waits, 10));
+    Settle();
+    EXPECT_EQ(Sent("social.postclanchatmsg").size(), 1u);
+    EXPECT_FALSE(lost->IsWindowVisible());
 }
 
 TEST_F(ClanScreensTest, TheBackKeyClosesEachClanPopupWithOneReport)
