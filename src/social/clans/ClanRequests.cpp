@@ -6,6 +6,8 @@
 
 namespace {
 
+bool joining = false;
+
 bool CanAsk(const std::string& clanTag)
 {
     return GameServer::Instance().IsOnline() && !clanTag.empty();
@@ -31,6 +33,20 @@ bool TryGetMemberList(const std::string& clanTag, MemberListAnswer answer)
     if (!CanAsk(clanTag))
         return false;
     GameServer::Instance().RequestClanMemberList(clanTag, std::move(answer), ListType::ClanMember);
+    return true;
+}
+
+bool TryPostJoin(const std::string& clanTag, JoinAnswer answer)
+{
+    if (joining || clanTag.empty())
+        return false;
+    joining = true;
+    GameServer::Instance().PostJoinOrLeftClan(clanTag, true,
+                                              [answer = std::move(answer)](const KelpGamesUserProfileResponse& reply) {
+                                                  joining = false;
+                                                  if (answer)
+                                                      answer(reply);
+                                              });
     return true;
 }
 

@@ -21,6 +21,11 @@ bool TryGetClanInfo(const std::string& clanTag, const Ref<SceneObject>& waitBloc
 /// Asks for the clan's members; false, asking nothing, while offline or without a tag.
 bool TryGetMemberList(const std::string& clanTag, MemberListAnswer answer);
 
+using JoinAnswer = std::function<void(const KelpGamesUserProfileResponse&)>;
+/// Asks to join the clan, unless a join of the player's is still on its way: a second tap on any Join button would
+/// only be refused, or land the player in the clan that answers last. False when nothing went out.
+bool TryPostJoin(const std::string& clanTag, JoinAnswer answer);
+
 /// Calls `handler` on `owner` with the answer, unless the owner has been destroyed by then.
 template <class Owner, class Response>
 std::function<void(const Response&)> To(Owner* owner, void (Owner::*handler)(const Response&))

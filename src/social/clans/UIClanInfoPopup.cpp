@@ -222,10 +222,11 @@ void UIClanInfoPopup::JoinClan()
     const Ref<KelpSocialController> social = Social();
     if (!social->MyClanTag().value_or("").empty())
         return ClanStatus::ShowAlreadyInClan();
+    if (!ClanRequests::TryPostJoin(clan.clantag, &UIClanInfoPopup::JoinClanCallback))
+        return;
     const Ref<GameController> game = GameController::Instance();
     if (game->GameUI)
         game->GameUI->OnResetBottomMenuAndCloseAllTabs();
-    GameServer::Instance().PostJoinOrLeftClan(clan.clantag, true, &UIClanInfoPopup::JoinClanCallback);
     CloseWindow();
 }
 

@@ -10,6 +10,7 @@
 #include "server/GameServer.h"
 #include "social/KelpSocialController.h"
 #include "social/clans/ClanBadgeView.h"
+#include "social/clans/ClanRequests.h"
 #include "social/clans/ClanStatus.h"
 #include "social/clans/UIClanInfoPopup.h"
 #include "social/clans/UIMyClanPopup.h"
@@ -62,7 +63,7 @@ void UISearchClanItem::JoinClan()
     isJoin = true;
     if (!KelpSocialController::Instance()->MyClanTag().value_or("").empty())
         return ClanStatus::ShowAlreadyInClan();
-    GameServer::Instance().PostJoinOrLeftClan(_clanInfo->clantag, true, &UISearchClanItem::JoinOrLeftClanCallback);
+    ClanRequests::TryPostJoin(_clanInfo->clantag, &UISearchClanItem::JoinOrLeftClanCallback);
 }
 
 void UISearchClanItem::JoinOrLeftClanCallback(const KelpGamesUserProfileResponse& answer)

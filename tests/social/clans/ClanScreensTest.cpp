@@ -540,6 +540,41 @@ TEST_F(ClanScreensTest, RecommendedClansAskNothingWithoutAProfileAndShowTheBlock
     EXPECT_FALSE(rows[2]->Owner()->IsActiveSelf());
 }
 
+TEST_F(ClanScreensTest, ATapOnJoinWhileAJoinIsOnItsWayAsksNothing)
+{
+    const auto clan = [](const std::string& tag) { return Json::Object({{"clantag", tag}, {"name", "Den"}}); };
+    const auto joined = [](const std::string& tag) { return Json::Object({{"usertag", Me}, {"clantag", tag}}); };
+    Answer("social.requestclanranklist",
+           Json::Object({{"arrclaninfo", Json::Array({clan("FOX000001"), clan("OWL000001")})}}));
+    Answer("social.clanjoinleft", joined("FOX000001"));
+    Popup()->SetData("");
+    Popup()->OpenWindow();
+    Settle();
+    const auto rows = Popup()->tabRecommendedClan->clanItemRootRecommended->GetComponentsInChildren<UISearchClanItem>();
+    ASSERT_EQ(rows.size(), 2u);
+    rows[0]->JoinClan();
+    rows[0]->JoinClan();
+    rows[1]->JoinClan();
+    ASSERT_TRUE(RunUntil([&] { return social->MyClanTag() == "FOX000001"; }, 10));
+    Settle();
+    EXPECT_EQ(Sent("social.clanjoinleft").size(), 1u);
+
+    // The same on a clan's page, whose Join closes it.
+    social->MyProfileInfo->clantag.clear();
+    Answer("social.requestclaninfo", clan("OWL000001"));
+    Answer("social.clanjoinleft", joined("OWL000001"));
+    const auto info = UIMainController::Instance()->GetWindow<UIClanInfoPopup>(UIClanInfoPopup::NameId);
+    info->SetData("OWL000001");
+    info->OpenPopup();
+    Settle();
+    RunSeconds(1);
+    info->JoinClan();
+    info->JoinClan();
+    ASSERT_TRUE(RunUntil([&] { return social->MyClanTag() == "OWL000001"; }, 10));
+    Settle();
+    EXPECT_EQ(Sent("social.clanjoinleft").size(), 2u);
+}
+
 TEST_F(ClanScreensTest, TheMembersCountAgainstFiftyAndOnlyPlayersOnlineCountOnline)
 {
     JoinClan();
