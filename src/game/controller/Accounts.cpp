@@ -195,12 +195,17 @@ Routine GameController::ReopenMyClan(bool isMember)
 {
     if (const auto popup = Window<UIMyClanPopup>("MyClanPopup")) {
         popup->CloseWindow();
-        co_await Until([popup] { return popup->IsWindowCompletelyClosed(); });
+        co_await Until([popup] { return !popup || popup->IsWindowCompletelyClosed(); });
         co_await Seconds(ClanReopenPause);
-        popup->SetData(Social()->MyClanTag().value_or(""));
-        popup->SetChatAndClanTabsActive(isMember);
+        if (popup) {
+            const Ref<KelpSocialController> social = Social();
+            popup->SetData(social ? social->MyClanTag().value_or("") : std::string());
+            popup->SetChatAndClanTabsActive(isMember);
+        }
     }
-    GameUI->OnClickMyClan();
+    // The town's interface goes when the scene does; then there is nothing to reopen.
+    if (GameUI)
+        GameUI->OnClickMyClan();
 }
 
 void GameController::OnChapterSwitch()

@@ -1,6 +1,7 @@
 // The clan screens against a server whose answers each test chooses.
 
 #include "content/localization/Language.h"
+#include "core/InvokeHelper.h"
 #include "engine/data/Format.h"
 #include "engine/data/Json.h"
 #include "engine/data/KeyValueStore.h"
@@ -573,6 +574,18 @@ TEST_F(ClanScreensTest, ATapOnJoinWhileAJoinIsOnItsWayAsksNothing)
     ASSERT_TRUE(RunUntil([&] { return social->MyClanTag() == "OWL000001"; }, 10));
     Settle();
     EXPECT_EQ(Sent("social.clanjoinleft").size(), 2u);
+}
+
+TEST_F(ClanScreensTest, TheClanScreenReopensAfterAJoinOnlyWhileTheTownIsThere)
+{
+    JoinClan();
+    Popup()->SetData(ClanTag);
+    Popup()->OpenWindow();
+    Settle();
+    Game().GameUI = {};
+    InvokeHelper::Invoke(Game().DelayOpenMyClanAfterJoin());
+    RunSeconds(3);
+    EXPECT_TRUE(Popup()->IsWindowCompletelyClosed());
 }
 
 TEST_F(ClanScreensTest, TheMembersCountAgainstFiftyAndOnlyPlayersOnlineCountOnline)
