@@ -206,8 +206,9 @@ TEST_F(SocialTopicsTest, EachMemberSendsOneLifePerRequestUntilItHasWhatItAskedFo
     for (int i = 1; i < 5; ++i)
         EXPECT_TRUE(helpers[i].Help(asker, OpenClan, request));
     EXPECT_FALSE(helpers[5].Help(asker, OpenClan, request)) << "the request has its five lives";
-    EXPECT_EQ(helpers[5].Chat(OpenClan).back()["msgcontent"].AsString(),
-              "usertag@;" + asker.tag + "@@usernick@;Me@@type@;1@@received@;5@@request@;5");
+    EXPECT_EQ(helpers[5].Chat(OpenClan).back()["msgcontent"].AsString(), "usertag@;" + asker.tag + "@@usernick@;" +
+                                                                             asker.Profile()["nick"].AsString() +
+                                                                             "@@type@;1@@received@;5@@request@;5");
 
     const std::vector<Json> mails = asker.Mails();
     ASSERT_EQ(mails.size(), 5u);
@@ -246,9 +247,17 @@ TEST_F(SocialTopicsTest, ChatIsForMembersAndAMessageSpeaksOnlyForItsWriter)
     EXPECT_FALSE(post(own + "@@usernick@;X@@type@;1@@received@;4@@request@;5", 1)) << "lives it never got";
     EXPECT_FALSE(post(own + "@@usernick@;X@@type@;0@@type@;1@@received@;0@@request@;5", 1)) << "the first type counts";
     EXPECT_FALSE(post(own + "@@usernick@;X\x01@@type@;0@@msgcontent@;hi", 0));
-    EXPECT_TRUE(post(own + "@@usernick@;X@@type@;0@@msgcontent@;Hello, clan!", 0));
+    // Whatever nick a message gives, it shows its writer's own.
+    const std::string nick = member.Profile()["nick"].AsString(), othersNick = other.Profile()["nick"].AsString();
+    ASSERT_NE(nick, othersNick);
+    for (const std::string& given : {std::string("X"), othersNick}) {
+        EXPECT_TRUE(post(own + "@@usernick@;" + given + "@@type@;0@@msgcontent@;Hello, clan!", 0));
+        EXPECT_EQ(other.Chat(OpenClan).back()["msgcontent"].AsString(),
+                  own + "@@usernick@;" + nick + "@@type@;0@@msgcontent@;Hello, clan!");
+    }
+    EXPECT_TRUE(post(own + "@@type@;1@@received@;0@@request@;5", 1));
     EXPECT_EQ(other.Chat(OpenClan).back()["msgcontent"].AsString(),
-              own + "@@usernick@;X@@type@;0@@msgcontent@;Hello, clan!");
+              own + "@@usernick@;" + nick + "@@type@;1@@received@;0@@request@;5");
 }
 
 TEST_F(SocialTopicsTest, AMailPaysOnceAndARefusedAcceptTakesNothing)

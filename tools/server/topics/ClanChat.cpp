@@ -60,14 +60,42 @@ void CheckMessage(const std::vector<std::pair<std::string, std::string>>& pairs,
     }
 }
 
+/// The nick as a chat value: without the separators of a chat text, which the game leaves out of a nick too.
+std::string ChatNick(std::string nick)
+{
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const std::string_view separator : {"@@", "@;"})
+            for (size_t at = nick.find(separator); at != std::string::npos; at = nick.find(separator, at)) {
+                nick.erase(at, separator.size());
+                changed = true;
+            }
+    }
+    return nick;
+}
+
+/// The writer's name in a message is the one that their profile holds, whatever the client wrote there.
+void SignMessage(Database& database, AccountId writer, std::vector<std::pair<std::string, std::string>>& pairs)
+{
+    const std::string nick =
+        ChatNick(database.First("SELECT nick FROM profiles WHERE account = ?", {writer})["nick"].AsString());
+    const auto found = std::ranges::find(pairs, "usernick", &std::pair<std::string, std::string>::first);
+    if (found != pairs.end())
+        found->second = nick;
+    else
+        pairs.emplace(pairs.begin() + std::min<size_t>(1, pairs.size()), "usernick", nick);
+}
+
 Json PostClanChat(Service& service, AccountId caller, const Json& request)
 {
     Database& database = service.database;
     const std::string clanTag = Tag(request["clantag"], "the clan tag");
     CheckMember(database, caller, clanTag);
     const int type = Number(request["msgtype"], "the message type", CommonMessage, LifeRequest);
-    const std::string text = Text(request["clanchatmsg"]["msgcontent"], "the message", LongestMessage, false);
-    CheckMessage(ChatPairs(text), type, service.accounts.TagOf(caller));
+    auto pairs = ChatPairs(Text(request["clanchatmsg"]["msgcontent"], "the message", LongestMessage, false));
+    CheckMessage(pairs, type, service.accounts.TagOf(caller));
+    SignMessage(database, caller, pairs);
+    const std::string text = ChatText(pairs);
     database.Run("INSERT INTO chat (clan, author, timestamp, content) VALUES (?, ?, ?, ?)",
                  {clanTag, caller, NewTimestamp(database), text});
     database.Run("DELETE FROM chat WHERE clan = ? AND id NOT IN (SELECT id FROM chat WHERE clan = ?"
