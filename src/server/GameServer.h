@@ -115,7 +115,8 @@ public:
     void ValidatePurchase(const engine::Json& deposit, std::function<void(ValidationResult)> callback);
     void ScheduleFBNotification(const std::string& key, int seconds);
     void InviteListLoad();
-    void InviteClaimReward(const std::string& inviteCode, Reply callback);
+    /// `claimId` names the claim, so that asking again after a lost answer is granted as the same claim.
+    void InviteClaimReward(const std::string& inviteCode, const std::string& claimId, Reply callback);
     /// False when nothing was sent.
     bool CommonRemoteTrigger(RemoteTriggerType triggerType, Reply callback, const std::string& toTag = {});
     /// A tournament's claim that names the tournament claimed, so that a claim sent again after a lost answer gets

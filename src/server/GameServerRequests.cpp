@@ -134,7 +134,7 @@ void GameServer::InviteListLoad()
     });
 }
 
-void GameServer::InviteClaimReward(const std::string& inviteCode, Reply callback)
+void GameServer::InviteClaimReward(const std::string& inviteCode, const std::string& claimId, Reply callback)
 {
     const FriendInfo me =
         FacebookActions::userProfileIsEmpty() ? FriendInfo() : FacebookActions::ParseUserProfileToFriendInfo();
@@ -144,7 +144,8 @@ void GameServer::InviteClaimReward(const std::string& inviteCode, Reply callback
                {"myFacebookID", me.FacebookID},
                {"myFacebookName", me.FirstName},
                {"myFacebookIconUrl", me.PictureUrl},
-               {"myGameName", GameController::Instance()->GetUserInput("name").value_or("")}}),
+               {"myGameName", GameController::Instance()->GetUserInput("name").value_or("")},
+               {"claimid", claimId}}),
          std::move(callback));
 }
 

@@ -11,10 +11,10 @@
 #include "server/records/FeatureRecords.h"
 #include "server/transport/BaseServerResponce.h"
 #include "server/transport/Reply.h"
+#include "social/ClaimId.h"
 #include "social/KelpSocialController.h"
 #include "social/inbox/RequestsManager.h"
 
-#include <random>
 #include <regex>
 
 using namespace engine;
@@ -68,16 +68,6 @@ void SaveClaims(const Json& claims)
     KeyValueStore::SetString(ClaimsKey, claims.Dump());
     if (const FileResult saved = KeyValueStore::Save(); !saved)
         Log("The mail claims cannot be saved: {}", saved.error);
-}
-
-std::string NewClaimId(int mailId)
-{
-    static std::mt19937_64 generator{std::random_device()()};
-    constexpr char Digits[] = "0123456789abcdef";
-    std::string claimId = std::to_string(mailId) + "-";
-    for (std::uint64_t bits = generator(), digit = 0; digit < 16; ++digit, bits >>= 4)
-        claimId += Digits[bits & 15];
-    return claimId;
 }
 
 /// The attachment that a claim takes locally, or -1 for a claim of the whole mail, which is posted.
@@ -345,7 +335,7 @@ std::string MessagesManager::BeginClaim(int mailId, const SystemRewards::Payment
     for (const auto& [claimId, claim] : claims.Members())
         if (IsReadable(claim) && claim["mail"].AsInt() == mailId && PositionOf(claim) == position)
             return claimId;
-    const std::string claimId = NewClaimId(mailId);
+    const std::string claimId = NewClaimId(std::to_string(mailId));
     Json claim =
         Json::Object({{"mail", mailId}, {"lives", pays.lives}, {"gift", pays.giftIndex}, {"amount", pays.amount}});
     if (position >= 0)

@@ -1,6 +1,7 @@
 #include "social/invite/UIInviteFriendsWithCodePopup.h"
 
 #include "content/localization/Language.h"
+#include "engine/data/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
@@ -11,6 +12,7 @@
 #include "player/popups/UIShowGetAwardPopup.h"
 #include "player/rewards/Rewards.h"
 #include "server/GameServer.h"
+#include "social/ClaimId.h"
 #include "social/sharing/UISharingFacebookButton.h"
 #include "ui/popups/UILostConnectionPopup.h"
 #include "ui/windows/UIConstants.h"
@@ -33,6 +35,22 @@ void Ignore(const PopupCallbackParameters&) {}
 std::string OwnCode()
 {
     return GameServer::Instance().GetUserTag();
+}
+
+/// The player's claim of a friend's code, kept until its reward is paid: a claim asked again after a lost answer
+/// carries the same id, and the server grants it again without counting it twice.
+constexpr char ClaimIdKey[] = "InviteClaimId";
+
+std::string ClaimId()
+{
+    std::string claimId = KeyValueStore::GetString(ClaimIdKey);
+    if (claimId.empty()) {
+        claimId = NewClaimId("INVITE");
+        KeyValueStore::SetString(ClaimIdKey, claimId);
+        if (const FileResult saved = KeyValueStore::Save(); !saved)
+            Log("The invitation claim cannot be saved: {}", saved.error);
+    }
+    return claimId;
 }
 
 } // namespace
@@ -73,7 +91,7 @@ void UIInviteFriendsWithCodePopup::OnClaimButtonClick()
         return;
     claiming = true;
     const Ref<UIInviteFriendsWithCodePopup> self(this);
-    GameServer::Instance().InviteClaimReward(entered, [self](const InviteClaimRewardResponse& response) {
+    GameServer::Instance().InviteClaimReward(entered, ClaimId(), [self](const InviteClaimRewardResponse& response) {
         if (!self)
             return;
         self->claiming = false;
@@ -101,6 +119,9 @@ void UIInviteFriendsWithCodePopup::Response(const InviteClaimRewardResponse& res
 
 void UIInviteFriendsWithCodePopup::Grant()
 {
+    // A grant that was paid before, and then heard again, pays nothing more.
+    if (GameController::GetProgress().EverInputInviteCode)
+        return CloseWindow();
     const auto coins = std::make_shared<CoinsReward>(RewardCoins);
     const auto bomb = std::make_shared<BoosterReward>(BoosterType::Bomb_Rainbow, RewardRainbowBombs);
     // The server counts the claim now, so the rewards are the player's now: a game that ends while the award shows
@@ -108,7 +129,11 @@ void UIInviteFriendsWithCodePopup::Grant()
     coins->ReceiveReward();
     bomb->ReceiveReward();
     GameController::GetProgress().EverInputInviteCode = true;
-    StorageController::Instance()->SaveAll(false);
+    // The claim is done with once the goods are on disk; before that, a restart asks again with the same id.
+    if (StorageController::Instance()->SaveAll(false)) {
+        KeyValueStore::DeleteKey(ClaimIdKey);
+        KeyValueStore::Save();
+    }
     const auto award = UIMainController::Instance()->GetWindow<UIShowGetAwardPopup>(UIShowGetAwardPopup::NameId);
     award->SetData({coins, bomb}, OpenBoxTitleType::reward, GiftBoxSpineType::BrownBoxSpine, AudioClipType::Reward, {},
                    Language::Get("InviteFriends.Rewarded", "Social"));

@@ -369,23 +369,28 @@ TEST_F(SocialTopicsTest, FriendsSendAndAskForLivesByMail)
 TEST_F(SocialTopicsTest, AnInvitationCodeIsAPlayersTagAndPaysEachClaimerOnce)
 {
     const Player inviter = NewPlayer(), friend_ = NewPlayer();
-    const auto claim = [](const Player& claimer, const std::string& code) {
-        return claimer
-            .Send("invite.claimreward", Json::Object({{"inviteUseId", code},
-                                                      {"myUserID", claimer.session},
-                                                      {"myFacebookID", ""},
-                                                      {"myFacebookName", "Bea"},
-                                                      {"myFacebookIconUrl", ""},
-                                                      {"myGameName", "Bea the Baker"}}))["data"]["code"]
-            .AsInt(-1);
+    const auto claim = [](const Player& claimer, const std::string& code, const std::string& claimId = {}) {
+        Json body = Json::Object({{"inviteUseId", code},
+                                  {"myUserID", claimer.session},
+                                  {"myFacebookID", ""},
+                                  {"myFacebookName", "Bea"},
+                                  {"myFacebookIconUrl", ""},
+                                  {"myGameName", "Bea the Baker"}});
+        if (!claimId.empty())
+            body.Set("claimid", claimId);
+        return claimer.Send("invite.claimreward", body)["data"]["code"].AsInt(-1);
     };
     EXPECT_EQ(claim(friend_, "NOBODY234"), 10001);
     EXPECT_EQ(claim(friend_, friend_.tag), 10001);
-    EXPECT_EQ(claim(friend_, inviter.tag), 0);
+    EXPECT_EQ(claim(friend_, inviter.tag, "INVITE-1"), 0);
+    // Asked again after a lost answer, the same claim is granted again; any other is a second claim.
+    EXPECT_EQ(claim(friend_, inviter.tag, "INVITE-1"), 0);
+    EXPECT_EQ(claim(friend_, inviter.tag, "INVITE-2"), 10002);
     EXPECT_EQ(claim(friend_, inviter.tag), 10002);
+    EXPECT_EQ(claim(NewPlayer(), inviter.tag), 0) << "a claim without an id is granted once";
 
     const Json list = inviter.Send("invite.list", Json::Object())["data"]["listInvitedListFriendInfo"];
-    ASSERT_EQ(list.Size(), 1u);
+    ASSERT_EQ(list.Size(), 2u);
     EXPECT_EQ(list[0]["userTag"].AsString(), friend_.tag);
     EXPECT_EQ(list[0]["gameName"].AsString(), "Bea the Baker");
     EXPECT_EQ(inviter.Send("invite.list", Json::Object())["data"]["listInvitedListFriendInfo"].Size(), 0u)

@@ -20,17 +20,22 @@ Json ClaimReward(Service& service, AccountId caller, const Json& request)
     const auto inviter = code.empty() || code.size() > 64 ? std::nullopt : AccountOfTag(database, code);
     if (!inviter || *inviter == caller)
         return Data(Json::Object({{"code", UnknownInviter}}));
-    if (!database.First("SELECT claimer FROM invites WHERE claimer = ?", {caller}).IsNull())
-        return Data(Json::Object({{"code", ClaimedBefore}}));
+    const std::optional<std::string> claim = ClaimOf(request);
+    if (const Json before = database.First("SELECT claim FROM invites WHERE claimer = ?", {caller}); !before.IsNull()) {
+        // The same claim asked again, after its answer was lost, is granted again and still counts once.
+        const bool sameClaim = claim && before["claim"].AsString() == *claim;
+        return Data(Json::Object({{"code", sameClaim ? Granted : ClaimedBefore}}));
+    }
     // The claimer's Facebook id is shown to the inviter only when it is the one that the claimer logged in with.
     std::string facebookId = Text(request["myFacebookID"], "the Facebook id", LongestName);
     if (service.accounts.ByIdentity("facebook", facebookId) != caller)
         facebookId.clear();
-    database.Run("INSERT INTO invites (claimer, inviter, facebookid, firstname, iconurl, gamename, time)"
-                 " VALUES (?, ?, ?, ?, ?, ?, ?)",
+    database.Run("INSERT INTO invites (claimer, inviter, facebookid, firstname, iconurl, gamename, time, claim)"
+                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                  {caller, *inviter, facebookId, Text(request["myFacebookName"], "the Facebook name", LongestName),
                   Text(request["myFacebookIconUrl"], "the picture address", LongestAddress),
-                  Text(request["myGameName"], "the game name", LongestName), NowMilliseconds() / 1000});
+                  Text(request["myGameName"], "the game name", LongestName), NowMilliseconds() / 1000,
+                  claim.value_or("")});
     return Data(Json::Object({{"code", Granted}}));
 }
 

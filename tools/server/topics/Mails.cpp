@@ -54,20 +54,6 @@ void SendLife(Database& database, AccountId sender, const std::string& senderTag
     database.Run("UPDATE profiles SET livesdonated = livesdonated + 1 WHERE account = ?", {sender});
 }
 
-/// The claim that a client names so that it can ask again for what it took when an answer was lost; none when absent.
-std::optional<std::string> ClaimOf(const Json& request)
-{
-    if (!request.Has("claimid"))
-        return std::nullopt;
-    const std::string claim = request["claimid"].AsString();
-    const bool readable = !claim.empty() && claim.size() <= 64 && std::ranges::all_of(claim, [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
-    });
-    if (!readable)
-        throw Refusal{Refusal::BadRequest, "the claim id is not readable"};
-    return claim;
-}
-
 /// Taking what mails carry pays once: a mail that is not open any more refuses the whole request. Closing pays nothing.
 /// A mail that the same claim of the same player took before is answered as taken again, without paying twice.
 Json AcceptMails(Service& service, AccountId caller, const Json& request)

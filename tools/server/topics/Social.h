@@ -56,6 +56,9 @@ std::string Tag(const engine::Json& value, const char* what);
 /// A text of at most `longest` characters without control characters; `allowEmpty` or not.
 std::string Text(const engine::Json& value, const char* what, int longest, bool allowEmpty = true);
 int Number(const engine::Json& value, const char* what, int lowest, int highest);
+/// The claim that a client names so that it can ask again for what it took when an answer was lost (1 to 64
+/// letters, digits and "-"); none when absent.
+std::optional<std::string> ClaimOf(const engine::Json& request);
 /// The caller's own tag, which the request names; anything else is refused.
 void CheckCaller(Accounts& accounts, AccountId caller, const engine::Json& tag);
 

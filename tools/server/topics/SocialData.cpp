@@ -133,9 +133,12 @@ void AddTables(Database& database)
              "CREATE TABLE IF NOT EXISTS invites (claimer INTEGER PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,"
              " inviter INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, facebookid TEXT NOT NULL,"
              " firstname TEXT NOT NULL, iconurl TEXT NOT NULL, gamename TEXT NOT NULL, time INTEGER NOT NULL,"
-             " delivered INTEGER NOT NULL DEFAULT 0)",
+             " delivered INTEGER NOT NULL DEFAULT 0, claim TEXT NOT NULL DEFAULT '')",
          })
         database.Run(table);
+    // A data folder of an earlier server keeps its invitation claims without the client's claim id.
+    if (database.First("SELECT name FROM pragma_table_info('invites') WHERE name = 'claim'").IsNull())
+        database.Run("ALTER TABLE invites ADD COLUMN claim TEXT NOT NULL DEFAULT ''");
 }
 
 std::optional<AccountId> AccountOfTag(Database& database, const std::string& tag)
@@ -449,6 +452,19 @@ void Post(Service& service, const std::string& path, Service::Handler handler)
         MisbehaveAfter(path);
         return answer;
     });
+}
+
+std::optional<std::string> ClaimOf(const Json& request)
+{
+    if (!request.Has("claimid"))
+        return std::nullopt;
+    const std::string claim = request["claimid"].AsString();
+    const bool readable = !claim.empty() && claim.size() <= 64 && std::ranges::all_of(claim, [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
+    });
+    if (!readable)
+        throw Refusal{Refusal::BadRequest, "the claim id is not readable"};
+    return claim;
 }
 
 std::vector<std::pair<std::string, std::string>> ChatPairs(std::string_view text)
