@@ -61,7 +61,11 @@ void UISearchClanItem::JoinClan()
     if (_clanInfo->status != 0 || maxLevel < _clanInfo->requiredlevel)
         return ClanStatus::ShowRefusal(ClanStatus::Refusal(*_clanInfo, maxLevel));
     isJoin = true;
-    if (!KelpSocialController::Instance()->MyClanTag().value_or("").empty())
+    const std::string myClan = KelpSocialController::Instance()->MyClanTag().value_or("");
+    // A tap that comes after the join has landed, while the list still shows the row, has nothing left to do.
+    if (myClan == _clanInfo->clantag)
+        return;
+    if (!myClan.empty())
         return ClanStatus::ShowAlreadyInClan();
     ClanRequests::TryPostJoin(_clanInfo->clantag, &UISearchClanItem::JoinOrLeftClanCallback);
 }

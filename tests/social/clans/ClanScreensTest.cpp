@@ -559,6 +559,11 @@ TEST_F(ClanScreensTest, ATapOnJoinWhileAJoinIsOnItsWayAsksNothing)
     ASSERT_TRUE(RunUntil([&] { return social->MyClanTag() == "FOX000001"; }, 10));
     Settle();
     EXPECT_EQ(Sent("social.clanjoinleft").size(), 1u);
+    // A late tap on the joined clan's row tells the player nothing about being in a clan already.
+    const auto alert = UIMainController::Instance()->GetWindow<UIBaseWindow>("AlertWindowPopup");
+    rows[0]->JoinClan();
+    RunFrames(3);
+    EXPECT_FALSE(alert && alert->IsWindowVisible());
 
     // The same on a clan's page, whose Join closes it.
     social->MyProfileInfo->clantag.clear();
