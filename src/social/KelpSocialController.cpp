@@ -194,20 +194,29 @@ bool KelpSocialController::TryGetTargetUserProfileInfo(const std::string& userTa
         Log("TryGetTargetUserProfileInfo: offline or no user tag");
         return false;
     }
-    if (TargetUserProfileInfo && !forceGet)
+    if (TargetUserProfileInfo && !forceGet) {
         InvokeTargetUserProfileInfoReady(TargetUserProfileInfo);
-    else
-        GetUserProfile(userTag);
+    } else if (!AskForUserProfile(userTag)) {
+        // Held back without a session: no answer would ever come to the waiting screen.
+        Log("TryGetTargetUserProfileInfo: not sent");
+        return false;
+    }
     return true;
 }
 
 std::optional<UserProfileS> KelpSocialController::GetUserProfile(const std::string& userTag)
 {
-    GameServer::Instance().RequestUserProfile(userTag, [self = Ref(this)](const KelpGamesUserProfileResponse& answer) {
-        if (self)
-            self->TargetUserProfileCallback(answer);
-    });
+    AskForUserProfile(userTag);
     return std::nullopt;
+}
+
+bool KelpSocialController::AskForUserProfile(const std::string& userTag)
+{
+    return GameServer::Instance().RequestUserProfile(userTag,
+                                                     [self = Ref(this)](const KelpGamesUserProfileResponse& answer) {
+                                                         if (self)
+                                                             self->TargetUserProfileCallback(answer);
+                                                     });
 }
 
 void KelpSocialController::TargetUserProfileCallback(const KelpGamesUserProfileResponse& response)

@@ -61,8 +61,8 @@ public:
     std::optional<FriendInfo> GetClanMemberInfoByUserTag(const std::string& userTag) const;
     /// The nick is in `FirstName`; `UserNick` stays empty.
     std::optional<FriendInfo> GetFriendInfoByUserTag(const std::string& userTag) const;
-    /// False, asking nothing, while the server is offline or without a tag. Not forced, it delivers whatever
-    /// profile was looked up last.
+    /// False, asking nothing, while the server is offline, without a session or without a tag. Not forced, it
+    /// delivers whatever profile was looked up last.
     bool TryGetTargetUserProfileInfo(const std::string& userTag, bool forceGet);
     /// The profile arrives through `OnTargetUserProfileInfoReady`.
     std::optional<UserProfileS> GetUserProfile(const std::string& userTag);
@@ -116,4 +116,8 @@ public:
     static inline FriendInfoMap DictFriendsInfo;
     static inline FriendInfoMap DictGlobalRanksPlayersInfo;
     static inline std::map<int, std::vector<std::string>> DictFriendsMaxLevel;
+
+private:
+    /// False when the request was held back, and then never answers.
+    bool AskForUserProfile(const std::string& userTag);
 };

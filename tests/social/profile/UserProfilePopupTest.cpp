@@ -274,6 +274,18 @@ TEST_F(UserProfilePopupTest, AnErrorOrNoServerShowsTheLostBlockAndAnErrorIsAsked
     EXPECT_TRUE(Window<UIBaseWindow>(UIConstants::POPUP_LOST_CONNECTION)->IsWindowVisible());
     Settle();
     EXPECT_EQ(Sent("social.requestuserprofile").size(), 5u);
+
+    // So does a request that is held back without a session, which would never answer.
+    Window<UIBaseWindow>(UIConstants::POPUP_LOST_CONNECTION)->CloseWindow();
+    Popup()->CloseWindow();
+    Settle();
+    GameServer::Instance().GetAccount()->UpdateSessionId("0");
+    Open(Other);
+    Settle();
+    EXPECT_FALSE(Shows("Panel/Wait"));
+    EXPECT_TRUE(Shows("Panel/Lost"));
+    EXPECT_TRUE(Window<UIBaseWindow>(UIConstants::POPUP_LOST_CONNECTION)->IsWindowVisible());
+    EXPECT_EQ(Sent("social.requestuserprofile").size(), 5u);
 }
 
 TEST_F(UserProfilePopupTest, ANewNameIsKeptShownAndSentButASkipOrAnEmptyOneChangesNothing)
