@@ -1,7 +1,9 @@
 #include "quests/journal/UIQuestJournalWindow.h"
 
 #include "engine/data/Clock.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/Toggle.h"
 #include "game/settings/GameSettings.h"
 #include "match3/screens/UIMaxMatch3LevelPopup.h"
@@ -253,6 +255,26 @@ TEST_F(UIQuestJournalWindowTest, TheJournalOpensAgainOnTheTabLastShown)
     EXPECT_TRUE(journal->_journalQuestsTab->IsOn());
     EXPECT_EQ(std::pair(Shown(journal->_journal), Shown(journal->_training)), std::pair(true, false));
     EXPECT_TRUE(Shown(journal->questJournal->playButtonPart));
+}
+
+TEST_F(UIQuestJournalWindowTest, TheDaysBarKeepsItsProgressWhenThePlayerComesBackToTheStoryTab)
+{
+    QuestOf("townhall_clear")->Complete();
+    RunSeconds(0.5);
+    Open();
+    const Ref<UIProgressBar> bar = journal->questJournal->dailyQuestProgress;
+    // What the player sees: how far the bar's green reaches.
+    const auto shown = [&] { return RectTransform::Of(bar->Owner()->Find("Bar/Area/Fill")).AnchorMax().x; };
+    EXPECT_FLOAT_EQ(shown(), 0.25f) << "one of the day's four quests is done";
+    for (const char* tab : {"Business", "Areas", "Training"}) {
+        gametool::Play(std::string("tap Journal/Tabs/") + tab);
+        RunSeconds(0.5);
+        gametool::Play("tap Journal/Tabs/Story");
+        RunSeconds(1);
+        EXPECT_EQ(bar->GetComponent<Slider>()->Value(), 1.f);
+        EXPECT_FLOAT_EQ(shown(), 0.25f) << "back from " << tab;
+        EXPECT_EQ(Listed(), "townhall fountain_clear bakery_clear") << "back from " << tab;
+    }
 }
 
 TEST_F(UIQuestJournalWindowTest, ATabWhoseFeatureIsNotOpenTakesTapsAndSaysWhy)
