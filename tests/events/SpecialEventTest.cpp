@@ -350,6 +350,20 @@ TEST_F(SpecialEventTest, WhatAnEventStartsBeforeTheTownIsThereWaitsForTheNextRet
     greeting->UpdateEvent();
     EXPECT_EQ(greeting->popups, 0) << "the start's popup was given up for the cutscene";
 
+    // A game ended before the next return keeps the popup waiting in the event's record.
+    const auto ended = std::make_shared<CountingEvent>();
+    ended->parts = {std::make_shared<PopupPart>(*popup)};
+    Scenes::SetActiveScene("Elsewhere");
+    ended->StartEvent();
+    EventData::SEvent record;
+    ended->Save(record);
+    const auto restarted = std::make_shared<CountingEvent>();
+    restarted->parts = {std::make_shared<PopupPart>(*popup)};
+    restarted->Load(record);
+    Scenes::SetActiveScene("MapScene");
+    restarted->UpdateEvent();
+    EXPECT_EQ(restarted->popups, 1);
+
     const auto later = std::make_shared<CountingEvent>();
     later->parts = {std::make_shared<PopupPart>(*popup)};
     Scenes::SetActiveScene("Elsewhere");

@@ -20,6 +20,18 @@ void PopupPart::StartEvent()
         EventItem()->ShowPopup();
 }
 
+void PopupPart::Save(SEvent& sEvent) const
+{
+    EventPart::Save(sEvent);
+    sEvent.startPopupWaiting = m_WaitingForTown;
+}
+
+void PopupPart::Load(const SEvent& sEvent)
+{
+    EventPart::Load(sEvent);
+    m_WaitingForTown = sEvent.startPopupWaiting;
+}
+
 void PopupPart::UpdateEvent()
 {
     if (std::exchange(m_WaitingForTown, false))

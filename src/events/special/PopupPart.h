@@ -13,6 +13,10 @@ public:
     /// Shows a popup that had to wait for the town.
     void UpdateEvent() override;
     bool WaitsForTown() const override { return m_WaitingForTown; }
+    /// A popup that waits for the town is saved as waiting, so that a game ended before the next return still shows
+    /// it then.
+    void Save(SEvent& sEvent) const override;
+    void Load(const SEvent& sEvent) override;
 
     bool shopPopupAtStartGame = false;
 

@@ -8,7 +8,7 @@
 void EventData::SEvent::Describe(engine::TypeBuilder<SEvent>& type)
 {
     ENGINE_FIELDS(type, id, currencyType, started, progress, startDate, endDate, viewedStartCutscene,
-                  viewedFinishCutscene, rewards, cutscenes, startCutsceneWaiting);
+                  viewedFinishCutscene, rewards, cutscenes, startCutsceneWaiting, startPopupWaiting);
 }
 
 void EventData::WheelStop::Describe(engine::TypeBuilder<WheelStop>& type)

@@ -26,6 +26,8 @@ public:
         std::vector<int> cutscenes;
         /// The start's cutscene was asked for before the town was there, and plays on the next return to it.
         bool startCutsceneWaiting = false;
+        /// Likewise the popup that the event shows as it starts.
+        bool startPopupWaiting = false;
     };
 
     /// A stop of the wheel of fortune that was paid for, by coins or a video, and whose prize has not been given yet.
