@@ -240,13 +240,30 @@ Routine UIEventPreWarmPopup::CollectStarAnim()
         DisableButtons(false);
         co_return;
     }
-    rewards->SetStarPreWarmData([self = Ref(this)] {
+    if (!std::exchange(warmUpPaid, false))
+        rewards->SetStarPreWarmData(WarmUpRewardClosed());
+    rewards->OpenWindow();
+}
+
+Action UIEventPreWarmPopup::WarmUpRewardClosed()
+{
+    return [self = Ref(this)] {
         const Ref<UIGameWindow> town = Town();
         if (!self || !town)
             return;
         self->OnSkipButtonClick();
         self->DisableButtons(false);
         town->OnClickStarTournament(false);
-    });
-    rewards->OpenWindow();
+    };
+}
+
+void UIEventPreWarmPopup::PayWarmUpReward()
+{
+    const auto rewards =
+        UIMainController::Instance()->GetWindow<UIShowWatchAdsRewardsPopup>(UIShowWatchAdsRewardsPopup::NameId);
+    if (!rewards)
+        return;
+    rewards->SetStarPreWarmData(WarmUpRewardClosed());
+    rewards->PayNow();
+    warmUpPaid = true;
 }

@@ -50,12 +50,17 @@ public:
     void UpdateStarTourCountDownIcon();
     void UpdateClanTourCountDownIcon();
     Routine CollectStarAnim();
+    /// Pays the warm-up's reward now, so that it reaches the save with the tournament's opening; the warm-up then
+    /// only shows it.
+    void PayWarmUpReward();
 
     bool IsAuto() const { return isAuto; }
     bool IsEnrolled() const { return isEnrolled; }
 
 private:
     void StartWarmUp();
+    /// What follows the warm-up's reward: the star tournament's window.
+    Action WarmUpRewardClosed();
 
     bool isAuto = false;
     bool isEnrolled = false;
@@ -75,4 +80,6 @@ private:
     Ref<SceneObject> _lostConnectionBlock, _waitBlock;
     /// The next opening comes from the window queue.
     bool queuedOpening = false;
+    /// The rewards popup holds the warm-up's reward, paid already.
+    bool warmUpPaid = false;
 };

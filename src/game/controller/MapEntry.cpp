@@ -18,7 +18,9 @@
 #include "game/settings/GameSettings.h"
 #include "game/settings/GeneralSettings.h"
 #include "match3/level/LevelLoadController.h"
+#include "player/HeldSaves.h"
 #include "player/ProgressData.h"
+#include "player/StorageController.h"
 #include "quests/areas/UIAreaPopup.h"
 #include "quests/fue/FUEController.h"
 #include "quests/fue/UIGameFUEWindow.h"
@@ -211,10 +213,17 @@ Routine AnnounceNextStarTour()
     popup->SetData(
         [screen](PopupCallbackParameters result) { screen->OnStarTourPreWarmPopupClosed(std::move(result)); },
         {SocialEventType::startournament, false}, true);
+    {
+        // The warm-up's reward is paid in the save that opens the tournament: the warm-up may wait behind other
+        // windows, and a game ended meanwhile would keep the opening and lose the reward.
+        const HeldSaves held(*StorageController::Instance());
+        Progress().StarEventTour = SocialEventState::Opening;
+        popup->PayWarmUpReward();
+    }
+    StorageController::Instance()->SaveAll();
     popup->OpenWindowInQueue();
     Game().InitStarTourEvent();
     screen->EnrollStarTourPopup();
-    Progress().StarEventTour = SocialEventState::Opening;
     co_await Closed(popup);
 }
 

@@ -6,7 +6,9 @@
 #include "match3/level/LevelMapAssistant.h"
 #include "player/StorageController.h"
 #include "player/boosters/BoostersSettings.h"
+#include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
+#include "social/KelpSocialController.h"
 #include "support/TownTest.h"
 
 using namespace engine;
@@ -138,6 +140,23 @@ TEST_F(MapEntryTest, TheArrivalClimbsThePointsOfTheWinAndThoseThatAnEndedGameLef
     EXPECT_EQ(pass->ZephyDatas.currentStepCollected, collected + 7);
     EXPECT_EQ(pass->collectlastlevel, 0);
     EXPECT_EQ(StorageController::Instance()->Data().zephyPassDatas.collectlastlevel, 0);
+}
+
+TEST_F(MapEntryTest, TheStarWarmUpsRewardIsSavedWithTheTournamentsOpening)
+{
+    // The last tournament is over and claimed; the next one is announced with a reward of a bomb and lives.
+    Progress().StarEventTour = SocialEventState::PreOpenCountDown;
+    KelpSocialController::Instance()->StarTourEventState = SocialEventState::Finished;
+    const int bombs = game->GetBoosterCount(BoosterType::Bomb_Square);
+    const RoutineHandle entry = ReturnFromWin(game->GameSettings()->StarTourAttendLevelLeast + 2, 0);
+    game->showNext = false;
+    ASSERT_TRUE(RunUntil([&] { return Progress().StarEventTour == SocialEventState::Opening; }, 30));
+    // The warm-up has not shown its reward yet; a game ended now keeps it with the opening.
+    LocalStorage& local = GlobalStorageController::Instance().LocalStorage;
+    local.ClearSave();
+    const std::shared_ptr<SaveUserData> saved = local.GetLocalSaves();
+    EXPECT_EQ(saved->progressData.StarEventTour, SocialEventState::Opening);
+    EXPECT_EQ(saved->progressData.GetBooster(BoosterType::Bomb_Square), bombs + 1);
 }
 
 TEST_F(MapEntryTest, TheClanTutorialBringsBackTheBottomMenuThatAWindowOfTheDayHid)
