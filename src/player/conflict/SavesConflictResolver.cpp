@@ -157,6 +157,11 @@ std::optional<ResolveResult> SavesConflictResolver::DecideUnasked(const Conflict
         return KeepLocalSaves;
     if (conflict.behaviour == &OnServerDeleteResolver)
         return GetServerSaves;
+    // The server holds a save that this device uploaded since the last resolution, under a date that the device never
+    // heard because the answer was lost. The device's save has gone on from it, unless it stands at an earlier level.
+    if (!conflict.conflictAccount && IsSyncDataMatch(local, remote) &&
+        local.progressData.MaxMatch3Level >= remote.progressData.MaxMatch3Level)
+        return KeepLocalSaves;
     // A tester always gets to choose.
     if (ResourceManager::GetGeneralSettings()->EnableBotUI())
         return {};

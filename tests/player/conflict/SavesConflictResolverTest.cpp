@@ -163,6 +163,40 @@ TEST_F(SavesConflictResolverTest, ASaveThatThisDeviceUploadedLastIsNoConflict)
     EXPECT_THAT(results, ElementsAre(KeepLocalSaves));
 }
 
+TEST_F(SavesConflictResolverTest, AnUploadWhoseAnswerWasLostDoesNotRollTheDeviceBack)
+{
+    // The server stored this device's save under date 78, but its answer never came: the device still says 77, and
+    // has spent coins since. Its next upload is refused, and at the next start the dates differ.
+    for (const bool refused : {true, false}) {
+        ResetDevice();
+        Progress().UpdateSyncValue();
+        Progress().LastSaveDate = 77;
+        Storage().SaveAll();
+        answer = R"({"status": "ok", "data": {"date": "78", "state": )" + Storage().Data().ToString() + "}}";
+        Game().TrySpendCoins(300);
+        Storage().SaveAll();
+        refused ? resolver.ResolveSaveConflictOnMismatch(account, note) : LogIn();
+        EXPECT_THAT(results, ElementsAre(KeepLocalSaves)) << refused;
+        EXPECT_THAT(requests, ElementsAre("forced upload")) << refused;
+        EXPECT_EQ(account->SaveDate, "78");
+        Restart();
+        EXPECT_EQ(Game().GetCoins(), 700) << refused;
+    }
+
+    // A copy of this device's that is at a later level than the device itself holds progress that the device lost.
+    ResetDevice();
+    Progress().UpdateSyncValue();
+    Game().SetMatch3Level(25);
+    Storage().SaveAll();
+    answer = R"({"status": "ok", "data": {"date": "78", "state": )" + Storage().Data().ToString() + "}}";
+    Game().SetMatch3Level(20);
+    Storage().SaveAll();
+    resolver.ResolveSaveConflictOnMismatch(account, note);
+    EXPECT_THAT(results, ElementsAre(GetServerSaves));
+    Restart();
+    EXPECT_EQ(Game().GetMaxMatch3Level(), 25);
+}
+
 TEST_F(SavesConflictResolverTest, DuringALevelOnlyAFacebookLoginAsks)
 {
     SceneLoader::Instance()->CurrentSceneName = "Match3Scene";
