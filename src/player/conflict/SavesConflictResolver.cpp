@@ -121,12 +121,18 @@ bool SavesConflictResolver::IsLocalDataMoreHigher(SaveUserData& local, SaveUserD
 
 void SavesConflictResolver::Resolve(ConflictCase conflict)
 {
+    conflict.settledBefore = settled;
     status = conflict.behaviour->GetResolvingStatus();
     server.LoadSave(conflict.GetSyncAccount(), std::bind_front(&SavesConflictResolver::OnServerAnswer, this, conflict));
 }
 
 void SavesConflictResolver::OnServerAnswer(ConflictCase conflict, std::shared_ptr<SaveResponce> answer)
 {
+    if (!conflict.conflictAccount && conflict.settledBefore != settled) {
+        // Another resolution has settled the saves since this one asked, and may have renewed the device's sync value
+        // and uploaded its save: the server's save in hand is older than the one it holds now.
+        return EventHelper::SafeCall(conflict.callback, ResolveResult::KeepLocalSaves);
+    }
     conflict.localState = Local().GetLocalSaves();
     if (answer && answer->Status() == GameServerResponseStatus::Ok)
         conflict.serverSave = std::move(answer);
@@ -185,6 +191,8 @@ void SavesConflictResolver::Ask(const ConflictCase& conflict)
 void SavesConflictResolver::Conclude(const ConflictCase& conflict, ResolveResult result)
 {
     status = ResolveStatus::Resolved;
+    if (!conflict.conflictAccount)
+        ++settled;
     if (conflict.serverSave) {
         const std::string& date = conflict.serverSave->data.date;
         conflict.GetSyncAccount()->SaveDate = date.empty() ? std::to_string(DateTimeUtils::GetCurrentTime()) : date;

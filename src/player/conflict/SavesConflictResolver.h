@@ -45,6 +45,8 @@ private:
         std::shared_ptr<SaveUserData> localState;
         /// Null when the server's save could not be loaded.
         std::shared_ptr<SaveResponce> serverSave;
+        /// The resolutions of the account's own saves that had been settled when this one asked for the server's.
+        int settledBefore = 0;
     };
 
     void Resolve(ConflictCase conflict);
@@ -58,4 +60,5 @@ private:
 
     ISaveServer& server;
     ResolveStatus status = ResolveStatus::Resolved;
+    int settled = 0;
 };

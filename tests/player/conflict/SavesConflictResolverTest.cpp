@@ -41,7 +41,10 @@ protected:
 
     void LoadSave(Account, std::function<void(std::shared_ptr<SaveResponce>)> callback) override
     {
-        callback(FromJson<std::shared_ptr<SaveResponce>>(Json::Parse(answer)));
+        const auto respond = [callback, text = answer] {
+            callback(FromJson<std::shared_ptr<SaveResponce>>(Json::Parse(text)));
+        };
+        held ? waiting.push_back(respond) : respond();
     }
     void UploadSavePublic(Account, std::shared_ptr<SaveUserData>, bool force) override
     {
@@ -53,6 +56,9 @@ protected:
     void LogIn() { resolver.ResolveSaveConflictOnStart(account, note); }
 
     std::string answer;
+    /// While set, the server's answers wait in `waiting`.
+    bool held = false;
+    std::vector<std::function<void()>> waiting;
     std::vector<std::string> requests;
     std::vector<ResolveResult> results;
     const Account account = std::make_shared<GameServerAccount>();
@@ -195,6 +201,28 @@ TEST_F(SavesConflictResolverTest, AnUploadWhoseAnswerWasLostDoesNotRollTheDevice
     EXPECT_THAT(results, ElementsAre(GetServerSaves));
     Restart();
     EXPECT_EQ(Game().GetMaxMatch3Level(), 25);
+}
+
+TEST_F(SavesConflictResolverTest, AResolutionThatAskedBeforeAnotherSettledChangesNothing)
+{
+    // The server holds this device's last upload, of 1,000 coins; the device has spent some since. A save during the
+    // first resolution starts a second one, and both ask the server before either hears.
+    Progress().UpdateSyncValue();
+    Progress().LastSaveDate = 77;
+    Storage().SaveAll();
+    answer = R"({"status": "ok", "data": {"date": "77", "state": )" + Storage().Data().ToString() + "}}";
+    Game().TrySpendCoins(300);
+    Storage().SaveAll();
+    held = true;
+    LogIn();
+    LogIn();
+    for (const auto& respond : std::exchange(waiting, {}))
+        respond();
+    EXPECT_THAT(results, ElementsAre(KeepLocalSaves, KeepLocalSaves));
+    EXPECT_THAT(requests, ElementsAre("forced upload"));
+    EXPECT_EQ(resolver.CurrentResolveStatus(), ResolveStatus::Resolved);
+    Restart();
+    EXPECT_EQ(Game().GetCoins(), 700);
 }
 
 TEST_F(SavesConflictResolverTest, DuringALevelOnlyAFacebookLoginAsks)
