@@ -216,12 +216,7 @@ void SceneLoader::StartGame(bool fbLoginRequired)
         self->_waitServer = true;
         if (!reachable)
             return self->ForceLogin();
-        InvokeHelper::Invoke(
-            [self] {
-                if (self)
-                    self->ForceLogin();
-            },
-            LoginPatience);
+        self->WatchServer();
         GameServer::Instance().TryLogin(
             [self] {
                 if (self)
@@ -232,6 +227,19 @@ void SceneLoader::StartGame(bool fbLoginRequired)
                     self->StopWatchLogin();
             });
     });
+}
+
+void SceneLoader::WatchServer()
+{
+    const int watch = ++_serverWatch;
+    InvokeHelper::Invoke(
+        [self = Ref(this), watch] {
+            const auto windows = UIMainController::HasInstance() ? UIMainController::Instance() : nullptr;
+            const auto asking = windows ? windows->GetWindow(UIConstants::POPUP_SAVES_RESOLVER) : nullptr;
+            if (self && self->_serverWatch == watch && !(asking && asking->IsWindowVisible()))
+                self->ForceLogin();
+        },
+        LoginPatience);
 }
 
 void SceneLoader::OnLogin()

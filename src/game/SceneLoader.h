@@ -34,7 +34,9 @@ public:
     void StartGame(bool fbLoginRequired);
     void OnLogin();
     void ForceLogin();
-    void StopWatchLogin() { _waitServer = false; }
+    /// The server has accepted the login. Reconciling the saves gets the same patience, but a player who is asked
+    /// which save to keep is waited for.
+    void StopWatchLogin() { WatchServer(); }
     void GetLocationCallback(const CityCountryResponse& response);
     void debugGetLocation();
     static void AgreePrivacyPolicy();
@@ -113,4 +115,9 @@ private:
     bool _waitServer = false;
     bool _forceLogin = false;
     bool _waitFirstLogin = false;
+    /// Counts the watches on the server; only the last one armed may send the start offline.
+    int _serverWatch = 0;
+
+    /// Goes on offline unless the server has done its part within the start's patience.
+    void WatchServer();
 };

@@ -126,9 +126,11 @@ TEST_P(ServerFaultsTest, TheGameGoesOnRecoversAndKeepsTheProgress)
 
     RunSeconds(FaultSeconds);
     EXPECT_GT(faults, 0) << "the request never went out";
-    // Without a login after three seconds, a player who has played before goes on offline.
-    if (failing.path == std::string_view("/v2/link.login"))
-        EXPECT_TRUE(PlayButtonShows());
+    // A player who has played before goes on offline when a step of the start has not been answered within three
+    // seconds: the login, the save's reconciliation, the version check or the bundle list. A bundle list that is no
+    // list says so, and offers to download it again.
+    if (failing.path != std::string_view("/v2/state.save"))
+        EXPECT_TRUE(PlayButtonShows() || IsVisible("LostConnection")) << "still waiting for the server";
     Mend();
     ASSERT_TRUE(RunUntil([] { return PlayButtonShows() || IsVisible("LostConnection"); }, 120))
         << "neither the play button nor the connection popup";

@@ -27,6 +27,9 @@ using namespace engine;
 namespace {
 
 constexpr float CheckPause = 60;
+/// How long the start waits for the version check and the bundle list before it goes on as if they had failed: with
+/// the stored bundle list, or with the notice that offers to download it again.
+constexpr float StartPatience = 3;
 
 std::string UrlOf(const std::string& path)
 {
@@ -73,10 +76,11 @@ void Server::Init()
     StorageController::CreateInstance(true);
 }
 
-void Server::Get(const std::string& path, Callback callback)
+void Server::Get(const std::string& path, Callback callback, float seconds)
 {
     Log("Get-record IEnumerator Get url =={}", UrlOf(path));
-    HttpRequest::Get(UrlOf(path)).Send(this, [callback](const HttpRequest& done) {
+    const HttpRequest request = HttpRequest::Get(UrlOf(path));
+    (seconds > 0 ? request.SetTimeout(seconds) : request).Send(this, [callback](const HttpRequest& done) {
         if (callback)
             callback(done.Body(), ErrorOf(done));
     });
@@ -143,9 +147,12 @@ void Server::ForceEnterGame()
 void Server::CheckVersion(Action continuation)
 {
     Log("Server : server. CheckVersion");
-    Get(ConstantsNetwork::VERSIONS, [this, continuation](const std::string& answer, const auto& error) {
-        error ? continuation() : OnVersions(answer, continuation);
-    });
+    Get(
+        ConstantsNetwork::VERSIONS,
+        [this, continuation](const std::string& answer, const auto& error) {
+            error ? continuation() : OnVersions(answer, continuation);
+        },
+        StartPatience);
 }
 
 void Server::OnVersions(const std::string& answer, const Action& continuation)
@@ -179,16 +186,22 @@ void Server::GetBundleList()
 {
     if (ResourceManager::GetGeneralSettings()->DebugMode())
         Log("Server : Downloading savefile from server");
-    DownloadBundleList();
+    DownloadBundleListWithin(StartPatience);
 }
 
 void Server::DownloadBundleList()
+{
+    // The player has asked for it, and waits as long as it takes.
+    DownloadBundleListWithin(0);
+}
+
+void Server::DownloadBundleListWithin(float seconds)
 {
     _bundleList.clear();
     const std::string path = fmt::format("{0}/{1}/{2}", ConstantsNetwork::BUNDLES, ConstantsNetwork::GetBundleType(),
                                          ResourceManager::GetGeneralSettings()->MajorBundleVersionInt());
     Log("Server : DownloadBundleList path ==={}", path);
-    Get(path, std::bind_front(&Server::OnBundleList, this));
+    Get(path, std::bind_front(&Server::OnBundleList, this), seconds);
 }
 
 void Server::OnBundleList(const std::string& answer, const std::optional<std::string>& error)

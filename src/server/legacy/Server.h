@@ -67,7 +67,9 @@ public:
 private:
     using Headers = std::map<std::string, std::string>;
 
-    void Get(const std::string& path, Callback callback);
+    /// `seconds`, when above 0, limits the whole exchange.
+    void Get(const std::string& path, Callback callback, float seconds = 0);
+    void DownloadBundleListWithin(float seconds);
     /// Sends `headers` with the build's own after them.
     void Post(const std::string& path, std::string body, const Headers& headers, Callback callback);
     void PostForList(const std::string& path, const engine::Json& body, ListCallback callback);
