@@ -23,14 +23,6 @@ Ref<UILostConnectionPopup> Notice()
     return UIMainController::Instance()->GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION);
 }
 
-void OnRemovalAnswered(const BaseServerResponce& answer)
-{
-    if (!answer.IsOk())
-        return;
-    GameController::DataRemove = true;
-    Notice()->OpenPopupReStartGameHint([](PopupCallbackParameters) { engine::Application::Quit(); });
-}
-
 } // namespace
 
 ENGINE_TYPE(UIDataRemovePopup, UIBaseWindow);
@@ -57,13 +49,40 @@ void UIDataRemovePopup::OnConfirmClick()
 {
     if (!IsConfirmation(inputField->GetText()))
         return Notice()->OpenPopupConfirmStr([](PopupCallbackParameters) {});
+    if (removing)
+        return;
     NetworkUtilities::CheckInternetConnection([self = Ref(this)](bool online) {
-        if (online)
-            return GameServer::Instance().DataRemove(OnRemovalAnswered);
-        // The notice closes after it has reported, so the next try waits for that.
-        Notice()->OpenPopupCheckConnection(
-            [self](PopupCallbackParameters) { self->StartRoutine(self->ConfirmAfterNotice()); });
+        if (!online)
+            return self->OfferToTryAgain(false);
+        self->removing = true;
+        GameServer::Instance().DataRemove([self](const BaseServerResponce& answer) {
+            if (self)
+                self->OnRemovalAnswered(answer);
+        });
     });
+}
+
+void UIDataRemovePopup::OnRemovalAnswered(const BaseServerResponce& answer)
+{
+    removing = false;
+    if (!answer.IsOk()) {
+        // A server that has forgotten the session takes the request once the game has logged in again.
+        if (answer.Status() == GameServerResponseStatus::TokenExpire)
+            GameServer::Instance().StartReLogin();
+        return OfferToTryAgain(true);
+    }
+    GameController::DataRemove = true;
+    Notice()->OpenPopupReStartGameHint([](PopupCallbackParameters) { engine::Application::Quit(); });
+}
+
+void UIDataRemovePopup::OfferToTryAgain(bool serverFailed)
+{
+    // The notice closes after it has reported, so the next try waits for that.
+    const auto again = [self = Ref(this)](PopupCallbackParameters) {
+        if (self)
+            self->StartRoutine(self->ConfirmAfterNotice());
+    };
+    serverFailed ? Notice()->OpenServerError(again) : Notice()->OpenPopupCheckConnection(again);
 }
 
 Routine UIDataRemovePopup::ConfirmAfterNotice()

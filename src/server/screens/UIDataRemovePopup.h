@@ -2,6 +2,8 @@
 
 #include "ui/windows/UIBaseWindow.h"
 
+struct BaseServerResponce;
+
 namespace engine {
 class InputField;
 }
@@ -17,9 +19,14 @@ public:
     void OnCloseButtonClick() { CloseWindow(); }
 
 private:
+    void OnRemovalAnswered(const BaseServerResponce& answer);
+    /// Says why nothing was removed; its button tries again.
+    void OfferToTryAgain(bool serverFailed);
     Routine ConfirmAfterNotice();
 
     Ref<engine::InputField> inputField;
     Ref<SceneObject> GrayButton;
     Ref<SceneObject> OkButton;
+    /// A removal is on its way to the server.
+    bool removing = false;
 };

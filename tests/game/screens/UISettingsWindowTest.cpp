@@ -103,6 +103,20 @@ TEST_F(UISettingsWindowTest, DataIsRemovedOnlyWithTheWordAndANetwork)
     EXPECT_TRUE(engine::Application::IsQuitting());
 }
 
+TEST_F(UISettingsWindowTest, ARemovalThatTheServerDidNotTakeSaysSoAndIsTriedAgain)
+{
+    LogIn();
+    // Down, and then back without the sessions it had.
+    server.Stop();
+    Play("window DataRemovePopup\ntap Input\ntype confirm\ntap DataRemovePopup/Accept\nwait-for window LostConnection\n"
+         "expect text \"trouble\"");
+    EXPECT_FALSE(GameController::DataRemove);
+    server.Restart();
+    Play("tap LostConnection/Accept\nwait-for window LostConnection\nexpect text \"trouble\"\nwait 2\n"
+         "tap LostConnection/Accept\nwait 2\nexpect text \"has been removed\"");
+    EXPECT_TRUE(GameController::DataRemove);
+}
+
 TEST_F(UISettingsWindowTest, TheAboutPagesOpenTheirLinksAndAcceptingTheTermsIsRemembered)
 {
     engine::KeyValueStore::DeleteKey("agreePrivacyPolicy");
