@@ -219,6 +219,7 @@ private:
     int loginNumber = 0;
     /// The tries that `StartReLogin` planned.
     engine::RoutineHandle reLogin;
+    /// Repeated logins since the session last proved itself, failed or not; they make the waits grow.
     int _loginRetries = 0;
     bool _isOnline = false;
     UserAccountData _accountData;

@@ -110,7 +110,9 @@ void GameServer::PostLogin(std::function<void(const LoginData&)> onAccepted, boo
             return Log("A superseded login has answered: {}", EnumName(answer.Status()));
         isLogining = false;
         if (answer.IsOk()) {
-            _loginRetries = 0;
+            // A repeated login counts until its session proves itself: a server that refuses each new session as
+            // expired would otherwise be asked for the next one at once, again and again.
+            _loginRetries = countFailure ? _loginRetries + 1 : 0;
             onAccepted(answer.data.value_or(LoginData()));
             return;
         }

@@ -37,6 +37,7 @@ void GameServer::LoadSave(Account account, std::function<void(std::shared_ptr<Sa
                 StartReLogin();
             return callback(nullptr);
         }
+        _loginRetries = 0;
         const Asset<GeneralSettings> settings = ResourceManager::GetGeneralSettings();
         settings->serverDebugMode = answer.data.debug;
         settings->serverGodFingerMode = answer.data.qa;
@@ -92,6 +93,7 @@ void GameServer::OnUploadSave(Account account, const SaveResponce& answer)
     if (answer.IsOk() && answer.data.date.empty()) {
         LogError("OnUploadSave Error {0}", EnumName(answer.Status()));
     } else if (answer.IsOk()) {
+        _loginRetries = 0;
         account->SaveDate = answer.data.date;
         LocalStorage::SetLastSaveDate(account->SaveDate);
         if (account->DelayedSaveRequestBody)
@@ -141,6 +143,8 @@ void GameServer::CheckServer()
     const auto onAnswer = [this](const CheckResponce& answer) {
         ScheduleCheck();
         _isOnline = answer.IsOk();
+        if (_isOnline)
+            _loginRetries = 0;
         if (_isOnline && answer.data)
             OnCheckServer(*answer.data);
     };

@@ -65,6 +65,24 @@ TEST_F(GameServerLoginTest, FailedLoginsAreRetriedElevenTimesAfterGrowingWaitsAn
     EXPECT_TRUE(RunUntil([] { return Client().IsOnline(); }, 2));
 }
 
+TEST_F(GameServerLoginTest, ASessionRefusedAsSoonAsItIsGivenIsRenewedAfterGrowingWaitsToo)
+{
+    Answer("token", "session");
+    server.Serve("/v2/state.load", R"({"status":"tokenexpire"})");
+    server.Serve("/v2/state.check", R"({"status":"tokenexpire"})");
+    Client().TryLogin();
+    // The first login and renewals after 0, 1, 4, 9, 16 and 25 seconds.
+    RunSeconds(60);
+    EXPECT_LE(Logins(), 8u);
+
+    // Once a session works, the next renewal comes at once.
+    server.Serve("/v2/state.load", R"({"status":"ok","data":{"date":"5","ts":""}})");
+    ASSERT_TRUE(RunUntil([] { return Client().GetAccount()->IsSynchronized(); }, 120));
+    const size_t logins = Logins();
+    Client().StartReLogin();
+    EXPECT_TRUE(RunUntil([&] { return Logins() == logins + 1; }, 1));
+}
+
 TEST_F(GameServerLoginTest, TriesStartedWhileOneWaitsAddNoLogins)
 {
     server.Serve("/v2/link.login", "", 500);
