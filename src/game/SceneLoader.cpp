@@ -291,6 +291,8 @@ void SceneLoader::LoadInitialBundles()
         if (self)
             self->OnInitialAssetsLoadCallback(result);
     });
+    // The start cannot go on without these: a server that stays silent must not leave the bar standing still.
+    _backgroundBundlesLoader->Await();
 }
 
 void SceneLoader::OnInitialAssetsStartLoadCallback()

@@ -163,6 +163,7 @@ void BundleLoader::Register(const std::string& bundleName, const AssetBundleCach
     if (IsDebugMode())
         Log("ab-- 66666 Finish load Asset Bundle = {}  content= {}", bundleName, bundle.Bundle->Name());
     _bundlesCache[bundleName] = bundle;
+    _bundlesAwaited.erase(bundleName);
     Log("ab-- 7777 {}._bundlesCache.Add bundleName = {}", host.Type().Name(), bundleName);
     Log("ab-- 11Remove bundle name =  {}", bundleName);
     OnBundleLoaded(bundleName);
@@ -173,8 +174,8 @@ void BundleLoader::OnDownloadFailed(const std::string& bundleName, bool necessar
 {
     Log("ab-- 3333333  w.isError - {}|| timeOutError - {} || w.responseCode = {} [未知错误]", request.IsNetworkError(),
         timedOut, request.Status());
-    // Without any answer the player is offline, and plays on undisturbed.
-    if (necessaryLoad && request.Status() != 0) {
+    // Without any answer the player is offline, and plays on undisturbed, unless they are waiting for the bundle.
+    if (necessaryLoad && (request.Status() != 0 || _bundlesAwaited.contains(bundleName))) {
         CoreExtensions::MergeList(_bundlesLoadFailed, {bundleName});
         const auto popup =
             UIMainController::Instance()->GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION);

@@ -5,6 +5,7 @@
 #include "engine/bundles/BundleRequest.h"
 
 #include <map>
+#include <set>
 #include <typeindex>
 
 struct TrackBundlesData;
@@ -67,6 +68,9 @@ public:
     float GetBundleLoadingProgress(const std::string& bundleName) const;
     /// Whether the player has yet to answer the offer of another try.
     bool IsAwaitingRetry(const std::string& bundleName) const;
+    /// The player waits for this bundle until it is in: every failed download of it offers another try, also one
+    /// that got no answer at all.
+    void AwaitBundle(const std::string& bundleName) { _bundlesAwaited.insert(bundleName); }
     void TryReloadFailesBundles();
     /// What every report of a download starts with.
     static TrackBundlesData DescribeBuild();
@@ -137,6 +141,7 @@ private:
     std::map<std::string, BundleParams> _serverBundles;
     std::map<std::string, engine::BundleRequest> _bundlesLoadingWWW;
     std::vector<std::string> _bundlesLoadFailed;
+    std::set<std::string> _bundlesAwaited;
     std::map<std::string, AssetCache> _assetsCache;
     AssetBundlesVariant _variant = AssetBundlesVariant::GraphicsHD;
 };

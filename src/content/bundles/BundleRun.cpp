@@ -29,6 +29,13 @@ void BundleRun::Begin(Callback assetsLoadCallback)
     _assetsLoadCallback = std::move(assetsLoadCallback);
 }
 
+void BundleRun::Await() const
+{
+    for (const auto& [name, task] : _tasksDict)
+        if (!task->IsCompleted())
+            AssetBundlesLoader::Instance()->AwaitBundle(name);
+}
+
 bool BundleRun::IsLoadingScreenRequeired() const
 {
     return std::ranges::any_of(_tasksDict, [](const auto& entry) { return entry.second->IsLoadingScreenRequeired(); });

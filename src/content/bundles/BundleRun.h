@@ -16,6 +16,8 @@ public:
     bool HasTasks() const { return !_tasksDict.empty(); }
     /// In bytes.
     int GetBundlesTotalSize() const;
+    /// The player waits for this run: a download of it that fails in any way says so and offers another try.
+    void Await() const;
 
 protected:
     /// Starts listening to the loader; the tasks are made after this, and then `StartAsking` follows.

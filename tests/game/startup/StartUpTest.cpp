@@ -1,12 +1,20 @@
+#include "content/AssetBundlesLoader.h"
+#include "content/ResourceManager.h"
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
+#include "engine/data/Zip.h"
 #include "engine/net/Network.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "game/GameController.h"
 #include "game/PersistentManagers.h"
 #include "game/SceneLoader.h"
+#include "game/settings/GeneralSettings.h"
 #include "gametool/LocalServer.h"
 #include "gametool/script/Script.h"
 #include "platform/Attribution.h"
+#include "player/save/LocalStorage.h"
+#include "player/save/SaveUserData.h"
 #include "server/GameServer.h"
 #include "server/accounts/GameServerAccount.h"
 #include "support/EngineTest.h"
@@ -250,5 +258,65 @@ INSTANTIATE_TEST_SUITE_P(
                     FirstStartCase{"/v2/link.login", Fault::NoAccount}, FirstStartCase{"/v2/state.load", Fault::Silent},
                     FirstStartCase{"/v2/versions", Fault::Silent}, FirstStartCase{"/v2/bundles/", Fault::Silent}),
     NameOf);
+
+/// A player far enough along that the start must first fetch the bundle of their levels, which only the server has.
+class ForcedDownloadTest : public StartUpTest {
+protected:
+    static constexpr int Reached = 20;
+
+    ForcedDownloadTest()
+    {
+        GeneralSettings& general = *ResourceManager::GetGeneralSettings();
+        general.AbLevels = {Reached};
+        general.AbBundleResourceNames = {"Levels1"};
+        SaveUserData save;
+        save.progressData.Match3Level = save.progressData.MaxMatch3Level = Reached;
+        save.userData.loginCount = 1;
+        LocalStorage::WriteLocalSaves(save);
+        // The list that an earlier start kept.
+        const std::string list = fmt::format("bundles_{}.json", general.MajorBundleVersionInt());
+        Files::Write(DataFolder() + "/" + list,
+                     Files::Read(ProjectFolder() + "/assets/BundlesJson/android/" + list).value_or(""));
+        relay.Route("*", [this](const LoopbackServer::Request& request) {
+            if (request.path.starts_with("/v2/link.login"))
+                return LoopbackServer::Response{.body = "{}", .dropAfter = 0};
+            if (!request.path.starts_with("/v2-bundles/"))
+                return LoopbackServer::Relay(request, server.Url());
+            // Not a byte, not even a status line, for far longer than the client waits.
+            for (const auto end = RealClock::now() + std::chrono::seconds(5); silent && RealClock::now() < end;)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (silent)
+                return LoopbackServer::Response{.body = "{}", .dropAfter = 0};
+            if (request.path.ends_with("/levels1.bundle"))
+                return LoopbackServer::Response{.body = levels};
+            return LoopbackServer::Relay(request, server.Url());
+        });
+        gametool::LocalServer::Use(relay.Url());
+    }
+
+    const std::string levels = WriteZip({{"leveldesign/MainLevels/st101.xml", "<level/>"}});
+    LoopbackServer relay;
+    std::atomic<bool> silent = true;
+};
+
+TEST_F(ForcedDownloadTest, ASilentServerEndsInTheConnectionNoticeAndTryingAgainGoesOn)
+{
+    // Real seconds, short ones; frames do not wait for the silent request, as a player's do not.
+    Network::SetTimeouts(1, 2);
+    Network::SetLoopbackPatience(0);
+    StartGame();
+    const auto noticed = [] {
+        const Ref<UIBaseWindow> popup = UIMainController::Instance()->GetWindow(UIConstants::POPUP_LOST_CONNECTION);
+        return popup && popup->IsWindowCompletelyOpen();
+    };
+    ASSERT_TRUE(RunUntil(noticed, 300)) << "the bar stands still without a word";
+    gametool::Play("expect text \"Try again\" LostConnection");
+    EXPECT_FALSE(InTown());
+
+    silent = false;
+    gametool::Play("tap LostConnection/Panel/Buttons/Accept");
+    ASSERT_TRUE(RunUntil(InTown, 120)) << "trying again did not go on";
+    EXPECT_TRUE(AssetBundlesLoader::Instance()->IsAssetBundleLoaded("levels1"));
+}
 
 } // namespace
