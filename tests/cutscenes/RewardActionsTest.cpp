@@ -5,6 +5,7 @@
 #include "cutscenes/actions/ActionShowGetFacebookAward.h"
 #include "cutscenes/actions/ActionShowSpeedupWindow.h"
 #include "cutscenes/actions/ActionStartMatch3.h"
+#include "gametool/script/Script.h"
 #include "match3/level/LevelLoadController.h"
 #include "player/popups/UIDayCompletedRewardPopup.h"
 #include "player/rewards/Rewards.h"
@@ -217,4 +218,15 @@ TEST_F(RewardActionsTest, ALevelFromTheCutsceneWaitsForAWinAndTheTaskWindowForAn
     skipped->CurrentState = ActionBase::State::Running;
     game->OnMatch3Completed.Raise(true);
     EXPECT_TRUE(skipped->IsRunning());
+}
+
+TEST_F(RewardActionsTest, TheTaskWindowOfACutsceneThatIsClosedWithoutPlayingLetsTheStoryGoOn)
+{
+    for (const char* close : {"back", "tap UIMatch3TaskWindow/Close"}) {
+        Play(R"([{"type": "ActionStageNode", "action": [{"type": "OpenMatch3WindowNode"}]}])");
+        gametool::Play("wait-for window UIMatch3TaskWindow\nwait 1");
+        EXPECT_TRUE(ActionManager::IsRunning()) << "it waits while the window is up";
+        gametool::Play(close);
+        EXPECT_TRUE(RunToEnd(5)) << close;
+    }
 }

@@ -5,6 +5,8 @@
 #include "game/GameController.h"
 #include "game/SceneLoader.h"
 #include "match3/level/LevelLoadController.h"
+#include "ui/windows/UIConstants.h"
+#include "ui/windows/UIMainController.h"
 
 ENGINE_TYPE(StartMatch3Node, ActionNode);
 ENGINE_TYPE(OpenMatch3WindowNode, ActionNode);
@@ -74,8 +76,22 @@ void ActionOpenMatch3Window::StartMatch3()
     const Ref<GameController> game = GameController::Instance();
     if (!game)
         return;
+    sawClosed = false;
     game->OnOpenMatch3TaskWindow();
     game->OnMatch3Completed.Add(this, &ActionOpenMatch3Window::OnMatch3Completed);
+}
+
+void ActionOpenMatch3Window::Update()
+{
+    // The window's Play starts the level in the frame after the window has closed, so a window seen closed twice
+    // with no level under way was left without playing.
+    const auto task = UIMainController::HasInstance()
+                          ? UIMainController::Instance()->GetWindow(UIConstants::WINDOW_MATCH3TASK)
+                          : Ref<UIBaseWindow>();
+    const bool closed = !task || task->IsWindowCompletelyClosed();
+    if (closed && sawClosed && !SceneLoader::IsInLevel())
+        return Finish();
+    sawClosed = closed;
 }
 
 void ActionOpenMatch3Window::OnMatch3Completed(bool /*win*/)

@@ -22,14 +22,20 @@ public:
     void OnMatch3Completed(bool win);
 };
 
-/// Opens the task window of the player's current level and waits until a level ends, won or lost.
+/// Opens the task window of the player's current level and waits until a level ends, won or lost. A window that the
+/// player closes without starting its level ends the wait too, however it is closed.
 class ActionOpenMatch3Window : public ActionBase {
 public:
     void Start() override;
     void Finish() override;
     void ForceFinish() override;
+    void Update() override;
     void StartMatch3();
     void OnMatch3Completed(bool win);
+
+private:
+    /// The window was found closed at the last update.
+    bool sawClosed = false;
 };
 
 /// A stored `ActionStartMatch3`. It has no kind word of its own and does not pass `DoNotWaitForFinish` on.
