@@ -70,6 +70,20 @@ void ReportProgressStart(int level)
     AppBackofficeAnalyticsController::ProgressStart(LevelProgress, report);
 }
 
+/// A fresh opening forgets the boosters chosen before, but not one that a video has already won: that stays chosen,
+/// for free, until a level uses it.
+void ClearChoiceKeepingVideoPrize()
+{
+    const auto game = GameController::Instance();
+    std::optional<BoosterType> prize;
+    for (const auto& kind : game->FreeBoosterTypes)
+        if (game->IsBoosterFree(kind.BoosterType))
+            prize = kind.BoosterType;
+    game->ClearSelectedBoosters();
+    if (prize)
+        game->SelectFreeBooster(*prize);
+}
+
 void NoteDailyQuestCount()
 {
     if (const auto quests = DailyQuestController::Instance(); quests && quests->isDailyQuestOpen)
@@ -98,7 +112,7 @@ void UIMatch3TaskWindow::SetData(bool inMatch3, bool replay, bool outOfMoves)
     outofmove = outOfMoves;
     Log("SetData this.isReplay = {}", isReplay);
     if (!isReplay && !outofmove)
-        GameController::Instance()->ClearSelectedBoosters();
+        ClearChoiceKeepingVideoPrize();
     DisablePlayButtonAnimationHale();
     brokenHeart->SetActive(outofmove);
     if (isReplay)
