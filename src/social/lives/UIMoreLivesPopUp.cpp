@@ -188,12 +188,14 @@ void UIMoreLivesPopUp::CloseByButton()
 {
     if (_callback) {
         Report({PopupCallbackType::Denied});
-    } else {
-        const Ref<GameController> game = GameController::Instance();
-        if (game->GetHearts() > 0 || game->IsInfiniteLives())
-            game->TryOpenMatch3TaskWindow();
+        CloseWindow();
+        return;
     }
+    // Closed first: the task window opens only over the town screen alone, and this popup would still count.
     CloseWindow();
+    const Ref<GameController> game = GameController::Instance();
+    if (game->GetHearts() > 0 || game->IsInfiniteLives())
+        game->TryOpenMatch3TaskWindow();
 }
 
 void UIMoreLivesPopUp::CloseWindow()
