@@ -267,6 +267,25 @@ TEST_F(OfferPopupsTest, WithoutTheUIBundleNoPopupIsMadeAndTheBundleIsAskedFor)
     EXPECT_TRUE(History().IsOfferViewed("sweet_deal", 0));
 }
 
+TEST_F(OfferPopupsTest, AnOfferWhosePicturesWereComingPopsUpOnceTheyAreInAndNothingElseIsOpen)
+{
+    SceneLoader::Instance()->CurrentSceneName = SceneLoader::Town;
+    AssetBundlesLoader::Instance()->UnloadAssetBundle(KelpConstants::COMMON_UI_BUNDLE_NAME, false);
+    offers->UpdateMapNotifications();
+    EXPECT_FALSE(offers->IsOfferShown());
+    // The pictures come while another window is up: the offer does not show over it, only once it has closed.
+    const auto other = manager->GetWindow("QuitGamePopup");
+    ASSERT_TRUE(other);
+    other->OpenWindow();
+    ASSERT_TRUE(RunUntil(
+        [] { return AssetBundlesLoader::Instance()->IsAssetBundleLoaded(KelpConstants::COMMON_UI_BUNDLE_NAME); }));
+    RunSeconds(1);
+    EXPECT_FALSE(offers->IsOfferShown());
+    other->CloseWindow();
+    EXPECT_TRUE(RunUntil([&] { return offers->IsOfferShown(); }, 3));
+    EXPECT_TRUE(manager->GetWindow(offers->currentOfferPopupNameId)->IsWindowVisible());
+}
+
 TEST_F(OfferPopupsTest, SaleIconsShowTheirDiscountAndTimeAndGoWithTheirOffer)
 {
     for (const char* id : {"welcome_back", "coins_sale", "daily_gift", "coins_sale"})

@@ -2,12 +2,17 @@
 
 #include "content/AssetBundlesLoader.h"
 #include "content/ResourceManager.h"
+#include "core/InvokeHelper.h"
 #include "core/KelpConstants.h"
+#include "cutscenes/ActionManager.h"
 #include "engine/data/Json.h"
 #include "engine/data/Random.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/controls/Button.h"
 #include "game/GameController.h"
 #include "game/SceneLoader.h"
 #include "game/screens/UIGameWindow.h"
+#include "game/settings/GeneralSettings.h"
 #include "player/StorageController.h"
 #include "server/legacy/Server.h"
 #include "shop/iap/IAPHistory.h"
@@ -28,6 +33,8 @@ using namespace engine;
 namespace {
 
 constexpr char OfferAssetFolder[] = "BundleUI/SpecialOffer";
+/// Twice the pause before a queued window opens.
+constexpr float IdleSeconds = 2 * UIConstants::QUEUE_OPEN_DELAY;
 
 bool IsFreeGift(const SpecialOffer& offer)
 {
@@ -39,6 +46,23 @@ bool IsFreeGift(const SpecialOffer& offer)
 bool IsPlainName(const std::string& name)
 {
     return !name.empty() && name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
+}
+
+bool UIBundleMissing()
+{
+    return !AssetBundlesLoader::Holding(KelpConstants::COMMON_UI_BUNDLE_NAME) &&
+           !ResourceManager::GetGeneralSettings()->UseLocalResources();
+}
+
+/// The town shows alone: no window stands over it, no story plays, and the arrival has handed out what it had.
+bool TownIsIdle()
+{
+    if (!GameController::HasInstance() || !UIMainController::HasInstance() || !SceneLoader::HasInstance() ||
+        SceneLoader::Instance()->CurrentSceneName != SceneLoader::Town)
+        return false;
+    const auto town = GameController::Instance()->GameUI;
+    return town && town->LevelButton && town->LevelButton->interactable &&
+           UIMainController::Instance()->WindowCountInQueue() <= 1 && !ActionManager::IsRunning();
 }
 
 /// The offer itself when the store sells it, else its store packs in their order.
@@ -216,8 +240,32 @@ void SpecialOffersController::TryShowRandomSpecialOfferOnLocation()
     auto candidate = GetOfferWithHighestPriority(SpecialOfferLocation::Discount, notViewed);
     if (!candidate)
         candidate = GetOfferWithHighestPriority(SpecialOfferLocation::Game, notViewed);
-    if (candidate && candidate->Id != _closedOfferId)
-        ShowSpecialOffer(candidate);
+    if (!candidate || candidate->Id == _closedOfferId)
+        return;
+    ShowSpecialOffer(candidate);
+    if (!_isOfferShownOnDefaultLocation && UIBundleMissing())
+        ShowWhenPicturesAreIn();
+}
+
+void SpecialOffersController::ShowWhenPicturesAreIn()
+{
+    if (std::exchange(_waitingForPictures, true))
+        return;
+    InvokeHelper::Invoke(
+        [] {
+            if (!GameController::HasInstance())
+                return;
+            if (const auto offers = GameController::Instance()->SpecialOffers()) {
+                offers->_waitingForPictures = false;
+                offers->TryShowRandomSpecialOfferOnLocation();
+            }
+        },
+        Until([alone = std::make_shared<float>(0)] {
+            // Windows that wait in the queue follow a closing one only after a pause, so the town must stay alone
+            // for a while before it counts as idle.
+            *alone = !UIBundleMissing() && TownIsIdle() ? *alone + Time::UnscaledDelta() : 0;
+            return *alone >= IdleSeconds;
+        }));
 }
 
 bool SpecialOffersController::ShowSpecialOfferNotificationOnLocation()

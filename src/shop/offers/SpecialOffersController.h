@@ -86,6 +86,9 @@ public:
 
 private:
     void TryShowRandomSpecialOfferOnLocation();
+    /// The town's offer could not pop up because the UI bundle is still coming: it does once the bundle is in and
+    /// the town has nothing else in front of the player.
+    void ShowWhenPicturesAreIn();
     bool ShowSpecialOfferNotificationOnLocation();
     void OnTimedOfferExpired(const std::shared_ptr<SpecialOffer>& offer);
     static bool InTown();
@@ -95,6 +98,7 @@ private:
     engine::OrderedMap<std::string, std::shared_ptr<SpecialOffer>> _specialOffers;
     bool hasList = false;
     bool _isOfferShownOnDefaultLocation = false;
+    bool _waitingForPictures = false;
     /// The offer whose popup was closed during this stay in the town.
     std::optional<std::string> _closedOfferId;
     std::optional<std::vector<std::shared_ptr<SpecialOffer>>> _timedOffersArray;
