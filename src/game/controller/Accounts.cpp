@@ -116,6 +116,9 @@ void GameController::ShowFacebookAwardInqueue()
 {
     const auto coins = std::make_shared<CoinsReward>(gameSettings->facebook_login_reward_coins);
     const auto popup = Window<UIShowGetAwardPopup>(UIShowGetAwardPopup::NameId);
+    // Without the popup the coins come all the same, only unannounced.
+    if (!popup)
+        return coins->ReceiveReward();
     popup->SetData({coins}, OpenBoxTitleType::reward, GiftBoxSpineType::BrownBoxSpine, AudioClipType::Reward,
                    [coins] { coins->ReceiveReward(); });
     popup->OpenWindowInQueue();
@@ -176,6 +179,8 @@ void GameController::DebugEndStarTour()
     Social()->StarTourEventState = SocialEventState::Finished;
     HideGameUIHud();
     const auto popup = Window<UIEventStarTournament>(UIEventStarTournament::NameId);
+    if (!popup)
+        return ShowGameUIHud();
     popup->SetData(SocialEventState::Finished);
     popup->OpenPopup([game = Ref(this)](PopupCallbackParameters) { game->ShowGameUIHud(); }, true);
 }
@@ -183,7 +188,8 @@ void GameController::DebugEndStarTour()
 void GameController::FinishStarTournament()
 {
     Social()->StarTourEventState = SocialEventState::Finished;
-    Window<UIEventStarTournament>(UIEventStarTournament::NameId)->FinishStar();
+    if (const auto popup = Window<UIEventStarTournament>(UIEventStarTournament::NameId))
+        popup->FinishStar();
 }
 
 void GameController::FinishClanTournament()

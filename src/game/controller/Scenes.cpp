@@ -255,8 +255,8 @@ void GameController::CheckAbLevelLoader()
         !AssetBundlesLoader::HasInstance() || !AssetBundlesLoader::Instance()->IsAssetBundleLoaded(nextBundle);
     const bool force = nextMissing && std::ranges::find(general->AbLevels, reached) != general->AbLevels.end();
     if (!Server::HasInstance()) {
-        if (force)
-            LostConnection()->OpenPopupDownloadToContinueGame(
+        if (const auto popup = force ? LostConnection() : nullptr)
+            popup->OpenPopupDownloadToContinueGame(
                 [](PopupCallbackParameters) { GameController::Instance()->CheckAbLevelLoader(); });
         return;
     }
@@ -274,12 +274,13 @@ void GameController::OnBundleList(const std::string& text, bool failed, bool for
             GameController::Instance()->CheckAbLevelLoader();
     };
     if (failed) {
-        if (force)
-            LostConnection()->OpenPopupDownloadToContinueGame(retry);
+        if (const auto popup = force ? LostConnection() : nullptr)
+            popup->OpenPopupDownloadToContinueGame(retry);
         return;
     }
     if (!StorageController::ProcessBundleList(text))
-        LostConnection()->OpenPopupSomethingWentWrong(retry);
+        if (const auto popup = LostConnection())
+            popup->OpenPopupSomethingWentWrong(retry);
     if (force)
         if (const auto popup = DownloadPopup())
             popup->OpenPopup(true);
@@ -324,11 +325,13 @@ void GameController::OnInitialAssetsLoadCallback(bool result)
 
 void GameController::ShowLostConnectionPopup(Action onReconnect)
 {
-    LostConnection()->OpenPopupFirstLoad(
-        [onReconnect = std::move(onReconnect)](PopupCallbackParameters) { EventHelper::SafeCall(onReconnect); });
+    if (const auto popup = LostConnection())
+        popup->OpenPopupFirstLoad(
+            [onReconnect = std::move(onReconnect)](PopupCallbackParameters) { EventHelper::SafeCall(onReconnect); });
 }
 
 void GameController::OnOpenLostConnectionPopup()
 {
-    LostConnection()->OpenPopupCheckConnection([](PopupCallbackParameters) { GameServer::Instance().TryLogin(); });
+    if (const auto popup = LostConnection())
+        popup->OpenPopupCheckConnection([](PopupCallbackParameters) { GameServer::Instance().TryLogin(); });
 }

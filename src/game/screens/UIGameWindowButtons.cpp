@@ -112,7 +112,7 @@ Ref<UIBaseWindow> UIGameWindow::FindDestination(const std::string& windowId)
     if (const auto window = Window<UIBaseWindow>(windowId))
         return window;
     const auto notice = Window<UIInformationWindowPopup>(UIInformationWindowPopup::NameId);
-    if (notice->IsWindowCompletelyClosed()) {
+    if (notice && notice->IsWindowCompletelyClosed()) {
         notice->SetData(Language::Get("Town.NotOpen"));
         notice->OpenWindow();
     }
@@ -306,6 +306,8 @@ void UIGameWindow::OnHeartsButtonClick()
 void UIGameWindow::OnCurrencyButtonClick(SoftCurrencyType type)
 {
     const auto popup = Window<UIReceiveCurrencyPopup>(UIConstants::POPUP_RECEIVE_CURRENCY);
+    if (!popup)
+        return;
     popup->currencyType = type;
     popup->OpenWindow();
 }
@@ -437,7 +439,8 @@ void UIGameWindow::OnClickDailyRewardsWithWatchingAdsButton()
 
 void UIGameWindow::OnBackGroundDownloadClick()
 {
-    Window<UIBackGroundDownloadPopup>(UIBackGroundDownloadPopup::NameId)->OpenPopup(false);
+    if (const auto popup = Window<UIBackGroundDownloadPopup>(UIBackGroundDownloadPopup::NameId))
+        popup->OpenPopup(false);
 }
 
 void UIGameWindow::OnClickAreaEpisode()

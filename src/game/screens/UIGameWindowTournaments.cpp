@@ -60,6 +60,8 @@ void OpenAlert(const std::string& descriptionKey, int figure, int style, PopupCa
                                .TemplateType = style,
                                .ShowButtonAccept = true};
     const auto popup = UIMainController::Instance()->GetWindow<UIAlertWindowPopup>(UIAlertWindowPopup::NameId);
+    if (!popup)
+        return;
     popup->SetData(alert);
     popup->OpenPopup(std::move(onClosed));
 }

@@ -17,5 +17,6 @@ void UIReceiveKeysPopup::OnContinueButtonClick()
     if (!IsWindowVisible())
         return;
     CloseWindow();
-    UIMainController::Instance()->GetWindow<UIGameWindow>(UIConstants::WINDOW_GAMEUI)->OnStartMatch3ButtonClick();
+    if (const auto town = UIMainController::Instance()->GetWindow<UIGameWindow>(UIConstants::WINDOW_GAMEUI))
+        town->OnStartMatch3ButtonClick();
 }

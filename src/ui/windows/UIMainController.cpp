@@ -227,7 +227,8 @@ void UIMainController::Update()
     // The back key during an advertisement is the advertisement's.
     if (Input::KeyPressed(Key::Escape) && !_activeWindowsQueue.empty() &&
         !platform::Advertising::Current().IsCovering())
-        TopWindow()->TryCloseWindowByEscapeButton();
+        if (const Ref<UIBaseWindow> top = TopWindow())
+            top->TryCloseWindowByEscapeButton();
 }
 
 void UIMainController::ShowQuitGameWindow()
@@ -236,7 +237,7 @@ void UIMainController::ShowQuitGameWindow()
     if (loadingScreen && !loadingScreen->IsWindowCompletelyClosed())
         return;
     const Ref<UIQuitGamePopup> popup = GetWindow<UIQuitGamePopup>(UIConstants::POPUP_QUIT_GAME);
-    if (popup->IsWindowCompletelyClosed())
+    if (popup && popup->IsWindowCompletelyClosed())
         popup->OpenWindow();
 }
 
@@ -244,5 +245,6 @@ void UIMainController::CloseAllWindowByEscape()
 {
     const std::vector<Ref<UIBaseWindow>> active = _activeWindowsQueue;
     for (size_t i = 1; i < active.size(); ++i)
-        active[i]->CloseWindow();
+        if (active[i])
+            active[i]->CloseWindow();
 }

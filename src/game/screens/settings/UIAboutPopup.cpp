@@ -25,7 +25,8 @@ void UIAboutPopup::OpenWindow()
 
 void UIAboutPopup::OnUseClick()
 {
-    UIMainController::Instance()->GetWindow<UIBaseWindow>("AcceptTermsPopup")->OpenWindow();
+    if (const auto terms = UIMainController::Instance()->GetWindow<UIBaseWindow>("AcceptTermsPopup"))
+        terms->OpenWindow();
 }
 
 void UIAboutPopup::OnPolicyClick()
@@ -35,5 +36,6 @@ void UIAboutPopup::OnPolicyClick()
 
 void UIAboutPopup::OnDeleteUserSaveClick()
 {
-    UIMainController::Instance()->GetWindow<UIBaseWindow>("DataRemovePopup")->OpenWindow();
+    if (const auto removal = UIMainController::Instance()->GetWindow<UIBaseWindow>("DataRemovePopup"))
+        removal->OpenWindow();
 }

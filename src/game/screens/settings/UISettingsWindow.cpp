@@ -218,13 +218,15 @@ void UISettingsWindow::OnGameCenterAchieveClick()
 
 void UISettingsWindow::OnAboutClick()
 {
-    Window<UIBaseWindow>("AboutPopup")->OpenWindow();
+    if (const auto about = Window<UIBaseWindow>("AboutPopup"))
+        about->OpenWindow();
 }
 
 void UISettingsWindow::OnGetFbIdButtonClick()
 {
     platform::Device::Current().SetClipboard(GameServer::Instance().GetUserTag());
-    Window<UIBaseWindow>(UIConstants::POPUP_COPY_ID)->OpenWindow();
+    if (const auto copied = Window<UIBaseWindow>(UIConstants::POPUP_COPY_ID))
+        copied->OpenWindow();
 }
 
 void UISettingsWindow::OnSharingRewardClick()

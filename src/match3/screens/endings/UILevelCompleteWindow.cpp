@@ -194,7 +194,7 @@ void UILevelCompleteWindow::OnClickPlayerLevelRankButton()
     if (!IsWindowVisible() || !IsRankingOpen())
         return;
     const auto ranking = UIMainController::Instance()->GetWindow<UIPlayerLevelRankPopup>("PlayerLevelRank");
-    if (ranking->IsWindowVisible())
+    if (!ranking || ranking->IsWindowVisible())
         return;
     Log("打开关卡排行榜，分享弹窗 = {} true则为后面有分享，false则为后面没有分享", sysSharePopupWillShow);
     ranking->SetData(currentLevelScore, currentLevel, oldstarsCount + starCounts, OnRankingResult, true,
