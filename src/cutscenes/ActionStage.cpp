@@ -39,10 +39,18 @@ bool ActionStage::UpdateRunning()
         const std::shared_ptr<ActionBase> action = ActionQueue[i];
         if (!action->isRunning())
             continue;
-        action->Update();
+        RunGuarded(*action, &ActionBase::Update);
         blocked = blocked || action->IsRunning();
     }
     return blocked;
+}
+
+void ActionStage::RunGuarded(ActionBase& action, void (ActionBase::*step)())
+{
+    // An action that fails, on damaged content or a town without what it names, is done with: left running, it
+    // would hold the stage, and with it the cutscene and every save, for ever.
+    if (!engine::Guarded([&] { (action.*step)(); }))
+        action.CurrentState = ActionBase::State::Completed;
 }
 
 void ActionStage::Advance(bool blocked)
@@ -56,7 +64,7 @@ void ActionStage::Advance(bool blocked)
         // A running action is passed over, and so is a waiting one behind a blocking action.
         if (action->CurrentState != ActionBase::State::Waiting || blocked)
             continue;
-        action->Start();
+        RunGuarded(*action, &ActionBase::Start);
         // A detached action lets the next one start in the same frame.
         if (ActionQueue.empty() || !action->DoNotWaitForFinish)
             return;

@@ -81,4 +81,6 @@ private:
     bool UpdateRunning();
     /// Removes one completed action or starts the next ones.
     void Advance(bool blocked);
+    /// Starts or updates an action; one that throws is reported and counts as completed.
+    static void RunGuarded(ActionBase& action, void (ActionBase::*step)());
 };

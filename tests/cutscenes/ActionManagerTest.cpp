@@ -7,6 +7,8 @@
 #include "quests/Quest.h"
 #include "support/EngineTest.h"
 
+#include <stdexcept>
+
 using testing::ElementsAre;
 
 namespace {
@@ -73,6 +75,34 @@ TEST_F(ActionManagerTest, StagesPlayInOrderAndTheQueueEndsWithTheEventThenTheOne
     EXPECT_THAT(calls, ElementsAre("event running", "callback running", "event")) << "the late callback was dropped";
     ActionManager::OnQueueFinished.Clear();
     EXPECT_FALSE(ActionManager::Start()) << "an empty queue does not start";
+}
+
+TEST_F(ActionManagerTest, AnActionThatFailsIsDoneWithAndTheCutsceneStillEndsAndSaves)
+{
+    /// Fails as it starts, or at its first update.
+    class Failing : public ProbeAction {
+    public:
+        Failing(bool atStart, ProbeAction::Log log) : ProbeAction("x", 5, std::move(log)), atStart(atStart) {}
+        void Start() override
+        {
+            ProbeAction::Start();
+            if (atStart)
+                throw std::runtime_error("no such character");
+        }
+        void Update() override { throw std::runtime_error("no such building"); }
+        bool atStart;
+    };
+    for (const bool atStart : {true, false}) {
+        log->clear();
+        const auto stage = Queue({{"a", 0}});
+        stage->Add(std::make_shared<Failing>(atStart, log));
+        stage->Add(std::make_shared<ProbeAction>("b", 1, log));
+        ASSERT_TRUE(ActionManager::Start());
+        RunFrames(20);
+        EXPECT_FALSE(ActionManager::IsRunning()) << (atStart ? "failed at its start" : "failed in its update");
+        ExpectError(atStart ? "no such character" : "no such building");
+        EXPECT_THAT(*log, testing::Contains("b:finish"));
+    }
 }
 
 TEST_F(ActionManagerTest, WhilePausedNothingAdvances)
