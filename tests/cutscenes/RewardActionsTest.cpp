@@ -99,6 +99,21 @@ TEST_F(RewardActionsTest, APopupWaitsForItsClosingUnlessDetachedAndANameOfNoPopu
     popup->Answer(PopupCallbackType::Denied);
     EXPECT_TRUE(waiting->IsCompleted()) << "whatever the answer";
 
+    // Its close button closes a popup without a report.
+    auto closed = std::make_shared<ActionOpenPopup>();
+    closed->NameId = "TestPopup";
+    closed->Start();
+    closed->Update();
+    EXPECT_TRUE(closed->IsRunning());
+    popup->CloseWindow();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            closed->Update();
+            return closed->IsCompleted();
+        },
+        3))
+        << "closed without a report";
+
     auto detached = std::make_shared<ActionOpenPopup>();
     detached->NameId = "TestPopup";
     detached->DoNotWaitForFinish = true;
@@ -116,7 +131,7 @@ TEST_F(RewardActionsTest, APopupWaitsForItsClosingUnlessDetachedAndANameOfNoPopu
     auto skipped = std::make_shared<ActionOpenPopup>();
     skipped->NameId = "TestPopup";
     skipped->ForceFinish();
-    EXPECT_EQ(popup->opened, 3);
+    EXPECT_EQ(popup->opened, 4);
     EXPECT_TRUE(skipped->IsCompleted());
     EXPECT_TRUE(popup->Answer());
 
@@ -124,7 +139,7 @@ TEST_F(RewardActionsTest, APopupWaitsForItsClosingUnlessDetachedAndANameOfNoPopu
     open->NameId = "TestPopup";
     open->Start();
     open->ForceFinish();
-    EXPECT_EQ(popup->opened, 4);
+    EXPECT_EQ(popup->opened, 5);
     EXPECT_TRUE(open->IsCompleted());
     EXPECT_TRUE(popup->Answer());
 }

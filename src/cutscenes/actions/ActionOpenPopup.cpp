@@ -34,6 +34,7 @@ void ActionOpenPopup::ShowPopup()
         Finish();
         return;
     }
+    _popup = popup;
     std::weak_ptr<ActionOpenPopup> self = std::static_pointer_cast<ActionOpenPopup>(shared_from_this());
     popup->OpenPopup(
         [self](PopupCallbackParameters) {
@@ -42,6 +43,13 @@ void ActionOpenPopup::ShowPopup()
         },
         false);
     if (DoNotWaitForFinish)
+        Finish();
+}
+
+void ActionOpenPopup::Update()
+{
+    // A popup closed without a report, or one that did not open, would leave the cutscene waiting for ever.
+    if (IsRunning() && (!_popup || _popup->IsWindowCompletelyClosed()))
         Finish();
 }
 
