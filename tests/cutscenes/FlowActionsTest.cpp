@@ -91,6 +91,8 @@ TEST_F(FlowActionsTest, APauseForATapEndsOnlyWithTheDialoguesAcceptButton)
     const auto dialogue =
         UIMainController::Instance()->GetWindow<UICharacterDialogueWindow>(UIConstants::WINDOW_CHARACTER_DIALOGUE);
     ASSERT_TRUE(dialogue);
+    dialogue->OpenWindow();
+    RunSeconds(1);
     auto tap = std::make_shared<ActionPause>();
     tap->WaitForAnyKey = true;
     tap->Duration = 0.1f;
@@ -108,6 +110,23 @@ TEST_F(FlowActionsTest, APauseForATapEndsOnlyWithTheDialoguesAcceptButton)
     skipped->ForceFinish();
     skipped.reset();
     EXPECT_TRUE(dialogue->OnAcceptedButtonClick());
+
+    // A dialogue that another window closes, or that is not on screen at all, can never be tapped.
+    auto closed = std::make_shared<ActionPause>();
+    closed->WaitForAnyKey = true;
+    closed->Start();
+    closed->Update();
+    EXPECT_TRUE(closed->IsRunning());
+    dialogue->CloseWindow();
+    RunSeconds(1);
+    closed->Update();
+    EXPECT_TRUE(closed->IsCompleted()) << "closed under it";
+    auto unseen = std::make_shared<ActionPause>();
+    unseen->WaitForAnyKey = true;
+    unseen->Start();
+    unseen->Update();
+    EXPECT_TRUE(unseen->IsCompleted()) << "never opened";
+    EXPECT_FALSE(dialogue->OnAcceptedButtonClick()) << "no accept area is left behind";
 }
 
 TEST_F(FlowActionsTest, WaitingForCharactersEndsWhenAllThatAreInTheTownStandStill)

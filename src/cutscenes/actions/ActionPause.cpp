@@ -32,6 +32,7 @@ void ActionPause::Start()
         Finish();
         return;
     }
+    _dialogue = dialogue;
     std::weak_ptr<ActionPause> self = std::static_pointer_cast<ActionPause>(shared_from_this());
     dialogue->ShowAcceptButton([self] {
         if (const auto action = self.lock())
@@ -41,8 +42,17 @@ void ActionPause::Start()
 
 void ActionPause::Update()
 {
-    if (!WaitForAnyKey && _endTime < engine::Time::Now())
+    if (!WaitForAnyKey) {
+        if (_endTime < engine::Time::Now())
+            Finish();
+        return;
+    }
+    // A dialogue that is not on screen, never opened or closed by another window, can never be tapped.
+    if (!_dialogue || !_dialogue->IsWindowVisible()) {
+        if (_dialogue)
+            _dialogue->HideAcceptButton();
         Finish();
+    }
 }
 
 void ActionPause::OnAcceptButtonClick()
