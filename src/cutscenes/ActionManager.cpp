@@ -229,6 +229,7 @@ bool ActionManager::Stop()
 void ActionManager::StopQueue()
 {
     StageQueue.clear();
+    ActionHideCutScene::PutAwayLeftovers();
     OnQueueFinished.Raise();
     // Callbacks added while these run are dropped with them.
     const std::vector<Action> callbacks = std::exchange(OnFinishCallback, {});

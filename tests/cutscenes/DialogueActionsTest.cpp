@@ -87,6 +87,50 @@ TEST_F(DialogueActionsTest, WindowsThatSendTheTownBackToNoWindowLeaveAPlayingDia
     }
 }
 
+TEST_F(DialogueActionsTest, ACutsceneThatEndsWithoutItsClosingActionsStillGivesTheTownBack)
+{
+    // A damaged cutscene may lack its hide actions, and a cutscene read in place of a playing one drops them.
+    ASSERT_TRUE(dialogue);
+    const Ref<UIBlackoutScreen> blinds = screen->blackoutScreen;
+    ASSERT_TRUE(blinds);
+    blinds->animDuration = 0.2f;
+    constexpr char Unfinished[] = R"([{"type": "ActionStageNode", "action": [
+        {"type": "ShowTextNode", "CharacterName": "Mayor", "Text": "Dialogue.Welcome.Mayor"},
+        {"type": "BlackoutScreenNode", "Duration": 0},
+        {"type": "PauseNode", "Duration": 0.5}]}])";
+    constexpr char Walk[] = R"([{"type": "ActionStageNode", "action": [{"type": "PauseNode", "Duration": 0.5}]}])";
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"no hide actions", [] {}},
+        {"replaced while it talks", [this, &Walk] { Play(Walk); }},
+    };
+    for (const auto& [ending, end] : endings) {
+        Play(Unfinished);
+        RunSeconds(0.4);
+        ASSERT_TRUE(dialogue->IsWindowVisible()) << ending;
+        ASSERT_FALSE(IsShown("Top")) << ending;
+        end();
+        ASSERT_TRUE(RunToEnd(5)) << ending;
+        RunSeconds(1);
+        EXPECT_TRUE(dialogue->IsWindowCompletelyClosed()) << ending;
+        EXPECT_TRUE(IsShown("Top")) << ending << ": the town's controls come back";
+        EXPECT_FALSE(blinds->Owner()->IsActive()) << ending << ": the blinds open";
+    }
+}
+
+TEST_F(DialogueActionsTest, OpeningTheDialogueIsNotWaitedForOnceItClosesUnderIt)
+{
+    ASSERT_TRUE(dialogue);
+    auto show = std::make_shared<ActionShowCutScene>();
+    show->Start();
+    show->Update();
+    EXPECT_TRUE(show->IsRunning()) << "it waits while the window opens";
+    dialogue->HideCutScene();
+    RunSeconds(1);
+    show->Update();
+    EXPECT_TRUE(show->IsCompleted());
+    screen->ShowDefaultPanel();
+}
+
 TEST_F(DialogueActionsTest, TheSkipJumpsToTheHiddenTextAndTheDialogueStillEnds)
 {
     ASSERT_TRUE(dialogue);

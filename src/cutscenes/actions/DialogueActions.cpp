@@ -3,6 +3,7 @@
 #include "cutscenes/ActionXmlReader.h"
 #include "cutscenes/NodeGroupAttribute.h"
 #include "cutscenes/UICharacterDialogueWindow.h"
+#include "cutscenes/blackout/UIBlackoutScreen.h"
 #include "cutscenes/bubbles/UIDialogueBubble.h"
 #include "engine/reflect/Describe.h"
 #include "game/screens/UIGameWindow.h"
@@ -100,7 +101,8 @@ void ActionShowCutScene::Start()
 
 void ActionShowCutScene::Update()
 {
-    if (!_dialogueWindow || _dialogueWindow->IsWindowCompletelyOpen())
+    // A window that nothing opens, with no town screen to open it or closed again under it, is not waited for.
+    if (!_dialogueWindow || _dialogueWindow->IsWindowCompletelyOpen() || !_dialogueWindow->IsWindowVisible())
         Finish();
 }
 
@@ -146,6 +148,27 @@ void ActionHideCutScene::ShowDefaultPanel()
 {
     if (const Ref<UIGameWindow> game = GameWindow())
         game->ShowDefaultPanel();
+}
+
+void ActionHideCutScene::PutAwayLeftovers()
+{
+    // Only windows made already are looked at: a game that never showed a dialogue has nothing to put away.
+    if (!UIMainController::HasInstance())
+        return;
+    const Ref<UIMainController> windows = UIMainController::Instance();
+    const Ref<UICharacterDialogueWindow> dialogue =
+        windows->GetWindow(UIConstants::WINDOW_CHARACTER_DIALOGUE).As<UICharacterDialogueWindow>();
+    const Ref<UIGameWindow> game = windows->GetWindow(UIConstants::WINDOW_GAMEUI).As<UIGameWindow>();
+    // A damaged cutscene, or one whose stages another cutscene replaced, may end with its dialogue open and the
+    // town's buttons hidden under it.
+    if (dialogue && !dialogue->IsWindowCompletelyClosed()) {
+        ActionHideCutScene leftover;
+        leftover.HideCutScene();
+        ShowDefaultPanel();
+    }
+    if (const Ref<UIBlackoutScreen> blinds = game ? game->blackoutScreen : nullptr;
+        blinds && blinds->Owner()->IsActive() && !blinds->IsOpening())
+        blinds->Hide();
 }
 
 // The text panel

@@ -31,9 +31,13 @@ public:
     void Finish() override;
     void ForceFinish() override;
 
+    /// Puts away what a cutscene that ended without its closing actions left on the screen, the dialogue and the
+    /// blinds, and gives the town its controls back. The runner calls it as its queue ends.
+    static void PutAwayLeftovers();
+
 private:
     void HideCutScene();
-    void ShowDefaultPanel();
+    static void ShowDefaultPanel();
 
     Ref<UICharacterDialogueWindow> _dialogueWindow;
 };

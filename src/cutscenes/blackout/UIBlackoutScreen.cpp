@@ -27,6 +27,7 @@ void UIBlackoutScreen::Describe(TypeBuilder<UIBlackoutScreen>& type)
 void UIBlackoutScreen::Show(const std::string& textKey)
 {
     Owner()->SetActive(true);
+    _opening = false;
     if (textKey.empty()) {
         textElement->SetText("");
     } else {
@@ -49,11 +50,14 @@ void UIBlackoutScreen::Hide()
     textElement->Owner()->SetActive(false);
     // The closing moves would fight the opening ones over the same edges.
     StopBlinds();
+    _opening = true;
     PlayUiSound(OpenSound);
     _topBlindTween = Tweens::AnchorMin(topBlind, {0, 1}, animDuration);
     _topTweener = Tweens::AnchorMax(bottomBlind, {1, 0}, animDuration).OnComplete([self = Ref(this)] {
-        if (self)
+        if (self) {
+            self->_opening = false;
             self->Owner()->SetActive(false);
+        }
     });
 }
 

@@ -25,6 +25,8 @@ public:
     void Show(const std::string& textKey);
     /// Hides the caption at once and opens the blinds from where they stand.
     void Hide();
+    /// The blinds are opening, after a `Hide`.
+    bool IsOpening() const { return _opening; }
 
     Ref<engine::Text> textElement;
     Ref<engine::RectTransform> bottomBlind;
@@ -38,4 +40,5 @@ private:
 
     engine::Tween _topTweener;
     engine::Tween _topBlindTween;
+    bool _opening = false;
 };
