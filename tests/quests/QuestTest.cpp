@@ -4,6 +4,7 @@
 #include "cutscenes/ActionStage.h"
 #include "engine/data/Clock.h"
 #include "game/settings/GameSettings.h"
+#include "player/save/SaveUserData.h"
 #include "quests/QuestSystem.h"
 #include "support/PlayerTest.h"
 #include "town/buildings/Building.h"
@@ -75,6 +76,47 @@ TEST_F(QuestTest, ATimedBuildWaitsForTheTapOnceItsTimeIsUp)
     EXPECT_EQ(hall->Status, Complete);
     EXPECT_TRUE(hall->TimedBuilding.empty());
     EXPECT_EQ(QuestSystem::Instance()->AllQuests.at("next")->Status, Available);
+}
+
+TEST_F(QuestTest, ABuildGoesOnAfterTheGameIsEndedAndStartedAgain)
+{
+    struct Case {
+        const char* what;
+        int waitedBefore;
+        int waitedAfter;
+        BuildingState after;
+    };
+    for (const Case c : {Case{"under way", 100, 0, BuildingState::Building},
+                         Case{"whose end passed while the game was off", 100, 600, BuildingState::WaitingForButton},
+                         Case{"whose time was up", 601, 0, BuildingState::WaitingForButton}}) {
+        Local().DeleteSave();
+        Restart();
+        hall = QuestSystem::Instance()->AllQuests.at("hall");
+        StartBuild();
+        const int end = hall->GetEndTime();
+        Wait(c.waitedBefore);
+        RunFrames();
+        ASSERT_TRUE(Storage().SaveAll()) << c.what;
+        Restart();
+        Wait(c.waitedAfter);
+        RunFrames(2);
+
+        const auto quest = QuestSystem::Instance()->AllQuests.at("hall");
+        const auto restored = Game().Locations()->GetBuildingByName("TownHall");
+        EXPECT_EQ(quest->Status, Started) << c.what;
+        EXPECT_EQ(restored->CurrentState(), c.after) << c.what;
+        EXPECT_EQ(restored->Parent(), quest) << c.what;
+        if (c.after == BuildingState::Building) {
+            EXPECT_TRUE(quest->TimerActive) << c.what;
+            EXPECT_EQ(quest->GetEndTime(), end) << c.what << ": the timer runs on to its end, not free";
+            EXPECT_GT(quest->GetSkipPrice(), 0) << c.what;
+            Wait(end - Quest::GetCurrentTimestamp() + 1);
+            RunFrames();
+            EXPECT_EQ(restored->CurrentState(), BuildingState::WaitingForButton) << c.what;
+        }
+        restored->OnBuildingClick();
+        EXPECT_EQ(quest->Status, Complete) << c.what << ": the tap on the building finishes it";
+    }
 }
 
 TEST_F(QuestTest, WithoutItsBuildingTheNextTickCompletesTheQuest)

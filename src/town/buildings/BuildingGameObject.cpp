@@ -116,9 +116,15 @@ void BuildingGameObject::ShowStateVariant(const SceneObject& skin) const
 
 void BuildingGameObject::ForceUpdateSkin(const std::string& skinName, BuildingTransitionType /*transitionType*/)
 {
-    for (const Ref<SceneObject>& skin : buildingSkins)
-        if (skin)
-            skin->SetActive(skin->Name() == skinName);
+    for (const Ref<SceneObject>& skin : buildingSkins) {
+        if (!skin)
+            continue;
+        const bool shown = skin->Name() == skinName;
+        skin->SetActive(shown);
+        // A build that comes back with the save shows its builders at work, or its finish, at once.
+        if (shown)
+            ShowStateVariant(*skin);
+    }
     UpdateIconIfShown();
 }
 
@@ -163,9 +169,15 @@ void BuildingGameObject::PlayTransitions(const std::string& skinName, BuildingTr
 
 void BuildingSmartGameObject::ForceUpdateSkin(const std::string& skinName, BuildingTransitionType /*transitionType*/)
 {
-    for (const Ref<BuildingSkinComponent>& skin : buildingSkinComponents)
-        if (skin)
-            skin->ForceSetSkin(skin->Name() == skinName);
+    for (const Ref<BuildingSkinComponent>& skin : buildingSkinComponents) {
+        if (!skin)
+            continue;
+        const bool shown = skin->Name() == skinName;
+        skin->ForceSetSkin(shown);
+        // A build that comes back with the save shows its builders at work, or its finish, at once.
+        if (shown)
+            ShowStateVariant(*skin->Owner());
+    }
 }
 
 void BuildingSmartGameObject::UpdateSkin(const std::string& skinName, BuildingTransitionType transitionType)

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
+#include "quests/QuestSystem.h"
 #include "town/buildings/LocationController.h"
 
 namespace {
@@ -9,6 +10,35 @@ namespace {
 std::shared_ptr<LocationController> Locations()
 {
     return GameController::HasInstance() ? GameController::Instance()->Locations() : nullptr;
+}
+
+/// The started story quest whose build the building carries, as the quests' section gave it back.
+std::shared_ptr<Quest> TimedQuestOf(const std::string& buildingName)
+{
+    if (!QuestSystem::HasInstance())
+        return nullptr;
+    for (const auto& [id, quest] : QuestSystem::Instance()->AllQuests)
+        if (quest->Status == Quest::State::Building && quest->TimedBuilding == buildingName)
+            return quest;
+    return nullptr;
+}
+
+/// A build under way comes back as it was left: its timer runs on toward its end (and, past it, the building waits for
+/// its tap at once), or the building waits for its tap. True when the building's quest took it up.
+bool ResumeBuild(const std::string& name, Building& building, Building::State state)
+{
+    const auto quest = TimedQuestOf(name);
+    if (!quest || (state != Building::State::Building && state != Building::State::WaitingForButton))
+        return false;
+    if (quest->EndTime > 0) {
+        quest->RestartTimer(quest->EndTime);
+        return true;
+    }
+    building.StartTimedBuild(quest);
+    building.SetInitialState(Building::State::WaitingForButton);
+    quest->Duration = 0;
+    quest->TimerActive = false;
+    return true;
 }
 
 /// What a building that was on a timer stands as without it: finished, as the end of its build would leave it.
@@ -59,6 +89,7 @@ void BuildingData::Apply()
             continue;
         building->SetInitialSkin(record.CurrentSkin);
         building->SetInitialState(WithoutTimer(*building, record.State));
+        ResumeBuild(record.Name, *building, record.State);
         for (const std::string& skinName : record.Skins) {
             if (!building->SkinOptions.contains(skinName))
                 continue;

@@ -6,7 +6,7 @@
 
 void QuestData::SQuest::Describe(engine::TypeBuilder<SQuest>& type)
 {
-    ENGINE_FIELDS(type, Name, State);
+    ENGINE_FIELDS(type, Name, State, TimedBuilding, EndTime);
 }
 
 void QuestData::Describe(engine::TypeBuilder<QuestData>& type)
@@ -26,8 +26,14 @@ void QuestData::Update()
     currentDay = chapter->CurrentDayId;
     quests.clear();
     for (const auto& [id, quest] : story->AllQuests) {
-        if (quest->Status != Quest::State::Locked)
-            quests.push_back({quest->Id, quest->Status});
+        if (quest->Status == Quest::State::Locked)
+            continue;
+        SQuest& record = quests.emplace_back(SQuest{.Name = quest->Id, .State = quest->Status});
+        // A build under way goes on after a restart: its building and the end of its timer, if it still runs.
+        if (quest->Status == Quest::State::Building && !quest->TimedBuilding.empty()) {
+            record.TimedBuilding = quest->TimedBuilding;
+            record.EndTime = quest->TimerActive ? quest->GetEndTime() : 0;
+        }
     }
 }
 
@@ -49,6 +55,11 @@ void QuestData::Apply()
         if (!quest)
             continue;
         quest->Status = stored.State;
+        // The building takes the build up again as it comes back (`BuildingData`).
+        if (stored.State == Quest::State::Building) {
+            quest->TimedBuilding = stored.TimedBuilding;
+            quest->EndTime = stored.EndTime;
+        }
         if (stored.State == Quest::State::Building || stored.State == Quest::State::Complete)
             countTowards(quest->QuestsOnStart);
         if (stored.State == Quest::State::Complete)
