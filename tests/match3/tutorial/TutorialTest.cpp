@@ -415,6 +415,23 @@ TEST_F(TutorialTest, SearchesFindOnlyTheirOwnSortAndStartAfreshEachTime)
     EXPECT_EQ(std::ranges::count(walls.positions, at(3, 0)), 0);
 }
 
+TEST_F(TutorialTest, AStepOnCellsThatTheBoardLacksLeavesTheBoardFree)
+{
+    // The lit cell is off the board, or its partner, or one of the cells to touch: nobody could follow such a step.
+    for (const char* cells : {R"("centerSlot": [7, 7], "nearSlot": [7, 6], "availSlots": [[7, 7], [7, 6]],)",
+                              R"("centerSlot": [1, 1], "nearSlot": [9, 1], "availSlots": [[1, 1], [2, 1]],)",
+                              R"("centerSlot": [1, 1], "nearSlot": [2, 1], "availSlots": [[1, 1], [9, 1]],)"})
+        for (const char* kind : {"FUEMatchSlotsAction", "FUETapBombAction", "FUE_CakeSpadeUseAction"}) {
+            Start("gybg ppbp gbyg");
+            const int moves = MovesLeft();
+            Teach(kind, "", cells);
+            EXPECT_FALSE(Window()->IsWindowVisible()) << kind;
+            Play("swap 3,1 2,1");
+            ExpectEnd();
+            EXPECT_EQ(MovesLeft(), moves - 1) << kind;
+        }
+}
+
 TEST_F(TutorialTest, TheHoleShrinksFromItsScaledStartUnlessBothEndsAgree)
 {
     Start("gybg ppbp gbyg");

@@ -1,6 +1,8 @@
 #include "match3/tutorial/actions/FUEBaseSlotAction.h"
 
 #include "match3/board/cells/Slot.h"
+#include "match3/screens/hud/HUDController.h"
+#include "match3/session/SessionAssistant.h"
 #include "match3/tutorial/window/AdditionalItem.h"
 
 using namespace engine;
@@ -27,6 +29,20 @@ void FUEBaseSlotAction::SetAvailColliders(bool state)
 Vec3 FUEBaseSlotAction::GetArrowRotation() const
 {
     return {0, 0, centerSlot && nearSlot && centerSlot.slot->y == nearSlot.slot->y ? 0 : 90};
+}
+
+bool FUEBaseSlotAction::LeaveBoardFree()
+{
+    const auto isTouchable = [this](const SceneSlot& cell) {
+        return cell && std::ranges::any_of(availSlots, [&](const SceneSlot& other) { return other.slot == cell.slot; });
+    };
+    if (isTouchable(centerSlot) && isTouchable(nearSlot))
+        return false;
+    LogWarning("A lesson's step names cells that this board lacks; the board stays free");
+    SetAllColliders(true);
+    SessionAssistant::main->showHint = true;
+    HUDController::EnableButtons();
+    return true;
 }
 
 void FUEBaseSlotAction::PointAtCenter()

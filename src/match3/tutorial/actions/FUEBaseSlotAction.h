@@ -17,6 +17,10 @@ public:
 protected:
     /// Highlights the centre cell, with all pointers on it.
     void PointAtCenter();
+    /// After `InitSlots`: when the lit cell or its partner is not on this board or not among the cells that the player
+    /// may touch, nobody could follow the step. It is not shown then, and the board stays free until its condition
+    /// ends, instead of being held for ever.
+    bool LeaveBoardFree();
 
     SceneSlot centerSlot, nearSlot;
     std::vector<SceneSlot> availSlots;

@@ -37,6 +37,9 @@ FUEArmedBoosterAction::Handler FUEArmedBoosterAction::GetHandler() const
 
 Routine FUEArmedBoosterAction::PlayAction()
 {
+    InitSlots();
+    if (LeaveBoardFree())
+        co_return;
     co_await LockAndPoint();
     ControlAssistant::main->SetVisitor(GetHandler().visitor);
     SetAvailColliders(true);
@@ -85,6 +88,8 @@ void FUEArmedBoosterAction::Abandon()
 Routine FUEUseRakeAction::PlayAction()
 {
     InitSlots();
+    if (LeaveBoardFree())
+        co_return;
     SetAllColliders(false);
     HUDController::DisableButtons(true);
     PointAtCenter();

@@ -26,8 +26,10 @@ void FUEMatchSlotsAction::Describe(TypeBuilder<FUEMatchSlotsAction>& type)
 Routine FUEMatchSlotsAction::PlayAction()
 {
     co_await FreeMoves(waitMovesBeforeShowFUE);
-    showingMatch = true;
     InitSlots();
+    if (LeaveBoardFree())
+        co_return;
+    showingMatch = true;
     HUDController::DisableButtons(true);
     if (lockBombPowerup)
         Bomb::LockDoubleTapForBomb = true;
@@ -63,7 +65,6 @@ void FUEMatchSlotsAction::ArmCells()
 
 Routine FUEMatchSlotsAction::LockAndPoint()
 {
-    InitSlots();
     SetAllColliders(false);
     HUDController::DisableButtons(true);
     ControlAssistant::LockInput();
@@ -100,6 +101,9 @@ Routine FUEMatchAddMoveAction::SetSceneDefault(float delay)
 
 Routine FUETapBombAction::PlayAction()
 {
+    InitSlots();
+    if (LeaveBoardFree())
+        co_return;
     co_await LockAndPoint();
     ControlAssistant::UnlockInput();
     ArmCells();

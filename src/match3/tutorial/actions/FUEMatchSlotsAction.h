@@ -18,7 +18,8 @@ public:
     void Abandon() override;
 
 protected:
-    /// Takes an input lock, which the caller releases, and points at the centre cell once the board rests.
+    /// After `InitSlots`: takes an input lock, which the caller releases, and points at the centre cell once the board
+    /// rests.
     Routine LockAndPoint();
     /// Lets the player touch the allowed cells, and swap only among them.
     void ArmCells();
