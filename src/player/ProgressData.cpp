@@ -96,8 +96,8 @@ void ProgressData::Describe(TypeBuilder<ProgressData>& type)
     ENGINE_FIELDS(type, UsedMessegesEver, InviteFriendsAttemtsCount, LastLevelWithInviteFriends,
                   LastLevelWithFacebookReminder, FacebookReminderAttemtsCount, LevelsInRowWithOutFail,
                   LastLevelCompleted, EverLoginToFacebook, GiveFBGift, EverRatedUs, EverFollowUs, EverShowInputDialog,
-                  EverInputInviteCode, StarEventTour, ClanEventTour, OpenTourClaims, PaidTourClaims, BuildNumber,
-                  LastSaveBuildNumber, ScheduledFUEs);
+                  EverInputInviteCode, StarEventTour, ClanEventTour, OpenTourClaims, PaidTourClaims,
+                  StarTourGiftGranted, BuildNumber, LastSaveBuildNumber, ScheduledFUEs);
     ENGINE_FIELDS(type, Boosters, BoostsUsedCounter, UnlimitedLivesScraps, CompletedAchievements, syncValue, Currencys,
                   deviceid, devToDev);
 }

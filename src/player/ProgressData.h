@@ -175,6 +175,8 @@ public:
     std::vector<TourClaim> OpenTourClaims;
     /// The latest tournaments whose reward has been paid.
     std::vector<std::string> PaidTourClaims;
+    /// The star tournament whose gift from the tournament window's own pack has been granted.
+    std::string StarTourGiftGranted;
     int BuildNumber = 0;
     /// The build whose update reward was given last.
     int LastSaveBuildNumber = 0;

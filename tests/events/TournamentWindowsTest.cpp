@@ -248,6 +248,20 @@ TEST_F(TournamentWindowsTest, TheWindowsOwnGiftIsGrantedOnceHoweverOftenItIsPres
     EXPECT_EQ(reports, (std::vector<PopupCallbackType>{PopupCallbackType::None}));
 }
 
+TEST_F(TournamentWindowsTest, TheWindowsOwnGiftAndItsGrantedMarkAreSavedTogether)
+{
+    social->LastStarTourTagAndGroup = "STAR20260105_0_1";
+    Answer("social.personalrank", Players(5, 1));
+    OpenStar(SocialEventState::Finished);
+    Settle();
+    const int coins = Game().GetCoins();
+    Star()->OnApplyGiftPack();
+    // The game is killed while the coins fly: the gift is kept with its mark, so it is neither lost nor paid again.
+    Restart();
+    EXPECT_EQ(Game().GetCoins(), coins + 1000);
+    EXPECT_EQ(Progress().StarTourGiftGranted, "STAR20260105_0");
+}
+
 TEST_F(TournamentWindowsTest, TheClanClaimPaysTheClansPlaceAndTheCloseButtonReportsNone)
 {
     social->MyClanInfoS = ClanInfoS{.clantag = "C2"};

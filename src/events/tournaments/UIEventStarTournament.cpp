@@ -25,7 +25,9 @@
 #include "game/screens/UIGameWindow.h"
 #include "game/settings/GameSettings.h"
 #include "player/CurrencySettings.h"
+#include "player/HeldSaves.h"
 #include "player/ProgressData.h"
+#include "player/StorageController.h"
 #include "player/gifts/AllGiftsPacks.h"
 #include "player/gifts/GiftsInBoxPack.h"
 #include "player/gifts/GiftsPack.h"
@@ -72,8 +74,8 @@ constexpr int MostCopies = 10;
 constexpr float SecondsPerCopy = 0.1f, BeforeFlight = 0.6f, FlyX = 0.6f, FlyY = 0.5f, CopyLife = 1;
 constexpr float CounterDelay = 1, AfterFlight = 1, FadeOut = 0.3f, ParticleDelay = 1;
 constexpr char CoinsGift[] = "Coins";
-/// The tournament whose gift of the window's own pack has been granted.
-constexpr char GrantedKey[] = "StarTourGiftGranted";
+/// Where older saves marked the tournament whose gift of the window's own pack had been granted.
+constexpr char OldGrantedKey[] = "StarTourGiftGranted";
 
 /// A place counted from 1 and its reward: picture and the box-size part of the pack name.
 struct PlaceReward {
@@ -670,13 +672,21 @@ void UIEventStarTournament::OnApplyGiftPack()
     const Asset<GiftNode> gift = rewardsPack->GetGift(playerRank - 1);
     if (!gift)
         return;
-    // A tournament's gift is paid once, however often the button is pressed, also after a restart.
+    // A tournament's gift is paid once, however often the button is pressed, also after a restart. The mark and the
+    // gift go into the same save, so a game closed in between keeps both or neither. Older saves kept the mark apart.
     const std::string tournament = TournamentKey();
-    if (KeyValueStore::HasKey(GrantedKey) && KeyValueStore::GetString(GrantedKey) == tournament)
+    if (tournament.empty())
+        return Log("OnApplyGiftPack: no tournament checked");
+    StorageController& storage = *StorageController::Instance();
+    if (storage.Progress().StarTourGiftGranted == tournament ||
+        (KeyValueStore::HasKey(OldGrantedKey) && KeyValueStore::GetString(OldGrantedKey) == tournament))
         return Log("OnApplyGiftPack: granted already");
-    KeyValueStore::SetString(GrantedKey, tournament);
-    KeyValueStore::Save();
-    gift->ApplyGift();
+    {
+        const HeldSaves held(storage);
+        storage.Progress().StarTourGiftGranted = tournament;
+        gift->ApplyGift();
+    }
+    storage.SaveAll();
     if (isAnimationPlayed)
         return;
     if (gift->giftName == CoinsGift)
