@@ -5,6 +5,7 @@
 #include "core/DateTimeUtils.h"
 #include "engine/data/Format.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "events/daily/DailyBonusController.h"
@@ -260,6 +261,26 @@ TEST_F(TournamentWindowsTest, TheWindowsOwnGiftAndItsGrantedMarkAreSavedTogether
     Restart();
     EXPECT_EQ(Game().GetCoins(), coins + 1000);
     EXPECT_EQ(Progress().StarTourGiftGranted, "STAR20260105_0");
+}
+
+TEST_F(TournamentWindowsTest, ABoosterGiftFliesInSightEveryTimeAndTheWindowStaysOpen)
+{
+    Answer("social.personalrank", Players(5, 4));
+    const Ref<CanvasGroup> flights = Star()->Owner()->FindDescendant("Flights")->GetComponent<CanvasGroup>();
+    for (const char* tournament : {"STAR20260105_0_4", "STAR20260112_0_4"}) {
+        social->LastStarTourTagAndGroup = tournament;
+        OpenStar(SocialEventState::Finished);
+        Settle();
+        Star()->OnApplyGiftPack();
+        gametool::Wait(0.8);
+        EXPECT_FALSE(flights->Owner()->Children().empty()) << tournament;
+        EXPECT_FLOAT_EQ(flights->alpha, 1) << tournament;
+        gametool::Wait(3);
+        EXPECT_TRUE(Star()->IsWindowVisible()) << tournament;
+        EXPECT_FALSE(Star()->IsAnimationPlayed()) << tournament;
+        Star()->CloseWindow();
+        Settle();
+    }
 }
 
 TEST_F(TournamentWindowsTest, TheClanClaimPaysTheClansPlaceAndTheCloseButtonReportsNone)

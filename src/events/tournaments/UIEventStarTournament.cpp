@@ -763,6 +763,9 @@ Routine UIEventStarTournament::PlayBoostersAnimationsRoutine(Asset<GiftNode> gif
         co_return;
     town->ShowTopElements();
     co_await Seconds(BeforeFlight);
+    // The window is kept, and the end of an earlier flight left its copies' root faded out.
+    if (giftRoot)
+        giftRoot->alpha = 1;
 
     const Ref<SceneObject> point = SceneObjectExtensions::GetLevelButtonHitPointOnGameUI(BoosterType::Bomb_H);
     const Vec3 target = point ? point->WorldPosition() : Vec3(0);
