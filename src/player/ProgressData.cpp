@@ -97,7 +97,7 @@ void ProgressData::Describe(TypeBuilder<ProgressData>& type)
                   LastLevelWithFacebookReminder, FacebookReminderAttemtsCount, LevelsInRowWithOutFail,
                   LastLevelCompleted, EverLoginToFacebook, GiveFBGift, EverRatedUs, EverFollowUs, EverShowInputDialog,
                   EverInputInviteCode, StarEventTour, ClanEventTour, OpenTourClaims, PaidTourClaims,
-                  StarTourGiftGranted, BuildNumber, LastSaveBuildNumber, ScheduledFUEs);
+                  StarTourGiftGranted, BuildNumber, LastSaveBuildNumber, ScheduledFUEs, UnconfirmedClanPrice);
     ENGINE_FIELDS(type, Boosters, BoostsUsedCounter, UnlimitedLivesScraps, CompletedAchievements, syncValue, Currencys,
                   deviceid, devToDev);
 }

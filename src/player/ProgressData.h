@@ -169,6 +169,9 @@ public:
     bool EverFollowUs = false;
     bool EverShowInputDialog = false;
     bool EverInputInviteCode = false;
+    /// The coins of a clan founding that the server has not confirmed yet; they come back when the player's profile
+    /// shows no clan.
+    int UnconfirmedClanPrice = 0;
     SocialEventState StarEventTour = SocialEventState::None;
     SocialEventState ClanEventTour = SocialEventState::None;
     /// Claims sent whose reward waits: they are sent again until the reward is paid.

@@ -10,6 +10,7 @@
 #include "server/facebook/FacebookActions.h"
 #include "server/records/FeatureRecords.h"
 #include "social/ClanBadgeSettings.h"
+#include "social/clans/ClanFounding.h"
 #include "ui/windows/UIMainController.h"
 
 using namespace engine;
@@ -89,6 +90,7 @@ void KelpSocialController::MyProfileCallback(const KelpGamesUserProfileResponse&
         return Log("UserProfileCallback data = null");
     }
     MyProfileInfo = *response.data;
+    ClanFounding::Settle(*MyProfileInfo);
     if (!MyProfileInfo->clantag.empty())
         GameServer::Instance().RequestClanInfo(MyProfileInfo->clantag,
                                                [self = Ref(this)](const ClanInfoResponse& clan) {

@@ -41,6 +41,7 @@
 #include "shop/offers/SpecialOffersController.h"
 #include "social/Achievements.h"
 #include "social/KelpSocialController.h"
+#include "social/clans/ClanFounding.h"
 #include "social/inbox/MessagesManager.h"
 #include "social/inbox/RequestsManager.h"
 #include "social/mail/MailManager.h"
@@ -201,10 +202,11 @@ void GameController::Reset()
 void GameController::CreateTownControllers()
 {
     // The login asks for the player's profile, and with it the clan and its members, but at the first start of a run
-    // it comes before this controller is made: then the controller asks now.
+    // it comes before this controller is made: then the controller asks now. A clan founding that a game ended before
+    // its answer waits for a profile that comes after the save is read.
     if (const Ref<KelpSocialController> social = KelpSocialController::CreateInstance(true);
         GameServer::Instance().IsOnline())
-        social->TryGetMyProfile(false);
+        social->TryGetMyProfile(ClanFounding::IsUnsettled());
     LevelStatsController::CreateInstance(true);
     SocialServices::Init();
     Achievements::CreateInstance(true);

@@ -20,6 +20,7 @@
 #include "shop/bank/UIBankShopPopup.h"
 #include "social/KelpSocialController.h"
 #include "social/clans/ClanBadgeView.h"
+#include "social/clans/ClanFounding.h"
 #include "social/clans/PopClanBadgeSelect.h"
 #include "social/clans/UIClanInfoPopup.h"
 #include "social/clans/UIMyClanPopup.h"
@@ -67,28 +68,39 @@ int OptionLevel(const std::vector<std::string>& options, int option)
 
 /// A founding whose answer was lost may have made the clan. The profile tells: the price comes back only when it
 /// shows the player in no clan, and a check whose answer is lost too is asked again later.
-void SettleLostFounding(int price)
+void AskProfileForFounding()
 {
     const Ref<KelpSocialController> social = Social();
-    const auto later = [social, price] {
+    if (!social || !ClanFounding::IsUnsettled())
+        return;
+    const auto later = [social] {
         if (social)
-            social->CallLater(FoundingCheckSeconds, [price] { SettleLostFounding(price); });
+            social->CallLater(FoundingCheckSeconds, [] { AskProfileForFounding(); });
     };
-    const bool asked =
-        social->TryGetMyProfile(true, [social, price, later](const KelpGamesUserProfileResponse& answer) {
-            // A server that forgot the session tells nothing until the game has logged in again.
-            if (answer.Status() == GameServerResponseStatus::TokenExpire)
-                GameServer::Instance().StartReLogin();
-            if (!answer.IsOk() || !answer.data)
-                return later();
-            const bool founded = !answer.data->clantag.empty();
-            if (social)
-                social->MyProfileCallback(answer);
-            if (!founded && GameController::HasInstance())
-                GameController::Instance()->AddCoins(price);
-        });
+    const bool asked = social->TryGetMyProfile(true, [social, later](const KelpGamesUserProfileResponse& answer) {
+        // A server that forgot the session tells nothing until the game has logged in again.
+        if (answer.Status() == GameServerResponseStatus::TokenExpire)
+            GameServer::Instance().StartReLogin();
+        // The profile settles the price as it is taken in.
+        if (answer.IsOk() && answer.data && social)
+            social->MyProfileCallback(answer);
+        if (ClanFounding::IsUnsettled())
+            later();
+    });
     if (!asked)
         later();
+}
+
+/// Settles a founding's price by its answer: kept when the clan came, given back when the server refused, and left to
+/// the player's profile when the answer tells nothing.
+void SettleFounding(const ClanInfoResponse& answer)
+{
+    if (answer.IsOk() && answer.data)
+        return ClanFounding::Confirm();
+    if (answer.status == GameServerResponseStatuses::STATUS_ERROR)
+        return ClanFounding::Refund();
+    ClanFounding::AwaitProfile();
+    AskProfileForFounding();
 }
 
 } // namespace
@@ -243,10 +255,9 @@ void UIClanCreateModifyTab::OnBankClosed()
 
 bool UIClanCreateModifyTab::TryCreateClan()
 {
-    if (!GameController::Instance()->TrySpendCoins(_clanPriceNumber))
+    if (!ClanFounding::TrySpend(_clanPriceNumber))
         return false;
     AnalyticsController::TrackCoinsSpent(_clanPriceNumber, {"clanCreate", "social"});
-    _unconfirmedPrice = _clanPriceNumber;
     CreateNewClanNow();
     return true;
 }
@@ -254,14 +265,14 @@ bool UIClanCreateModifyTab::TryCreateClan()
 void UIClanCreateModifyTab::CreateNewClanNow()
 {
     greenCreateButton->interactable = false;
-    Post(BuildRecord(false));
+    Post(BuildRecord(false), true);
 }
 
 void UIClanCreateModifyTab::OnClickModifyClan()
 {
     RemoveApostrophes();
     greenCreateButton->interactable = false;
-    Post(BuildRecord(true));
+    Post(BuildRecord(true), false);
     if (const auto info = UIMainController::Instance()->GetWindow<UIClanInfoPopup>(UIClanInfoPopup::NameId))
         info->OnClickExitModifyClan();
 }
@@ -286,18 +297,20 @@ Json UIClanCreateModifyTab::BuildRecord(bool editing) const
     return record;
 }
 
-void UIClanCreateModifyTab::Post(const Json& record)
+void UIClanCreateModifyTab::Post(const Json& record, bool founding)
 {
-    GameServer::Instance().PostNewClanInfoToServer(record, [self = Ref(this)](const ClanInfoResponse& answer) {
-        if (self)
-            self->TargetClanInfoCallback(answer);
-    });
+    GameServer::Instance().PostNewClanInfoToServer(record,
+                                                   [self = Ref(this), founding](const ClanInfoResponse& answer) {
+                                                       if (founding)
+                                                           SettleFounding(answer);
+                                                       if (self)
+                                                           self->TargetClanInfoCallback(answer);
+                                                   });
 }
 
 void UIClanCreateModifyTab::TargetClanInfoCallback(const ClanInfoResponse& answer)
 {
     if (answer.IsOk() && answer.data) {
-        _unconfirmedPrice = 0;
         TakeRecord(*answer.data);
         return ShowMessage(IsEditing ? "clan.actiondone" : "clan.CreatedSuccessful");
     }
@@ -309,21 +322,7 @@ void UIClanCreateModifyTab::TargetClanInfoCallback(const ClanInfoResponse& answe
         CallLater(RetrySeconds, [self = Ref(this)] { self->OnRetry(); }, RetryCall);
         return;
     }
-    RefundFailedCreate(answer.status == GameServerResponseStatuses::STATUS_ERROR);
     GameController::Instance()->OnOpenLostConnectionPopup();
-}
-
-void UIClanCreateModifyTab::RefundFailedCreate(bool refused)
-{
-    const int price = std::exchange(_unconfirmedPrice, 0);
-    if (price <= 0)
-        return;
-    // A founding that the server refused keeps no clan, so it keeps no coins either; one whose answer was lost may
-    // have made the clan, and only the profile can tell.
-    if (refused)
-        GameController::Instance()->AddCoins(price);
-    else
-        SettleLostFounding(price);
 }
 
 void UIClanCreateModifyTab::OnRetry()

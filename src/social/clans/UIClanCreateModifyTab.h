@@ -51,12 +51,11 @@ private:
     void CreateNewClanNow();
     void OnBankClosed();
     engine::Json BuildRecord(bool editing) const;
-    void Post(const engine::Json& record);
+    /// A founding's answer settles its price even when the form is gone by then.
+    void Post(const engine::Json& record, bool founding);
     void TakeRecord(const ClanInfoS& clan);
     void ShowMessage(const std::string& key) const;
     void RemoveApostrophes();
-    /// Gives the unconfirmed price back at once after a refusal, or once the profile shows that no clan was made.
-    void RefundFailedCreate(bool refused);
     void OnRetry();
 
     int _clanBadgeCampIndex = 1;
@@ -64,8 +63,6 @@ private:
     int _clanBadgeIconIndex = 1;
     int _clanPriceNumber = 0;
     bool gotRequestsError = false;
-    /// Coins spent on a founding that the server has not answered yet.
-    int _unconfirmedPrice = 0;
     std::vector<int> statusValues;
 
     Ref<engine::InputField> nameInput, descInput;

@@ -422,6 +422,48 @@ TEST_F(ClanScreensTest, AFoundingWhoseAnswerIsLostGivesTheCoinsBackOnlyWhenThePr
     EXPECT_EQ(Game().GetCoins(), coins);
 }
 
+TEST_F(ClanScreensTest, AFoundingWhoseAnswerAGameEndedBeforeIsSettledOnceByTheNextStartsProfile)
+{
+    const int price = Game().GameSettings()->ClanCreatePrice;
+    ASSERT_GT(price, 0);
+    for (const std::string clanOnServer : {"", ClanTag}) {
+        SCOPED_TRACE(clanOnServer);
+        Game().AddCoins(10000);
+        const int coins = Game().GetCoins();
+        const Ref<UIMyClanPopup> popup = Popup();
+        popup->SetData("");
+        popup->OpenWindow();
+        popup->OnClickCreateClan();
+        RunFrames(3);
+        popup->clanCreateModifyTab->Owner()->Find("Name")->GetComponent<InputField>()->SetText("Otters");
+        server.Route("/v2/social.clancreate", LoopbackServer::Response{.body = "{}", .dropAfter = 0});
+        server.Route("/v2/social.requestuserprofile", LoopbackServer::Response{.body = "{}", .dropAfter = 0});
+        const size_t asked = Sent("social.requestuserprofile").size();
+        popup->clanCreateModifyTab->OnClickCreateNewClan();
+        ASSERT_TRUE(RunUntil([&] { return Sent("social.requestuserprofile").size() > asked; }, 30));
+        Settle();
+        EXPECT_EQ(Game().GetCoins(), coins - price);
+
+        // The game ends while nothing has told whether the clan was made.
+        DestroyImmediately(social->Owner());
+        Answer("social.requestuserprofile", Json::Object({{"usertag", Me}, {"clantag", clanOnServer}}));
+        Restart();
+        social = KelpSocialController::Instance();
+        ASSERT_TRUE(RunUntil([&] { return social->MyClanTag() == clanOnServer; }, 30));
+        Settle();
+        EXPECT_EQ(Game().GetCoins(), clanOnServer.empty() ? coins : coins - price);
+
+        // Settled once: later starts and profiles give nothing more.
+        Answer("social.requestuserprofile", Json::Object({{"usertag", Me}, {"clantag", ""}}));
+        Restart();
+        social->MyProfileInfo.reset();
+        social->TryGetMyProfile(true);
+        ASSERT_TRUE(RunUntil([&] { return social->MyProfileInfo.has_value(); }, 30));
+        Settle();
+        EXPECT_EQ(Game().GetCoins(), clanOnServer.empty() ? coins : coins - price);
+    }
+}
+
 TEST_F(ClanScreensTest, TheClanPagesWaitNoLongerThanTheirAnswer)
 {
     const auto info = UIMainController::Instance()->GetWindow<UIClanInfoPopup>(UIClanInfoPopup::NameId);
