@@ -7,6 +7,7 @@
 namespace {
 
 bool joining = false;
+bool leaving = false;
 
 bool CanAsk(const std::string& clanTag)
 {
@@ -44,6 +45,20 @@ bool TryPostJoin(const std::string& clanTag, JoinAnswer answer)
     GameServer::Instance().PostJoinOrLeftClan(clanTag, true,
                                               [answer = std::move(answer)](const KelpGamesUserProfileResponse& reply) {
                                                   joining = false;
+                                                  if (answer)
+                                                      answer(reply);
+                                              });
+    return true;
+}
+
+bool TryPostLeave(const std::string& clanTag, JoinAnswer answer)
+{
+    if (leaving || clanTag.empty())
+        return false;
+    leaving = true;
+    GameServer::Instance().PostJoinOrLeftClan(clanTag, false,
+                                              [answer = std::move(answer)](const KelpGamesUserProfileResponse& reply) {
+                                                  leaving = false;
                                                   if (answer)
                                                       answer(reply);
                                               });

@@ -254,13 +254,11 @@ Routine UIClanInfoPopup::DelayOpenMyClanAgain()
 
 void UIClanInfoPopup::LeftClan()
 {
-    if (!TargetClanInfo)
+    // A tap that comes after the leave has landed, while the page still closes, has nothing left to do.
+    if (!TargetClanInfo || Social()->MyClanTag() != TargetClanInfo->clantag)
         return;
-    const Ref<GameController> game = GameController::Instance();
-    if (game->GameUI)
-        game->GameUI->OnResetBottomMenuAndCloseAllTabs();
-    GameServer::Instance().PostJoinOrLeftClan(
-        TargetClanInfo->clantag, false, [](const KelpGamesUserProfileResponse& answer) {
+    const bool sent =
+        ClanRequests::TryPostLeave(TargetClanInfo->clantag, [](const KelpGamesUserProfileResponse& answer) {
             if (!answer.IsOk() || !answer.data)
                 return GameController::Instance()->OnOpenLostConnectionPopup();
             const Ref<KelpSocialController> social = KelpSocialController::Instance();
@@ -268,6 +266,11 @@ void UIClanInfoPopup::LeftClan()
             social->MyClanInfoS.reset();
             social->DictClanMemberInfo.clear();
         });
+    if (!sent)
+        return;
+    const Ref<GameController> game = GameController::Instance();
+    if (game->GameUI)
+        game->GameUI->OnResetBottomMenuAndCloseAllTabs();
     CloseWindow();
 }
 

@@ -295,19 +295,19 @@ void UIMyClanPopup::OnLeftClanAnswered(PopupCallbackParameters result)
     const Ref<KelpSocialController> social = Social();
     if (result.CallbackType != PopupCallbackType::Accepted || !social->MyClanInfoS)
         return;
-    GameServer::Instance().PostJoinOrLeftClan(
-        social->MyClanInfoS->clantag, false, [self = Ref(this)](const KelpGamesUserProfileResponse& answer) {
-            // The player stays in the clan; the notice tells why nothing changed.
-            if (!answer.IsOk() || !answer.data)
-                return GameController::Instance()->OnOpenLostConnectionPopup();
-            const Ref<KelpSocialController> social = Social();
-            social->MyProfileInfo = answer.data;
-            social->MyClanInfoS.reset();
-            social->DictClanMemberInfo.clear();
-            if (self)
-                self->ShowInformation(Language::Get("clan.LeftClanAction", "Social"));
-            InvokeHelper::Invoke(GameController::Instance()->DelayOpenMyClanAfterLeft());
-        });
+    ClanRequests::TryPostLeave(social->MyClanInfoS->clantag,
+                               [self = Ref(this)](const KelpGamesUserProfileResponse& answer) {
+                                   // The player stays in the clan; the notice tells why nothing changed.
+                                   if (!answer.IsOk() || !answer.data)
+                                       return GameController::Instance()->OnOpenLostConnectionPopup();
+                                   const Ref<KelpSocialController> social = Social();
+                                   social->MyProfileInfo = answer.data;
+                                   social->MyClanInfoS.reset();
+                                   social->DictClanMemberInfo.clear();
+                                   if (self)
+                                       self->ShowInformation(Language::Get("clan.LeftClanAction", "Social"));
+                                   InvokeHelper::Invoke(GameController::Instance()->DelayOpenMyClanAfterLeft());
+                               });
 }
 
 void UIMyClanPopup::ShowInformation(const std::string& text)

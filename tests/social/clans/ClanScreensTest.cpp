@@ -25,6 +25,7 @@
 #include "social/clans/UIClanInfoPopup.h"
 #include "social/clans/UIMyClanPopup.h"
 #include "social/clans/UISearchClanItem.h"
+#include "ui/popups/UIAlertWindowPopup.h"
 #include "ui/popups/UIInformationWindowPopup.h"
 #include "ui/windows/UIConstants.h"
 
@@ -633,6 +634,63 @@ TEST_F(ClanScreensTest, TheClanScreenReopensAfterAJoinOnlyWhileTheTownIsThere)
     InvokeHelper::Invoke(Game().DelayOpenMyClanAfterJoin());
     RunSeconds(3);
     EXPECT_TRUE(Popup()->IsWindowCompletelyClosed());
+}
+
+TEST_F(ClanScreensTest, ALeaveWhileALeaveIsOnItsWayAsksNothing)
+{
+    const auto alert = UIMainController::Instance()->GetWindow<UIAlertWindowPopup>(UIAlertWindowPopup::NameId);
+    const auto info = UIMainController::Instance()->GetWindow<UIClanInfoPopup>(UIClanInfoPopup::NameId);
+    const auto leaveOnClanScreen = [&] {
+        Popup()->LeftClan();
+        ASSERT_TRUE(RunUntil([&] { return alert->IsWindowCompletelyOpen(); }, 5));
+        alert->OnAcceptButtonClick();
+        ASSERT_TRUE(RunUntil([&] { return alert->IsWindowCompletelyClosed(); }, 5));
+    };
+    const auto leaveOnClanPage = [&] { info->LeftClan(); };
+    const struct {
+        const char* screen;
+        std::function<void()> open, leave;
+    } cases[] = {
+        {"clan screen",
+         [&] {
+             Popup()->SetData(ClanTag);
+             Popup()->OpenWindow();
+         },
+         leaveOnClanScreen},
+        {"clan page",
+         [&] {
+             info->SetData(ClanTag);
+             info->OpenPopup();
+         },
+         leaveOnClanPage},
+    };
+    size_t posted = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        JoinClan();
+        Answer("social.requestclaninfo", Json::Object({{"clantag", ClanTag}, {"name", "Otters"}, {"foundertag", Me}}));
+        c.open();
+        Settle();
+        RunSeconds(1);
+        // The server takes its time over the first leave.
+        server.Route("/v2/social.clanjoinleft",
+                     LoopbackServer::Response{
+                         .body = Json::Object({{"status", "ok"}, {"data", Json::Object({{"usertag", Me}})}}).Dump(),
+                         .stallAfter = 0});
+        c.leave();
+        ASSERT_TRUE(RunUntil([&] { return Sent("social.clanjoinleft").size() > posted; }, 10));
+        c.leave();
+        RunSeconds(1);
+        server.Resume();
+        ASSERT_TRUE(RunUntil([&] { return social->MyClanTag() == ""; }, 10));
+        Settle();
+        EXPECT_EQ(Sent("social.clanjoinleft").size(), ++posted);
+        EXPECT_FALSE(Sent("social.clanjoinleft").back()["join"].AsBool());
+        for (const char* window : {UIMyClanPopup::NameId, UIClanInfoPopup::NameId})
+            if (const auto open = UIMainController::Instance()->GetWindow<UIBaseWindow>(window))
+                open->CloseWindow();
+        Settle();
+    }
 }
 
 TEST_F(ClanScreensTest, TheMembersCountAgainstFiftyAndOnlyPlayersOnlineCountOnline)
