@@ -137,6 +137,11 @@ Routine SharingManager::GetScreenShot(std::string path, Ref<Camera> camera, bool
                                       TextureCallback onTexture)
 {
     co_await EndOfFrame();
+    // The camera may have gone with its scene while the frame ended: then there is nothing to take.
+    if (!camera) {
+        LogWarning("SharingManager: no camera for the screenshot {}", path);
+        co_return;
+    }
     const std::string file = GetFullPath(path);
     std::error_code ignored;
     std::filesystem::remove(file, ignored);

@@ -167,6 +167,19 @@ TEST_F(SharingManagerTest, AScreenshotReplacesItsFileAndComesBackAsAPicture)
     EXPECT_TRUE(camera->IsEnabled());
 }
 
+TEST_F(SharingManagerTest, AScreenshotWhoseCameraIsGoneByTheFramesEndTakesNothing)
+{
+    const std::string file = SharingManager::GetFullPath("gone.png");
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    bool delivered = false;
+    sharing->StartRoutine(
+        sharing->GetScreenShot("gone.png", camera, true, [&](std::shared_ptr<Sprite>) { delivered = true; }));
+    DestroyImmediately(camera->Owner());
+    RunFrames(3);
+    EXPECT_FALSE(delivered);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
 TEST_F(SharingManagerTest, TheLinkButtonSharesItsLinkAndReportsItWithoutTheScheme)
 {
     AnalyticsProbe::calls.clear();
