@@ -192,6 +192,9 @@ void UIMainController::OpenInQueue(Ref<UIBaseWindow> window)
 
 void UIMainController::TryOpenWindowFromOpenQueue()
 {
+    // A window that went with its scene while it waited has lost its turn; the next one takes it.
+    while (!_toOpenWindowsQueue.empty() && !_toOpenWindowsQueue.front())
+        _toOpenWindowsQueue.pop_front();
     if (WindowsHoldingQueue() != 1 || _toOpenWindowsQueue.empty())
         return;
     const Ref<UIBaseWindow> next = _toOpenWindowsQueue.front();

@@ -61,6 +61,19 @@ TEST_F(UIMainControllerTest, QueuedWindowsOpenOneByOneHalfASecondApart)
     EXPECT_EQ(Active(), "Stage");
 }
 
+TEST_F(UIMainControllerTest, AQueuedWindowThatIsGoneGivesItsTurnToTheNext)
+{
+    const auto a = Add("A"), b = Add("B"), c = Add("C");
+    RunSeconds(1);
+    for (const auto& window : {a, b, c})
+        window->OpenWindowInQueue();
+    // B goes with its scene while it waits.
+    DestroyImmediately(b->Owner());
+    a->CloseWindow();
+    RunSeconds(1);
+    EXPECT_EQ(Active(), "C|Stage");
+}
+
 TEST_F(UIMainControllerTest, TheBackKeyGoesToTheTopOfTheActiveList)
 {
     const auto a = Add("A"), b = Add("B", R"("_preventEscape": true,)"),
