@@ -132,6 +132,8 @@ public:
     int GetCurrency(SoftCurrencyType type) const;
     int GetCoins() const { return GetCurrency(SoftCurrencyType::Coins); }
     int GetStars() const { return GetCurrency(SoftCurrencyType::Stars); }
+    /// What the counters show: the coins of the last win count only once they have flown in.
+    int GetShownCurrency(SoftCurrencyType type) const;
     bool HasCurrency(SoftCurrencyType type) const;
     bool HasCurrencyAmount(int count, SoftCurrencyType type) const { return GetCurrency(type) >= count; }
     /// Whether it belongs to an event.
@@ -237,6 +239,12 @@ public:
     bool IsBoosterLocked(BoosterType type) const;
     /// Grants, once, the booster that unlocks at the current level.
     void AddBoostersReward();
+    /// Pays a booster's unlock gift of 3 unless it was given, and marks it given in the same save. True when it paid.
+    bool GrantUnlockGift(BoosterType kind);
+    /// Whether the one-time gift of that key was given: as the save says, or the key-value store of an older build.
+    bool IsOnceGiftGiven(const std::string& key) const;
+    /// Marks it given in the save, which the caller writes together with the gift.
+    void MarkOnceGiftGiven(const std::string& key);
     // The boosters chosen for the next level.
     void SelectBooster(BoosterType type);
     /// Chooses one that a video has won, and that the stock doesn't pay for.
@@ -408,10 +416,17 @@ public:
 
     /// Brings the town up to date on the first entry of a run.
     Routine ColdEnterEventsAndGiftBoxCheckRoutine();
-    /// After a won main level: pays its coins and shows what is due, one popup after another.
+    /// After a won main level: flies its coins in and shows what is due, one popup after another.
     Routine EventsAndGiftBoxCheckRoutine();
-    /// Pays at once what is left of `curLvCoinCount`, also of coins that are flying in. Does not save.
-    void CreditPendingLevelCoins();
+    /// Pays a won level's coins into the wallet and leaves them to the town's fly-in to show. Does not save.
+    void CreditLevelCoins(int count);
+    /// Pays, as a won level ends and before the save that says so, the coins that it has earned by then; the win's
+    /// `CompleteMatch3Level` pays only what it counts beyond them. Does not save.
+    void PrepayLevelCoins(int count);
+    /// The counters show `count` more of the last win's coins.
+    void RevealLevelCoins(int count);
+    /// Ends the fly-in of the last win's coins, and the counters show all of them.
+    void RevealPendingLevelCoins();
     Routine CheckDailyQuest() { co_return; }
     void CheckTurnplate();
     void TryShowFueClanOpen();
@@ -502,7 +517,10 @@ public:
     std::string FBloginRef;
     /// The rewards of the last level won.
     int curLvlStarsCount = 0;
+    /// Those of the last win's coins, already in the wallet, that the counters do not show yet.
     int curLvCoinCount = 0;
+    /// The coins of the level being settled that its end has paid.
+    int levelCoinsPrepaid = 0;
     bool showNext = false;
     bool IsGameHudHided = false;
     float GameSpeed = 1;

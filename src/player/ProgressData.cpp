@@ -97,7 +97,8 @@ void ProgressData::Describe(TypeBuilder<ProgressData>& type)
                   LastLevelWithFacebookReminder, FacebookReminderAttemtsCount, LevelsInRowWithOutFail,
                   LastLevelCompleted, EverLoginToFacebook, GiveFBGift, EverRatedUs, EverFollowUs, EverShowInputDialog,
                   EverInputInviteCode, StarEventTour, ClanEventTour, OpenTourClaims, PaidTourClaims,
-                  StarTourGiftGranted, BuildNumber, LastSaveBuildNumber, ScheduledFUEs, UnconfirmedClanPrice);
+                  StarTourGiftGranted, BuildNumber, LastSaveBuildNumber, ScheduledFUEs, UnconfirmedClanPrice,
+                  GivenOnceGifts);
     ENGINE_FIELDS(type, Boosters, BoostsUsedCounter, UnlimitedLivesScraps, CompletedAchievements, syncValue, Currencys,
                   deviceid, devToDev);
 }

@@ -184,6 +184,10 @@ public:
     /// The build whose update reward was given last.
     int LastSaveBuildNumber = 0;
     std::vector<std::string> ScheduledFUEs;
+    /// The one-time gifts given, by key: "newbiebbb_bombs" for the first win's bombs, "newbiebbb_" and a
+    /// `BoosterType`'s number for a booster's unlock gift. Kept here rather than only in the key-value store, so
+    /// that a gift and its mark reach the disk in one write.
+    std::vector<std::string> GivenOnceGifts;
 
     /// By `BoosterType`.
     std::vector<int> Boosters = std::vector<int>(BoosterTypeCount);

@@ -109,15 +109,32 @@ void GameController::AddBoostersReward()
     if (!BoostersSettings()->IsNewBoosterUnlocked(GetMatch3Level(), kind) ||
         LevelLoadController::Match3Type != Match3Type::Default)
         return;
-    const std::string grantedKey = "newbiebbb_" + std::to_string(static_cast<int>(kind));
-    if (KeyValueStore::GetInt(grantedKey) != 1) {
-        KeyValueStore::SetInt(grantedKey, 1);
-        AddBooster(kind, UnlockGift);
-        StorageController::Instance()->SaveAll(true);
-        KeyValueStore::Save();
-    }
+    GrantUnlockGift(kind);
     FUEController::ScheduleFUE(FUEController::GetUnlockBoosterFUEKey(kind));
     ReportInLevel(kind, BackOffice::Rewarded, UnlockGift);
+}
+
+bool GameController::GrantUnlockGift(BoosterType kind)
+{
+    const std::string key = "newbiebbb_" + std::to_string(static_cast<int>(kind));
+    if (IsOnceGiftGiven(key))
+        return false;
+    MarkOnceGiftGiven(key);
+    AddBooster(kind, UnlockGift);
+    StorageController::Instance()->SaveAll(true);
+    return true;
+}
+
+bool GameController::IsOnceGiftGiven(const std::string& key) const
+{
+    return std::ranges::find(GetProgress().GivenOnceGifts, key) != GetProgress().GivenOnceGifts.end() ||
+           KeyValueStore::GetInt(key) == 1;
+}
+
+void GameController::MarkOnceGiftGiven(const std::string& key)
+{
+    if (!IsOnceGiftGiven(key))
+        GetProgress().GivenOnceGifts.push_back(key);
 }
 
 void GameController::SelectBooster(BoosterType type)

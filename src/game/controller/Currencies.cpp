@@ -26,6 +26,12 @@ int GameController::GetCurrency(SoftCurrencyType type) const
     return GetProgress().GetCurrency(type);
 }
 
+int GameController::GetShownCurrency(SoftCurrencyType type) const
+{
+    const int amount = GetCurrency(type);
+    return type == SoftCurrencyType::Coins ? std::max(amount - curLvCoinCount, 0) : amount;
+}
+
 bool GameController::HasCurrency(SoftCurrencyType type) const
 {
     return GetProgress().HasCurrency(type);

@@ -139,7 +139,6 @@ void GameController::SaveOnLeaving()
     // Once the server has deleted the player, nothing may bring the data back, neither here nor there.
     if (DataRemove || !storage || !storage->HasProgress())
         return;
-    CreditPendingLevelCoins();
     UserData& user = storage->Data().userData;
     user.onlineTime = onlineTimeStart + static_cast<int64_t>(Time::Now());
     user.lastLoginTime = DateTimeUtils::GetCurrentTime();

@@ -7,7 +7,6 @@
 #include "content/ResourceManager.h"
 #include "cutscenes/ActionManager.h"
 #include "engine/animation/skeleton/Skeleton.h"
-#include "engine/data/KeyValueStore.h"
 #include "game/SceneLoader.h"
 #include "game/screens/UIGameWindow.h"
 #include "game/settings/GameSettings.h"
@@ -37,7 +36,7 @@ namespace {
 constexpr int LowestHardDifficulty = 3;
 /// From this many losses in a row, each makes hard levels easier.
 constexpr int LongLosingChain = 3;
-/// Once on each device, the first main level won gives this many of each of three bombs.
+/// Once, the first main level won gives this many of each of three bombs.
 constexpr char FirstWinBombsKey[] = "newbiebbb_bombs";
 constexpr int FirstWinBombs = 3;
 
@@ -104,8 +103,8 @@ void GameController::CheckForLevelCompletedReminders()
 void GameController::StartMatch3Level()
 {
     StopAllRoutines();
-    // The next win's coins would take the place of any that the town has not paid yet.
-    CreditPendingLevelCoins();
+    // The next win's coins would take the place of any that the town has not shown yet.
+    RevealPendingLevelCoins();
     StartRoutine(StartLevelAfterTaskWindow());
 }
 
@@ -128,8 +127,8 @@ void GameController::CompleteMatch3Level(const std::vector<Match3Engine::LevelRe
             curLvlStarsCount = reward.count;
             AddCurrency(reward.count, SoftCurrencyType::Stars, true);
         } else if (reward.type == SoftCurrencyType::Coins) {
-            // The coins are paid when they fly in on the town.
-            curLvCoinCount = reward.count;
+            // Paid into the saves that record the win; the town's fly-in only shows them.
+            CreditLevelCoins(reward.count - std::exchange(levelCoinsPrepaid, 0));
         }
         AppBackofficeAnalyticsController::ProductMovements(AnalyticsConstants::GetProductByCurrency(reward.type),
                                                            source, AppBackofficeAnalyticsController::Rewarded,
@@ -209,10 +208,10 @@ void GameController::InvokeMathc3LevelChanged(const IntChange& args)
 
 void GameController::AddBombRewardsForTaskWindow()
 {
-    if (LevelLoadController::Match3Type != Match3Type::Default || KeyValueStore::GetInt(FirstWinBombsKey) != 0)
+    // The mark is written by the win's save, together with the bombs.
+    if (LevelLoadController::Match3Type != Match3Type::Default || IsOnceGiftGiven(FirstWinBombsKey))
         return;
-    KeyValueStore::SetInt(FirstWinBombsKey, 1);
-    KeyValueStore::Save();
+    MarkOnceGiftGiven(FirstWinBombsKey);
     for (const BoosterType bomb : {BoosterType::Bomb_H, BoosterType::Bomb_Square, BoosterType::Bomb_Rainbow})
         AddBooster(bomb, FirstWinBombs);
 }

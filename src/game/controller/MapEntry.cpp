@@ -369,17 +369,40 @@ Routine GameController::FlyInLevelCoins()
 {
     const Vec3 from = GameUI->CoinPos.at(0)->WorldPosition();
     const Vec3 to = SceneObjectExtensions::GetCoinsOnGameUI()->GetIconTransform()->WorldPosition();
-    levelCoinsFlight =
-        StartRoutine(UIAnimationAssistant::main->FlyCoinRewardsRoutine(std::exchange(curLvCoinCount, 0), from, to));
+    levelCoinsFlight = StartRoutine(UIAnimationAssistant::main->FlyCoinRewardsRoutine(curLvCoinCount, from, to, true));
     co_await levelCoinsFlight;
 }
 
-void GameController::CreditPendingLevelCoins()
+void GameController::CreditLevelCoins(int count)
 {
-    // A flight that is stopped pays what it still owes.
+    count = std::max(count, 0);
+    curLvCoinCount += count;
+    AddCurrency(count, SoftCurrencyType::Coins, true);
+}
+
+void GameController::PrepayLevelCoins(int count)
+{
+    // What an earlier win left to show shows now.
+    RevealPendingLevelCoins();
+    CreditLevelCoins(count);
+    levelCoinsPrepaid = std::max(count, 0);
+}
+
+void GameController::RevealLevelCoins(int count)
+{
+    const int shown = std::min(count, curLvCoinCount);
+    if (shown <= 0)
+        return;
+    curLvCoinCount -= shown;
+    const int balance = GetCoins();
+    InvokeCurrencyChanged(SoftCurrencyType::Coins, {.Old = balance, .New = balance});
+}
+
+void GameController::RevealPendingLevelCoins()
+{
+    // A flight that is stopped shows what it still holds.
     levelCoinsFlight.Stop();
-    if (curLvCoinCount > 0)
-        AddCurrency(std::exchange(curLvCoinCount, 0), SoftCurrencyType::Coins);
+    RevealLevelCoins(curLvCoinCount);
 }
 
 void GameController::CheckTurnplate()

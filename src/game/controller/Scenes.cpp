@@ -145,9 +145,9 @@ void GameController::SceneManager_activeSceneChanged(const std::string& from, co
     if (current == SceneLoader::Town)
         EnterTown(from);
     if (from == SceneLoader::Level && current == SceneLoader::Town) {
-        // Only a main level's coins fly in on the town; any other track pays them as it comes back.
+        // Only a main level's coins fly in on the town; any other track shows them as it comes back.
         if (Match3Engine::LevelLoadController::Match3Type != Match3Type::Default)
-            CreditPendingLevelCoins();
+            RevealPendingLevelCoins();
         OnMatch3Completed.Raise(GetWinningStreakValue() > 0);
         try {
             UIGameWindow::OnAnimationsCompleted.Add(this, &GameController::CheckForLevelCompletedReminders);

@@ -8,7 +8,6 @@
 #include "core/KelpConstants.h"
 #include "cutscenes/UICharacterDialogueWindow.h"
 #include "cutscenes/bubbles/UIDialogueBubble.h"
-#include "engine/data/KeyValueStore.h"
 #include "engine/data/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
@@ -556,12 +555,9 @@ bool UIGameWindow::TryOpenUnlockBoosterPopup(PopupCallback callback)
         Match3Engine::LevelLoadController::Match3Type != Match3Type::Default)
         return false;
 
-    const std::string shownKey = "newbiebbb_" + std::to_string(static_cast<int>(kind));
-    if (KeyValueStore::GetInt(shownKey) == 1)
+    // The gift is paid with its mark in one save as the popup opens, whose close only flies it in.
+    if (!GameController::Instance()->GrantUnlockGift(kind))
         return true;
-    KeyValueStore::SetInt(shownKey, 1);
-    if (!KeyValueStore::Save())
-        LogWarning("The booster popup may show again: the key-value store was not saved");
     Achievements::BoosterUnlocked(kind);
     if (const auto popup = Window<UIBoosterUnlockedWindow>(UIConstants::WINDOW_BOOSTER_UNLOCKED)) {
         popup->SetData(kind);

@@ -72,7 +72,7 @@ void UIGameWindow::UpdateCurrencysCount()
         const bool isPresent = game->HasCurrency(item->type);
         item->Owner()->SetActive(isPresent);
         if (isPresent)
-            item->SetText(std::to_string(game->GetCurrency(item->type)));
+            item->SetText(std::to_string(game->GetShownCurrency(item->type)));
     }
 }
 
@@ -80,7 +80,7 @@ void UIGameWindow::UpdateCurrencyCount(SoftCurrencyType type)
 {
     if (type != SoftCurrencyType::Stars)
         currencyController->GetCurrencyItem(type)->SetText(
-            std::to_string(GameController::Instance()->GetCurrency(type)));
+            std::to_string(GameController::Instance()->GetShownCurrency(type)));
 }
 
 void UIGameWindow::UpdateCoinsCount()

@@ -25,14 +25,16 @@ public:
     void OnCreate() override { main = this; }
 
     /// Pays exactly `coinCount` coins, also when its host is stopped half way. Ends about when the last coin lands.
-    Routine FlyCoinRewardsRoutine(int coinCount, Vec3 fromPos, Vec3 toPos);
+    /// The coins of a won level are in the wallet already: their flight only shows them on the counters.
+    Routine FlyCoinRewardsRoutine(int coinCount, Vec3 fromPos, Vec3 toPos, bool levelCoins = false);
     void TryShowFlyCoinRewards(int coinCount, Vec3 fromPos, Vec3 toPos);
     /// One life flies, whatever the count, and is paid as it lands.
     Routine FlyLifeRewardsRoutine(Vec3 fromPos, int lifeCount);
     /// A heart flies to the lives counter for a life that was paid before it set off; it pays nothing.
     Routine FlyLifeViewRoutine(Vec3 fromPos);
     void TryShowFlyLifeRewards(Vec3 fromPos);
-    Routine FlyBoosterRewardsRoutine(Vec3 fromPos, BoosterType boosterType, int flyCount);
+    /// Pays each booster as it lands, unless they were paid before it set off.
+    Routine FlyBoosterRewardsRoutine(Vec3 fromPos, BoosterType boosterType, int flyCount, bool paidBefore = false);
     static void AddOneCoinCurrency();
     static void AddOneLife();
 

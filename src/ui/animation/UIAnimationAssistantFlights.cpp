@@ -33,6 +33,18 @@ void CreditCoins(int count)
     GameController::Instance()->AddCurrency(count, SoftCurrencyType::Coins);
 }
 
+/// For a won level's coins, which the wallet holds already.
+void RevealCoins(int count)
+{
+    GameController::Instance()->RevealLevelCoins(count);
+}
+
+void RevealOneCoin()
+{
+    PlayUiSound("coinhit");
+    RevealCoins(1);
+}
+
 /// The coins counted up while a flight runs do not save one by one; each landing coin and a stopped flight's rest
 /// save the game, so that a game ended afterwards keeps every coin even if nothing else saves it first.
 void SaveCredits()
@@ -44,7 +56,7 @@ void SaveCredits()
 /// What a flight has yet to pay. A flight that is stopped pays the rest at once, since nobody else would.
 class Debt {
 public:
-    Debt(int count, std::function<void(int)> pay) : owed(count), pay(std::move(pay)) {}
+    Debt(int count, std::function<void(int)> pay, bool saves = true) : owed(count), saves(saves), pay(std::move(pay)) {}
     Debt(const Debt&) = delete;
     Debt& operator=(const Debt&) = delete;
     ~Debt()
@@ -52,7 +64,8 @@ public:
         if (owed > 0 && GameController::HasInstance() && StorageController::HasInstance())
             Guarded([this] {
                 pay(owed);
-                SaveCredits();
+                if (saves)
+                    SaveCredits();
             });
     }
 
@@ -67,6 +80,7 @@ public:
 
 private:
     int owed;
+    bool saves;
     std::function<void(int)> pay;
 };
 
@@ -108,19 +122,20 @@ void UIAnimationAssistant::LaunchReward(Ref<SceneObject> view, Vec3 from, Ref<Sc
     });
 }
 
-Routine UIAnimationAssistant::FlyCoinRewardsRoutine(int coinCount, Vec3 fromPos, Vec3 toPos)
+Routine UIAnimationAssistant::FlyCoinRewardsRoutine(int coinCount, Vec3 fromPos, Vec3 toPos, bool levelCoins)
 {
     Log("CoinRewardsRoutine");
     if (coinCount <= 0)
         co_return;
-    Debt debt(coinCount, CreditCoins);
+    Debt debt(coinCount, levelCoins ? RevealCoins : CreditCoins, !levelCoins);
     const bool isFullFlight = coinCount >= FullFlightCoins;
     float flightLeft = 0;
     PlayUiSound("coinappear");
     for (int coin = 0; coin < (isFullFlight ? FullFlightCoins : 1); ++coin) {
         const Vec3 offset{Random::Range(-1, 1), Random::Range(-1, 1), 0};
         Log("coinCount ={}", coin);
-        flightLeft = Launch(Instantiate(flyCoinPrefab), fromPos + offset, toPos, AddOneCoinCurrency);
+        flightLeft = Launch(Instantiate(flyCoinPrefab), fromPos + offset, toPos,
+                            levelCoins ? RevealOneCoin : AddOneCoinCurrency);
         debt.HandToItem();
         co_await Seconds(LaunchInterval);
     }
@@ -169,18 +184,23 @@ void UIAnimationAssistant::TryShowFlyLifeRewards(Vec3 fromPos)
     StartRoutine(FlyLifeRewardsRoutine(fromPos, 1));
 }
 
-Routine UIAnimationAssistant::FlyBoosterRewardsRoutine(Vec3 fromPos, BoosterType boosterType, int flyCount)
+Routine UIAnimationAssistant::FlyBoosterRewardsRoutine(Vec3 fromPos, BoosterType boosterType, int flyCount,
+                                                       bool paidBefore)
 {
     Log("FlyBoosterRewardsRoutine");
-    Debt debt(flyCount, [boosterType](int count) { BoosterReward(boosterType, count).ReceiveReward(); });
+    Debt debt(paidBefore ? 0 : flyCount,
+              [boosterType](int count) { BoosterReward(boosterType, count).ReceiveReward(); });
     const Ref<SceneObject> target = SceneObjectExtensions::GetLevelButtonHitPointOnGameUI(boosterType);
-    const auto reward = std::make_shared<BoosterReward>(boosterType, 1);
-    while (debt.Owed() > 0) {
-        const Ref<UIBaseGift> view = MakeFlyingView(*reward);
+    const BoosterReward look(boosterType, 1);
+    // Those paid before fly as pictures only.
+    const auto reward = paidBefore ? nullptr : std::make_shared<BoosterReward>(look);
+    for (int sent = 0; sent < flyCount; ++sent) {
+        const Ref<UIBaseGift> view = MakeFlyingView(look);
         if (view->ribbon)
             view->ribbon->Owner()->SetActive(false);
         LaunchReward(view->Owner(), fromPos, target, reward);
-        debt.HandToItem();
+        if (!paidBefore)
+            debt.HandToItem();
         co_await Seconds(LaunchInterval);
     }
 }

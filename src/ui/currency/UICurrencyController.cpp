@@ -55,8 +55,10 @@ Ref<UICurrencyItem> UICurrencyController::AddItem(SoftCurrencyType type, Ref<UIG
 void UICurrencyController::OnCurrencyChanged(SoftCurrencyType type, const ValueChangedArgs<int>& value)
 {
     // The screens count stars up themselves.
-    if (type != SoftCurrencyType::Stars)
-        GetCurrencyItem(type)->SetText(std::to_string(value.New));
+    if (type == SoftCurrencyType::Stars)
+        return;
+    const int held = GameController::Instance()->GetCurrency(type) - GameController::Instance()->GetShownCurrency(type);
+    GetCurrencyItem(type)->SetText(std::to_string(std::max(value.New - held, 0)));
 }
 
 void UICurrencyController::OnDisable()

@@ -54,13 +54,13 @@ TEST_F(FocusTest, ALoginTimeFromADamagedSaveCountsAsTheLongestAbsence)
     EXPECT_NEAR(User().lastLoginTime, DateTimeUtils::GetCurrentTime(), 1);
 }
 
-TEST_F(FocusTest, LeavingRecordsThePlayTimeAndSavesWithTheCoinsOfTheLastWin)
+TEST_F(FocusTest, LeavingRecordsThePlayTimeAndSavesWithTheCoinsOfTheLastWinOnce)
 {
     RunSeconds(3);
     const int64_t before = User().onlineTime;
     const int coins = game->GetCoins();
     // The coins of a won level that have not flown in yet.
-    game->curLvCoinCount = 50;
+    game->CreditLevelCoins(50);
     Files::Delete(LocalStorage::SavePath());
     game->OnApplicationFocus(false);
     EXPECT_GE(User().onlineTime, before + 3);

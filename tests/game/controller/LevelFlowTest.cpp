@@ -6,6 +6,8 @@
 #include "player/AdditionalMatch3Data.h"
 #include "server/services/IGameCenter.h"
 #include "support/TownTest.h"
+#include "ui/currency/UICurrencyController.h"
+#include "ui/currency/UICurrencyItem.h"
 
 using namespace engine;
 using Match3Engine::LevelLoadController;
@@ -58,15 +60,18 @@ protected:
     }
 };
 
-TEST_F(LevelFlowTest, AWinAddsTheStarsAtOnceKeepsTheCoinsForTheTownAndGivesTheFirstBombsOnce)
+TEST_F(LevelFlowTest, AWinPaysItsStarsAndCoinsAtOnceLeavesTheCoinsToTheTownToShowAndGivesTheFirstBombsOnce)
 {
     const int stars = game->GetStars();
     const int coins = game->GetCoins();
+    const Ref<Text> counter = screen->currencyController->GetCurrencyItem(SoftCurrencyType::Coins)->text;
     Win(1);
     EXPECT_EQ(game->GetStars(), stars + 1);
-    EXPECT_EQ(game->GetCoins(), coins);
+    EXPECT_EQ(game->GetCoins(), coins + 40);
     EXPECT_EQ(game->curLvCoinCount, 40);
+    EXPECT_EQ(counter->GetText(), std::to_string(coins)) << "the coins show as they fly in";
     EXPECT_EQ(Bombs(), 9);
+    EXPECT_THAT(Progress().GivenOnceGifts, ElementsAre("newbiebbb_bombs"));
     EXPECT_EQ(Progress().WinningStreak, 1);
     EXPECT_TRUE(LevelLoadController::Completed);
 
@@ -74,6 +79,12 @@ TEST_F(LevelFlowTest, AWinAddsTheStarsAtOnceKeepsTheCoinsForTheTownAndGivesTheFi
     EXPECT_EQ(Bombs(), 9);
     EXPECT_EQ(Progress().WinningStreak, 2);
     EXPECT_EQ(Progress().LosingStreak, 0);
+
+    // A device that an older build gave them to keeps its mark.
+    Progress().GivenOnceGifts.clear();
+    KeyValueStore::SetInt("newbiebbb_bombs", 1);
+    Win(3);
+    EXPECT_EQ(Bombs(), 9);
 }
 
 TEST_F(LevelFlowTest, OtherTracksAdvanceTheirOwnLevelAndGiveNoBombs)
@@ -89,22 +100,25 @@ TEST_F(LevelFlowTest, OtherTracksAdvanceTheirOwnLevelAndGiveNoBombs)
     EXPECT_EQ(game->GetMatch3Level(), mainLevel);
 }
 
-TEST_F(LevelFlowTest, CoinsOfAnotherTrackArePaidOnTheReturnAndThoseOwedBeforeTheNextLevel)
+TEST_F(LevelFlowTest, CoinsOfAnotherTrackShowOnTheReturnAndThoseOfAMainLevelAtTheLatestWhenTheNextStarts)
 {
     Progress().AddMatch3Data("summer", Match3Type::Event).level = 4;
     const int coins = game->GetCoins();
+    const Ref<Text> counter = screen->currencyController->GetCurrencyItem(SoftCurrencyType::Coins)->text;
     Win(4, Match3Type::Event, "summer");
     game->SceneManager_activeSceneChanged(SceneLoader::Level, SceneLoader::Town);
     EXPECT_EQ(game->GetCoins(), coins + 40);
     EXPECT_EQ(game->curLvCoinCount, 0);
+    EXPECT_EQ(counter->GetText(), std::to_string(coins + 40));
 
-    // A main level's coins wait for the town, unless the next level starts first.
+    // A main level's coins wait for the town's fly-in, unless the next level starts first.
     Win(5);
     game->SceneManager_activeSceneChanged(SceneLoader::Level, SceneLoader::Town);
-    EXPECT_EQ(game->GetCoins(), coins + 40);
+    EXPECT_EQ(counter->GetText(), std::to_string(coins + 40));
     game->StartMatch3Level();
     EXPECT_EQ(game->GetCoins(), coins + 80);
     EXPECT_EQ(game->curLvCoinCount, 0);
+    EXPECT_EQ(counter->GetText(), std::to_string(coins + 80));
 }
 
 TEST_F(LevelFlowTest, TheBoosterCompensationStartsFromTheLevelsPointsAndTakesNineForEachChosenBomb)

@@ -10,6 +10,8 @@
 #include "player/save/SaveUserData.h"
 #include "social/KelpSocialController.h"
 #include "support/TownTest.h"
+#include "ui/animation/SceneObjectExtensions.h"
+#include "ui/currency/UICurrencyItem.h"
 
 using namespace engine;
 using gametool::Play;
@@ -28,14 +30,15 @@ protected:
     {
         ReachLevel(nextLevel);
         ZephyPassController::Instance()->CountWonLevel(LevelLoadController::GetCurrentLevelNum());
-        game->curLvCoinCount = coins;
+        game->CreditLevelCoins(coins);
         game->showNext = true;
         return game->StartRoutine(game->EventsAndGiftBoxCheckRoutine());
     }
 };
 
-TEST_F(MapEntryTest, PaysTheCoinsOnceThenOpensTheNextLevel)
+TEST_F(MapEntryTest, ShowsTheCoinsThenOpensTheNextLevel)
 {
+    const int coins = game->GetCoins();
     const RoutineHandle entry = ReturnFromWin(3, 137);
     RunSeconds(0.5);
     EXPECT_FALSE(screen->LevelButton->interactable);
@@ -43,26 +46,35 @@ TEST_F(MapEntryTest, PaysTheCoinsOnceThenOpensTheNextLevel)
 
     ASSERT_TRUE(RunUntil([&] { return entry.IsDone(); }));
     RunSeconds(1);
-    game->CreditPendingLevelCoins();
-    EXPECT_EQ(game->GetCoins(), 1137);
+    EXPECT_EQ(game->curLvCoinCount, 0);
+    EXPECT_EQ(game->GetCoins(), coins + 137);
+    EXPECT_EQ(SceneObjectExtensions::GetCoinsOnGameUI()->text->GetText(), std::to_string(coins + 137));
     EXPECT_EQ(TextOf("PlayArea/LevelButton/Label"), "Level 3");
     EXPECT_EQ(OpenWindows(), "UIMatch3TaskWindow|GameUI");
     EXPECT_TRUE(screen->LevelButton->interactable);
 }
 
-TEST_F(MapEntryTest, CoinsThatArePendingOrFlyingCanBePaidAtOnce)
+TEST_F(MapEntryTest, TheCounterCountsThePaidCoinsInAsTheyFlyAndAStoppedFlightShowsTheRest)
 {
-    for (const double seconds : {0.1, 0.45}) {
+    for (const double seconds : {0.1, 0.45, 5.0}) {
         const int before = game->GetCoins();
+        const Ref<Text> counter = SceneObjectExtensions::GetCoinsOnGameUI()->text;
         const RoutineHandle entry = ReturnFromWin(3, 200);
         game->showNext = false;
-        RunSeconds(seconds);
-        game->CreditPendingLevelCoins();
-        // A coin in the air pays for itself.
-        EXPECT_GE(game->GetCoins(), before + 197) << seconds;
+        EXPECT_EQ(counter->GetText(), std::to_string(before)) << seconds;
+        std::vector<int> shown;
+        while (!entry.IsDone() && shown.size() < seconds * 60) {
+            RunFrames(1);
+            shown.push_back(std::stoi(counter->GetText()));
+            EXPECT_EQ(game->GetCoins(), before + 200) << seconds;
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(shown)) << seconds;
+        game->RevealPendingLevelCoins();
+        EXPECT_EQ(counter->GetText(), std::to_string(before + 200)) << seconds;
         RunSeconds(3);
         EXPECT_TRUE(entry.IsDone());
         EXPECT_EQ(game->GetCoins(), before + 200) << seconds;
+        EXPECT_EQ(counter->GetText(), std::to_string(before + 200)) << seconds;
     }
 }
 

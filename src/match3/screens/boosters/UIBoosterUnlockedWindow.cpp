@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/UIGameWindow.h"
-#include "player/rewards/Rewards.h"
 #include "ui/animation/UIAnimationAssistant.h"
 #include "ui/windows/UIMainController.h"
 
@@ -34,7 +33,7 @@ Ref<UIBoosterUnlockedWindow> UIBoosterUnlockedWindow::SetData(BoosterType kind)
 {
     Destroy(m_booster);
     boosterType = kind;
-    giftOwed = true;
+    giftToFly = true;
     boosterName->SetText(Language::Get("Gift." + EnumName(kind), "Match3"));
     boosterDesc->SetText(Language::Get("GiftDesc." + EnumName(kind), "Match3"));
     boosterImage->SetSprite(GetSprite(kind));
@@ -56,17 +55,15 @@ void UIBoosterUnlockedWindow::OnContinueButtonClick()
 
 void UIBoosterUnlockedWindow::CloseWindow()
 {
-    if (std::exchange(giftOwed, false))
-        Grant();
+    if (std::exchange(giftToFly, false))
+        FlyGift();
     UIPopupWindow::CloseWindow();
 }
 
-void UIBoosterUnlockedWindow::Grant()
+void UIBoosterUnlockedWindow::FlyGift()
 {
     const auto town = UIMainController::Instance()->GetWindow(UIConstants::WINDOW_GAMEUI).As<UIGameWindow>();
     if (town && town->RewardItemStartPointObj)
         InvokeHelper::Invoke(UIAnimationAssistant::main->FlyBoosterRewardsRoutine(
-            town->RewardItemStartPointObj->WorldPosition(), boosterType, GiftSize));
-    else
-        BoosterReward(boosterType, GiftSize).ReceiveReward();
+            town->RewardItemStartPointObj->WorldPosition(), boosterType, GiftSize, true));
 }

@@ -4,7 +4,8 @@
 #include "ui/UiFwd.h"
 #include "ui/windows/UIPopupWindow.h"
 
-/// Presents a booster that the player has just unlocked, and gives three of it however it is closed.
+/// Presents a booster that the player has just unlocked, and flies in the three of it, which its opener has paid,
+/// however it is closed.
 class UIBoosterUnlockedWindow : public UIPopupWindow {
 public:
     static void Describe(TypeBuilder<UIBoosterUnlockedWindow>& type);
@@ -17,10 +18,10 @@ public:
     void CloseWindow() override;
 
 private:
-    void Grant();
+    void FlyGift();
 
     BoosterType boosterType{};
-    bool giftOwed = false;
+    bool giftToFly = false;
     Ref<engine::Text> boosterName, boosterDesc;
     Ref<engine::Image> boosterImage;
     std::vector<Asset<engine::Sprite>> boosterSprites;

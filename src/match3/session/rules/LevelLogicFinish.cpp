@@ -153,6 +153,10 @@ Routine LevelLogic::FinishLevelRoutine()
     if (game)
         game->Match3LevelStarted(false);
     CountCoins();
+    // The coins known by now come in the save that ends the level, so that a game ended before the win is settled
+    // keeps them with the level; the settlement pays those that land later.
+    if (game)
+        game->PrepayLevelCoins(std::max(_collectedCoinsCountForLeftPanelDisplay, _collectedCoinsCount));
     if (!IsGoldCoinLevelFlag) {
         PlayUiSound("coinappear");
         ShowCoinSlot();

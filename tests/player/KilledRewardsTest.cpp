@@ -1,0 +1,73 @@
+// Rewards and prices of the town killed with SIGKILL before each of the steps by which they write to the disk: what is
+// paid and what says so reach the disk together, so that a kill keeps both or neither.
+
+#include "core/DateTimeUtils.h"
+#include "engine/data/KeyValueStore.h"
+#include "game/settings/GameSettings.h"
+#include "match3/level/LevelLoadController.h"
+#include "player/StorageController.h"
+#include "player/boosters/BoostersSettings.h"
+#include "player/save/LocalStorage.h"
+#include "player/save/SaveUserData.h"
+#include "quests/Quest.h"
+#include "social/inbox/UINotificationsPanel.h"
+#include "social/mail/MailManager.h"
+#include "social/mail/UIMailObject.h"
+#include "social/mail/UIMailPopup.h"
+#include "support/KilledChild.h"
+#include "support/TownTest.h"
+#include "town/buildings/Building.h"
+#include "town/buildings/LocationController.h"
+#include "town/buildings/UISpeedUpPopup.h"
+
+using namespace engine;
+
+namespace {
+
+class KilledRewardsTest : public TownTest {
+protected:
+    /// The save on the disk.
+    static std::shared_ptr<SaveUserData> Saved()
+    {
+        LocalStorage& local = GlobalStorageController::Instance().LocalStorage;
+        local.ClearSave();
+        return local.GetLocalSaves();
+    }
+    static int SavedCoins() { return Saved()->progressData.GetCurrency(SoftCurrencyType::Coins); }
+    /// The game's state back on the disk, for the next run.
+    static void PutBack() { StorageController::Instance()->SaveAll(true); }
+};
+
+TEST_F(KilledRewardsTest, ABoostersUnlockGiftAndItsMarkReachTheDiskTogether)
+{
+    const BoosterType spoon = BoosterType::WoodenSpoon;
+    const std::string mark = "newbiebbb_" + std::to_string(static_cast<int>(spoon));
+    ReachLevel(game->BoostersSettings()->GetBoosterMinMatch3Level(spoon));
+    Match3Engine::LevelLoadController::SetMatch3Type(Match3Type::Default);
+    PutBack();
+    const int spoons = Saved()->progressData.GetBooster(spoon);
+    int marked = 0;
+    killed_child::KillBeforeEachDiskCall(
+        [&] {
+            screen->TryOpenUnlockBoosterPopup();
+            RunSeconds(1.5);
+            UIMainController::Instance()->CloseAllWindowByEscape();
+            RunSeconds(3);
+            StorageController::Instance()->SaveAll();
+        },
+        [&](int step) {
+            const auto save = Saved();
+            KeyValueStore::Reload();
+            const bool given =
+                KeyValueStore::GetInt(mark) == 1 || std::ranges::count(save->progressData.GivenOnceGifts, mark) > 0;
+            marked += given;
+            EXPECT_EQ(save->progressData.GetBooster(spoon) - spoons, given ? 3 : 0)
+                << "killed before disk call " << step;
+            KeyValueStore::DeleteKey(mark);
+            KeyValueStore::Save();
+            PutBack();
+        });
+    EXPECT_GT(marked, 1);
+}
+
+} // namespace
