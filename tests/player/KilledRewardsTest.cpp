@@ -70,4 +70,34 @@ TEST_F(KilledRewardsTest, ABoostersUnlockGiftAndItsMarkReachTheDiskTogether)
     EXPECT_GT(marked, 1);
 }
 
+TEST_F(KilledRewardsTest, ALettersGiftsArePaidInTheSaveThatTakesItOutOfTheQueue)
+{
+    const auto letters = MailManager::CreateInstance(true);
+    letters->mails = {"UpdateApp"};
+    PutBack();
+    const int coins = SavedCoins();
+    int taken = 0;
+    killed_child::KillBeforeEachDiskCall(
+        [&] {
+            screen->notificationsPanel->mailNotificationElement->OnGetMailButton();
+            RunSeconds(1);
+            // Something else saves while the letter is open.
+            StorageController::Instance()->SaveAll();
+            UIMainController::Instance()
+                ->GetWindow<UIMailPopup>(UIConstants::POPUP_MAIL)
+                ->source->OnActionButtonClick();
+            RunSeconds(4);
+            StorageController::Instance()->SaveAll();
+        },
+        [&](int step) {
+            const auto save = Saved();
+            const bool queued = std::ranges::count(save->mailData.mails, "UpdateApp") > 0;
+            taken += !queued;
+            EXPECT_EQ(save->progressData.GetCurrency(SoftCurrencyType::Coins) - coins, queued ? 0 : 100)
+                << "killed before disk call " << step;
+            PutBack();
+        });
+    EXPECT_GT(taken, 1);
+}
+
 } // namespace

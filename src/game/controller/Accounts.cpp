@@ -154,11 +154,8 @@ void GameController::CheckUpdateAward()
     const auto popup = Window<UIMailPopup>(UIConstants::POPUP_MAIL);
     if (!popup)
         return;
-    const std::string first = inbox->mails.front();
-    popup->origin = ResourceManager::GetAllMails()->GetMail(first);
-    popup->OpenWindow();
+    popup->OpenQueuedMail(inbox->mails.front());
     HideGameUIHud();
-    inbox->RemoveMail(first);
 }
 
 void GameController::InitClanTourEvent()

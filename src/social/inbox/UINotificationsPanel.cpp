@@ -70,15 +70,8 @@ void UIMailNotificationElement::OnGetMailButton()
         }
         return;
     }
-    const Ref<MailManager> manager = MailManager::Instance();
-    const std::string first = manager->mails.front();
-    const auto mails = ResourceManager::GetAllMails();
-    const Ref<UIMailPopup> popup = MailPopup();
-    if (!popup)
-        return;
-    popup->origin = mails ? mails->GetMail(first) : nullptr;
-    popup->OpenWindow();
-    manager->RemoveMail(first);
+    if (const Ref<UIMailPopup> popup = MailPopup())
+        popup->OpenQueuedMail(MailManager::Instance()->mails.front());
 }
 
 void UINotificationsPanel::Describe(TypeBuilder<UINotificationsPanel>& type)

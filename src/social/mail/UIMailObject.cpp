@@ -13,6 +13,8 @@
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
 #include "player/CurrencySettings.h"
+#include "player/HeldSaves.h"
+#include "player/StorageController.h"
 #include "player/gifts/GiftAnaliticsUtils.h"
 #include "player/gifts/GiftNode.h"
 #include "player/gifts/GiftsPack.h"
@@ -20,6 +22,7 @@
 #include "player/popups/RewardScreens.h"
 #include "player/popups/UIBaseGift.h"
 #include "social/mail/MailInfo.h"
+#include "social/mail/UIMailPopup.h"
 #include "ui/currency/UICurrencyController.h"
 #include "ui/currency/UICurrencyItem.h"
 #include "ui/windows/UIBaseWindow.h"
@@ -141,8 +144,21 @@ void UIMailWithRewards::OnActionButtonClick()
             if (const auto currency = std::dynamic_pointer_cast<CurrencyGiftNode>(gift))
                 _balancesBefore.push_back(game->GetCurrency(currency->ValueType()));
     StartRoutine(SendGiftEnd(), "SendGiftEnd");
-    if (!pack)
-        return;
+    StorageController& storage = *StorageController::Instance();
+    {
+        // The gifts are paid and the letter leaves the mail queue in one save.
+        const HeldSaves held(storage);
+        if (pack)
+            GrantGifts();
+        if (const auto popup = UIMainController::Instance()->GetWindow<UIMailPopup>(UIConstants::POPUP_MAIL))
+            popup->LeaveQueue();
+    }
+    storage.SaveAll();
+}
+
+void UIMailWithRewards::GrantGifts()
+{
+    const Ref<GameController> game = GameController::Instance();
     const Ref<UIGameWindow> town = RewardScreens::Town();
     for (const Asset<GiftNode>& gift : pack->giftList) {
         if (!gift)

@@ -82,6 +82,8 @@ public:
     Asset<engine::TextStyle> textMaterial;
 
 private:
+    void GrantGifts();
+
     /// The balance of each currency gift before it was granted, in pack order.
     std::vector<int> _balancesBefore;
 };

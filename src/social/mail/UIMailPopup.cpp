@@ -8,6 +8,8 @@
 #include "player/ProgressData.h"
 #include "player/popups/RewardScreens.h"
 #include "social/mail/MailInfo.h"
+#include "social/mail/MailManager.h"
+#include "social/mail/Mails.h"
 #include "social/mail/UIMailObject.h"
 
 using namespace engine;
@@ -33,10 +35,29 @@ void UIMailPopup::OpenWindow()
     source->SetOrigin(origin);
 }
 
+void UIMailPopup::OpenQueuedMail(const std::string& key)
+{
+    const auto mails = ResourceManager::GetAllMails();
+    origin = mails ? mails->GetMail(key) : nullptr;
+    queuedMail = key;
+    OpenWindow();
+    if (!dynamic_cast<UIMailWithRewards*>(source.Get()))
+        LeaveQueue();
+}
+
+void UIMailPopup::LeaveQueue()
+{
+    GameController::GetProgress().LastSaveBuildNumber = ResourceManager::GetGeneralSettings()->GetBuildNumber();
+    if (!queuedMail.empty() && MailManager::HasInstance())
+        MailManager::Instance()->RemoveMail(queuedMail);
+    queuedMail.clear();
+}
+
 void UIMailPopup::CloseWindow()
 {
     if (const Ref<UIGameWindow> town = RewardScreens::Town())
         town->UpdateCoinsCount();
+    queuedMail.clear();
     GameController::GetProgress().LastSaveBuildNumber = ResourceManager::GetGeneralSettings()->GetBuildNumber();
     UIPopupWindow::CloseWindow();
     if (source)
