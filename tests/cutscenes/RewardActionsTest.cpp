@@ -158,7 +158,7 @@ TEST_F(RewardActionsTest, RewardsOfAQuestOfNoDayShowNothingAndEndAtOnce)
     EXPECT_EQ(OpenWindows().find("CompletedRewardPopup"), std::string::npos);
 }
 
-TEST_F(RewardActionsTest, TheFacebookAwardIsShownOnceForEachLoginAndNotGrantedWhenSkipped)
+TEST_F(RewardActionsTest, TheFacebookAwardIsShownOnceForEachLoginAndPaysNothingItself)
 {
     const int coins = Coins();
     ActionShowGetFacebookAward::ReadyShowAction = false;
@@ -178,7 +178,8 @@ TEST_F(RewardActionsTest, TheFacebookAwardIsShownOnceForEachLoginAndNotGrantedWh
     EXPECT_TRUE(due->IsRunning()) << "it waits for the award popup";
     due->OnCompleted();
     EXPECT_TRUE(due->IsCompleted());
-    EXPECT_EQ(Coins(), coins + 70);
+    // The login has paid them.
+    EXPECT_EQ(Coins(), coins);
 }
 
 TEST_F(RewardActionsTest, TheSpeedUpOfferComesForATimedQuestAlsoWhenItsStartIsSkipped)

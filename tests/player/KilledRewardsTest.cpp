@@ -100,4 +100,32 @@ TEST_F(KilledRewardsTest, ALettersGiftsArePaidInTheSaveThatTakesItOutOfTheQueue)
     EXPECT_GT(taken, 1);
 }
 
+TEST_F(KilledRewardsTest, TheFirstFacebookLoginsCoinsComeInTheSaveThatMarksIt)
+{
+    ReachLevel(60);
+    PutBack();
+    const int coins = SavedCoins();
+    const int reward = game->GameSettings()->facebook_login_reward_coins;
+    ASSERT_GT(reward, 0);
+    int marked = 0;
+    killed_child::KillBeforeEachDiskCall(
+        [&] {
+            game->OnFbLogin(true);
+            RunSeconds(1);
+            StorageController::Instance()->SaveAll();
+            UIMainController::Instance()->CloseAllWindowByEscape();
+            RunSeconds(4);
+            StorageController::Instance()->SaveAll();
+        },
+        [&](int step) {
+            const auto save = Saved();
+            const bool loggedIn = save->progressData.EverLoginToFacebook;
+            marked += loggedIn;
+            EXPECT_EQ(save->progressData.GetCurrency(SoftCurrencyType::Coins) - coins, loggedIn ? reward : 0)
+                << "killed before disk call " << step;
+            PutBack();
+        });
+    EXPECT_GT(marked, 1);
+}
+
 } // namespace

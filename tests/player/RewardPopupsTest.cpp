@@ -36,6 +36,8 @@
 #include "player/rewards/BaseReward.h"
 #include "player/rewards/RewardType.h"
 #include "player/rewards/Rewards.h"
+#include "player/save/LocalStorage.h"
+#include "player/save/SaveUserData.h"
 #include "shop/ads/PlayType.h"
 #include "social/mail/Mail.h"
 #include "social/mail/MailRewards.h"
@@ -220,6 +222,27 @@ TEST_F(RewardPopupsTest, CoinsBoughtWhileTheBoosterShopIsOpenOverTheTownReachThe
     RunSeconds(2);
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(CounterText(), std::to_string(startCoins + 1500));
+}
+
+TEST_F(RewardPopupsTest, CoinsPaidBeforeTheAwardCountUpToTheBalanceAndNotPastIt)
+{
+    const auto popup = manager->GetWindow<UIShowGetAwardPopup>(UIShowGetAwardPopup::NameId);
+    Game().AddCoins(300);
+    popup->SetData({BaseReward::CreateRewardByType(RewardType::Coins, 300)}, OpenBoxTitleType::reward,
+                   GiftBoxSpineType::BrownBoxSpine, {}, Counting(), "", false, true);
+    popup->OpenPopup();
+    RunSeconds(4);
+    popup->CloseWindowAction();
+    std::vector<int> shown;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        RunFrames(1);
+        shown.push_back(std::stoi(CounterText()));
+    }
+    EXPECT_TRUE(popup->IsWindowCompletelyClosed());
+    EXPECT_EQ(std::ranges::min(shown), startCoins);
+    EXPECT_EQ(std::ranges::max(shown), startCoins + 300);
+    EXPECT_EQ(shown.back(), startCoins + 300);
+    EXPECT_EQ(CoinsWon(), 300);
 }
 
 TEST_F(RewardPopupsTest, StoryRewardsArePaidAndReportedOncePerOpening)

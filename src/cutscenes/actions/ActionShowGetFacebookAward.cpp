@@ -37,15 +37,18 @@ void ActionShowGetFacebookAward::Start()
     ReadyShowAction = false;
     std::weak_ptr<ActionShowGetFacebookAward> self =
         std::static_pointer_cast<ActionShowGetFacebookAward>(shared_from_this());
-    popup->SetData({coin}, OpenBoxTitleType::reward, GiftBoxSpineType::BrownBoxSpine, AudioClipType::Reward, [self] {
-        if (const auto action = self.lock())
-            action->OnCompleted();
-    });
+    popup->SetData(
+        {coin}, OpenBoxTitleType::reward, GiftBoxSpineType::BrownBoxSpine, AudioClipType::Reward,
+        [self] {
+            if (const auto action = self.lock())
+                action->OnCompleted();
+        },
+        "", false, true);
     popup->OpenWindow();
 }
 
 void ActionShowGetFacebookAward::OnCompleted()
 {
-    coin->ReceiveReward();
+    // The login paid the coins; the award only showed them.
     Finish();
 }

@@ -5,17 +5,17 @@
 
 class CoinsReward;
 
-/// The step of the welcome dialogue that hands over the coins for the first Facebook login, once for each login
-/// that sets `ReadyShowAction`. It waits for the award popup to close.
+/// The step of the welcome dialogue that shows the award of coins for the first Facebook login, once for each login
+/// that sets `ReadyShowAction`; the login has paid them. It waits for the award popup to close.
 class ActionShowGetFacebookAward : public ActionBase {
 public:
-    /// Set while those coins are due.
+    /// Set while the award of those coins is to be shown.
     static inline bool ReadyShowAction = false;
 
     ActionShowGetFacebookAward();
 
     void Start() override;
-    /// The popup was tapped away: the coins are credited.
+    /// The popup was tapped away.
     void OnCompleted();
 
     /// The game settings' coins for the login.

@@ -13,6 +13,7 @@
 #include "game/screens/UIGameWindow.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/GeneralSettings.h"
+#include "player/HeldSaves.h"
 #include "player/StorageController.h"
 #include "player/popups/UIShowGetAwardPopup.h"
 #include "player/rewards/Rewards.h"
@@ -88,7 +89,6 @@ void GameController::OnFbLogin(bool succes)
             signIn->CloseWindow();
         if (!GetProgress().EverLoginToFacebook)
             RewardFirstFacebookLogin();
-        GetProgress().EverLoginToFacebook = true;
         FacebookActions::GetMyFacebookProfile(true);
     }
     FacebookActions::TrackConnection(FacebookActions::ResultPhase, succes, FBloginRef);
@@ -96,11 +96,19 @@ void GameController::OnFbLogin(bool succes)
 
 void GameController::RewardFirstFacebookLogin()
 {
+    {
+        // The coins come in the save that marks the login, so that a game ended before the award has shown them
+        // keeps both; the award and the welcome dialogue only show them.
+        const HeldSaves held(*StorageController::Instance());
+        GetProgress().EverLoginToFacebook = true;
+        CoinsReward(gameSettings->facebook_login_reward_coins).ReceiveReward();
+    }
+    StorageController::Instance()->SaveAll(true);
     const ProgressData& progress = GetProgress();
     if (progress.EverShowInputDialog ||
         progress.MaxMatch3Level > ResourceManager::GetGeneralSettings()->DialogWelcomRepeatLevel)
         return ShowFacebookAwardInqueue();
-    // The welcome dialogue is still to come, and hands over the coins itself.
+    // The welcome dialogue is still to come, and shows the award itself.
     ActionShowGetFacebookAward::ReadyShowAction = true;
     SceneLoader::Instance()->StartRoutine(ActionManager::StartInputDialogStageLevel8(true));
 }
@@ -116,11 +124,12 @@ void GameController::ShowFacebookAwardInqueue()
 {
     const auto coins = std::make_shared<CoinsReward>(gameSettings->facebook_login_reward_coins);
     const auto popup = Window<UIShowGetAwardPopup>(UIShowGetAwardPopup::NameId);
-    // Without the popup the coins come all the same, only unannounced.
+    // The login has paid the coins; without the popup they come unannounced.
     if (!popup)
-        return coins->ReceiveReward();
-    popup->SetData({coins}, OpenBoxTitleType::reward, GiftBoxSpineType::BrownBoxSpine, AudioClipType::Reward,
-                   [coins] { coins->ReceiveReward(); });
+        return;
+    popup->SetData(
+        {coins}, OpenBoxTitleType::reward, GiftBoxSpineType::BrownBoxSpine, AudioClipType::Reward, [] {}, "", false,
+        true);
     popup->OpenWindowInQueue();
 }
 

@@ -127,7 +127,7 @@ void UIShowGetAwardPopup::RunCallback()
 
 void UIShowGetAwardPopup::SetData(std::vector<Reward> listBaseReward, OpenBoxTitleType titleType,
                                   GiftBoxSpineType boxType, AudioClipType clipType, Action callback,
-                                  const std::string& hintTextsStr, bool SnapOpen)
+                                  const std::string& hintTextsStr, bool SnapOpen, bool paidBefore)
 {
     // The waiting callback may be what grants a purchase.
     RunCallback();
@@ -138,6 +138,7 @@ void UIShowGetAwardPopup::SetData(std::vector<Reward> listBaseReward, OpenBoxTit
     _clipType = clipType;
     _needShowBoxAnim = true;
     snapOpen = SnapOpen;
+    coinsPaidBefore = paidBefore;
 
     titleContainer->SetWorldPosition(titlePosOrigin->WorldPosition());
     titleContainer->SetLocalScale(Vec3(0));
@@ -316,7 +317,7 @@ Routine UIShowGetAwardPopup::CoinsFlyToCoinIconRoutine(int count)
         Destroy(coin, 1);
     };
     co_await CoinFlight::Run({.count = count,
-                              .oldBalance = GameController::Instance()->GetCoins(),
+                              .oldBalance = GameController::Instance()->GetCoins() - (coinsPaidBefore ? count : 0),
                               .counter = SceneObjectExtensions::GetCoinsOnGameUI(),
                               .amount = uiBaseGiftCoin->TMPText,
                               .amountPrefix = "×",

@@ -20,9 +20,11 @@ public:
 
     static void Describe(TypeBuilder<UIShowGetAwardPopup>& type);
 
-    /// `callback` runs exactly once: on closing, or when the next `SetData` comes first.
+    /// `callback` runs exactly once: on closing, or when the next `SetData` comes first. With `paidBefore` the
+    /// opener has paid the coins already, and the counter counts up to the balance rather than past it.
     void SetData(std::vector<Reward> listBaseReward, OpenBoxTitleType titleType, GiftBoxSpineType boxType,
-                 AudioClipType clipType, Action callback, const std::string& hintTextsStr = "", bool SnapOpen = false);
+                 AudioClipType clipType, Action callback, const std::string& hintTextsStr = "", bool SnapOpen = false,
+                 bool paidBefore = false);
     void OpenWindow() override;
     void CloseWindow() override;
     /// The tap that sends the rewards off.
@@ -59,6 +61,7 @@ private:
     AudioClipType _clipType{};
     bool _needShowBoxAnim = false;
     bool snapOpen = false;
+    bool coinsPaidBefore = false;
     float snapDeltaTime = 0.4f;
     bool fxFollowing = false;
     bool boxFadingOut = false;

@@ -6,6 +6,7 @@
 #include "game/settings/GameSettings.h"
 #include "gametool/gallery/WindowSamples.h"
 #include "gametool/script/Script.h"
+#include "player/ProgressData.h"
 #include "support/WindowTest.h"
 #include "ui/windows/PopupsPrefabSettings.h"
 
@@ -47,7 +48,8 @@ TEST_F(MissingWindowsTest, TheTownsPopupsThatCannotBeMadeCostNothing)
     const auto game = GameController::Instance();
     LoseTheCatalogue();
     const int coins = game->GetCoins();
-    game->ShowFacebookAwardInqueue();
+    GameController::GetProgress().Match3Level = GameController::GetProgress().MaxMatch3Level = 60;
+    game->OnFbLogin(true);
     EXPECT_EQ(game->GetCoins(), coins + game->GameSettings()->facebook_login_reward_coins)
         << "the Facebook login's coins come all the same";
     town->OnCurrencyButtonClick(SoftCurrencyType::Coins);
