@@ -6,6 +6,7 @@
 #include "engine/data/Xml.h"
 #include "game/GameController.h"
 #include "game/settings/GameSettings.h"
+#include "player/HeldSaves.h"
 #include "quests/AnimalAreaPack.h"
 #include "quests/QuestSystem.h"
 #include "town/buildings/Building.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 namespace {
 
@@ -276,14 +278,20 @@ bool Quest::SkipTimer()
     if (!GameController::HasInstance())
         return false;
     const int price = GetSkipPrice();
-    if (price > 0 && !GameController::Instance()->TrySpendCoins(price))
-        return false;
-    Duration = 0;
-    if (const auto building = FindBuilding(TimedBuilding))
-        building->BuildTimerTimeout(true);
-    // Also without its building the paid timer is over, so that the quest waits to be finished rather than for a timer
-    // that no tick ends.
-    TimerActive = false;
+    {
+        // The coins go and the timer ends in one save, so a game ended in between keeps both or neither.
+        std::optional<HeldSaves> held;
+        if (StorageController::HasInstance())
+            held.emplace(*StorageController::Instance());
+        if (price > 0 && !GameController::Instance()->TrySpendCoins(price))
+            return false;
+        Duration = 0;
+        if (const auto building = FindBuilding(TimedBuilding))
+            building->BuildTimerTimeout(true);
+        // Also without its building the paid timer is over, so that the quest waits to be finished rather than for a
+        // timer that no tick ends.
+        TimerActive = false;
+    }
     SaveEverything();
     return true;
 }

@@ -128,4 +128,43 @@ TEST_F(KilledRewardsTest, TheFirstFacebookLoginsCoinsComeInTheSaveThatMarksIt)
     EXPECT_GT(marked, 1);
 }
 
+TEST_F(KilledRewardsTest, ASpeedUpsPriceGoesInTheSaveThatEndsTheTimer)
+{
+    const auto hall = game->Locations()->GetBuildingByName("TownHall");
+    const auto quest = std::make_shared<Quest>();
+    quest->Id = "Q1";
+    quest->TimedBuilding = "TownHall";
+    quest->DurationTotal = quest->Duration = 8 * 3600;
+    quest->TimerActive = true;
+    quest->EndTime = DateTimeUtils::GetCurrentTime() + 2 * 3600;
+    hall->ChangeProgressSkin("TownHall_Scaffold");
+    hall->StartTimedBuild(quest);
+    RunSeconds(0.3);
+    PutBack();
+    const int coins = SavedCoins();
+    const auto record = [](const SaveUserData& save) {
+        const auto& buildings = save.buildingData.buildings;
+        const auto found = std::ranges::find(buildings, "TownHall", &BuildingData::SBuilding::Name);
+        return found == buildings.end() ? Building::State{} : found->State;
+    };
+    int paid = 0;
+    killed_child::KillBeforeEachDiskCall(
+        [&] {
+            const auto popup = UIMainController::Instance()->GetWindow<UISpeedUpPopup>(UIConstants::POPUP_SPEED_UP);
+            popup->OpenPopup({}, quest);
+            RunSeconds(0.5);
+            popup->OnAcceptButtonClick();
+            RunSeconds(1);
+        },
+        [&](int step) {
+            const auto save = Saved();
+            const bool done = record(*save) == Building::State::WaitingForButton;
+            paid += done;
+            EXPECT_EQ(coins - save->progressData.GetCurrency(SoftCurrencyType::Coins), done ? 100 : 0)
+                << "killed before disk call " << step;
+            PutBack();
+        });
+    EXPECT_GT(paid, 0);
+}
+
 } // namespace
