@@ -245,6 +245,18 @@ TEST_F(RewardPopupsTest, CoinsPaidBeforeTheAwardCountUpToTheBalanceAndNotPastIt)
     EXPECT_EQ(CoinsWon(), 300);
 }
 
+TEST_F(RewardPopupsTest, AVideoRewardIsSavedAsItIsPaid)
+{
+    const auto popup = manager->GetWindow<UIShowWatchAdsRewardsPopup>(UIShowWatchAdsRewardsPopup::NameId);
+    popup->SetData(PlayType::OnMapSceneRandomRewards, 3, false, Counting());
+    popup->OpenPopup();
+    LocalStorage& local = GlobalStorageController::Instance().LocalStorage;
+    local.ClearSave();
+    const auto saved = local.GetLocalSaves();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->progressData.GetCurrency(SoftCurrencyType::Coins), startCoins + 75);
+}
+
 TEST_F(RewardPopupsTest, StoryRewardsArePaidAndReportedOncePerOpening)
 {
     const auto day = manager->GetWindow<UIDayCompletedRewardPopup>(UIConstants::POPUP_DAY_COMPLETE);

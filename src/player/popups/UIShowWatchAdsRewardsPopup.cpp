@@ -17,6 +17,7 @@
 #include "match3/screens/hud/HUDController.h"
 #include "match3/screens/hud/starFX.h"
 #include "player/BoosterType.h"
+#include "player/StorageController.h"
 #include "player/gifts/AllGiftsPacks.h"
 #include "player/gifts/GiftNode.h"
 #include "player/gifts/GiftsPack.h"
@@ -119,8 +120,12 @@ void UIShowWatchAdsRewardsPopup::OpenWindow()
     scale = several ? 0.8f : 1.1f;
     plus->SetActive(several);
     descriptionText->SetText(desKey.empty() ? "" : Language::Get(desKey));
-    if (!paidLabels)
+    if (!paidLabels) {
         PayNow();
+        // What the video has earned is the player's from now on, also in a game that ends before the tap.
+        if (StorageController::HasInstance())
+            StorageController::Instance()->SaveAll(true);
+    }
     const std::vector<Asset<GiftNode>> nodes = std::exchange(currentRewardList, {});
     const std::vector<std::string> labels = *std::exchange(paidLabels, std::nullopt);
     for (size_t i = 0; i < nodes.size(); ++i)
