@@ -22,6 +22,9 @@ constexpr char TrackCategory[] = "buildings";
 constexpr char CoinsCategory[] = "shop";
 constexpr char MovementSource[] = "Location";
 
+/// The item whose purchase the confirmation window answers. Only its address is kept, to take its subscription back.
+BuildingShopItem* listener = nullptr;
+
 } // namespace
 
 void BuildingShopItem::Describe(TypeBuilder<BuildingShopItem>& type)
@@ -41,9 +44,14 @@ void BuildingShopItem::ShowPopup()
     const auto window = ConfirmationWindow();
     if (!window)
         return;
-    // A second tap on a price before the answer must not have one answer pay twice.
+    // The window answers the latest purchase only: a second tap on a price must not have one answer pay twice, and
+    // an earlier item whose window never opened (its cutscene missing or its building unknown) must not be paid for
+    // by this answer.
+    if (listener)
+        window->OnChoise.Remove(listener, &BuildingShopItem::OnChoise);
     window->OnChoise.Remove(this, &BuildingShopItem::OnChoise);
     window->OnChoise.Add(this, &BuildingShopItem::OnChoise);
+    listener = this;
 }
 
 void BuildingShopItem::TrackItem()
@@ -59,6 +67,8 @@ void BuildingShopItem::OnChoise(PopupCallbackType type)
     ShopItem::OnChoise(type);
     if (const auto window = ConfirmationWindow())
         window->OnChoise.Remove(this, &BuildingShopItem::OnChoise);
+    if (listener == this)
+        listener = nullptr;
 }
 
 void BuildingShopItem::Complete()

@@ -262,6 +262,23 @@ TEST_F(ShopControllerTest, AGiftPackComesWithThePurchaseAndThePriceMayBeInStars)
     EXPECT_EQ(bakery->status, Status::bought);
 }
 
+TEST_F(ShopControllerTest, TheAnswerPaysOnlyForTheLatestPurchase)
+{
+    // The first look's window never opens, as its cutscene is missing; the answer to the next look is not its own.
+    game->SetCurrency(2000, SoftCurrencyType::Coins);
+    const auto fountain = Look("Fountain_Golden");
+    const auto cottage = Look("Cottage_Ivy");
+    fountain->cutsceneObjectName = "ShopNothing";
+    fountain->Buy(fountain->prices.at(0));
+    RunSeconds(0.2);
+    cottage->Buy(cottage->prices.at(0));
+    confirmation->OnChoise.Raise(PopupCallbackType::Accepted);
+    EXPECT_EQ(Coins(), 1300);
+    EXPECT_EQ(cottage->status, Status::bought);
+    EXPECT_EQ(fountain->status, Status::unlocked);
+    EXPECT_FALSE(Option("Fountain", "Fountain_Golden").Purchased);
+}
+
 TEST_F(ShopControllerTest, ADeclinedOrNoLongerAffordableLookChangesNothing)
 {
     const auto cottage = Look("Cottage_Ivy");
