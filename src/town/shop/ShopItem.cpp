@@ -50,9 +50,10 @@ bool ShopItem::Pay()
 {
     if (!GameController::Instance()->TrySubstractCurrency(m_Price.value, m_Price.currencyType, true))
         return false;
+    // Marked before the gifts: a gift that saves at once then saves the price together with the purchase.
+    status = Shop::Status::bought;
     if (const auto pack = GetPack())
         pack->ApplyAllGifts();
-    status = Shop::Status::bought;
     StorageController::Instance()->SaveAll();
     return true;
 }

@@ -32,7 +32,7 @@ public:
     virtual void Buy(const Price& price);
     /// The player's answer to the confirmation.
     virtual void OnChoise(PopupCallbackType type);
-    /// Pays the kept price and, when that works, grants the gift pack, marks the item bought and saves.
+    /// Pays the kept price and, when that works, marks the item bought, grants the gift pack and saves.
     virtual void Complete();
     virtual void Cancel() {}
     /// The bought button of the item's card.
@@ -62,7 +62,7 @@ public:
     std::vector<Asset<ConditionNode>> conditions;
 
 protected:
-    /// Pays the kept price, saving afterwards, and when that works grants the gift pack and marks the item bought;
+    /// Pays the kept price and when that works marks the item bought and grants the gift pack, then saves;
     /// false, with nothing changed, when the player no longer has the price.
     bool Pay();
     /// The text of the item's description.

@@ -2,6 +2,7 @@
 
 #include "content/AssetBundlesLoader.h"
 #include "cutscenes/ActionConditionBase.h"
+#include "cutscenes/ActionManager.h"
 #include "cutscenes/ConditionNode.h"
 #include "player/RepairSaveManager.h"
 #include "player/StorageController.h"
@@ -260,6 +261,28 @@ TEST_F(ShopControllerTest, AGiftPackComesWithThePurchaseAndThePriceMayBeInStars)
     EXPECT_EQ(game->GetCurrency(SoftCurrencyType::Stars), 30);
     EXPECT_EQ(Coins(), 100);
     EXPECT_EQ(bakery->status, Status::bought);
+}
+
+TEST_F(ShopControllerTest, AGiftThatSavesAtOnceSavesThePriceWithThePurchase)
+{
+    // The lives of the pack save as they come, once no cutscene holds the saves back (here the preview was ended
+    // by another cutscene while its window stayed): that save must not hold the price without the purchase.
+    game->SetCurrency(500, SoftCurrencyType::Coins);
+    Progress().Hearts = 0;
+    const auto bakery = Look("Bakery_Lemon");
+    bakery->giftPackName = "CommonReward";
+    std::vector<Status> savedWithHearts;
+    game->HeartsChanged.Add([&](const GameController::IntChange&) {
+        for (const auto& record : Saved().shopItems)
+            if (record.key == "Bakery_Lemon")
+                savedWithHearts.push_back(record.status);
+    });
+    bakery->Buy(bakery->prices.at(0));
+    RunSeconds(0.2);
+    ActionManager::Stop();
+    confirmation->OnAcceptButtonClick();
+    EXPECT_LT(Coins(), 500);
+    EXPECT_EQ(savedWithHearts, std::vector{Status::bought});
 }
 
 TEST_F(ShopControllerTest, TheAnswerPaysOnlyForTheLatestPurchase)
