@@ -22,6 +22,9 @@ void ShopItem::Describe(TypeBuilder<ShopItem>& type)
 
 void ShopItem::Buy(const Price& price)
 {
+    // A card shown before the purchase ended may still offer its price.
+    if (status == Shop::Status::bought)
+        return;
     if (!GameController::Instance()->HasCurrencyAmount(price.value, price.currencyType)) {
         if (const auto bank = UIMainController::Instance()->GetWindow<UIBankShopPopup>(UIBankShopPopup::NameId))
             bank->OpenPopup("journal", "shop", nullptr);

@@ -27,8 +27,8 @@ public:
     virtual void ShowCutsene() {}
     virtual void ShowPopup() {}
     virtual void TrackItem() {}
-    /// From a price button: without enough of the price's currency the bank shop opens; otherwise the price is kept
-    /// and the item's cutscene, confirmation and report follow.
+    /// From a price button; a bought item is not sold again. Without enough of the price's currency the bank shop
+    /// opens; otherwise the price is kept and the item's cutscene, confirmation and report follow.
     virtual void Buy(const Price& price);
     /// The player's answer to the confirmation.
     virtual void OnChoise(PopupCallbackType type);

@@ -285,6 +285,18 @@ TEST_F(ShopControllerTest, AGiftThatSavesAtOnceSavesThePriceWithThePurchase)
     EXPECT_EQ(savedWithHearts, std::vector{Status::bought});
 }
 
+TEST_F(ShopControllerTest, ABoughtLookIsNotSoldAgain)
+{
+    // A second tap on the card that still showed the price.
+    game->SetCurrency(2000, SoftCurrencyType::Coins);
+    const auto fountain = Look("Fountain_Golden");
+    fountain->status = Status::bought;
+    fountain->Buy(fountain->prices.at(0));
+    confirmation->OnChoise.Raise(PopupCallbackType::Accepted);
+    EXPECT_EQ(Coins(), 2000);
+    EXPECT_EQ(fountain->ChosenPrice().value, 0);
+}
+
 TEST_F(ShopControllerTest, TheAnswerPaysOnlyForTheLatestPurchase)
 {
     // The first look's window never opens, as its cutscene is missing; the answer to the next look is not its own.
