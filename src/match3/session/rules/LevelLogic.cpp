@@ -4,6 +4,7 @@
 #include "analytics/Match3AnalyiticsController.h"
 #include "audio/AudioManager.h"
 #include "content/ResourceManager.h"
+#include "engine/scene/Time.h"
 #include "events/daily/DailyQuestController.h"
 #include "game/GameController.h"
 #include "game/settings/GeneralSettings.h"
@@ -282,9 +283,16 @@ Routine LevelLogic::MainRoutine()
 Routine LevelLogic::TimerRoutine()
 {
     co_await WatchFirstMove();
-    while (TimeLeft() > 0) {
-        co_await Seconds(TimerTick);
-        SetTimeLeft(TimeLeft() - TimerTick);
+    // The clock stands while the session is paused (the pause panel, a fail window): only time in play counts.
+    for (double inPlay = 0; TimeLeft() > 0;) {
+        const double from = Time::Now();
+        co_await NextFrame();
+        if (SessionAssistant::IsPlaying())
+            inPlay += Time::Now() - from;
+        if (inPlay >= TimerTick - Time::Tolerance) {
+            inPlay = 0;
+            SetTimeLeft(TimeLeft() - TimerTick);
+        }
     }
     ControlAssistant::LockInput();
     co_await SessionAssistant::WaitFor(&SessionAssistant::CanIFinish, SettleSeconds);

@@ -228,6 +228,27 @@ TEST_F(LevelRulesTest, TheClockStartsWithTheFirstMoveAndTakesOnlyTime)
     EXPECT_FALSE(ControlAssistant::IsLocked());
 }
 
+TEST_F(LevelRulesTest, TheClockStandsWhileTheLevelIsPausedAndGoesOnAfter)
+{
+    StartTimed(3, 99);
+    Match();
+    // The match's own animations take time off the clock.
+    RunSeconds(1);
+    const float left = Level().TimeLeft();
+    EXPECT_NEAR(left, 2, 0.11);
+
+    Session().PauseSession();
+    RunSeconds(5);
+    EXPECT_EQ(Level().TimeLeft(), left);
+    EXPECT_EQ(Level().FailsCount(), 0);
+
+    Session().ContinueSession();
+    RunSeconds(1);
+    EXPECT_NEAR(Level().TimeLeft(), left - 1, 0.11);
+    EXPECT_EQ(Level().FailsCount(), 0);
+    ASSERT_TRUE(RunUntil([] { return Level().FailsCount() == 1; }));
+}
+
 TEST_F(LevelRulesTest, LeftoverTimeGoesOffAsBombs)
 {
     StartTimed(24, 3);
