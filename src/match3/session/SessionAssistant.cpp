@@ -4,6 +4,7 @@
 #include "analytics/Match3AnalyiticsController.h"
 #include "content/ResourceManager.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Time.h"
 #include "game/GameController.h"
 #include "game/settings/GeneralSettings.h"
 #include "match3/board/Utils.h"
@@ -164,6 +165,10 @@ void SessionAssistant::StartSession()
     }
     StopAllRoutines();
     isPlaying = true;
+    // A won level ends at normal speed; the next one runs at the speed the pause panel's button shows. A speed that
+    // the level bot has set stays.
+    if (const auto game = GameController::Instance(); game && Time::Scale() == 1)
+        Time::SetScale(game->GameSpeed);
     const int levelNum = PlayerLevel();
     HUDController::ResetToInitialState();
     if (logic) {

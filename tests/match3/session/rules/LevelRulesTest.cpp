@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/GameController.h"
+#include "game/app/AppUtils.h"
 #include "match3/input/ControlAssistant.h"
 #include "match3/level/LevelLoadController.h"
 #include "match3/screens/hud/HUDController.h"
@@ -247,6 +248,21 @@ TEST_F(LevelRulesTest, TheClockStandsWhileTheLevelIsPausedAndGoesOnAfter)
     EXPECT_NEAR(Level().TimeLeft(), left - 1, 0.11);
     EXPECT_EQ(Level().FailsCount(), 0);
     ASSERT_TRUE(RunUntil([] { return Level().FailsCount() == 1; }));
+}
+
+TEST_F(LevelRulesTest, TheLevelAfterAWinRunsAtTheChosenSpeed)
+{
+    const std::string sections = MovesXml(5) + GoalXml(ChipType::ChipRed, 3);
+    Start(OneMatch, {}, sections);
+    ASSERT_TRUE(GameController::Instance());
+    AppUtils::SetTimeScale(2);
+    Match();
+    ASSERT_TRUE(RunUntil(IsSettled, 90));
+    EXPECT_EQ(engine::Time::Scale(), 1);
+
+    Start(OneMatch, {}, sections);
+    EXPECT_EQ(engine::Time::Scale(), 2);
+    EXPECT_EQ(GameController::Instance()->GameSpeed, 2);
 }
 
 TEST_F(LevelRulesTest, LeftoverTimeGoesOffAsBombs)
