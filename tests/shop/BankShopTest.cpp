@@ -13,8 +13,11 @@
 #include "gametool/gallery/WindowSamples.h"
 #include "platform/DesktopAdvertising.h"
 #include "platform/DesktopStore.h"
+#include "player/StorageController.h"
+#include "player/gifts/GiftNode.h"
 #include "player/popups/UIShowGetAwardPopup.h"
 #include "player/rewards/Rewards.h"
+#include "player/save/SaveUserData.h"
 #include "shop/ads/AdvertisementManager.h"
 #include "shop/ads/UIAdvertisementButton.h"
 #include "shop/ads/UIDailyRewardsWithWatchingAdsPopup.h"
@@ -28,6 +31,7 @@
 #include "shop/iap/IAPProduct.h"
 #include "shop/iap/IapController.h"
 #include "support/DiskCalls.h"
+#include "support/KilledChild.h"
 #include "support/PlayerTest.h"
 #include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
@@ -221,6 +225,65 @@ TEST_F(BankShopTest, ADailyDealEndedAtAnyMomentTakesItsPriceOnlyWithItsGoods)
             break;
         }
     }
+}
+
+TEST_F(BankShopTest, TheFreeBoxIsPaidOnceInTheSaveThatMarksItsDay)
+{
+    const auto deals = ResourceManager::GetDailyDealsShopSettings();
+    ASSERT_TRUE(deals);
+    DailyDealsShopSettingsFreeItem box = deals->freeItem;
+    // Only its coins, so that what the box pays shows in the save.
+    ASSERT_FALSE(box.listGiftNode.empty());
+    box.listGiftNode.resize(1);
+    const int reward = box.listGiftNode[0]->Value() * box.num;
+    ASSERT_GT(reward, 0);
+    const auto award = UIMainController::Instance()->GetWindow<UIShowGetAwardPopup>(UIShowGetAwardPopup::NameId);
+    ASSERT_TRUE(award);
+    const auto tap = [&] {
+        const auto item = SceneObject::Create()->AddComponent<UIGemShopCoinItem>();
+        item->freeItem = box;
+        item->OnButtonClick();
+        return item;
+    };
+    const auto putBack = [] {
+        Progress().LastFreeBoxGetTime = 0;
+        StorageController::Instance()->SaveAll(true);
+    };
+    putBack();
+    const int coins = Game().GetCoins();
+    int marked = 0;
+    killed_child::KillBeforeEachDiskCall(
+        [&] {
+            tap();
+            RunSeconds(4);
+            // A save while the award still shows the box.
+            StorageController::Instance()->SaveAll();
+            award->CloseWindowAction();
+            RunSeconds(4);
+            StorageController::Instance()->SaveAll();
+        },
+        [&](int step) {
+            Local().ClearSave();
+            const auto save = Local().GetLocalSaves();
+            ASSERT_TRUE(save);
+            const bool taken = save->progressData.LastFreeBoxGetTime != 0;
+            marked += taken;
+            EXPECT_EQ(save->progressData.GetCurrency(SoftCurrencyType::Coins) - coins, taken ? reward : 0)
+                << "killed before disk call " << step;
+            putBack();
+        });
+    EXPECT_GT(marked, 1);
+
+    // A second tap on the same row, once the award has gone, pays nothing more.
+    const auto item = tap();
+    RunSeconds(4);
+    award->CloseWindowAction();
+    RunSeconds(4);
+    item->OnButtonClick();
+    RunSeconds(4);
+    award->CloseWindowAction();
+    RunSeconds(4);
+    EXPECT_EQ(Game().GetCoins(), coins + reward);
 }
 
 TEST_F(BankShopTest, TheVideoRowPaysOnceForAVideoWatchedToTheEnd)

@@ -146,11 +146,17 @@ void UIGemShopCoinItem::OnButtonClick()
             if (const auto reward =
                     UIAnimationAssistant::GiftNodeToReward(freeItem->listGiftNode[index], freeItem->num))
                 rewards.push_back(reward);
-        StorageController::Instance()->Progress().LastFreeBoxGetTime = DateTimeUtils::GetCurrentLocalTime();
-        grant = [deal = *freeItem, index] {
+        // The box is paid and its day marked in one save, so that a game ended before the award has closed keeps
+        // both or neither; the award only shows what came.
+        StorageController& storage = *StorageController::Instance();
+        {
+            const HeldSaves held(storage);
+            storage.Progress().LastFreeBoxGetTime = DateTimeUtils::GetCurrentLocalTime();
             GameController::Instance()->TrySpendCoins(0);
-            deal.ApplyReward(index);
-        };
+            freeItem->ApplyReward(index);
+        }
+        storage.SaveAll();
+        hasGetToday = true;
     } else if (discountItem) {
         rewards = UIAnimationAssistant::GiftNodeToReward(discountItem->listGiftNode, discountItem->num);
         price = discountItem->price;
@@ -189,7 +195,7 @@ void UIGemShopCoinItem::OnButtonClick()
     AnalyticsController::TrackCoinsSpent(price, TrackCoinsData("gemshop", "MapScene"));
     if (award) {
         award->SetData(rewards, OpenBoxTitleType::thankyou, GiftBoxSpineType::BrownBoxSpine,
-                       AudioClipType::TreasureChest, grant ? grant : Action([] {}), "", false);
+                       AudioClipType::TreasureChest, grant ? grant : Action([] {}), "", false, free);
         award->OpenPopup();
     }
     if (!free)
