@@ -14,6 +14,8 @@
 #include "player/StorageController.h"
 #include "player/gifts/WeightedGiftsPack.h"
 #include "player/popups/UIAnimatedGift.h"
+#include "player/save/LocalStorage.h"
+#include "player/save/SaveUserData.h"
 #include "shop/ads/IAdvertisement.h"
 #include "shop/ads/NetworkAdsImpl.h"
 #include "shop/ads/TesselAdsImpl.h"
@@ -495,6 +497,28 @@ TEST_F(AdvertisementsTest, APresentThatIsNoCurrencyWaitsInTheInboxUnderItsPlaceI
     EXPECT_EQ(inbox->requestsToSave.back().FristName, "ingameGift") << "sent by the game itself";
     EXPECT_EQ(Game().GetBoosterCount(BoosterType::Bomb_Square), squares) << "collected from the inbox, not at once";
     EXPECT_EQ(Game().GetCoins(), coins);
+}
+
+TEST_F(AdvertisementsTest, ACurrencyPresentIsSavedAsItIsPaid)
+{
+    const auto popup = manager->GetWindow<UIAdvertisementPopup>("AdvertisementPopup");
+    ASSERT_TRUE(popup);
+    popup->OpenPopup(Recorder(), false);
+    RunSeconds(1);
+    ASSERT_GE(popup->Gifts().size(), 1u);
+    const int coins = Game().GetCoins();
+
+    constexpr int FiftyCoins = 1;
+    const Ref<UIAnimatedGift> picked = popup->Gifts().at(0);
+    picked->Origin = popup->GiftsPack()->GetGift(FiftyCoins);
+    picked->OnGiftClick();
+    RunSeconds(4);
+    ASSERT_EQ(Game().GetCoins(), coins + 50);
+    LocalStorage& local = GlobalStorageController::Instance().LocalStorage;
+    local.ClearSave();
+    const auto saved = local.GetLocalSaves();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->progressData.GetCurrency(SoftCurrencyType::Coins), coins + 50);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/controls/Button.h"
 #include "game/GameController.h"
+#include "player/StorageController.h"
 #include "player/gifts/AllGiftsPacks.h"
 #include "player/gifts/GiftAnaliticsUtils.h"
 #include "player/gifts/GiftNode.h"
@@ -115,6 +116,9 @@ void UIAdvertisementPopup::ApplyGift(const Asset<GiftNode>& node)
 {
     if (dynamic_cast<const ICurrencyGift*>(node.get())) {
         node->ApplyGift();
+        // The gift is the player's from now on, also in a game that ends before the next save.
+        if (StorageController::HasInstance())
+            StorageController::Instance()->SaveAll();
         TrackCoinsAnalytics(*node);
     } else {
         RequestsManager::Instance()->AddRequest(GetRequest(node));
