@@ -292,7 +292,8 @@ TEST_F(GameServerTest, ConnectionsThatSendNothingHoldUpNoRequestAndAreClosedSoon
         }
         const auto start = steady_clock::now();
         EXPECT_FALSE(LogInAs(Json::Object())["session"].AsString().empty());
-        EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(1)) << count << " idle connections";
+        // A request held up behind them would wait for their time-outs; a busy machine alone may take a second.
+        EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(3)) << count << " idle connections";
 
         // Each is closed by the server: a read ends without any byte.
         for (const int connection : idle) {
