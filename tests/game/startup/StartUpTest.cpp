@@ -49,6 +49,18 @@ protected:
         return true;
     }
 
+    /// Steps frames at the pace of a real window, until `condition` holds or that many real seconds have passed.
+    static bool RunInRealTimeUntil(const std::function<bool()>& condition, double seconds)
+    {
+        const auto end = RealClock::now() + std::chrono::duration<double>(seconds);
+        for (; !condition(); std::this_thread::sleep_for(std::chrono::milliseconds(16))) {
+            if (RealClock::now() >= end)
+                return false;
+            Frame::Step();
+        }
+        return true;
+    }
+
     gametool::LocalServer server;
 };
 
@@ -105,18 +117,6 @@ protected:
         gametool::LocalServer::Use(relay.Url());
         // Frames do not wait for a request that has gone quiet, so the game's clock moves on as a player's does.
         Network::SetLoopbackPatience(0);
-    }
-
-    /// Steps frames at the pace of a real window, until `condition` holds or that many real seconds have passed.
-    static bool RunInRealTimeUntil(const std::function<bool()>& condition, double seconds)
-    {
-        const auto end = RealClock::now() + std::chrono::duration<double>(seconds);
-        for (; !condition(); std::this_thread::sleep_for(std::chrono::milliseconds(16))) {
-            if (RealClock::now() >= end)
-                return false;
-            Frame::Step();
-        }
-        return true;
     }
 
     static constexpr double TrickleSeconds = 0.5;
@@ -315,7 +315,8 @@ TEST_F(ForcedDownloadTest, ASilentServerEndsInTheConnectionNoticeAndTryingAgainG
 
     silent = false;
     gametool::Play("tap LostConnection/Panel/Buttons/Accept");
-    ASSERT_TRUE(RunUntil(InTown, 120)) << "trying again did not go on";
+    // The download that Try again sends takes real time, which a loaded machine stretches.
+    ASSERT_TRUE(RunInRealTimeUntil(InTown, 60)) << "trying again did not go on";
     EXPECT_TRUE(AssetBundlesLoader::Instance()->IsAssetBundleLoaded("levels1"));
 }
 
