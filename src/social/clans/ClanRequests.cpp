@@ -14,6 +14,21 @@ bool CanAsk(const std::string& clanTag)
     return GameServer::Instance().IsOnline() && !clanTag.empty();
 }
 
+/// Sends a join or a leave unless one of that kind is still on its way; `underWay` is its flag.
+bool TryPostMembership(const std::string& clanTag, bool join, bool& underWay, ClanRequests::JoinAnswer answer)
+{
+    if (underWay || clanTag.empty())
+        return false;
+    underWay = true;
+    GameServer::Instance().PostJoinOrLeftClan(
+        clanTag, join, [&underWay, answer = std::move(answer)](const KelpGamesUserProfileResponse& reply) {
+            underWay = false;
+            if (answer)
+                answer(reply);
+        });
+    return true;
+}
+
 } // namespace
 
 namespace ClanRequests {
@@ -39,30 +54,12 @@ bool TryGetMemberList(const std::string& clanTag, MemberListAnswer answer)
 
 bool TryPostJoin(const std::string& clanTag, JoinAnswer answer)
 {
-    if (joining || clanTag.empty())
-        return false;
-    joining = true;
-    GameServer::Instance().PostJoinOrLeftClan(clanTag, true,
-                                              [answer = std::move(answer)](const KelpGamesUserProfileResponse& reply) {
-                                                  joining = false;
-                                                  if (answer)
-                                                      answer(reply);
-                                              });
-    return true;
+    return TryPostMembership(clanTag, true, joining, std::move(answer));
 }
 
 bool TryPostLeave(const std::string& clanTag, JoinAnswer answer)
 {
-    if (leaving || clanTag.empty())
-        return false;
-    leaving = true;
-    GameServer::Instance().PostJoinOrLeftClan(clanTag, false,
-                                              [answer = std::move(answer)](const KelpGamesUserProfileResponse& reply) {
-                                                  leaving = false;
-                                                  if (answer)
-                                                      answer(reply);
-                                              });
-    return true;
+    return TryPostMembership(clanTag, false, leaving, std::move(answer));
 }
 
 } // namespace ClanRequests
