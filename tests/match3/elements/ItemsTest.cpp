@@ -9,6 +9,7 @@
 #include "match3/elements/items/RiddleBox.h"
 #include "match3/elements/items/SantaHat.h"
 #include "match3/elements/items/Snowflake.h"
+#include "match3/elements/layers/BowTie.h"
 #include "match3/session/SessionAssistant.h"
 #include "match3/specials/chips/Bomb.h"
 
@@ -30,6 +31,18 @@ TEST_F(ItemsTest, SoilGivesUpItsDiamondsAndBombsUnderTheStones)
     Rest();
     EXPECT_EQ(ChipAt(2, Row)->GetComponent<Bomb>()->BombType, BombType::Bomb_Square);
     EXPECT_EQ(Count<Ground>(), 1);
+}
+
+TEST_F(ItemsTest, SoilBreaksEvenWhenItsBowTieFails)
+{
+    StartApart("G######", {{'G', R"(grd="GROUND")"}});
+    const auto bowTie = Board().GetBowTie(0, Row, 1, 1);
+    bowTie->ShowBowTie(1);
+    // Without its cell, the bow tie throws at the hit that the breaking soil hands it.
+    bowTie->slot = nullptr;
+    MatchBeside(0, 0);
+    Rest();
+    EXPECT_EQ(Count<Ground>(), 0);
 }
 
 TEST_F(ItemsTest, ACapGivesItsMovesOnceItsRopeIsCut)

@@ -141,7 +141,12 @@ Routine Ground::DestroyChipNowRoutine()
     CellKit::PlayDestroyClip(chip);
     co_await Seconds(0.2f);
 
-    CellKit::HitBowTie(slot);
+    // The soil goes whatever befalls the bow tie; left behind, it would hold the board for ever.
+    try {
+        CellKit::HitBowTie(slot);
+    } catch (const std::exception& error) {
+        LogError("{}", error.what());
+    }
     SetMatching(false);
     chip->ParentRemove();
     RemoveGround();
