@@ -104,6 +104,19 @@ TEST_F(ConveyorsTest, PieceFollowsTheWayThroughTheCell)
     }
 }
 
+TEST_F(ConveyorsTest, DrawingWithoutThePieceForTheWayShowsTheCellBare)
+{
+    // Damaged art: the reversed pieces and the lone one are missing.
+    for (const auto& [prev, next] : {std::pair<Position, Position>{{6, 5}, {4, 5}}, {{0, 0}, {9, 9}}}) {
+        const auto arrow =
+            engine::Instantiate(engine::LoadTemplate<Transporter>("match3/blockers/conveyors#Transporter"))->backArrow;
+        arrow->body.resize(18);
+        arrow->Connect({{5, 5}, prev, next}, [](Position) { return 1; }, "");
+        EXPECT_TRUE(
+            std::ranges::none_of(arrow->body, [](Ref<engine::SceneObject> piece) { return piece->IsActiveSelf(); }));
+    }
+}
+
 TEST_F(ConveyorsTest, PortalCanHandAChipOverByItself)
 {
     Start("..... ..... I.... ..... ....O", {{'I', R"(ptl_idx="-1" tile="57")"}, {'O', R"(ptl_idx="1")"}});

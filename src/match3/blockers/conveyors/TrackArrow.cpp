@@ -63,13 +63,20 @@ void TrackArrow::UpdateState(const Course& course, const std::string& logName)
     for (const auto& [direction, connected] : Env)
         bits |= connected ? direction : 0;
     if (bits == 0)
-        return body.at(LonePiece)->SetActive(true);
+        return ShowPiece(LonePiece);
 
     const auto mask = std::ranges::find(Utils::TransporterSideMask, bits);
-    if (mask == Utils::TransporterSideMask.end())
+    if (mask == Utils::TransporterSideMask.end() || mask - Utils::TransporterSideMask.begin() >= std::ssize(body))
         return;
     if (const std::optional<bool> reversed = IsReversed(course, bits, logName))
-        body.at(mask - Utils::TransporterSideMask.begin() + (*reversed ? ReversedOffset : 0))->SetActive(true);
+        ShowPiece(static_cast<int>(mask - Utils::TransporterSideMask.begin()) + (*reversed ? ReversedOffset : 0));
+}
+
+void TrackArrow::ShowPiece(int index) const
+{
+    // A drawing that lacks the piece shows the cell bare.
+    if (index < std::ssize(body) && body[index])
+        body[index]->SetActive(true);
 }
 
 std::optional<bool> TrackArrow::IsReversed(const Course& course, int bits, const std::string& logName) const

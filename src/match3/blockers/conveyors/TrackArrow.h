@@ -34,6 +34,7 @@ protected:
     virtual const char* IsolatedWord() const = 0;
 
 private:
+    void ShowPiece(int index) const;
     std::optional<bool> IsReversed(const Course& course, int bits, const std::string& logName) const;
 };
 

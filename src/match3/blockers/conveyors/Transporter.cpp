@@ -92,7 +92,8 @@ void Transporter::SetBlock(Ref<Block> block, Ref<Slot> prevSlot) const
 
 void Transporter::UpdateArrow() const
 {
-    if (arrow && Next && Prev && (std::abs(Next->slot->x - slot->x) > 1 || std::abs(Next->slot->y - slot->y) > 1))
+    if (arrow && Next && Prev && Prev->arrow &&
+        (std::abs(Next->slot->x - slot->x) > 1 || std::abs(Next->slot->y - slot->y) > 1))
         arrow->Owner()->SetWorldRotation(Prev->arrow->Owner()->WorldRotation());
 }
 

@@ -77,7 +77,8 @@ void MultiBlockClearBox::BombExplodeInForceTryCrush()
 
 void MultiBlockClearBox::TryCrushWithColor(int crushcolor)
 {
-    if (level > 0 && crushcolor >= 0 && crushcolor < BottleCount && inbox[crushcolor] >= 0) {
+    if (level > 0 && crushcolor >= 0 && crushcolor < BottleCount && crushcolor < std::ssize(inboxBottleSp) &&
+        inbox[crushcolor] >= 0) {
         Log("st: Crush-- ribbonOfColor = false");
         StartRoutine(Crush(crushcolor));
     }
