@@ -158,7 +158,8 @@ private:
     void HandleDebugKeysBeforeMaps();
     void HandleDebugKeysAfterMaps();
 
-    void SimulateFall();
+    /// False when the fall has not settled after the most sweeps allowed; the pass then leaves the board alone.
+    bool SimulateFall();
     void ResetGenerator();
     bool MultiPullingChipsLoop();
     bool FillCell(Position position);

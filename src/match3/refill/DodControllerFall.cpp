@@ -26,16 +26,20 @@ bool DiagonalIsBlocked(const Slot& slot, Side side)
 
 } // namespace
 
-void DodController::SimulateFall()
+bool DodController::SimulateFall()
 {
     UpdateVirtualChipsInCopyField();
+    simulateTCount = 0;
     ResetGenerator();
+    virtualSteps = 0;
+    bool quiet = MultiPullingChipsLoop();
     // A diagonal pull that only waits reports progress too, and would do so for ever if nothing else moves.
-    for (simulateTCount = 0; simulateTCount < MaxSweeps; ++simulateTCount) {
+    while (!quiet && virtualSteps > 0 && simulateTCount < MaxSweeps) {
+        ++simulateTCount;
         virtualSteps = 0;
-        if (MultiPullingChipsLoop() || virtualSteps == 0)
-            break;
+        quiet = MultiPullingChipsLoop();
     }
+    return simulateTCount < MaxSweeps;
 }
 
 void DodController::ResetGenerator()

@@ -101,7 +101,9 @@ void DodController::FallMap()
 {
     const BusyHold hold(Busy::simulationRound);
     const Field copy = FieldAssistant::main->field->Clone();
-    SimulateFall();
+    // Chips that keep circling through portals never settle: better no refill than one along endless paths.
+    if (!SimulateFall())
+        return;
     const int attemptCount = DecidePass(copy);
 
     // The attempts differ only in the colours of the new chips, so they take turns on one board.

@@ -104,6 +104,22 @@ TEST_F(RefillTest, AFallThatOnlyWaitsStillRefillsTheRestOfTheBoard)
             << slot->x << ", " << slot->y;
 }
 
+TEST_F(RefillTest, AFallThatNeverSettlesLeavesTheBoardAlone)
+{
+    // Two pairs of portals make a ring: each exit is fed from the bottom of the other column, so the chips around the
+    // one hole keep circling, sweep after sweep.
+    Start("rg AC DB", {{'A', R"(ptl_idx="1" tile="2")"},
+                       {'B', R"(ptl_idx="-1" tile="3")"},
+                       {'C', R"(ptl_idx="2" tile="4")"},
+                       {'D', R"(ptl_idx="-2" tile="0")"}});
+    RefillWithout({{0, 0}});
+    EXPECT_EQ(Session().simulationRound, 0);
+    EXPECT_FALSE(ChipAt(0, 0));
+    for (const Ref<Slot>& slot : Board().allSlots)
+        if (const Ref<Chip> chip = slot->GetChip())
+            EXPECT_TRUE(chip->path.empty() && chip->IsAtHolder()) << slot->x << ", " << slot->y;
+}
+
 TEST_F(RefillTest, APlayerBehindIsOfferedMoreMatchesAndBombShapesThanOneAhead)
 {
     // Over other ranges of seeds the player behind gets half as much again, or more, of both.
