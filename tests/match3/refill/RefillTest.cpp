@@ -7,6 +7,8 @@
 #include "player/StorageController.h"
 #include "support/BoardTest.h"
 
+#include <set>
+
 using namespace Match3Engine;
 using testing::ElementsAre;
 
@@ -171,6 +173,33 @@ TEST_F(RefillTest, HelpByMovesHandsOverTheChosenBoard)
     EXPECT_GE(chosen, 18);
 }
 
+TEST_F(RefillTest, APlayerBehindTheLevelsPaceIsHelpedAndOneOnItIsHeldBack)
+{
+    // Ten matches of three for thirty moves: a third of a match for each move.
+    Start("rgb gbr rbr", {}, GoalXml(ChipType::ChipRed, 30) + MovesXml(30));
+    const auto helps = [](int difficulty, int movesLeft) {
+        Refill().LevelDiff = difficulty;
+        SessionAssistant::SetMovesCount(movesLeft);
+        Refill().DecisionTreesMaking(*Board().field);
+        const DDAType decision = Refill().dDAType;
+        EXPECT_NE(decision, DDAType::Random);
+        return decision == DDAType::MoreAutoSolutions || decision == DDAType::MoreManualSolutions;
+    };
+    EXPECT_FALSE(helps(4, 30));
+    EXPECT_TRUE(helps(4, 20));
+    // An easy level counts fewer moves than are left: with 10 left, -2.5 remain and the player is behind.
+    EXPECT_TRUE(helps(1, 10));
+    // With a third of the moves left, or fewer, the pace is one match for each move, for the rest of the level.
+    EXPECT_FALSE(helps(5, 9));
+    EXPECT_FALSE(helps(4, 20));
+
+    // Four rainbows are help enough, but one in the last column is not counted.
+    Start("*r*g *b*r gbrb", {}, GoalXml(ChipType::ChipRed, 30) + MovesXml(30));
+    EXPECT_FALSE(helps(1, 10));
+    Start("*r*g rb** gbrb", {}, GoalXml(ChipType::ChipRed, 30) + MovesXml(30));
+    EXPECT_TRUE(helps(1, 10));
+}
+
 TEST_F(RefillTest, CompensationFavoursEveryOtherColourAndMovesOnWithEachStep)
 {
     Start("rgb gbr rbr");
@@ -221,6 +250,44 @@ TEST_F(RefillTest, AMailboxGoalOnABoardWithoutMailboxesDealsNoLetters)
     Start("rgr brb grg", {}, GoalXml(ChipType::Mailbox, 3) + GoalXml(ChipType::ChipRed, 99, 2));
     Swap({1, 1}, {1, 2});
     EXPECT_GE(Collected(ChipType::ChipRed), 3);
+}
+
+TEST_F(RefillTest, ColoursComeFromTheListOfTheStepAndExtrasByTheirChances)
+{
+    Start("rgb gbr rbr");
+    DodController::DropLists& lists = Refill().currentDropLists;
+    for (int key = 0; key < DodController::DropListCount; ++key) {
+        lists[key] = std::vector<float>(6, 0);
+        lists[key][key] = 1;
+    }
+    for (const auto [steps, color] : {std::pair{0, 0}, {4, 4}, {5, 0}, {7, 2}}) {
+        SessionAssistant::SetUserSteps(steps);
+        EXPECT_EQ(ChipSet::GetRandomSimpleChipId(), color) << steps;
+    }
+    lists[2].assign(6, 0);
+    EXPECT_EQ(ChipSet::GetRandomSimpleChipId(), ChipType::ChipCyan);
+
+    // The smaller chance is tried first: a draw up to 0.4 gives the lamp, the rest up to 1 the pebble.
+    ChipSet::AddExtraChip(ChipType::Pebble, 60);
+    ChipSet::AddExtraChip(ChipType::Lamp, 40);
+    std::set<int> drawn;
+    for (int draw = 0; draw < 30; ++draw) {
+        const engine::RandomState before = RandFuncs::oldRndState;
+        const float value = RandFuncs::Rnd();
+        RandFuncs::oldRndState = before;
+        const int id = ChipSet::GetRandomChipId();
+        EXPECT_EQ(id, value <= 0.4f ? ChipType::Lamp : ChipType::Pebble) << value;
+        drawn.insert(id);
+    }
+    EXPECT_EQ(drawn.size(), 2);
+
+    // Removing takes an extra chip off; clearing leaves no id registered, while the drop lists still give colours.
+    ChipSet::RemoveChip(ChipType::Lamp);
+    EXPECT_FALSE(ChipSet::HasChip(ChipType::Lamp));
+    EXPECT_TRUE(ChipSet::ContainExtraChip(ChipType::Pebble));
+    ChipSet::Clear();
+    EXPECT_FALSE(ChipSet::HasChip(ChipType::Pebble) || ChipSet::HasChip(ChipType::ChipRed));
+    EXPECT_EQ(ChipSet::GetRandomChipId(), ChipType::ChipCyan);
 }
 
 TEST_F(RefillTest, GeneratorsDropWhatTheChipSetOffersAndTheirOwnExtrasOnlyWhenEnabled)
