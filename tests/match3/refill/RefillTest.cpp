@@ -1,5 +1,6 @@
 #include "core/RandFuncs.h"
 #include "match3/board/cells/SlotGenerator.h"
+#include "match3/elements/covers/EmoteAbility.h"
 #include "match3/level/LevelLoadController.h"
 #include "match3/refill/ChipSet.h"
 #include "match3/refill/DodController.h"
@@ -198,6 +199,27 @@ TEST_F(RefillTest, APlayerBehindTheLevelsPaceIsHelpedAndOneOnItIsHeldBack)
     EXPECT_FALSE(helps(1, 10));
     Start("*r*g rb** gbrb", {}, GoalXml(ChipType::ChipRed, 30) + MovesXml(30));
     EXPECT_TRUE(helps(1, 10));
+}
+
+TEST_F(RefillTest, WithOneItemLeftTheSpoonPointsAtAChipThatNoSwapCanMatch)
+{
+    // One red chip, and a swap that makes a row of green.
+    const auto pointedAt = [](int goal, int playerLevel, int movesLeft) {
+        Start("ggbr bygy ypbp", {}, GoalXml(goal, 1) + MovesXml(5));
+        StorageController::Instance()->Progress().Match3Level = playerLevel;
+        SessionAssistant::SetMovesCount(movesLeft);
+        Refill().OnTaskUpdate(Refill().collectLogic);
+        std::vector<Position> emotes;
+        for (const Ref<Slot>& slot : Board().allSlots)
+            if (slot->GetAbility<EmoteAbility>())
+                emotes.push_back({slot->x, slot->y});
+        return emotes;
+    };
+    EXPECT_THAT(pointedAt(ChipType::ChipRed, 99, 5), ElementsAre(Position{3, 2}));
+    EXPECT_THAT(pointedAt(ChipType::ChipGreen, 99, 5), testing::IsEmpty());
+    EXPECT_THAT(pointedAt(ChipType::ChipCyan, 99, 5), testing::IsEmpty());
+    EXPECT_THAT(pointedAt(ChipType::ChipRed, 1, 5), testing::IsEmpty());
+    EXPECT_THAT(pointedAt(ChipType::ChipRed, 99, 0), testing::IsEmpty());
 }
 
 TEST_F(RefillTest, CompensationFavoursEveryOtherColourAndMovesOnWithEachStep)
