@@ -4,6 +4,7 @@
 #include "match3/level/LevelLoadController.h"
 #include "match3/refill/ChipSet.h"
 #include "match3/refill/DodController.h"
+#include "match3/refill/ECPUtils.h"
 #include "player/ProgressData.h"
 #include "player/StorageController.h"
 #include "support/BoardTest.h"
@@ -220,6 +221,20 @@ TEST_F(RefillTest, WithOneItemLeftTheSpoonPointsAtAChipThatNoSwapCanMatch)
     EXPECT_THAT(pointedAt(ChipType::ChipCyan, 99, 5), testing::IsEmpty());
     EXPECT_THAT(pointedAt(ChipType::ChipRed, 1, 5), testing::IsEmpty());
     EXPECT_THAT(pointedAt(ChipType::ChipRed, 99, 0), testing::IsEmpty());
+}
+
+TEST_F(RefillTest, TheEffortThatGoalsNeedIsReadFromTheBoard)
+{
+    // Much grass is cleared faster than a little: seven levels take three matches.
+    Start("GGGr GGGb Grgb", {{'G', R"(grs="1")"}});
+    EXPECT_EQ(ECPUtils::CalECPforGrass(), 3);
+    EXPECT_EQ(ECPUtils::CalECPforLock(), 0);
+
+    Start("BBrg 12gb rgbr",
+          {{'B', R"(box="BOX_EMPTY" bx_lvl="2" tile="32")"}, {'1', R"(lcks="1")"}, {'2', R"(lcks="2")"}});
+    EXPECT_EQ(ECPUtils::CalECPforWoodenBox(), 2);
+    EXPECT_EQ(ECPUtils::CalECPforLock(), 3);
+    EXPECT_EQ(ECPUtils::CalECPforGrass(), 0);
 }
 
 TEST_F(RefillTest, CompensationFavoursEveryOtherColourAndMovesOnWithEachStep)
