@@ -237,6 +237,10 @@ void SessionAssistant::EndSession(bool finish, bool frombot)
 void SessionAssistant::InitThreeCoroutines()
 {
     Log("SessionAssistant0924.22-- 启动三大协程协程，默认都是 disable，只是在空转");
+    // Started again, they take the place of those that run: two solutions loops would resolve two matches a frame, and
+    // every start would add a hint and a shuffle loop more.
+    for (const char* loop : {HintLoop, ShuffleLoop, SolutionsLoop})
+        StopRoutine(loop);
     StartRoutine(ShowingHintRoutine(), HintLoop);
     StartRoutine(ShuffleRoutine(), ShuffleLoop);
     StartRoutine(FindingSolutionsRoutine(), SolutionsLoop);

@@ -100,7 +100,7 @@ public:
     void PauseSession();
     void ContinueSession();
     void EndSession(bool finish = false, bool frombot = false);
-    /// Starts the hint, shuffle and solutions loops; the first two idle until they are enabled.
+    /// Starts the hint, shuffle and solutions loops in place of any that run; the first two idle until enabled.
     void InitThreeCoroutines();
     void enableThreeCoroutines();
     /// Leaves the solutions loop running, so that cascades still resolve.

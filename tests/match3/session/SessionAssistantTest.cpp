@@ -92,6 +92,21 @@ TEST_F(SessionAssistantTest, HintsASpecialChipBeforeAnyMatch)
     EXPECT_THAT(Flashing(), ElementsAre(Position{4, 2}));
 }
 
+TEST_F(SessionAssistantTest, TheBoardLoopsRunOnceHoweverOftenTheyAreStarted)
+{
+    Start("gbyp- ypgby rrgrb");
+    Swap({0, 2}, {1, 2});
+    // As the bot does when it forces a shuffle.
+    Session().InitThreeCoroutines();
+    const std::string log = Logged([] { RunSeconds(5); });
+    // Each hint of a special chip says so once.
+    const std::string_view said = "有爆炸解";
+    int hints = 0;
+    for (size_t at = log.find(said); at != std::string::npos; at = log.find(said, at + said.size()))
+        ++hints;
+    EXPECT_EQ(hints, 1) << log;
+}
+
 TEST_F(SessionAssistantTest, ShufflesABoardWithoutMovesIntoAPlayableOne)
 {
     Start(NoMove);
