@@ -7,7 +7,9 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Time.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 using namespace engine;
 
@@ -46,6 +48,17 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double maxSeco
     for (const double end = Time::UnscaledNow() + maxSeconds; !condition(); Frame::Step())
         if (Time::UnscaledNow() >= end)
             return false;
+    return true;
+}
+
+bool EngineTest::RunInRealTimeUntil(const std::function<bool()>& condition, double seconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (; !condition(); std::this_thread::sleep_for(std::chrono::milliseconds(16))) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        Frame::Step();
+    }
     return true;
 }
 

@@ -19,6 +19,9 @@ protected:
     static void RunSeconds(double seconds);
     /// False when the condition still fails after that long.
     static bool RunUntil(const std::function<bool()>& condition, double maxSeconds = 30);
+    /// Steps frames at the pace of a real window, until `condition` holds or that many real seconds have passed: for
+    /// waits on a thread of the network, which a loaded machine can hold back for many frames.
+    static bool RunInRealTimeUntil(const std::function<bool()>& condition, double seconds);
 
     /// A new object with one component.
     template <class T>

@@ -49,18 +49,6 @@ protected:
         return true;
     }
 
-    /// Steps frames at the pace of a real window, until `condition` holds or that many real seconds have passed.
-    static bool RunInRealTimeUntil(const std::function<bool()>& condition, double seconds)
-    {
-        const auto end = RealClock::now() + std::chrono::duration<double>(seconds);
-        for (; !condition(); std::this_thread::sleep_for(std::chrono::milliseconds(16))) {
-            if (RealClock::now() >= end)
-                return false;
-            Frame::Step();
-        }
-        return true;
-    }
-
     gametool::LocalServer server;
 };
 

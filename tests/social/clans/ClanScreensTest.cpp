@@ -255,7 +255,7 @@ TEST_F(ClanScreensTest, OnlyARequestForLivesThatTheServerTookMakesThePlayerWait)
     RunFrames(3);
     EXPECT_FALSE(waits());
     server.Resume();
-    ASSERT_TRUE(RunUntil(waits, 10));
+    ASSERT_TRUE(RunInRealTimeUntil(waits, 10));
     Settle();
     EXPECT_EQ(Sent("social.postclanchatmsg").size(), 1u);
     EXPECT_FALSE(lost->IsWindowVisible());
@@ -682,7 +682,7 @@ TEST_F(ClanScreensTest, ALeaveWhileALeaveIsOnItsWayAsksNothing)
         c.leave();
         RunSeconds(1);
         server.Resume();
-        ASSERT_TRUE(RunUntil([&] { return social->MyClanTag() == ""; }, 10));
+        ASSERT_TRUE(RunInRealTimeUntil([&] { return social->MyClanTag() == ""; }, 10));
         Settle();
         EXPECT_EQ(Sent("social.clanjoinleft").size(), ++posted);
         EXPECT_FALSE(Sent("social.clanjoinleft").back()["join"].AsBool());

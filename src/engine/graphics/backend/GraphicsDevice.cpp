@@ -4,6 +4,7 @@
 #include "engine/graphics/Atlas.h"
 
 #include <SDL.h>
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -21,10 +22,15 @@ SDL_BlendMode SumOf(SDL_BlendFactor source, SDL_BlendFactor target)
 }
 
 /// Whether SDL, finding no desktop, fell back on a driver that shows nothing.
-bool FellBackOnBlindDriver()
+bool OnBlindDriver()
 {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+    return driver == "offscreen" || driver == "dummy";
+}
+
+bool FellBackOnBlindDriver()
+{
+    return OnBlindDriver() && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
 void Fill(SDL_Renderer* renderer, SDL_Texture* target, const SDL_Rect* area, Pixel color)
@@ -58,6 +64,21 @@ void CopyArea(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect& area,
     SDL_RenderCopy(renderer, source, &area, &area);
 }
 
+/// Shrinks a window that the desktop cannot hold, keeping its shape, so that no part of the screen opens off it. A
+/// blind driver has no desktop, and its window keeps the size asked for.
+void FitToDisplay(int& width, int& height)
+{
+    SDL_Rect usable;
+    if (OnBlindDriver() || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return;
+    // Room for the title bar and the frame that a window manager adds.
+    const double room = std::min((usable.w - 16) / double(width), (usable.h - 48) / double(height));
+    if (room >= 1)
+        return;
+    width = std::max(MinWindowSide, int(width * room));
+    height = std::max(MinWindowSide, int(height * room));
+}
+
 } // namespace
 
 GraphicsDevice::GraphicsDevice(const std::string& title, int width, int height) : shown(true)
@@ -88,6 +109,8 @@ void GraphicsDevice::Open(const std::string& title, int width, int height)
         throw Error("No display was found. The game needs a desktop to open its window on.");
     }
 
+    if (shown)
+        FitToDisplay(width, height);
     const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (window)
