@@ -84,6 +84,7 @@ Json GameServer::GetLoginPostData(const std::string& gameToken, UserAccountData&
     body.Set("usertag", GetUserTag());
     AddFieldIfNotNullAndNotEmpty(body, "token", gameToken);
     body.Set("deviceid", AppUtils::GetDeviceId())
+        .Set("devicesecret", LocalStorage::GetDeviceSecret())
         .Set("platform", AppUtils::GetPlatformType())
         .Set("chn", AppUtils::GetCHN())
         .Set("pkg", AppUtils::GetpkgName())

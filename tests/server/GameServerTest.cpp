@@ -212,11 +212,13 @@ TEST_F(GameServerTest, APlayerLoggedInToTheDesktopFacebookIsBelievedAndFoundAgai
 TEST_F(GameServerTest, NoLoginOrRequestSpeaksForAPlayerWithoutProof)
 {
     // A player whose Facebook id shows in their public profile, as in every ranking row.
-    const std::string install = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
+    // Their install's id is no secret either: the game's log and its analytics carry it.
+    const std::string install = "1b4e28ba-2fa1-11d2-883f-0016d3cca427", secret = "9f86d081884c7d659a2feaa0c55ad015";
     const Json victim = LogInAs(Json::Object({{"facebookid", "7"},
                                               {"facebooktoken", platform::DesktopFacebook::TokenFor("7")},
                                               {"gplayid", "g-7"},
-                                              {"deviceid", install}}));
+                                              {"deviceid", install},
+                                              {"devicesecret", secret}}));
     const std::string tag = victim["usertag"].AsString(), someone = SessionOf(LogInAs(Json::Object()));
     ASSERT_EQ(Post("social.requestuserprofile", Json().Set("usertag", tag), someone)["data"]["facebookid"], Json(7));
 
@@ -229,6 +231,11 @@ TEST_F(GameServerTest, NoLoginOrRequestSpeaksForAPlayerWithoutProof)
         Json::Object({{"gamecenterid", "g-7"}}),
         Json::Object({{"usertag", tag}}),
         Json::Object({{"usertag", tag}, {"deviceid", "another install"}}),
+        Json::Object({{"usertag", tag}, {"deviceid", "another install"}, {"devicesecret", secret}}),
+        Json::Object({{"usertag", tag}, {"deviceid", install}}),
+        Json::Object({{"usertag", tag}, {"token", "unreadable"}, {"deviceid", install}}),
+        Json::Object({{"usertag", tag}, {"deviceid", install}, {"devicesecret", ""}}),
+        Json::Object({{"usertag", tag}, {"deviceid", install}, {"devicesecret", "9f86d081884c7d659a2feaa0c55ad016"}}),
     };
     for (const Json& attack : attacks)
         EXPECT_NE(LogInAs(attack)["usertag"], Json(tag)) << attack.Dump();
@@ -246,8 +253,10 @@ TEST_F(GameServerTest, NoLoginOrRequestSpeaksForAPlayerWithoutProof)
     EXPECT_EQ(LogInAs(Json::Object(
                   {{"facebookid", "7"}, {"facebooktoken", platform::DesktopFacebook::TokenFor("7")}}))["usertag"],
               Json(tag));
-    EXPECT_EQ(LogInAs(Json::Object({{"usertag", tag}, {"token", "unreadable"}, {"deviceid", install}}))["usertag"],
-              Json(tag));
+    EXPECT_EQ(
+        LogInAs(Json::Object(
+            {{"usertag", tag}, {"token", "unreadable"}, {"deviceid", install}, {"devicesecret", secret}}))["usertag"],
+        Json(tag));
 }
 
 TEST_F(GameServerTest, AnInvitedFriendShowsOnlyTheFacebookIdThatTheyLoggedInWith)

@@ -42,8 +42,11 @@ Accounts::Accounts(Database& database, std::chrono::seconds sessionLife, std::st
                  " debug INTEGER DEFAULT 0, qa INTEGER DEFAULT 0, designer INTEGER DEFAULT 0)");
     database.Run("CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY,"
                  " account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE)");
-    database.Run("CREATE TABLE IF NOT EXISTS devices (digest TEXT,"
-                 " account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, PRIMARY KEY (digest, account))");
+    // An install's id is no secret (the install's log and analytics carry it), so it finds an account only with the
+    // secret that the install made for itself. Rows of installs noted without one prove nothing.
+    database.Run("DROP TABLE IF EXISTS devices");
+    database.Run("CREATE TABLE IF NOT EXISTS installs (device TEXT, account INTEGER NOT NULL REFERENCES accounts"
+                 " ON DELETE CASCADE, secret TEXT NOT NULL, PRIMARY KEY (device, account))");
     database.Run("CREATE TABLE IF NOT EXISTS identities (service TEXT, id TEXT,"
                  " account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, PRIMARY KEY (service, id))");
 }
@@ -90,19 +93,23 @@ std::optional<AccountId> Accounts::ByToken(const std::string& token)
     return AccountIn(database.First("SELECT account FROM tokens WHERE digest = ?", {Digest(token)}));
 }
 
-void Accounts::NoteDevice(AccountId account, const std::string& deviceId)
+void Accounts::NoteDevice(AccountId account, const std::string& deviceId, const std::string& deviceSecret)
 {
-    if (!deviceId.empty())
-        database.Run("INSERT OR IGNORE INTO devices VALUES (?, ?)", {Digest(deviceId), account});
+    if (!deviceId.empty() && !deviceSecret.empty())
+        database.Run("REPLACE INTO installs VALUES (?, ?, ?)", {Digest(deviceId), account, Digest(deviceSecret)});
 }
 
-std::optional<AccountId> Accounts::ByDevice(const std::string& userTag, const std::string& deviceId)
+std::optional<AccountId> Accounts::ByDevice(const std::string& userTag, const std::string& deviceId,
+                                            const std::string& deviceSecret)
 {
-    if (userTag.empty() || deviceId.empty())
+    if (userTag.empty() || deviceId.empty() || deviceSecret.empty())
         return {};
-    return AccountIn(database.First("SELECT account FROM devices JOIN accounts ON accounts.id = account"
-                                    " WHERE digest = ? AND tag = ?",
-                                    {Digest(deviceId), userTag}));
+    const Json row = database.First("SELECT account, secret FROM installs JOIN accounts ON accounts.id = account"
+                                    " WHERE device = ? AND tag = ?",
+                                    {Digest(deviceId), userTag});
+    if (row.IsNull() || !SecretsEqual(row["secret"].AsString(), Digest(deviceSecret)))
+        return {};
+    return row["account"].AsInt64();
 }
 
 std::optional<AccountId> Accounts::ByAuthorization(std::string_view header)

@@ -24,11 +24,14 @@ public:
     std::string IssueToken(AccountId account);
     std::string OpenSession(AccountId account);
     std::optional<AccountId> ByToken(const std::string& token);
-    /// Remembers that the install with this device id has logged in to the account.
-    void NoteDevice(AccountId account, const std::string& deviceId);
-    /// The account of the user tag, when the install with this device id has logged in to it before: a player whose
-    /// game token was lost comes back to their account so.
-    std::optional<AccountId> ByDevice(const std::string& userTag, const std::string& deviceId);
+    /// Remembers that the install with this device id, which holds this secret of its own, has logged in to the
+    /// account. A later login of the install replaces the secret.
+    void NoteDevice(AccountId account, const std::string& deviceId, const std::string& deviceSecret);
+    /// The account of the user tag, when the install with this device id has logged in to it before and shows the
+    /// same secret: a player whose game token was lost comes back to their account so. The device id alone is known
+    /// to others, and finds nothing.
+    std::optional<AccountId> ByDevice(const std::string& userTag, const std::string& deviceId,
+                                      const std::string& deviceSecret);
     /// The account that the value of an "Authorization" header proves.
     std::optional<AccountId> ByAuthorization(std::string_view header);
 

@@ -4,10 +4,12 @@
 #include "core/DateTimeUtils.h"
 #include "core/KelpConstants.h"
 #include "engine/base/Folders.h"
+#include "engine/data/Crypto.h"
 #include "engine/data/FileWriter.h"
 #include "engine/data/Files.h"
 #include "engine/data/Format.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/data/Strings.h"
 #include "game/screens/UISceneLoadingScreen.h"
 #include "game/settings/DeploymentSettings.h"
 #include "game/settings/GeneralSettings.h"
@@ -22,6 +24,8 @@ namespace {
 constexpr char DailyCountKey[] = "daily";
 constexpr char DailyTimeKey[] = "dailySaveTime";
 constexpr char DailyFinishKey[] = "dailyFinish";
+constexpr char DeviceSecretKey[] = "device_secret";
+constexpr size_t DeviceSecretBytes = 24;
 
 const std::string& PassPhrase()
 {
@@ -265,6 +269,21 @@ std::optional<std::string> LocalStorage::GetGameToken()
         LogError("The game token cannot be read: {}", failure.what());
     }
     return {};
+}
+
+std::string LocalStorage::GetDeviceSecret()
+{
+    try {
+        if (const auto stored = StoredText(DeviceSecretKey))
+            if (std::string secret = StringCipher::Decrypt(*stored, PassPhrase()); !secret.empty())
+                return secret;
+    } catch (const Error&) {
+        // What cannot be read proves nothing: a new secret takes its place, and the server knows it from this login on.
+        LogError("The device secret cannot be read");
+    }
+    const std::string secret = ToHex(SecureRandomBytes(DeviceSecretBytes));
+    Store(DeviceSecretKey, StringCipher::Encrypt(secret, PassPhrase()));
+    return secret;
 }
 
 void LocalStorage::SaveUserTag(const std::string& tag)

@@ -44,6 +44,10 @@ public:
 
     static void SaveGameToken(const std::string& token);
     static std::optional<std::string> GetGameToken();
+    /// The install's own secret, made once and kept enciphered beside the game token. The server keeps its digest
+    /// for the account at each login, and lets an install whose token cannot be read back into its account only with
+    /// it, since the device id is known to others. It goes nowhere but into a login, and is never logged.
+    static std::string GetDeviceSecret();
     static void SaveUserTag(const std::string& tag);
     static std::optional<std::string> GetUserTag();
     static void SetLastSaveDate(const std::string& date);

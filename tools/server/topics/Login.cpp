@@ -17,19 +17,20 @@ Json Login(Accounts& accounts, const Json& login)
 {
     CheckFacebookIdentity(accounts, login);
     const std::string token = login["token"].AsString(), facebookId = login["facebookid"].AsString();
-    const std::string deviceId = login["deviceid"].AsString();
+    const std::string deviceId = login["deviceid"].AsString(), deviceSecret = login["devicesecret"].AsString();
     const std::optional<AccountId> ofToken = accounts.ByToken(token);
 
     std::optional<AccountId> account = facebookId.empty() ? std::nullopt : accounts.ByIdentity("facebook", facebookId);
     const std::string reason = account ? "facebook" : "";
-    // A game that lost its token still names its account, and its install has logged in to it before.
+    // A game that lost its token still names its account, and its install, with the secret it keeps, has logged in to
+    // it before.
     if (!account)
-        account = ofToken ? ofToken : accounts.ByDevice(login["usertag"].AsString(), deviceId);
+        account = ofToken ? ofToken : accounts.ByDevice(login["usertag"].AsString(), deviceId, deviceSecret);
     if (!account)
         account = accounts.Create();
     if (!facebookId.empty() && !accounts.ByIdentity("facebook", facebookId))
         accounts.Link(*account, "facebook", facebookId);
-    accounts.NoteDevice(*account, deviceId);
+    accounts.NoteDevice(*account, deviceId, deviceSecret);
     return Data(Json::Object({{"usertag", accounts.TagOf(*account)},
                               {"token", account == ofToken ? token : accounts.IssueToken(*account)},
                               {"session", accounts.OpenSession(*account)},
