@@ -72,16 +72,20 @@ bool KelpSocialController::TryGetMyProfile(bool forceUpdate, ProfileCallback cal
 {
     if (MyProfileInfo && !forceUpdate)
         return false;
+    const ClanFounding::ProfileAsk asked = ClanFounding::NoteProfileAsked();
     if (callback)
-        return GameServer::Instance().RequestUserProfile(AppUtils::GetUserTag(), std::move(callback));
-    return GameServer::Instance().RequestUserProfile(AppUtils::GetUserTag(),
-                                                     [self = Ref(this)](const KelpGamesUserProfileResponse& response) {
-                                                         if (self)
-                                                             self->MyProfileCallback(response);
-                                                     });
+        return GameServer::Instance().RequestUserProfile(
+            AppUtils::GetUserTag(), [callback = std::move(callback),
+                                     asked](const KelpGamesUserProfileResponse& answer) { callback(answer, asked); });
+    return GameServer::Instance().RequestUserProfile(
+        AppUtils::GetUserTag(), [self = Ref(this), asked](const KelpGamesUserProfileResponse& response) {
+            if (self)
+                self->MyProfileCallback(response, asked);
+        });
 }
 
-void KelpSocialController::MyProfileCallback(const KelpGamesUserProfileResponse& response)
+void KelpSocialController::MyProfileCallback(const KelpGamesUserProfileResponse& response,
+                                             ClanFounding::ProfileAsk asked)
 {
     if (!IsUsable(response, "MyProfileCallback"))
         return;
@@ -90,7 +94,7 @@ void KelpSocialController::MyProfileCallback(const KelpGamesUserProfileResponse&
         return Log("UserProfileCallback data = null");
     }
     MyProfileInfo = *response.data;
-    ClanFounding::Settle(*MyProfileInfo);
+    ClanFounding::Settle(*MyProfileInfo, asked);
     if (!MyProfileInfo->clantag.empty())
         GameServer::Instance().RequestClanInfo(MyProfileInfo->clantag,
                                                [self = Ref(this)](const ClanInfoResponse& clan) {
@@ -113,9 +117,10 @@ void KelpSocialController::TargetClanInfoCallback(const ClanInfoResponse& respon
 
 void KelpSocialController::TrySaveUserNick(const std::string& usernick)
 {
-    const auto answer = [self = Ref(this)](const KelpGamesUserProfileResponse& response) {
+    const auto answer = [self = Ref(this),
+                         asked = ClanFounding::NoteProfileAsked()](const KelpGamesUserProfileResponse& response) {
         if (self)
-            self->MyProfileCallback(response);
+            self->MyProfileCallback(response, asked);
     };
     if (MyProfileInfo)
         GameServer::Instance().SaveUserNick(usernick, answer);

@@ -11,6 +11,7 @@
 #include "server/facebook/FriendInfo.h"
 #include "social/OneShotCallback.h"
 #include "social/SocialEventState.h"
+#include "social/clans/ClanFounding.h"
 #include "social/records/SocialRecords.h"
 
 #include <map>
@@ -30,7 +31,8 @@ using FriendInfoMap = engine::OrderedMap<std::string, FriendInfoS>;
 /// The cache of what the game server tells about the player, their clan and the players around them.
 class KelpSocialController : public MonoSingleton<KelpSocialController> {
 public:
-    using ProfileCallback = std::function<void(const KelpGamesUserProfileResponse&)>;
+    /// Takes the answer with the number of the request that asked for it, which `MyProfileCallback` needs.
+    using ProfileCallback = std::function<void(const KelpGamesUserProfileResponse&, ClanFounding::ProfileAsk)>;
 
     static void Describe(TypeBuilder<KelpSocialController>& type);
 
@@ -45,7 +47,8 @@ public:
     /// Nothing happens while a profile is cached, unless forced. A caller's own callback takes the answer instead of
     /// the cache. True when a request went out, which then always answers.
     bool TryGetMyProfile(bool forceUpdate, ProfileCallback callback = {});
-    void MyProfileCallback(const KelpGamesUserProfileResponse& response);
+    /// Takes in a profile of the player; `asked` numbers the request that asked for it.
+    void MyProfileCallback(const KelpGamesUserProfileResponse& response, ClanFounding::ProfileAsk asked);
     /// Without a cached profile it only asks for it, and the nick is not sent.
     void TrySaveUserNick(const std::string& usernick);
     /// Only forced calls ask, and only for a player in a clan.

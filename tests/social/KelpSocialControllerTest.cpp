@@ -54,7 +54,8 @@ TEST_F(KelpSocialControllerTest, AForcedProfileLoadsTheClanAndItsMembersInAChain
 
     // With the profile cached, an unforced call asks nothing and calls nothing back.
     bool called = false;
-    social->TryGetMyProfile(false, [&](const KelpGamesUserProfileResponse&) { called = true; });
+    social->TryGetMyProfile(false,
+                            [&](const KelpGamesUserProfileResponse&, ClanFounding::ProfileAsk) { called = true; });
     Settle();
     EXPECT_FALSE(called);
     EXPECT_EQ(Sent("social.requestuserprofile").size(), 1u);

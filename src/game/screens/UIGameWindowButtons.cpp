@@ -219,10 +219,11 @@ void UIGameWindow::WaitForMyProfile()
     const Ref<KelpSocialController> social = KelpSocialController::Instance();
     const Ref<UIBaseWindow> wait = WaitSign();
     const bool asked =
-        social->TryGetMyProfile(false, [self = Ref(this), social, wait](const KelpGamesUserProfileResponse& answer) {
+        social->TryGetMyProfile(false, [self = Ref(this), social, wait](const KelpGamesUserProfileResponse& answer,
+                                                                        ClanFounding::ProfileAsk asked) {
             // The cache takes the answer as it takes the login's, so the clan and its members follow.
             if (social)
-                social->MyProfileCallback(answer);
+                social->MyProfileCallback(answer, asked);
             if (wait)
                 wait->CloseWindow();
             if (self)

@@ -11,6 +11,10 @@ namespace {
 
 /// A founding has been sent and its answer has not come yet: a profile asked for meanwhile may not show its clan.
 bool underWay = false;
+/// The profile requests sent in this run, and how many of them went before this run's last founding. A price that an
+/// earlier run left is older than every profile of this one.
+ClanFounding::ProfileAsk profilesAsked = 0;
+ClanFounding::ProfileAsk askedBeforeFounding = 0;
 
 bool CanPay()
 {
@@ -26,6 +30,11 @@ int& UnconfirmedPrice()
 
 namespace ClanFounding {
 
+ProfileAsk NoteProfileAsked()
+{
+    return ++profilesAsked;
+}
+
 bool TrySpend(int price)
 {
     const Ref<GameController> game = GameController::Instance();
@@ -38,6 +47,7 @@ bool TrySpend(int price)
         return false;
     }
     underWay = true;
+    askedBeforeFounding = profilesAsked;
     return true;
 }
 
@@ -68,9 +78,9 @@ bool IsUnsettled()
     return !underWay && CanPay() && UnconfirmedPrice() > 0;
 }
 
-void Settle(const UserProfileS& profile)
+void Settle(const UserProfileS& profile, ProfileAsk asked)
 {
-    if (!IsUnsettled())
+    if (!IsUnsettled() || asked <= askedBeforeFounding)
         return;
     if (profile.clantag.empty())
         return Refund();

@@ -77,16 +77,17 @@ void AskProfileForFounding()
         if (social)
             social->CallLater(FoundingCheckSeconds, [] { AskProfileForFounding(); });
     };
-    const bool asked = social->TryGetMyProfile(true, [social, later](const KelpGamesUserProfileResponse& answer) {
-        // A server that forgot the session tells nothing until the game has logged in again.
-        if (answer.Status() == GameServerResponseStatus::TokenExpire)
-            GameServer::Instance().StartReLogin();
-        // The profile settles the price as it is taken in.
-        if (answer.IsOk() && answer.data && social)
-            social->MyProfileCallback(answer);
-        if (ClanFounding::IsUnsettled())
-            later();
-    });
+    const bool asked = social->TryGetMyProfile(
+        true, [social, later](const KelpGamesUserProfileResponse& answer, ClanFounding::ProfileAsk number) {
+            // A server that forgot the session tells nothing until the game has logged in again.
+            if (answer.Status() == GameServerResponseStatus::TokenExpire)
+                GameServer::Instance().StartReLogin();
+            // The profile settles the price as it is taken in.
+            if (answer.IsOk() && answer.data && social)
+                social->MyProfileCallback(answer, number);
+            if (ClanFounding::IsUnsettled())
+                later();
+        });
     if (!asked)
         later();
 }

@@ -1,5 +1,7 @@
 // The clan screens against a server whose answers each test chooses.
 
+#include <atomic>
+
 #include "content/localization/Language.h"
 #include "core/InvokeHelper.h"
 #include "engine/data/Format.h"
@@ -421,6 +423,54 @@ TEST_F(ClanScreensTest, AFoundingWhoseAnswerIsLostGivesTheCoinsBackOnlyWhenThePr
     ASSERT_TRUE(RunUntil([&] { return Sent("social.requestuserprofile").size() > asked + 1; }, 30));
     Settle();
     EXPECT_EQ(Game().GetCoins(), coins);
+}
+
+TEST_F(ClanScreensTest, AProfileAskedBeforeAFoundingWasSentSettlesNothingHoweverLateItComes)
+{
+    Game().AddCoins(10000);
+    const int price = Game().GameSettings()->ClanCreatePrice;
+    ASSERT_GT(price, 0);
+    const Ref<UIMyClanPopup> popup = Popup();
+    popup->SetData("");
+    popup->OpenWindow();
+    popup->OnClickCreateClan();
+    RunFrames(3);
+    const Ref<UIClanCreateModifyTab> form = popup->clanCreateModifyTab;
+    form->Owner()->Find("Name")->GetComponent<InputField>()->SetText("Otters");
+    const int coins = Game().GetCoins();
+
+    // The server reads the first profile before the clan is made, and its answer is slow to come; the checks after
+    // the founding are lost.
+    std::atomic<int> profiles = 0;
+    server.Route("/v2/social.requestuserprofile", [&profiles](const LoopbackServer::Request&) {
+        if (profiles++ == 0)
+            return LoopbackServer::Response{
+                .body = Json::Object({{"status", "ok"},
+                                      {"data", Json::Object({{"usertag", Me}, {"nick", "Before"}, {"clantag", ""}})}})
+                            .Dump(),
+                .stallAfter = 0};
+        return LoopbackServer::Response{.body = "{}", .dropAfter = 0};
+    });
+    Network::SetLoopbackPatience(0.2f);
+    social->TryGetMyProfile(true);
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return profiles > 0; }, 10));
+    server.Route("/v2/social.clancreate", LoopbackServer::Response{.body = "{}", .dropAfter = 0});
+    form->OnClickCreateNewClan();
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return profiles > 1; }, 30));
+    Settle();
+    EXPECT_EQ(Game().GetCoins(), coins - price);
+
+    server.Resume();
+    ASSERT_TRUE(
+        RunInRealTimeUntil([&] { return social->MyProfileInfo && social->MyProfileInfo->nick == "Before"; }, 10));
+    Settle();
+    EXPECT_EQ(Game().GetCoins(), coins - price) << "the price stays spent while nothing asked later has told";
+
+    // A check asked after the founding tells: the clan was made.
+    Answer("social.requestuserprofile", Json::Object({{"usertag", Me}, {"clantag", ClanTag}}));
+    ASSERT_TRUE(RunUntil([&] { return social->MyClanTag() == ClanTag; }, 30));
+    Settle();
+    EXPECT_EQ(Game().GetCoins(), coins - price);
 }
 
 TEST_F(ClanScreensTest, AFoundingWhoseAnswerAGameEndedBeforeIsSettledOnceByTheNextStartsProfile)
