@@ -90,6 +90,8 @@ TEST_F(SpecialEventTest, RewardsArePaidByLevelOnceAndSavedAsTheLevelsReceived)
     // Rewards at levels 1, 3 and 6 pay 10, 30 and 60: the highest unreceived one at or below the level, alone.
     for (const Case& test :
          {Case{5, {}, 30}, Case{5, {1}, 10}, Case{0, {}, 0}, Case{9, {0, 1, 2}, 0}, Case{6, {}, 60}}) {
+        // A payment saves the rewards received so far; each case starts without them.
+        Section() = {};
         Events().Clear();
         Events().Restart();
         const auto rewards = Fair()->GetPart<RewardPart>();

@@ -7,6 +7,7 @@
 #include "match3/level/LevelLoadController.h"
 #include "player/StorageController.h"
 #include "player/boosters/BoostersSettings.h"
+#include "player/gifts/GiftsPack.h"
 #include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
 #include "quests/Quest.h"
@@ -126,6 +127,37 @@ TEST_F(KilledRewardsTest, TheFirstFacebookLoginsCoinsComeInTheSaveThatMarksIt)
             PutBack();
         });
     EXPECT_GT(marked, 1);
+}
+
+TEST_F(KilledRewardsTest, APackWhoseLivesComeFirstPaysAllItsGiftsInOneSave)
+{
+    // The lives save as they are paid; the coins and the bomb after them do not.
+    AddAsset("HeartsFirst.asset", R"({"type": "GiftsPack", "giftsName": "HeartsFirst", "giftList": [
+        {"type": "LivesGiftNode", "rewardType": "OneLiveRefill", "value": 2},
+        {"type": "CurrencyGiftNode", "rewardType": "Coins", "valueType": "Coins", "value": 100},
+        {"type": "BoosterGiftNode", "rewardType": "Bomb_Stripped", "valueType": "Bomb_H", "value": 1}]})");
+    const auto pack = Assets::Load<GiftsPack>("HeartsFirst");
+    Progress().Hearts = 1;
+    PutBack();
+    const auto before = Saved();
+    const int hearts = before->progressData.Hearts, coins = before->progressData.GetCurrency(SoftCurrencyType::Coins),
+              bombs = before->progressData.GetBooster(BoosterType::Bomb_H);
+    int paid = 0;
+    killed_child::KillBeforeEachDiskCall(
+        [&] { pack->ApplyAllGifts(); },
+        [&](int step) {
+            const auto save = Saved();
+            ProgressData& saved = save->progressData;
+            const bool lives = saved.Hearts > hearts;
+            paid += lives;
+            EXPECT_EQ(saved.Hearts - hearts, lives ? 2 : 0) << "killed before disk call " << step;
+            EXPECT_EQ(saved.GetCurrency(SoftCurrencyType::Coins) - coins, lives ? 100 : 0)
+                << "killed before disk call " << step;
+            EXPECT_EQ(saved.GetBooster(BoosterType::Bomb_H) - bombs, lives ? 1 : 0)
+                << "killed before disk call " << step;
+            PutBack();
+        });
+    EXPECT_GT(paid, 0);
 }
 
 TEST_F(KilledRewardsTest, ASpeedUpsPriceGoesInTheSaveThatEndsTheTimer)

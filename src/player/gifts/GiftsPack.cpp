@@ -1,6 +1,7 @@
 #include "player/gifts/GiftsPack.h"
 
 #include "engine/reflect/Describe.h"
+#include "player/HeldSaves.h"
 #include "social/inbox/RequestsManager.h"
 
 using namespace engine;
@@ -16,6 +17,18 @@ void BasePack::Describe(engine::TypeBuilder<BasePack>& type)
 void BasePack::LogMissingGift(int index) const
 {
     LogError("[Warning] There is no index [{}] in [{}] gift.", index, giftsName);
+}
+
+void BasePack::PayInOneSave(const std::function<void()>& pay)
+{
+    const Ref<StorageController> storage = StorageController::Instance();
+    if (!storage)
+        return pay();
+    {
+        const HeldSaves held(*storage);
+        pay();
+    }
+    storage->SaveAll(false);
 }
 
 void BasePack::SendRequest(int index) const
@@ -38,8 +51,10 @@ Asset<GiftNode> GiftsPack::GetGift(int index)
 
 void GiftsPack::ApplyAllGifts()
 {
-    for (const auto& gift : giftList)
-        gift->ApplyGift();
+    PayInOneSave([this] {
+        for (const auto& gift : giftList)
+            gift->ApplyGift();
+    });
 }
 
 void GiftsPack::SendRequestAllGifts() const

@@ -15,6 +15,9 @@ public:
 protected:
     void LogMissingGift(int index) const;
     void SendRequest(int index) const;
+    /// Pays in one save what `pay` gives, though some gifts, such as lives, save as they are paid: a game ended in
+    /// between would keep those and lose the ones after them.
+    static void PayInOneSave(const std::function<void()>& pay);
 };
 
 /// A pack that grants all its gifts.

@@ -42,7 +42,8 @@ Asset<GiftNode> WeightedGiftsPack::GetGift(int index)
 
 void WeightedGiftsPack::ApplyAllGifts()
 {
-    Draw()->ApplyGift();
+    // A drawn refill of several lives saves once for each.
+    PayInOneSave([this] { Draw()->ApplyGift(); });
 }
 
 void WeightedGiftsPack::SendRequestAllGifts()

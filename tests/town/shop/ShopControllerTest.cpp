@@ -6,6 +6,7 @@
 #include "cutscenes/ConditionNode.h"
 #include "player/RepairSaveManager.h"
 #include "player/StorageController.h"
+#include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
 #include "shop/bank/UIBankShopPopup.h"
 #include "shop/iap/IapController.h"
@@ -266,23 +267,36 @@ TEST_F(ShopControllerTest, AGiftPackComesWithThePurchaseAndThePriceMayBeInStars)
 TEST_F(ShopControllerTest, AGiftThatSavesAtOnceSavesThePriceWithThePurchase)
 {
     // The lives of the pack save as they come, once no cutscene holds the saves back (here the preview was ended
-    // by another cutscene while its window stayed): that save must not hold the price without the purchase.
+    // by another cutscene while its window stayed): no save may hold them, or the price, without the purchase.
     game->SetCurrency(500, SoftCurrencyType::Coins);
     Progress().Hearts = 0;
+    ASSERT_TRUE(StorageController::Instance()->SaveAll(true));
     const auto bakery = Look("Bakery_Lemon");
     bakery->giftPackName = "CommonReward";
-    std::vector<Status> savedWithHearts;
-    game->HeartsChanged.Add([&](const GameController::IntChange&) {
-        for (const auto& record : Saved().shopItems)
-            if (record.key == "Bakery_Lemon")
-                savedWithHearts.push_back(record.status);
-    });
+    struct OnDisk {
+        int coins, hearts;
+        Status status;
+    };
+    const auto onDisk = [] {
+        const std::shared_ptr<SaveUserData> save = LocalStorage::ReadLastGoodSave();
+        const auto& items = save->shopData.shopItems;
+        const auto found = std::ranges::find(items, std::string("Bakery_Lemon"), &ShopData::ShopItemData::key);
+        return OnDisk{save->progressData.GetCurrency(SoftCurrencyType::Coins), save->progressData.Hearts,
+                      found == items.end() ? Status{} : found->status};
+    };
+    std::vector<OnDisk> savedAtHearts;
+    game->HeartsChanged.Add([&](const GameController::IntChange&) { savedAtHearts.push_back(onDisk()); });
     bakery->Buy(bakery->prices.at(0));
     RunSeconds(0.2);
     ActionManager::Stop();
     confirmation->OnAcceptButtonClick();
     EXPECT_LT(Coins(), 500);
-    EXPECT_EQ(savedWithHearts, std::vector{Status::bought});
+    ASSERT_FALSE(savedAtHearts.empty());
+    savedAtHearts.push_back(onDisk());
+    for (const OnDisk& saved : savedAtHearts)
+        EXPECT_EQ(saved.hearts > 0 || saved.coins < 500, saved.status == Status::bought)
+            << saved.coins << " coins, " << saved.hearts << " hearts";
+    EXPECT_EQ(savedAtHearts.back().status, Status::bought);
 }
 
 TEST_F(ShopControllerTest, ABoughtLookIsNotSoldAgain)
