@@ -8,6 +8,7 @@
 #include "engine/data/Strings.h"
 #include "engine/net/HttpRequest.h"
 #include "gametool/LocalServer.h"
+#include "gametool/gallery/WindowSamples.h"
 #include "platform/DesktopStore.h"
 #include "player/popups/UIShowGetAwardPopup.h"
 #include "player/rewards/Rewards.h"
@@ -18,6 +19,7 @@
 #include "shop/iap/IAPProduct.h"
 #include "shop/iap/IapController.h"
 #include "shop/iap/MobileStorePaymentSystem.h"
+#include "support/AwardCounter.h"
 #include "support/DiskCalls.h"
 #include "support/PlayerTest.h"
 #include "ui/windows/UIMainController.h"
@@ -133,6 +135,18 @@ TEST_F(PurchaseTest, APurchaseIsGrantedAndSavedBeforeTheStoreIsToldAndTheChestOn
     UIMainController::Instance()->GetWindow<UIShowGetAwardPopup>(UIShowGetAwardPopup::NameId)->CloseWindowAction();
     RunSeconds(5);
     EXPECT_EQ(Coins(), before + Pack2);
+}
+
+TEST_F(PurchaseTest, TheChestsCoinsCountUpToTheBalanceAndNotPastIt)
+{
+    gametool::StageTownScreen();
+    RunFrames(3);
+    Buy("coins_pack_2");
+    ASSERT_TRUE(IsVisible(UIShowGetAwardPopup::NameId));
+    const std::vector<int> shown = award_counter::WhileTheCoinsFly([] { RunFrames(1); });
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LE(std::ranges::max(shown), Coins());
+    EXPECT_EQ(shown.back(), Coins());
 }
 
 TEST_F(PurchaseTest, EachBoxShowsTheProductsOfItsList)

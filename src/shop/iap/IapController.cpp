@@ -215,8 +215,8 @@ bool IapController::OnProductPurchasedReward(const std::shared_ptr<IAPProduct>& 
 
     // Granted and saved before the store hears of it, in a level too: whatever ends the game after this, the player
     // keeps the purchase, and a purchase that the store delivers again is known by its transaction.
-    const bool saved =
-        StorageController::HasInstance() && GrantAndRecord(*product, metaData.externalTxnId, product->PriceUSD);
+    const bool granted = StorageController::HasInstance();
+    const bool saved = granted && GrantAndRecord(*product, metaData.externalTxnId, product->PriceUSD);
 
     if (const auto offers = Offers()) {
         offers->UpdateSpecialOfferNotificationOnDefaultLocation();
@@ -239,10 +239,10 @@ bool IapController::OnProductPurchasedReward(const std::shared_ptr<IAPProduct>& 
         }
     }
     if (const auto award = Window<UIShowGetAwardPopup>(UIShowGetAwardPopup::NameId)) {
-        // Only shows what is already the player's.
+        // Only shows what is already the player's, so its coins count up to the balance.
         award->SetData(
             product->RewardsList->Rewards, OpenBoxTitleType::thankyou, chest, AudioClipType::TreasureChest, [] {}, "",
-            false);
+            false, granted);
         award->OpenPopup();
     }
     return saved;

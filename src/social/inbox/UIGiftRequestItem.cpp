@@ -171,7 +171,7 @@ void UIGiftRequestItem::CollectInviteGift()
     if (!award)
         return;
     award->SetData(std::move(rewards), OpenBoxTitleType::reward, GiftBoxSpineType::BrownBoxSpine, AudioClipType::Reward,
-                   {}, InviteThanks, false);
+                   {}, InviteThanks, false, true);
     award->OpenWindowInQueue();
 }
 

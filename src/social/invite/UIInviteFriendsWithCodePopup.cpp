@@ -136,7 +136,7 @@ void UIInviteFriendsWithCodePopup::Grant()
     }
     const auto award = UIMainController::Instance()->GetWindow<UIShowGetAwardPopup>(UIShowGetAwardPopup::NameId);
     award->SetData({coins, bomb}, OpenBoxTitleType::reward, GiftBoxSpineType::BrownBoxSpine, AudioClipType::Reward, {},
-                   Language::Get("InviteFriends.Rewarded", "Social"));
+                   Language::Get("InviteFriends.Rewarded", "Social"), false, true);
     award->OpenWindow();
     CloseWindow();
 }

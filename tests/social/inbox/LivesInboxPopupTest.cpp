@@ -23,6 +23,7 @@
 #include "social/inbox/UIGiftRequestItem.h"
 #include "social/inbox/UILivesInboxContainer.h"
 #include "social/inbox/UINotificationsPanel.h"
+#include "support/AwardCounter.h"
 #include "ui/animation/UICanvasGroupAlpha.h"
 #include "ui/popups/UIInformationWindowPopup.h"
 #include "ui/windows/UIMainController.h"
@@ -358,6 +359,21 @@ TEST_F(LivesInboxPopupTest, AnInvitationRowNamesTheFriendByNickThenFirstNameThen
     EXPECT_EQ(Game().GetBoosterCount(BoosterType::Bomb_Rainbow), bombs + 1);
     EXPECT_EQ(RequestsManager::Instance()->RequestCount(), 2);
     EXPECT_FALSE(Popup()->IsWindowVisible()) << "the award shows instead";
+}
+
+TEST_F(LivesInboxPopupTest, AnInvitationsCoinsCountUpToTheBalanceAndNotPastIt)
+{
+    RequestsManager::Instance()->AddRequest(
+        {FriendInfo{.FirstName = "Rosa", .UserTag = "ROSA1234"}, Type::InviteGift, 0, "CommonReward"});
+    Open();
+    ASSERT_EQ(Rows().size(), 1u);
+    Click(Rows().at(0));
+    ASSERT_TRUE(RunUntil(
+        [] { return UIMainController::Instance()->GetWindow(UIShowGetAwardPopup::NameId)->IsWindowVisible(); }, 5));
+    const std::vector<int> shown = award_counter::WhileTheCoinsFly([] { RunFrames(1); });
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LE(std::ranges::max(shown), Game().GetCoins());
+    EXPECT_EQ(shown.back(), Game().GetCoins());
 }
 
 TEST_F(LivesInboxPopupTest, AnEmptyOrFailedListSaysSoAndAFailureIsTriedAgainAfterTenSeconds)

@@ -12,6 +12,7 @@
 #include "social/KelpSocialController.h"
 #include "social/invite/UIInputNameWindow.h"
 #include "social/records/SocialRecords.h"
+#include "support/AwardCounter.h"
 #include "support/LoopbackServer.h"
 #include "support/WindowTest.h"
 
@@ -116,6 +117,18 @@ TEST_F(InviteFriendsWithCodeTest, AnAcceptedCodePaysOnceAndLeavesOnlyTheInviteTa
     const Vec3 open = panel->FindDescendant("Pages")->FindDescendant("Invite")->FindDescendant("Tab")->WorldPosition();
     EXPECT_NEAR(tab.x, open.x, 0.05);
     EXPECT_NEAR(tab.y, open.y, 0.05);
+}
+
+TEST_F(InviteFriendsWithCodeTest, AnAcceptedCodesCoinsCountUpToTheBalanceAndNotPastIt)
+{
+    server.Serve("/v2/invite.claimreward", R"({"status":"ok","data":{"code":0}})");
+    Open();
+    EXPECT_EQ(Claim("FRIEND1"), "");
+    gametool::Play("wait-for window ShowGetAwardPopup");
+    const std::vector<int> shown = award_counter::WhileTheCoinsFly([] { RunFrames(1); });
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LE(std::ranges::max(shown), Coins());
+    EXPECT_EQ(shown.back(), Coins());
 }
 
 TEST_F(InviteFriendsWithCodeTest, ANameNeedsThreeCharacters)
