@@ -30,7 +30,10 @@ Ref<UILizardRunAwayWindow> UILizardRunAwayWindow::SetData(const LevelEnding::Goa
     ShowGoals(progress);
     if (lostLizardDealPrices.empty())
         lostLizardDealPrices = GameController::Instance()->GameSettings()->lostLizardDeals;
-    payButton->SetActive(ChooseDeal(lostLizardDealPrices, failNumber));
+    // A count past the end of the table offers again what the last opening offered.
+    if (failNumber >= 0 && failNumber < std::ssize(lostLizardDealPrices))
+        _actualDeal = lostLizardDealPrices[failNumber];
+    payButton->SetActive(!lostLizardDealPrices.empty());
     CoinsCount->SetNumber(_actualDeal.price);
     SetTextColor();
     return this;

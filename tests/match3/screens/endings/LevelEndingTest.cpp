@@ -394,21 +394,25 @@ TEST_F(LevelEndingTest, TheCloseButtonOfTryAgainLeavesTheLevel)
     EXPECT_EQ(Match3AnalyiticsController::retries, 0);
 }
 
-TEST_F(LevelEndingTest, TheLizardsLastDealServesEveryLaterFailureAndIsPaidOnce)
+TEST_F(LevelEndingTest, ALizardCountPastTheTableOffersTheDealLastOfferedAndItIsPaidOnce)
 {
     Settings().lostLizardDeals = {{.price = 100}, {.price = 400}};
+    // Before any deal was offered, one past the table costs nothing.
+    LetLizardEscape(2);
+    Play("tap LizardRunAway/Buy\nwait-for closed LizardRunAway\nexpect owns 1000 coins");
     LetLizardEscape(0);
     // The window keeps the table that it first read.
     Settings().lostLizardDeals = {{.price = 900}};
     Window<UILizardRunAwayWindow>("LizardRunAway")->CloseWindow();
     Play("wait-for closed LizardRunAway");
     LetLizardEscape(7);
-    Play(R"(back
+    Play(R"(expect text 100 LizardRunAway/Buy/Price
+            back
             wait 1
             tap LizardRunAway/Buy
             tap --anyway LizardRunAway/Buy
             wait-for closed LizardRunAway
-            expect owns 600 coins)");
+            expect owns 900 coins)");
 }
 
 TEST_F(LevelEndingTest, WithoutLizardDealsOneCanOnlyGiveUp)
