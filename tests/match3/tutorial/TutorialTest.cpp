@@ -432,6 +432,20 @@ TEST_F(TutorialTest, AStepOnCellsThatTheBoardLacksLeavesTheBoardFree)
         }
 }
 
+TEST_F(TutorialTest, ATapStepOnACellWithNothingToTapLeavesTheBoardFree)
+{
+    for (const char* kind : {"FUETapBombAction", "FUETapBigBombAction"}) {
+        Start("gybg ppbp gbyg");
+        const int moves = MovesLeft();
+        Teach(kind, "", R"("centerSlot": [1, 1], "nearSlot": [2, 1], "availSlots": [[1, 1], [2, 1]],)");
+        EXPECT_FALSE(Window()->IsWindowVisible()) << kind;
+        EXPECT_FALSE(ControlAssistant::IsLocked()) << kind;
+        Play("swap 3,1 2,1");
+        ExpectEnd();
+        EXPECT_EQ(MovesLeft(), moves - 1) << kind;
+    }
+}
+
 TEST_F(TutorialTest, TheHoleShrinksFromItsScaledStartUnlessBothEndsAgree)
 {
     Start("gybg ppbp gbyg");

@@ -39,10 +39,15 @@ bool FUEBaseSlotAction::LeaveBoardFree()
     if (isTouchable(centerSlot) && isTouchable(nearSlot))
         return false;
     LogWarning("A lesson's step names cells that this board lacks; the board stays free");
+    FreeBoard();
+    return true;
+}
+
+void FUEBaseSlotAction::FreeBoard()
+{
     SetAllColliders(true);
     SessionAssistant::main->showHint = true;
     HUDController::EnableButtons();
-    return true;
 }
 
 void FUEBaseSlotAction::PointAtCenter()

@@ -21,6 +21,8 @@ protected:
     /// may touch, nobody could follow the step. It is not shown then, and the board stays free until its condition
     /// ends, instead of being held for ever.
     bool LeaveBoardFree();
+    /// Gives the whole board and the HUD's buttons back, with hints, for a step that is not shown.
+    void FreeBoard();
 
     SceneSlot centerSlot, nearSlot;
     std::vector<SceneSlot> availSlots;

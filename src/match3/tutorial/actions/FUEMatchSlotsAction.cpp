@@ -2,6 +2,8 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/ui/RectTransform.h"
+#include "match3/board/cells/Slot.h"
+#include "match3/board/chips/Chip.h"
 #include "match3/input/ControlAssistant.h"
 #include "match3/screens/hud/HUDController.h"
 #include "match3/session/AnimationAssistant.h"
@@ -99,13 +101,30 @@ Routine FUEMatchAddMoveAction::SetSceneDefault(float delay)
     co_await FUEMatchSlotsAction::SetSceneDefault(delay);
 }
 
+bool FUETapBombAction::HoldsTapSpecial() const
+{
+    const Ref<Chip> chip = centerSlot ? centerSlot.slot->GetChip() : nullptr;
+    return chip && (chip->powerup == Chip::PowerupType::Bomb || chip->powerup == Chip::PowerupType::Rainbow);
+}
+
 Routine FUETapBombAction::PlayAction()
 {
     InitSlots();
     if (LeaveBoardFree())
         co_return;
-    co_await LockAndPoint();
+    SetAllColliders(false);
+    HUDController::DisableButtons(true);
+    ControlAssistant::LockInput();
+    co_await BoardAtRest();
     ControlAssistant::UnlockInput();
+    // Nobody could follow a step that asks for a tap on a cell without anything that a tap sets off: it is not shown,
+    // and the board stays free until the player's move.
+    if (!HoldsTapSpecial()) {
+        LogWarning("A lesson's tap step lights a cell that holds nothing to tap; the board stays free");
+        FreeBoard();
+        co_return;
+    }
+    PointAtCenter();
     ArmCells();
 }
 

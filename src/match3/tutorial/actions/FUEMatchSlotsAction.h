@@ -45,6 +45,10 @@ private:
 class FUETapBombAction : public FUEMatchSlotsAction {
 public:
     Routine PlayAction() override;
+
+private:
+    /// The centre cell holds a chip that a tap sets off.
+    bool HoldsTapSpecial() const;
 };
 
 class FUETapBigBombAction : public FUETapBombAction {};
