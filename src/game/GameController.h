@@ -289,6 +289,12 @@ public:
     void StartMatch3Level();
     /// Records a lost level; true when that cost a heart.
     bool TrySubstractHeart();
+    /// Records a won level as it ends, before the save that says so: its stars and coins, the first win's bombs,
+    /// the streaks and a side track's next level. The settlement's `CompleteMatch3Level` then adds only the coins
+    /// that the show has earned beyond these. Does not save.
+    void BankMatch3Win(const std::vector<Match3Engine::LevelReward>& rewards);
+    /// Settles a won level: pays what its end has not banked (all of it when nothing was banked) and lets the town
+    /// show the win. Does not save.
     void CompleteMatch3Level(const std::vector<Match3Engine::LevelReward>& rewards);
     void QuitMatch3Level();
     void AddMatch3Level();
@@ -521,6 +527,8 @@ public:
     int curLvCoinCount = 0;
     /// The coins of the level being settled that its end has paid.
     int levelCoinsPrepaid = 0;
+    /// The level being settled has had its win recorded as it ended.
+    bool levelWinBanked = false;
     bool showNext = false;
     bool IsGameHudHided = false;
     float GameSpeed = 1;
@@ -562,7 +570,10 @@ private:
     void EnterTown(const std::string& from);
     Routine StartLevelAfterTaskWindow();
     void RecordWin();
+    /// The next level of the track just won, in the progress.
     void AdvanceTrack();
+    /// What the town shows of the track just won.
+    void ShowTrackAdvanced();
     void OnBundleList(const std::string& text, bool failed, bool force);
     void OnFocusGained();
     void OnFocusLost();

@@ -135,6 +135,20 @@ TEST_F(DailyQuestControllerTest, ACreateQuestCountsItsKindWhateverTheColour)
     EXPECT_EQ(quests->GetCurrentDailyQuestChipType(), ChipType::Bomb_Square);
 }
 
+TEST_F(DailyQuestControllerTest, ALevelCountedAtItsEndAndAgainAfterItsShowCountsEachChipOnce)
+{
+    quests->CheckDailyQuestReset();
+    const int step = quests->CurrentQuestData.currentStepCollected;
+    quests->UpdateCollectedBeforeLevel();
+    quests->TryUpdateMatchSimpleChip(ChipType::ChipBlue, 3);
+    EXPECT_EQ(quests->GetQuestCollectedLastLevel(), 3);
+    quests->TryUpdateMatchSimpleChip(ChipType::ChipBlue, 2);
+    EXPECT_EQ(quests->GetQuestCollectedLastLevel(), 5);
+    EXPECT_EQ(quests->GetQuestCollectedLastLevel(), 5);
+    EXPECT_EQ(quests->CurrentQuestData.currentStepCollected, step + 5);
+    EXPECT_EQ(quests->gainToShow, 5);
+}
+
 TEST_F(DailyQuestControllerTest, NoGainWithoutACopyAtTheStartOrForAFinishedQuest)
 {
     quests->CheckDailyQuestReset();

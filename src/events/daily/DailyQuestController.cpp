@@ -254,28 +254,26 @@ int DailyQuestController::GetQuestCollectedLastLevel()
         Log("UpdateQuestCollectedAfterLevel");
         return 0;
     }
-    if (collectedLastLevel != 0) {
-        Log("collectedLastLevel != 0");
-        return collectedLastLevel;
-    }
     if (TempMatchSimpleChip.empty()) {
         LogError("TempMatchSimpleChip 尚未初始化");
         return 0;
     }
     const int gain = GainSinceLevelStart();
-    collectedLastLevel = gain;
     Log("本关收集： {} 本关之前总共收集： {}", gain, quest.currentStepCollected);
     if (gain > 0 && quest.currentStepIndex <= StepCount()) {
         CurrentQuestData.currentStepCollected += gain;
         gainToShow += gain;
-        // Counted now: the copies follow the totals so that no later call counts the same level again.
+        collectedLastLevel += gain;
+        // Counted now: the copies follow the totals so that a later call counts only what comes after.
         TempMatchSimpleChip = MatchSimpleChip;
         TempCreateBombStripped = CreateBombStripped;
         TempCreateBombFish = CreateBombFish;
         TempCreateBombSquare = CreateBombSquare;
         TempCreateBombRainbow = CreateBombRainbow;
+    } else if (collectedLastLevel == 0) {
+        collectedLastLevel = gain;
     }
-    return gain;
+    return collectedLastLevel;
 }
 
 int DailyQuestController::GetQuestCollectedSoFar() const

@@ -37,8 +37,9 @@ public:
     /// The next step of the ladder; past the last one it starts again with the first.
     void RefreshCurrentSteps();
     void UpdateCollectedBeforeLevel();
-    /// Computed once per level; doubled while the double-collect boost runs. The gain goes into the step under way at
-    /// once, for the level's own save to keep: the panel only shows it later.
+    /// What the level has gathered so far, doubled while the double-collect boost runs. Each call counts what was
+    /// gathered since the last one into the step under way at once, for the save that follows to keep: the panel
+    /// only shows it later. A won level counts as it ends and again after its show.
     int GetQuestCollectedLastLevel();
     /// What the level under way has gained so far, for a warning shown before it ends. Nothing is kept: a level
     /// that goes on after the warning counts on to its end.

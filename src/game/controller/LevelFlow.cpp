@@ -118,14 +118,32 @@ Routine GameController::StartLevelAfterTaskWindow()
         task->StartLevel();
 }
 
+void GameController::BankMatch3Win(const std::vector<Match3Engine::LevelReward>& rewards)
+{
+    levelWinBanked = true;
+    for (const Match3Engine::LevelReward& reward : rewards) {
+        if (reward.type == SoftCurrencyType::Stars) {
+            curLvlStarsCount = reward.count;
+            AddCurrency(reward.count, SoftCurrencyType::Stars, true);
+        } else if (reward.type == SoftCurrencyType::Coins) {
+            PrepayLevelCoins(reward.count);
+        }
+    }
+    AddBombRewardsForTaskWindow();
+    RecordWin();
+    AdvanceTrack();
+}
+
 void GameController::CompleteMatch3Level(const std::vector<Match3Engine::LevelReward>& rewards)
 {
+    const bool banked = std::exchange(levelWinBanked, false);
     const int source = AnalyticsConstants::GetMovementSourceId(LevelLoadController::Match3Type);
     for (const Match3Engine::LevelReward& reward : rewards) {
         LogError("Level Complete reward: type = {} count = {}", engine::EnumName(reward.type), reward.count);
         if (reward.type == SoftCurrencyType::Stars) {
             curLvlStarsCount = reward.count;
-            AddCurrency(reward.count, SoftCurrencyType::Stars, true);
+            if (!banked)
+                AddCurrency(reward.count, SoftCurrencyType::Stars, true);
         } else if (reward.type == SoftCurrencyType::Coins) {
             // Paid into the saves that record the win; the town's fly-in only shows them.
             CreditLevelCoins(reward.count - std::exchange(levelCoinsPrepaid, 0));
@@ -136,10 +154,13 @@ void GameController::CompleteMatch3Level(const std::vector<Match3Engine::LevelRe
     }
     Match3AnalyiticsController::abGroupName.clear();
     Match3AnalyiticsController::abGroupVariant = 0;
-    AddBombRewardsForTaskWindow();
-    RecordWin();
+    if (!banked) {
+        AddBombRewardsForTaskWindow();
+        RecordWin();
+        AdvanceTrack();
+    }
     LevelLoadController::Completed = true;
-    AdvanceTrack();
+    ShowTrackAdvanced();
 }
 
 void GameController::RecordWin()
@@ -176,12 +197,25 @@ void GameController::AdvanceTrack()
         if (AdditionalMatch3Data* track = GetMatch3Data(LevelLoadController::LevelKey, LevelLoadController::Match3Type))
             ++track->level;
         break;
-    default: AddMatch3Level(); break;
+    // The end of a main level stores the next one itself.
+    default: break;
     }
-    // The training whose level this was shows the step at once, not only after the next start's save repair.
-    if (LevelLoadController::Match3Type == Match3Type::Training)
+}
+
+void GameController::ShowTrackAdvanced()
+{
+    switch (LevelLoadController::Match3Type) {
+    case Match3Type::TPL:
+    case Match3Type::Additional:
+    case Match3Type::Event:
+    case Match3Type::Business: break;
+    case Match3Type::Training:
+        // The training whose level this was shows the step at once, not only after the next start's save repair.
         if (const auto training = TrainingController::Instance())
             training->TryIncreaseCurrentTrainingItemProgress();
+        break;
+    default: AddMatch3Level(); break;
+    }
 }
 
 void GameController::AddMatch3Level()

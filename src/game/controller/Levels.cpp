@@ -67,6 +67,11 @@ bool GameController::IsMatch3LevelWasStarted() const
 void GameController::Match3LevelStarted(bool started)
 {
     GetProgress().Match3LevelStarted = started;
+    // A level that starts settles nothing of one left before its settlement, whose coins are in the wallet.
+    if (started) {
+        levelWinBanked = false;
+        levelCoinsPrepaid = 0;
+    }
 }
 
 bool GameController::IsAnyAreaUnlocked() const

@@ -227,7 +227,10 @@ std::vector<TaskPtr> CollectLevelLogic::GetMainTaskList() const
 
 int CollectLevelLogic::GoalCoins() const
 {
-    return std::abs(GetTask(ChipType::Coin)->Collected());
+    // The coins on their way to the panel when the level ends count with those that have landed.
+    const TaskPtr task = GetTask(ChipType::Coin);
+    const auto coins = std::dynamic_pointer_cast<GoldCoinPanelCollectingTask>(task);
+    return task ? std::max(std::abs(task->Collected()), coins ? coins->Taken() : 0) : 0;
 }
 
 void CollectLevelLogic::UpdateCollectingDataInHUD() const

@@ -18,6 +18,7 @@ constexpr float CoinSpeed = 17.5f;
 
 Routine GoldCoinPanelCollectingTask::CollectInto(PanelSlot slot, CollectItemData data)
 {
+    ++_taken;
     if (!data.simple) {
         const auto coin = ContentAssistant::main->GetItem(Constants::FLY_COIN, data.bornPos);
         DrawOverPanel(coin);

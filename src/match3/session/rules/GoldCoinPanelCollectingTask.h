@@ -12,9 +12,13 @@ public:
     bool Complete() const override { return false; }
     bool CompleteProcces() const override { return false; }
     static void CallLevelComplete();
+    /// The coins taken, those still flying to the panel included.
+    int Taken() const { return _taken; }
 
 private:
     Routine CollectInto(PanelSlot slot, CollectItemData data) override;
+
+    int _taken = 0;
 };
 
 } // namespace Match3Engine

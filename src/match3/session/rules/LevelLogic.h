@@ -158,7 +158,7 @@ protected:
     virtual Routine ConvertLeftTimeToPowerups();
     virtual Routine AddPowerupWithDelay(int x, int y, int radius, int bombType, int chipColor, float delay);
     virtual Routine CollapseAllPowerups();
-    /// What the coin goal of a coin level has gathered.
+    /// What the coin goal of a coin level has taken, the coins still flying to it included.
     virtual int GoalCoins() const { return 0; }
 
     std::vector<Ref<LevelMiniLogic>> miniLogics;
@@ -189,6 +189,7 @@ private:
 
     LevelReward& CoinReward();
     void CountCoins();
+    void BankWin();
     void ShowCoinSlot();
     void ConvertMoveAt(Ref<Slot> slot);
     Routine AfterTapToSkipProcedure(bool wait);
@@ -220,6 +221,8 @@ private:
     /// The least that the level pays, fixed when it is won.
     int _collectedCoinsCount = 0;
     int _collectedCoinsCountForLeftPanelDisplay = 0;
+    /// What the coin goal of a coin level had taken when the level ended.
+    int _goalCoinsCounted = 0;
     bool _isCoinsFinalCalculated = false;
     /// By `BombType`.
     std::vector<float> _bombWeightForConvertMoves{0, 0, 0, 0};

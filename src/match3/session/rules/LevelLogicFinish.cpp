@@ -153,30 +153,13 @@ Routine LevelLogic::FinishLevelRoutine()
     if (game)
         game->Match3LevelStarted(false);
     CountCoins();
-    // The coins known by now come in the save that ends the level, so that a game ended before the win is settled
-    // keeps them with the level; the settlement pays those that land later.
-    if (game)
-        game->PrepayLevelCoins(std::max(_collectedCoinsCountForLeftPanelDisplay, _collectedCoinsCount));
     if (!IsGoldCoinLevelFlag) {
         PlayUiSound("coinappear");
         ShowCoinSlot();
         if (storage && storage->Progress().Match3Level > 0)
             HUDController::ShowTapToSkipButton();
     }
-    if (game && storage && AdvancesMainTrack(_levelType)) {
-        {
-            // The season pass's points of the win are counted into the win's save.
-            HeldSaves held(*storage);
-            game->SetMatch3Level(storage->Progress().Match3Level + 1);
-            if (ZephyPassController::HasInstance())
-                ZephyPassController::Instance()->CountWonLevel(LevelLoadController::GetCurrentLevelNum());
-        }
-        storage->SaveAll(true);
-    }
-    // That save says that the level has ended, or a start after a kill would take a heart for a won level; the tracks
-    // that count their own levels need one of their own.
-    else if (storage)
-        storage->SaveAll(true);
+    BankWin();
 
     co_await Until([session] { return session->CanIFinish(); });
     if (!IsGoldCoinLevelFlag) {
@@ -205,6 +188,35 @@ void LevelLogic::CountCoins()
         _collectedCoinsCount = static_cast<int>(
             std::min<int64_t>(_collectedCoinsCount + int64_t{CoinsPerMoveLeft} * std::max(MovesCount(), 0),
                               std::numeric_limits<int>::max()));
+    if (IsGoldCoinLevelFlag)
+        _collectedCoinsCount += _goalCoinsCounted = GoalCoins();
+}
+
+void LevelLogic::BankWin()
+{
+    const auto game = GameController::Instance();
+    const auto storage = StorageController::Instance();
+    if (!storage)
+        return;
+    // Whatever the win has earned by now comes in the save that ends the level, so that a game ended during the show
+    // keeps it all with the level; the settlement adds only what the show earns beyond it. That save also says that
+    // the level has ended, or a start after a kill would take a heart for a won level.
+    if (game) {
+        HeldSaves held(*storage);
+        if (AdvancesMainTrack(_levelType)) {
+            game->SetMatch3Level(storage->Progress().Match3Level + 1);
+            if (ZephyPassController::HasInstance())
+                ZephyPassController::Instance()->CountWonLevel(LevelLoadController::GetCurrentLevelNum());
+        }
+        std::vector<LevelReward> earned = rewards;
+        for (LevelReward& reward : earned)
+            if (reward.type == SoftCurrencyType::Coins)
+                reward.count = std::max(_collectedCoinsCountForLeftPanelDisplay, _collectedCoinsCount);
+        game->BankMatch3Win(earned);
+        if (const auto quests = DailyQuestController::Instance())
+            quests->GetQuestCollectedLastLevel();
+    }
+    storage->SaveAll(true);
 }
 
 void LevelLogic::ShowCoinSlot()
@@ -389,9 +401,9 @@ Routine LevelLogic::AfterTapToSkipProcedure(bool wait)
 void LevelLogic::SettleWin()
 {
     _isCoinsFinalCalculated = true;
-    // The first coin to land after the last move ends the level; those behind it count too.
+    // The coins that the goal took after the level's end count too.
     if (IsGoldCoinLevelFlag)
-        _collectedCoinsCount += GoalCoins();
+        _collectedCoinsCount += GoalCoins() - _goalCoinsCounted;
     CoinReward().count = coinsFinal = std::max(_collectedCoinsCountForLeftPanelDisplay, _collectedCoinsCount);
     Log("coins 检查是否改写成功：{}", coinsFinal);
 
@@ -402,7 +414,7 @@ void LevelLogic::SettleWin()
     Match3AnalyiticsController::EndMatch3(true, ExitByWin);
     AppTrackerController::TrackLevelCompleteOnRegDayEvents();
 
-    // The daily quest's gain is counted into the same save as the win itself.
+    // What the show has gathered for the daily quest is counted into the same save as its coins.
     if (const auto quests = DailyQuestController::Instance())
         quests->GetQuestCollectedLastLevel();
     if (game) {
