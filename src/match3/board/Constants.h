@@ -40,6 +40,9 @@ inline constexpr int DEFAULT_CHIP_ID = -1;
 inline constexpr int DEFAULT_CHIP_MATCH_ID = -1;
 } // namespace FieldGeneration
 
+/// The widest board, in columns: the refill simulates a fall in that many.
+inline constexpr int MaxFieldWidth = 9;
+
 // Folders, and settings assets of the board.
 inline constexpr char PATH_TO_LOCAL_REMOTEIMAGES[] = "Images";
 inline constexpr char PATH_TO_LOCAL_REMOTELEVEL[] = "MainLevels";

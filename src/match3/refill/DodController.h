@@ -97,7 +97,7 @@ public:
     float DistanceToLastChip = 0.3f;
 
     /// List c holds what starts in column c.
-    std::array<std::deque<VirtualChip>, 9> VirtualChipsInCopyField;
+    std::array<std::deque<VirtualChip>, Constants::MaxFieldWidth> VirtualChipsInCopyField;
     Grid<bool> slotExistMap;
     /// No cell, but chips pass through.
     Grid<bool> passableSlotMap;

@@ -24,11 +24,11 @@ namespace {
 using Loader = LevelLoadController;
 using LevelLoadControllerTest = BoardTest;
 
-/// A level of two colours, which is the least that the loader takes.
+/// A level of two colours and one cell, which is the least that the loader takes.
 std::string Document(std::string_view content)
 {
     return fmt::format(R"(<root><Level><ChipSet><chip number="0" probability="1"/><chip number="1" probability="1"/>)"
-                       "</ChipSet>{}</Level></root>",
+                       R"(</ChipSet>{}<Line><Cell exists="true"/></Line></Level></root>)",
                        content);
 }
 

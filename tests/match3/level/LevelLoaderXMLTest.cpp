@@ -109,6 +109,39 @@ TEST_F(LevelLoaderXMLTest, AValueThatTheBoardCannotPlayIsRefusedWithItsFileLineA
         EXPECT_NE(LevelLoaderXML::TryParseLevel(level(balance, ""), "st901.xml"), nullptr) << balance;
 }
 
+TEST_F(LevelLoaderXMLTest, ABoardTooWideForTheRefillOrWithoutACellIsRefusedWithItsFile)
+{
+    const auto level = [](int columns, const std::string& cell, int lines = 2) {
+        std::string rows;
+        for (int line = 0; line < lines; ++line) {
+            rows += "<Line>";
+            for (int x = 0; x < columns; ++x)
+                rows += "<Cell " + cell + "/>";
+            rows += "</Line>";
+        }
+        return "<root><Level><ChipSet><chip number=\"0\" probability=\"100\"/><chip number=\"1\" probability=\"100\"/>"
+               "</ChipSet>" +
+               rows + "</Level></root>";
+    };
+    const std::pair<std::string, const char*> refused[] = {
+        {level(10, R"(exists="true")"), "st902.xml: its lines are 10 cells long, and a board has at most 9 columns"},
+        {level(40, "", 1), "st902.xml: its lines are 40 cells long"},
+        {level(7, ""), "st902.xml: the board has no cell"},
+        {level(0, "", 0), "st902.xml: the board has no cell"},
+        {level(0, "", 3), "st902.xml: the board has no cell"},
+    };
+    for (const auto& [document, problem] : refused) {
+        std::string refusal;
+        EXPECT_EQ(LevelLoaderXML::TryParseLevelDocument(document, "st902.xml", LevelFileKind::Level, &refusal), nullptr)
+            << document;
+        EXPECT_THAT(refusal, HasSubstr(problem)) << document;
+    }
+    // A cell of water or one that chips pass through is a cell; a template is no board.
+    for (const std::string& cell : {R"(exists="true")", R"(isW="true")", R"(psble="true")"})
+        EXPECT_NE(LevelLoaderXML::TryParseLevel(level(9, cell), "st902.xml"), nullptr) << cell;
+    EXPECT_NE(LevelLoaderXML::TryParseLevel(level(12, ""), "tp902.xml", LevelFileKind::Template), nullptr);
+}
+
 TEST_F(LevelLoaderXMLTest, ABalanceTableWrittenBackDiffersOnlyWhereALevelChanged)
 {
     auto table = LevelLoaderXML(engine::ProjectFolder() + "/assets/leveldesign/Match3Levels.xml").Load<LevelsBalance>();

@@ -3,13 +3,14 @@
 #include "engine/base/Log.h"
 #include "engine/data/Files.h"
 #include "engine/data/XmlMapper.h"
-#include "match3/board/ChipType.h"
+#include "match3/board/Constants.h"
 #include "match3/level/records/DropRateBalanceGroup.h"
 #include "match3/level/records/FieldData.h"
 #include "match3/level/records/LevelsScheme.h"
 
 #include <istream>
 #include <set>
+#include <span>
 
 namespace Match3Engine {
 namespace {
@@ -104,6 +105,15 @@ std::string LevelLoaderXML::Unplayable(const FieldData& level, LevelFileKind kin
         return "a line is shorter than the first";
     if (kind == LevelFileKind::Template)
         return {};
+    if (level.width() > Constants::MaxFieldWidth)
+        return fmt::format("its lines are {} cells long, and a board has at most {} columns", level.width(),
+                           Constants::MaxFieldWidth);
+    // The cells that the board builder makes; those beyond the first line's length it never reads.
+    const auto isCell = [](const CellData& cell) { return cell.exists || cell.isWater || cell.isPassable; };
+    if (std::ranges::none_of(level.lines, [&](const LineData& line) {
+            return std::ranges::any_of(std::span(line.cells).first(level.width()), isCell);
+        }))
+        return "the board has no cell";
     // The colours that the loader gives the refill, by the same rule.
     std::set<int> colors;
     if (level.tRatio)

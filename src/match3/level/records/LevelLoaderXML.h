@@ -38,8 +38,8 @@ public:
     static std::shared_ptr<FieldData> TryParseLevel(const std::string& document, const std::string& sourceName,
                                                     LevelFileKind kind = LevelFileKind::Level);
     /// Why the board cannot play a level that reads well, or empty: its lines must form a rectangle, and a level to
-    /// play must make chips of two colours or more, or every chip that falls into it completes a match and its
-    /// cascade never ends.
+    /// play must be at most `Constants::MaxFieldWidth` columns wide, hold a cell, and make chips of two colours or
+    /// more, or every chip that falls into it completes a match and its cascade never ends.
     static std::string Unplayable(const FieldData& level, LevelFileKind kind);
 
 private:
