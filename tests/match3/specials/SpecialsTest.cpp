@@ -444,6 +444,22 @@ TEST_F(SpecialsTest, ASwapRocketFliesOverHolesAndExplodesOnTheLastCell)
     }
 }
 
+TEST_F(SpecialsTest, SwapRocketsInARowStayAndStillFly)
+{
+    Play("rgbyr byrgb rgbyr");
+    for (int x = 0; x < 3; ++x)
+        gametool::PlaceSpecial("SwapRocket", {x, 0});
+    RunSeconds(1);
+    Rest();
+    EXPECT_THAT(gametool::BoardFaults(), IsEmpty());
+    const auto rocket = ChipAt(1, 0).As<SwapRocket>();
+    ASSERT_TRUE(rocket);
+    EXPECT_FALSE(rocket->destroing);
+    gametool::SwapCells({1, 0}, {1, 1});
+    ASSERT_TRUE(RunUntil([&] { return !rocket; }));
+    ExpectSoundBoard();
+}
+
 TEST_F(SpecialsTest, AConversionTakesNoMoreCellsThanItHasMarkersOrChips)
 {
     struct Case {

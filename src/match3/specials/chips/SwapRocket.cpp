@@ -48,6 +48,9 @@ void SwapRocket::Describe(TypeBuilder<SwapRocket>& type)
 
 void SwapRocket::OnCreate()
 {
+    // Rockets side by side share their id, but only the player sets one off: a match would mark them as going
+    // while nothing of theirs takes them off the board.
+    SetLockMatch(true);
     _explosion = std::make_shared<MapExplosionInstruction>(Constants::GetExplosionMap1(explosionRadius),
                                                            Constants::GetImpulseMap1(explosionRadius), explosionRadius);
     fire->SetActive(false);
