@@ -196,6 +196,23 @@ void UIClanInfoPopup::CloseWindow()
         GameController::Instance()->ShowGameUIHud();
 }
 
+PopupCallback UIClanInfoPopup::ShowTownHudOnceClosing()
+{
+    return [](const PopupCallbackParameters&) {
+        const auto closing = [] {
+            const Ref<UIBaseWindow> info =
+                UIMainController::HasInstance() ? UIMainController::Instance()->GetWindow(NameId) : nullptr;
+            return !info || !info->IsWindowVisible();
+        };
+        InvokeHelper::Invoke(
+            [] {
+                if (const Ref<GameController> game = GameController::Instance())
+                    game->ShowGameUIHud();
+            },
+            Until(closing));
+    };
+}
+
 void UIClanInfoPopup::JoinClan()
 {
     if (!TargetClanInfo)

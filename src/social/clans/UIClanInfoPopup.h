@@ -34,6 +34,9 @@ public:
     void OnClickExitModifyClan();
     /// True while the editing form is not shown.
     bool ModifyClan() const;
+    /// The result callback of an opener that hid the town's HUD for this popup. The town keeps its HUD hidden while
+    /// the popup is visible, and the result comes before the close begins, so the HUD comes back a frame later.
+    static PopupCallback ShowTownHudOnceClosing();
     /// The answer of a join: the new profile, and the clan screen again with the clan.
     static void JoinClanCallback(const KelpGamesUserProfileResponse& answer);
     /// Draws the clan and asks for its members.

@@ -354,11 +354,10 @@ void UIMyClanPopup::OnClanInfoMofied(const ClanInfoS& clan)
 void UIMyClanPopup::OnClickInfo()
 {
     TopTitle(Title::ClanInfo);
-    const Ref<GameController> game = GameController::Instance();
-    game->HideGameUIHud();
     const auto info = UIMainController::Instance()->GetWindow<UIClanInfoPopup>(UIClanInfoPopup::NameId);
     if (!info)
         return;
+    GameController::Instance()->HideGameUIHud();
     info->SetClaninfo(true);
     info->SetData(Social()->MyClanTag().value_or(""));
     info->OpenPopup([](PopupCallbackParameters) {}, false);

@@ -41,16 +41,15 @@ void UISearchClanItem::OnClickShowClanDetails()
 {
     if (!_clanInfo)
         return;
-    const Ref<GameController> game = GameController::Instance();
-    game->HideGameUIHud();
     const Ref<UIMainController> windows = UIMainController::Instance();
-    if (const auto clans = windows->GetWindow<UIMyClanPopup>(UIMyClanPopup::NameId))
-        clans->TopTitle(UIMyClanPopup::Title::ClanInfo);
     const auto info = windows->GetWindow<UIClanInfoPopup>(UIClanInfoPopup::NameId);
     if (!info)
         return;
+    GameController::Instance()->HideGameUIHud();
+    if (const auto clans = windows->GetWindow<UIMyClanPopup>(UIMyClanPopup::NameId))
+        clans->TopTitle(UIMyClanPopup::Title::ClanInfo);
     info->SetData(_clanInfo->clantag);
-    info->OpenPopup([](PopupCallbackParameters) { GameController::Instance()->ShowGameUIHud(); }, false);
+    info->OpenPopup(UIClanInfoPopup::ShowTownHudOnceClosing(), false);
 }
 
 void UISearchClanItem::JoinClan()

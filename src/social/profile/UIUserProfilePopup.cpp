@@ -498,12 +498,12 @@ void UIUserProfilePopup::OnClickClanDetailButton()
 {
     if (_fromMyAvatar || !_currentUserProfile)
         return;
-    GameController::Instance()->HideGameUIHud();
     const auto info = Windows()->GetWindow<UIClanInfoPopup>(UIClanInfoPopup::NameId);
     if (!info)
         return;
+    GameController::Instance()->HideGameUIHud();
     info->SetData(_currentUserProfile->clantag);
-    info->OpenPopup();
+    info->OpenPopup(UIClanInfoPopup::ShowTownHudOnceClosing(), false);
 }
 
 void UIUserProfilePopup::OnClickFBConnect()

@@ -74,12 +74,7 @@ void UIGlobalRankClanItem::OnButtonClick()
     clanInfo->SetData(_clanProfile->clantag);
     if (hudWasHidden)
         return clanInfo->OpenPopup();
-    clanInfo->OpenPopup(
-        [](const PopupCallbackParameters&) {
-            if (const Ref<GameController> controller = GameController::Instance())
-                controller->ShowGameUIHud();
-        },
-        false);
+    clanInfo->OpenPopup(UIClanInfoPopup::ShowTownHudOnceClosing(), false);
 }
 
 void UIGlobalRankClanItem::OnJoinClanButtonClick()

@@ -8,12 +8,14 @@
 #include "engine/data/Json.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/net/Network.h"
+#include "engine/scene/Frame.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/screens/UIGameWindow.h"
 #include "game/settings/GameSettings.h"
 #include "gametool/gallery/WindowSamples.h"
+#include "gametool/script/Targets.h"
 #include "player/save/SaveUserData.h"
 #include "social/KelpSocialController.h"
 #include "social/SocialServerTest.h"
@@ -27,6 +29,7 @@
 #include "social/clans/UIClanInfoPopup.h"
 #include "social/clans/UIMyClanPopup.h"
 #include "social/clans/UISearchClanItem.h"
+#include "social/ranking/UIGlobalRankClanItem.h"
 #include "ui/popups/UIAlertWindowPopup.h"
 #include "ui/popups/UIInformationWindowPopup.h"
 #include "ui/windows/UIConstants.h"
@@ -740,6 +743,34 @@ TEST_F(ClanScreensTest, ALeaveWhileALeaveIsOnItsWayAsksNothing)
             if (const auto open = UIMainController::Instance()->GetWindow<UIBaseWindow>(window))
                 open->CloseWindow();
         Settle();
+    }
+}
+
+TEST_F(ClanScreensTest, TheTownsButtonsComeBackWhenAClansDetailsCloseOverTheMap)
+{
+    const auto town = UIMainController::Instance()->GetWindow<UIGameWindow>("GameUI");
+    const auto info = UIMainController::Instance()->GetWindow<UIClanInfoPopup>(UIClanInfoPopup::NameId);
+    const auto row = Instantiate(LoadTemplate<UIGlobalRankClanItem>("windows/ranking/parts#ClanRow"))
+                         ->GetComponent<UIGlobalRankClanItem>();
+    row->UpdateClanListItemUI(ClanInfoS{.clantag = ClanTag, .name = "Otters"}, 0, false);
+    Answer("social.requestclaninfo", Json::Object({{"clantag", ClanTag}, {"name", "Otters"}}));
+    Answer("social.requestclanmemberlist", Json::Object({{"arrfriendinfo", Json::Array()}}));
+    const Ref<SceneObject> play = town->Owner()->FindDescendant("LevelButton");
+    const auto playable = [&] {
+        Frame::Draw();
+        return gametool::IsTouchable(play);
+    };
+    ASSERT_TRUE(playable());
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "close button");
+        row->OnButtonClick();
+        Settle();
+        RunSeconds(1);
+        ASSERT_TRUE(info->IsWindowCompletelyOpen());
+        EXPECT_FALSE(playable());
+        byBackKey ? info->TryCloseWindowByEscapeButton() : info->CloseWindow();
+        RunSeconds(1);
+        EXPECT_TRUE(playable()) << "the town's buttons stay out of the screen";
     }
 }
 

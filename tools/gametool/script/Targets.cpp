@@ -112,7 +112,16 @@ Ref<SceneObject> RequireObject(const std::string& pattern)
 
 bool IsTouchable(Ref<SceneObject> object)
 {
-    return object->IsActive() && IsShown(object) && Obstacle(object).empty();
+    return WhyUntouchable(object).empty();
+}
+
+std::string WhyUntouchable(Ref<SceneObject> object)
+{
+    if (!object->IsActive())
+        return "is inactive";
+    if (!IsShown(object))
+        return "is faded out or shrunk to nothing";
+    return Obstacle(object);
 }
 
 Vec2 MiddleOf(const SceneObject& object)

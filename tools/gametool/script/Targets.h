@@ -26,6 +26,8 @@ engine::Ref<engine::SceneObject> RequireObject(const std::string& pattern);
 /// Whether a finger on its middle would land on it, and it is not faded out or shrunk to nothing. The layout must be
 /// up to date.
 bool IsTouchable(engine::Ref<engine::SceneObject> object);
+/// Why a finger would not land on it, as "is covered by PATH"; empty when it would.
+std::string WhyUntouchable(engine::Ref<engine::SceneObject> object);
 
 /// The screen point of the object's middle.
 engine::Vec2 MiddleOf(const engine::SceneObject& object);

@@ -93,7 +93,8 @@ public:
                 Count();
                 figures.Set("minutes", fmt::format("{:.1f}", (Time::Now() - start) / 60));
                 figures.Set("stuck", 1);
-                throw Failure("nothing has changed, nor can be changed, for {} seconds: {}", StuckSeconds, now);
+                throw Failure("nothing has changed, nor can be changed, for {} seconds: {}{}", StuckSeconds, now,
+                              WhyNoButtonCanBePressed());
             }
         }
         Count();
@@ -159,6 +160,24 @@ private:
                 !QuitsTheGame(*button))
                 found.push_back(button);
         return found;
+    }
+
+    /// For a game that stands still: why the buttons that are there cannot be pressed, with a count of each reason.
+    static std::string WhyNoButtonCanBePressed()
+    {
+        std::map<std::string, int> reasons;
+        for (const Ref<Button>& button : SceneObject::FindAll<Button>()) {
+            if (!button->IsEnabled() || !button->Owner()->IsActive())
+                continue;
+            if (!button->IsInteractable())
+                ++reasons["are not interactable"];
+            else if (const std::string why = WhyUntouchable(button->Owner()); !why.empty())
+                ++reasons[why];
+        }
+        std::string text;
+        for (const auto& [reason, count] : reasons)
+            text += fmt::format("\n{} buttons {}", count, reason);
+        return text;
     }
 
     void PressButton()
