@@ -175,6 +175,12 @@ void MovementController::SetList(bool successful)
 {
     // A failed search has emptied the path, so a walk under way ends in the next frame.
     if (!successful) {
+        // So does a walker sent away for good that stands still: it leaves where it stands rather than stay in the
+        // town for ever, and gives up only the node under it, which the search has freed already.
+        if (_deleteAfter && !IsMoving) {
+            lastPosition = WorldPosition();
+            IsMoving = true;
+        }
         OnCantFindPath.Raise();
         return;
     }

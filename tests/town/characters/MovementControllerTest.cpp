@@ -247,6 +247,19 @@ TEST_F(MovementControllerTest, AWalkerThatLeavesGivesUpTheNodeItWentTo)
     EXPECT_TRUE(next->IsMoving);
 }
 
+TEST_F(MovementControllerTest, AWalkerSentAwayLeavesAlsoWhenItsWayIsTaken)
+{
+    // Another walker is heading for C.
+    graph->Map[2]->locked = true;
+    int failures = 0;
+    walker->OnCantFindPath.Add([&] { ++failures; });
+    walker->MoveToTarget(Vec3(0, 0, 20), Speed, -1, true);
+    EXPECT_EQ(failures, 1);
+    RunFrames(2);
+    EXPECT_FALSE(walker) << "removed where it stood";
+    EXPECT_TRUE(graph->Map[2]->locked) << "the other walker keeps its node";
+}
+
 TEST_F(MovementControllerTest, OutOfSightItHurries)
 {
     const Ref<engine::Camera> camera = Make<engine::Camera>("Camera");
