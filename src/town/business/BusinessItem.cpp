@@ -66,7 +66,7 @@ void BusinessItem::Report(const std::string& actionId,
 void BusinessItem::LoadBuildingTemplate()
 {
     buildingTemplate = AssetBundlesLoader::GetResourceAsset<SceneObject>(
-        KelpConstants::COMMON_RESOURCES_BUNDLE_NAME, KelpConstants::PATH_TO_BUSINESS_MOULDS, name, "mould");
+        KelpConstants::COMMON_RESOURCES_BUNDLE_NAME, KelpConstants::PATH_TO_BUSINESS_PREFABS, name, "mould");
 }
 
 bool BusinessItem::IsBought() const

@@ -14,6 +14,8 @@ void BusinessSettings::Describe(engine::TypeBuilder<BusinessSettings>& type)
 
 void BusinessSettings::SetBusinessItems(std::vector<std::shared_ptr<Business::BusinessItem>>& list) const
 {
+    // An empty entry of a damaged list makes no business.
     for (const auto& node : businessList)
-        list.push_back(node->GetBuilding());
+        if (node)
+            list.push_back(node->GetBuilding());
 }

@@ -98,8 +98,10 @@ void UIBusinessCloudManager::UpdateClouds()
             cloud->ShowCloud();
             if (business->storeIcon)
                 cloud->Icon->SetSprite(business->storeIcon);
-            cloud->Init(business, business->businessBuilding->incomeBtnOffset);
+            // Listed before its text is asked for, so that a business whose text fails still loses its cloud with
+            // the business.
             clouds.push_back(cloud);
+            cloud->Init(business, business->businessBuilding->incomeBtnOffset);
         }
     }
     CloudManager<UIBusinessCloud>::UpdateClouds();

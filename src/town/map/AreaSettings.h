@@ -43,10 +43,10 @@ public:
     void SetBGByID(int id) { bg = id; }
     int GetBgByID() const { return bg; }
 
+    /// The first area with that id; none, and a log line, when no area has it.
+    const AreaData* Find(int id) const;
+
     std::vector<AreaData> AreaDatas;
     /// The area whose background is current.
     int bg = 0;
-
-private:
-    const AreaData* Find(int id) const;
 };

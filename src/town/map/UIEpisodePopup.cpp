@@ -68,7 +68,8 @@ bool UIEpisodePopup::IsNewEpisodeUnlocked(int level)
     if (!setting)
         return unlocked = false;
     for (int id = 0; id < std::ssize(setting->AreaDatas); ++id) {
-        if (level != setting->GetLevelByID(id)) {
+        // Areas are numbered from 0 on; one whose number is missing opens nothing, and the rest still do.
+        if (!setting->Find(id) || level != setting->GetLevelByID(id)) {
             unlocked = false;
             continue;
         }

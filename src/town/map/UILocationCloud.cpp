@@ -25,6 +25,11 @@ void UILocationCloud::Init(std::shared_ptr<Building> building_, Vec3 offset_, Bu
 
 void UILocationCloud::UpdateCloud()
 {
+    FollowCurrentBuilding();
+    // A cloud whose building object went, or whose building a new town replaced, shows nothing of it any more: it
+    // waits for the building's object again.
+    if (isSet && (!building || !followedObject || building->Object() != followedObject))
+        isSet = false;
     if (isSet) {
         ShowWhileInState();
         return;
@@ -34,15 +39,25 @@ void UILocationCloud::UpdateCloud()
         return;
     if (const Ref<BuildingGameObject> object = building->Object()) {
         SetTarget(object->GetIconAttachPoint(), offset);
+        followedObject = object;
         isSet = true;
         ShowWhileInState();
-        return;
     }
-    // A new location controller may hold a new building of that name, which its scene object links to.
-    if (GameController::HasInstance())
-        if (const auto& locations = GameController::Instance()->Locations())
-            if (auto again = locations->GetBuildingByName(building->buildingName))
-                building = std::move(again);
+}
+
+void UILocationCloud::FollowCurrentBuilding()
+{
+    // A new location controller holds new buildings of the same names, to which the scene objects link.
+    if (!building || !GameController::HasInstance())
+        return;
+    const auto& locations = GameController::Instance()->Locations();
+    if (!locations)
+        return;
+    auto current = locations->GetBuildingByName(building->buildingName);
+    if (current && current != building) {
+        building = std::move(current);
+        isSet = false;
+    }
 }
 
 void UILocationCloud::ShowWhileInState()

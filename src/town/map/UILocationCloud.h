@@ -26,5 +26,8 @@ public:
     Vec3 offset{0};
 
 private:
+    void FollowCurrentBuilding();
     void ShowWhileInState();
+
+    Ref<BuildingGameObject> followedObject;
 };

@@ -500,4 +500,23 @@ TEST_F(BusinessMapTest, ACloudWithAStoreIconSendsNothingFlying)
     EXPECT_EQ(counterParent->Children().size(), before);
 }
 
+TEST_F(BusinessMapTest, ACloudWhoseTextFailsStillGoesWithItsBusiness)
+{
+    const Ref<UIBusinessCloudManager> clouds = Part("BusinessClouds")->GetComponent<UIBusinessCloudManager>();
+    const auto swing = std::make_shared<DailyActionBusiness>();
+    swing->Init("HotDogBus", 1, 0, 1, BusinessItem::BuildType::Big, State::Built, SoftCurrencyType::Coins,
+                BusinessItem::Type::Fun);
+    Building(swing);
+    manager->items = {swing};
+    RunFrames();
+    ExpectError("not implemented");
+    ASSERT_EQ(clouds->clouds.size(), 1u);
+    const Ref<UIBusinessCloud> cloud = clouds->clouds[0];
+
+    swing->state = State::AvailableFree;
+    RunFrames(2);
+    EXPECT_FALSE(cloud);
+    EXPECT_TRUE(clouds->clouds.empty());
+}
+
 } // namespace

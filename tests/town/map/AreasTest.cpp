@@ -175,6 +175,16 @@ TEST_F(EpisodeTest, OnlyTheExactLevelOfAnAreaOpensItAndSaves)
     EXPECT_FALSE(popup->Unlocked());
 }
 
+TEST_F(EpisodeTest, AnAreaListWithAGapInItsNumbersStillOpensItsOtherAreas)
+{
+    // The popup reads the same settings.
+    settings->AreaDatas[1].id = 7;
+    EXPECT_FALSE(popup->IsNewEpisodeUnlocked(settings->AreaDatas[1].level));
+    EXPECT_EQ(game->AreaUnlockedIndex, 0);
+    ASSERT_TRUE(popup->IsNewEpisodeUnlocked(settings->GetLevelByID(2)));
+    EXPECT_EQ(game->AreaUnlockedIndex, 2);
+}
+
 TEST_F(EpisodeTest, ASavedAreaShowsItsPicture)
 {
     AreaData section;

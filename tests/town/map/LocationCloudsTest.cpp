@@ -104,3 +104,30 @@ TEST_F(LocationCloudsTest, FindsTheBuildingAgainWhenTheTownIsBuiltAnew)
     EXPECT_EQ(cloud->building, rebuilt);
     EXPECT_TRUE(cloud->Owner()->IsActive());
 }
+
+TEST_F(LocationCloudsTest, LeavesABuildingThatLostItsObjectOrThatANewTownReplaced)
+{
+    const Ref<UILocationCloud> cloud = list->clouds[0];
+    townHall->SetInitialState(Building::State::Customizeable);
+    const Ref<BuildingGameObject> object = PlaceTownHall();
+    townHall->SetGameObject(object);
+    RunFrames(2);
+    ASSERT_TRUE(cloud->Owner()->IsActive());
+
+    // The new town links the same object to its own town hall, which has nothing to customize.
+    game->Reset();
+    const std::shared_ptr<Building> rebuilt = game->Locations()->GetBuildingByName("TownHall");
+    rebuilt->SetInitialState(Building::State::Built);
+    rebuilt->SetGameObject(object);
+    RunFrames(2);
+    EXPECT_EQ(cloud->building, rebuilt);
+    EXPECT_FALSE(cloud->Owner()->IsActive());
+    rebuilt->SetInitialState(Building::State::Customizeable);
+    RunFrames();
+    EXPECT_TRUE(cloud->Owner()->IsActive());
+
+    Destroy(object->Owner());
+    RunFrames(2);
+    EXPECT_FALSE(cloud->Owner()->IsActive());
+    EXPECT_FALSE(cloud->isSet);
+}
