@@ -148,7 +148,8 @@ TEST_F(FirstLoginTest, TryingAgainSupersedesALoginThatStillWaitsAndItsLateAnswer
     const int before = logins;
     const auto tap = RealClock::now();
     gametool::Play("tap LostConnection/Panel/Buttons/Accept");
-    ASSERT_TRUE(RunUntil(InLevel, 60)) << "the retry waited for the superseded login";
+    // The retried login and the level's loading take real time, which a loaded machine stretches.
+    ASSERT_TRUE(RunInRealTimeUntil(InLevel, 60)) << "the retry waited for the superseded login";
     EXPECT_LT(std::chrono::duration<double>(RealClock::now() - tap).count(), StallLimit / 2);
     EXPECT_EQ(logins, before + 1);
 
