@@ -79,8 +79,14 @@ private:
     static void TrackerAdd5MovesInChainWin();
     static void TrackerContinuePlayAfterLost();
     static void TrackPurchaseCompletedEvents();
+    /// A milestone recorded as reported reaches the save file at the end of the frame, where the game may save; a
+    /// game killed before the next save of its own would otherwise report it again.
+    static void SaveReportedSoon();
+    /// Writes the save now if a recorded milestone waits for it. `inLevel` allows it during a level.
+    static void SaveReported(bool inLevel);
 
     Asset<AppTrackerSettings> settings;
+    bool reportedUnsaved = false;
 };
 
 } // namespace AppTracker

@@ -14,6 +14,22 @@ struct LevelCondition {
     {
         return IsReady(ComparerType::Equal, type, key, level);
     }
+    bool IsGreaterEqual(Match3Type type, const std::string& key, int level) const
+    {
+        return IsReady(ComparerType::GreaterEqual, type, key, level);
+    }
+    bool IsLessEqual(Match3Type type, const std::string& key, int level) const
+    {
+        return IsReady(ComparerType::LessEqual, type, key, level);
+    }
+    bool IsGreater(Match3Type type, const std::string& key, int level) const
+    {
+        return IsReady(ComparerType::Greater, type, key, level);
+    }
+    bool IsLess(Match3Type type, const std::string& key, int level) const
+    {
+        return IsReady(ComparerType::Less, type, key, level);
+    }
 
     Match3Type match3Type = Match3Type::Default;
     std::string match3TypeKey;

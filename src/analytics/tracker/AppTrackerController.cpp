@@ -8,9 +8,11 @@
 #include "analytics/tracker/TrackerEvent.h"
 #include "content/ResourceManager.h"
 #include "core/DateTimeUtils.h"
+#include "core/InvokeHelper.h"
 #include "engine/data/Format.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
+#include "game/GameController.h"
 #include "platform/Attribution.h"
 #include "player/StorageController.h"
 #include "player/save/LocalStorage.h"
@@ -75,8 +77,41 @@ void AppTrackerController::TrackEvent(const std::string& /*eventName*/, const Tr
         TrackAdjustEvent(trackEvent);
     if (trackEvent.reason != -1)
         TrackTrackerEvent(trackEvent);
-    if (trackEvent.shouldBeSaved)
+    if (trackEvent.shouldBeSaved) {
         section->AddEvent(trackEvent.eventName);
+        SaveReportedSoon();
+    }
+}
+
+void AppTrackerController::SaveReportedSoon()
+{
+    if (!HasInstance() || Instance()->reportedUnsaved)
+        return;
+    Instance()->reportedUnsaved = true;
+    // Not at once: a coin spend or a purchase is reported before its goods are granted, and a save between the two
+    // would keep the price without the goods.
+    InvokeHelper::Invoke([] { SaveReported(false); }, engine::EndOfFrame());
+}
+
+void AppTrackerController::SaveReported(bool inLevel)
+{
+    if (!HasInstance() || !Instance()->reportedUnsaved)
+        return;
+    Instance()->reportedUnsaved = false;
+    // Only the save that holds the record, of a game that is built, and never one that the server has deleted.
+    if (GameController::DataRemove || !GameController::HasInstance() || !GameController::Instance()->GameStarted() ||
+        !StorageController::HasInstance())
+        return;
+    const Ref<StorageController> storage = StorageController::Instance();
+    if (!storage->isReady() || !storage->data ||
+        storage->data != GlobalStorageController::Instance().LocalStorage.CachedUserProgress)
+        return;
+    // A save refused here, as during a level or a cutscene, takes the record with the game's next save.
+    try {
+        storage->SaveAll(inLevel);
+    } catch (const std::exception& failure) {
+        engine::LogError("The reported milestones could not be saved: {}", failure.what());
+    }
 }
 
 void AppTrackerController::TrackAdjustEvent(const TrackerEvent& trackEvent)
@@ -117,6 +152,8 @@ void AppTrackerController::TrackSessionEvents()
 void AppTrackerController::TrackerOnlineTimeRegDayEventEvents()
 {
     TrackEvents<TrackerOnlineTimeRegDayEvent>();
+    // The game has just saved on losing focus and may be stopped before it draws another frame.
+    SaveReported(true);
 }
 
 void AppTrackerController::TrackerCoinSpentRegDayEvents(int coin)

@@ -84,6 +84,26 @@ TEST_F(AppTrackerTest, AMilestoneIsReportedOncePerSaveUnlessItIsNotToBeSaved)
     EXPECT_EQ(paras->strMapString, "eventName@;sessions_2@@AdjustEventID@;tok123@@");
 }
 
+TEST_F(AppTrackerTest, AReportedMilestoneIsInTheSaveFileBeforeTheGameCanBeKilled)
+{
+    Add<TrackerSessionEvent>("first_session").sessions = 1;
+    auto& online = Add<TrackerOnlineTimeRegDayEvent>("online_first_day");
+    online.comparer = ComparerType::GreaterEqual;
+    online.regDay = 1;
+    Tracker().firstEntryTime = DateTimeUtils::GetCurrentTime();
+    Tracker().sessions = 0;
+    AppTrackerController::TrackSessionEvents();
+    RunFrames(1);
+    // Losing focus saves at once: the phone may stop the game before another frame.
+    AppTrackerController::TrackerOnlineTimeRegDayEventEvents();
+
+    Restart();
+    const AdjustData& section = Storage().Data().adjustData;
+    EXPECT_TRUE(section.IsEventTracked("first_session"));
+    EXPECT_TRUE(section.IsEventTracked("online_first_day"));
+    EXPECT_EQ(section.adjustStats.sessionsCount, 1) << "the counter that made it ready is saved with it";
+}
+
 TEST_F(AppTrackerTest, ARegistrationDayCoinMilestoneIsEvaluatedTwicePerSpend)
 {
     auto& coins = Add<TrackerCoinSpentRegDayEvent>("coins_first_day", "", false);
