@@ -154,3 +154,21 @@ TEST_F(AnimationActionsTest, IdleActionsAddBeforeTheyRemoveAndEnablingResumesAPa
     EXPECT_THAT(Logged([&] { nobody.Start(); }),
                 testing::HasSubstr("ActionIdleEnable: do not found character by name. Name Ghost"));
 }
+
+TEST_F(AnimationActionsTest, AnAnimationWhoseEndNeverComesLetsTheCutsceneGoOnAfterAGrace)
+{
+    // The trigger leads to a state that reports no end.
+    Actor("Bunny");
+    ActionAnimation wave;
+    wave.CharacterName = "Bunny";
+    wave.Animation = "wave";
+    wave.Start();
+    for (int second = 0; second < 29; ++second) {
+        RunSeconds(1);
+        wave.Update();
+    }
+    EXPECT_TRUE(wave.IsRunning()) << "a long animation is waited for";
+    RunSeconds(1.5);
+    wave.Update();
+    EXPECT_TRUE(wave.IsCompleted());
+}

@@ -135,6 +135,34 @@ TEST_F(BuildingActionsTest, AFreeChoiceSkippedWhileItWaitsOpensItsWindowOnlyOnce
     }
 }
 
+TEST_F(BuildingActionsTest, AFreeChoiceThatItsSkippedStageLetsGoStillOpensAndRunsTheQuestsTimer)
+{
+    const auto window =
+        UIMainController::Instance()->GetWindow<UICustomizeBuildingWindow>(UIConstants::WINDOW_CUSTOMIZE_BUILDING);
+    ASSERT_TRUE(window);
+    const std::shared_ptr<Quest> timed = QuestOf("fountain_rebuild");
+    timed->TimerActive = false;
+    // Skipped during the delay before its window, and while the window is open.
+    for (const double skipAt : {0.5, 1.8}) {
+        auto stage = std::make_shared<ActionStage>();
+        stage->ParentQuest = timed;
+        auto choose = std::make_shared<ActionBuildingCustomize>();
+        choose->BuildingName = "Fountain";
+        choose->delay = 1.5f;
+        stage->Add(choose);
+        choose->Start();
+        RunSeconds(skipAt);
+        stage->ForceFinish();
+        choose.reset();
+        stage.reset();
+        ASSERT_TRUE(RunUntil([&] { return window->IsWindowCompletelyOpen(); }, 3)) << "skipped at " << skipAt;
+        window->CloseCustomizeBuildingWindow();
+        EXPECT_TRUE(timed->TimerActive) << "skipped at " << skipAt;
+        timed->TimerActive = false;
+        RunSeconds(1);
+    }
+}
+
 TEST_F(BuildingActionsTest, AShopPreviewKeepsAnAcceptedLookAndPutsTheOldOneBackOtherwise)
 {
     const auto window = UIMainController::Instance()->GetWindow<UICustomizeBuildingShopWindow>(

@@ -112,6 +112,43 @@ TEST_F(CharacterActionsTest, ABoxEntrancePlacesTheCharacterWhenTheBoxOpensAndOnl
     RunFrames();
     EXPECT_FALSE(box);
 
+    // Ended plainly while its box opens: placed when the box opens, though the stage has let the action go.
+    auto ended = std::make_shared<ActionAddCharacterWithBox>();
+    ended->characterName = "Fox";
+    ended->boxName = "Crate";
+    ended->characterPosition = Vec3(5, 0, 0);
+    ended->Start();
+    ended->Finish();
+    ended.reset();
+    EXPECT_EQ(fox->GetPosition(), Vec3(7, 0, 0));
+    SceneObject::FindAll<SpawnBox>().back()->OnCompleteAnimationEvent();
+    EXPECT_EQ(fox->GetPosition(), Vec3(5, 0, 0));
+
+    // Ended plainly and then skipped: placed at once, once.
+    auto endedThenSkipped = std::make_shared<ActionAddCharacterWithBox>();
+    endedThenSkipped->characterName = "Fox";
+    endedThenSkipped->boxName = "Crate";
+    endedThenSkipped->characterPosition = Vec3(6, 0, 0);
+    endedThenSkipped->Start();
+    endedThenSkipped->Finish();
+    endedThenSkipped->ForceFinish();
+    EXPECT_EQ(fox->GetPosition(), Vec3(6, 0, 0));
+    fox->SetPosition(Vec3(7, 0, 0));
+    SceneObject::FindAll<SpawnBox>().back()->OnCompleteAnimationEvent();
+    EXPECT_EQ(fox->GetPosition(), Vec3(7, 0, 0));
+
+    // A box that goes away without opening lets the character step in.
+    auto vanished = std::make_shared<ActionAddCharacterWithBox>();
+    vanished->characterName = "Fox";
+    vanished->boxName = "Crate";
+    vanished->characterPosition = Vec3(1, 0, 0);
+    vanished->Start();
+    SceneObject::FindAll<SpawnBox>().back()->OnDestroyAnimationEvent();
+    RunFrames();
+    vanished->Update();
+    EXPECT_TRUE(vanished->IsCompleted());
+    EXPECT_EQ(fox->GetPosition(), Vec3(1, 0, 0));
+
     auto noBox = std::make_shared<ActionAddCharacterWithBox>();
     noBox->characterName = "Fox";
     noBox->boxName = "Nothing";

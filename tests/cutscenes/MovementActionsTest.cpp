@@ -114,6 +114,32 @@ TEST_F(MovementActionsTest, ANamedRandomWalkNeverGoesBackToTheLastPointItWasSent
     EXPECT_TRUE(none.IsCompleted()) << "no points, no walk";
 }
 
+TEST_F(MovementActionsTest, AWalkThatCanNeverArriveEndsOnceTheCharacterHasStoodStillAWhile)
+{
+    // Sent at speed 0, it reads as walking and never moves.
+    const Ref<BaseCharacter> fox = Walker("Fox");
+    ActionGoToNamedPoint stuck;
+    stuck.CharacterName = "Fox";
+    stuck.Target = "P6";
+    stuck.Start();
+    EXPECT_TRUE(fox->MovementController->IsMoving);
+    EXPECT_FALSE(UpdateToEnd(stuck, 60 * 9));
+    EXPECT_TRUE(UpdateToEnd(stuck, 60 * 2));
+    EXPECT_EQ(fox->GetPosition(), Vec3(0));
+
+    // Halted by someone else on its way, a walker keeps its path and stands; the other one arrives.
+    const Ref<BaseCharacter> owl = Walker("Owl", Vec3(8, 0, 0));
+    ActionGoToCharacters both;
+    both.characterDatas = {{.CharacterName = "Fox", .DirectionToLookAfter = -1, .x = 6, .Speed = 2},
+                           {.CharacterName = "Owl", .DirectionToLookAfter = -1, .x = 4, .Speed = 4}};
+    both.Start();
+    RunFrames(10);
+    fox->MovementController->Stop();
+    EXPECT_FALSE(UpdateToEnd(both, 60 * 9));
+    EXPECT_NEAR(owl->GetPosition().x, 4, 0.2f);
+    EXPECT_TRUE(UpdateToEnd(both, 60 * 2));
+}
+
 TEST_F(MovementActionsTest, ACharacterSentOffLeavesTheRegistryAtOnceAndTheTownOnArriving)
 {
     const Ref<BaseCharacter> fox = Walker("Fox");

@@ -3,6 +3,7 @@
 #include "cutscenes/ActionXmlReader.h"
 #include "cutscenes/NodeGroupAttribute.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Time.h"
 #include "game/GameController.h"
 #include "town/characters/BaseCharacter.h"
 #include "town/characters/CharacterAnimatorController.h"
@@ -82,9 +83,24 @@ void IdleEnableNode::Describe(engine::TypeBuilder<IdleEnableNode>& type)
 
 // Animations
 
+void AnimationEndWatch::Begin(float seconds)
+{
+    giveUpAt = engine::Time::Now() + std::max(seconds, 0.f) + GraceSeconds;
+}
+
+bool AnimationEndWatch::Overdue(const std::string& animation, const std::string& target) const
+{
+    if (engine::Time::Now() < giveUpAt)
+        return false;
+    engine::LogWarning("Animation {} of {} has not ended after {} s more than its length; the cutscene goes on",
+                       animation, target, GraceSeconds);
+    return true;
+}
+
 void ActionAnimation::Start()
 {
     ActionBase::Start();
+    endWatch.Begin(PlayCount == 0 ? Time : 0);
     FillCharacterName(CharacterName);
     character = FindCharacter(CharacterName);
     if (character) {
@@ -109,6 +125,10 @@ void ActionAnimation::Start()
 
 void ActionAnimation::Update()
 {
+    if (endWatch.Overdue(Animation, CharacterName)) {
+        Finish();
+        return;
+    }
     if (character) {
         if (!character->AnimController || character->AnimController->isSetAnimationEnd)
             Finish();
@@ -130,13 +150,15 @@ void ActionAnimWithDirection::Start()
         return;
     }
     Turn(character->MovementController, DirectionToLook);
+    endWatch.Begin(Time);
     if (character->AnimController)
         character->AnimController->PlayAnimation(Animation, Time, 0, false);
 }
 
 void ActionAnimWithDirection::Update()
 {
-    if (!character || !character->AnimController || character->AnimController->isSetAnimationEnd)
+    if (!character || endWatch.Overdue(Animation, CharacterName) || !character || !character->AnimController ||
+        character->AnimController->isSetAnimationEnd)
         Finish();
 }
 

@@ -26,6 +26,21 @@ struct AnimationPlayFields : AnimationTargetFields {
     float Time = 0;
 };
 
+/// The longest wait for an animation's end: a trigger that the character's state machine ignores, or a clip without
+/// its end event, would otherwise hold the cutscene for good.
+class AnimationEndWatch {
+public:
+    /// From now; a bool animation's own `seconds` come on top.
+    void Begin(float seconds);
+    /// True, with a warning, once the end is overdue.
+    bool Overdue(const std::string& animation, const std::string& target) const;
+
+    static constexpr double GraceSeconds = 30;
+
+private:
+    double giveUpAt = 0;
+};
+
 /// Turns a character (or else every animated object of that name) and plays an animation: `PlayCount` 0 holds the
 /// bool of that name for `Time` seconds, any other count fires its trigger. It waits for the animations' ends.
 class ActionAnimation : public ActionBase, public AnimationPlayFields {
@@ -38,6 +53,7 @@ public:
 private:
     Ref<BaseCharacter> character;
     std::vector<Ref<AnimationObject>> animationObjects;
+    AnimationEndWatch endWatch;
 };
 
 /// Turns a character and holds a bool animation for `Time` seconds, waiting for its end.
@@ -50,6 +66,7 @@ public:
 
 private:
     Ref<BaseCharacter> character;
+    AnimationEndWatch endWatch;
 };
 
 /// Sets a bool of a character's animations (or of the active animated objects of that name) and goes on at once. A

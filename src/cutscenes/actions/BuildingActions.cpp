@@ -244,6 +244,8 @@ void ActionBuildingCustomize::ForceFinish()
 
 void ActionBuildingCustomize::Customize()
 {
+    if (!quest)
+        quest = ParentQuest();
     const auto building = Building();
     if (!building) {
         Finish();
@@ -256,12 +258,10 @@ void ActionBuildingCustomize::Customize()
         StartCustomize();
         return;
     }
-    std::weak_ptr<ActionBase> self = weak_from_this();
+    // The delayed call and the window hold the action: a skipped stage lets go of it, and the window must still open
+    // and its close still start the quest's timer.
     InvokeHelper::Invoke(
-        [self] {
-            if (const auto action = std::static_pointer_cast<ActionBuildingCustomize>(self.lock()))
-                action->StartCustomize();
-        },
+        [self = std::static_pointer_cast<ActionBuildingCustomize>(shared_from_this())] { self->StartCustomize(); },
         delay);
 }
 
@@ -273,12 +273,10 @@ void ActionBuildingCustomize::StartCustomize()
         OnCustomizationWindowClosed();
         return;
     }
-    std::weak_ptr<ActionBase> self = weak_from_this();
     game->OpenCustomizeBuildingWindow(
         building,
-        [self](PopupCallbackParameters) {
-            if (const auto action = std::static_pointer_cast<ActionBuildingCustomize>(self.lock()))
-                action->OnCustomizationWindowClosed();
+        [self = std::static_pointer_cast<ActionBuildingCustomize>(shared_from_this())](PopupCallbackParameters) {
+            self->OnCustomizationWindowClosed();
         },
         true);
 }
@@ -291,7 +289,6 @@ void ActionBuildingCustomize::OnCustomizationWindowClosed()
 
 void ActionBuildingCustomize::StartQuestTimer()
 {
-    const std::shared_ptr<Quest> quest = ParentQuest();
     const auto building = Building();
     if (!quest || quest->Status == Quest::State::Complete || !building || quest->Duration <= 0)
         return;

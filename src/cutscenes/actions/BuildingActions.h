@@ -146,6 +146,10 @@ public:
     void StartCustomize();
     void OnCustomizationWindowClosed();
     void StartQuestTimer();
+
+private:
+    /// Taken when the work starts: the window may close after the stage has ended and let go of its quest.
+    std::shared_ptr<Quest> quest;
 };
 
 /// Shows a shop look on a building while the shop's window offers it; declined, the old look comes back.

@@ -185,13 +185,30 @@ void ActionAddCharacterWithBox::AddBox()
         AddCharacter();
         return;
     }
-    spawnBox->OnComplete.Add(this, &ActionAddCharacterWithBox::AddCharacter);
+    boxMade = true;
+    // The box holds the action until it opens: a stage that has ended the action early and let it go still gets its
+    // character.
+    spawnBox->OnComplete.Add(this, [self = std::static_pointer_cast<ActionAddCharacterWithBox>(shared_from_this())] {
+        self->AddCharacter();
+    });
+}
+
+void ActionAddCharacterWithBox::Update()
+{
+    // Its clip may destroy it without ever opening, or the town may take it away: nothing would call the character.
+    if (boxMade && !spawnBox && !placed) {
+        engine::LogWarning("ActionAddCharacterWithBox: box {} went away before it opened; {} steps in at once", boxName,
+                           characterName);
+        AddCharacter();
+    }
 }
 
 void ActionAddCharacterWithBox::AddCharacter()
 {
     if (spawnBox)
-        spawnBox->OnComplete.Remove(this, &ActionAddCharacterWithBox::AddCharacter);
+        spawnBox->OnComplete.RemoveAll(this);
+    if (std::exchange(placed, true))
+        return;
     if (const Ref<BaseCharacter> character = PlaceCharacter(characterPrefabName, characterName, characterPosition)) {
         TakeOver(character);
         if (character->MovementController)
@@ -203,10 +220,8 @@ void ActionAddCharacterWithBox::AddCharacter()
 
 void ActionAddCharacterWithBox::ForceFinish()
 {
-    // A character that has stepped out of its box is not placed again.
-    if (IsCompleted())
-        return;
     ActionBase::ForceFinish();
+    // A character that has stepped out of its box is not placed again; one that a plain end left waiting is placed now.
     AddCharacter();
 }
 

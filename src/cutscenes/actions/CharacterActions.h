@@ -39,6 +39,8 @@ public:
     void Start() override;
     /// Places the character at once; the box, if any, opens on.
     void ForceFinish() override;
+    /// A box that is gone before it has opened lets the character step in at once.
+    void Update() override;
     void AddBox();
     void AddCharacter();
 
@@ -51,6 +53,10 @@ public:
 
 private:
     Ref<SpawnBox> spawnBox;
+    /// Whether a box is on its way, so that one that vanishes can be told from none.
+    bool boxMade = false;
+    /// The character steps in once, whichever of the box, a forced end or a vanished box comes first.
+    bool placed = false;
 };
 
 struct RemoveCharacterFields {

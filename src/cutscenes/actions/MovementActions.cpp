@@ -5,6 +5,7 @@
 #include "cutscenes/NodeGroupAttribute.h"
 #include "engine/data/Random.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Time.h"
 #include "game/GameController.h"
 #include "town/characters/BaseCharacter.h"
 #include "town/characters/MovementController.h"
@@ -133,10 +134,28 @@ void ActionWalk::ForceFinish()
     ActionBase::ForceFinish();
 }
 
+bool StandingWatch::StandsStill(Vec3 position)
+{
+    const double now = engine::Time::Now();
+    if (!last || *last != position) {
+        last = position;
+        since = now;
+        return false;
+    }
+    return now - since >= StuckWalkSeconds;
+}
+
 void ActionWalk::FinishOnArrival()
 {
-    if (!_characterMoveController || !_characterMoveController->IsMoving)
+    if (!_characterMoveController || !_characterMoveController->IsMoving) {
         Finish();
+        return;
+    }
+    if (standing.StandsStill(_characterMoveController->WorldPosition())) {
+        engine::LogWarning("Walk of {} ends: it has stood still on its way for {} s", CharacterName,
+                           StandingWatch::StuckWalkSeconds);
+        Finish();
+    }
 }
 
 void ActionWalk::StopWalker()
@@ -264,15 +283,29 @@ void ActionGoToCharacters::Start()
         if (!character || !character->MovementController)
             continue;
         _characters.push_back(character);
+        standing.emplace_back();
         character->MovementController->MoveToTarget(entry.Target(), entry.Speed, entry.DirectionToLookAfter, false);
     }
 }
 
 void ActionGoToCharacters::Update()
 {
-    for (const Ref<BaseCharacter>& character : _characters)
-        if (character && character->MovementController && character->MovementController->IsMoving)
-            return;
+    bool waiting = false;
+    // Each is watched every frame, so that one standing behind another that walks is seen too.
+    for (size_t i = 0; i < _characters.size(); ++i) {
+        const Ref<BaseCharacter>& character = _characters[i];
+        if (!character || !character->MovementController || !character->MovementController->IsMoving)
+            continue;
+        // One that stands and will never arrive counts as arrived.
+        if (!standing[i].StandsStill(character->MovementController->WorldPosition()))
+            waiting = true;
+    }
+    if (waiting)
+        return;
+    for (size_t i = 0; i < _characters.size(); ++i)
+        if (_characters[i] && _characters[i]->MovementController && _characters[i]->MovementController->IsMoving)
+            engine::LogWarning("Walk of {} ends: it has stood still on its way for {} s", _characters[i]->characterName,
+                               StandingWatch::StuckWalkSeconds);
     Finish();
 }
 

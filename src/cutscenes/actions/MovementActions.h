@@ -7,6 +7,7 @@
 #include "cutscenes/ActionNode.h"
 #include "cutscenes/ActionXmlReader.h"
 
+#include <optional>
 #include <vector>
 
 class BaseCharacter;
@@ -37,6 +38,20 @@ struct RandomPointsFields {
     std::vector<Vec3> points;
 };
 
+/// Tells a walker that reads as walking but will never arrive: one halted on its way keeps its path and stands, as
+/// does one sent at speed 0. Such a walker has stood on one spot for a long while.
+class StandingWatch {
+public:
+    /// True once the walker has not moved for `StuckWalkSeconds` of game time.
+    bool StandsStill(Vec3 position);
+
+    static constexpr double StuckWalkSeconds = 10;
+
+private:
+    std::optional<Vec3> last;
+    double since = 0;
+};
+
 /// The walk of one character.
 class ActionWalk : public ActionBase, public WalkFields {
 public:
@@ -55,7 +70,7 @@ protected:
     Ref<BaseCharacter> FindCharacter();
     /// Takes the character's walker; without a character or walker the action ends and the result is false.
     bool TakeWalker();
-    /// Finishes once the walker has arrived, or when there is none.
+    /// Finishes once the walker has arrived, or when there is none, or when it stands and will never arrive.
     void FinishOnArrival();
     /// Halts the walker where it stands.
     void StopWalker();
@@ -67,6 +82,7 @@ protected:
 private:
     bool haltOnFinish;
     bool haltOnForceFinish;
+    StandingWatch standing;
 };
 
 /// Walks a character to a ground point; a character not in the town is placed there first. Ending it early halts
@@ -176,6 +192,8 @@ public:
 
 private:
     std::vector<Ref<BaseCharacter>> _characters;
+    /// One for each of `_characters`.
+    std::vector<StandingWatch> standing;
 };
 
 /// What the stored walks of one character share; its kinds describe these fields among their own.
