@@ -29,6 +29,9 @@ public:
         std::shared_ptr<CustomParams> InfoParas;
         /// Its entry in the file, made when it was queued; the file is written from these away from the game's thread.
         std::shared_ptr<const std::string> fileEntry;
+        /// The user tag of the account that was playing when the event was made; empty before the first login.
+        /// The server counts an upload for the account of its session, so only that account's session sends it.
+        std::string owner;
     };
     /// The file of waiting events.
     struct AnalyticsOffline {
@@ -143,6 +146,10 @@ private:
     /// Has the server client log in again now, and plans the next ask, while events wait for a login.
     static void AskForLogin();
     static void PlanLoginAsk(float seconds);
+    /// Queues an event that keeps its owner.
+    static void Enqueue(OfflineInfo info);
+    /// The account whose session would send an upload now.
+    static std::string CurrentOwner();
 
     std::vector<Ref<Component>> _analyticsList;
     int analyticsCount = 0;

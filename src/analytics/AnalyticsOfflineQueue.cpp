@@ -46,7 +46,8 @@ Json ToJson(const AnalyticsController::OfflineInfo& info)
                          {"TestServer", info.TestServer},
                          {"InfoParas", Json::Object({{"strMapDuble", paras ? paras->strMapDuble.value_or("") : ""},
                                                      {"strMapString", paras ? paras->strMapString.value_or("") : ""},
-                                                     {"strMapLong", paras ? paras->strMapLong.value_or("") : ""}})}});
+                                                     {"strMapLong", paras ? paras->strMapLong.value_or("") : ""}})},
+                         {"Owner", info.owner}});
 }
 
 /// Gives a queued event its entry in the file.
@@ -70,6 +71,8 @@ std::string FileRecord(const std::vector<std::shared_ptr<const std::string>>& en
 AnalyticsController::OfflineInfo FromJson(const Json& item)
 {
     AnalyticsController::OfflineInfo info{item["InfoEventName"].AsString(), item["TestServer"].AsBool(), nullptr};
+    // A file from before events knew their account: they go with the next session, as they always did.
+    info.owner = item["Owner"].IsString() ? item["Owner"].AsString() : "";
     const Json& paras = item["InfoParas"];
     info.InfoParas = std::make_shared<CustomParams>();
     if (paras.IsObject()) {
@@ -100,13 +103,26 @@ void AnalyticsController::EnterOfflineData(const std::string& eventName, std::sh
 {
     if (!HasInstance())
         return;
+    OfflineInfo info{eventName, testServer, std::move(paras)};
+    info.owner = CurrentOwner();
+    Enqueue(std::move(info));
+}
+
+std::string AnalyticsController::CurrentOwner()
+{
+    return GameServer::Instance().GetUserTag();
+}
+
+void AnalyticsController::Enqueue(OfflineInfo info)
+{
     const Ref<AnalyticsController> self = Instance();
+    const std::shared_ptr<CustomParams>& paras = info.InfoParas;
     if (paras)
         paras->Serialize();
     engine::Log("AnalyticsController offline 进入离线存储统计数据 eventName = {}, testServer = {}, paras = {}|{}|{}",
-                eventName, testServer, paras ? paras->strMapDuble.value_or("") : "",
+                info.InfoEventName, info.TestServer, paras ? paras->strMapDuble.value_or("") : "",
                 paras ? paras->strMapString.value_or("") : "", paras ? paras->strMapLong.value_or("") : "");
-    MakeFileEntry(self->listOfflineEventInfo.emplace_back(eventName, testServer, std::move(paras)));
+    MakeFileEntry(self->listOfflineEventInfo.emplace_back(std::move(info)));
     while (static_cast<int>(self->listOfflineEventInfo.size()) > maxlength) {
         engine::Log("AnalyticsController offline > this.maxlength ");
         self->listOfflineEventInfo.erase(self->listOfflineEventInfo.begin());
@@ -151,8 +167,9 @@ int AnalyticsController::Sending(const std::string& eventName, std::shared_ptr<C
     const Ref<AnalyticsController> self = Instance();
     if (paras)
         paras->Serialize();
-    MakeFileEntry(
-        self->sending.emplace_back(++self->lastTicket, OfflineInfo{eventName, testServer, std::move(paras)}).second);
+    OfflineInfo info{eventName, testServer, std::move(paras)};
+    info.owner = CurrentOwner();
+    MakeFileEntry(self->sending.emplace_back(++self->lastTicket, std::move(info)).second);
     SaveSoon();
     return self->lastTicket;
 }
@@ -170,7 +187,7 @@ void AnalyticsController::Sent(int ticket, bool delivered)
     if (delivered)
         SaveSoon();
     else
-        EnterOfflineData(info.InfoEventName, std::move(info.InfoParas), info.TestServer);
+        Enqueue(std::move(info));
 }
 
 void AnalyticsController::SaveSoon()
@@ -279,13 +296,21 @@ int AnalyticsController::TakeBatch(const char* before, bool numbered)
             }));
             return;
         }
+        // Another account's events wait for its own session: this one's would count them as its own.
         auto& queue = Instance()->listOfflineEventInfo;
-        const int count = std::min(static_cast<int>(queue.size()), UploadBatch);
+        const std::string owner = CurrentOwner();
+        std::vector<OfflineInfo> batch;
+        for (auto event = queue.begin(); event != queue.end() && std::ssize(batch) < UploadBatch;) {
+            if (event->owner.empty() || event->owner == owner) {
+                batch.push_back(std::move(*event));
+                event = queue.erase(event);
+            } else {
+                ++event;
+            }
+        }
+        const int count = static_cast<int>(batch.size());
         if (numbered)
             engine::Log("UploadEventInfo - maxLogs = {}", count);
-        std::vector<OfflineInfo> batch(queue.begin(), queue.begin() + count);
-        queue.erase(queue.begin(), queue.begin() + count);
-        SaveOfflineData();
         taken = count;
         for (int i = 0; i < count; ++i) {
             if (numbered)
@@ -296,8 +321,10 @@ int AnalyticsController::TakeBatch(const char* before, bool numbered)
             if (const auto system = KelpGamesBackofficeAnalyticsSystem::Instance())
                 system->CustomEvent(info.InfoEventName, info.InfoParas, info.TestServer);
             else
-                EnterOfflineData(info.InfoEventName, std::move(info.InfoParas), info.TestServer);
+                Enqueue(std::move(info));
         }
+        // Written once the batch is under way or back in the queue, so that no write in between leaves it out.
+        SaveOfflineData();
     });
     return taken;
 }

@@ -2,12 +2,15 @@
 
 #include "analytics/AnalyticsConstants.h"
 #include "engine/data/Clock.h"
+#include "events/daily/DailyBonusController.h"
 #include "game/GameController.h"
 #include "game/SceneLoader.h"
 #include "game/app/AppUtils.h"
 #include "match3/level/LevelLoadController.h"
 #include "player/StorageController.h"
 #include "ui/windows/UIMainController.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -67,6 +70,13 @@ TrackFunnelEventData::TrackFunnelEventData(std::string milestone)
         scene_name = SceneLoader::Instance()->CurrentSceneName;
     if (UIMainController::HasInstance())
         ui_id = UIMainController::Instance()->GetAllActiveWindowNameId();
+    if (DailyBonusController::HasInstance()) {
+        // The circle day counts the bonus still to come, unless today's box waits unopened; before the first bonus
+        // it is 0, which counts no day either.
+        DailyBonusController& bonus = *DailyBonusController::Instance();
+        const std::optional<bool> received = bonus.Received();
+        days = received == false && bonus.IsDailyBonusGiftBoxAvaiable() ? bonus.day : std::max(bonus.day - 1, 0);
+    }
     if (Match3Engine::LevelLoadController::HasInstance())
         level = Match3Engine::LevelLoadController::CurrentLevel;
 }

@@ -12,6 +12,8 @@
 #include "support/BoardTest.h"
 #include "support/PlayerTest.h"
 
+#include <filesystem>
+
 using namespace engine;
 using testing::HasSubstr;
 
@@ -41,6 +43,24 @@ TEST_F(LevelDownloadTest, ADownloadedBoardIsPlayedAtOnceAndAMissingOneIsReported
                  Files::Read(ProjectFolder() + "/assets/leveldesign/MainLevels/st011.xml").value());
     gametool::Play("tap GetLevel\nwait 3");
     EXPECT_EQ(Board().field->width, widthBefore + 1);
+}
+
+TEST_F(LevelDownloadTest, ABoardThatCannotBeWrittenIsReportedAndNotPlayed)
+{
+    const gametool::LocalServer server;
+    ReadJson(*ResourceManager::GetGeneralSettings(), Json::Object({{"_enableBotUI", true},
+                                                                   {"serverLevelDesignMode", true},
+                                                                   {"_levelDesignMode", true},
+                                                                   {"_fueShow", false}}));
+    gametool::OpenLevel(10);
+    const int widthBefore = Board().field->width;
+    Files::Write(DataFolder() + "/designers/alpha1/st010.xml",
+                 Files::Read(ProjectFolder() + "/assets/leveldesign/MainLevels/st011.xml").value());
+    // A folder in the way of the board file.
+    std::filesystem::create_directories(DataFolder() + "/st010.xml/x");
+    gametool::Play("tap GetLevel\nwait 3");
+    EXPECT_THAT(Bot::Instance()->textInfoBox->GetText(), HasSubstr("关卡下载失败："));
+    EXPECT_EQ(Board().field->width, widthBefore);
 }
 
 using OverlayTest = PlayerTest;

@@ -1,5 +1,6 @@
 #include "events/daily/DailyBonusController.h"
 
+#include "analytics/TrackData.h"
 #include "engine/data/Clock.h"
 #include "engine/ui/Text.h"
 #include "events/daily/DailyBonusBoardBuilding.h"
@@ -188,6 +189,18 @@ TEST_F(DailyBonusTest, ADayWhoseBoxIsMissingStillPassesAndCountsIt)
     EXPECT_EQ(ComeBack(), 1);
     Clock::Jump(TimeSpan::FromDays(1));
     EXPECT_EQ(ComeBack(), 2);
+}
+
+TEST_F(DailyBonusTest, AFunnelEventCountsTheBonusDaysAndTodaysUnopenedBox)
+{
+    EXPECT_EQ(ComeBack(), 1);
+    // Day 2 is next; today's box has gone.
+    EXPECT_EQ(TrackFunnelEventData("Logo").days, 1);
+    Clock::Jump(TimeSpan::FromDays(1));
+    EXPECT_EQ(TrackFunnelEventData("Logo").days, 1) << "the box is due but not handed over";
+    bonus->RefreshDailyBonusSystem();
+    ASSERT_TRUE(RunUntil([&] { return BoxIsOpen(); }, 10));
+    EXPECT_EQ(TrackFunnelEventData("Logo").days, 2) << "today's box waits unopened";
 }
 
 TEST_F(DailyBonusTest, TheFeatureOpensOnlyPastItsLevel)

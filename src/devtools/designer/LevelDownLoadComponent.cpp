@@ -135,8 +135,12 @@ Routine LevelDownLoadComponent::DownloadProgress(std::string fileName, Action on
             Tell("关卡下载失败：" + request.Error());
         co_return;
     }
+    // A file that could not be written is no download: the designer would play the old one.
+    if (const FileResult written = Files::Write(DataFolder() + "/" + fileName, request.Body()); !written) {
+        Tell("关卡下载失败：" + written.error);
+        co_return;
+    }
     Tell((isTemplate ? "下载TPL成功:" : "下载成功:") + source);
-    Files::Write(DataFolder() + "/" + fileName, request.Body()).OrThrow();
     if (onComplete)
         onComplete();
 }

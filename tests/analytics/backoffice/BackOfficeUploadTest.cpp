@@ -6,12 +6,15 @@
 #include "analytics/backoffice/KelpGamesBackOffice.h"
 #include "analytics/backoffice/KelpGamesBackofficeAnalyticsSystem.h"
 #include "content/ResourceManager.h"
+#include "core/KelpConstants.h"
 #include "engine/data/FileWriter.h"
 #include "engine/data/Files.h"
 #include "engine/data/Json.h"
+#include "game/settings/DeploymentSettings.h"
 #include "game/settings/GeneralSettings.h"
 #include "gametool/LocalServer.h"
 #include "platform/MobileAnalytics.h"
+#include "player/save/StringCipher.h"
 #include "server/GameServer.h"
 #include "server/accounts/GameServerAccount.h"
 #include "support/EngineTest.h"
@@ -189,6 +192,58 @@ TEST_F(BackOfficeUploadTest, AnEventUnderWayIsNotLostWhenTheRunEnds)
     ASSERT_EQ(AnalyticsController::Waiting().size(), 1u);
     EXPECT_EQ(AnalyticsController::Waiting()[0].InfoParas->GetInt("n"), 3);
     server.Resume();
+}
+
+TEST_F(BackOfficeUploadTest, ABatchThatLeavesTheQueueStaysInTheFileUntilAnswered)
+{
+    server.Route(Upload, LoopbackServer::Response{.body = R"({"status":"ok"})", .stallAfter = 0});
+    for (int i = 0; i < 7; ++i)
+        AnalyticsController::EnterOfflineData("queued", Numbered(i), false);
+    RunFrames(1);
+    AnalyticsController::UploadEventInfoForce();
+    // A run killed before the frame ends finds all seven in the file.
+    engine::FileWriter::Flush();
+    const std::string bytes = engine::Files::Read(AnalyticsController::OfflineFilePath()).value_or("");
+    const Json file = Json::Parse(StringCipher::Decrypt(bytes, KelpConstants::Deployment().PPCake));
+    std::set<std::string> numbers;
+    for (const Json& event : file["data"].Items())
+        numbers.insert(event["InfoParas"]["strMapLong"].AsString());
+    EXPECT_EQ(numbers.size(), 7u);
+    server.Resume();
+}
+
+TEST_F(BackOfficeUploadTest, AnotherAccountsEventsWaitForItsOwnSession)
+{
+    GameServerAccount& account = *GameServer::Instance().GetAccount();
+    const auto sent = [&] {
+        std::set<std::string> numbers;
+        for (const Json& record : Received(Upload))
+            if (record["eventname"].AsString() == "queued")
+                numbers.insert(record["longmap"].AsString());
+        return numbers;
+    };
+    account.UserTag = "A1";
+    AnalyticsController::EnterOfflineData("queued", Numbered(1), false);
+    account.UserTag = "B2";
+    AnalyticsController::EnterOfflineData("queued", Numbered(2), false);
+    AnalyticsController::UploadEventInfoForce();
+    EXPECT_EQ(sent(), (std::set<std::string>{"n:2"}));
+    ASSERT_EQ(AnalyticsController::Waiting().size(), 1u);
+
+    // The owner is kept in the file.
+    engine::DestroyImmediately(facade->Owner());
+    facade = AnalyticsController::CreateInstance(true);
+    system = facade->Owner()->AddComponent<KelpGamesBackofficeAnalyticsSystem>();
+    RunFrames(2);
+    ASSERT_EQ(AnalyticsController::Waiting().size(), 1u);
+    EXPECT_EQ(AnalyticsController::Waiting()[0].owner, "A1");
+    AnalyticsController::UploadEventInfoForce();
+    EXPECT_EQ(sent(), (std::set<std::string>{"n:2"}));
+
+    account.UserTag = "A1";
+    AnalyticsController::UploadEventInfoForce();
+    EXPECT_EQ(sent(), (std::set<std::string>{"n:1", "n:2"}));
+    EXPECT_TRUE(AnalyticsController::Waiting().empty());
 }
 
 } // namespace
