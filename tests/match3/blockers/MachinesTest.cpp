@@ -1,12 +1,17 @@
 #include "match3/blockers/BlockerTest.h"
 
+#include "gametool/board/Board.h"
+#include "gametool/soak/BoardFaults.h"
+
 #include "match3/blockers/machines/BidirectionalDrill.h"
 #include "match3/blockers/machines/Curtain.h"
 #include "match3/blockers/machines/IceCrusher.h"
 #include "match3/blockers/shared/ElementKit.h"
 #include "match3/elements/covers/Lock.h"
+#include "match3/elements/lawnmower/Lawnmower.h"
 
 using namespace Match3Engine;
+using testing::IsEmpty;
 
 namespace {
 
@@ -48,6 +53,36 @@ TEST_F(MachinesTest, DrivingCrusherCountsAllThatItRunsOver)
     for (const int goal : {ChipType::IceShell, ChipType::WoodenBox, ChipType::IceCrusher})
         EXPECT_EQ(Collected(goal), 1) << goal;
     EXPECT_TRUE(SlotAt(1, 0)->gravity && ChipAt(1, 0));
+}
+
+TEST_F(MachinesTest, VehiclesLeaveASwapRocketInTheirWayStanding)
+{
+    struct Case {
+        const char* vehicle;
+        const char* xml;
+    };
+    const Case cases[] = {
+        {"crusher", R"(<IceCrushers><IceCrusher x="0" y="0" width="1" height="1" dir="3"/></IceCrushers>)"},
+        {"mower", R"(<Trucks><Truck x="0" y="0" clr="3" caps="1" dir="3" trkSpd="10" epdRadius="0"/></Trucks>)"},
+    };
+    for (const auto& [vehicle, xml] : cases) {
+        Start("..... ..... ..... ..... .....", {}, xml);
+        gametool::PlaceSpecial("SwapRocket", {2, 0});
+        const Ref<Chip> rocket = ChipAt(2, 0);
+        LetChipsFall();
+        if (const auto crusher = BlockAt<IceCrusher>(0, 0))
+            crusher->Activate();
+        if (const auto mower = BlockAt<Lawnmower>(0, 0)) {
+            mower->SetBottleCount(1);
+            mower->Activate();
+        }
+        ASSERT_TRUE(RunUntil([] { return !BlockAt(0, 0); })) << vehicle;
+        Rest();
+        EXPECT_THAT(gametool::BoardFaults(), IsEmpty()) << vehicle << "\n" << gametool::DescribeBoard();
+        ASSERT_TRUE(rocket) << vehicle;
+        EXPECT_FALSE(rocket->destroing) << vehicle;
+        EXPECT_EQ(rocket->GetSlot(), SlotAt(2, 0)) << vehicle;
+    }
 }
 
 TEST_F(MachinesTest, CurtainOpensForItsColourAndRestoresOnlyLocksThatStillHold)

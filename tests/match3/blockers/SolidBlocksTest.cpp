@@ -1,5 +1,8 @@
 #include "match3/blockers/BlockerTest.h"
 
+#include "gametool/board/Board.h"
+#include "gametool/soak/BoardFaults.h"
+
 #include "match3/blockers/solid/Refrigerator.h"
 #include "match3/blockers/solid/Stone.h"
 #include "match3/blockers/treasure/Gnome.h"
@@ -80,6 +83,17 @@ TEST_F(SolidBlocksTest, NuggetLosesHitsWhileAPieceBreaksOff)
     ASSERT_TRUE(RunUntil([] { return bool(ChipAt(0, 0)); }));
     Rest();
     EXPECT_EQ(Collected(ChipType::GoldFromNugget), 2);
+}
+
+TEST_F(SolidBlocksTest, TheTurnComesBackOnlyWhenTheNuggetsCellIsFilledAgain)
+{
+    Start(OneBlock, {{'A', R"(ngt="1")"}}, GoalXml(ChipType::GoldFromNugget, 9));
+    LetChipsFall();
+    Blast({{0, 0}});
+    Rest();
+    EXPECT_FALSE(BlockAt(0, 0));
+    EXPECT_TRUE(ChipAt(0, 0));
+    EXPECT_THAT(gametool::BoardFaults(), testing::IsEmpty()) << gametool::DescribeBoard();
 }
 
 TEST_F(SolidBlocksTest, FridgeClosesAfterAMissedMoveAndTakesOneHitInAMove)

@@ -94,7 +94,8 @@ void ElementKit::RunOver(Ref<Slot> cell)
     // A shell that went along with its chip would never count for its goal.
     if (const Ref<Shell> shell = cell->GetShell())
         ExplodeInNewEvents(shell, shell->power);
-    if (const Ref<Chip> chip = cell->GetChip()) {
+    // A chip that cannot go off would be marked as going for good; the explosion below deals with it.
+    if (const Ref<Chip> chip = cell->GetChip(); chip && chip->HasDestroyFunction()) {
         SessionAssistant::CountEvent();
         chip->ActivatePowerupNow();
     }

@@ -82,13 +82,26 @@ void Nugget::ResetVisibleGoldOnNugget() const
         goldSlots[i]->SetActive(false);
 }
 
+namespace {
+
+/// Gives the hold back a frame later, once the refill has seen the open cell and taken the board over.
+Routine KeepUntilRefill(BusyHold /*hold*/)
+{
+    co_await Seconds(0);
+}
+
+} // namespace
+
 Routine Nugget::destoryNugget()
 {
+    // The player's turn waits for the cell: it opens only when the nugget is gone.
+    BusyHold hold{Busy::processing};
     co_await Seconds(0.75f);
     _animation->Play("Nuggetdisappear");
     co_await Seconds(1.5f);
     slot->gravity = true;
     Destroy(Owner());
+    StartOnBoard(KeepUntilRefill(std::move(hold)));
 }
 
 Routine Nugget::ShowBreathAnimationRoutine()
