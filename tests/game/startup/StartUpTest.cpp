@@ -131,15 +131,16 @@ TEST_F(FirstLoginTest, ALoginThatTricklesFailsWhenItHasTakenTooLongInAllAndSaysS
 TEST_F(FirstLoginTest, TryingAgainSupersedesALoginThatStillWaitsAndItsLateAnswerChangesNothing)
 {
     // The login that the player supersedes would wait this long for the silent server.
-    constexpr float StallLimit = 30;
+    constexpr float StallLimit = 60;
     Network::SetTimeouts(1, StallLimit);
     login = Login::Refused;
     StartGame();
-    ASSERT_TRUE(RunUntil(SaysTheConnectionWasLost, 300)) << "no connection popup";
+    // The refused login and the next try reach the relay in real time too.
+    ASSERT_TRUE(RunInRealTimeUntil(SaysTheConnectionWasLost, 60)) << "no connection popup";
     // The client's own next try meets a silent server and waits.
     login = Login::Silent;
     const int refused = logins;
-    ASSERT_TRUE(RunUntil([&] { return logins > refused; }, 300));
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return logins > refused; }, 60));
     RunFrames(3);
 
     login = Login::Answered;
