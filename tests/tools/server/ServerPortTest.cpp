@@ -5,6 +5,9 @@
 
 #include <arpa/inet.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/base/Folders.h"
 #include "engine/net/HttpRequest.h"
 #include "support/EngineTest.h"
@@ -68,7 +71,7 @@ public:
     std::string line;
 };
 
-/// Holds a loopback port, unless something holds it already; either way it is busy.
+/// Listens on a loopback port for as long as it lives.
 class BusyPort {
 public:
     explicit BusyPort(int port)
@@ -76,8 +79,16 @@ public:
         const sockaddr_in address{.sin_family = AF_INET,
                                   .sin_port = htons(static_cast<uint16_t>(port)),
                                   .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        if (bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-            listen(socket, 1);
+        // Whatever else holds the port may let go of it at any moment, and a server would then take it; that may be
+        // another run of this test, or a connection's own end, as the port lies in the range that the system hands
+        // out for those. The longest such hold is a closed connection's wait of a minute.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        while (bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            if (std::chrono::steady_clock::now() >= end)
+                throw Error("port {} stays busy", port);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        listen(socket, 1);
     }
     BusyPort(const BusyPort&) = delete;
     ~BusyPort() { close(socket); }
@@ -92,7 +103,8 @@ protected:
     std::string Answer(const std::string& url)
     {
         const auto request = HttpRequest::Post(url + "v2/state.check", "{}").Send();
-        RunFrames(2);
+        // A server process just started on a loaded machine may be slower than a frame is willing to wait.
+        EXPECT_TRUE(RunInRealTimeUntil([&] { return request.IsDone(); }, 60));
         return request.Body();
     }
 };
