@@ -319,8 +319,15 @@ void ActionBuildingCustomizeShop::Customize()
         return;
     }
     m_LastSkin = building->CurrentSkin();
+    // A look offered while an earlier one still awaits its answer: the save goes on keeping the look before both.
+    const bool offeredBefore = building->BeforePreview() && building->SkinOptions.contains(m_LastSkin) &&
+                               !building->SkinOptions.at(m_LastSkin).Purchased;
+    ::Building::LookBeforePreview before = offeredBefore
+                                               ? *building->BeforePreview()
+                                               : ::Building::LookBeforePreview{m_LastSkin, building->CurrentState()};
     building->MakeCustomizeable();
     SetLook(*building, skinName);
+    building->KeepLookBeforePreview(std::move(before));
     std::weak_ptr<ActionBase> self = weak_from_this();
     game->OpenCustomizeShopBuildingWindow(
         building,

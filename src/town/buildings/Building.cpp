@@ -65,6 +65,7 @@ void Building::SetCurrentSkin(const std::string& name)
 {
     LastSkin = _currentSkin;
     _currentSkin = name;
+    _beforePreview.reset();
 }
 
 const BuildingSkinOption& Building::GetCurrentBuildingSkin() const

@@ -71,6 +71,16 @@ public:
     /// The first look of `SkinOptions`; null when there is none.
     BuildingSkinOption* GetDefaultCustomizeSkin();
 
+    /// The look and state a building had before it was made to show a look that the player is asked to pay for.
+    struct LookBeforePreview {
+        std::string skin;
+        State state = State::Default;
+    };
+    /// Kept while the offered look shows: until the player owns that look, the save records these instead, so that a
+    /// look on approval never outlives its window. The next change of look drops them.
+    void KeepLookBeforePreview(LookBeforePreview before) { _beforePreview = std::move(before); }
+    const std::optional<LookBeforePreview>& BeforePreview() const { return _beforePreview; }
+
     // The state.
 
     State CurrentState() const { return _currentState; }
@@ -159,6 +169,7 @@ public:
 private:
     State _currentState = State::Default;
     std::string _currentSkin;
+    std::optional<LookBeforePreview> _beforePreview;
     Ref<BuildingGameObject> _object;
     std::weak_ptr<Quest> _parent;
 };

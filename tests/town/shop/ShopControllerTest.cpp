@@ -251,6 +251,38 @@ TEST_F(ShopControllerTest, AnAcceptedLookIsPaidOnceSavedAndGivenToItsBuilding)
     EXPECT_EQ(Coins(), 1100);
 }
 
+TEST_F(ShopControllerTest, ALookOnApprovalIsSavedOnlyWithItsPrice)
+{
+    BuildingData& saved = StorageController::Instance()->Data().buildingData;
+    const auto fountainIn = [&saved] {
+        const auto record = std::ranges::find(saved.buildings, "Fountain", &BuildingData::SBuilding::Name);
+        return record != saved.buildings.end() ? *record : throw std::runtime_error("no record of the fountain");
+    };
+    game->SetCurrency(2000, SoftCurrencyType::Coins);
+    const auto fountain = game->Locations()->GetBuildingByName("Fountain");
+    const std::string oldLook = fountain->CurrentSkin();
+    const Building::State oldState = fountain->CurrentState();
+    const auto golden = Look("Fountain_Golden");
+    golden->Buy(golden->prices.at(0));
+    RunSeconds(0.2);
+    ASSERT_EQ(fountain->CurrentSkin(), "Fountain_Golden");
+    // Whatever saves while the window asks, such as the end of the preview's cutscene as the answer comes, records
+    // what the next start would show after a kill.
+    saved.Update();
+    EXPECT_EQ(fountainIn().CurrentSkin, oldLook);
+    EXPECT_EQ(fountainIn().State, oldState);
+    EXPECT_EQ(Coins(), 2000);
+
+    // The save that pays for the look is the one that keeps it.
+    confirmation->OnAcceptButtonClick();
+    RunSeconds(0.5);
+    EXPECT_EQ(Coins(), 1100);
+    EXPECT_EQ(fountainIn().CurrentSkin, "Fountain_Golden");
+    EXPECT_EQ(fountainIn().State, Building::State::Customizeable);
+    saved.Update();
+    EXPECT_EQ(fountainIn().CurrentSkin, "Fountain_Golden");
+}
+
 TEST_F(ShopControllerTest, AGiftPackComesWithThePurchaseAndThePriceMayBeInStars)
 {
     game->SetCurrency(50, SoftCurrencyType::Stars);

@@ -4,6 +4,8 @@
 #include "game/GameController.h"
 #include "quests/QuestSystem.h"
 #include "town/buildings/LocationController.h"
+#include "town/shop/BuildingShopItem.h"
+#include "town/shop/ShopController.h"
 
 namespace {
 
@@ -51,6 +53,21 @@ Building::State WithoutTimer(const Building& building, Building::State state)
                                                                  : Building::State::Built;
 }
 
+/// Whether the player owns the look: bought for the building, or recorded as bought by the shop, which pays for it
+/// in the save that also records it and marks it on the building only afterwards.
+bool Owns(const std::string& name, const Building& building, const std::string& skinName)
+{
+    const auto option = building.SkinOptions.find(skinName);
+    if (option != building.SkinOptions.end() && option->second.Purchased)
+        return true;
+    if (!ShopController::HasInstance())
+        return false;
+    return std::ranges::any_of(ShopController::Instance()->shopItems, [&](const auto& item) {
+        const auto look = std::dynamic_pointer_cast<BuildingShopItem>(item);
+        return look && look->status == Shop::Status::bought && look->buildingName == name && look->skinName == skinName;
+    });
+}
+
 } // namespace
 
 void BuildingData::SBuilding::Describe(engine::TypeBuilder<SBuilding>& type)
@@ -70,8 +87,14 @@ void BuildingData::Update()
         return;
     buildings.clear();
     for (const auto& [name, building] : locations->GetBuildings()) {
-        SBuilding& record = buildings.emplace_back(SBuilding{
-            .Name = name, .CurrentSkin = building->CurrentSkin(), .State = building->CurrentState(), .Skins = {}});
+        // A look shown for approval is kept only once it is paid for.
+        const auto& before = building->BeforePreview();
+        const bool unpaid = before && !Owns(name, *building, building->CurrentSkin());
+        SBuilding& record =
+            buildings.emplace_back(SBuilding{.Name = name,
+                                             .CurrentSkin = unpaid ? before->skin : building->CurrentSkin(),
+                                             .State = unpaid ? before->state : building->CurrentState(),
+                                             .Skins = {}});
         for (const auto& [skinName, option] : building->SkinOptions)
             if (option.Purchased)
                 record.Skins.push_back(skinName);

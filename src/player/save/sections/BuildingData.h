@@ -5,7 +5,8 @@
 
 /// The save's record of the town's buildings: each one's state, look and the looks the player owns. A build timer is
 /// not kept, so a building that was on one, or waiting for the tap after it, comes back finished with its look; its
-/// quest is then finished from the journal.
+/// quest is then finished from the journal. A look that the shop shows for approval is recorded only once it is paid
+/// for; until then the record keeps the look and state from before it.
 class BuildingData : public BaseData {
 public:
     struct SBuilding {
