@@ -10,6 +10,7 @@
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Random.h"
 #include "engine/data/Strings.h"
+#include "engine/net/Network.h"
 #include "engine/scene/Time.h"
 #include "gametool/LocalServer.h"
 #include "match3/level/LevelLoadController.h"
@@ -42,6 +43,10 @@ class AnalyticsDeliveryTest : public PlayerTest {
 protected:
     AnalyticsDeliveryTest()
     {
+        // Nothing here holds the server up on purpose, so frames wait for each request as long as it may take: a
+        // loaded machine can keep the server silent for longer than the usual patience, and the game's clock would
+        // run on meanwhile.
+        engine::Network::SetLoopbackPatience(30);
         StartAnalytics();
         // The managers' first save may have sent the login already, and then this completes at once.
         GameServer::Instance().TryLogin();
