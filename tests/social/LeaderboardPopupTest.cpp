@@ -174,7 +174,7 @@ TEST_F(LeaderboardPopupTest, FailuresKeepTheRowsAndAMissingListAsksAgainLater)
     EXPECT_EQ(Sent("social.personalrank").size(), asked + 1);
 }
 
-TEST_F(LeaderboardPopupTest, OfflineNothingIsAskedAndTheWaitSignStays)
+TEST_F(LeaderboardPopupTest, OfflineNothingIsAskedAndThePageSaysSoInsteadOfWaiting)
 {
     Answer("state.check", Json::Object(), "error");
     GameServer::Instance().CheckServer();
@@ -183,9 +183,25 @@ TEST_F(LeaderboardPopupTest, OfflineNothingIsAskedAndTheWaitSignStays)
     Settle();
     EXPECT_TRUE(Sent("social.personalrank").empty());
     EXPECT_TRUE(Sent("social.requestclanranklist").empty());
-    EXPECT_TRUE(Find("Wait")->IsActive());
-    EXPECT_FALSE(Find("LostConnection")->IsActive());
+    EXPECT_FALSE(Find("Wait")->IsActive());
+    EXPECT_TRUE(Find("LostConnection")->IsActive());
     EXPECT_FALSE(Popup()->TryGetClanGlobalRankList(ListType::ClanRankMonthGlobal, false));
+}
+
+TEST_F(LeaderboardPopupTest, RefusedListsEndTheWaitAndALaterListTakesTheNoticeAway)
+{
+    Answer("social.personalrank", Json::Object(), "error");
+    Answer("social.requestclanranklist", Json::Object(), "error");
+    Answer("social.requestfriendlist", Json::Object(), "error");
+    Popup()->OpenPopup();
+    Settle();
+    EXPECT_FALSE(Find("Wait")->IsActive());
+    EXPECT_TRUE(Find("LostConnection")->IsActive());
+
+    Answer("social.requestfriendlist", List("arrfriendinfo", {Player("F", 3)}));
+    Popup()->TryGetFriendGlobalRankList(ListType::PersonalRankMonthGlobal, true);
+    Settle();
+    EXPECT_FALSE(Find("LostConnection")->IsActive());
 }
 
 } // namespace

@@ -57,7 +57,8 @@ void UISearchClanItem::JoinClan()
     if (!_clanInfo)
         return;
     const int maxLevel = GameController::GetProgress().MaxMatch3Level;
-    if (_clanInfo->status != 0 || maxLevel < _clanInfo->requiredlevel)
+    // A status of 0 or below is an open clan, as on the clan's page; only a positive one refuses.
+    if (_clanInfo->status > 0 || maxLevel < _clanInfo->requiredlevel)
         return ClanStatus::ShowRefusal(ClanStatus::Refusal(*_clanInfo, maxLevel));
     isJoin = true;
     const std::string myClan = KelpSocialController::Instance()->MyClanTag().value_or("");

@@ -74,20 +74,21 @@ void UILeaderboardPopup::OpenWindow()
         if (self)
             self->OnShowGlobalRankPlayerList(&players);
     };
+    // Offline nothing is asked, so nothing will end the wait: the page says so at once.
     if (!social->TryGetPersonalRankList(ListType::PersonalRankMonthGlobal, true))
-        return;
+        return ShowNoConnection();
     OnPlayerCountryRanksListReady += [self = Ref(this)](const FriendInfoMap* players) {
         if (self)
             self->OnShowCountryRankPlayerList(players);
     };
     if (!TryGetPlayerCountryRankList(ListType::PersonalRankMonthCountry, true))
-        return;
+        return ShowNoConnection();
     OnClanGlobalRanksListReady += [self = Ref(this)](const ClanInfoMap* clans) {
         if (self)
             self->OnShowClanGlobalRankList(clans);
     };
     if (!TryGetClanGlobalRankList(ListType::ClanRankMonthGlobal, true))
-        return;
+        return ShowNoConnection();
     OnClanCountryRanksListReady += [self = Ref(this)](const ClanInfoMap* clans) {
         if (self)
             self->OnShowClanCountryRankList(clans);
@@ -191,8 +192,10 @@ Routine UILeaderboardPopup::RepeatRoutine(float delay, ListType listType)
 
 void UILeaderboardPopup::PlayerListCountryRankCallback(const KelpGamesFriendListResponse& response)
 {
-    if (!response.IsOk())
-        return Log("PlayerListCountryRankCallback: the answer failed");
+    if (!response.IsOk()) {
+        Log("PlayerListCountryRankCallback: the answer failed");
+        return EndWaitOnFailure();
+    }
     DictCountryRanksPlayersInfo.clear();
     if (response.data)
         Fill(DictCountryRanksPlayersInfo, response.data->arrfriendinfo, &FriendInfoS::usertag);
@@ -203,6 +206,7 @@ void UILeaderboardPopup::ClanGlobalRankListCallback(const ClanGlobalRankListResp
 {
     if (!response.IsOk()) {
         Log("ClanGlobalRankListCallback: the answer failed");
+        EndWaitOnFailure();
         if (const auto lost =
                 UIMainController::Instance()->GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION))
             lost->OpenServerError([](const PopupCallbackParameters&) {});
@@ -216,8 +220,10 @@ void UILeaderboardPopup::ClanGlobalRankListCallback(const ClanGlobalRankListResp
 
 void UILeaderboardPopup::ClanCountryRankListCallback(const ClanGlobalRankListResponse& response)
 {
-    if (!response.IsOk())
-        return Log("ClanCountryRankListCallback: the answer failed");
+    if (!response.IsOk()) {
+        Log("ClanCountryRankListCallback: the answer failed");
+        return EndWaitOnFailure();
+    }
     DictClanCountryRanksInfo.clear();
     if (response.data)
         Fill(DictClanCountryRanksInfo, response.data->arrclaninfo, &ClanInfoS::clantag);
@@ -226,8 +232,10 @@ void UILeaderboardPopup::ClanCountryRankListCallback(const ClanGlobalRankListRes
 
 void UILeaderboardPopup::FriendRankListCallback(const KelpGamesFriendListResponse& response)
 {
-    if (!response.IsOk())
-        return Log("FriendRankListCallback: the answer failed");
+    if (!response.IsOk()) {
+        Log("FriendRankListCallback: the answer failed");
+        return EndWaitOnFailure();
+    }
     DictFriendRanksInfo.clear();
     if (response.data)
         Fill(DictFriendRanksInfo, response.data->arrfriendinfo, &FriendInfoS::usertag);
@@ -244,6 +252,20 @@ bool UILeaderboardPopup::BeginList(bool given)
     }
     _lostConnectionBlock->SetActive(false);
     return true;
+}
+
+void UILeaderboardPopup::ShowNoConnection()
+{
+    _waitBlock->SetActive(false);
+    _lostConnectionBlock->SetActive(true);
+}
+
+void UILeaderboardPopup::EndWaitOnFailure()
+{
+    // A failed list keeps its rows; the wait ends all the same when it was the first answer, and a list drawn later
+    // takes the notice away again.
+    if (_waitBlock->IsActiveSelf())
+        ShowNoConnection();
 }
 
 void UILeaderboardPopup::ShowPlayers(const FriendInfoMap& players, bool country)

@@ -79,6 +79,8 @@ private:
     Routine RepeatRoutine(float delay, ListType listType);
     /// Hides the wait sign and tells whether a list came; without one, shows the lost connection and asks again.
     bool BeginList(bool given);
+    void ShowNoConnection();
+    void EndWaitOnFailure();
     void ShowPlayers(const FriendInfoMap& players, bool country);
     void ShowClans(const ClanInfoMap& clans, bool country);
     /// Has the page of the list under `root` say whether the list came back empty.

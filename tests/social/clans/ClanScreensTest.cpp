@@ -677,6 +677,24 @@ TEST_F(ClanScreensTest, ATapOnJoinWhileAJoinIsOnItsWayAsksNothing)
     EXPECT_EQ(Sent("social.clanjoinleft").size(), 2u);
 }
 
+TEST_F(ClanScreensTest, ARowOfAnOpenClanWithAStatusBelowZeroJoinsWithoutAnAlert)
+{
+    Answer("social.requestclanranklist",
+           Json::Object({{"arrclaninfo",
+                          Json::Array({Json::Object({{"clantag", "FOX000001"}, {"name", "Den"}, {"status", -1}})})}}));
+    Answer("social.clanjoinleft", Json::Object({{"usertag", Me}, {"clantag", "FOX000001"}}));
+    Popup()->SetData("");
+    Popup()->OpenWindow();
+    Settle();
+    const auto rows = Popup()->tabRecommendedClan->clanItemRootRecommended->GetComponentsInChildren<UISearchClanItem>();
+    ASSERT_EQ(rows.size(), 1u);
+    rows[0]->JoinClan();
+    const auto alert = UIMainController::Instance()->GetWindow<UIBaseWindow>("AlertWindowPopup");
+    EXPECT_FALSE(alert && alert->IsWindowVisible());
+    ASSERT_TRUE(RunUntil([&] { return social->MyClanTag() == "FOX000001"; }, 10));
+    EXPECT_EQ(Sent("social.clanjoinleft").size(), 1u);
+}
+
 TEST_F(ClanScreensTest, TheClanScreenReopensAfterAJoinOnlyWhileTheTownIsThere)
 {
     JoinClan();
