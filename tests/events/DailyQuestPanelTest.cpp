@@ -99,6 +99,22 @@ TEST_F(DailyQuestPanelTest, AGainPastTwoGoalsPaysBothStepsOnceAndCarriesTheRest)
     EXPECT_GT(Game().GetInfinityLivesTimeLeft(), 0);
 }
 
+TEST_F(DailyQuestPanelTest, ASingleGiftStepPaysItsFirstGiftAlone)
+{
+    // A second gift in a single-gift step's list is not part of its reward.
+    auto& list = quests->CurrentQuestData.dailyQuestStepsConfigureList->dailyQuestStepsRewardItemData.front()
+                     ->singleGiftNodeList;
+    ASSERT_FALSE(list.empty());
+    list.push_back(list.front());
+    quests->InitQuestThisRound();
+    ASSERT_EQ(quests->CurrentQuestData.currentStepRewardsList.size(), 2u);
+    ASSERT_EQ(quests->CurrentQuestData.currentStepRewardBoxSize, GiftBoxSize::None);
+    const int coins = Game().GetCoins();
+    Collect(Goal(0));
+    EXPECT_EQ(quests->CurrentQuestData.currentStepIndex, 1);
+    EXPECT_EQ(Game().GetCoins(), coins + list.front()->Value());
+}
+
 TEST_F(DailyQuestPanelTest, ABoxStepIsPaidByTheBoxPopupAloneAndTheChainWaitsForItToClose)
 {
     StandAt(2, 0);

@@ -452,8 +452,9 @@ Routine UIDailyQuestSliderPanel::FlyingRewardsToMiddleRoutineStep3()
             else if (kind == RewardType::Bomb_FishFly || kind == RewardType::Collected_Chip)
                 InvokeHelper::Invoke(DoubleCollectRewardsRoutineStep4());
         }
-        // The step moves on before the payment's save, so that one save holds both.
-        PayStep(gifts);
+        // A single-gift step pays its first gift only; the step moves on before the payment's save, so that one
+        // save holds both.
+        PayStep(gifts.empty() ? gifts : std::vector<Asset<WeightedGiftNode>>{gifts.front()});
         co_await Seconds(1.5f);
     } else {
         // The box popup pays what comes out of the box, and moves the step on in the same save; only without one
