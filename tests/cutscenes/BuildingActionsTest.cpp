@@ -17,6 +17,22 @@ class BuildingActionsTest : public CutsceneTest {
 protected:
     std::shared_ptr<Building> Fountain() const { return game->Locations()->GetBuildingByName("Fountain"); }
     static std::shared_ptr<Quest> QuestOf(const std::string& id) { return QuestSystem::Instance()->GetQuestByName(id); }
+
+    /// A free choice of the fountain's look, in a stage of the quest, started with its window 1.5 s away.
+    struct FreeChoice {
+        std::shared_ptr<ActionStage> stage;
+        std::shared_ptr<ActionBuildingCustomize> choose;
+    };
+    static FreeChoice StartFreeChoice(const std::shared_ptr<Quest>& quest)
+    {
+        FreeChoice started{std::make_shared<ActionStage>(), std::make_shared<ActionBuildingCustomize>()};
+        started.stage->ParentQuest = quest;
+        started.choose->BuildingName = "Fountain";
+        started.choose->delay = 1.5f;
+        started.stage->Add(started.choose);
+        started.choose->Start();
+        return started;
+    }
 };
 
 } // namespace
@@ -79,13 +95,7 @@ TEST_F(BuildingActionsTest, TheFreeChoiceOpensAfterItsDelayWaitsForTheWindowAndT
     for (const bool complete : {true, false}) {
         timed->Status = complete ? Quest::State::Complete : Quest::State::Available;
         timed->TimerActive = false;
-        auto stage = std::make_shared<ActionStage>();
-        stage->ParentQuest = timed;
-        auto choose = std::make_shared<ActionBuildingCustomize>();
-        choose->BuildingName = "Fountain";
-        choose->delay = 1.5f;
-        stage->Add(choose);
-        choose->Start();
+        const auto [stage, choose] = StartFreeChoice(timed);
         EXPECT_TRUE(Fountain()->IsCustomizable());
         RunSeconds(1.4);
         EXPECT_FALSE(window->IsWindowVisible());
@@ -108,13 +118,7 @@ TEST_F(BuildingActionsTest, AFreeChoiceSkippedWhileItWaitsOpensItsWindowOnlyOnce
     timed->TimerActive = false;
     // Skipped once during the delay before its window and once while the window is open.
     for (const double skipAt : {0.5, 1.8}) {
-        auto stage = std::make_shared<ActionStage>();
-        stage->ParentQuest = timed;
-        auto choose = std::make_shared<ActionBuildingCustomize>();
-        choose->BuildingName = "Fountain";
-        choose->delay = 1.5f;
-        stage->Add(choose);
-        choose->Start();
+        auto [stage, choose] = StartFreeChoice(timed);
         int opened = 0;
         bool wasOpen = false;
         for (double t = 0; t < 5; t += 0.1) {
@@ -144,13 +148,7 @@ TEST_F(BuildingActionsTest, AFreeChoiceThatItsSkippedStageLetsGoStillOpensAndRun
     timed->TimerActive = false;
     // Skipped during the delay before its window, and while the window is open.
     for (const double skipAt : {0.5, 1.8}) {
-        auto stage = std::make_shared<ActionStage>();
-        stage->ParentQuest = timed;
-        auto choose = std::make_shared<ActionBuildingCustomize>();
-        choose->BuildingName = "Fountain";
-        choose->delay = 1.5f;
-        stage->Add(choose);
-        choose->Start();
+        auto [stage, choose] = StartFreeChoice(timed);
         RunSeconds(skipAt);
         stage->ForceFinish();
         choose.reset();
