@@ -39,10 +39,10 @@ class SpecialOffersController;
 class UIGameWindow;
 class UINotificationController;
 enum class CharacterSkeletonPose;
-struct AbTestDataS;
 struct AdditionalMatch3Data;
 struct FacebookPlayerAry;
 struct RemoteTriggerS;
+struct RequestLevelABTestResonse;
 template <class T>
 struct GameServerResponse;
 
@@ -344,7 +344,7 @@ public:
     void InitABTesting();
     /// Asks the server for the test group of the block of levels that starts at `newlevel`.
     void TryGetABTestGroup(int newlevel, const std::string& prevariant);
-    void RequestLevelAbTestCallback(const GameServerResponse<AbTestDataS>& response);
+    void RequestLevelAbTestCallback(const RequestLevelABTestResonse& response);
     /// These store a file that goes before the shipped one, unless it is no level.
     void SaveLevelXml(int level, const std::string& xmlStr);
     void SaveLevelXmlTP(int tplevel, const std::string& tpxmlStr);

@@ -82,18 +82,21 @@ void GameController::TryGetABTestGroup(int newlevel, const std::string& prevaria
         versions += (versions.empty() ? "" : "|") + std::to_string(version);
     }
     GameServer::Instance().RequestLevelABTest(
-        [this](const RequestLevelABTestResonse& response) { RequestLevelAbTestCallback(response); }, start, versions,
-        prevariant);
+        [game = Ref(this)](const RequestLevelABTestResonse& response) {
+            if (game)
+                game->RequestLevelAbTestCallback(response);
+        },
+        start, versions, prevariant);
 }
 
-void GameController::RequestLevelAbTestCallback(const GameServerResponse<AbTestDataS>& response)
+void GameController::RequestLevelAbTestCallback(const RequestLevelABTestResonse& response)
 {
     if (!response.IsOk()) {
         Log("ABTesting: the server gave no group: {} {}", response.status, response.message);
         return;
     }
-    if (StorageController::HasInstance() && response.data && response.data->abtestrule) {
-        const LevelRuleDataItem& rule = *response.data->abtestrule;
+    if (StorageController::HasInstance() && response.abtestrule) {
+        const LevelRuleDataItem& rule = *response.abtestrule;
         ABTestData group;
         group.groupname = rule.abgroupname;
         group.variant = ReadInt(response.message).value_or(0);

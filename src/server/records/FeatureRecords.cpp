@@ -45,7 +45,13 @@ void LevelRuleDataItem::Describe(engine::TypeBuilder<LevelRuleDataItem>& type)
 
 void AbTestDataS::Describe(engine::TypeBuilder<AbTestDataS>& type)
 {
-    ENGINE_FIELDS(type, xmldatalist, abtestrule);
+    ENGINE_FIELDS(type, xmldatalist);
+}
+
+void RequestLevelABTestResonse::Describe(engine::TypeBuilder<RequestLevelABTestResonse>& type)
+{
+    type.Base<BaseServerResponce>();
+    ENGINE_FIELDS(type, abtestrule, data);
 }
 
 void GooglePlayProductPurchase::Describe(engine::TypeBuilder<GooglePlayProductPurchase>& type)

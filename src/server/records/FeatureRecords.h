@@ -156,8 +156,14 @@ struct AbTestDataS {
     static void Describe(engine::TypeBuilder<AbTestDataS>& type);
 
     std::vector<LevelXMLItem> xmldatalist;
-    std::optional<LevelRuleDataItem> abtestrule;
 };
 
-using RequestLevelABTestResonse = GameServerResponse<AbTestDataS>;
+/// The test group that the server has put the player in, beside the level files that come with it.
+struct RequestLevelABTestResonse : BaseServerResponce {
+    static void Describe(engine::TypeBuilder<RequestLevelABTestResonse>& type);
+
+    std::optional<LevelRuleDataItem> abtestrule;
+    std::optional<AbTestDataS> data;
+};
+
 using RequestLevelABTestRuleResonse = GameServerResponse<LevelRuleDataItem>;

@@ -76,11 +76,11 @@ TEST_F(LevelTestsTest, AGroupIsStoredAndItsReadableFilesAreWrittenInPlaceOfTheSh
          })
         files.Add(Json::Object({{"level", level}, {"leveltype", type}, {"xml", xml}}));
     const Json rule = Json::Object({{"abgroupname", "spring"}, {"levelstart", "1"}, {"te", "99"}});
-    Game().RequestLevelAbTestCallback(
-        Answer(Json::Object({{"status", "ok"},
-                             {"message", "B"},
-                             {"data", Json::Object({{"xmldatalist", files}, {"abtestrule", rule}})}})
-                   .Dump()));
+    Game().RequestLevelAbTestCallback(Answer(Json::Object({{"status", "ok"},
+                                                           {"message", "B"},
+                                                           {"abtestrule", rule},
+                                                           {"data", Json::Object({{"xmldatalist", files}})}})
+                                                 .Dump()));
     RunFrames(2);
 
     EXPECT_EQ(Game().GetABTestGroupName(), "spring");
@@ -130,12 +130,17 @@ TEST_F(LevelTestsTest, AWrittenFilePatchesTheBalanceOfItsLevelInTheCurrentGroupO
     EXPECT_EQ(group->levels.size(), entries);
 }
 
-TEST_F(LevelTestsTest, AFailedAnswerChangesNothing)
+TEST_F(LevelTestsTest, AFailedAnswerChangesNothingAndAGroupNeedsNoFiles)
 {
     Game().RequestLevelAbTestCallback(
-        Answer(R"({"status": "error", "message": "2", "data": {"abtestrule": {"abgroupname": "x"}}})"));
+        Answer(R"({"status": "error", "message": "2", "abtestrule": {"abgroupname": "x"}})"));
     EXPECT_EQ(Game().GetABTestGroupName(), "");
     EXPECT_TRUE(GameServer::Instance().GetABTestGroupNames().empty());
+
+    Game().RequestLevelAbTestCallback(
+        Answer(R"({"status": "ok", "message": "2", "abtestrule": {"abgroupname": "y"}})"));
+    EXPECT_EQ(Game().GetABTestGroupName(), "y");
+    EXPECT_EQ(Game().GetABTestVariant(), 2);
 }
 
 } // namespace

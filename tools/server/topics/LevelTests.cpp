@@ -45,7 +45,7 @@ Json AnswerTest(Database& database, AccountId caller, const Json& request)
                                     {"maxppl", test["players"]},
                                     {"reg", test["region"]},
                                     {"mbv", test["mbv"]}});
-    return Data(Json::Object({{"xmldatalist", Json::Array(files)}, {"abtestrule", rule}}))
+    return Data(Json::Object({{"xmldatalist", Json::Array(files)}}))
         .Set("abtestrule", rule)
         .Set("message", groupB ? "2" : "1");
 }
