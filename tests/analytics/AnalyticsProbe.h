@@ -9,6 +9,7 @@ public:
     static inline std::vector<std::string> calls;
     /// The level records, as they were when reported.
     static inline std::vector<TrackLevelData> levels;
+    static inline std::vector<TrackAppPauseTrue> pauses;
     std::string label = "A";
 
     void AppOpen() override { Note("AppOpen"); }
@@ -58,7 +59,11 @@ public:
     void TryAgainBundlesLoading(const TrackBundlesData&) override { Note("TryAgainBundlesLoading"); }
     void Reward(TrackRewardData&) override { Note("Reward"); }
     void Invite(TrackInviteData&) override { Note("Invite"); }
-    void AppPauseTrue(TrackAppPauseTrue&) override { Note("AppPauseTrue"); }
+    void AppPauseTrue(TrackAppPauseTrue& data) override
+    {
+        Note("AppPauseTrue");
+        pauses.push_back(data);
+    }
     void PushPopup(bool accepted, int levelId, bool isDepositor) override
     {
         Note(fmt::format("PushPopup:{}:{}:{}", accepted, levelId, isDepositor));

@@ -65,10 +65,10 @@ std::string DailyQuestProgress()
     if (!DailyQuestController::HasInstance())
         return "0_0";
     const auto quests = DailyQuestController::Instance();
-    const int steps = quests->CurrentQuestData.currentStepIndex;
-    if (!quests->isDailyQuestOpen || steps < 1)
+    const int collected = quests->CurrentQuestData.currentStepCollected;
+    if (!quests->isDailyQuestOpen || collected < 1)
         return "0_0";
-    return std::to_string(Clock::LocalNow().DayOfWeek()) + "_" + std::to_string(steps);
+    return std::to_string(Clock::LocalNow().DayOfWeek()) + "_" + std::to_string(collected);
 }
 
 } // namespace

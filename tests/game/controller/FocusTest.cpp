@@ -1,12 +1,17 @@
+#include "analytics/AnalyticsController.h"
+#include "analytics/AnalyticsProbe.h"
 #include "core/DateTimeUtils.h"
 #include "core/KelpConstants.h"
+#include "engine/data/Clock.h"
 #include "engine/data/Files.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/scene/Frame.h"
+#include "events/daily/DailyQuestController.h"
 #include "player/StorageController.h"
 #include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
 #include "server/facebook/FacebookActions.h"
+#include "shop/ads/AdvertisementManager.h"
 #include "support/TownTest.h"
 
 using namespace engine;
@@ -15,6 +20,14 @@ namespace {
 
 class FocusTest : public TownTest {
 protected:
+    FocusTest()
+    {
+        AnalyticsProbe::pauses.clear();
+        AnalyticsController::CreateInstance(true)->Owner()->AddComponent<AnalyticsProbe>();
+        // The facade takes its systems as it starts.
+        RunFrames(2);
+    }
+
     static UserData& User() { return StorageController::Instance()->Data().userData; }
 };
 
@@ -82,6 +95,40 @@ TEST_F(FocusTest, WhileTheFacebookWindowIsUpFocusChangesOnlyClearItsFlag)
     game->OnApplicationFocus(true);
     EXPECT_FALSE(FacebookActions::isShowingFacebookNativeWindow);
     EXPECT_EQ(User().wakeupCount, wakeups);
+}
+
+TEST_F(FocusTest, LeavingDuringAnAdvertisementOnlyReportsThePause)
+{
+    const auto ads = AdvertisementManager::CreateInstance(true);
+    ads->isShowingFullScreenAd = true;
+    const int wakeups = User().wakeupCount;
+    Files::Delete(LocalStorage::SavePath());
+    game->OnApplicationFocus(false);
+    EXPECT_FALSE(Files::Exists(LocalStorage::SavePath()));
+    ASSERT_EQ(AnalyticsProbe::pauses.size(), 1u);
+    EXPECT_EQ(AnalyticsProbe::pauses[0].is_ad, 1);
+    game->OnApplicationFocus(true);
+    EXPECT_FALSE(ads->isShowingFullScreenAd);
+    EXPECT_EQ(User().wakeupCount, wakeups);
+    EXPECT_EQ(AnalyticsProbe::pauses.size(), 1u);
+}
+
+TEST_F(FocusTest, ThePauseReportTellsTheDayAndWhatTheDailyQuestsStepHasCollected)
+{
+    // A Wednesday.
+    Clock::UseVirtual(DateTime(2027, 1, 6, 12));
+    const auto quests = DailyQuestController::CreateInstance(true);
+    quests->CurrentQuestData.currentStepIndex = 1;
+    const std::tuple<bool, int, std::string> cases[] = {{true, 3, "3_3"}, {true, 0, "0_0"}, {false, 3, "0_0"}};
+    for (const auto& [open, collected, progress] : cases) {
+        quests->isDailyQuestOpen = open;
+        quests->CurrentQuestData.currentStepCollected = collected;
+        game->OnApplicationFocus(false);
+        ASSERT_FALSE(AnalyticsProbe::pauses.empty());
+        EXPECT_EQ(AnalyticsProbe::pauses.back().dailyQuestProgress, progress) << open << collected;
+        EXPECT_EQ(AnalyticsProbe::pauses.back().is_ad, 0);
+    }
+    EXPECT_EQ(AnalyticsProbe::pauses.back().leftTime, "2027-01-06 12/00/00");
 }
 
 TEST_F(FocusTest, QuittingSavesWhatWasNotSavedYet)
