@@ -419,10 +419,12 @@ Routine UITurnplateWindow::AfterStop()
     spining = false;
     WheelAnimation(false);
     Log(" AfterStopTurnplate: start to check reward");
-    if (rewardIndex < 0 || rewardIndex >= std::ssize(turnplateStepRewardsData)) {
-        // A sector without a prize pays nothing: the coins of the stop come back, and the player gets the wheel's
-        // buttons back.
-        LogWarning("the wheel stopped at sector {} of {} prizes", rewardIndex, turnplateStepRewardsData.size());
+    if (rewardIndex < 0 || rewardIndex >= std::ssize(turnplateStepRewardsData) ||
+        !turnplateStepRewardsData[rewardIndex].rewardNode) {
+        // A sector without a prize, or whose prize names no gift, pays nothing: the coins of the stop come back, and
+        // the player gets the wheel's buttons back.
+        LogWarning("the wheel stopped at sector {} of {} prizes, which has no gift", rewardIndex,
+                   turnplateStepRewardsData.size());
         {
             std::optional<HeldSaves> held;
             HoldSaves(held);
@@ -435,10 +437,9 @@ Routine UITurnplateWindow::AfterStop()
         co_return;
     }
     const TurnplateData prize = turnplateStepRewardsData[rewardIndex];
-    Log("Reward is:{} value:{}", prize.rewardNode ? prize.rewardNode->giftName : "",
-        prize.rewardNode ? prize.rewardNode->Value() : 0);
+    Log("Reward is:{} value:{}", prize.rewardNode->giftName, prize.rewardNode->Value());
     const Ref<UITurnplateWindow> self = this;
-    if (prize.rewardNode && IsMovesPrize(prize.rewardNode)) {
+    if (IsMovesPrize(prize.rewardNode)) {
         const int moves = prize.rewardNode->Value();
         getRewardCallback = [self, moves] { self->StartRoutine(self->GiveMoves(moves)); };
     } else if (currentTurnplateId == CoinWheel) {
@@ -458,7 +459,7 @@ Routine UITurnplateWindow::AfterStop()
         // level has them.
         std::optional<HeldSaves> held;
         HoldSaves(held);
-        if (!prize.rewardNode || !IsMovesPrize(prize.rewardNode))
+        if (!IsMovesPrize(prize.rewardNode))
             ClearOwedStop();
         popup->OpenWindow();
     }

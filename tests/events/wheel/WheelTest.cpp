@@ -273,6 +273,21 @@ TEST_F(WheelTest, AStopOnASectorWithoutAPrizeGivesBackItsCoins)
     EXPECT_EQ(Saved()->progressData.Coins(), 1000);
 }
 
+TEST_F(WheelTest, AStopOnAPrizeThatNamesNoGiftGivesBackItsCoins)
+{
+    for (auto& entry : ResourceManager::GetTurnplateSettings()->AllTurnplateRewardsSettings)
+        if (entry.turnplateId == UITurnplateWindow::CoinWheel)
+            entry.turnplateStepRewardsData.at(1).rewardNode = nullptr;
+    Rig(UITurnplateWindow::CoinWheel, 0, 1);
+    OpenCoinWheel();
+    Play(R"(tap Turnplate/Panel/Buttons/Stop
+            expect owns 500 coins
+            wait-for object Turnplate/Panel/Buttons/Stop
+            expect owns 1000 coins
+            expect not window ShowWatchAdsRewardsPopup)");
+    EXPECT_FALSE(Saved()->eventData.wheelStop.IsOwed());
+}
+
 TEST_F(WheelTest, ASecondReportOfAWatchedVideoDoesNotStopTheWheelAgain)
 {
     Rig(UITurnplateWindow::VideoWheel, 0, 1);
