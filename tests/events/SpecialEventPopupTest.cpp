@@ -169,4 +169,32 @@ TEST_F(SpecialEventPopupTest, APumpkinReachedIsLitAndTheWindowWaitsUntilItIsOpen
     EXPECT_EQ(Coins() - before, 250);
 }
 
+TEST_F(SpecialEventPopupTest, APresentReachesTheFileWholeWhenAGiftThatSavesComesFirst)
+{
+    // Pumpkin Night's second present, with a life before its coins and spoon: the life's payment saves at once.
+    const auto staged = gametool::StagedEvent("halloween", 3)->GetPart<RewardPart>();
+    staged->ReceivedReward(0);
+    staged->rewards[1].pack = std::make_shared<GiftsPack>(*staged->rewards[1].pack);
+    auto& gifts = staged->rewards[1].pack->giftList;
+    gifts.insert(gifts.begin(), std::make_shared<LivesGiftNode>());
+    gifts.front()->value = 1;
+    GameController::GetProgress().Hearts = 1;
+    const int coins = Coins();
+    const int spoons = GameController::GetProgress().GetBooster(BoosterType::WoodenSpoon);
+    const auto popup = Open<UIHalloweenPopup>("halloween", 3);
+    popup->OnGiftClick();
+    ASSERT_TRUE(RunUntil([] { return GameController::GetProgress().Hearts == 2; }, 5));
+    // A kill now finds the whole present in the file, with the present marked as opened.
+    FileWriter::Flush();
+    LocalStorage& local = GlobalStorageController::Instance().LocalStorage;
+    local.ClearSave();
+    const auto saved = local.GetLocalSaves();
+    EXPECT_EQ(saved->progressData.Hearts, 2);
+    EXPECT_EQ(saved->progressData.Coins(), coins + 250);
+    EXPECT_EQ(saved->progressData.GetBooster(BoosterType::WoodenSpoon), spoons + 1);
+    const auto record = saved->eventData.GetEventSave("halloween");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->rewards, (std::vector<int>{1, 3}));
+}
+
 } // namespace

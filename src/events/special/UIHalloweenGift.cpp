@@ -5,11 +5,15 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "player/HeldSaves.h"
+#include "player/StorageController.h"
 #include "player/gifts/GiftNode.h"
 #include "player/gifts/GiftsPack.h"
 #include "player/popups/UIBaseGift.h"
 #include "ui/animation/SceneObjectExtensions.h"
 #include "ui/windows/UIMainController.h"
+
+#include <optional>
 
 using namespace engine;
 
@@ -93,15 +97,23 @@ Routine UIHalloweenGift::SendGiftEnd()
                                  .SetDelay(FLY_TO_POINT_DELAY));
         flying = true;
     }
-    // Every gift of the pack is paid as the flights land, also one that had no view to fly.
+    // Every gift of the pack is paid as the flights land, also one that had no view to fly. The reward's mark and all
+    // its gifts reach the file in one save, so that a game ended in between keeps the whole present or none of it.
     const auto land = [self = Ref(this), views = m_gifts, gifts = list, animator = animController] {
         if (animator)
             animator->SetTrigger("Close");
-        if (self)
-            self->OnLanding.Raise();
-        for (const Asset<GiftNode>& gift : gifts)
-            if (gift)
-                gift->ApplyGift();
+        {
+            std::optional<HeldSaves> held;
+            if (StorageController::HasInstance())
+                held.emplace(*StorageController::Instance());
+            if (self)
+                self->OnLanding.Raise();
+            for (const Asset<GiftNode>& gift : gifts)
+                if (gift)
+                    gift->ApplyGift();
+        }
+        if (StorageController::HasInstance())
+            StorageController::Instance()->SaveAll(false);
         for (const Ref<UIBaseGift>& view : views)
             if (view)
                 Destroy(view->Owner());
