@@ -134,7 +134,10 @@ Routine ReopenAsCoinWheel(Ref<UITurnplateWindow> window, Action onClose)
     Log("正在切换到金币转盘");
     window->SetData(UITurnplateWindow::CoinWheel, 0, std::move(onClose));
     co_await Seconds(ReopenSeconds);
-    if (window && window->IsWindowCompletelyClosed())
+    // The wheel belongs to the out-of-moves offer: a player who has meanwhile given up the level, or played on with
+    // bought moves, has left it, and the wheel stays closed.
+    const auto outOfMoves = OutOfMoves();
+    if (window && window->IsWindowCompletelyClosed() && outOfMoves && outOfMoves->IsWindowVisible())
         window->OpenWindow();
 }
 

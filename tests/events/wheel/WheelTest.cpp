@@ -183,6 +183,23 @@ TEST_F(WheelTest, AVideoPrizeOtherThanMovesBringsTheWheelBackAsTheCoinWheel)
     EXPECT_EQ(Wheel()->CurrentTurnplateId(), UITurnplateWindow::CoinWheel);
 }
 
+TEST_F(WheelTest, ALevelGivenUpWhileTheWheelTurnsIntoTheCoinWheelGetsNoWheel)
+{
+    Rig(UITurnplateWindow::VideoWheel, 0, 1);
+    OpenWheelFromOutOfMoves();
+    Play(R"(tap Turnplate/Panel/Buttons/Stop
+            wait 6
+            tap VideoScreen/Close
+            wait-for window ShowWatchAdsRewardsPopup
+            tap ShowWatchAdsRewardsPopup/Tap
+            wait-for closed Turnplate
+            back
+            back
+            wait-for window TryLevelAgain
+            wait 3
+            expect not window Turnplate)");
+}
+
 TEST_F(WheelTest, FiveHundredCoinsStopTheCoinWheelAndTheBackKeyWaitsForThePrize)
 {
     Rig(UITurnplateWindow::CoinWheel, 0, 1);
