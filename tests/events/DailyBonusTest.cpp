@@ -1,6 +1,7 @@
 #include "events/daily/DailyBonusController.h"
 
 #include "analytics/TrackData.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/data/Clock.h"
 #include "engine/ui/Text.h"
 #include "events/daily/DailyBonusBoardBuilding.h"
@@ -140,8 +141,10 @@ TEST_F(DailyBonusTest, TheListIsTheWeekInOrderEachDayWithItsOwnBox)
     const std::vector<std::pair<std::string, int>> opened{{"Day 5", 6}, {"Day 6", 7},  {"Day 7", 1}, {"Day 8", 2},
                                                           {"Day 9", 3}, {"Day 10", 4}, {"Day 11", 5}};
     EXPECT_EQ(days(), opened);
-    // Tomorrow's page shows its day only once today's has been torn off it.
+    // Tomorrow's page shows its day as today's tears away from it, not through it while the window fades in.
     EXPECT_FALSE(calendar->giftTomorrow->DayTitle->Owner()->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return calendar->giftBoxToday->animController->IsPlaying("TearCalendar"); }, 5));
+    EXPECT_TRUE(calendar->giftTomorrow->DayTitle->Owner()->IsActiveSelf());
     RunSeconds(3);
     EXPECT_TRUE(calendar->giftTomorrow->DayTitle->Owner()->IsActiveSelf());
 }

@@ -282,6 +282,38 @@ TEST_F(DailyQuestPanelTest, ThePopupShowsTicksLocksAndTheBlinkingStep)
     EXPECT_TRUE(popup->dailyquestrewards.empty());
 }
 
+TEST_F(DailyQuestPanelTest, TheLadderStaysWhileThePopupClosesAndAQuickReopeningBuildsItOnce)
+{
+    const auto popup = UIMainController::Instance()->GetWindow<UIDailyQuestPopup>(UIDailyQuestPopup::NameId);
+    ASSERT_TRUE(popup);
+    const int steps = quests->CurrentQuestData.dailyQuestStepsConfigureList->StepCount();
+    const auto rowsShown = [&popup] { return static_cast<int>(popup->connent->Owner()->ChildCount()); };
+    popup->Reset();
+    popup->SetData();
+    popup->OpenPopup();
+    RunSeconds(1);
+
+    popup->CloseWindow();
+    RunFrames(2);
+    ASSERT_FALSE(popup->IsWindowCompletelyClosed()) << "the window takes a while to close";
+    EXPECT_EQ(rowsShown(), steps);
+    EXPECT_EQ(static_cast<int>(popup->dailyquestrewards.size()), steps);
+
+    // The town's strip is back at once and opens the ladder again before the window has closed.
+    popup->SetData();
+    popup->OpenPopup();
+    RunSeconds(1);
+    ASSERT_TRUE(popup->IsWindowCompletelyOpen());
+    EXPECT_EQ(rowsShown(), steps);
+    EXPECT_EQ(static_cast<int>(popup->dailyquestrewards.size()), steps);
+
+    popup->CloseWindow();
+    RunSeconds(1);
+    EXPECT_TRUE(popup->IsWindowCompletelyClosed());
+    EXPECT_EQ(rowsShown(), 0);
+    EXPECT_TRUE(popup->dailyquestrewards.empty());
+}
+
 TEST_F(DailyQuestPanelTest, TheShortWordOpensTheLadderAsItsOwnOpeningShowsIt)
 {
     const auto popup = UIMainController::Instance()->GetWindow<UIDailyQuestPopup>(UIDailyQuestPopup::NameId);

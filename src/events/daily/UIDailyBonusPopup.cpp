@@ -334,6 +334,8 @@ Routine UIDailyBonusPopup::OpenedSequence()
                            .GiftsPack = GetPack(rewardDay % 7 + 1),
                            .boxTitle = UIDailyBonusGiftBox::GiftBoxTitle::DailyBonus});
     co_await giftBoxToday->SetGiftBoxToOpened();
+    // The page under today's has its day printed on it: it shows as today's tears away, not after.
+    giftTomorrow->ShowFace(true);
     co_await giftBoxToday->PlayTearTodayAnimation();
     co_await giftTomorrow->EnableTomorrowGiftBox();
     Tweens::Fade(buttonClose, 1.f, 1.2f);

@@ -151,6 +151,9 @@ void UIDailyQuestPopup::SetData()
     const auto quests = Quests();
     if (!quests || !BoxObj || !connent)
         return;
+    // Opened again while it was closing: the rows of the last opening go first.
+    if (resetWhenClosed)
+        Reset();
     questConfigure = quests->CurrentQuestData;
     const int steps = StepsOf(questConfigure);
     const Ref<SceneObject> content = connent->Owner();
@@ -354,19 +357,32 @@ void UIDailyQuestPopup::CloseWindow()
         callback = nullptr;
         run();
     }
-    Reset();
+    resetWhenClosed = true;
     if (GameController::HasInstance())
         GameController::Instance()->ShowGameUIHud();
     UIPopupWindow::CloseWindow();
 }
 
+void UIDailyQuestPopup::SwitchState(WindowState state)
+{
+    UIPopupWindow::SwitchState(state);
+    if (state == WindowState::Closed && resetWhenClosed)
+        Reset();
+}
+
 void UIDailyQuestPopup::Reset()
 {
+    resetWhenClosed = false;
     dailyquestrewards.clear();
     dailyquestrewards.shrink_to_fit();
-    if (connent)
-        for (const Ref<SceneObject>& child : connent->Owner()->Children())
-            Destroy(child);
+    if (!connent)
+        return;
+    // Out of the content at once, so that a build in the same frame counts only its own rows.
+    for (const Ref<SceneObject>& child : connent->Owner()->Children()) {
+        child->SetActive(false);
+        child->SetParent(Owner(), Keep::Local);
+        Destroy(child);
+    }
 }
 
 void UIDailyQuestPopup::OnClickPlayButton()

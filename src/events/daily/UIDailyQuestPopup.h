@@ -56,6 +56,7 @@ public:
     using UIPopupWindow::OpenPopup;
     void CloseWindow() override;
     void OpenPopup() override;
+    void SwitchState(WindowState state) override;
 
     void SetData();
     void SetPosition();
@@ -88,6 +89,11 @@ public:
     Ref<SceneObject> bg;
     std::vector<Ref<DailyquestRewards>> dailyquestrewards;
     DailyQuestData::CurrentQuestConfigure questConfigure;
+
+private:
+    /// Set from the close until the rows are gone: they stay while the window closes, so that the ladder does not
+    /// empty before the eyes.
+    bool resetWhenClosed = false;
 };
 
 /// The small explanation of daily quests.
