@@ -118,8 +118,17 @@ Ref<Component> Host()
 Routine GiveMovesAfterClose(int moves)
 {
     co_await Seconds(OutOfMovesCloseSeconds);
-    if (const auto outOfMoves = OutOfMoves(); outOfMoves && outOfMoves->IsWindowCompletelyOpen())
+    const auto outOfMoves = OutOfMoves();
+    // A player who gave the level up, or played on with bought moves, as the wheel closed has left the offer that the
+    // moves were for: the stop's coins come back instead.
+    const bool offerOpen = outOfMoves && outOfMoves->IsWindowVisible();
+    if (outOfMoves && outOfMoves->IsWindowCompletelyOpen())
         outOfMoves->CloseWindow();
+    if (!offerOpen) {
+        UITurnplateWindow::SettleOwedStop();
+        SaveNow();
+        co_return;
+    }
     if (!GameController::HasInstance() || !SceneLoader::IsInLevel() || !SessionAssistant::logic)
         co_return;
     ExtraBundle goods;

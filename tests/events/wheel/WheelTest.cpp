@@ -200,6 +200,23 @@ TEST_F(WheelTest, ALevelGivenUpWhileTheWheelTurnsIntoTheCoinWheelGetsNoWheel)
             expect not window Turnplate)");
 }
 
+TEST_F(WheelTest, MovesWonForALevelGivenUpAsTheWheelClosesGiveBackTheCoinsOfTheStop)
+{
+    Rig(UITurnplateWindow::CoinWheel, 0, 0);
+    OpenCoinWheel();
+    Play(R"(tap Turnplate/Panel/Buttons/Stop
+            wait-for window ShowWatchAdsRewardsPopup
+            wait 1
+            tap ShowWatchAdsRewardsPopup/Tap
+            wait 1.2
+            back
+            back
+            wait-for window TryLevelAgain
+            wait 2
+            expect owns 1000 coins)");
+    EXPECT_FALSE(Owed().IsOwed());
+}
+
 TEST_F(WheelTest, FiveHundredCoinsStopTheCoinWheelAndTheBackKeyWaitsForThePrize)
 {
     Rig(UITurnplateWindow::CoinWheel, 0, 1);
