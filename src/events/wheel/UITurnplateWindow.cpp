@@ -565,6 +565,8 @@ void UITurnplateWindow::TickCountdown()
         countdownButton->Owner()->SetActive(false);
         CheckAd(true);
     } else {
+        // The grey button carries the count in place of the stop button until the next video may be watched.
         stopAdButton->Owner()->SetActive(false);
+        countdownButton->Owner()->SetActive(true);
     }
 }

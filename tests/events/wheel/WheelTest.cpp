@@ -1,6 +1,7 @@
 #include "events/wheel/UITurnplateWindow.h"
 
 #include "content/ResourceManager.h"
+#include "core/DateTimeUtils.h"
 #include "engine/audio/PlayedSounds.h"
 #include "engine/data/Random.h"
 #include "events/wheel/ChunkPoint.h"
@@ -14,6 +15,7 @@
 #include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
 #include "shop/ads/AdvertisementManager.h"
+#include "shop/ads/AdvertisementSettings.h"
 #include "support/BoardTest.h"
 #include "ui/windows/UIMainController.h"
 
@@ -376,6 +378,24 @@ TEST_F(WheelTest, AMissingWheelOrStepLeavesNothingToDrawAndTheWindowCanBeClosed)
     EXPECT_TRUE(Wheel()->Prizes().empty());
     Wheel()->OpenWindow();
     Play("wait-for window Turnplate\ntap Turnplate/Panel/Close\nwait-for closed Turnplate\nexpect window OutOfMoves");
+}
+
+TEST_F(WheelTest, TheCooldownCountsDownInPlaceOfTheStopButtonUntilAVideoMayBeWatchedAgain)
+{
+    OpenWheelFromOutOfMoves();
+    const auto ads = AdvertisementManager::Instance();
+    auto& rules = const_cast<AdvertisementSettingsItem&>(ads->settings->Row(PlayType::OnOutOfMoves));
+    rules.time = 5;
+    std::erase_if(ads->advertisements, [](const auto& record) { return record.playType == PlayType::OnOutOfMoves; });
+    ads->advertisements.push_back({PlayType::OnOutOfMoves, DateTimeUtils::GetCurrentTime()});
+    Wheel()->UpdateWatchAdCountDownText();
+    Play(R"(wait 1.5
+            expect object Turnplate/Panel/Countdown
+            expect not object Turnplate/Panel/Buttons/Stop
+            expect text 00:00:04 Turnplate/Panel/Countdown/Label
+            wait 4.5
+            expect object Turnplate/Panel/Buttons/Stop
+            expect not object Turnplate/Panel/Countdown)");
 }
 
 TEST_F(WheelTest, APegClicksAtMostOnceInEightTenthsOfASecond)
