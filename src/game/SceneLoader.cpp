@@ -1,7 +1,5 @@
 #include "game/SceneLoader.h"
 
-#include "analytics/AnalyticsController.h"
-#include "audio/AudioManager.h"
 #include "content/ResourceManager.h"
 #include "content/bundles/BackGroundBundlesLoader.h"
 #include "core/DateTimeUtils.h"
@@ -11,35 +9,23 @@
 #include "devtools/overlays/DebugTools.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Template.h"
-#include "engine/data/KeyValueStore.h"
 #include "engine/data/Random.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "events/daily/DailyQuestController.h"
 #include "game/GameController.h"
-#include "game/PersistentManagers.h"
-#include "game/app/AppUtils.h"
 #include "game/screens/UIGameWindow.h"
 #include "game/screens/UISceneLoadingScreen.h"
 #include "game/settings/GameSettings.h"
-#include "game/settings/GeneralSettings.h"
-#include "game/startup/UIStartScreenWindow.h"
 #include "match3/board/content/ChipIndexDataBase.h"
 #include "platform/Device.h"
-#include "player/ProgressData.h"
 #include "player/StorageController.h"
-#include "player/save/LocalStorage.h"
-#include "player/save/SaveUserData.h"
 #include "server/GameServer.h"
-#include "server/NetworkUtilities.h"
 #include "server/facebook/FacebookActions.h"
-#include "server/legacy/Server.h"
 #include "server/records/StateRecords.h"
-#include "social/KelpSocialController.h"
 #include "social/lives/UIMoreLivesPopUp.h"
 #include "town/map/AreaEpisodeImage.h"
-#include "ui/popups/UILostConnectionPopup.h"
 #include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
 
@@ -47,20 +33,10 @@ using namespace engine;
 
 namespace {
 
-/// How long the start waits for the server before it goes on offline.
-constexpr float LoginPatience = 3.0f;
 /// The last part of a scene load, which waits for permission to activate the scene.
 constexpr float ActivationProgress = 0.9f;
 constexpr float ProgressTolerance = 1e-3f;
-constexpr float MusicFadeSeconds = 0.5f;
 constexpr float LevelFadeSeconds = 0.6f;
-
-Ref<UISceneLoadingScreen> LoadingScreen()
-{
-    if (!UIMainController::HasInstance())
-        return nullptr;
-    return UIMainController::Instance()->GetWindow<UISceneLoadingScreen>(UIConstants::WINDOW_SCENE_LOADING_SCREEN);
-}
 
 /// Reads what the level's objects would otherwise read as they start, in its first frame: the index of the board's
 /// templates, which reads every template file of the board.
@@ -72,40 +48,8 @@ void PrepareLevel()
 
 void CloseLoadingScreen()
 {
-    if (const auto screen = LoadingScreen())
+    if (const auto screen = SceneLoader::LoadingScreen())
         screen->CloseWindow();
-}
-
-Ref<UILostConnectionPopup> LostConnection()
-{
-    if (!UIMainController::HasInstance())
-        return nullptr;
-    return UIMainController::Instance()->GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION);
-}
-
-void SetLoadingMode(UISceneLoadingScreen::LoadingMode mode)
-{
-    if (const auto screen = LoadingScreen())
-        screen->ChangeLoadingMode(mode);
-}
-
-void TrackFunnel(const std::string& milestone)
-{
-    AnalyticsController::TrackFunnelEvent(TrackFunnelEventData(milestone), false);
-}
-
-Ref<SceneObject> StartScreenPart(const std::string& name)
-{
-    if (!UIMainController::HasInstance())
-        return nullptr;
-    const auto screen = UIMainController::Instance()->GetWindow(UIStartScreenWindow::NameId);
-    return screen ? screen->Owner()->Find(name) : nullptr;
-}
-
-int HighestSavedLevel()
-{
-    const auto save = GlobalStorageController::Instance().LocalStorage.GetLocalSaves();
-    return save ? save->progressData.MaxMatch3Level : 0;
 }
 
 bool IsApprox(float value, float target)
@@ -116,6 +60,13 @@ bool IsApprox(float value, float target)
 } // namespace
 
 ENGINE_TYPE(SceneLoader, engine::Component);
+
+Ref<UISceneLoadingScreen> SceneLoader::LoadingScreen()
+{
+    if (!UIMainController::HasInstance())
+        return nullptr;
+    return UIMainController::Instance()->GetWindow<UISceneLoadingScreen>(UIConstants::WINDOW_SCENE_LOADING_SCREEN);
+}
 
 void SceneLoader::Describe(TypeBuilder<SceneLoader>& type)
 {
@@ -149,218 +100,6 @@ void SceneLoader::OnDestroy()
     GameServer::Instance().LoginFinished.Remove(this, &SceneLoader::ContinueAfterFirstLogin);
     GameServer::Instance().LoginFailed.Remove(this, &SceneLoader::OnFirstLoginFailed);
     MonoSingleton::OnDestroy();
-}
-
-void SceneLoader::GetLocationCallback(const CityCountryResponse& response)
-{
-    if (response.IsOk() && !response.country.empty()) {
-        city = response.city;
-        country = response.country;
-        const bool chinese = country.find("CN") != std::string::npos || AppUtils::UserMobileSystemCountryCodeIsChina();
-        KeyValueStore::SetInt("isCNUser", chinese ? 1 : 0);
-        KeyValueStore::Save();
-    }
-    const int agreed = KeyValueStore::GetInt("agreePrivacyPolicy", 0);
-    UISceneLoadingScreen::ShowTerms = false;
-    if (agreed != 0 || !UISceneLoadingScreen::ShowTerms)
-        AgreePrivacyPolicy();
-    else if (UIMainController::HasInstance())
-        if (const auto terms = UIMainController::Instance()->GetWindow("AcceptTermsPopup"))
-            terms->OpenWindow();
-}
-
-void SceneLoader::debugGetLocation()
-{
-    GameServer::Instance().GetCityAndCountryViaRemoteIP([self = Ref(this)](const CityCountryResponse& response) {
-        if (self)
-            self->GetLocationCallback(response);
-    });
-}
-
-void SceneLoader::AgreePrivacyPolicy()
-{
-    KeyValueStore::SetInt("agreePrivacyPolicy", 1);
-    KeyValueStore::Save();
-}
-
-void SceneLoader::ShowSplashScreen()
-{
-    splashScene = true;
-    if (const auto screen = LoadingScreen())
-        screen->ShowBackGround(true);
-    ShowLoadingScreen();
-    StartGame(false);
-}
-
-void SceneLoader::ShowLoadingScreen()
-{
-    if (const auto screen = LoadingScreen()) {
-        screen->OpenWindow();
-        screen->ShowWindowImmediately();
-    }
-}
-
-void SceneLoader::StartGame()
-{
-    ShowLoadingScreen();
-    StartGame(false);
-}
-
-void SceneLoader::StartGame(bool fbLoginRequired)
-{
-    if (fbLoginRequired && !FacebookActions::IsFacebookLoggedIn())
-        return;
-    NetworkUtilities::CheckInternetConnection([self = Ref(this)](bool reachable) {
-        if (!self)
-            return;
-        self->_waitServer = true;
-        if (!reachable)
-            return self->ForceLogin();
-        self->WatchServer();
-        GameServer::Instance().TryLogin(
-            [self] {
-                if (self)
-                    self->OnLogin();
-            },
-            [self] {
-                if (self)
-                    self->StopWatchLogin();
-            });
-    });
-}
-
-void SceneLoader::WatchServer()
-{
-    const int watch = ++_serverWatch;
-    InvokeHelper::Invoke(
-        [self = Ref(this), watch] {
-            const auto windows = UIMainController::HasInstance() ? UIMainController::Instance() : nullptr;
-            const auto asking = windows ? windows->GetWindow(UIConstants::POPUP_SAVES_RESOLVER) : nullptr;
-            if (self && self->_serverWatch == watch && !(asking && asking->IsWindowVisible()))
-                self->ForceLogin();
-        },
-        LoginPatience);
-}
-
-void SceneLoader::OnLogin()
-{
-    if (_forceLogin)
-        return;
-    EndWaitForServer();
-    TrackFunnel("OnLogin");
-    if (KelpSocialController::HasInstance())
-        KelpSocialController::Instance()->TryGetMyProfile(true);
-    Server::Instance()->EnterGame();
-}
-
-void SceneLoader::ForceLogin()
-{
-    if (!_waitServer)
-        return;
-    EndWaitForServer();
-    _forceLogin = true;
-    Server::Instance()->ForceEnterGame();
-}
-
-void SceneLoader::EndWaitForServer()
-{
-    if (attribution)
-        attribution->SetActive(true);
-    _waitServer = false;
-    FacebookActions::OnFbInitComplete.Remove(this, &SceneLoader::FbAlreadyInitCallBack);
-    if (FacebookActions::IsFacebookLoggedIn())
-        FacebookActions::TryGetFacebookFriendsList(true);
-}
-
-void SceneLoader::LoadInitialBundles()
-{
-    OnInitialAssetsStartLoadCallback();
-    StorageController::ReadBundlesJson();
-    const int maxLevel = HighestSavedLevel();
-    const std::vector<int>& thresholds = ResourceManager::GetGeneralSettings()->AbLevels;
-    if (thresholds.empty() || maxLevel < thresholds.front()) {
-        if (Server::HasInstance() && !Server::Instance()->GetBundleListByte().empty()) {
-            _backgroundBundlesLoader = std::make_shared<BackGroundBundlesLoader>();
-            _backgroundBundlesLoader->LoadInitialBundles(maxLevel, {}, {});
-        }
-        OnInitialAssetsLoadCallback(true);
-        return;
-    }
-    _backgroundBundlesLoader = std::make_shared<BackGroundBundlesLoader>();
-    _backgroundBundlesLoader->LoadInitialBundles(maxLevel, {}, [self = Ref(this)](bool result) {
-        if (self)
-            self->OnInitialAssetsLoadCallback(result);
-    });
-    // The start cannot go on without these: a server that stays silent must not leave the bar standing still.
-    _backgroundBundlesLoader->Await();
-}
-
-void SceneLoader::OnInitialAssetsStartLoadCallback()
-{
-    SetLoadingMode(UISceneLoadingScreen::LoadingMode::Resources);
-}
-
-void SceneLoader::OnInitialAssetsLoadCallback(bool result)
-{
-    if (!result)
-        return;
-    AudioManager::Instance()->FadeOutMusic(MusicFadeSeconds, 0);
-    if (const auto screen = LoadingScreen()) {
-        screen->StopResourceBeforeLoadingScene();
-        screen->ChangeLoadingMode(UISceneLoadingScreen::LoadingMode::Default);
-    }
-    // A save that no login has ever stood behind is a new player's, however it was made. One that the game has
-    // started with is not, even when the settings file has lost the account's token, nor is the last good save of a
-    // save file that cannot be read.
-    LocalStorage& storage = GlobalStorageController::Instance().LocalStorage;
-    auto save = storage.GetLocalSaves();
-    if (!save)
-        save = LocalStorage::ReadLastGoodSave();
-    const bool played = save && save->userData.loginCount > 0;
-    const bool fresh = storage.isInitialSave || (!LocalStorage::GetGameToken() && !played);
-    if (!fresh || GameServer::Instance().IsOnline())
-        return ContinueStartGame();
-
-    // A new player cannot start without an account. Any login that finishes later lets the start go on, also one
-    // that the client retries by itself after a failure; each failure says so and offers to try again.
-    storage.ClearSave();
-    _waitFirstLogin = true;
-    GameServer& server = GameServer::Instance();
-    server.LoginFinished.Add(this, &SceneLoader::ContinueAfterFirstLogin);
-    server.LoginFailed.Add(this, &SceneLoader::OnFirstLoginFailed);
-    server.TryLogin();
-}
-
-void SceneLoader::ContinueAfterFirstLogin()
-{
-    if (!std::exchange(_waitFirstLogin, false))
-        return;
-    GameServer::Instance().LoginFinished.Remove(this, &SceneLoader::ContinueAfterFirstLogin);
-    GameServer::Instance().LoginFailed.Remove(this, &SceneLoader::OnFirstLoginFailed);
-    if (const auto popup = LostConnection(); popup && popup->IsWindowVisible())
-        popup->CloseWindow();
-    ContinueStartGame();
-}
-
-void SceneLoader::OnFirstLoginFailed()
-{
-    const auto popup = LostConnection();
-    if (!_waitFirstLogin || !popup || popup->IsWindowVisible())
-        return;
-    // The player asks now: a login that still waits for a silent server would keep them waiting.
-    popup->OpenPopupFirstLoad([self = Ref(this)](PopupCallbackParameters) {
-        if (self && self->_waitFirstLogin)
-            GameServer::Instance().LoginAgain();
-    });
-}
-
-void SceneLoader::ContinueStartGame()
-{
-    LastSceneName = Splash;
-    CurrentSceneName = Town;
-    StorageController::ReadBundlesJson();
-    CreateGameController();
-    StartRoutine(LoadSceneAsync(Town, SceneMode::Single, [self = Ref(this)] { return self && self->SplashScene(); }));
 }
 
 Routine SceneLoader::LoadSceneAsync(std::string name, SceneMode mode, std::function<bool()> waitWhile,
@@ -465,8 +204,8 @@ void SceneLoader::UpdateBundles()
 
 void SceneLoader::OnUpdateBundlesLoadCallback(bool result)
 {
-    if (result)
-        SetLoadingMode(UISceneLoadingScreen::LoadingMode::Default);
+    if (const auto screen = LoadingScreen(); screen && result)
+        screen->ChangeLoadingMode(UISceneLoadingScreen::LoadingMode::Default);
 }
 
 void SceneLoader::TryStartMatch3(bool fromMatch3, bool, bool fade)
@@ -541,30 +280,6 @@ void SceneLoader::SceneManagerOnActiveSceneChanged(const std::string& previous, 
         CloseLoadingScreen();
 }
 
-void SceneLoader::StartFacebook()
-{
-    FacebookActions::OnFbLoginCallback.Add(this, &SceneLoader::OnFacebookLogin);
-    FacebookActions::LoginToFbWithInternetChecking(FbLoginRewardedType::None, "SceneLoader");
-}
-
-void SceneLoader::OnFacebookLogin(bool success)
-{
-    if (success)
-        FbLoginCallBack();
-}
-
-void SceneLoader::FbLoginCallBack()
-{
-    // The start-up's own callback has done its work once the game server knows the Facebook account.
-    FacebookActions::ClearInternalFbCallBack();
-    GameServer::Instance().TryLogin();
-}
-
-void SceneLoader::FbAlreadyInitCallBack(bool success)
-{
-    Log("SceneLoader: Facebook is ready: {}", success);
-}
-
 float SceneLoader::GetBundlesLoadingProgressValue() const
 {
     return _backgroundBundlesLoader->GetProgressValue();
@@ -583,34 +298,4 @@ int SceneLoader::GetBundlesCompleteCount() const
 int SceneLoader::GetBundlesTotalSize() const
 {
     return _backgroundBundlesLoader->GetBundlesTotalSize();
-}
-
-Ref<SceneObject> SceneLoader::ResetButton()
-{
-    return StartScreenPart("ResetButton");
-}
-
-Ref<SceneObject> SceneLoader::CheatButton()
-{
-    return StartScreenPart("CheatButton");
-}
-
-Ref<SceneObject> SceneLoader::StartButton()
-{
-    return StartScreenPart("StartButton");
-}
-
-Ref<SceneObject> SceneLoader::FacebookButton()
-{
-    return StartScreenPart("FacebookButton");
-}
-
-Ref<SceneObject> SceneLoader::GameName()
-{
-    return StartScreenPart("GameName");
-}
-
-Ref<SceneObject> SceneLoader::Loading()
-{
-    return StartScreenPart("Loading");
 }

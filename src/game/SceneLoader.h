@@ -4,6 +4,7 @@
 #include "core/MonoSingleton.h"
 
 class BackGroundBundlesLoader;
+class UISceneLoadingScreen;
 struct CityCountryResponse;
 
 /// Starts the game, and moves it between the splash screen, the town and a level. A level lies on top of the town,
@@ -18,6 +19,8 @@ public:
 
     static void Describe(TypeBuilder<SceneLoader>& type);
     static bool IsInLevel() { return HasInstance() && Instance()->CurrentSceneName == Level; }
+    /// Null while the windows have none.
+    static Ref<UISceneLoadingScreen> LoadingScreen();
 
     void Init() override;
     void OnDestroy() override;
@@ -120,4 +123,6 @@ private:
 
     /// Goes on offline unless the server has done its part within the start's patience.
     void WatchServer();
+    /// Waits while the player chooses a save, then watches the server again.
+    Routine WatchAfterChoice();
 };

@@ -82,6 +82,24 @@ TEST_F(StartUpTest, AnAnsweredLoginStartsTheAttributionServiceBeforeTheWatchdogW
     EXPECT_TRUE(RunUntil([] { return platform::Attribution::Current().IsStarted(); }, 2.5));
 }
 
+TEST_F(StartUpTest, AChoiceOfSavesHoldsTheOfflineStartAndTheServerHasItsWholePatienceAfterIt)
+{
+    server.Stop();
+    StartGame();
+    const auto started = [] { return platform::Attribution::Current().IsStarted(); };
+    ASSERT_TRUE(RunUntil([] { return UIMainController::HasInstance(); }, 1));
+    const auto resolver = UIMainController::Instance()->GetWindow<UIBaseWindow>(UIConstants::POPUP_SAVES_RESOLVER);
+    ASSERT_TRUE(resolver);
+    resolver->OpenWindow();
+    RunSeconds(6);
+    EXPECT_FALSE(started());
+
+    resolver->CloseWindow();
+    RunSeconds(2.5);
+    EXPECT_FALSE(started());
+    EXPECT_TRUE(RunUntil(started, 1.5));
+}
+
 /// A new player's start behind a server that lets the test choose how it answers each login.
 class FirstLoginTest : public StartUpTest {
 protected:
