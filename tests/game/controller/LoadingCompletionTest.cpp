@@ -1,7 +1,10 @@
+#include "content/ResourceManager.h"
 #include "game/SceneLoader.h"
 #include "game/settings/GameSettings.h"
+#include "game/settings/GeneralSettings.h"
 #include "player/StorageController.h"
 #include "support/TownTest.h"
+#include "ui/windows/UIConstants.h"
 
 using namespace engine;
 
@@ -61,6 +64,43 @@ TEST_F(LoadingCompletionTest, TheTownHearsTheReturnFromALevelAndSavesAgain)
     SceneLoader::Instance()->OnSceneChanged.Raise(SceneLoader::Level, SceneLoader::Town);
     EXPECT_FALSE(StorageController::Instance()->WaitForReapply);
     EXPECT_EQ(streaks, std::vector{true});
+}
+
+TEST_F(LoadingCompletionTest, AWinRaisesTheHighestLevelUpToTheLastAndAsksTheNameOnceTheTownIsBackAtTheWelcomeLevel)
+{
+    const int welcome = ResourceManager::GetGeneralSettings()->DialogWelcomRepeatLevel;
+    const int last = game->GameSettings()->GetMaxMatch3Level(Match3Type::Default, "");
+    const auto loading = UIMainController::Instance()->GetWindow(UIConstants::WINDOW_SCENE_LOADING_SCREEN);
+    const auto asked = [] {
+        const auto input = UIMainController::Instance()->GetWindow(UIConstants::POPUP_USER_INPUT);
+        return input && input->IsWindowVisible();
+    };
+    const auto winAndReturn = [&](int old, bool everAsked) {
+        ReachLevel(old);
+        Progress().Match3Level = old + 1;
+        Progress().EverShowInputDialog = everAsked;
+        game->StartRoutine(game->StartShowCompleteMapLevel({.Old = old, .New = old + 1}));
+        const int reached = Progress().MaxMatch3Level;
+        RunSeconds(1);
+        EXPECT_FALSE(asked()) << "before the level has been left";
+        loading->OpenWindow();
+        EXPECT_TRUE(RunUntil([&] { return loading->IsWindowCompletelyOpen(); }, 5));
+        loading->CloseWindow();
+        EXPECT_TRUE(RunUntil([&] { return loading->IsWindowCompletelyClosed(); }, 5));
+        RunSeconds(1);
+        return reached;
+    };
+
+    EXPECT_EQ(winAndReturn(welcome - 1, false), welcome);
+    EXPECT_TRUE(asked());
+    UIMainController::Instance()->CloseAllWindowByEscape();
+    RunSeconds(1);
+
+    EXPECT_EQ(winAndReturn(welcome - 1, true), welcome);
+    EXPECT_FALSE(asked());
+    // Past the last level there is nothing to reach.
+    EXPECT_EQ(winAndReturn(last, false), last);
+    EXPECT_FALSE(asked());
 }
 
 } // namespace
