@@ -3,6 +3,8 @@
 #include "engine/assets/Template.h"
 #include "engine/data/Clock.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "events/daily/DailyQuestController.h"
 #include "events/daily/DailyQuestSettings.h"
@@ -280,6 +282,37 @@ TEST_F(DailyQuestPanelTest, ThePopupShowsTicksLocksAndTheBlinkingStep)
     RunSeconds(1);
     EXPECT_TRUE(popup->IsWindowCompletelyClosed());
     EXPECT_TRUE(popup->dailyquestrewards.empty());
+}
+
+TEST_F(DailyQuestPanelTest, TheLadderClimbsWithTheCurrentStepAndKeepsItsViewFullOfSteps)
+{
+    const auto popup = UIMainController::Instance()->GetWindow<UIDailyQuestPopup>(UIDailyQuestPopup::NameId);
+    ASSERT_TRUE(popup);
+    const int steps = quests->CurrentQuestData.dailyQuestStepsConfigureList->StepCount();
+    const RectTransform& view = RectTransform::Of(popup->connent->Owner()->GetComponentInParent<RectMask>()->Owner());
+    const auto inView = [&](int row) {
+        for (const Vec3& corner : RectTransform::Of(popup->dailyquestrewards[row]->Owner()).WorldCorners())
+            if (!view.ContainsWorldPoint(corner))
+                return false;
+        return true;
+    };
+    for (int step = 0; step < steps; ++step) {
+        popup->Reset();
+        popup->SetData();
+        popup->OpenPopup();
+        RunSeconds(1);
+        const int row = steps - 1 - step;
+        EXPECT_TRUE(inView(row)) << "the current step " << step << " is in view";
+        int shown = 0;
+        for (int r = 0; r < steps; ++r)
+            shown += inView(r) ? 1 : 0;
+        EXPECT_EQ(shown, std::min(steps, 3)) << "the view is full of steps at step " << step;
+        if (step <= 2)
+            EXPECT_NEAR(popup->connent->Owner()->LocalPosition().y, 5849 - 258 * step, 0.5);
+        popup->CloseWindow();
+        RunSeconds(1);
+        quests->RefreshCurrentSteps();
+    }
 }
 
 TEST_F(DailyQuestPanelTest, TheLadderStaysWhileThePopupClosesAndAQuickReopeningBuildsItOnce)

@@ -10,10 +10,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/tween/VisualTweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
+#include "engine/ui/layout/Layout.h"
 #include "events/daily/DailyQuestController.h"
 #include "events/daily/DailyQuestSettings.h"
 #include "events/daily/UIDailyQuestSliderPanel.h"
@@ -172,12 +174,26 @@ void UIDailyQuestPopup::SetData()
     SetFx();
 }
 
+int UIDailyQuestPopup::StepsInView() const
+{
+    const auto view = connent->Owner()->GetComponentInParent<RectMask>();
+    if (!view)
+        return 0;
+    Layout::Flush();
+    return static_cast<int>(RectTransform::Of(view->Owner()).Height() / LadderStepPitch);
+}
+
 void UIDailyQuestPopup::SetPosition()
 {
     const auto quests = Quests();
     if (!quests || !connent)
         return;
-    const float y = 5849.f - 258.f * static_cast<float>(quests->CurrentQuestData.currentStepIndex);
+    // The ladder climbs a step for each step done, until its top step is in view: near the end the current step rises
+    // in a view still full of steps instead of standing alone under an empty one.
+    const int rows = connent->Owner()->ChildCount();
+    const int highest = std::max(rows - std::max(StepsInView(), 1), 0);
+    const int climbed = std::min(quests->CurrentQuestData.currentStepIndex, highest);
+    const float y = LadderFirstStepY - LadderStepPitch * static_cast<float>(climbed);
     Tweens::LocalMoveY(connent->Owner(), y, 0.01f);
 }
 

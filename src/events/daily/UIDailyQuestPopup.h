@@ -49,6 +49,9 @@ public:
 class UIDailyQuestPopup : public UIPopupWindow {
 public:
     static constexpr char NameId[] = "DailyQuestPopup";
+    /// Where the ladder's content stands with the first step current, and how far one step moves it.
+    static constexpr float LadderFirstStepY = 5849;
+    static constexpr float LadderStepPitch = 258;
 
     static void Describe(TypeBuilder<UIDailyQuestPopup>& type);
 
@@ -91,6 +94,9 @@ public:
     DailyQuestData::CurrentQuestConfigure questConfigure;
 
 private:
+    /// How many whole steps the ladder's view holds.
+    int StepsInView() const;
+
     /// Set from the close until the rows are gone: they stay while the window closes, so that the ladder does not
     /// empty before the eyes.
     bool resetWhenClosed = false;
