@@ -1,5 +1,7 @@
 #include "cutscenes/actions/BuildingActions.h"
 #include "cutscenes/CutsceneTest.h"
+#include "player/StorageController.h"
+#include "player/save/SaveUserData.h"
 #include "quests/QuestSystem.h"
 #include "town/buildings/Building.h"
 #include "town/buildings/LocationController.h"
@@ -189,6 +191,43 @@ TEST_F(BuildingActionsTest, AShopPreviewKeepsAnAcceptedLookAndPutsTheOldOneBackO
         EXPECT_EQ(Fountain()->CurrentSkin(), c.after) << "accept " << c.accept << ", skip " << c.skip;
         RunSeconds(1);
         EXPECT_TRUE(SceneObject::FindInScenes(std::string("Buildings/Fountain/Body/") + c.after)) << "and shows it";
+    }
+}
+
+TEST_F(BuildingActionsTest, ADeclinedShopPreviewShowsAndSavesTheLookAndStateFromBefore)
+{
+    const auto window = UIMainController::Instance()->GetWindow<UICustomizeBuildingShopWindow>(
+        UIConstants::WINDOW_CUSTOMIZE_BUILDING_SHOP);
+    BuildingData& saved = StorageController::Instance()->Data().buildingData;
+    struct Case {
+        const char* look;
+        Building::State state;
+        const char* shown;
+    };
+    // Built on a repair stage, which is no look of the shop, and new, with no look of its own yet.
+    for (const Case c : {Case{"Fountain_Repaired", Building::State::Built, "Fountain_Repaired"},
+                         Case{"", Building::State::Default, "Fountain_Old"}}) {
+        Fountain()->SetInitialState(c.state);
+        Fountain()->SetCurrentSkin(c.look);
+        Fountain()->ForceUpdateGameObjectCurrentSkin(BuildingTransitionType::None);
+        auto preview = std::make_shared<ActionBuildingCustomizeShop>();
+        preview->BuildingName = "Fountain";
+        preview->skinName = "Fountain_Golden";
+        preview->Start();
+        RunSeconds(1);
+        ASSERT_TRUE(SceneObject::FindInScenes("Buildings/Fountain/Body/Fountain_Golden"));
+        window->OnDeclineButtonClick();
+        EXPECT_TRUE(preview->IsCompleted());
+        EXPECT_EQ(Fountain()->CurrentSkin(), c.look);
+        EXPECT_EQ(Fountain()->CurrentState(), c.state);
+        RunSeconds(1);
+        EXPECT_TRUE(SceneObject::FindInScenes(std::string("Buildings/Fountain/Body/") + c.shown)) << c.shown;
+        EXPECT_FALSE(SceneObject::FindInScenes("Buildings/Fountain/Body/Fountain_Golden")) << c.shown;
+        saved.Update();
+        const auto record = std::ranges::find(saved.buildings, "Fountain", &BuildingData::SBuilding::Name);
+        ASSERT_NE(record, saved.buildings.end());
+        EXPECT_EQ(record->CurrentSkin, c.look);
+        EXPECT_EQ(record->State, c.state);
     }
 }
 

@@ -319,12 +319,13 @@ void ActionBuildingCustomizeShop::Customize()
         return;
     }
     m_LastSkin = building->CurrentSkin();
+    m_LastState = building->CurrentState();
     // A look offered while an earlier one still awaits its answer: the save goes on keeping the look before both.
-    const bool offeredBefore = building->BeforePreview() && building->SkinOptions.contains(m_LastSkin) &&
-                               !building->SkinOptions.at(m_LastSkin).Purchased;
-    ::Building::LookBeforePreview before = offeredBefore
-                                               ? *building->BeforePreview()
-                                               : ::Building::LookBeforePreview{m_LastSkin, building->CurrentState()};
+    const bool offeredBefore = building->BeforePreview() && building->SkinOptions.contains(*m_LastSkin) &&
+                               !building->SkinOptions.at(*m_LastSkin).Purchased;
+    m_EarlierOffer = offeredBefore ? building->BeforePreview() : std::nullopt;
+    ::Building::LookBeforePreview before =
+        offeredBefore ? *building->BeforePreview() : ::Building::LookBeforePreview{*m_LastSkin, m_LastState};
     building->MakeCustomizeable();
     SetLook(*building, skinName);
     building->KeepLookBeforePreview(std::move(before));
@@ -348,9 +349,18 @@ void ActionBuildingCustomizeShop::OnCustomizationWindowClosed(PopupCallbackType 
 void ActionBuildingCustomizeShop::Cancel()
 {
     const auto building = Building();
-    if (!building || m_LastSkin.empty())
+    if (!building || !m_LastSkin)
         return;
-    SetLook(*building, m_LastSkin);
+    // The offer made the building customizable. The old look comes back with the state that showed it: a built
+    // building would otherwise show its first look, and one on its build timer would have left it.
+    building->SetInitialState(m_LastState);
+    building->SetCurrentSkin(*m_LastSkin);
+    if (building->SkinOptions.contains(*m_LastSkin))
+        building->ChangeCustomizeSkin(*m_LastSkin, BuildingTransitionType::None);
+    else
+        building->UpdateGameObjectCurrentSkin(BuildingTransitionType::None);
+    if (m_EarlierOffer)
+        building->KeepLookBeforePreview(*m_EarlierOffer);
 }
 
 // Businesses and the shop

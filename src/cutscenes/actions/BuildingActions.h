@@ -3,10 +3,10 @@
 
 #include "cutscenes/ActionBase.h"
 #include "cutscenes/ActionNode.h"
+#include "town/buildings/Building.h"
 #include "town/shop/ShopStatus.h"
 #include "ui/windows/PopupCallbackParameters.h"
-
-class Building;
+#include <optional>
 
 /// The building that a building action and its node name.
 struct BuildingFields {
@@ -162,7 +162,12 @@ public:
     void Cancel();
 
 private:
-    std::string m_LastSkin;
+    /// The look before the offer, once the offer is made; a building may have had none.
+    std::optional<std::string> m_LastSkin;
+    /// The state that showed that look.
+    ::Building::State m_LastState = ::Building::State::Default;
+    /// What the save kept for an earlier offer that was still unanswered when this one came.
+    std::optional<::Building::LookBeforePreview> m_EarlierOffer;
 };
 
 /// Builds a business in its zone.
