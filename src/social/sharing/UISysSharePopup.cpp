@@ -112,7 +112,7 @@ void UISysSharePopup::SetData(SysShareType shareType, int digit, int level)
     levelid = level;
     currentShareType = shareType;
     Log("sysshare: shareType = {} digit = {} ; level = {}", EnumName(shareType), digit, level);
-    avatarUI->SetLocalPosition(At(screenAvatarPos, shareType)->LocalPosition());
+    avatarUI->Owner()->SetLocalPosition(At(screenAvatarPos, shareType)->LocalPosition());
     spRenderer->SetSprite(At(screenImg, shareType));
     const shareTransform& logo = At(shareLogoTransform, shareType);
     shareLogo->SetLocalScale(Vec3(logo.sizeData, logo.sizeData, 1));
@@ -168,8 +168,7 @@ void UISysSharePopup::OpenWindow()
     isSharing = false;
     UIPopupWindow::OpenWindow();
     if (FacebookActions::IsFacebookLoggedIn() || ResourceManager::GetGeneralSettings()->DebugMode())
-        if (const auto avatar = avatarUI->GetComponent<PlayerAvatarUI>())
-            avatar->SetFBGetImageFlag(true);
+        avatarUI->SetFBGetImageFlag(true);
     if (const auto ads = AdvertisementManager::Instance())
         ads->HideBanner();
     screenShot->UseCustomShareText(true);

@@ -4,6 +4,7 @@
 #include "ui/UiFwd.h"
 #include "ui/windows/UIPopupWindow.h"
 
+class PlayerAvatarUI;
 class ScreenshotShare;
 class UICurrencyItem;
 
@@ -76,7 +77,7 @@ private:
     std::vector<shareTransform> shareLogoTransform;
     Ref<engine::Image> spRenderer;
     std::vector<Ref<SceneObject>> screenAvatarPos;
-    Ref<SceneObject> avatarUI;
+    Ref<PlayerAvatarUI> avatarUI;
     SysShareType currentShareType = SysShareType::FromSettings;
     Ref<engine::Text> playwithmedesc;
     Ref<engine::Text> CommonShareScore;

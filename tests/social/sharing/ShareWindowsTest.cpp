@@ -4,6 +4,7 @@
 #include "content/localization/Language.h"
 #include "engine/audio/PlayedSounds.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
@@ -127,6 +128,18 @@ TEST_F(ShareWindowsTest, TheCoinCounterCountsUpToTheRewardWithoutSteppingBack)
     EXPECT_TRUE(std::ranges::is_sorted(shown)) << "the counter never shows less than it showed before";
     EXPECT_EQ(badge->GetText(), "×0");
     EXPECT_EQ(Coins(), before + UISysSharePopup::RewardCoins);
+}
+
+TEST_F(ShareWindowsTest, TheCardShowsTheFacebookPictureOfASignedInPlayer)
+{
+    DesktopFacebook& facebook = Facebook::Use<DesktopFacebook>();
+    facebook.LogIn({}, [](const FacebookResult&) {});
+    ASSERT_TRUE(RunUntil([&] { return facebook.IsLoggedIn(); }, 5));
+    const auto card = manager->GetWindow<UISysSharePopup>(UISysSharePopup::NameId);
+    const Ref<Image> face = card->Owner()->FindDescendant("Avatar")->FindDescendant("Face")->GetComponent<Image>();
+    const auto fox = face->GetSprite();
+    OpenCard(SysShareType::Milestone);
+    EXPECT_TRUE(RunUntil([&] { return face->GetSprite() != fox; }, 5));
 }
 
 TEST_F(ShareWindowsTest, TheLevelShareWindowSharesTheLevelsLinkAndGoesOnOnce)
