@@ -2,8 +2,10 @@
 #include "analytics/AnalyticsProbe.h"
 #include "content/ResourceManager.h"
 #include "content/localization/Language.h"
+#include "engine/assets/Template.h"
 #include "engine/audio/PlayedSounds.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
@@ -17,6 +19,7 @@
 #include "social/sharing/SharingManager.h"
 #include "social/sharing/SharingSettings.h"
 #include "social/sharing/UIMatch3FBSharingWindow.h"
+#include "social/sharing/UIShareWindow.h"
 #include "social/sharing/UISysSharePopup.h"
 #include "social/sharing/UIZooShareWindow.h"
 #include "support/WindowTest.h"
@@ -140,6 +143,27 @@ TEST_F(ShareWindowsTest, TheCardShowsTheFacebookPictureOfASignedInPlayer)
     const auto fox = face->GetSprite();
     OpenCard(SysShareType::Milestone);
     EXPECT_TRUE(RunUntil([&] { return face->GetSprite() != fox; }, 5));
+}
+
+TEST_F(ShareWindowsTest, TheLevelPictureWindowShowsItsTitlePictureAndTheButtonsThatTheSettingsAllow)
+{
+    ResourceManager::GetGameSettings()->sharingSettings.enableShare = false;
+    ResourceManager::GetGameSettings()->sharingSettings.enableFBShare = true;
+    const auto window =
+        manager->LoadWindowByPrefab(LoadTemplate<UIBaseWindow>("social/Match3ShareWindow"), true).As<UIShareWindow>();
+    const auto picture = std::make_shared<Sprite>(*Assets::Load<Sprite>("windows/social/cards#milestone"));
+    picture->pivot = Vec2(0);
+    picture->pixelsPerUnit = 50;
+    window->SetData("Level done!", "", "", "level_share.png", picture);
+    window->OpenWindow();
+    RunSeconds(1);
+    gametool::Play("expect text \"Level done!\"\nexpect not object Match3ShareWindow/Buttons/Share\n"
+                   "expect object Match3ShareWindow/Buttons/Post");
+    const Asset<Sprite>& shown =
+        window->Owner()->FindDescendant("Frame")->FindDescendant("Picture")->GetComponent<Image>()->GetSprite();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->pivot, Vec2(0.5f));
+    EXPECT_EQ(shown->pixelsPerUnit, 100);
 }
 
 TEST_F(ShareWindowsTest, TheLevelShareWindowSharesTheLevelsLinkAndGoesOnOnce)
