@@ -148,7 +148,8 @@ public:
     /// False when nothing was sent.
     bool RequestKelpFriendList(Reply callback);
 
-    void RequestMailList(Reply callback);
+    /// False when nothing was sent.
+    bool RequestMailList(Reply callback);
     /// `claimId`, when not empty, names this taking so that asking again after a lost answer is answered as taken.
     /// False when the gate kept it back, which gets no answer.
     bool PostAcceptMailAttachments(const std::vector<int>& mailIndexes, bool incominglife, Reply callback,

@@ -260,9 +260,9 @@ bool GameServer::RequestKelpFriendList(Reply callback)
 {
     return Send(Gate::Online, "social.requestfriendlist", Body({{"usertag", GetUserTag()}}), std::move(callback));
 }
-void GameServer::RequestMailList(Reply callback)
+bool GameServer::RequestMailList(Reply callback)
 {
-    Send(Gate::Online, "mails.fetchlist", Body({{"usertag", GetUserTag()}}), std::move(callback));
+    return Send(Gate::Online, "mails.fetchlist", Body({{"usertag", GetUserTag()}}), std::move(callback));
 }
 bool GameServer::PostAcceptMailAttachments(const std::vector<int>& mailIndexes, bool incominglife, Reply callback,
                                            const std::string& claimId)

@@ -146,10 +146,15 @@ void MessagesManager::RequestServerMailsMessages()
     RepostUnsettledClaims();
     _allIncomingRequests = {};
     attachmentOf.clear();
-    GameServer::Instance().RequestMailList([self = Ref(this)](const KelpGamesMailListResponse& response) {
-        if (self)
-            self->MailListCallback(response);
-    });
+    const bool sent =
+        GameServer::Instance().RequestMailList([self = Ref(this)](const KelpGamesMailListResponse& response) {
+            if (self)
+                self->MailListCallback(response);
+        });
+    // Kept back while offline: no answer will come, so the screens hear of the failure as of a failed answer, on a
+    // later frame, once the screen that asked has finished opening.
+    if (!sent)
+        CallLater(0, [this] { OnReceiveRequstsList(true); });
 }
 
 void MessagesManager::MailListCallback(const KelpGamesMailListResponse& response)

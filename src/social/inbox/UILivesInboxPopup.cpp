@@ -40,6 +40,7 @@ constexpr float RetryAfterError = 10;
 constexpr float RetryAfterFocus = 2;
 constexpr float AfterFlightPause = 1;
 constexpr char LivesFull[] = "You lives are full.";
+constexpr std::string_view RepeatCall = "RepeatRequest";
 
 Ref<UIGameWindow> TownScreen()
 {
@@ -140,10 +141,17 @@ void UILivesInboxPopup::ShowCount(int count)
 
 void UILivesInboxPopup::RepeatRequest(float delay)
 {
-    CallLater(delay, [this] {
-        if (gotRequestsError && IsActiveAndEnabled())
+    CallLater(
+        delay,
+        [this] {
+            if (!gotRequestsError || !IsActiveAndEnabled())
+                return;
+            // Every failed answer asks for a repeat, the town's badges' fetches too, and so does each return of the
+            // focus: the repeat that goes out replaces the others still waiting, so that the tries do not multiply.
+            CancelCalls(RepeatCall);
             MessagesManager::Instance()->StartMailsMessagesReceiver();
-    });
+        },
+        RepeatCall);
 }
 
 void UILivesInboxPopup::OnApplicationFocus(bool focused)

@@ -16,6 +16,7 @@
 #include "player/rewards/Rewards.h"
 #include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
+#include "server/GameServer.h"
 #include "social/KelpSocialController.h"
 #include "social/SocialServerTest.h"
 #include "social/inbox/MessagesManager.h"
@@ -397,6 +398,42 @@ TEST_F(LivesInboxPopupTest, AnEmptyOrFailedListSaysSoAndAFailureIsTriedAgainAfte
     // No more tries once an answer came.
     RunSeconds(11);
     EXPECT_EQ(Sent("mails.fetchlist").size(), fetches + 1);
+}
+
+TEST_F(LivesInboxPopupTest, OfflineTheInboxSaysTheConnectionIsLostAndFillsOnceTheServerIsBack)
+{
+    Answer("state.check", Json(), "error");
+    GameServer::Instance().CheckServer();
+    ASSERT_TRUE(RunUntil([] { return !GameServer::Instance().IsOnline(); }, 5));
+    const size_t fetches = Sent("mails.fetchlist").size();
+    Open();
+    EXPECT_TRUE(Popup()->_lostConnectionBlock->IsActive());
+    EXPECT_FALSE(Popup()->_waitBlock->IsActive());
+    EXPECT_EQ(Sent("mails.fetchlist").size(), fetches) << "nothing goes out while offline";
+
+    Answer("state.check", Json::Object());
+    GameServer::Instance().CheckServer();
+    ASSERT_TRUE(RunUntil([] { return GameServer::Instance().IsOnline(); }, 5));
+    Answer("mails.fetchlist", Json::Array({Mail(1, "FRIEND", "friendlist", 1)}));
+    RunSeconds(11);
+    EXPECT_FALSE(Popup()->_lostConnectionBlock->IsActive());
+    EXPECT_EQ(Rows().size(), 1u);
+}
+
+TEST_F(LivesInboxPopupTest, FailedListsAreAskedAgainOnceEachTenSecondsByTheInboxAndByTheTownsBadges)
+{
+    town->notificationsPanel->SetEnabled(true);
+    Answer("mails.fetchlist", Json(), "error");
+    Open();
+    // Each return of the focus asks for a repeat of its own.
+    for (int i = 0; i < 3; ++i) {
+        Popup()->OnApplicationFocus(true);
+        RunSeconds(1);
+    }
+    RunSeconds(60);
+    const size_t before = Sent("mails.fetchlist").size();
+    RunSeconds(30);
+    EXPECT_LE(Sent("mails.fetchlist").size() - before, 6u);
 }
 
 } // namespace
