@@ -21,16 +21,26 @@ void UIMailPopup::Describe(TypeBuilder<UIMailPopup>& type)
     ENGINE_REQUIRED(type, window_base);
 }
 
+namespace {
+
+bool HasView(const Asset<MailInfo>& mail)
+{
+    return mail && mail->GetPrefab();
+}
+
+} // namespace
+
 void UIMailPopup::OpenWindow()
 {
-    UIBaseWindow::OpenWindow();
     if (source)
         Destroy(source->Owner());
     source = nullptr;
-    if (!origin || !origin->GetPrefab()) {
+    // A letter without a view would open an empty window without a button.
+    if (!HasView(origin)) {
         Log("MailPopup: no view for the mail");
         return;
     }
+    UIBaseWindow::OpenWindow();
     source = Instantiate(origin->GetPrefab(), window_base);
     source->SetOrigin(origin);
 }
@@ -38,10 +48,25 @@ void UIMailPopup::OpenWindow()
 void UIMailPopup::OpenQueuedMail(const std::string& key)
 {
     const auto mails = ResourceManager::GetAllMails();
-    origin = mails ? mails->GetMail(key) : nullptr;
-    queuedMail = key;
+    if (!mails)
+        return Log("MailPopup: there are no letters");
+    std::string shown = key;
+    origin = mails->GetMail(shown);
+    // A key that names no letter, from a save of another version, leaves the queue, and the next letter opens.
+    while (!HasView(origin) && MailManager::HasInstance()) {
+        Log("MailPopup: the letter {} is not known", shown);
+        const Ref<MailManager> queue = MailManager::Instance();
+        queue->RemoveMail(shown);
+        if (queue->mails.empty())
+            return;
+        shown = queue->mails.front();
+        origin = mails->GetMail(shown);
+    }
+    queuedMail = shown;
     OpenWindow();
-    if (!dynamic_cast<UIMailWithRewards*>(source.Get()))
+    if (!source)
+        queuedMail.clear();
+    else if (!dynamic_cast<UIMailWithRewards*>(source.Get()))
         LeaveQueue();
 }
 

@@ -10,9 +10,11 @@ class UIMailPopup : public UIPopupWindow {
 public:
     static void Describe(TypeBuilder<UIMailPopup>& type);
 
+    /// Opens nothing for a letter without a view.
     void OpenWindow() override;
     /// Opens the letter that waits in the mail queue under `key`. A letter with gifts stays queued until the save that
-    /// pays them, so that a game ended before the tap finds it again; any other leaves the queue as it opens.
+    /// pays them, so that a game ended before the tap finds it again; any other leaves the queue as it opens. A key
+    /// that names no letter leaves the queue, and the next waiting letter opens in its place.
     void OpenQueuedMail(const std::string& key);
     /// Takes the letter shown out of the mail queue, once, and notes the build that the player has seen.
     void LeaveQueue();

@@ -170,6 +170,27 @@ TEST_F(MailPopupTest, TheMailButtonOpensTheFirstWaitingLetterAndLeavesTheNext)
     EXPECT_FALSE(Popup()->IsWindowVisible());
 }
 
+TEST_F(MailPopupTest, AWaitingLetterThatTheGameNoLongerHasLeavesTheQueueAndTheNextOpens)
+{
+    const auto letters = MailManager::CreateInstance(true);
+    letters->AddMail("NoSuchLetter");
+    letters->AddMail("BakerThanks");
+    town->notificationsPanel->mailNotificationElement->OnGetMailButton();
+    Play("wait 1");
+    ASSERT_TRUE(Popup()->IsWindowVisible());
+    ASSERT_TRUE(Popup()->source);
+    EXPECT_EQ(Popup()->origin->key, "BakerThanks");
+    EXPECT_TRUE(letters->mails.empty());
+    Play("key escape\nwait 1");
+
+    // Nothing known waits: no empty letter opens.
+    letters->AddMail("NoSuchLetter");
+    town->notificationsPanel->mailNotificationElement->OnGetMailButton();
+    Play("wait 1");
+    EXPECT_FALSE(Popup()->IsWindowVisible());
+    EXPECT_TRUE(letters->mails.empty());
+}
+
 TEST_F(MailPopupTest, TheHeartsBadgesShowTheCountAndHideTheCornerAtNone)
 {
     const auto panel = town->notificationsPanel;
