@@ -143,10 +143,10 @@ void UIMailWithRewards::OnActionButtonClick()
         for (const Asset<GiftNode>& gift : pack->giftList)
             if (const auto currency = std::dynamic_pointer_cast<CurrencyGiftNode>(gift))
                 _balancesBefore.push_back(game->GetCurrency(currency->ValueType()));
-    StartRoutine(SendGiftEnd(), "SendGiftEnd");
     StorageController& storage = *StorageController::Instance();
     {
-        // The gifts are paid and the letter leaves the mail queue in one save.
+        // The gifts are paid and the letter leaves the mail queue in one save, before the flight starts: a first gift
+        // that does not fly closes the letter at once, and the letter must have left the queue by then.
         const HeldSaves held(storage);
         if (pack)
             GrantGifts();
@@ -154,6 +154,7 @@ void UIMailWithRewards::OnActionButtonClick()
             popup->LeaveQueue();
     }
     storage.SaveAll();
+    StartRoutine(SendGiftEnd(), "SendGiftEnd");
 }
 
 void UIMailWithRewards::GrantGifts()

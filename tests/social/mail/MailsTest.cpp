@@ -8,6 +8,7 @@
 #include "game/settings/GeneralSettings.h"
 #include "player/BoosterType.h"
 #include "player/ProgressData.h"
+#include "player/gifts/GiftsPack.h"
 #include "player/popups/UIBaseGift.h"
 #include "player/save/SaveUserData.h"
 #include "social/inbox/UINotificationsPanel.h"
@@ -145,6 +146,32 @@ TEST_F(MailPopupTest, TheFirstCoinsFlyIntoTheCounterAfterASecondWhileTheGiftCoun
     Play("wait 1.2");
     EXPECT_EQ(counter->GetText(), std::to_string(coins + 100));
     EXPECT_EQ(amount->GetText(), "x0");
+}
+
+TEST_F(MailPopupTest, ALetterWhoseFirstGiftDoesNotFlyClosesAtOnceAndPaysOnce)
+{
+    const auto mail = std::dynamic_pointer_cast<MailWithRewards>(ResourceManager::GetAllMails()->GetMail("UpdateApp"));
+    ASSERT_TRUE(mail);
+    std::ranges::reverse(std::dynamic_pointer_cast<GiftsPack>(mail->giftsPack)->giftList);
+    const int coins = Game().GetCoins();
+    const int spoons = Game().GetBoosterCount(BoosterType::WoodenSpoon);
+    const auto letters = MailManager::CreateInstance(true);
+    letters->AddMail("UpdateApp");
+    const auto button = town->notificationsPanel->mailNotificationElement;
+    button->OnGetMailButton();
+    Play("wait 1");
+    ASSERT_TRUE(Popup()->IsWindowVisible());
+    Popup()->source->OnActionButtonClick();
+    Play("wait 1");
+    EXPECT_FALSE(Popup()->IsWindowVisible());
+    EXPECT_EQ(Game().GetCoins(), coins + 100);
+    EXPECT_EQ(Game().GetBoosterCount(BoosterType::WoodenSpoon), spoons + 1);
+    EXPECT_TRUE(letters->mails.empty());
+
+    button->OnGetMailButton();
+    Play("wait 1");
+    EXPECT_FALSE(Popup()->IsWindowVisible());
+    EXPECT_EQ(Game().GetCoins(), coins + 100);
 }
 
 TEST_F(MailPopupTest, TheMailButtonOpensTheFirstWaitingLetterAndLeavesTheNext)
