@@ -303,8 +303,12 @@ bool KelpSocialController::TryGetPersonalRankList(ListType rankType, bool forceG
 
 void KelpSocialController::PlayerListGlobalRankCallback(const KelpGamesFriendListResponse& response)
 {
-    if (!response.IsOk())
-        return Log("PlayerListGlobalRankCallback response == null || response.Status != GameServerResponseStatus.Ok");
+    if (!response.IsOk()) {
+        Log("PlayerListGlobalRankCallback response == null || response.Status != GameServerResponseStatus.Ok");
+        OnKelpGamesGlobalRanksPlayerListFailed.Deliver();
+        return;
+    }
+    OnKelpGamesGlobalRanksPlayerListFailed.Clear();
     Log("PlayerListGlobalRankCallback listtype = {}", response.listtype);
     DictGlobalRanksPlayersInfo.clear();
     if (response.data)

@@ -101,6 +101,8 @@ public:
     /// The in-game friends, in answer order.
     std::vector<FriendInfoS> listFriendInfo;
     OneShotCallback<const FriendInfoMap&> OnKelpGamesGlobalRanksPlayerListReady;
+    /// Hears a world ranking that was refused or lost; the ranking slot keeps waiting. A ranking that comes empties it.
+    OneShotCallback<> OnKelpGamesGlobalRanksPlayerListFailed;
     /// The members of the player's clan.
     FriendInfoMap DictClanMemberInfo;
     /// The three layers of a clan badge, picked by the parts of its badge text.

@@ -4,6 +4,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/tournaments/UIEventStarTournament.h"
 #include "game/GameController.h"
 #include "game/settings/GameSettings.h"
 #include "gametool/gallery/WindowSamples.h"
@@ -132,6 +133,16 @@ TEST_F(GlobalRankItemTest, FriendRowsNumberEveryPlaceAndFetchOnlyWebPictures)
         FriendInfoS{.usertag = "F1", .facebookid = 8, .fbavatarurl = server.Url("/avatars/f.png")}, 1);
     ASSERT_TRUE(RunUntil([&] { return SpriteOf(row, "Picture") != placeholder; }, 5));
     EXPECT_EQ(server.Requests("/avatars/f.png").size(), 1u);
+
+    // A row filled on a page that is not shown yet has its picture when the page comes up.
+    server.Serve("/avatars/g.png", Picture(64, 64, {40, 80, 200, 255}).EncodePng());
+    const auto hidden = Make<UIGlobalRankPlayerItem>("FriendRow");
+    hidden->Owner()->SetActive(false);
+    hidden->UpdateFriendListItemUI(
+        FriendInfoS{.usertag = "F2", .facebookid = 9, .fbavatarurl = server.Url("/avatars/g.png")}, 2);
+    EXPECT_TRUE(RunUntil([] { return static_cast<bool>(FacebookActions::LoadFriendIconFormCache("9")); }, 5));
+    hidden->Owner()->SetActive(true);
+    EXPECT_EQ(SpriteOf(hidden, "Picture"), FacebookActions::LoadFriendIconFormCache("9"));
 }
 
 TEST_F(GlobalRankItemTest, TournamentRowsShortenNamesAndShareTheFourthReward)
@@ -173,6 +184,7 @@ TEST_F(GlobalRankItemTest, TournamentRowsShortenNamesAndShareTheFourthReward)
     EXPECT_TRUE(Shown(row, "Bubbles"));
     row->OnClickBubbleButton();
     EXPECT_FALSE(Shown(row, "Bubbles"));
+    EXPECT_FALSE(manager->HasWindow(UIEventStarTournament::NameId)) << "a bubble tap makes no tournament window";
 }
 
 TEST_F(GlobalRankItemTest, RankedRowsShowTheGiftOfTheirPlace)

@@ -1,5 +1,6 @@
 #include "social/ranking/UILeaderboardPopup.h"
 
+#include "engine/net/Network.h"
 #include "engine/ui/Text.h"
 #include "game/app/AppUtils.h"
 #include "gametool/gallery/WindowSamples.h"
@@ -202,6 +203,27 @@ TEST_F(LeaderboardPopupTest, RefusedListsEndTheWaitAndALaterListTakesTheNoticeAw
     Popup()->TryGetFriendGlobalRankList(ListType::PersonalRankMonthGlobal, true);
     Settle();
     EXPECT_FALSE(Find("LostConnection")->IsActive());
+}
+
+TEST_F(LeaderboardPopupTest, ARefusedWorldListEndsTheWaitWhileTheOthersAreStillOnTheirWay)
+{
+    // The world's players are refused; every other list is held back by the server.
+    const LoopbackServer::Response late{.body = R"({"status":"ok","data":{}})", .stallAfter = 0};
+    server.Route("/v2/social.personalrank", [late](const LoopbackServer::Request& request) {
+        if (Json::Parse(request.body)["listtype"].AsInt() == static_cast<int>(ListType::PersonalRankMonthGlobal))
+            return LoopbackServer::Response{.body = R"({"status":"error","data":{}})"};
+        return late;
+    });
+    server.Route("/v2/social.requestclanranklist", late);
+    server.Route("/v2/social.requestfriendlist", late);
+    Network::SetLoopbackPatience(0.2f);
+    Popup()->OpenPopup();
+    Settle();
+    EXPECT_FALSE(Find("Wait")->IsActive());
+    EXPECT_TRUE(Find("LostConnection")->IsActive());
+    EXPECT_TRUE(social->OnKelpGamesGlobalRanksPlayerListFailed.IsEmpty());
+    server.Resume();
+    EXPECT_TRUE(RunInRealTimeUntil([] { return Network::PendingRequests() == 0; }, 10));
 }
 
 } // namespace

@@ -85,7 +85,7 @@ void UIClanChatRequestLifeItem::Draw()
     const Ref<KelpSocialController> social = KelpSocialController::Instance();
     const bool isMine = social->MyProfileInfo ? message.usertag == social->MyProfileInfo->usertag
                                               : message.usertag == GameServer::Instance().GetUserTag();
-    nameText->SetText(isMine ? message.usernick + " " + Language::Get("clan.chat.you", "Social") : message.usernick);
+    nameText->SetText(isMine ? message.usernick + Language::Get("clan.chat.you", "Social") : message.usernick);
     const size_t bubble = isMine ? 1 : 0;
     if (bubble < bubbleSprites.size())
         bubbleImage->SetSprite(bubbleSprites[bubble]);

@@ -1,5 +1,6 @@
 #include "social/ranking/UIGlobalRankPlayerItem.h"
 
+#include "core/InvokeHelper.h"
 #include "engine/data/Strings.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/reflect/Describe.h"
@@ -199,14 +200,16 @@ void UIGlobalRankPlayerItem::TryLoadUserImage()
     // The address comes from another player's profile, so only pictures of the web are fetched.
     if (!RankRowParts::IsWebAddress(_playerProfile->fbavatarurl))
         return Log("fbavatarurl Error: {}", "not a web address");
-    StartRoutine(UIAnimationAssistant::GetUserImage(std::to_string(_playerProfile->facebookid), playerPicImage,
-                                                    _playerProfile->fbavatarurl));
+    // On the shared host, so that a picture still reaches the cache when the list is closed before it comes.
+    InvokeHelper::Invoke(UIAnimationAssistant::GetUserImage(std::to_string(_playerProfile->facebookid), playerPicImage,
+                                                            _playerProfile->fbavatarurl));
 }
 
 void UIGlobalRankPlayerItem::OnClickBubbleButton()
 {
+    // Only a tournament window that is already there is asked; a tap never makes one.
     if (const auto tournament =
-            UIMainController::Instance()->GetWindow<UIEventStarTournament>(UIEventStarTournament::NameId))
+            UIMainController::Instance()->GetWindow(UIEventStarTournament::NameId).As<UIEventStarTournament>())
         tournament->DisableAllBubbles(Owner()->SiblingIndex());
     bubbleIsShow = !bubbleIsShow;
     EnableBubble(bubbleIsShow);

@@ -74,6 +74,10 @@ void UILeaderboardPopup::OpenWindow()
         if (self)
             self->OnShowGlobalRankPlayerList(&players);
     };
+    social->OnKelpGamesGlobalRanksPlayerListFailed += [self = Ref(this)] {
+        if (self)
+            self->EndWaitOnFailure();
+    };
     // Offline nothing is asked, so nothing will end the wait: the page says so at once.
     if (!social->TryGetPersonalRankList(ListType::PersonalRankMonthGlobal, true))
         return ShowNoConnection();

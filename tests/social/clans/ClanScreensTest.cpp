@@ -142,6 +142,11 @@ TEST_F(ClanScreensTest, EachHelpPaysAllItsCoinsOnceEvenWhenTheNextHelpCutsItsFli
     const auto rows = Requests(popup);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_FALSE(rows[3]->Owner()->IsActiveSelf()) << "five of five received";
+    const auto name = [](const Ref<UIClanChatRequestLifeItem>& row) {
+        return row->Owner()->Find("Bubble/Name")->GetComponent<Text>()->GetText();
+    };
+    EXPECT_EQ(name(rows[0]), "nick BOT000001");
+    EXPECT_EQ(name(rows[2]), "nick " + std::string(Me) + Language::Get("clan.chat.you", "Social"));
 
     const int coins = Game().GetCoins();
     rows[0]->OnButtonClick();

@@ -1,6 +1,8 @@
 #include "social/mail/Mails.h"
 #include "content/ResourceManager.h"
+#include "content/localization/Language.h"
 #include "cutscenes/actions/ActionMails.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
@@ -234,6 +236,37 @@ TEST(LivesPopupTest, InfiniteLivesShowHoursOnlyWhenThereAreAny)
         {26 * 3600, "02:00:00"}, {59 * 60, "59:00"}, {3600 + 61, "01:01:01"}, {0, "00:00"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(UILivesPopup::GetTimeFormat(seconds), text) << seconds;
+}
+
+TEST_F(MailPopupTest, TheLivesPopupFollowsAnInfinitePeriodThatBeginsWhileItIsOpen)
+{
+    const auto popup = manager->GetWindow<UILivesPopup>(UIConstants::POPUP_LIVES);
+    popup->OpenPopup(Recorder(), false);
+    Play("wait 1");
+    EXPECT_EQ(popup->mainText->GetText(), Language::Get("Hearts.TextFull", "Facebook"));
+    EXPECT_EQ(popup->windowTitleText->GetText(), Language::Get("Hearts.Title", "Facebook"));
+    EXPECT_TRUE(popup->heartsCountTextElement->IsActiveSelf());
+    EXPECT_FALSE(popup->infinityTimePanel->IsActiveSelf());
+    ASSERT_TRUE(popup->heartPS->IsActive());
+    const auto hearts = popup->heartPS->GetComponent<ParticleSystem>();
+    ASSERT_TRUE(hearts);
+    EXPECT_TRUE(hearts->IsPlaying());
+
+    Game().UseInfinityLives(2 * 3600);
+    EXPECT_EQ(popup->windowTitleText->GetText(), Language::Get("Hearts.InfinityTitle", "Facebook"));
+    EXPECT_FALSE(popup->mainText->Owner()->IsActiveSelf());
+    EXPECT_FALSE(popup->heartsCountTextElement->IsActiveSelf());
+    EXPECT_TRUE(popup->infinityIcon->IsActiveSelf());
+    EXPECT_TRUE(popup->infinityTimePanel->IsActiveSelf());
+    EXPECT_EQ(popup->infinityTimerText->GetText(), "02:00:00");
+    Play("wait 3.5");
+    EXPECT_NE(popup->infinityTimerText->GetText(), "02:00:00");
+    EXPECT_EQ(popup->infinityTimerText->GetText(), UILivesPopup::GetInfinityLivesTimeLeftString());
+
+    popup->CloseWindow();
+    Play("wait 1");
+    EXPECT_FALSE(popup->heartPS->IsActiveSelf());
+    EXPECT_EQ(reports, std::vector<PopupCallbackType>{PopupCallbackType::None});
 }
 
 } // namespace
