@@ -289,11 +289,14 @@ void GameController::SetUserInput(const std::string& key, const std::string& val
 {
     if (key.empty())
         return;
+    // A changed value is saved at once too, so that a name typed again is not lost to a kill before the next save.
     if (const auto found = std::ranges::find(_userInput, key, &UserInput::key); found != _userInput.end()) {
+        if (found->name == value)
+            return;
         found->name = value;
-        return;
+    } else {
+        _userInput.push_back({key, value});
     }
-    _userInput.push_back({key, value});
     StorageController::Instance()->SaveAll(false);
 }
 

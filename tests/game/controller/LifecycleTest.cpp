@@ -108,7 +108,7 @@ TEST_F(LifecycleTest, EachStartCountsALoginAndCarriesTheTimePlayedOn)
     EXPECT_EQ(Reread()->userData.loginCount, 5);
 }
 
-TEST_F(LifecycleTest, TypedValuesAreKeptByKeyAndOnlyANewKeySaves)
+TEST_F(LifecycleTest, TypedValuesAreKeptByKeyAndEveryChangeSaves)
 {
     Game().SetUserInputDict({{"", "stray"}, {"name", "Ada"}, {"", "stray"}});
     EXPECT_EQ(Game().GetUserInput("name"), "Ada");
@@ -118,12 +118,14 @@ TEST_F(LifecycleTest, TypedValuesAreKeptByKeyAndOnlyANewKeySaves)
     Storage().SaveAll(true);
     const std::string saved = Files::Read(LocalStorage::SavePath()).value();
     Game().SetUserInput("", "nobody");
+    Game().SetUserInput("name", "Ada");
+    EXPECT_EQ(Files::Read(LocalStorage::SavePath()), saved);
+
     Game().SetUserInput("name", "Bea");
     EXPECT_EQ(Game().GetUserInput("name"), "Bea");
     EXPECT_EQ(Game().GetUserInputDict().size(), 1u);
-    EXPECT_EQ(Files::Read(LocalStorage::SavePath()), saved);
+    EXPECT_EQ(Reread()->userData.userInputs.at(0).name, "Bea");
     Game().SetUserInput("town", "Orvandel");
-    EXPECT_NE(Files::Read(LocalStorage::SavePath()), saved);
     EXPECT_EQ(Reread()->userData.userInputs.size(), 2u);
 }
 

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,7 +82,10 @@ public:
                                   .sin_addr = {htonl(INADDR_LOOPBACK)}};
         // Whatever else holds the port may let go of it at any moment, and a server would then take it; that may be
         // another run of this test, or a connection's own end, as the port lies in the range that the system hands
-        // out for those. The longest such hold is a closed connection's wait of a minute.
+        // out for those. A closed connection's wait of a minute does not count: a listener may bind beside it, and
+        // the server still finds the port busy. Only a live holder is waited for.
+        const int reuse = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
         while (bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
             if (std::chrono::steady_clock::now() >= end)
