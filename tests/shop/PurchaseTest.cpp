@@ -9,6 +9,7 @@
 #include "engine/net/HttpRequest.h"
 #include "gametool/LocalServer.h"
 #include "gametool/gallery/WindowSamples.h"
+#include "gametool/script/Script.h"
 #include "platform/DesktopStore.h"
 #include "player/popups/UIShowGetAwardPopup.h"
 #include "player/rewards/Rewards.h"
@@ -230,6 +231,42 @@ TEST_F(PurchaseTest, ServerFailuresKeepThePurchaseQueuedUntilACheckGoesThrough)
     }
     EXPECT_EQ(Coins(), before + 5 * Pack1);
     EXPECT_EQ(store->PaidCount(), 5);
+}
+
+TEST_F(PurchaseTest, ACheckThatThePlayerWaitsForAndThatFailsEndsWithANoticeWhoseButtonChecksAgain)
+{
+    const int before = Coins();
+    const auto noticeShows = [] { return IsVisible("LostConnection") && !IsVisible("WaitBackground"); };
+    SetSwitch("garbage");
+    Purchases().BuyProductID("coins_pack_1", {});
+    ASSERT_TRUE(RunUntil(noticeShows, 10));
+    EXPECT_EQ(Payments().PendingCount(), 1u);
+
+    // Closed, the notice leaves the purchase to the state checks, which nobody waits for.
+    gametool::Play("wait-for window LostConnection\nback\nwait-for closed LostConnection");
+    Purchases().ValidateNextStorePurchase();
+    ASSERT_TRUE(RunUntil([&] { return !Payments().IsValidatingNow(); }, 10));
+    RunFrames(3);
+    EXPECT_FALSE(IsVisible("LostConnection"));
+    EXPECT_FALSE(IsVisible("WaitBackground"));
+
+    // The next purchase waits for the queue, and trying again into the same broken server waits and tells again.
+    Purchases().BuyProductID("coins_pack_2", {});
+    ASSERT_TRUE(RunUntil(noticeShows, 10));
+    gametool::Play("tap LostConnection/Panel/Buttons/Accept");
+    EXPECT_TRUE(IsVisible("WaitBackground"));
+    ASSERT_TRUE(RunUntil([&] { return !Payments().IsValidatingNow() && noticeShows(); }, 10));
+    EXPECT_EQ(Payments().PendingCount(), 2u);
+    EXPECT_EQ(Coins(), before);
+
+    // Once the server is mended, the button pays each purchase once.
+    SetSwitch("");
+    gametool::Play("tap LostConnection/Panel/Buttons/Accept");
+    ASSERT_TRUE(RunUntil([&] { return store->OpenPurchases().empty() && !Payments().IsValidatingNow(); }, 20));
+    RunFrames(3);
+    EXPECT_EQ(Coins(), before + Pack1 + Pack2);
+    EXPECT_EQ(Payments().PendingCount(), 0u);
+    EXPECT_FALSE(IsVisible("LostConnection"));
 }
 
 TEST_F(PurchaseTest, PurchasesIntoAServerThatFailsAtRandomArePaidOnceEach)

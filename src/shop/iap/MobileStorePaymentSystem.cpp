@@ -14,6 +14,8 @@
 #include "shop/iap/IapController.h"
 #include "shop/iap/StoreReceipts.h"
 #include "shop/iap/TransactionReports.h"
+#include "ui/popups/UILostConnectionPopup.h"
+#include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
 
 #include <algorithm>
@@ -37,6 +39,12 @@ Ref<UIBaseWindow> WaitWindow()
     return UIMainController::HasInstance()
                ? UIMainController::Instance()->GetWindow<UIBaseWindow>(UIConstants::WINDOW_WAIT_BACKGROUND)
                : Ref<UIBaseWindow>();
+}
+
+bool IsWaitWindowOpen()
+{
+    const Ref<UIBaseWindow> wait = WaitWindow();
+    return wait && wait->IsWindowVisible();
 }
 
 bool DebugMode()
@@ -256,6 +264,8 @@ void MobileStorePaymentSystem::ValidatePendingItem(IAPPendingItem item)
 void MobileStorePaymentSystem::OnValidated(IAPPendingItem item, ValidationResult result)
 {
     _isValidatingNow = false;
+    // Only a check that the player sits waiting for ends with a word to them; later checks of the queue go on unseen.
+    const bool watched = IsWaitWindowOpen();
     CloseWaitWindow();
     switch (result) {
     case ValidationResult::Success:
@@ -276,10 +286,37 @@ void MobileStorePaymentSystem::OnValidated(IAPPendingItem item, ValidationResult
         FailReason = "Validation_" + NameOf(result);
         Log("BuyFailProduct = {0}, FailReason = {1}", item.Product.storeId, FailReason);
         _pendingItems.push_back(std::move(item));
+        if (watched)
+            TellCheckFailed();
         return;
     case ValidationResult::Promo:
     case ValidationResult::Rewarded: return;
     }
+}
+
+void MobileStorePaymentSystem::TellCheckFailed()
+{
+    const Ref<UILostConnectionPopup> notice =
+        UIMainController::HasInstance()
+            ? UIMainController::Instance()->GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION)
+            : Ref<UILostConnectionPopup>();
+    if (!notice)
+        return;
+    // Closed, the notice leaves the paid purchase queued for the next state check.
+    notice->OpenPopupCheckConnection([this, alive = std::weak_ptr<bool>(lifetime)](PopupCallbackParameters answer) {
+        if (!alive.expired() && answer.CallbackType == PopupCallbackType::Accepted)
+            CheckQueueAgain();
+    });
+}
+
+void MobileStorePaymentSystem::CheckQueueAgain()
+{
+    // The wait window opens only for a check that starts, since only its answer closes it again.
+    if (_isValidatingNow || _pendingItems.empty())
+        return;
+    if (const Ref<UIBaseWindow> wait = WaitWindow())
+        wait->OpenWindow();
+    ValidateNext();
 }
 
 void MobileStorePaymentSystem::ConfirmPurchase(const StoreProduct& storeProduct, bool test)

@@ -83,6 +83,10 @@ private:
     void OnValidated(IAPPendingItem item, ValidationResult result);
     void ConfirmPurchase(const platform::StoreProduct& storeProduct, bool test);
     void RefusePurchase(const platform::StoreProduct& storeProduct);
+    /// Tells the player who waited for the check that the server could not be reached; trying again checks the queue
+    /// at once.
+    void TellCheckFailed();
+    void CheckQueueAgain();
     void ReportResult(const platform::StoreProduct& storeProduct, int status, const std::string& externalId) const;
     static void CloseWaitWindow();
 };
