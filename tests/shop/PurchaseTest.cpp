@@ -369,6 +369,7 @@ TEST_F(PurchaseTest, AReceiptThatTheServerRefusesGrantsNothingAndStaysOpen)
     EXPECT_EQ(store->OpenPurchases().size(), 1u) << "a refused purchase is left open in the store";
     EXPECT_EQ(Payments().PendingCount(), 0u);
     EXPECT_FALSE(IsVisible("WaitBackground"));
+    gametool::Play("wait-for text \"Something went wrong\" LostConnection");
 }
 
 TEST_F(PurchaseTest, AForgedReceiptIsStoppedByTheLocalCheck)

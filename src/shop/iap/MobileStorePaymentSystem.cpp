@@ -47,6 +47,13 @@ bool IsWaitWindowOpen()
     return wait && wait->IsWindowVisible();
 }
 
+Ref<UILostConnectionPopup> Notice()
+{
+    return UIMainController::HasInstance()
+               ? UIMainController::Instance()->GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION)
+               : Ref<UILostConnectionPopup>();
+}
+
 bool DebugMode()
 {
     const auto settings = ResourceManager::GetGeneralSettings();
@@ -278,6 +285,8 @@ void MobileStorePaymentSystem::OnValidated(IAPPendingItem item, ValidationResult
         FailReason = "Validation_" + NameOf(result);
         Log("BuyFailProduct = {0}, FailReason = {1}", item.Product.storeId, FailReason);
         RefusePurchase(item.Product);
+        if (watched)
+            TellRefused();
         return;
     case ValidationResult::KelpServerFailed:
     case ValidationResult::GoogleServerFailed:
@@ -296,10 +305,7 @@ void MobileStorePaymentSystem::OnValidated(IAPPendingItem item, ValidationResult
 
 void MobileStorePaymentSystem::TellCheckFailed()
 {
-    const Ref<UILostConnectionPopup> notice =
-        UIMainController::HasInstance()
-            ? UIMainController::Instance()->GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION)
-            : Ref<UILostConnectionPopup>();
+    const Ref<UILostConnectionPopup> notice = Notice();
     if (!notice)
         return;
     // Closed, the notice leaves the paid purchase queued for the next state check.
@@ -307,6 +313,12 @@ void MobileStorePaymentSystem::TellCheckFailed()
         if (!alive.expired() && answer.CallbackType == PopupCallbackType::Accepted)
             CheckQueueAgain();
     });
+}
+
+void MobileStorePaymentSystem::TellRefused()
+{
+    if (const Ref<UILostConnectionPopup> notice = Notice())
+        notice->OpenPopupSomethingWentWrong({});
 }
 
 void MobileStorePaymentSystem::CheckQueueAgain()

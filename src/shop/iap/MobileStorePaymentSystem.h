@@ -86,6 +86,8 @@ private:
     /// Tells the player who waited for the check that the server could not be reached; trying again checks the queue
     /// at once.
     void TellCheckFailed();
+    /// Tells the player who waited for the check that the server refused the purchase, which stays open in the store.
+    void TellRefused();
     void CheckQueueAgain();
     void ReportResult(const platform::StoreProduct& storeProduct, int status, const std::string& externalId) const;
     static void CloseWaitWindow();
