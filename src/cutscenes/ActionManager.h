@@ -88,9 +88,6 @@ public:
     /// The runner plays for no character.
     bool TryRenameCharacterName(std::string& characterName) override;
 
-    /// The Facebook award stage may show its window.
-    static inline bool ShowFacebookAwardReady = false;
-
     std::vector<std::shared_ptr<ActionStage>> StageQueue;
     /// The built-in dialogues.
     Asset<QuestObject> InputDialogStageLevel7;

@@ -261,8 +261,18 @@ TEST_F(DialogueActionsTest, TheWordIsThePlayersOrElseTheDefault)
     EXPECT_TRUE(named->IsCompleted());
     EXPECT_EQ(game->GetUserInput("pet"), "Fido");
     auto skipped = std::make_shared<ActionSetUserString>();
-    skipped->inputStringKey = "pet";
+    skipped->inputStringKey = "toy";
     skipped->defaultValue = "Tom";
     skipped->ForceFinish();
-    EXPECT_EQ(game->GetUserInput("pet"), "Tom");
+    EXPECT_EQ(game->GetUserInput("toy"), "Tom");
+
+    // Asked again, the player sees the word given before, and a question left unanswered keeps it.
+    auto again = std::make_shared<ActionSetUserString>();
+    again->inputStringKey = "pet";
+    again->defaultValue = "Rex";
+    again->Start();
+    EXPECT_EQ(window->Owner()->FindDescendant("Entry")->GetComponent<InputField>()->GetText(), "Fido");
+    window->OnClickCloseBtn();
+    again->ForceFinish();
+    EXPECT_EQ(game->GetUserInput("pet"), "Fido");
 }

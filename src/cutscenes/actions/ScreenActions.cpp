@@ -233,16 +233,27 @@ void ActionSetUserString::Start()
             const std::string* entered = std::any_cast<std::string>(&result.CustomData);
             action->OnTextEnter(entered ? *entered : "");
         },
-        UserInputPopupParameters{.Text = Language::Get(localizationTextKey, DialoguesSheet),
-                                 .CharacterLimit = characterLimit,
-                                 .InitialValue =
-                                     Language::Get(KelpConstants::USER_INPUT_DEFAULT_NAME, DialoguesSheet)});
+        UserInputPopupParameters{
+            .Text = Language::Get(localizationTextKey, DialoguesSheet),
+            .CharacterLimit = characterLimit,
+            .InitialValue = GivenWord().empty() ? Language::Get(KelpConstants::USER_INPUT_DEFAULT_NAME, DialoguesSheet)
+                                                : GivenWord()});
+}
+
+std::string ActionSetUserString::GivenWord() const
+{
+    const Ref<GameController> game = GameController::Instance();
+    return game ? game->GetUserInput(inputStringKey).value_or("") : "";
 }
 
 void ActionSetUserString::OnTextEnter(const std::string& value)
 {
-    if (const Ref<GameController> game = GameController::Instance())
-        game->SetUserInput(inputStringKey, value.empty() ? defaultValue : value);
+    // The name window of the town may have asked already: a question left without an answer keeps that word.
+    const Ref<GameController> game = GameController::Instance();
+    if (!game)
+        return;
+    const std::string given = GivenWord();
+    game->SetUserInput(inputStringKey, !value.empty() ? value : !given.empty() ? given : defaultValue);
 }
 
 void ActionSetUserString::Update()

@@ -78,7 +78,8 @@ struct UserStringFields {
 };
 
 /// Asks the player for a word that later texts insert for their placeholder `inputStringKey`, and waits until the
-/// popup has closed. A skipped one stores the default.
+/// popup has closed. The popup starts with the word given before, if any; a skipped one keeps that word, or else
+/// stores the default.
 class ActionSetUserString : public ActionBase, public UserStringFields {
 public:
     bool ReadXml(const engine::XmlElement& subtree, std::shared_ptr<Quest> parent,
@@ -89,6 +90,9 @@ public:
     void OnTextEnter(const std::string& value);
 
 private:
+    /// What the player has already answered for `inputStringKey`, or nothing.
+    std::string GivenWord() const;
+
     Ref<UIUserInputWindow> _userInputWindow;
 };
 

@@ -5,6 +5,7 @@
 #include "content/bundles/UIBackGroundDownloadPopup.h"
 #include "core/EventHelper.h"
 #include "cutscenes/ActionManager.h"
+#include "cutscenes/actions/ActionShowGetFacebookAward.h"
 #include "engine/data/Format.h"
 #include "engine/data/Strings.h"
 #include "engine/input/Input.h"
@@ -219,7 +220,7 @@ void GameController::CompleteLevel(int, int, bool showNextLevel)
 
 void GameController::GoLevelCallback()
 {
-    ActionManager::ShowFacebookAwardReady = false;
+    ActionShowGetFacebookAward::ReadyShowAction = false;
     if (GameUI)
         GameUI->UpdateElements();
     StartRoutine(EventsAndGiftBoxCheckRoutine());

@@ -69,6 +69,8 @@ TEST_F(AccountsTest, AFirstLoginBeforeTheWelcomeDialogueLeavesTheAwardToIt)
     EXPECT_TRUE(Progress().EverLoginToFacebook);
     EXPECT_TRUE(ActionShowGetFacebookAward::ReadyShowAction);
     EXPECT_FALSE(IsShown(UIShowGetAwardPopup::NameId));
+    game->CompleteLevel(55, 56, true);
+    EXPECT_FALSE(ActionShowGetFacebookAward::ReadyShowAction) << "a finished level takes back an award not yet shown";
 }
 
 TEST_F(AccountsTest, AFailedLoginIsReportedFromLevel50OnAndGivesNothing)

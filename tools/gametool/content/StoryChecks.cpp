@@ -10,7 +10,6 @@
 #include "cutscenes/actions/BuildingActions.h"
 #include "cutscenes/actions/DialogueActions.h"
 #include "cutscenes/actions/MovementActions.h"
-#include "cutscenes/actions/ScreenActions.h"
 #include "engine/assets/Assets.h"
 #include "engine/data/Format.h"
 #include "gametool/content/ContentCheck.h"
@@ -34,8 +33,7 @@ constexpr int LevelsToTheNextQuest = 3;
 // Cutscenes
 
 /// What would freeze the town: the dialogue window left open hides the town's controls for good, a tap is only
-/// heard while the window is open, a walk without speed never arrives, and the windows of letters and names are not
-/// in this game.
+/// heard while the window is open, and a walk without speed never arrives.
 void CheckStage(const ContentPlace& place, const std::vector<Asset<ActionNode>>& actions)
 {
     bool dialogueOpen = false;
@@ -52,8 +50,7 @@ void CheckStage(const ContentPlace& place, const std::vector<Asset<ActionNode>>&
                 here.Report("waits for a tap while the dialogue is closed, where no tap reaches it");
         } else if (const auto* walk = dynamic_cast<const WalkNode*>(node.get()); walk && walk->Speed <= 0) {
             here.Report("walks at no speed, so the walk never arrives and its stage never ends");
-        } else if (dynamic_cast<const SetUserStringNode*>(node.get()))
-            here.Report("waits for a window that this game does not open");
+        }
     }
     if (dialogueOpen)
         place.Report("leaves the dialogue open, with the town's controls hidden: end it with a HideCutSceneNode");
