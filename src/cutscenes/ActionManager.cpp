@@ -15,6 +15,7 @@
 #include "engine/data/Xml.h"
 #include "engine/reflect/Describe.h"
 #include "engine/routines/Routine.h"
+#include "engine/scene/Time.h"
 #include "player/StorageController.h"
 #include "quests/Quest.h"
 #include "server/facebook/FacebookActions.h"
@@ -22,6 +23,13 @@
 #include <exception>
 
 ENGINE_TYPE(ActionManager, engine::Component);
+
+namespace {
+
+/// The longest the name dialogue waits for the Facebook profile, in real seconds.
+constexpr double ProfileWaitSeconds = 10;
+
+} // namespace
 
 void ActionManager::Describe(TypeBuilder<ActionManager>& type)
 {
@@ -359,8 +367,13 @@ Routine ActionManager::StartInputDialogStageLevel8(bool userInput)
         co_return;
     }
     if (FacebookActions::IsFacebookLoggedIn()) {
+        // The dialogue greets the player by the profile's first name when it comes; a refused request, or one that
+        // does not answer in time, lets it play with the name the player gave or the word that stands for it.
+        const int failures = FacebookActions::MyProfileFailures();
+        const double deadline = engine::Time::UnscaledNow() + ProfileWaitSeconds;
         FacebookActions::GetMyFacebookProfile(false);
-        while (FacebookActions::userProfileIsEmpty())
+        while (FacebookActions::userProfileIsEmpty() && FacebookActions::MyProfileFailures() == failures &&
+               engine::Time::UnscaledNow() < deadline)
             co_await engine::NextFrame();
     }
     if (!runner)

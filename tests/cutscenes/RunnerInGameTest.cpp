@@ -5,8 +5,10 @@
 #include "cutscenes/QuestObject.h"
 #include "cutscenes/UICharacterDialogueWindow.h"
 #include "cutscenes/actions/ActionStartMatch3.h"
+#include "platform/DesktopFacebook.h"
 #include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
+#include "server/facebook/FacebookActions.h"
 #include "support/PlayerTest.h"
 
 using namespace engine;
@@ -32,6 +34,12 @@ protected:
 
     Ref<ActionManager> runner;
     ProbeAction::Log log = std::make_shared<std::vector<std::string>>();
+};
+
+/// A Facebook that takes the profile request and never answers it.
+class SilentFacebook : public platform::DesktopFacebook {
+public:
+    void Query(const std::string& /*graphPath*/, Callback /*done*/) override {}
 };
 
 } // namespace
@@ -95,4 +103,32 @@ TEST_F(RunnerInGameTest, TheNameDialoguesStartAtTheHighestLevel)
     Game().StartRoutine(ActionManager::StartInputDialogStageLevel8(true));
     EXPECT_EQ(runner->StageQueue.size(), 4u);
     EXPECT_TRUE(runner->StageQueue[2]->IsRunning);
+}
+
+TEST_F(RunnerInGameTest, TheNameDialogueAfterALoginDoesNotWaitForAProfileThatDoesNotCome)
+{
+    AddAsset("SettingsBundles/ActionsScriptableObjects/Hello.asset", R"({"type": "QuestObject", "stage": [
+        {"type": "ActionStageNode", "action": [{"type": "PauseNode", "Duration": 99}]}]})");
+    runner->InputDialogStageLevel7 = Assets::Load<QuestObject>("SettingsBundles/ActionsScriptableObjects/Hello");
+    auto& facebook = platform::Facebook::Use<platform::DesktopFacebook>();
+    facebook.LogIn({}, [](const platform::FacebookResult&) {});
+    RunSeconds(2);
+    ASSERT_TRUE(FacebookActions::IsFacebookLoggedIn());
+
+    // A refused request: the dialogue follows its answer.
+    facebook.outcome = platform::Outcome::Fail;
+    Game().StartRoutine(ActionManager::StartInputDialogStageLevel8(true));
+    RunSeconds(0.5);
+    EXPECT_TRUE(FacebookActions::userProfileIsEmpty());
+    EXPECT_EQ(runner->StageQueue.size(), 1u) << "played after the refusal";
+
+    // A request without an answer holds it for a while only.
+    runner->StageQueue.clear();
+    platform::Facebook::Use<SilentFacebook>();
+    ASSERT_TRUE(FacebookActions::IsFacebookLoggedIn());
+    Game().StartRoutine(ActionManager::StartInputDialogStageLevel8(true));
+    RunSeconds(5);
+    EXPECT_TRUE(runner->StageQueue.empty()) << "the profile may still come";
+    RunSeconds(6);
+    EXPECT_EQ(runner->StageQueue.size(), 1u);
 }

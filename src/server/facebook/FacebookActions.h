@@ -52,6 +52,8 @@ public:
     static void GetMyFacebookProfile(bool forceUpdate);
     static void OnGetMyProfileFromFacebook(const Result& result);
     static bool userProfileIsEmpty() { return !DebugLoginFacebook && !_userProfile; }
+    /// How many requests for the player's profile have failed; a waiter compares it with the count it started at.
+    static int MyProfileFailures() { return _myProfileFailures; }
     static FriendInfo ParseUserProfileToFriendInfo();
     static void RequestMyPicture();
     static void MyProfilePhotoCallback(const Result& result);
@@ -125,4 +127,5 @@ private:
     static inline bool _isLoggedIn = false;
     static inline bool _isInit = false;
     static inline std::optional<Result> _userProfile;
+    static inline int _myProfileFailures = 0;
 };

@@ -46,8 +46,10 @@ void FacebookActions::GetMyFacebookProfile(bool forceUpdate)
 void FacebookActions::OnGetMyProfileFromFacebook(const Result& result)
 {
     Log("Facebook: OnGetMyProfileFromFacebook");
-    if (!result.error.empty())
+    if (!result.error.empty()) {
+        ++_myProfileFailures;
         return Log("Facebook: result.error {}", result.error);
+    }
     _userProfile = result;
     Log("Facebook: result 返回正常，继续逻辑");
     ParseAndSendMyFacebookProfile(result, true);
