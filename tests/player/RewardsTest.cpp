@@ -127,6 +127,21 @@ TEST_F(RewardsTest, APlainPackGrantsAllItsGiftsAndAWeightedOneDrawsOne)
     EXPECT_EQ(valuesTaken([&] { lottery->SendRequestAllGifts(); }), 1);
 }
 
+TEST_F(RewardsTest, AnIndexOutsideAPackIsMissingOnBothSides)
+{
+    const auto common = Game().AllGiftsPacks()->GetPack("CommonReward");
+    const int count = static_cast<int>(std::static_pointer_cast<GiftsPack>(common)->giftList.size());
+    for (const int index : {-1, -100, count, count + 3})
+        EXPECT_FALSE(common->GetGift(index)) << index;
+    EXPECT_TRUE(common->GetGift(count - 1));
+
+    AddAsset("OneBomb.asset", R"({"type": "WeightedGiftsPack", "giftList": [
+        {"type": "WeightedBoosterGift", "valueType": "Bomb_X", "value": 1, "weight": 1}]})");
+    const auto weighted = Assets::Load<WeightedGiftsPack>("OneBomb");
+    for (const int index : {-1, 1})
+        EXPECT_TRUE(weighted->GetGift(index)) << "a drawn gift for " << index;
+}
+
 TEST_F(RewardsTest, TheInboxLifeIsRefusedWithANoticeWhenHeartsAreFull)
 {
     const auto life = Game().AllGiftsPacks()->GetPack("CommonReward")->GetGift(0);

@@ -43,7 +43,8 @@ void GiftsPack::Describe(engine::TypeBuilder<GiftsPack>& type)
 
 Asset<GiftNode> GiftsPack::GetGift(int index)
 {
-    if (index < std::ssize(giftList))
+    // A stored request may carry any number: one below zero is missing as one past the end is.
+    if (index >= 0 && index < std::ssize(giftList))
         return giftList.at(index);
     LogMissingGift(index);
     return {};

@@ -30,7 +30,7 @@ Asset<WeightedGiftNode> WeightedGiftsPack::Draw()
 
 Asset<GiftNode> WeightedGiftsPack::GetGift(int index)
 {
-    if (index < std::ssize(giftList))
+    if (index >= 0 && index < std::ssize(giftList))
         return giftList.at(index);
     if (giftList.empty()) {
         LogError("[Warning] Empty gift list in [{}].", giftsName);

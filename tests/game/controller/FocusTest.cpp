@@ -12,6 +12,7 @@
 #include "player/save/SaveUserData.h"
 #include "server/facebook/FacebookActions.h"
 #include "shop/ads/AdvertisementManager.h"
+#include "social/inbox/RequestsManager.h"
 #include "support/TownTest.h"
 
 using namespace engine;
@@ -129,6 +130,16 @@ TEST_F(FocusTest, ThePauseReportTellsTheDayAndWhatTheDailyQuestsStepHasCollected
         EXPECT_EQ(AnalyticsProbe::pauses.back().is_ad, 0);
     }
     EXPECT_EQ(AnalyticsProbe::pauses.back().leftTime, "2027-01-06 12/00/00");
+}
+
+TEST_F(FocusTest, AStoredRequestWithANegativeIndexCountsNoLife)
+{
+    auto& inbox = RequestsManager::Instance()->requestsToSave;
+    inbox.push_back({.requestType = RequestInfo::RequestType::FriendListSendToMe, .index = -1, .pack = "CommonReward"});
+    inbox.push_back({.requestType = RequestInfo::RequestType::InviteGift, .index = 0, .pack = "CommonReward"});
+    game->OnApplicationFocus(false);
+    ASSERT_EQ(AnalyticsProbe::pauses.size(), 1u) << "the handler ran to its report";
+    EXPECT_EQ(AnalyticsProbe::pauses[0].inboxLives, 1);
 }
 
 TEST_F(FocusTest, QuittingSavesWhatWasNotSavedYet)
