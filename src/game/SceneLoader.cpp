@@ -221,7 +221,7 @@ void SceneLoader::TryStartMatch3(bool fromMatch3, bool, bool fade)
         LoadMatch3();
         return;
     }
-    // Where the lives popup is not there yet the player is told so, and the town gets its HUD back.
+    // Where the lives popup cannot be made, the town at least gets its HUD back, so that its controls stay.
     if (const auto lives = UIGameWindow::Destination<UIMoreLivesPopUp>(UIConstants::POPUP_MORE_LIVES); !lives)
         game->ShowGameUIHud();
     else {
