@@ -35,6 +35,39 @@ protected:
         started.choose->Start();
         return started;
     }
+
+    /// What the fountain has before the shop offers it a look, and what it then shows.
+    struct LookBefore {
+        const char* look;
+        Building::State state;
+        const char* shown;
+    };
+    /// Customizable on a look of its own choice; built on a repair stage, which is no look of the shop; and new, with
+    /// no look of its own yet.
+    static constexpr LookBefore LooksBefore[] = {{"Fountain_Marble", Building::State::Customizeable, "Fountain_Marble"},
+                                                 {"Fountain_Repaired", Building::State::Built, "Fountain_Repaired"},
+                                                 {"", Building::State::Default, "Fountain_Old"}};
+    void GiveFountain(const LookBefore& before) const
+    {
+        Fountain()->SetInitialState(before.state);
+        Fountain()->SetCurrentSkin(before.look);
+        Fountain()->ForceUpdateGameObjectCurrentSkin(BuildingTransitionType::None);
+    }
+    /// The fountain has, shows and saves its look and state from before the offer again.
+    void ExpectLookBefore(const LookBefore& before)
+    {
+        EXPECT_EQ(Fountain()->CurrentSkin(), before.look) << before.shown;
+        EXPECT_EQ(Fountain()->CurrentState(), before.state) << before.shown;
+        RunSeconds(1);
+        EXPECT_TRUE(SceneObject::FindInScenes(std::string("Buildings/Fountain/Body/") + before.shown)) << before.shown;
+        EXPECT_FALSE(SceneObject::FindInScenes("Buildings/Fountain/Body/Fountain_Golden")) << before.shown;
+        BuildingData& saved = StorageController::Instance()->Data().buildingData;
+        saved.Update();
+        const auto record = std::ranges::find(saved.buildings, "Fountain", &BuildingData::SBuilding::Name);
+        ASSERT_NE(record, saved.buildings.end());
+        EXPECT_EQ(record->CurrentSkin, before.look) << before.shown;
+        EXPECT_EQ(record->State, before.state) << before.shown;
+    }
 };
 
 } // namespace
@@ -198,18 +231,8 @@ TEST_F(BuildingActionsTest, ADeclinedShopPreviewShowsAndSavesTheLookAndStateFrom
 {
     const auto window = UIMainController::Instance()->GetWindow<UICustomizeBuildingShopWindow>(
         UIConstants::WINDOW_CUSTOMIZE_BUILDING_SHOP);
-    BuildingData& saved = StorageController::Instance()->Data().buildingData;
-    struct Case {
-        const char* look;
-        Building::State state;
-        const char* shown;
-    };
-    // Built on a repair stage, which is no look of the shop, and new, with no look of its own yet.
-    for (const Case c : {Case{"Fountain_Repaired", Building::State::Built, "Fountain_Repaired"},
-                         Case{"", Building::State::Default, "Fountain_Old"}}) {
-        Fountain()->SetInitialState(c.state);
-        Fountain()->SetCurrentSkin(c.look);
-        Fountain()->ForceUpdateGameObjectCurrentSkin(BuildingTransitionType::None);
+    for (const LookBefore& before : LooksBefore) {
+        GiveFountain(before);
         auto preview = std::make_shared<ActionBuildingCustomizeShop>();
         preview->BuildingName = "Fountain";
         preview->skinName = "Fountain_Golden";
@@ -218,16 +241,7 @@ TEST_F(BuildingActionsTest, ADeclinedShopPreviewShowsAndSavesTheLookAndStateFrom
         ASSERT_TRUE(SceneObject::FindInScenes("Buildings/Fountain/Body/Fountain_Golden"));
         window->OnDeclineButtonClick();
         EXPECT_TRUE(preview->IsCompleted());
-        EXPECT_EQ(Fountain()->CurrentSkin(), c.look);
-        EXPECT_EQ(Fountain()->CurrentState(), c.state);
-        RunSeconds(1);
-        EXPECT_TRUE(SceneObject::FindInScenes(std::string("Buildings/Fountain/Body/") + c.shown)) << c.shown;
-        EXPECT_FALSE(SceneObject::FindInScenes("Buildings/Fountain/Body/Fountain_Golden")) << c.shown;
-        saved.Update();
-        const auto record = std::ranges::find(saved.buildings, "Fountain", &BuildingData::SBuilding::Name);
-        ASSERT_NE(record, saved.buildings.end());
-        EXPECT_EQ(record->CurrentSkin, c.look);
-        EXPECT_EQ(record->State, c.state);
+        ExpectLookBefore(before);
     }
 }
 
@@ -251,33 +265,31 @@ TEST_F(BuildingActionsTest, AShopItemTakesTheStatusAndAnUnknownKeyChangesNothing
     EXPECT_TRUE(unknown.IsCompleted());
 }
 
-TEST_F(BuildingActionsTest, AShopLookConfirmedButNoLongerAffordableGivesTheOldLookBack)
+TEST_F(BuildingActionsTest, AShopLookConfirmedButNoLongerAffordableGivesTheLookAndStateFromBeforeBack)
 {
     const auto window = UIMainController::Instance()->GetWindow<UICustomizeBuildingShopWindow>(
         UIConstants::WINDOW_CUSTOMIZE_BUILDING_SHOP);
-    Fountain()->MakeCustomizeable();
-    Fountain()->ChangeCustomizeSkin("Fountain_Marble", BuildingTransitionType::None);
     Asset<ShopItem> golden;
     for (const auto& item : ShopController::Instance()->shopItems)
         if (item->key == "Fountain_Golden")
             golden = item;
     ASSERT_TRUE(golden);
-    game->SetCurrency(900, SoftCurrencyType::Coins);
-    golden->Buy(golden->prices.at(0));
-    ASSERT_TRUE(RunUntil([&] { return window->IsWindowCompletelyOpen(); }, 5));
-    EXPECT_EQ(Fountain()->CurrentSkin(), "Fountain_Golden");
+    for (const LookBefore& before : LooksBefore) {
+        GiveFountain(before);
+        game->SetCurrency(900, SoftCurrencyType::Coins);
+        golden->Buy(golden->prices.at(0));
+        ASSERT_TRUE(RunUntil([&] { return window->IsWindowCompletelyOpen(); }, 5));
+        EXPECT_EQ(Fountain()->CurrentSkin(), "Fountain_Golden");
 
-    // Spent on something else while the window asked.
-    game->SetCurrency(100, SoftCurrencyType::Coins);
-    window->OnAcceptButtonClick();
-    ASSERT_TRUE(RunToEnd());
-    EXPECT_EQ(game->GetCoins(), 100);
-    EXPECT_EQ(golden->status, Shop::Status::unlocked);
-    EXPECT_FALSE(Fountain()->SkinOptions.at("Fountain_Golden").Purchased);
-    EXPECT_EQ(Fountain()->CurrentSkin(), "Fountain_Marble");
-    RunSeconds(1);
-    EXPECT_TRUE(SceneObject::FindInScenes("Buildings/Fountain/Body/Fountain_Marble"));
-    EXPECT_FALSE(SceneObject::FindInScenes("Buildings/Fountain/Body/Fountain_Golden"));
+        // Spent on something else while the window asked.
+        game->SetCurrency(100, SoftCurrencyType::Coins);
+        window->OnAcceptButtonClick();
+        ASSERT_TRUE(RunToEnd());
+        EXPECT_EQ(game->GetCoins(), 100);
+        EXPECT_EQ(golden->status, Shop::Status::unlocked);
+        EXPECT_FALSE(Fountain()->SkinOptions.at("Fountain_Golden").Purchased);
+        ExpectLookBefore(before);
+    }
 
     // Paid for, the look stays.
     game->SetCurrency(900, SoftCurrencyType::Coins);

@@ -351,14 +351,8 @@ void ActionBuildingCustomizeShop::Cancel()
     const auto building = Building();
     if (!building || !m_LastSkin)
         return;
-    // The offer made the building customizable. The old look comes back with the state that showed it: a built
-    // building would otherwise show its first look, and one on its build timer would have left it.
-    building->SetInitialState(m_LastState);
-    building->SetCurrentSkin(*m_LastSkin);
-    if (building->SkinOptions.contains(*m_LastSkin))
-        building->ChangeCustomizeSkin(*m_LastSkin, BuildingTransitionType::None);
-    else
-        building->UpdateGameObjectCurrentSkin(BuildingTransitionType::None);
+    // The offer made the building customizable: the old look comes back with the state that showed it.
+    building->RestoreLook({*m_LastSkin, m_LastState});
     if (m_EarlierOffer)
         building->KeepLookBeforePreview(*m_EarlierOffer);
 }

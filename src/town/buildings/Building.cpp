@@ -154,6 +154,18 @@ void Building::ChangeCustomizeSkin(const std::string& skinName, BuildingTransiti
     UpdateGameObjectCurrentSkin(transition);
 }
 
+void Building::RestoreLook(LookBeforePreview look)
+{
+    // A building made customizable to show the offer would otherwise show its first look, and one on its build timer
+    // would have left it.
+    _currentState = look.state;
+    SetCurrentSkin(look.skin);
+    if (SkinOptions.contains(look.skin))
+        ChangeCustomizeSkin(look.skin, BuildingTransitionType::None);
+    else
+        UpdateGameObjectCurrentSkin(BuildingTransitionType::None);
+}
+
 void Building::ChangeToLastSkin()
 {
     _currentState = State::Customizeable;

@@ -80,6 +80,9 @@ public:
     /// look on approval never outlives its window. The next change of look drops them.
     void KeepLookBeforePreview(LookBeforePreview before) { _beforePreview = std::move(before); }
     const std::optional<LookBeforePreview>& BeforePreview() const { return _beforePreview; }
+    /// Back on that look in that state, drawn at once without a transition: a customization look as itself, any
+    /// other look (a construction stage, or none yet) as the state shows it. The kept look is dropped.
+    void RestoreLook(LookBeforePreview look);
 
     // The state.
 

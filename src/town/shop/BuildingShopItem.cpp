@@ -94,17 +94,16 @@ Ref<UICustomizeBuildingShopWindow> BuildingShopItem::ConfirmationWindow()
 
 void BuildingShopItem::TakeBackPreview() const
 {
-    // The preview has made the look the building's own; unpaid, the look before it comes back, as on a decline.
+    // The preview has made the look the building's own, and kept what the building had before it for the save: unpaid,
+    // the building goes back to that look and state, as on a decline, so that it shows what the save holds.
     const auto locations = GameController::Instance()->Locations();
     const auto building = locations ? locations->GetBuildingByName(buildingName) : nullptr;
     if (!building || building->CurrentSkin() != skinName || !building->SkinOptions.contains(skinName) ||
         building->SkinOptions.at(skinName).Purchased)
         return;
-    const std::string last = building->LastSkin;
-    if (building->SkinOptions.contains(last))
-        building->ChangeCustomizeSkin(last, BuildingTransitionType::None);
-    else
-        building->SetCurrentSkin(last);
+    // Without a kept look the save already holds the one shown.
+    if (const auto& before = building->BeforePreview())
+        building->RestoreLook(*before);
 }
 
 void BuildingShopItem::UnlockSkin() const

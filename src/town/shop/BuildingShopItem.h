@@ -25,7 +25,7 @@ public:
 
 private:
     static Ref<UICustomizeBuildingShopWindow> ConfirmationWindow();
-    /// After a payment that failed: the look before the preview, as a decline leaves it.
+    /// After a payment that failed: the look and state before the preview, shown at once, as a decline leaves them.
     void TakeBackPreview() const;
     /// Tells the back office and the analytics of the bought look, and gives it to the building, when the building
     /// has it among its looks.
