@@ -32,6 +32,7 @@
 #include "social/inbox/UINotificationsPanel.h"
 #include "town/map/AreaEpisodeImage.h"
 #include "ui/animation/UIElementBaseAnimation.h"
+#include "ui/animation/UITweenMoveAnimation.h"
 #include "ui/currency/UICurrencyController.h"
 #include "ui/layout/UIBottomSlideMenu.h"
 #include "ui/widgets/UIUpdater.h"
@@ -287,6 +288,12 @@ void UIGameWindow::HideTopElementsImmediate()
 {
     HideTopGroups(UIAnimationMode::Immediate);
     MoveTopElementsToDefaultLayer();
+}
+
+bool UIGameWindow::AreTopElementsShown() const
+{
+    const auto bar = topElementsAnimation.As<UITweenMoveAnimation>();
+    return !bar || bar->isElementShown;
 }
 
 void UIGameWindow::MoveTopElementsToTopLayer()

@@ -65,6 +65,8 @@ public:
     void HideTopElements();
     void ShowTopElementsImmediate() { ShowTopGroups(UIAnimationMode::Immediate); }
     void HideTopElementsImmediate();
+    /// Whether the top bar stands in view or is on its way there. A bar that cannot tell counts as shown.
+    bool AreTopElementsShown() const;
     /// Lifts the counters above open popups, for rewards to fly to.
     void MoveTopElementsToTopLayer();
     void MoveTopElementsToDefaultLayer();

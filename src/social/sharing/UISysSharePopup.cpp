@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
+#include "game/screens/UIGameWindow.h"
 #include "game/settings/GeneralSettings.h"
 #include "match3/screens/hud/HUDController.h"
 #include "match3/session/SessionAssistant.h"
@@ -212,19 +213,29 @@ void UISysSharePopup::OnShareCallback()
     AnalyticsController::TrackShare({"sysShare", EnumName(currentShareType), std::to_string(levelid), ""});
 }
 
-Ref<UICurrencyItem> UISysSharePopup::RevealCoinCounter() const
+Ref<UICurrencyItem> UISysSharePopup::RevealCoinCounter()
 {
     if (const auto hud = HUDController::Instance()) {
         hud->ShowCoinPanel();
         return SceneObjectExtensions::GetCoinsOnMatch3HudUI();
     }
+    townBarWasHidden = !RewardScreens::Town()->AreTopElementsShown();
     return RewardScreens::RevealTownCoinCounter();
 }
 
-void UISysSharePopup::HideCoinPanel() const
+void UISysSharePopup::HideCoinPanel()
 {
     if (const auto hud = HUDController::Instance())
         hud->HideCoinPanel();
+    GiveBackTownBar();
+}
+
+void UISysSharePopup::GiveBackTownBar()
+{
+    if (!std::exchange(townBarWasHidden, false))
+        return;
+    if (const Ref<UIGameWindow> town = RewardScreens::Town())
+        town->HideTopElements();
 }
 
 Routine UISysSharePopup::PlayAnimationsRoutine()
@@ -296,6 +307,8 @@ void UISysSharePopup::PayOwedCoins()
 void UISysSharePopup::CloseWindow()
 {
     PayOwedCoins();
+    // Closed during the flight, the card still leaves the town as it found it.
+    GiveBackTownBar();
     PreventWindowEscape(false);
     for (engine::Tween& tween : std::exchange(_startedTweens, {}))
         tween.Kill();

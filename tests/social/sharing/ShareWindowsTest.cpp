@@ -24,6 +24,7 @@
 #include "social/sharing/UIZooShareWindow.h"
 #include "support/WindowTest.h"
 #include "ui/animation/UIElementBaseAnimation.h"
+#include "ui/animation/UITweenMoveAnimation.h"
 #include "ui/currency/UICurrencyController.h"
 #include "ui/currency/UICurrencyItem.h"
 #include "ui/windows/UIConstants.h"
@@ -110,6 +111,30 @@ TEST_F(ShareWindowsTest, ACardClosedDuringItsCoinFlightStillPaysOnce)
     card->CloseWindow();
     RunSeconds(5);
     EXPECT_EQ(Coins(), before + UISysSharePopup::RewardCoins);
+}
+
+TEST_F(ShareWindowsTest, TheCardGivesTheTownsTopBarBackAsItFoundIt)
+{
+    const Ref<UITweenMoveAnimation> bar = town->Owner()->Find("Hud/Top")->GetComponent<UITweenMoveAnimation>();
+    struct Case {
+        bool shownBefore;
+        bool closedDuringFlight;
+    };
+    for (const auto [shownBefore, closedDuringFlight] : {Case{false, false}, Case{false, true}, Case{true, false}}) {
+        shownBefore ? town->ShowTopElementsImmediate() : town->HideTopElementsImmediate();
+        const Ref<UISysSharePopup> card = OpenCard(SysShareType::Milestone);
+        Share(card);
+        RunSeconds(1);
+        // The coins fly to the bar's counter, so it is out for the flight.
+        EXPECT_TRUE(bar->isElementShown) << "shown before " << shownBefore << ", closed in flight "
+                                         << closedDuringFlight;
+        if (closedDuringFlight)
+            card->CloseWindow();
+        RunSeconds(5);
+        EXPECT_TRUE(card->IsWindowCompletelyClosed());
+        EXPECT_EQ(bar->isElementShown, shownBefore)
+            << "shown before " << shownBefore << ", closed in flight " << closedDuringFlight;
+    }
 }
 
 TEST_F(ShareWindowsTest, TheCoinCounterCountsUpToTheRewardWithoutSteppingBack)
