@@ -98,6 +98,16 @@ TEST_F(BundlesTest, ACachedCopyCutShortIsFetchedAgain)
     EXPECT_FALSE(UIMainController::Instance()->HasWindow(UIConstants::POPUP_LOST_CONNECTION));
 }
 
+TEST_F(BundlesTest, ADamagedBundleFileIsNotTakenForALostConnection)
+{
+    const std::string archive = WriteZip({{"note.txt", "hello"}});
+    Publish("uibundle");
+    server.Serve(PathOf("uibundle"), archive.substr(0, archive.size() / 2));
+    Loader().LoadAssetBundle("uibundle", true);
+    Play("wait-for window LostConnection\nexpect text \"Something went wrong\" LostConnection");
+    EXPECT_FALSE(Loader().IsAssetBundleLoaded("uibundle"));
+}
+
 TEST_F(BundlesTest, AMissingLevelOpensTheDownloadAndARefusalOffersAnotherTry)
 {
     const ZipEntries levels{

@@ -177,12 +177,19 @@ void BundleLoader::OnDownloadFailed(const std::string& bundleName, bool necessar
     // Without any answer the player is offline, and plays on undisturbed, unless they are waiting for the bundle.
     if (necessaryLoad && (request.Status() != 0 || _bundlesAwaited.contains(bundleName))) {
         CoreExtensions::MergeList(_bundlesLoadFailed, {bundleName});
-        const auto popup =
-            UIMainController::Instance()->GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION);
-        popup->OpenPopupCheckConnection([this, alive = Ref<Component>(&host)](const PopupCallbackParameters&) {
+        const auto retry = [this, alive = Ref<Component>(&host)](const PopupCallbackParameters&) {
             if (alive)
                 TryReloadFailesBundles();
-        });
+        };
+        const auto popup =
+            UIMainController::Instance()->GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION);
+        // The connection was fine when the whole file came and was no bundle.
+        if (request.IsDamaged())
+            LogError("The bundle {} is damaged: {}", GetBundleURL(bundleName), request.Error());
+        if (popup && request.IsDamaged())
+            popup->OpenPopupSomethingWentWrong(retry);
+        else if (popup)
+            popup->OpenPopupCheckConnection(retry);
     }
     if (IsDebugMode())
         Log("ab-- 44444 WWW download {}.  w.error = {}, w.responseCode = {}", bundleName, request.Error(),

@@ -71,6 +71,11 @@ bool BundleRequest::IsNetworkError() const
     return IsDone() && !state->bundle && !IsHttpError();
 }
 
+bool BundleRequest::IsDamaged() const
+{
+    return IsDone() && !state->bundle && state->download && !state->download->Failed();
+}
+
 std::string BundleRequest::Error() const
 {
     if (!Failed())

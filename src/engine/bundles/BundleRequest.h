@@ -28,6 +28,8 @@ public:
     bool IsNetworkError() const;
     bool IsHttpError() const { return Status() >= 400; }
     bool Failed() const { return IsNetworkError() || IsHttpError(); }
+    /// A whole answer came, but it was no bundle: the file itself is damaged.
+    bool IsDamaged() const;
     /// Describes a failure; otherwise empty.
     std::string Error() const;
     /// The opened bundle; empty until done, and after a failure.

@@ -19,21 +19,35 @@ void PopupsPrefabSettings::Describe(TypeBuilder<PopupsPrefabSettings>& type)
     ENGINE_FIELDS(type, PefablistWithLevelIn, folder);
 }
 
-std::vector<PrefabData> PopupsPrefabSettings::CandidatesFor(const std::string& name) const
+std::vector<PrefabData> PopupsPrefabSettings::CandidatesFor(const std::string& name,
+                                                            std::vector<std::string>* unreadable) const
 {
     std::vector<PrefabData> candidates = PefablistWithLevelIn;
     const std::string start = ToLower(folder) + "/";
     const std::string end = "/" + ToLower(name) + ".mould";
-    for (const std::string& file : Assets::BuiltIn().FileNames())
-        if (file.starts_with(start) && ToLower(file).ends_with(end))
-            candidates.push_back({.prefab = LoadTemplate(file)});
+    for (const std::string& file : Assets::BuiltIn().FileNames()) {
+        if (!file.starts_with(start) || !ToLower(file).ends_with(end))
+            continue;
+        // A damaged file throws the first time, and is empty from then on.
+        Asset<Template> source;
+        Ref<SceneObject> prefab;
+        const bool read = Guarded([&] {
+            if ((source = Assets::Load<Template>(file)))
+                prefab = source->Root();
+        });
+        if (read && source)
+            candidates.push_back({.prefab = prefab});
+        else if (unreadable)
+            unreadable->push_back(file);
+    }
     std::erase_if(candidates, [](const PrefabData& entry) { return !entry.prefab; });
     return candidates;
 }
 
-std::optional<PrefabData> PopupsPrefabSettings::FindWindow(const std::string& nameId) const
+std::optional<PrefabData> PopupsPrefabSettings::FindWindow(const std::string& nameId,
+                                                           std::vector<std::string>* unreadable) const
 {
-    for (const PrefabData& entry : CandidatesFor(nameId))
+    for (const PrefabData& entry : CandidatesFor(nameId, unreadable))
         if (const Ref<UIBaseWindow> window = entry.prefab->GetComponent<UIBaseWindow>();
             window && window->nameId == nameId)
             return entry;

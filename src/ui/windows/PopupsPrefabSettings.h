@@ -17,8 +17,10 @@ class PopupsPrefabSettings : public engine::Resource {
 public:
     static void Describe(TypeBuilder<PopupsPrefabSettings>& type);
 
-    /// The entry whose window has exactly this name id.
-    std::optional<PrefabData> FindWindow(const std::string& nameId) const;
+    /// The entry whose window has exactly this name id. The files named after it that could not be read, because they
+    /// are damaged, are added to `unreadable`; reading one reports its fault the first time.
+    std::optional<PrefabData> FindWindow(const std::string& nameId,
+                                         std::vector<std::string>* unreadable = nullptr) const;
     /// The template of that object name; empty when there is none.
     Ref<SceneObject> getPrefabByName(const std::string& pName) const;
 
@@ -26,5 +28,6 @@ public:
     std::string folder;
 
 private:
-    std::vector<PrefabData> CandidatesFor(const std::string& name) const;
+    std::vector<PrefabData> CandidatesFor(const std::string& name,
+                                          std::vector<std::string>* unreadable = nullptr) const;
 };

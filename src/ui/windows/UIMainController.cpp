@@ -12,6 +12,7 @@
 #include "game/screens/UIGameWindow.h"
 #include "platform/Advertising.h"
 #include "ui/animation/UIWindowAnimationController.h"
+#include "ui/popups/UILostConnectionPopup.h"
 #include "ui/popups/UIQuitGamePopup.h"
 #include "ui/windows/PopupsPrefabSettings.h"
 
@@ -33,6 +34,26 @@ bool IsUnderItsScreensPopup(const Ref<UIBaseWindow>& window, const std::vector<R
     return std::ranges::any_of(open, [popups = (*screen)->ContainerForPopups](const Ref<UIBaseWindow>& other) {
         return other && !other->PassesQueue() && other->Owner()->Parent() == popups;
     });
+}
+
+/// Tells the player that a window they asked for could not be made. The notice may be made from a damaged file too:
+/// then the log is all there is.
+void ShowDamagedWindowNotice(UIMainController& manager)
+{
+    static bool making = false;
+    if (making)
+        return;
+    struct Making {
+        Making() { making = true; }
+        ~Making() { making = false; }
+    };
+    Ref<UILostConnectionPopup> notice;
+    {
+        const Making guard;
+        notice = manager.GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION);
+    }
+    if (notice && notice->IsWindowCompletelyClosed())
+        notice->OpenPopupSomethingWentWrong({});
 }
 
 /// On screens squarer than this the UI gives up some of its width, so that its height still fits.
@@ -115,7 +136,15 @@ Ref<UIBaseWindow> UIMainController::GetOrCreateWindow(const std::string& nameId)
 {
     if (const Ref<UIBaseWindow> registered = GetWindow(nameId))
         return registered;
-    const std::optional<PrefabData> entry = ResourceManager::GetPopupPrefabIndexSettings()->FindWindow(nameId);
+    std::vector<std::string> unreadable;
+    const std::optional<PrefabData> entry =
+        ResourceManager::GetPopupPrefabIndexSettings()->FindWindow(nameId, &unreadable);
+    if (!entry && !unreadable.empty()) {
+        for (const std::string& file : unreadable)
+            LogError("The window {} cannot be made: {} is damaged", nameId, file);
+        ShowDamagedWindowNotice(*this);
+        return {};
+    }
     if (!entry) {
         LogWarning("Windows [ {} ] not found! ", nameId);
         return {};

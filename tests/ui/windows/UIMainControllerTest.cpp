@@ -1,4 +1,7 @@
 #include "engine/app/Application.h"
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
+#include "engine/data/Random.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Frame.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,6 +14,7 @@
 using namespace engine;
 using gametool::Play;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -27,6 +31,45 @@ protected:
     }
 
     std::string Active() const { return manager->GetAllActiveWindowNameId(); }
+
+    /// Gives the file only its first half.
+    static void CutShort(const std::string& file)
+    {
+        const std::string text = Files::Read(ProjectFolder() + "/assets/" + file).value();
+        AddAsset(file, text.substr(0, text.size() / 2));
+    }
+    static void Garble(const std::string& file)
+    {
+        RandomGenerator random(7);
+        std::string bytes(300, '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>(random.Range(0, 256));
+        AddAsset(file, bytes);
+    }
+
+    /// What the game logged as a fault while `action` ran, and the engine errors it reported.
+    static std::string Faults(const std::function<void()>& action)
+    {
+        std::string said;
+        SetLogEnabled(true);
+        SetLogEchoed(false);
+        const int listener = AddLogListener([&said](LogLevel level, const std::string& line) {
+            if (level != LogLevel::Info)
+                said += line + "\n";
+        });
+        action();
+        RemoveLogListener(listener);
+        SetLogEnabled(false);
+        for (const std::string& error : TakeErrors())
+            said += error + "\n";
+        return said;
+    }
+
+    bool NoticeShows() const
+    {
+        const auto notice = manager->GetWindow("LostConnection");
+        return notice && notice->IsWindowVisible();
+    }
 };
 
 TEST_F(UIMainControllerTest, MakesACatalogueWindowOnceAndLeavesItClosed)
@@ -39,6 +82,34 @@ TEST_F(UIMainControllerTest, MakesACatalogueWindowOnceAndLeavesItClosed)
     EXPECT_FALSE(manager->GetWindow<UIQuitGamePopup>("ServicePopup"));
     for (const char* unknown : {"Nothing", "servicepopup", "LanguageMenu"})
         EXPECT_FALSE(manager->GetWindow<UIBaseWindow>(unknown)) << unknown;
+}
+
+TEST_F(UIMainControllerTest, AWindowOfADamagedFileTellsThePlayerEachTimeAndLogsTheFile)
+{
+    CutShort("windows/common/ServicePopup.mould");
+    for (int ask = 0; ask < 2; ++ask) {
+        const std::string said = Faults([&] { EXPECT_FALSE(manager->GetWindow<UIServicePopup>("ServicePopup")); });
+        EXPECT_THAT(said, HasSubstr("windows/common/ServicePopup.mould")) << ask;
+        Play("wait-for text \"Something went wrong\" LostConnection\ntap LostConnection/Panel/Buttons/Accept\n"
+             "wait-for closed LostConnection");
+    }
+    // A window that is not in the catalogue still shows nothing.
+    EXPECT_FALSE(manager->GetWindow<UIBaseWindow>("Nothing"));
+    Play("wait 1");
+    EXPECT_FALSE(NoticeShows());
+}
+
+TEST_F(UIMainControllerTest, ADamagedNoticeIsOnlyLogged)
+{
+    Garble("windows/common/LostConnection.mould");
+    CutShort("windows/common/ServicePopup.mould");
+    const std::string said = Faults([&] {
+        EXPECT_FALSE(manager->GetWindow<UIServicePopup>("ServicePopup"));
+        EXPECT_FALSE(manager->GetWindow<UIBaseWindow>("LostConnection"));
+    });
+    EXPECT_THAT(said, HasSubstr("windows/common/ServicePopup.mould"));
+    EXPECT_THAT(said, HasSubstr("windows/common/LostConnection.mould"));
+    EXPECT_EQ(Active(), "Stage");
 }
 
 TEST_F(UIMainControllerTest, QueuedWindowsOpenOneByOneHalfASecondApart)
