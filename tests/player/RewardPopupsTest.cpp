@@ -43,9 +43,12 @@
 #include "social/mail/MailRewards.h"
 #include "support/WindowTest.h"
 #include "ui/animation/SceneObjectExtensions.h"
+#include "ui/animation/UITweenMoveAnimation.h"
 #include "ui/currency/UICurrencyItem.h"
 #include "ui/windows/UIBaseWindow.h"
 #include "ui/windows/UIConstants.h"
+
+#include <functional>
 
 using namespace engine;
 
@@ -243,6 +246,51 @@ TEST_F(RewardPopupsTest, CoinsPaidBeforeTheAwardCountUpToTheBalanceAndNotPastIt)
     EXPECT_EQ(std::ranges::max(shown), startCoins + 300);
     EXPECT_EQ(shown.back(), startCoins + 300);
     EXPECT_EQ(CoinsWon(), 300);
+}
+
+TEST_F(RewardPopupsTest, CoinsFlownToTheTownsCounterLeaveItsTopBarAsTheTownWantsIt)
+{
+    const Ref<UITweenMoveAnimation> bar = town->Owner()->Find("Hud/Top")->GetComponent<UITweenMoveAnimation>();
+    const auto video = [&]() -> Ref<UIBaseWindow> {
+        const auto popup = manager->GetWindow<UIShowWatchAdsRewardsPopup>(UIShowWatchAdsRewardsPopup::NameId);
+        popup->SetData(PlayType::OnMapSceneRandomRewards, 3, false, Counting());
+        popup->OpenPopup();
+        RunSeconds(1);
+        popup->OnClickTapToContinue();
+        return popup;
+    };
+    const auto box = [&](bool hideTown) {
+        return [&, hideTown]() -> Ref<UIBaseWindow> {
+            const auto pack = Game().AllScrapsGiftsPacks()->GetPack("RndDailyBonusDay7");
+            const auto popup = manager->GetWindow<UIOpenGiftBoxPopup>(UIOpenGiftBoxPopup::NameId);
+            popup->SetData({.GiftsPack = pack}, {pack->currencyLists[0]}, Counting(), hideTown, false);
+            popup->OpenPopup();
+            RunSeconds(1.5);
+            popup->OnClickOpenBoxButton();
+            RunSeconds(4);
+            popup->OnClickClosedButton();
+            return popup;
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<Ref<UIBaseWindow>()> open;
+        bool shownBefore;
+        bool shownAfter;
+    };
+    // A box that hides the town shows it again; otherwise the bar is left as the popup found it.
+    for (const auto& [name, open, shownBefore, shownAfter] :
+         {Case{"video over a bare town", video, false, false}, Case{"video over the town", video, true, true},
+          Case{"box over a bare town", box(false), false, false},
+          Case{"box that hides the town", box(true), false, true}}) {
+        shownBefore ? town->ShowTopElementsImmediate() : town->HideTopElementsImmediate();
+        const Ref<UIBaseWindow> popup = open();
+        // The coins fly to the bar's counter, so it is out for the flight.
+        EXPECT_TRUE(RunUntil([&] { return bar->isElementShown; }, 5)) << name;
+        RunUntilClosed(popup);
+        RunSeconds(1);
+        EXPECT_EQ(bar->isElementShown, shownAfter) << name;
+    }
 }
 
 TEST_F(RewardPopupsTest, AVideoRewardIsSavedAsItIsPaid)

@@ -9,6 +9,8 @@
 #include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace RewardScreens {
@@ -47,6 +49,20 @@ Ref<UICurrencyItem> RevealTownCoinCounter()
     Town()->ShowTopElementsImmediate();
     const Ref<UICurrencyController> bar = Town()->currencyController;
     return bar->GetCurrencyItem(SoftCurrencyType::Coins);
+}
+
+Ref<UICurrencyItem> TownBarLoan::RevealCoinCounter()
+{
+    barWasHidden = barWasHidden || !Town()->AreTopElementsShown();
+    return RevealTownCoinCounter();
+}
+
+void TownBarLoan::GiveBack()
+{
+    if (!std::exchange(barWasHidden, false))
+        return;
+    if (const Ref<UIGameWindow> town = Town())
+        town->HideTopElements();
 }
 
 } // namespace RewardScreens

@@ -19,4 +19,17 @@ Ref<UICurrencyItem> BankCoinCounter();
 /// The town screen's counter, brought into view.
 Ref<UICurrencyItem> RevealTownCoinCounter();
 
+/// The town's top bar lent to a coin flight: brought into view for the coins, and taken out of view again afterwards
+/// when it was out of view before.
+class TownBarLoan {
+public:
+    /// The town screen's counter, brought into view.
+    Ref<UICurrencyItem> RevealCoinCounter();
+    /// Takes the bar out of view again when the flight brought it in; does nothing a second time.
+    void GiveBack();
+
+private:
+    bool barWasHidden = false;
+};
+
 } // namespace RewardScreens

@@ -477,8 +477,8 @@ void UIOpenGiftBoxPopup::OnClickClosedButton()
 Routine UIOpenGiftBoxPopup::PlayGiftBoxCoinsFlyRoutine()
 {
     const auto hud = HUDController::Instance();
-    const Ref<UICurrencyItem> counter = hud && hud->currencyController ? SceneObjectExtensions::GetCoinsOnMatch3HudUI()
-                                                                       : RewardScreens::RevealTownCoinCounter();
+    const Ref<UICurrencyItem> counter =
+        hud && hud->currencyController ? SceneObjectExtensions::GetCoinsOnMatch3HudUI() : townBar.RevealCoinCounter();
     const Ref<SceneObject> target = counter->GetIconTransform();
     const Ref<SceneObject> item = coinItem->Owner();
     const auto launch = [target, item] {
@@ -512,6 +512,8 @@ void UIOpenGiftBoxPopup::OnApplicationQuit()
 
 void UIOpenGiftBoxPopup::CloseWindow()
 {
+    // Taken back before the callback and the town's restore, which then decide what the town shows.
+    townBar.GiveBack();
     if (phase != Phase::Idle) {
         GrantGifts();
         phase = Phase::Idle;

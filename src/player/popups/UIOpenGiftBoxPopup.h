@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/daily/UIDailyBonusGiftBox.h"
+#include "player/popups/RewardScreens.h"
 #include "ui/UiFwd.h"
 #include "ui/windows/UIPopupWindow.h"
 
@@ -73,6 +74,7 @@ private:
     bool enableButtonx2 = false;
     bool showWizFlag = false;
     int waitToFlyCoins = 0;
+    RewardScreens::TownBarLoan townBar;
     /// The one item that all coin gifts add up in.
     Ref<UIBaseGift> coinItem;
     Action m_CloseWindowCallback;

@@ -209,14 +209,14 @@ void UIShowWatchAdsRewardsPopup::OnClickTapToContinue()
         CloseWindow();
 }
 
-Ref<UICurrencyItem> UIShowWatchAdsRewardsPopup::RevealCounter() const
+Ref<UICurrencyItem> UIShowWatchAdsRewardsPopup::RevealCounter()
 {
     if (const auto hud = HUDController::Instance(); hud && isInHud) {
         hud->ShowCoinPanel();
         return SceneObjectExtensions::GetCoinsOnMatch3HudUI();
     }
     const Ref<UICurrencyItem> bank = RewardScreens::BankCoinCounter();
-    return bank ? bank : RewardScreens::RevealTownCoinCounter();
+    return bank ? bank : townBar.RevealCoinCounter();
 }
 
 Routine UIShowWatchAdsRewardsPopup::FlyCoinsRoutine()
@@ -248,6 +248,8 @@ Routine UIShowWatchAdsRewardsPopup::FlyCoinsRoutine()
 void UIShowWatchAdsRewardsPopup::CloseWindow()
 {
     ResetFlyCoinObject();
+    // Before the opener hears of the close, so that what it shows next stays shown.
+    townBar.GiveBack();
     if (const Action onClosed = std::exchange(callback, nullptr))
         onClosed();
     UIPopupWindow::CloseWindow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/turnplate/TurnplateSetting.h"
+#include "player/popups/RewardScreens.h"
 #include "shop/ads/PlayType.h"
 #include "ui/UiFwd.h"
 #include "ui/windows/UIPopupWindow.h"
@@ -43,7 +44,7 @@ private:
     void Prepare(Action onClosed, bool overLevel, bool starry);
     void ShowRewardItem(const Asset<GiftNode>& node, const std::string& label);
     void StyleAmount(engine::Text& text) const;
-    Ref<UICurrencyItem> RevealCounter() const;
+    Ref<UICurrencyItem> RevealCounter();
     Routine FlyCoinsRoutine();
 
     PlayType currentPlayType{};
@@ -66,4 +67,5 @@ private:
     std::string desKey;
     bool isInHud = false;
     int waitToFlyCoins = 0;
+    RewardScreens::TownBarLoan townBar;
 };

@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
-#include "game/screens/UIGameWindow.h"
 #include "game/settings/GeneralSettings.h"
 #include "match3/screens/hud/HUDController.h"
 #include "match3/session/SessionAssistant.h"
@@ -219,23 +218,14 @@ Ref<UICurrencyItem> UISysSharePopup::RevealCoinCounter()
         hud->ShowCoinPanel();
         return SceneObjectExtensions::GetCoinsOnMatch3HudUI();
     }
-    townBarWasHidden = !RewardScreens::Town()->AreTopElementsShown();
-    return RewardScreens::RevealTownCoinCounter();
+    return townBar.RevealCoinCounter();
 }
 
 void UISysSharePopup::HideCoinPanel()
 {
     if (const auto hud = HUDController::Instance())
         hud->HideCoinPanel();
-    GiveBackTownBar();
-}
-
-void UISysSharePopup::GiveBackTownBar()
-{
-    if (!std::exchange(townBarWasHidden, false))
-        return;
-    if (const Ref<UIGameWindow> town = RewardScreens::Town())
-        town->HideTopElements();
+    townBar.GiveBack();
 }
 
 Routine UISysSharePopup::PlayAnimationsRoutine()
@@ -308,7 +298,7 @@ void UISysSharePopup::CloseWindow()
 {
     PayOwedCoins();
     // Closed during the flight, the card still leaves the town as it found it.
-    GiveBackTownBar();
+    townBar.GiveBack();
     PreventWindowEscape(false);
     for (engine::Tween& tween : std::exchange(_startedTweens, {}))
         tween.Kill();

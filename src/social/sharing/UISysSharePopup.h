@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
+#include "player/popups/RewardScreens.h"
 #include "ui/UiFwd.h"
 #include "ui/windows/UIPopupWindow.h"
 
@@ -58,16 +59,13 @@ private:
     void ShowKindTexts(SysShareType shareType, int digit, int level);
     Ref<UICurrencyItem> RevealCoinCounter();
     void HideCoinPanel();
-    /// Takes the town's top bar out of view again when the card brought it in for its coins.
-    void GiveBackTownBar();
     /// Credits the reward of a share and saves, at most once for each share.
     void PayOwedCoins();
 
     bool RewardCoinsFlag = false;
     bool isAnimationPlayed = false;
     bool coinsOwed = false;
-    /// The town's top bar was out of view when the coins' flight brought it in.
-    bool townBarWasHidden = false;
+    RewardScreens::TownBarLoan townBar;
     /// The share sheet is showing.
     bool isSharing = false;
     std::vector<engine::Tween> _startedTweens;
