@@ -72,7 +72,9 @@ public:
     std::string line;
 };
 
-/// Listens on a loopback port for as long as it lives.
+/// Keeps a loopback port busy for as long as it lives: by listening on it, or by finding that something else already
+/// does. The port lies in the range that the system hands out for connections' own ends, so another program may hold
+/// it; and whatever holds it may let go at any moment, so a test that did not take it itself must check afterwards.
 class BusyPort {
 public:
     explicit BusyPort(int port)
@@ -80,25 +82,22 @@ public:
         const sockaddr_in address{.sin_family = AF_INET,
                                   .sin_port = htons(static_cast<uint16_t>(port)),
                                   .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        // Whatever else holds the port may let go of it at any moment, and a server would then take it; that may be
-        // another run of this test, or a connection's own end, as the port lies in the range that the system hands
-        // out for those. A closed connection's wait of a minute does not count: a listener may bind beside it, and
-        // the server still finds the port busy. Only a live holder is waited for.
+        // A closed connection's wait of a minute does not count as busy: a listener binds beside it.
         const int reuse = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-        while (bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-            if (std::chrono::steady_clock::now() >= end)
-                throw Error("port {} stays busy", port);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        listen(socket, 1);
+        ours = bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        if (ours)
+            listen(socket, 1);
     }
     BusyPort(const BusyPort&) = delete;
     ~BusyPort() { close(socket); }
 
+    /// Whether this listens on the port, rather than something else that may let go of it.
+    bool Ours() const { return ours; }
+
 private:
     int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    bool ours = false;
 };
 
 class ServerPortTest : public EngineTest {
@@ -115,16 +114,25 @@ protected:
 
 TEST_F(ServerPortTest, WhenTheUsualPortIsBusyTheServerTakesAFreeOneAndSaysWhich)
 {
-    const BusyPort busy(UsualPort);
-    ServerProcess server({});
-    ASSERT_THAT(server.line, testing::MatchesRegex("http://127\\.0\\.0\\.1:[0-9]+/"));
-    EXPECT_NE(server.line, fmt::format("http://127.0.0.1:{}/", UsualPort));
-    EXPECT_THAT(Answer(server.line), testing::HasSubstr("\"status\":\"tokenexpire\""));
+    const std::string usualAddress = fmt::format("http://127.0.0.1:{}/", UsualPort);
+    for (int attempt = 1;; ++attempt) {
+        const BusyPort busy(UsualPort);
+        ServerProcess server({});
+        // Another program held the port and let go of it before the server looked: the port was free after all.
+        if (!busy.Ours() && server.line == usualAddress && attempt < 10)
+            continue;
+        ASSERT_THAT(server.line, testing::MatchesRegex("http://127\\.0\\.0\\.1:[0-9]+/"));
+        EXPECT_NE(server.line, usualAddress);
+        EXPECT_THAT(Answer(server.line), testing::HasSubstr("\"status\":\"tokenexpire\""));
 
-    // A port that was asked for is that one or none.
-    ServerProcess strict({"--port", std::to_string(UsualPort)});
-    EXPECT_EQ(strict.line, "");
-    EXPECT_EQ(strict.ExitCode(), 1);
+        // A port that was asked for is that one or none.
+        ServerProcess strict({"--port", std::to_string(UsualPort)});
+        if (!busy.Ours() && !strict.line.empty() && attempt < 10)
+            continue;
+        EXPECT_EQ(strict.line, "");
+        EXPECT_EQ(strict.ExitCode(), 1);
+        return;
+    }
 }
 
 } // namespace
