@@ -45,7 +45,15 @@ TEST_F(PlayerCacheTest, ThePicturesOfTheFirstThirtyAreFetchedFromTheWebOnly)
     LoopbackServer server;
     server.Serve("/face.png", "picture");
     Receive(35, [&](int i) { return i == 3 ? std::string("file:///etc/passwd") : server.Url("/face.png"); });
-    ASSERT_TRUE(RunUntil([] { return GameController::LoadImage("Player29").has_value(); }, 5));
+    // The pictures come on the network's threads, in any order.
+    ASSERT_TRUE(RunInRealTimeUntil(
+        [] {
+            for (int i = 0; i < 30; ++i)
+                if (i != 3 && !GameController::LoadImage("Player" + std::to_string(i)))
+                    return false;
+            return true;
+        },
+        60));
     RunSeconds(1);
     EXPECT_EQ(server.Requests().size(), 29u);
     EXPECT_EQ(GameController::LoadImage("Player0"), "picture");
