@@ -293,6 +293,55 @@ TEST_F(RewardPopupsTest, CoinsFlownToTheTownsCounterLeaveItsTopBarAsTheTownWants
     }
 }
 
+TEST_F(RewardPopupsTest, AnAwardOverATabAClansCardOrTheLevelWindowLeavesTheTopBarOutOfView)
+{
+    const Ref<UITweenMoveAnimation> bar = town->Owner()->Find("Hud/Top")->GetComponent<UITweenMoveAnimation>();
+    const auto clanCard = Build(R"({"UIBaseWindow": {"nameId": "ClanInfoPopup"}})")->GetComponent<UIBaseWindow>();
+    manager->AddWindow(clanCard);
+    const auto settings = manager->GetWindow<UIBaseWindow>(UIConstants::WINDOW_SETTINGS);
+    const auto levelWindow = manager->GetWindow<UIBaseWindow>(UIConstants::WINDOW_MATCH3TASK);
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(levelWindow);
+    struct Case {
+        const char* name;
+        std::function<void()> cover;
+        bool shownAfter;
+    };
+    const Case cases[] = {
+        {"the bare town", [] {}, true},
+        {"the settings tab", [&] { town->OnClickBottomSettings(); }, false},
+        {"a clan's card over the town", [&] { clanCard->OpenWindow(); }, false},
+        {"the level window", [&] { town->OnStartMatch3ButtonClick(); }, false},
+    };
+    for (const auto& [name, cover, shownAfter] : cases) {
+        for (const bool backKey : {false, true}) {
+            SCOPED_TRACE(testing::Message() << name << (backKey ? ", closed by the back key" : ""));
+            town->OnClickMapButton();
+            RunSeconds(1);
+            cover();
+            RunSeconds(1);
+            const auto popup = manager->GetWindow<UIShowGetAwardPopup>(UIShowGetAwardPopup::NameId);
+            popup->SetData({BaseReward::CreateRewardByType(RewardType::Coins, 50)}, OpenBoxTitleType::reward,
+                           GiftBoxSpineType::BrownBoxSpine, {}, Counting());
+            popup->OpenPopup();
+            RunSeconds(4);
+            popup->CloseWindowAction();
+            // The coins fly to the bar's counter, so it is out for the flight.
+            ASSERT_TRUE(RunUntil([&] { return bar->isElementShown; }, 5));
+            if (backKey) {
+                RunSeconds(0.3);
+                popup->TryCloseWindowByEscapeButton();
+            }
+            RunUntilClosed(popup);
+            RunSeconds(1);
+            EXPECT_EQ(bar->isElementShown, shownAfter);
+            for (const Ref<UIBaseWindow>& window : {settings, clanCard, levelWindow})
+                window->CloseWindow();
+            RunSeconds(1);
+        }
+    }
+}
+
 TEST_F(RewardPopupsTest, AVideoRewardIsSavedAsItIsPaid)
 {
     const auto popup = manager->GetWindow<UIShowWatchAdsRewardsPopup>(UIShowWatchAdsRewardsPopup::NameId);

@@ -85,16 +85,6 @@ void ReadyForFlight(Ref<SceneObject> object)
     object->SetActive(true);
 }
 
-Ref<UICurrencyItem> RevealTargetCounter()
-{
-    if (IsBuyingInLevel()) {
-        HUDController::Instance()->ShowCoinPanel();
-        return SceneObjectExtensions::GetCoinsOnMatch3HudUI();
-    }
-    const Ref<UICurrencyItem> bank = RewardScreens::BankCoinCounter();
-    return bank ? bank : RewardScreens::RevealTownCoinCounter();
-}
-
 } // namespace
 
 ENGINE_TYPE(UIShowGetAwardPopup, UIPopupWindow);
@@ -302,6 +292,16 @@ void UIShowGetAwardPopup::FlyTool(const ShownReward& shown)
     flight->OpenPopup();
 }
 
+Ref<UICurrencyItem> UIShowGetAwardPopup::RevealTargetCounter()
+{
+    if (IsBuyingInLevel()) {
+        HUDController::Instance()->ShowCoinPanel();
+        return SceneObjectExtensions::GetCoinsOnMatch3HudUI();
+    }
+    const Ref<UICurrencyItem> bank = RewardScreens::BankCoinCounter();
+    return bank ? bank : townBar.RevealCoinCounter();
+}
+
 Routine UIShowGetAwardPopup::CoinsFlyToCoinIconRoutine(int count)
 {
     uiBaseGiftCoin->TMPText->SetNumber(count);
@@ -332,6 +332,9 @@ Routine UIShowGetAwardPopup::CoinsFlyToCoinIconRoutine(int count)
 
 void UIShowGetAwardPopup::CloseWindow()
 {
+    // Taken back before the town's restore, which then decides what the town shows: a tab, a clan's card or the
+    // level window keep the bar out of view.
+    townBar.GiveBack();
     UIPopupWindow::CloseWindow();
     if (const Ref<UIGameWindow> town = RewardScreens::Town(); town && !IsBuyingInLevel()) {
         // A bank on its way out leaves the bare town, as a closed one does; one on its way in keeps the town's tabs.

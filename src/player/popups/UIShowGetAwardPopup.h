@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/AudioClipType.h"
+#include "player/popups/RewardScreens.h"
 #include "ui/UiFwd.h"
 #include "ui/windows/UIPopupWindow.h"
 
@@ -48,6 +49,8 @@ private:
     bool Place(const Reward& reward);
     void FlyRewards();
     void FlyTool(const ShownReward& shown);
+    /// The counter that the coins fly to, brought into view.
+    Ref<UICurrencyItem> RevealTargetCounter();
     Routine CoinsFlyToCoinIconRoutine(int count);
 
     std::vector<Reward> listReward;
@@ -67,6 +70,7 @@ private:
     bool boxFadingOut = false;
     std::string boneToFindString = "box0";
     Action m_CloseWindowCallback;
+    RewardScreens::TownBarLoan townBar;
     /// Rises with each `SetData` and close, so that a fade that outlasts its opening leads to nothing.
     int opening = 0;
 
