@@ -26,6 +26,7 @@
 #include "player/popups/UIOpenGiftBoxPopup.h"
 #include "social/SocialServerTest.h"
 #include "social/ranking/UIGlobalRankPlayerItem.h"
+#include "ui/animation/UITweenMoveAnimation.h"
 #include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
 
@@ -229,6 +230,29 @@ TEST_F(TournamentWindowsTest, TheCountdownsEndFinishesTheTournamentAndReopensThe
     EXPECT_EQ(social->ClanTourEventState, SocialEventState::Finished);
     EXPECT_EQ(Progress().ClanEventTour, SocialEventState::Finished);
     EXPECT_TRUE(Shows(Clan(), "Claim"));
+}
+
+TEST_F(TournamentWindowsTest, AWindowWhoseCountdownEndsWhileItShowsStillGivesTheTownItsButtonsBack)
+{
+    const Ref<UIGameWindow> town = manager->GetWindow(UIConstants::WINDOW_GAMEUI).As<UIGameWindow>();
+    const auto shown = [&](const char* group) {
+        return town->Owner()->FindDescendant(group)->GetComponent<UITweenMoveAnimation>()->isElementShown;
+    };
+    Answer("social.personalrank", Players(5, 2));
+    for (const bool backKey : {true, false}) {
+        SCOPED_TRACE(backKey ? "closed by the back key" : "closed by its button");
+        Progress().StarEventTour = social->StarTourEventState = SocialEventState::Opening;
+        social->StarTournamentCountDownEndTime = DateTimeUtils::GetCurrentTime() - 10;
+        town->OnClickStarTournament(false);
+        gametool::Wait(3);
+        ASSERT_EQ(Star()->ShownState(), SocialEventState::Finished);
+        ASSERT_FALSE(shown("PlayArea"));
+        backKey ? Star()->TryCloseWindowByEscapeButton() : Star()->OnClickCloseButton();
+        Settle();
+        EXPECT_FALSE(Star()->IsWindowVisible());
+        for (const char* group : {"PlayArea", "TabBar", "Top"})
+            EXPECT_TRUE(shown(group)) << group;
+    }
 }
 
 TEST_F(TournamentWindowsTest, TheWindowsOwnGiftIsGrantedOnceHoweverOftenItIsPressed)

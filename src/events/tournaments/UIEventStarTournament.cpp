@@ -253,7 +253,12 @@ void UIEventStarTournament::FinishStar()
     }
     socialEventState = SocialState();
     SetTournamentState();
-    OpenPopup();
+    // The countdown ends while the window shows: it opens again on the finished list and still answers whoever opened
+    // it, who gives the town its buttons back.
+    if (IsWindowVisible())
+        OpenWindow();
+    else
+        OpenPopup();
 }
 
 // The ranking.
