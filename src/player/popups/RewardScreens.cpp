@@ -65,4 +65,16 @@ void TownBarLoan::GiveBack()
         town->HideTopElements();
 }
 
+TopBarLift::TopBarLift(Ref<UIGameWindow> town) : town(std::move(town))
+{
+    if (this->town)
+        this->town->MoveTopElementsToTopLayer();
+}
+
+TopBarLift::~TopBarLift()
+{
+    if (town)
+        town->MoveTopElementsToDefaultLayer();
+}
+
 } // namespace RewardScreens

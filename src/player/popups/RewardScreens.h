@@ -32,4 +32,17 @@ private:
     bool barWasHidden = false;
 };
 
+/// Draws the town's top bar above open popups while it lives, for rewards to fly to. As a routine's local it puts the
+/// bar back in its own order however the routine ends, also when the popup that runs it closes during the flight.
+class TopBarLift {
+public:
+    explicit TopBarLift(Ref<UIGameWindow> town);
+    ~TopBarLift();
+    TopBarLift(const TopBarLift&) = delete;
+    TopBarLift& operator=(const TopBarLift&) = delete;
+
+private:
+    Ref<UIGameWindow> town;
+};
+
 } // namespace RewardScreens

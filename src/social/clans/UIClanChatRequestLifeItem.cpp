@@ -11,6 +11,7 @@
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
 #include "player/StorageController.h"
+#include "player/popups/RewardScreens.h"
 #include "player/save/SaveUserData.h"
 #include "server/GameServer.h"
 #include "social/KelpSocialController.h"
@@ -151,10 +152,9 @@ Routine UIClanChatRequestLifeItem::UpdatelifeAnimation()
     helpButton->interactable = false;
     const Ref<GameController> game = GameController::Instance();
     const Ref<UIGameWindow> town = game->GameUI;
-    if (town) {
+    if (town)
         town->ShowTopElementsImmediate();
-        town->MoveTopElementsToTopLayer();
-    }
+    const RewardScreens::TopBarLift lift(town);
     if (clanPopup)
         clanPopup->HideWindowTitle();
     ClanChatMsgRequestLife& message = *_clanChatMsgRequestLife;

@@ -14,6 +14,7 @@
 #include "player/gifts/AllGiftsPacks.h"
 #include "player/gifts/GiftsPack.h"
 #include "player/gifts/PlainGifts.h"
+#include "player/popups/RewardScreens.h"
 #include "server/facebook/FacebookActions.h"
 #include "server/transport/BaseServerResponce.h"
 #include "server/transport/Reply.h"
@@ -292,14 +293,12 @@ Routine UILivesInboxPopup::HeartFlyRoutine(Ref<UIRequestItem> info)
         RemoveCollectedRow(info);
         co_return;
     }
-    town->MoveTopElementsToTopLayer();
+    const RewardScreens::TopBarLift lift(town);
     const Vec3 from = info->iconImage ? info->iconImage->Owner()->WorldPosition() : info->Owner()->WorldPosition();
     RemoveCollectedRow(info);
     if (UIAnimationAssistant::main)
         co_await UIAnimationAssistant::main->FlyLifeViewRoutine(from);
     co_await Seconds(AfterFlightPause);
-    if (town)
-        town->MoveTopElementsToDefaultLayer();
 }
 
 void UILivesInboxPopup::RemoveCollectedRow(Ref<UIRequestItem> info)

@@ -9,6 +9,7 @@
 #include "engine/data/KeyValueStore.h"
 #include "engine/net/Network.h"
 #include "engine/scene/Frame.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
@@ -163,6 +164,29 @@ TEST_F(ClanScreensTest, EachHelpPaysAllItsCoinsOnceEvenWhenTheNextHelpCutsItsFli
     EXPECT_EQ(sent[0]["receivertag"].AsString(), "BOT000001");
     EXPECT_EQ(sent[1]["receivertag"].AsString(), "BOT000002");
     EXPECT_EQ(rows[0]->Message()->received, "4");
+}
+
+TEST_F(ClanScreensTest, AHelpsCoinsStillInTheAirWhenTheClanScreenClosesLeaveTheTopBarInItsOwnOrder)
+{
+    JoinClan();
+    Answer("social.requestclaninfo", Json::Object({{"clantag", ClanTag}, {"name", "Otters"}, {"foundertag", Me}}));
+    Answer("social.requestclanmemberlist", Json::Object({{"arrfriendinfo", Json::Array()}}));
+    Answer("social.requestclanchatmsg", Chat({Request("BOT000001", 1, 1000)}));
+    Answer("social.postclansendlife", Json::Object());
+    const auto town = UIMainController::Instance()->GetWindow<UIGameWindow>("GameUI");
+    const Ref<Canvas> bar = town->Owner()->Find("Hud/Top")->GetComponent<Canvas>();
+    town->OnClickMyClan();
+    Settle();
+    RunSeconds(1);
+    const auto rows = Requests(Popup());
+    ASSERT_EQ(rows.size(), 1u);
+    rows[0]->OnButtonClick();
+    // The coins fly above the clan screen.
+    ASSERT_TRUE(RunUntil([&] { return bar->overrideSorting; }, 5));
+    Popup()->TryCloseWindowByEscapeButton();
+    RunSeconds(4);
+    EXPECT_FALSE(Popup()->IsWindowVisible());
+    EXPECT_FALSE(bar->overrideSorting) << "the bar would stay drawn over every later popup";
 }
 
 TEST_F(ClanScreensTest, AHelpPaysOnlyWhenTheServerAcceptsItAndARefusedOneIsNotOfferedAgain)

@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/AnalyticsProbe.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
@@ -226,6 +227,22 @@ TEST_F(LivesInboxPopupTest, TheLastLifeFliesToTheCounterAndTheInboxStaysOpen)
     const auto notice =
         UIMainController::Instance()->GetWindow<UIInformationWindowPopup>(UIInformationWindowPopup::NameId);
     EXPECT_TRUE(notice->IsWindowVisible());
+}
+
+TEST_F(LivesInboxPopupTest, AHeartStillInTheAirWhenTheInboxClosesLeavesTheTopBarInItsOwnOrder)
+{
+    const Ref<Canvas> bar = town->Owner()->Find("Hud/Top")->GetComponent<Canvas>();
+    Game().RemoveOneHeart();
+    Answer("mails.fetchlist", Json::Array({Mail(1, "FRIEND", "friendlist", 1)}));
+    Open();
+    Answer("mails.acceptlifeorliferequest", Json());
+    Click(Rows().at(0));
+    // The heart flies above the popups.
+    ASSERT_TRUE(bar->overrideSorting);
+    Popup()->TryCloseWindowByEscapeButton();
+    RunSeconds(4);
+    EXPECT_FALSE(Popup()->IsWindowVisible());
+    EXPECT_FALSE(bar->overrideSorting) << "the bar would stay drawn over every later popup";
 }
 
 TEST_F(LivesInboxPopupTest, HelpingAFriendSendsTheLifeReportsItAndClosesTheRequest)
