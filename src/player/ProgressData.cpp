@@ -25,14 +25,15 @@ bool IsCurrency(SoftCurrencyType type)
     return std::ranges::find(known, type) != known.end();
 }
 
-/// A value that a damaged or foreign save holds out of its range goes back to its nearest end.
-void Mend(int& value, int lowest, int highest, std::string_view name)
+/// A value that a damaged or foreign save holds out of its range goes back to its nearest end. True when it had to.
+bool Mend(int& value, int lowest, int highest, std::string_view name)
 {
     const int mended = std::clamp(value, lowest, highest);
     if (mended == value)
-        return;
+        return false;
     LogWarning("The save's {} of {} is out of range, and {} is taken", name, value, mended);
     value = mended;
+    return true;
 }
 
 } // namespace
@@ -60,7 +61,8 @@ void ProgressData::CurrencyData::Describe(engine::TypeBuilder<CurrencyData>& bui
                 throw Error("a currency's value is not a number");
             const int64_t amount = stored.AsInt64();
             entry.value = static_cast<int>(std::clamp<int64_t>(amount, 0, MostOfAnything));
-            if (entry.value != amount)
+            entry.clamped = entry.value != amount;
+            if (entry.clamped)
                 LogWarning("The save's amount {} of currency {} is out of range, and {} is taken", amount,
                            static_cast<int>(entry.type), entry.value);
         });
@@ -143,14 +145,16 @@ void ProgressData::OnAfterRead()
 
 void ProgressData::MendValues()
 {
-    Mend(Hearts, 0, HeartCap, "Hearts");
+    bool mended = Mend(Hearts, 0, HeartCap, "Hearts");
     // The level after the last stands for a player who has won them all.
     if (const int last = ResourceManager::GetGameSettings()->GetMaxMatch3Level(Match3Type::Default, ""); last > 0) {
-        Mend(Match3Level, 1, last + 1, "Match3Level");
-        Mend(MaxMatch3Level, 1, last + 1, "MaxMatch3Level");
+        mended |= Mend(Match3Level, 1, last + 1, "Match3Level");
+        mended |= Mend(MaxMatch3Level, 1, last + 1, "MaxMatch3Level");
     }
     for (int& count : Boosters)
-        Mend(count, 0, MostOfAnything, "booster count");
+        mended |= Mend(count, 0, MostOfAnything, "booster count");
+    mended |= std::ranges::any_of(Currencys, &CurrencyData::clamped);
+    MendedOnRead = mended;
     std::erase_if(Currencys, [](const CurrencyData& entry) {
         if (entry.unreadable)
             LogWarning("The save's currency entry of a type that names no currency is dropped");

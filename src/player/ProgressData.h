@@ -24,6 +24,8 @@ public:
         int value = 0;
         /// Not stored: the type that was read names no currency, not even by a number.
         bool unreadable = false;
+        /// Not stored: the amount that was read lay out of range and was brought back into it.
+        bool clamped = false;
     };
 
     struct AchievementData {
@@ -202,6 +204,8 @@ public:
 
     /// The server's stamp of the last upload. It comes from the key-value store and is not part of the save.
     int64_t LastSaveDate = 0;
+    /// Not stored: reading the save brought values that it held out of range back into it.
+    bool MendedOnRead = false;
 
 private:
     CurrencyData& MirrorOf(SoftCurrencyType type);

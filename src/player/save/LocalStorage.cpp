@@ -154,8 +154,19 @@ std::shared_ptr<SaveUserData> LocalStorage::ReadLocalSaves()
         try {
             save = Decode(*bytes);
             saveFile = FileState::Replaceable;
-            if (Files::Read(LastGoodPath()) != *bytes)
+            const auto copy = Files::Read(LastGoodPath());
+            if (copy == *bytes) {
+                // Nothing to keep.
+            } else if (const auto whole = save->progressData.MendedOnRead ? ReadLastGoodSave() : nullptr;
+                       whole && !whole->progressData.MendedOnRead) {
+                // Values out of range are damage too: the copy that holds none gives the player back, and the file
+                // is kept aside rather than written over it.
+                LogError("The save holds values out of range, and its last good copy is taken");
+                saveFile = FileState::Unreadable;
+                save = whole;
+            } else {
                 KeepAsLastGood(*bytes);
+            }
         } catch (const std::exception& failure) {
             LogError("Cant decrypt saves!");
             LogWarning("{}: {}", SavePath(), failure.what());

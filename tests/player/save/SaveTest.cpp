@@ -269,6 +269,9 @@ TEST_F(SaveTest, DamageToTheFileGivesBackTheLastGoodSaveAndTheFileIsMovedAsideAt
         {"the level as a text", retyped("\"Match3Level\":9", "\"Match3Level\":\"nine\"")},
         {"a section as a number", retyped("\"questData\":", "\"questData\":7,\"was\":")},
         {"a list as an object", retyped("\"shopItems\":[", "\"shopItems\":{},\"was\":[")},
+        // Values out of range, which reading would mend, are damage as long as the copy holds none.
+        {"a level below the first", retyped("\"Match3Level\":9,", "\"Match3Level\":-3,")},
+        {"a booster count below nothing", retyped("\"Boosters\":[0,", "\"Boosters\":[-4,")},
         {"deleted", [](const std::string&) { return std::nullopt; }},
     };
     for (const bool plain : {false, true}) {
