@@ -18,6 +18,8 @@
 #include "match3/tutorial/FUEController.h"
 #include "match3/tutorial/window/UIFUEMaskController.h"
 #include "ui/animation/UITweenMoveAnimation.h"
+#include "ui/windows/UIConstants.h"
+#include "ui/windows/UIMainController.h"
 
 using namespace engine;
 
@@ -133,8 +135,20 @@ void UIMatch3FUEWindow::OpenWindow()
 {
     CancelCalls("CloseWindow");
     UIBaseWindow::OpenWindow();
+    KeepNoticeOnTop();
     ClearFUEAdditionObj();
     SetNPCFrame();
+}
+
+void UIMatch3FUEWindow::KeepNoticeOnTop()
+{
+    // The lesson's mask takes every tap but the taught one: a notice beneath it could be neither answered nor closed.
+    const Ref<UIMainController> windows = UIMainController::Instance();
+    const Ref<UIBaseWindow> notice = windows->GetWindow(UIConstants::POPUP_LOST_CONNECTION);
+    if (!notice || !notice->IsWindowVisible())
+        return;
+    notice->Owner()->SetAsLastSibling();
+    windows->AddWindowToQueue(notice);
 }
 
 void UIMatch3FUEWindow::CloseWindow()

@@ -47,6 +47,8 @@ public:
 
 private:
     void ReturnNPCFrame();
+    /// Puts a notice that is up back above this window.
+    void KeepNoticeOnTop();
     /// Once the frame's layout is done, the hole and the pointers stand where they will be shown.
     Routine KeepSpeechClearRoutine();
     void KeepSpeechClear();
