@@ -53,6 +53,8 @@ constexpr StartUpSetting Settings[] = {
     {"SettingsBundles/SpecialEventsSettings"},
     {"SettingsBundles/Tooltips", false},
     {"SettingsBundles/TrainingSettings"},
+    // Nothing in the town can take a step without it.
+    {"SettingsBundles/Waypoints/Square"},
     {"SettingsBundles/ZephyPassPresetSettings"},
     {"match3/BagItemResource"},
     {"match3/ChipIndexDataBase"},

@@ -120,6 +120,23 @@ TEST_P(StartUpSettingsTest, EndsTheStartNamingTheFileOrGoesOnWithoutIt)
     EXPECT_TRUE(RunUntil([] { return Scenes::IsLoaded(SceneLoader::Level); }, 60));
 }
 
+class StartUpWaypointsTest : public EngineTest {};
+
+TEST_F(StartUpWaypointsTest, ADamagedWaypointGraphOfTheTownEndsTheStartNamingItsFile)
+{
+    // Cut short, as a half-written file is.
+    const std::string file = "SettingsBundles/Waypoints/Square.asset";
+    AddAsset(file, R"({"type": "WaypointPathfinder", "nodes": [{"name": "a", "position": [0, 0, 0]})");
+    try {
+        CreateStartUpManagers();
+        ADD_FAILURE() << "the start went on without the town's waypoints";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), testing::StartsWith(file));
+        EXPECT_THAT(error.what(), testing::HasSubstr("cannot go on without these settings"));
+    }
+    ExpectError(file);
+}
+
 std::vector<Case> EachDamageOfEach()
 {
     std::vector<Case> cases;
