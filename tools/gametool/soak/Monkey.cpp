@@ -18,8 +18,10 @@
 #include "game/GameController.h"
 #include "game/PersistentManagers.h"
 #include "game/SceneLoader.h"
+#include "game/settings/GameSettings.h"
 #include "gametool/LocalServer.h"
 #include "gametool/Sandbox.h"
+#include "gametool/ServerPlayer.h"
 #include "gametool/Subcommand.h"
 #include "gametool/board/Board.h"
 #include "gametool/script/Driver.h"
@@ -43,6 +45,10 @@
 #include "player/save/SaveUserData.h"
 #include "quests/Quest.h"
 #include "quests/QuestSystem.h"
+#include "server/ConstantsNetwork.h"
+#include "server/GameServer.h"
+#include "social/KelpSocialController.h"
+#include "social/clans/ClanRequests.h"
 #include "ui/windows/UIMainController.h"
 
 namespace gametool {
@@ -69,7 +75,7 @@ struct Habits {
 
 class Monkey {
 public:
-    Monkey(int seed, Figures& figures) : random(seed), figures(figures) {}
+    Monkey(int seed, bool inClan, Figures& figures) : random(seed), figures(figures), inClan(inClan) {}
 
     void Play(double minutes)
     {
@@ -82,6 +88,8 @@ public:
         std::string before = Fingerprint();
         while (Time::Now() - start < minutes * 60) {
             Act();
+            if (inClan)
+                JoinClan();
             if (Application::IsQuitting())
                 throw Failure("the game quit after {:.1f} minutes, on {}", (Time::Now() - start) / 60, last);
             CheckBalance();
@@ -127,6 +135,47 @@ private:
     }
 
     void Did(const std::string& what) { ++counts[what]; }
+
+    /// Once clans are open and the player is in none, another player founds one, the player joins it through the
+    /// game's own request, and a third player joins too, so that the clan has the members its tournament asks for.
+    void JoinClan()
+    {
+        if (!GameController::HasInstance() || !GameController::IsProgressLoaded() || !KelpSocialController::Instance())
+            return;
+        const Ref<KelpSocialController> social = KelpSocialController::Instance();
+        const auto game = GameController::Instance();
+        if (social->MyProfileIsEmpty() || !social->MyClanTag().value_or("").empty() || askedToJoin ||
+            game->GetMaxMatch3Level() < game->GameSettings()->ClanOpenMatch3Level ||
+            GameServer::Instance().GetUserTag().empty() || !GameServer::Instance().IsOnline())
+            return;
+        if (clanTag.empty()) {
+            founder =
+                std::make_unique<ServerPlayer>(ConstantsNetwork::GetBaseURL(), ConstantsNetwork::GetServerKeyBytes());
+            const Json info = Json::Object({{"name", "Oven Mates"},
+                                            {"desc", "We bake and help"},
+                                            {"badge", "1_2_3"},
+                                            {"requiredlevel", 0},
+                                            {"status", 0}});
+            const Json answer =
+                founder->Send("social.clancreate", Json::Object({{"usertag", founder->tag}, {"claninfo", info}}));
+            clanTag = answer["data"]["clantag"].AsString();
+            if (clanTag.empty())
+                throw Failure("the server founded no clan: {}", answer.Dump());
+            member =
+                std::make_unique<ServerPlayer>(ConstantsNetwork::GetBaseURL(), ConstantsNetwork::GetServerKeyBytes());
+            if (!member->Ok("social.clanjoinleft",
+                            Json::Object({{"usertag", member->tag}, {"clantag", clanTag}, {"join", true}})))
+                throw Failure("another player could not join the clan");
+        }
+        // A refusal or a lost answer lets it ask again.
+        askedToJoin = ClanRequests::TryPostJoin(clanTag, [this](const KelpGamesUserProfileResponse& answer) {
+            askedToJoin = answer.IsOk() && answer.data;
+            if (askedToJoin && KelpSocialController::Instance())
+                KelpSocialController::Instance()->MyProfileInfo = answer.data;
+        });
+        if (askedToJoin)
+            Did("clan joined");
+    }
 
     /// What it does, and what was under the finger where it landed.
     void Note(const std::string& gesture, Vec2 point)
@@ -341,6 +390,10 @@ private:
     std::unique_ptr<LocalServer> server;
     std::map<std::string, int> counts;
     std::string last = "no gesture";
+    bool inClan = false;
+    bool askedToJoin = false;
+    std::string clanTag;
+    std::unique_ptr<ServerPlayer> founder, member;
 };
 
 void RunMonkey(Arguments& arguments, Figures& figures)
@@ -350,13 +403,15 @@ void RunMonkey(Arguments& arguments, Figures& figures)
         throw Failure("--minutes must be above 0");
     if (const auto ads = arguments.Option("ads"))
         UseAdvertising(*ads);
-    Monkey(Sandbox::Seed(), figures).Play(minutes);
+    Monkey(Sandbox::Seed(), arguments.Flag("clan"), figures).Play(minutes);
 }
 
 const Registered<Subcommand> subcommands{
-    {"monkey", "[--seed N] [--minutes M] [--ads MODE]",
+    {"monkey", "[--seed N] [--minutes M] [--ads MODE] [--clan]",
      "Plays the whole game for M game minutes (30) with random taps, swipes, back keys, focus changes and clock "
-     "jumps, with a server of its own, and videos as MODE says (as the script command `ads`). Fails on an engine "
+     "jumps, with a server of its own, and videos as MODE says (as the script command `ads`); with --clan the player "
+     "is put into a clan of three once clans open. With --data it goes on from that folder's save, such as one that a "
+     "script with `reach` left. Fails on an engine "
      "error, a negative balance, or a minute in which nothing "
      "changes and no input could change anything.",
      RunMonkey},
