@@ -6,6 +6,8 @@
 #include "core/DateTimeUtils.h"
 #include "engine/data/Clock.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/GameController.h"
@@ -433,6 +435,21 @@ TEST_F(AdvertisementsTest, TheBoosterPopupKeepsItsLookForAnUnknownBoosterAndClai
     RunSeconds(1);
     EXPECT_FALSE(popup->IsWindowVisible()) << "without the try-again window the claim only closes";
     EXPECT_EQ(reports, std::vector{PopupCallbackType::None});
+}
+
+TEST_F(AdvertisementsTest, TheBoosterPopupShowsEachBoosterThatTheWindowsVideoCanWin)
+{
+    const auto popup = manager->GetWindow<UIWatchAdBoosterPopup>(UIWatchAdBoosterPopup::NameId);
+    ASSERT_TRUE(popup);
+    const auto icon = popup->boosterTypeIconSp;
+    ASSERT_TRUE(icon);
+    // The four kinds that the task window's and the try-again window's video button take turns to offer.
+    for (const BoosterType type :
+         {BoosterType::Bomb_FishFly, BoosterType::Bomb_Square, BoosterType::Bomb_Rainbow, BoosterType::BonusMoves2}) {
+        popup->SetDataFromTaskWindow(true, type);
+        EXPECT_EQ(icon->GetSprite(), Assets::Load<Sprite>("player/icons#" + EnumName(type))) << EnumName(type);
+        Game().ClearSelectedBoosters();
+    }
 }
 
 TEST_F(AdvertisementsTest, TheAskPopupReportsTheAnswer)

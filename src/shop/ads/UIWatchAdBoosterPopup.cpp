@@ -37,6 +37,19 @@ std::optional<int> BombLook(BoosterType type)
     }
 }
 
+/// The picture of a booster that a window's video can win; the windows offer a flying fish and two extra moves too.
+std::optional<size_t> IconOf(BoosterType type)
+{
+    switch (type) {
+    case BoosterType::Bomb_FishFly: return UIWatchAdBoosterPopup::FishIcon;
+    case BoosterType::BonusMoves2: return UIWatchAdBoosterPopup::TwoMovesIcon;
+    default: break;
+    }
+    if (const auto look = BombLook(type))
+        return static_cast<size_t>(*look);
+    return std::nullopt;
+}
+
 } // namespace
 
 void UIWatchAdBoosterPopup::Describe(TypeBuilder<UIWatchAdBoosterPopup>& type)
@@ -87,8 +100,8 @@ void UIWatchAdBoosterPopup::SetDataFromTaskWindow(bool isFromTask, BoosterType t
     // closed. A toggle would drop a booster that the player had chosen already, or charge the stock for it.
     GameController::Instance()->SelectFreeBooster(type);
     SetButtonText(isFromTask ? "TasksForLevelWindow.Play" : "TasksForLevelWindow.Retry", "Common");
-    if (const auto look = BombLook(type); look && *look < static_cast<int>(boosterTypeIconSprite.size()))
-        boosterTypeIconSp->SetSprite(boosterTypeIconSprite[*look]);
+    if (const auto icon = IconOf(type); icon && *icon < boosterTypeIconSprite.size())
+        boosterTypeIconSp->SetSprite(boosterTypeIconSprite[*icon]);
     boosterTypeIconSp->Owner()->SetActive(true);
     SetDiffcultTemplate();
 }

@@ -19,6 +19,8 @@ public:
     enum Kind { FromTaskWindow = 0, ThreeFreeMoves = 1, LevelBooster = 2, TwoMoves = 3, FromTryAgain = 4 };
     /// The look of the earned item.
     enum Look { LineBomb = 0, SquareBomb = 1, Rainbow = 2, ThreeMoves = 3, TwoMovesLook = 4 };
+    /// Pictures of the icon list beyond the three bombs.
+    static constexpr size_t FishIcon = 3, TwoMovesIcon = 4;
 
     static void Describe(TypeBuilder<UIWatchAdBoosterPopup>& type);
 
@@ -44,7 +46,7 @@ public:
     Ref<engine::Image> DiffDotsSp;
     std::vector<Asset<TextStyleBase>> textStyleArrTitle;
     Ref<LocalizedTextStyleComponent> LocalizedTextStyleComponentTitle;
-    /// Line bomb, square bomb, rainbow.
+    /// Line bomb, square bomb, rainbow, flying fish, two extra moves.
     std::vector<Asset<engine::Sprite>> boosterTypeIconSprite;
     Ref<engine::Image> boosterTypeIconSp;
 
