@@ -8,6 +8,7 @@
 #include "game/GameController.h"
 #include "game/SceneLoader.h"
 #include "game/startup/StartUpSettings.h"
+#include "game/startup/StartUpWindows.h"
 #include "server/legacy/Server.h"
 #include "ui/windows/UIMainController.h"
 
@@ -27,6 +28,7 @@ void CreateFrom(const char* templatePath)
 void CreateStartUpManagers()
 {
     RequireStartUpSettings();
+    RequireStartUpWindows();
     AssetBundlesLoader::CreateInstance(true);
     // Reading the save hands the tracker its counters.
     AppTrackerController::CreateInstance(true);

@@ -1,5 +1,6 @@
 #include "game/startup/StartUpSettings.h"
 
+#include "core/ErrorReports.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/data/Strings.h"
@@ -64,26 +65,6 @@ constexpr StartUpSetting Settings[] = {
 };
 
 constexpr char CannotGoOn[] = "the game cannot go on without these settings";
-
-/// The engine errors reported while it lives.
-class ErrorReports {
-public:
-    ErrorReports()
-        : listener(AddLogListener([this](LogLevel level, const std::string& line) {
-              if (level == LogLevel::Error)
-                  lines.push_back(line);
-          }))
-    {
-    }
-    ErrorReports(const ErrorReports&) = delete;
-    ~ErrorReports() { RemoveLogListener(listener); }
-
-    const std::vector<std::string>& Lines() const { return lines; }
-
-private:
-    std::vector<std::string> lines;
-    int listener;
-};
 
 /// What is wrong with the file, given what the loader has reported so far; empty when nothing is.
 std::string Problem(AssetSource& source, std::string_view path, const std::vector<std::string>& reports)
