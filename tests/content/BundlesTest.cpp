@@ -9,6 +9,7 @@
 #include "engine/data/Zip.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/net/Network.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/settings/GameSettings.h"
@@ -106,6 +107,46 @@ TEST_F(BundlesTest, ADamagedBundleFileIsNotTakenForALostConnection)
     Loader().LoadAssetBundle("uibundle", true);
     Play("wait-for window LostConnection\nexpect text \"Something went wrong\" LostConnection");
     EXPECT_FALSE(Loader().IsAssetBundleLoaded("uibundle"));
+}
+
+TEST_F(BundlesTest, ADamagedWindowOfAHeldBundleTellsThePlayerWhoAskedForIt)
+{
+    // The town screen lists two windows of a bundle; the file of one of them is cut short.
+    const std::string window = R"({"extends": "ui/window#Screen", "UIBaseWindow": {"nameId": "Fine"}})";
+    Publish("extras", {{"Assets/Popups/Fine.mould", window}, {"Assets/Popups/Broken.mould", window.substr(0, 30)}});
+    Json town = Json::Parse(Files::Read(ProjectFolder() + "/assets/town/screen/GameUI.mould").value());
+    Json listed = Json::Array();
+    for (const char* name : {"Broken", "Fine"})
+        listed.Add(Json::Object(
+            {{"nameID", name}, {"bundle", "extras"}, {"fullpath", fmt::format("Assets/Popups/{}.mould", name)}}));
+    Json screen = town["UIGameWindow"];
+    town.Set("UIGameWindow", screen.Set("bundlePopupsToPreload", listed));
+    AddAsset("town/screen/GameUI.mould", town.Dump());
+    Scenes::Load(UIConstants::WINDOW_SCENE_MAP);
+    Loader().LoadAssetBundle("extras", true);
+    ASSERT_TRUE(WaitUntilLoaded("extras"));
+    const Ref<UIMainController> windows = UIMainController::Instance();
+    const auto noticeShows = [&] {
+        const Ref<UIBaseWindow> notice = windows->GetWindow(UIConstants::POPUP_LOST_CONNECTION);
+        return notice && notice->IsWindowVisible();
+    };
+
+    // Asked for by the game itself, it is only logged.
+    const std::string logged = Logged([&] { EXPECT_FALSE(windows->GetWindowSearchBundle("Broken")); });
+    EXPECT_THAT(logged, testing::HasSubstr("Assets/Popups/Broken.mould of the bundle extras is damaged"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("Assets/Popups/Broken.mould")));
+    Play("wait 1");
+    EXPECT_FALSE(noticeShows());
+    // Each time the player asks for it, they are told once that something went wrong, and play on.
+    for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_FALSE(windows->GetWindowSearchBundle<UIBaseWindow>("Broken", AskedBy::Player));
+        Play("wait-for text \"Something went wrong\" LostConnection\ntap LostConnection/Panel/Buttons/Accept\n"
+             "wait-for closed LostConnection\nwait 1");
+        EXPECT_FALSE(noticeShows()) << ask;
+    }
+    EXPECT_TRUE(windows->GetWindowSearchBundle<UIBaseWindow>("Fine", AskedBy::Player));
+    Play("wait 1");
+    EXPECT_FALSE(noticeShows());
 }
 
 TEST_F(BundlesTest, AMissingLevelOpensTheDownloadAndARefusalOffersAnotherTry)

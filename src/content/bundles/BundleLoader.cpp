@@ -3,8 +3,10 @@
 #include "analytics/AnalyticsController.h"
 #include "content/ResourceManager.h"
 #include "core/CoreExtensions.h"
+#include "core/ErrorReports.h"
 #include "core/EventHelper.h"
 #include "engine/bundles/Bundle.h"
+#include "engine/data/Strings.h"
 #include "engine/graphics/Screen.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Scenes.h"
@@ -163,6 +165,7 @@ void BundleLoader::Register(const std::string& bundleName, const AssetBundleCach
     if (IsDebugMode())
         Log("ab-- 66666 Finish load Asset Bundle = {}  content= {}", bundleName, bundle.Bundle->Name());
     _bundlesCache[bundleName] = bundle;
+    _damagedAssets.erase(bundleName);
     _bundlesAwaited.erase(bundleName);
     Log("ab-- 7777 {}._bundlesCache.Add bundleName = {}", host.Type().Name(), bundleName);
     Log("ab-- 11Remove bundle name =  {}", bundleName);
@@ -228,6 +231,7 @@ void BundleLoader::UnloadAssetBundle(const std::string& bundleName, bool unloadA
 {
     if (const auto loaded = _bundlesCache.extract(bundleName)) {
         _assetsCache.erase(bundleName);
+        _damagedAssets.erase(bundleName);
         loaded.mapped().Bundle->Unload(unloadAllLoadedObjects);
     }
 }
@@ -266,12 +270,28 @@ Asset<Resource> BundleLoader::LoadAssetFromBundle(const AssetKind& kind, const s
 {
     Log("_____LoadAssetFromBundle<T>  path=[{}]   bundleName = [{}] ", path, bundleName);
     Log("{} result; bundleName = {}path = {}", TypeInfo::NameOf(kind.type), bundleName, path);
+    // A file that cannot be read reports its fault the first time, and gives nothing from then on.
+    const ErrorReports reports;
+    Asset<Resource> asset;
+    std::string fault;
     try {
-        return _bundlesCache.at(bundleName).Bundle->Load(kind, path);
+        asset = _bundlesCache.at(bundleName).Bundle->Load(kind, path);
     } catch (const std::exception& error) {
-        Log("LoadAssetFromBundle Exception..... {}: {}", path, error.what());
-        return {};
+        fault = error.what();
     }
+    if (!asset && fault.empty() && !reports.Lines().empty())
+        fault = reports.Lines().front();
+    if (!fault.empty()) {
+        LogError("The file {} of the bundle {} is damaged: {}", path, bundleName, fault);
+        _damagedAssets[bundleName].insert(ToLower(path));
+    }
+    return asset;
+}
+
+bool BundleLoader::IsAssetDamaged(const std::string& bundleName, const std::string& fullPath) const
+{
+    const auto damaged = _damagedAssets.find(bundleName);
+    return damaged != _damagedAssets.end() && damaged->second.contains(ToLower(fullPath));
 }
 
 Asset<Resource> BundleLoader::LoadAssetFromBundleByName(const AssetKind& kind, const std::string& bundleName,

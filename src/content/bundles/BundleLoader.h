@@ -87,6 +87,8 @@ public:
     {
         return Loading<T>::From(ReadAsset(Loading<T>::Kind(), bundleName, fullPath, Lookup::ByPath, useAssetCache));
     }
+    /// Whether reading the file at that path of the loaded bundle failed because the file is damaged.
+    bool IsAssetDamaged(const std::string& bundleName, const std::string& fullPath) const;
     /// Throws when the bundle is not loaded.
     template <class T>
     Loaded<T> GetBundleAssetByName(const std::string& bundleName, const std::string& assetName,
@@ -124,7 +126,7 @@ private:
     static AssetBundlesVariant CalculateAssetBundleVariant();
     /// Unloads every bundle but keeps the objects already taken from them.
     void UnloadAssetBundles();
-    /// Empty when the load fails.
+    /// Empty when the load fails; a file that cannot be read is logged and remembered as damaged.
     Asset<engine::Resource> LoadAssetFromBundle(const engine::AssetKind& kind, const std::string& bundleName,
                                                 const std::string& path);
     /// Throws an error named after the bundle when the load fails.
@@ -143,5 +145,7 @@ private:
     std::vector<std::string> _bundlesLoadFailed;
     std::set<std::string> _bundlesAwaited;
     std::map<std::string, AssetCache> _assetsCache;
+    /// By bundle, the paths of the files that could not be read, in lower case.
+    std::map<std::string, std::set<std::string>> _damagedAssets;
     AssetBundlesVariant _variant = AssetBundlesVariant::GraphicsHD;
 };

@@ -13,8 +13,8 @@ void UIShowWinningStreakActPopup::Describe(TypeBuilder<UIShowWinningStreakActPop
 
 void UIShowWinningStreakActPopup::OnCotinueClick()
 {
-    if (const auto stages =
-            UIMainController::Instance()->GetWindowSearchBundle<UIWinningStreakPopup>(UIWinningStreakPopup::NameId))
+    if (const auto stages = UIMainController::Instance()->GetWindowSearchBundle<UIWinningStreakPopup>(
+            UIWinningStreakPopup::NameId, AskedBy::Player))
         stages->OpenPopup();
     CloseWindow();
 }

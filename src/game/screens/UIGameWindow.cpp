@@ -183,15 +183,18 @@ void UIGameWindow::AdoptEarlierWindows()
     }
 }
 
-Ref<UIBaseWindow> UIGameWindow::LoadBundleUI(const std::string& windowId)
+Ref<UIBaseWindow> UIGameWindow::LoadBundleUI(const std::string& windowId, AskedBy asker)
 {
-    Ref<UIBaseWindow> window = LoadListedWindow(bundleWindowsToPreload, windowId, ContainerForChilds);
+    bool damaged = false;
+    Ref<UIBaseWindow> window = LoadListedWindow(bundleWindowsToPreload, windowId, ContainerForChilds, damaged);
     if (window) {
         _childWindows[window->nameId] = window;
         window->ParentWindow = this;
-    } else if ((window = LoadListedWindow(bundlePopupsToPreload, windowId, ContainerForPopups))) {
+    } else if ((window = LoadListedWindow(bundlePopupsToPreload, windowId, ContainerForPopups, damaged))) {
         AddUIBaseWindowToDict(window);
     } else {
+        if (damaged && asker == AskedBy::Player)
+            UIMainController::Instance()->ShowDamagedWindowNotice();
         return {};
     }
     for (const Ref<Text>& text : window->Owner()->GetComponentsInChildren<Text>(Inactive::Include))
@@ -200,12 +203,15 @@ Ref<UIBaseWindow> UIGameWindow::LoadBundleUI(const std::string& windowId)
 }
 
 Ref<UIBaseWindow> UIGameWindow::LoadListedWindow(const std::vector<BundleUI>& list, const std::string& windowId,
-                                                 Ref<SceneObject> container)
+                                                 Ref<SceneObject> container, bool& damaged)
 {
     if (!container)
         return {};
     for (const BundleUI& entry : list) {
-        if (entry.nameID != windowId || !AssetBundlesLoader::Holding(entry.bundle))
+        if (entry.nameID != windowId)
+            continue;
+        const Ref<AssetBundlesLoader> loader = AssetBundlesLoader::Holding(entry.bundle);
+        if (!loader)
             continue;
         if (const auto source =
                 AssetBundlesLoader::GetAdditionResourceAsset<UIBaseWindow>(entry.bundle, entry.fullpath)) {
@@ -213,6 +219,7 @@ Ref<UIBaseWindow> UIGameWindow::LoadListedWindow(const std::vector<BundleUI>& li
             window->Owner()->SetParent(container, Keep::Local);
             return window;
         }
+        damaged = damaged || loader->IsAssetDamaged(entry.bundle, entry.fullpath);
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "core/GameEventArgs.h"
 #include "ui/UiFwd.h"
 #include "ui/animation/UIAnimationMode.h"
+#include "ui/windows/AskedBy.h"
 #include "ui/windows/PopupCallbackParameters.h"
 #include "ui/windows/UISimpleWindow.h"
 
@@ -49,12 +50,13 @@ public:
     void AddUIBaseWindowToDict(Ref<UIBaseWindow> window);
     /// Makes the closed windows that were made before this screen its popups, as those made after it are.
     void AdoptEarlierWindows();
-    /// A window whose template lives in a loaded content bundle; empty if there is none.
-    Ref<UIBaseWindow> LoadBundleUI(const std::string& windowId);
+    /// A window whose template lives in a loaded content bundle; empty if there is none. One whose file there is
+    /// damaged tells the player so when they asked for it.
+    Ref<UIBaseWindow> LoadBundleUI(const std::string& windowId, AskedBy asker = AskedBy::Game);
     template <class T>
-    Ref<T> LoadBundleUI(const std::string& windowId)
+    Ref<T> LoadBundleUI(const std::string& windowId, AskedBy asker = AskedBy::Game)
     {
-        return LoadBundleUI(windowId).As<T>();
+        return LoadBundleUI(windowId, asker).As<T>();
     }
 
     void ShowHUD(bool fromGameController);
@@ -218,8 +220,9 @@ protected:
 private:
     void ShowTopGroups(UIAnimationMode mode);
     void HideTopGroups(UIAnimationMode mode);
+    /// Sets `damaged` when an entry for it names a file that cannot be read.
     Ref<UIBaseWindow> LoadListedWindow(const std::vector<BundleUI>& list, const std::string& windowId,
-                                       Ref<SceneObject> container);
+                                       Ref<SceneObject> container, bool& damaged);
     static bool TryOpenMaxLevelPopup(Match3Type type, const std::string& key);
 
     void WatchGame();

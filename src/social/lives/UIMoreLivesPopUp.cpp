@@ -131,7 +131,8 @@ void UIMoreLivesPopUp::OnClickBuyMoreLivesButton()
 
 void UIMoreLivesPopUp::GotoShopButtonAction()
 {
-    const auto bank = UIMainController::Instance()->GetWindowSearchBundle<UIBankShopPopup>(UIBankShopPopup::NameId);
+    const auto bank =
+        UIMainController::Instance()->GetWindowSearchBundle<UIBankShopPopup>(UIBankShopPopup::NameId, AskedBy::Player);
     if (!bank)
         return;
     window_base->SetActive(false);

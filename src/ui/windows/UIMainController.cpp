@@ -36,26 +36,6 @@ bool IsUnderItsScreensPopup(const Ref<UIBaseWindow>& window, const std::vector<R
     });
 }
 
-/// Tells the player that a window they asked for could not be made. The notice may be made from a damaged file too:
-/// then the log is all there is.
-void ShowDamagedWindowNotice(UIMainController& manager)
-{
-    static bool making = false;
-    if (making)
-        return;
-    struct Making {
-        Making() { making = true; }
-        ~Making() { making = false; }
-    };
-    Ref<UILostConnectionPopup> notice;
-    {
-        const Making guard;
-        notice = manager.GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION);
-    }
-    if (notice && notice->IsWindowCompletelyClosed())
-        notice->OpenPopupSomethingWentWrong({});
-}
-
 /// On screens squarer than this the UI gives up some of its width, so that its height still fits.
 constexpr float SquarishRatio = 1.7f;
 
@@ -142,7 +122,7 @@ Ref<UIBaseWindow> UIMainController::GetOrCreateWindow(const std::string& nameId)
     if (!entry && !unreadable.empty()) {
         for (const std::string& file : unreadable)
             LogError("The window {} cannot be made: {} is damaged", nameId, file);
-        ShowDamagedWindowNotice(*this);
+        ShowDamagedWindowNotice();
         return {};
     }
     if (!entry) {
@@ -158,16 +138,35 @@ Ref<UIBaseWindow> UIMainController::GetOrCreateWindow(const std::string& nameId)
     return window;
 }
 
-Ref<UIBaseWindow> UIMainController::GetWindowSearchBundle(const std::string& nameId)
+void UIMainController::ShowDamagedWindowNotice()
 {
-    const Ref<UIBaseWindow> window = GetWindow(nameId);
-    return window ? window : LoadFromBundle(nameId);
+    // The notice may be made from a damaged file too: then the log is all there is.
+    static bool making = false;
+    if (making)
+        return;
+    struct Making {
+        Making() { making = true; }
+        ~Making() { making = false; }
+    };
+    Ref<UILostConnectionPopup> notice;
+    {
+        const Making guard;
+        notice = GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION);
+    }
+    if (notice && notice->IsWindowCompletelyClosed())
+        notice->OpenPopupSomethingWentWrong({});
 }
 
-Ref<UIBaseWindow> UIMainController::LoadFromBundle(const std::string& nameId)
+Ref<UIBaseWindow> UIMainController::GetWindowSearchBundle(const std::string& nameId, AskedBy asker)
+{
+    const Ref<UIBaseWindow> window = GetWindow(nameId);
+    return window ? window : LoadFromBundle(nameId, asker);
+}
+
+Ref<UIBaseWindow> UIMainController::LoadFromBundle(const std::string& nameId, AskedBy asker)
 {
     const Ref<UIGameWindow> townScreen = GetWindow<UIGameWindow>(UIConstants::WINDOW_GAMEUI);
-    return townScreen ? townScreen->LoadBundleUI(nameId) : nullptr;
+    return townScreen ? townScreen->LoadBundleUI(nameId, asker) : nullptr;
 }
 
 Ref<UIBaseWindow> UIMainController::LoadWindowByPrefab(Ref<UIBaseWindow> prefabComponent, bool attachToUIRoot)

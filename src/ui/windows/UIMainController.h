@@ -2,6 +2,7 @@
 
 #include "engine/tween/Curve.h"
 #include "ui/UiFwd.h"
+#include "ui/windows/AskedBy.h"
 #include "ui/windows/UIBaseWindow.h"
 #include "ui/windows/UIConstants.h"
 #include <deque>
@@ -33,12 +34,15 @@ public:
     bool HasWindow(const std::string& nameId) const { return static_cast<bool>(GetWindow(nameId)); }
     /// Like `GetWindow`, but then lets the town screen look in its content bundles.
     template <class T>
-    Ref<T> GetWindowSearchBundle(const std::string& nameId)
+    Ref<T> GetWindowSearchBundle(const std::string& nameId, AskedBy asker = AskedBy::Game)
     {
         const Ref<T> window = GetWindow<T>(nameId);
-        return window ? window : LoadFromBundle(nameId).As<T>();
+        return window ? window : LoadFromBundle(nameId, asker).As<T>();
     }
-    Ref<UIBaseWindow> GetWindowSearchBundle(const std::string& nameId);
+    /// Only looks among the registered windows before the bundles.
+    Ref<UIBaseWindow> GetWindowSearchBundle(const std::string& nameId, AskedBy asker = AskedBy::Game);
+    /// Tells the player that a window they asked for cannot be made, unless that notice shows already.
+    void ShowDamagedWindowNotice();
 
     /// Makes and registers a window, unless one of its name id is registered: then that one is the result.
     Ref<UIBaseWindow> LoadWindowByPrefab(Ref<UIBaseWindow> prefabComponent, bool attachToUIRoot);
@@ -90,7 +94,7 @@ private:
     void SetScreenScale();
     void InitScreenAspect();
     Ref<UIBaseWindow> GetOrCreateWindow(const std::string& nameId);
-    Ref<UIBaseWindow> LoadFromBundle(const std::string& nameId);
+    Ref<UIBaseWindow> LoadFromBundle(const std::string& nameId, AskedBy asker);
 
     static inline Ref<UIMainController> _instance;
 
