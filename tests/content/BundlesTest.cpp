@@ -109,6 +109,26 @@ TEST_F(BundlesTest, ADamagedBundleFileIsNotTakenForALostConnection)
     EXPECT_FALSE(Loader().IsAssetBundleLoaded("uibundle"));
 }
 
+TEST_F(BundlesTest, ABundleThatKeepsComingDamagedIsAskedForAFewTimesAndThenDoneWithout)
+{
+    const std::string archive = WriteZip({{"note.txt", "hello"}});
+    Publish("notes");
+    server.Serve(PathOf("notes"), archive.substr(0, archive.size() / 2));
+    Loader().LoadAssetBundle("notes", true);
+    // Each OK of the notice asks again, up to the last of the tries, whose OK leaves the game to go on without it.
+    for (int download = 1; download <= BundleLoader::MaxDamagedDownloads; ++download) {
+        Play("wait-for text \"Something went wrong\" LostConnection");
+        EXPECT_EQ(BundleRequests(), static_cast<std::size_t>(download));
+        Play("tap LostConnection/Panel/Buttons/Accept\nwait-for closed LostConnection");
+    }
+    Play("wait 5\nexpect not window LostConnection");
+    Loader().LoadAssetBundle("notes", true);
+    Play("wait 5\nexpect not window LostConnection");
+    EXPECT_EQ(BundleRequests(), static_cast<std::size_t>(BundleLoader::MaxDamagedDownloads));
+    EXPECT_TRUE(Loader().IsGivenUp("notes"));
+    EXPECT_FALSE(Loader().IsAssetBundleLoaded("notes"));
+}
+
 TEST_F(BundlesTest, ADamagedWindowOfAHeldBundleTellsThePlayerWhoAskedForIt)
 {
     // The town screen lists two windows of a bundle; the file of one of them is cut short.

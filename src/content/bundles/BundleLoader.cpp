@@ -108,6 +108,8 @@ void BundleLoader::LoadAssetBundleWithCallback(const std::string& bundleName, bo
 {
     if (IsAssetBundleLoaded(bundleName))
         EventHelper::SafeCall(callback);
+    else if (IsGivenUp(bundleName))
+        Log("The bundle {} came damaged {} times and is not asked for again", bundleName, MaxDamagedDownloads);
     else if (!_bundlesLoadingWWW.contains(bundleName))
         host.StartRoutine(LoadAssetBundleWWW(bundleName, necessaryLoad, std::move(callback)));
 }
@@ -166,6 +168,7 @@ void BundleLoader::Register(const std::string& bundleName, const AssetBundleCach
         Log("ab-- 66666 Finish load Asset Bundle = {}  content= {}", bundleName, bundle.Bundle->Name());
     _bundlesCache[bundleName] = bundle;
     _damagedAssets.erase(bundleName);
+    _damagedDownloads.erase(bundleName);
     _bundlesAwaited.erase(bundleName);
     Log("ab-- 7777 {}._bundlesCache.Add bundleName = {}", host.Type().Name(), bundleName);
     Log("ab-- 11Remove bundle name =  {}", bundleName);
@@ -178,17 +181,25 @@ void BundleLoader::OnDownloadFailed(const std::string& bundleName, bool necessar
     Log("ab-- 3333333  w.isError - {}|| timeOutError - {} || w.responseCode = {} [未知错误]", request.IsNetworkError(),
         timedOut, request.Status());
     // Without any answer the player is offline, and plays on undisturbed, unless they are waiting for the bundle.
+    if (request.IsDamaged()) {
+        LogError("The bundle {} is damaged: {}", GetBundleURL(bundleName), request.Error());
+        ++_damagedDownloads[bundleName];
+    }
     if (necessaryLoad && (request.Status() != 0 || _bundlesAwaited.contains(bundleName))) {
-        CoreExtensions::MergeList(_bundlesLoadFailed, {bundleName});
-        const auto retry = [this, alive = Ref<Component>(&host)](const PopupCallbackParameters&) {
-            if (alive)
+        // Another try of a file that keeps coming damaged would only bring the notice back, again and again.
+        const bool again = !IsGivenUp(bundleName);
+        if (again)
+            CoreExtensions::MergeList(_bundlesLoadFailed, {bundleName});
+        else
+            LogError("The bundle {} came damaged {} times: the game goes on without it", bundleName,
+                     MaxDamagedDownloads);
+        const auto retry = [this, again, alive = Ref<Component>(&host)](const PopupCallbackParameters&) {
+            if (alive && again)
                 TryReloadFailesBundles();
         };
         const auto popup =
             UIMainController::Instance()->GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION);
         // The connection was fine when the whole file came and was no bundle.
-        if (request.IsDamaged())
-            LogError("The bundle {} is damaged: {}", GetBundleURL(bundleName), request.Error());
         if (popup && request.IsDamaged())
             popup->OpenPopupSomethingWentWrong(retry);
         else if (popup)

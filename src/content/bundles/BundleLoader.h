@@ -42,6 +42,9 @@ public:
     static constexpr float CHECK_TIMEOUT_TIME = 30;
     static constexpr int MIN_FRAME_COUNT = 5;
     static constexpr int CACHE_DOWNLOAD_RESPONCE_CODE = 0;
+    /// A bundle whose file comes damaged this many times, with no good download between, is given up until the next
+    /// start.
+    static constexpr int MaxDamagedDownloads = 3;
 
     virtual ~BundleLoader() = default;
 
@@ -68,6 +71,12 @@ public:
     float GetBundleLoadingProgress(const std::string& bundleName) const;
     /// Whether the player has yet to answer the offer of another try.
     bool IsAwaitingRetry(const std::string& bundleName) const;
+    /// Whether its file came damaged too often to be asked for again: the game goes on without it.
+    bool IsGivenUp(const std::string& bundleName) const
+    {
+        const auto count = _damagedDownloads.find(bundleName);
+        return count != _damagedDownloads.end() && count->second >= MaxDamagedDownloads;
+    }
     /// The player waits for this bundle until it is in: every failed download of it offers another try, also one
     /// that got no answer at all.
     void AwaitBundle(const std::string& bundleName) { _bundlesAwaited.insert(bundleName); }
@@ -144,6 +153,8 @@ private:
     std::map<std::string, engine::BundleRequest> _bundlesLoadingWWW;
     std::vector<std::string> _bundlesLoadFailed;
     std::set<std::string> _bundlesAwaited;
+    /// The downloads that brought a damaged file since the last good one, by bundle.
+    std::map<std::string, int> _damagedDownloads;
     std::map<std::string, AssetCache> _assetsCache;
     /// By bundle, the paths of the files that could not be read, in lower case.
     std::map<std::string, std::set<std::string>> _damagedAssets;

@@ -42,6 +42,9 @@ void BaseBundleAssetTask::RequireBundle()
     } else if (!loader->IsServerContainsBundle(bundleName)) {
         LogError("The bundle {} is not in the server's list", bundleName);
         Complete();
+    } else if (loader->IsGivenUp(bundleName)) {
+        // Its file keeps coming damaged: the game goes on without it, as without one that is not listed.
+        Complete();
     } else if (!loader->IsAwaitingRetry(bundleName)) {
         loader->LoadAssetBundle(bundleName, true);
     }
