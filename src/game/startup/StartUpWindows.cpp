@@ -1,10 +1,10 @@
 #include "game/startup/StartUpWindows.h"
 
+#include "core/ErrorReports.h"
 #include "engine/assets/Template.h"
 #include "engine/data/Strings.h"
 #include "game/screens/UIGameWindow.h"
 #include "game/screens/UISceneLoadingScreen.h"
-#include "core/ErrorReports.h"
 #include "match3/screens/endings/UILevelCompleteWindow.h"
 #include "match3/screens/endings/UILizardRunAwayWindow.h"
 #include "match3/screens/endings/UIOutOfMovesBombCountdownWindow.h"
@@ -70,13 +70,13 @@ std::string Problem(AssetSource& source, const StartUpWindow& window)
 {
     const std::string file = FileOf(window);
     const ErrorReports reports;
-    Asset<Template> asset;
-    try {
-        asset = source.Load<Template>(window.path);
-    } catch (const std::exception& error) {
-        return error.what();
-    }
+    const Asset<Template> asset = source.Load<Template>(window.path);
     if (!asset) {
+        // The loader reports a damaged file as an engine error that names the file and the fault.
+        const auto report =
+            std::ranges::find_if(reports.Lines(), [&](const std::string& line) { return line.starts_with(file); });
+        if (report != reports.Lines().end())
+            return *report;
         const std::vector<std::string> files = source.FileNames();
         const bool there =
             std::ranges::any_of(files, [&](const std::string& name) { return EqualsIgnoreCase(name, file); });

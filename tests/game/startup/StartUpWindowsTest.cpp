@@ -93,6 +93,8 @@ TEST_P(StartUpWindowsTest, EndsTheStartNamingTheFile)
         EXPECT_THAT(error.what(), testing::EndsWith("the game cannot go on without this window"));
         if (damage == Damage::Missing)
             EXPECT_THAT(error.what(), testing::HasSubstr("is missing"));
+        if (damage == Damage::CutShort || damage == Damage::RandomBytes)
+            EXPECT_THAT(error.what(), testing::HasSubstr("parse error"));
         if (damage == Damage::NoWindow)
             EXPECT_THAT(error.what(), testing::HasSubstr(TypeInfo::Find(*window.type)->Name()));
         if (damage == Damage::NoOwnNodes)
