@@ -318,15 +318,48 @@ TEST_F(GameServerTest, ConnectionsThatSendNothingHoldUpNoRequestAndAreClosedSoon
 
 } // namespace
 
-TEST(LocalServerTest, ComesBackOnItsPortOnceAnotherProcessLetsGoOfIt)
+/// A folder of its own for the server's files, which tests that run at once would otherwise share.
+class LocalServerTest : public EngineTest {};
+
+TEST_F(LocalServerTest, KeepsItsPortWhileDownSoThatNoOtherServerAnswersInItsPlace)
+{
+    gametool::LocalServer server;
+    const std::string url = server.Url();
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))));
+    const auto* at = reinterpret_cast<const sockaddr*>(&address);
+    server.Stop();
+
+    // A port that another program cannot take is one that the system hands to nobody who asks for a free one.
+    const int other = socket(AF_INET, SOCK_STREAM, 0);
+    EXPECT_NE(bind(other, at, sizeof address), 0) << "the stopped server's port is free for anyone";
+    close(other);
+    const int caller = socket(AF_INET, SOCK_STREAM, 0);
+    EXPECT_NE(connect(caller, at, sizeof address), 0) << "a stopped server answers";
+    EXPECT_EQ(errno, ECONNREFUSED);
+    close(caller);
+
+    server.Restart();
+    EXPECT_EQ(server.Url(), url);
+    const int again = socket(AF_INET, SOCK_STREAM, 0);
+    EXPECT_EQ(connect(again, at, sizeof address), 0) << "the server did not come back";
+    close(again);
+}
+
+TEST_F(LocalServerTest, ComesBackOnItsPortOnceAnotherProcessLetsGoOfIt)
 {
     gametool::LocalServer server;
     const std::string url = server.Url();
     const int port = std::stoi(url.substr(url.rfind(':') + 1));
     server.Stop();
 
-    // Something else holds the port for a moment, as a connection's own end can.
+    // Something else holds the port for a moment, as a connection's own end can; it shares the port with the runner,
+    // which keeps it while the server is down.
     const int holder = socket(AF_INET, SOCK_STREAM, 0);
+    const int yes = 1;
+    setsockopt(holder, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

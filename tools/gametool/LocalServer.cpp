@@ -2,7 +2,9 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +30,12 @@ LocalServer::LocalServer(std::string ownFolder) : folder(ownFolder.empty() ? Dat
     Use(url);
 }
 
+LocalServer::~LocalServer()
+{
+    Kill();
+    ReleasePort();
+}
+
 void LocalServer::Use(const std::string& url)
 {
     ConstantsNetwork::UseServer(url);
@@ -35,10 +43,12 @@ void LocalServer::Use(const std::string& url)
 
 void LocalServer::Restart()
 {
-    Stop();
+    Kill();
+    ReleasePort();
     const std::string program = ProgramFolder() + "/orvandel-server";
-    // While the server is down, its port is free for any other process, such as a connection that the system gave it
-    // as its own end; such a port comes free again soon, so a fixed port is tried for a few seconds.
+    // In the moment between letting go of the port and the server's taking it, or when it could not be held, the port
+    // may go to another process, such as a connection that the system gave it as its own end; such a port comes free
+    // again soon, so a fixed port is tried for a few seconds.
     for (int attempt = 0; !Launch(program); ++attempt) {
         if (port == 0 || attempt == 50)
             throw Error("{} did not start", program);
@@ -66,7 +76,7 @@ bool LocalServer::Launch(const std::string& program)
         url += c;
     close(output[0]);
     if (url.empty())
-        Stop();
+        Kill();
     return !url.empty();
 }
 
@@ -95,10 +105,37 @@ bool LocalServer::PutAdminMail(const std::string& userTag, const std::string& su
 
 void LocalServer::Stop()
 {
+    Kill();
+    if (port != 0 && portHolder < 0)
+        HoldPort();
+}
+
+void LocalServer::Kill()
+{
     if (process <= 0)
         return;
     kill(process, SIGKILL);
     waitpid(std::exchange(process, 0), nullptr, 0);
+}
+
+void LocalServer::HoldPort()
+{
+    portHolder = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // The server's last connections may still linger on the port; they do not keep it from being held.
+    const int yes = 1;
+    setsockopt(portHolder, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    if (portHolder >= 0 && bind(portHolder, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        ReleasePort();
+}
+
+void LocalServer::ReleasePort()
+{
+    if (portHolder >= 0)
+        close(std::exchange(portHolder, -1));
 }
 
 } // namespace gametool
