@@ -35,6 +35,11 @@ void BirdsController::SpawnBird(Passers::PassersData& kind)
         game->CreateInstanceCharacterInScene(kind.characterName, instanceName, Vec3(0), Vec3(0), true);
     if (!bird)
         return;
+    // A bird whose template lost its waypoint graph has no way in: the town stays without it.
+    if (!bird->MovementController || !bird->MovementController->pathfinder) {
+        engine::LogError("{} has no waypoint graph to fly into the town on", instanceName);
+        return;
+    }
     const Passers::SpawnData& place = kind.GetRandomSpawnPosition();
     bird->SetPosition(bird->MovementController->pathfinder->GetNamedPoint(place.name));
 }

@@ -68,6 +68,11 @@ void PassersController::Spawn()
     // Without a character to place, the town stays without this passer-by.
     if (!character)
         return;
+    // A walker whose template lost its waypoint graph has no way in: the town stays without this passer-by.
+    if (!character->MovementController || !character->MovementController->pathfinder) {
+        engine::LogError("{} has no waypoint graph to come into the town on", kind->characterName);
+        return;
+    }
     character->SetPosition(character->MovementController->pathfinder->GetNamedPoint(place.name));
     character->OnRemoveCharacter.Add(this, &PassersController::OnCharacterRemoved);
     if (character->CharacterAI)

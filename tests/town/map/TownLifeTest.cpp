@@ -249,6 +249,22 @@ TEST_F(PassersByTest, OneThatLeavesMakesRoomForTheNext)
     EXPECT_EQ(AtTheGate({cat, dog}), 2);
 }
 
+TEST_F(PassersByTest, OneWhoseTemplateLostItsWaypointGraphStaysOut)
+{
+    AddWalkers("Lost", 1, 1, {"Cat"});
+    AddWalkers("LostFlock", 1, 1, {"Sparrow"});
+    Register("Cat")->MovementController->pathfinder = nullptr;
+    Register("Sparrow 0")->MovementController->pathfinder = nullptr;
+    const auto passers = Make<PassersController>("Passers");
+    passers->dataBaseName = "Lost";
+    const auto flock = Make<BirdsController>("Birds");
+    flock->dataBaseName = "LostFlock";
+    const std::string log = Logged([] { RunSeconds(3); });
+    EXPECT_EQ(passers->CurrentCount(), 0);
+    EXPECT_THAT(log, testing::HasSubstr("Cat has no waypoint graph"));
+    EXPECT_THAT(log, testing::HasSubstr("Sparrow 0 has no waypoint graph"));
+}
+
 TEST_F(PassersByTest, BirdsAreNamedAfterTheirKindAndCountAndPutOutOnce)
 {
     AddWalkers("Flock", 0, 2.5f, {"Sparrow"});
