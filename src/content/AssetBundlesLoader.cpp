@@ -10,6 +10,7 @@
 #include "game/settings/GeneralSettings.h"
 #include "player/boosters/BoostersSettings.h"
 #include "player/gifts/AllGiftsPacks.h"
+#include "ui/windows/UIMainController.h"
 
 using namespace engine;
 using namespace KelpConstants;
@@ -26,6 +27,19 @@ Loaded<T> ByNameOrBuiltIn(const std::string& bundleName, const std::string& fold
     if (const auto loader = AssetBundlesLoader::Serving(bundleName))
         return loader->GetBundleAssetByName<T>(bundleName, name);
     return ResourceManager::GetResource<T>(folder, name);
+}
+
+/// The error and every error it was raised for, outermost first.
+std::string FullMessage(const std::exception& error)
+{
+    std::string text = error.what();
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& cause) {
+        text += ": " + FullMessage(cause);
+    } catch (...) {
+    }
+    return text;
 }
 
 } // namespace
@@ -107,7 +121,7 @@ Ref<SceneObject> AssetBundlesLoader::GetBundleNPCPrefab(const std::string& name)
     return loader ? loader->GetBundleAssetByName<SceneObject>(Bundle, name) : nullptr;
 }
 
-Ref<SceneObject> AssetBundlesLoader::GetBundleUIPrefab(const std::string& name)
+Ref<SceneObject> AssetBundlesLoader::GetBundleUIPrefab(const std::string& name, AskedBy asker)
 {
     const auto loader = Serving(COMMON_UI_BUNDLE_NAME);
     if (!loader) {
@@ -115,7 +129,20 @@ Ref<SceneObject> AssetBundlesLoader::GetBundleUIPrefab(const std::string& name)
         return {};
     }
     Log("Get________prefab 从ba包中加载");
-    return loader->GetBundleAssetByName<SceneObject>(COMMON_UI_BUNDLE_NAME, name);
+    try {
+        if (const Ref<SceneObject> prefab = loader->GetBundleAssetByName<SceneObject>(COMMON_UI_BUNDLE_NAME, name))
+            return prefab;
+        // A damaged file throws, or reports its fault, only the first time it is read.
+        const std::string fault = loader->NamedAssetFault(COMMON_UI_BUNDLE_NAME, name);
+        if (fault.empty())
+            return {};
+        LogError("The window {} of the bundle {} cannot be made: {}", name, COMMON_UI_BUNDLE_NAME, fault);
+    } catch (const std::exception& error) {
+        LogError("The window {} of the bundle {} cannot be made: {}", name, COMMON_UI_BUNDLE_NAME, FullMessage(error));
+    }
+    if (asker == AskedBy::Player && UIMainController::HasInstance())
+        UIMainController::Instance()->ShowDamagedWindowNotice();
+    return {};
 }
 
 Asset<Sprite> AssetBundlesLoader::GetSpriteAsset(const std::string& path)

@@ -3,6 +3,7 @@
 #include "content/ResourceManager.h"
 #include "content/bundles/BundleLoader.h"
 #include "core/MonoSingleton.h"
+#include "ui/windows/AskedBy.h"
 
 class AdmobAdSettings;
 class AdvertisementSettings;
@@ -153,7 +154,9 @@ public:
     // From bundles only.
 
     static Ref<SceneObject> GetBundleNPCPrefab(const std::string& name);
-    static Ref<SceneObject> GetBundleUIPrefab(const std::string& name);
+    /// The template of a window from the UI bundle, or empty. One whose file is damaged is logged, and the player who
+    /// asked for it is told that something went wrong, each time they ask.
+    static Ref<SceneObject> GetBundleUIPrefab(const std::string& name, AskedBy asker);
     Asset<engine::Sprite> GetSpriteAsset(const std::string& path);
     Asset<engine::Sprite> GetTextureAsset(const std::string& path) { return GetSpriteAsset(path); }
     template <class T>

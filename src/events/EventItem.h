@@ -2,6 +2,7 @@
 
 #include "cutscenes/Node.h"
 #include "player/save/sections/EventData.h"
+#include "ui/windows/AskedBy.h"
 
 #include <memory>
 #include <string>
@@ -21,7 +22,7 @@ public:
     virtual void Init();
     virtual void ShowNotificationItem() {}
     /// None for the base.
-    virtual Ref<UISpecialEventPopup> GetSpecialEventPopup() { return {}; }
+    virtual Ref<UISpecialEventPopup> GetSpecialEventPopup(AskedBy /*asker*/ = AskedBy::Game) { return {}; }
     virtual void ShowPopup() {}
     /// Sets it up if needed, then marks it started.
     virtual void StartEvent();

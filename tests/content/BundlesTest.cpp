@@ -5,17 +5,23 @@
 #include "content/locations/LocationBundlesController.h"
 #include "content/references/AssetDataBase.h"
 #include "content/references/AssetReferences.h"
+#include "core/KelpConstants.h"
 #include "engine/base/Folders.h"
+#include "engine/data/Random.h"
 #include "engine/data/Zip.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/net/Network.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "events/special/SpecialEventItem.h"
+#include "events/special/UIEventNotification.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/GeneralSettings.h"
 #include "gametool/script/Script.h"
 #include "quests/QuestSystem.h"
+#include "shop/offers/SpecialOffer.h"
+#include "shop/offers/SpecialOfferSO.h"
 #include "support/LoopbackServer.h"
 #include "support/Mutation.h"
 #include "support/PlayerTest.h"
@@ -167,6 +173,60 @@ TEST_F(BundlesTest, ADamagedWindowOfAHeldBundleTellsThePlayerWhoAskedForIt)
     EXPECT_TRUE(windows->GetWindowSearchBundle<UIBaseWindow>("Fine", AskedBy::Player));
     Play("wait 1");
     EXPECT_FALSE(noticeShows());
+}
+
+TEST_F(BundlesTest, ADamagedEventOrOfferPopupOfTheUIBundleTellsThePlayerWhoTappedEachTime)
+{
+    // The UI bundle holds an event's popup, whose file is cut short, and an offer's popup, whose file is garbled.
+    const std::string window = R"({"extends": "ui/window#Screen", "UIBaseWindow": {"nameId": "Popup"}})";
+    RandomGenerator random(7);
+    std::string garbled(300, '\0');
+    for (char& byte : garbled)
+        byte = static_cast<char>(random.Range(0, 256));
+    Publish(KelpConstants::COMMON_UI_BUNDLE_NAME,
+            {{"Assets/BundleUI/FairPopup.mould", window.substr(0, 30)}, {"Assets/BundleUI/SalePopup.mould", garbled}});
+    settings._useLocalResources = false;
+    Scenes::Load(UIConstants::WINDOW_SCENE_MAP);
+    Loader().LoadAssetBundle(KelpConstants::COMMON_UI_BUNDLE_NAME, true);
+    ASSERT_TRUE(WaitUntilLoaded(KelpConstants::COMMON_UI_BUNDLE_NAME));
+    const Ref<UIMainController> windows = UIMainController::Instance();
+    const auto noticeShows = [&] {
+        const Ref<UIBaseWindow> notice = windows->GetWindow(UIConstants::POPUP_LOST_CONNECTION);
+        return notice && notice->IsWindowVisible();
+    };
+    const auto fair = std::make_shared<SpecialEventItem>();
+    fair->id = "fair";
+    fair->popupName = "FairPopup";
+    const auto badge = Build(R"({"UIEventNotification": {}})")->GetComponent<UIEventNotification>();
+    badge->Init(fair);
+    const auto sale = std::make_shared<GameSpecialOffer>();
+    sale->Id = "sale";
+    sale->LocationFlags = SpecialOfferLocation::Discount;
+    const auto look = std::make_shared<SpecialOfferSO>();
+    look->popupName = "SalePopup";
+
+    // The event's popup, asked for by the game itself, is only logged.
+    EXPECT_THAT(Logged([&] { EXPECT_FALSE(fair->GetSpecialEventPopup()); }),
+                testing::HasSubstr("Assets/BundleUI/FairPopup.mould"));
+    TakeErrors();
+    Play("wait 1");
+    EXPECT_FALSE(noticeShows());
+    // Each time the player opens the offer, and each tap on the badge, logs the file and tells them that something
+    // went wrong; the town stays usable.
+    const std::vector<std::pair<std::string, std::function<void()>>> presses{
+        {"SalePopup", [&] { EXPECT_FALSE(look->ShowPopup(sale, AskedBy::Player)); }},
+        {"SalePopup", [&] { EXPECT_FALSE(look->ShowPopup(sale, AskedBy::Player)); }},
+        {"FairPopup", [&] { badge->OnSelect(); }},
+        {"FairPopup", [&] { badge->OnSelect(); }}};
+    for (const auto& [file, press] : presses) {
+        std::string logged;
+        EXPECT_NO_THROW(logged = Logged(press)) << file;
+        EXPECT_THAT(logged, testing::HasSubstr("Assets/BundleUI/" + file + ".mould")) << file;
+        TakeErrors();
+        Play("wait-for text \"Something went wrong\" LostConnection\ntap LostConnection/Panel/Buttons/Accept\n"
+             "wait-for closed LostConnection\nwait 1");
+        EXPECT_FALSE(noticeShows()) << file;
+    }
 }
 
 TEST_F(BundlesTest, AMissingLevelOpensTheDownloadAndARefusalOffersAnotherTry)

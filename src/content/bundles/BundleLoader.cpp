@@ -168,6 +168,7 @@ void BundleLoader::Register(const std::string& bundleName, const AssetBundleCach
         Log("ab-- 66666 Finish load Asset Bundle = {}  content= {}", bundleName, bundle.Bundle->Name());
     _bundlesCache[bundleName] = bundle;
     _damagedAssets.erase(bundleName);
+    _damagedNames.erase(bundleName);
     _damagedDownloads.erase(bundleName);
     _bundlesAwaited.erase(bundleName);
     Log("ab-- 7777 {}._bundlesCache.Add bundleName = {}", host.Type().Name(), bundleName);
@@ -243,6 +244,7 @@ void BundleLoader::UnloadAssetBundle(const std::string& bundleName, bool unloadA
     if (const auto loaded = _bundlesCache.extract(bundleName)) {
         _assetsCache.erase(bundleName);
         _damagedAssets.erase(bundleName);
+        _damagedNames.erase(bundleName);
         loaded.mapped().Bundle->Unload(unloadAllLoadedObjects);
     }
 }
@@ -309,11 +311,26 @@ Asset<Resource> BundleLoader::LoadAssetFromBundleByName(const AssetKind& kind, c
                                                         const std::string& assetName)
 {
     Log("{}result bundleName = {}, assetName = {}", TypeInfo::NameOf(kind.type), bundleName, assetName);
+    // Only the first read of a damaged file throws or reports its fault; later ones find nothing, and what is
+    // remembered here tells them apart from a name that the bundle lacks.
+    const ErrorReports reports;
     try {
         const Asset<Resource> asset = _bundlesCache.at(bundleName).Bundle->LoadByName(kind, assetName);
         Log("result 111=={}", asset ? asset->Name() : std::string("null"));
+        if (!asset && !reports.Lines().empty())
+            _damagedNames[bundleName][ToLower(assetName)] = reports.Lines().front();
         return asset;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        _damagedNames[bundleName][ToLower(assetName)] = error.what();
         std::throw_with_nested(Error(bundleName));
     }
+}
+
+std::string BundleLoader::NamedAssetFault(const std::string& bundleName, const std::string& assetName) const
+{
+    const auto bundle = _damagedNames.find(bundleName);
+    if (bundle == _damagedNames.end())
+        return {};
+    const auto damaged = bundle->second.find(ToLower(assetName));
+    return damaged != bundle->second.end() ? damaged->second : std::string();
 }

@@ -98,6 +98,8 @@ public:
     }
     /// Whether reading the file at that path of the loaded bundle failed because the file is damaged.
     bool IsAssetDamaged(const std::string& bundleName, const std::string& fullPath) const;
+    /// Why the asset of that name could not be read from the loaded bundle, its file being damaged; empty if it could.
+    std::string NamedAssetFault(const std::string& bundleName, const std::string& assetName) const;
     /// Throws when the bundle is not loaded.
     template <class T>
     Loaded<T> GetBundleAssetByName(const std::string& bundleName, const std::string& assetName,
@@ -158,5 +160,7 @@ private:
     std::map<std::string, AssetCache> _assetsCache;
     /// By bundle, the paths of the files that could not be read, in lower case.
     std::map<std::string, std::set<std::string>> _damagedAssets;
+    /// By bundle and name asked for in lower case, why the file could not be read.
+    std::map<std::string, std::map<std::string, std::string>> _damagedNames;
     AssetBundlesVariant _variant = AssetBundlesVariant::GraphicsHD;
 };

@@ -61,9 +61,9 @@ Ref<SceneObject> SpecialEventItem::GetNotificationPrefab() const
     return AssetBundlesLoader::GetNotificationElementPrefab(notificationName);
 }
 
-Ref<UISpecialEventPopup> SpecialEventItem::GetSpecialEventPopup()
+Ref<UISpecialEventPopup> SpecialEventItem::GetSpecialEventPopup(AskedBy asker)
 {
-    const Ref<SceneObject> prefab = AssetBundlesLoader::GetBundleUIPrefab(popupName);
+    const Ref<SceneObject> prefab = AssetBundlesLoader::GetBundleUIPrefab(popupName, asker);
     const Ref<UISpecialEventPopup> prefabWindow = prefab ? prefab->GetComponent<UISpecialEventPopup>() : nullptr;
     const Ref<UIGameWindow> town = TownScreen();
     if (!prefabWindow || !town) {

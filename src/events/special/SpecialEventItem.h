@@ -19,8 +19,9 @@ public:
     /// Hands itself to every part, each time it runs.
     void Init() override;
     void ShowNotificationItem() override;
-    /// Made once per event from the popup template, with the event's id appended to the window's name.
-    Ref<UISpecialEventPopup> GetSpecialEventPopup() override;
+    /// Made once per event from the popup template, with the event's id appended to the window's name. None when the
+    /// template's file is damaged; a player who asked for it is told so.
+    Ref<UISpecialEventPopup> GetSpecialEventPopup(AskedBy asker = AskedBy::Game) override;
     /// Queues the popup for opening.
     void ShowPopup() override;
     /// Runs once: the parts start with it.

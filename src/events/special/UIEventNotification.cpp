@@ -70,6 +70,6 @@ void UIEventNotification::OnSelect()
 {
     if (!m_Item)
         return;
-    if (const auto popup = m_Item->GetSpecialEventPopup())
+    if (const auto popup = m_Item->GetSpecialEventPopup(AskedBy::Player))
         popup->OpenWindow();
 }

@@ -69,9 +69,9 @@ void CombinedSpecialOfferSO::Describe(TypeBuilder<CombinedSpecialOfferSO>& type)
     ENGINE_FIELDS(type, miniPackElementName);
 }
 
-bool SpecialOfferSO::ShowPopup(const std::shared_ptr<SpecialOffer>& offer)
+bool SpecialOfferSO::ShowPopup(const std::shared_ptr<SpecialOffer>& offer, AskedBy asker)
 {
-    const Ref<UIBaseSpecialOfferPopup> popup = GetSpecialOfferPopup(offer);
+    const Ref<UIBaseSpecialOfferPopup> popup = GetSpecialOfferPopup(offer, asker);
     if (!popup)
         return false;
     if (const Ref<UIGameWindow> town = TownScreen()) {
@@ -85,7 +85,8 @@ bool SpecialOfferSO::ShowPopup(const std::shared_ptr<SpecialOffer>& offer)
     return true;
 }
 
-Ref<UIBaseSpecialOfferPopup> SpecialOfferSO::GetSpecialOfferPopup(const std::shared_ptr<SpecialOffer>& offer)
+Ref<UIBaseSpecialOfferPopup> SpecialOfferSO::GetSpecialOfferPopup(const std::shared_ptr<SpecialOffer>& offer,
+                                                                  AskedBy asker)
 {
     if (!offer)
         return {};
@@ -94,7 +95,7 @@ Ref<UIBaseSpecialOfferPopup> SpecialOfferSO::GetSpecialOfferPopup(const std::sha
             GameController::Instance()->TryDownloadUnloadedBundles(KelpConstants::COMMON_UI_BUNDLE_NAME);
         return {};
     }
-    const Ref<SceneObject> prefab = AssetBundlesLoader::GetBundleUIPrefab(popupName);
+    const Ref<SceneObject> prefab = AssetBundlesLoader::GetBundleUIPrefab(popupName, asker);
     const Ref<UIBaseSpecialOfferPopup> prefabWindow =
         prefab ? prefab->GetComponent<UIBaseSpecialOfferPopup>() : nullptr;
     if (!prefabWindow) {
@@ -192,5 +193,6 @@ std::string SpecialOfferSO::RewardPrefabName(const std::string& elementName) con
 
 Ref<SceneObject> CombinedSpecialOfferSO::GetMiniPackElementPrefab() const
 {
-    return AssetBundlesLoader::GetBundleUIPrefab(miniPackElementName);
+    // The popup it belongs to opens even so, without its packs.
+    return AssetBundlesLoader::GetBundleUIPrefab(miniPackElementName, AskedBy::Game);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Basics.h"
+#include "ui/windows/AskedBy.h"
 
 #include <memory>
 
@@ -15,10 +16,12 @@ public:
 
     /// Opens the offer's popup over the town, hiding the town's counters meanwhile; does nothing without a popup.
     /// False when there is no popup to open.
-    bool ShowPopup(const std::shared_ptr<SpecialOffer>& offer);
+    bool ShowPopup(const std::shared_ptr<SpecialOffer>& offer, AskedBy asker = AskedBy::Game);
     /// The offer's own popup, made on first use as a child popup of the town screen, or as a tab of the bank for a
-    /// bank offer; none while the UI bundle is not there, and then the bundle is asked for.
-    Ref<UIBaseSpecialOfferPopup> GetSpecialOfferPopup(const std::shared_ptr<SpecialOffer>& offer);
+    /// bank offer; none while the UI bundle is not there, and then the bundle is asked for. None too when the popup's
+    /// file is damaged; a player who asked for it is told so.
+    Ref<UIBaseSpecialOfferPopup> GetSpecialOfferPopup(const std::shared_ptr<SpecialOffer>& offer,
+                                                      AskedBy asker = AskedBy::Game);
     /// Makes the popup, and so the bank's tab, without opening it.
     void AddToBank(const std::shared_ptr<SpecialOffer>& offer) { GetSpecialOfferPopup(offer); }
     /// Puts the offer's sale icon on the town screen.

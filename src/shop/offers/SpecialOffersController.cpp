@@ -183,14 +183,14 @@ void SpecialOffersController::ShowRandomSpecialOffer(SpecialOfferLocation locati
         ShowSpecialOffer(offer);
 }
 
-bool SpecialOffersController::ShowSpecialOffer(const std::shared_ptr<SpecialOffer>& offer)
+bool SpecialOffersController::ShowSpecialOffer(const std::shared_ptr<SpecialOffer>& offer, AskedBy asker)
 {
     const auto look = offer ? GetSpecialOfferSO(*offer) : nullptr;
     if (!look)
         return false;
     // An offer whose popup cannot be made yet, as while the UI bundle is still on its way, has not been seen: it
     // pops up at a later visit to the town instead of being counted as shown.
-    if (!look->ShowPopup(offer))
+    if (!look->ShowPopup(offer, asker))
         return true;
     // A free gift counts as seen only once the player has taken it.
     if (IsFreeGift(*offer))

@@ -4,6 +4,7 @@
 #include "engine/data/OrderedMap.h"
 #include "shop/offers/ISpecialOfferProduct.h"
 #include "shop/offers/SpecialOfferLocation.h"
+#include "ui/windows/AskedBy.h"
 
 #include <functional>
 #include <memory>
@@ -47,7 +48,7 @@ public:
     std::shared_ptr<SpecialOffer> GetOfferWithHighestPriority(SpecialOfferLocation location,
                                                               const Predicate& predicate = {}) const;
     void ShowRandomSpecialOffer(SpecialOfferLocation location);
-    bool ShowSpecialOffer(const std::shared_ptr<SpecialOffer>& offer);
+    bool ShowSpecialOffer(const std::shared_ptr<SpecialOffer>& offer, AskedBy asker = AskedBy::Game);
     bool ShowSpecialOffer(SpecialOfferLocation location);
     /// The offer's look from the content, or built in; none for a name that is no plain name.
     engine::Asset<SpecialOfferSO> GetSpecialOfferSO(const SpecialOffer& offer) const;

@@ -75,7 +75,7 @@ void UISaleNotificationElement::OnIconClick()
     const auto& offer = Origin();
     if (!offers || !offer)
         return;
-    const bool shown = offers->ShowSpecialOffer(offer);
+    const bool shown = offers->ShowSpecialOffer(offer, AskedBy::Player);
     if (offer->LocationFlags != SpecialOfferLocation::DefaultOrNoLives) {
         Owner()->SetActive(false);
         return;
