@@ -7,6 +7,8 @@
 #define CPPHTTPLIB_BROTLI_SUPPORT
 #include <httplib.h>
 
+#include <cstdlib>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -114,6 +116,11 @@ protected:
     static void SetSwitch(const std::string& path, const std::string& mode)
     {
         Files::Write(DataFolder() + "/switches.json", Json::Object({{path, mode}}).Dump()).OrThrow();
+    }
+    /// Writes into the server's database behind its back, as an earlier server may have left it.
+    static void StoreBehindTheServersBack(const std::string& sql)
+    {
+        ASSERT_EQ(std::system(fmt::format("sqlite3 '{}/server.db' \"{}\"", DataFolder(), sql).c_str()), 0) << sql;
     }
     gametool::LocalServer server;
 };
@@ -439,6 +446,89 @@ TEST_F(SocialTopicsTest, ReportedLevelsGiveStarsAndScoresAndTheListsRankByScore)
     }
 }
 
+TEST_F(SocialTopicsTest, NumbersThatNoGameSendsCountAsTheMostALevelGivesAndBreakNoList)
+{
+    constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t MostOfALevel = std::numeric_limits<std::int32_t>::max();
+    const Player cheat = NewPlayer(), reader = NewPlayer();
+    ASSERT_TRUE(cheat.Join(OpenClan));
+    ASSERT_TRUE(cheat.Ok("social.remotetrigger", Json::Object({{"myusertag", cheat.tag}, {"triggertype", 1}})));
+    const auto report = [&](std::int64_t level, std::int64_t stars, std::int64_t score) {
+        const Json record = Json::Object(
+            {{"eventname", "level_attempts"},
+             {"stringmap", "timelocal:10:00,match3_type:Default,type_id:"},
+             {"longmap", fmt::format("complete:1,level_id:{},level_score:{},level_stars:{}", level, score, stars)},
+             {"doublemap", "gamespeed:1"},
+             {"bundleversion", 1},
+             {"variant", 0}});
+        ASSERT_TRUE(cheat.Ok("analytics.upload", record));
+    };
+    report(1, 3, Largest);
+    report(1, 3, Largest);
+    report(2, 1, Largest);
+    report(3, 99, -Largest);
+    report(Largest, 3, 5);
+    report(100001, 3, 5);
+    // Stars beyond 32 bits were cut to what was left of them.
+    for (const std::int64_t stars : {std::int64_t{0}, std::int64_t{1} << 40}) {
+        const Json currencies = Json::Array({Json::Object({{"type", 0}, {"value", stars}})});
+        const Json save = Json::Object({{"progressData", Json::Object({{"Currencys", currencies}})}});
+        const Json previous = cheat.Send("state.load", Json::Object())["data"]["date"];
+        ASSERT_TRUE(cheat.Ok("state.save", Json::Object({{"state", save}, {"previous", previous}})));
+    }
+
+    const auto everyList = [&](const std::string& whose) {
+        std::vector<std::pair<std::string, Json>> answers;
+        for (const auto& [path, body] : std::vector<std::pair<std::string, Json>>{
+                 {"social.personalrank", Json::Object({{"listtype", 0}})},
+                 {"social.personalrank", Json::Object({{"listtype", 7}})},
+                 {"social.requestclanranklist", Json::Object({{"listType", 2}, {"countrycode", 999}})},
+                 {"social.requestclanranklist", Json::Object({{"listType", 8}, {"countrycode", 999}})},
+                 {"social.requestclanranklist", Json::Object({{"listType", 13}, {"countrycode", 12}})},
+                 {"social.requestclaninfo", Json::Object({{"clantorequesttag", OpenClan}})},
+                 {"social.requestclanmemberlist", Json::Object({{"clantorequesttag", OpenClan}, {"listtype", 9}})},
+                 {"social.requestuserprofile", Json::Object({{"usertag", whose}})},
+             }) {
+            const Json answer = reader.Send(path, body);
+            EXPECT_EQ(answer["http"].AsInt(), 200) << path << " " << body.Dump();
+            EXPECT_EQ(answer["status"].AsString(), "ok") << path << " " << body.Dump();
+            answers.emplace_back(path, answer["data"]);
+        }
+        return answers;
+    };
+    const auto rowOf = [](const Json& rows, const std::string& tag) {
+        for (const Json& row : rows.Items())
+            if (row["usertag"].AsString() == tag)
+                return row;
+        return Json();
+    };
+    const auto answers = everyList(cheat.tag);
+    EXPECT_EQ(rowOf(answers[0].second["arrfriendinfo"], cheat.tag)["totalscore"].AsInt64(), 3 * MostOfALevel);
+    EXPECT_EQ(answers[5].second["score"].AsInt64(), MostOfALevel) << "a clan's score is a 32-bit number in the game";
+    const Json profile = answers[7].second;
+    EXPECT_EQ(profile["totalscore"].AsInt64(), 2 * MostOfALevel) << "the best of levels 1 and 2; level 3 gave 0";
+    EXPECT_EQ(profile["totalstars"].AsInt(), 7);
+    EXPECT_EQ(cheat
+                  .Send("levelstats.alllevelstar",
+                        Json::Object({{"usertag", cheat.tag}, {"from", 1}, {"to", 0}}))["data"]["listLevelStarItem"]
+                  .Dump(),
+              R"([{"level":1,"stars":3},{"level":2,"stars":1},{"level":3,"stars":3}])")
+        << "no level beyond the last that a player can reach";
+    const Json group = cheat.Send("social.personalrank", Json::Object({{"listtype", 12}}))["data"]["arrfriendinfo"];
+    EXPECT_EQ(rowOf(group, cheat.tag)["totalscore"].AsInt64(), MostOfALevel) << "the stars of the star tournament";
+
+    // An earlier server stored what it was sent, and what it stored answers again.
+    const std::string account = fmt::format("(SELECT id FROM accounts WHERE tag = '{}')", cheat.tag);
+    StoreBehindTheServersBack(fmt::format(
+        "INSERT INTO results VALUES ({0}, strftime('%s', 'now'), 1, {1}, 3, 1), ({0}, strftime('%s', 'now'), 7, {1}, 3,"
+        " 1), ({0}, strftime('%s', 'now'), {1}, {1}, 3, 1), ({0}, strftime('%s', 'now'), 8, {1}, {1}, 1)",
+        account, Largest));
+    const auto stored = everyList(cheat.tag);
+    EXPECT_EQ(rowOf(stored[0].second["arrfriendinfo"], cheat.tag)["totalscore"].AsInt64(), 6 * MostOfALevel);
+    EXPECT_EQ(stored[7].second["totalscore"].AsInt64(), 4 * MostOfALevel) << "levels 1, 2, 7 and 8";
+    EXPECT_EQ(stored[7].second["totalstars"].AsInt(), 13);
+}
+
 TEST_F(SocialTopicsTest, ClanListsFilterByCountryAndRecommendOnlyOpenClans)
 {
     const Player player = NewPlayer();
@@ -510,6 +600,20 @@ TEST_F(SocialTopicsTest, WhatAClientSendsIsCheckedAsData)
          std::vector<std::string>{"", "   ", "A name much longer than fifteen", "Tab\there", "\xff\xfe"})
         EXPECT_EQ(nick(bad, 1)["status"].AsString(), "error") << bad;
     EXPECT_EQ(player.Profile()["nick"].AsString(), "Tart");
+    // A long list would hold every other player's request back while it is worked through.
+    const auto follow = [&](size_t count) {
+        return player.Ok("social.followsomeone",
+                         Json::Object({{"mytag", player.tag},
+                                       {"action", "follow"},
+                                       {"someonetag", Json::Array(std::vector<Json>(count, Json("BOT000001")))}}));
+    };
+    EXPECT_FALSE(follow(51));
+    EXPECT_TRUE(follow(50));
+    ASSERT_TRUE(server.PutAdminMail(player.tag, "Thanks", "For playing", {{"Coins", 10}}));
+    const Json mail = player.Mails().at(0)["id"];
+    EXPECT_FALSE(player.Accept(std::vector<Json>(51, mail), false));
+    EXPECT_EQ(player.Mails().size(), 1u);
+    EXPECT_TRUE(player.Accept(std::vector<Json>(50, mail), false));
     EXPECT_EQ(
         player.Send("social.requestuserprofile", Json::Object({{"usertag", "x' OR '1'='1"}}))["status"].AsString(),
         "error");

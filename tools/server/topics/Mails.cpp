@@ -12,7 +12,7 @@ using namespace social;
 namespace {
 
 constexpr int Open = 0, Accepted = 1, Closed = 2;
-constexpr int MostReceivers = 50;
+constexpr int MostReceivers = 50, MostMailsTaken = 50;
 constexpr std::int64_t Day = 86400;
 
 std::int64_t Int(const Json& row, const char* column)
@@ -59,7 +59,9 @@ void SendLife(Database& database, AccountId sender, const std::string& senderTag
 Json AcceptMails(Service& service, AccountId caller, const Json& request)
 {
     Database& database = service.database;
-    if (!request["mailindex"].IsArray() || request["mailindex"].Size() == 0)
+    // The game takes one mail at a time, or the lives of a few.
+    if (!request["mailindex"].IsArray() || request["mailindex"].Size() == 0 ||
+        request["mailindex"].Size() > MostMailsTaken)
         throw Refusal{Refusal::BadRequest, "there is no list of mails"};
     const bool accepting = request["incominglife"].AsBool();
     const std::optional<std::string> claim = ClaimOf(request);

@@ -11,9 +11,9 @@ using namespace social;
 
 namespace {
 
-constexpr int LongestNick = 15, LongestClanName = 20, LongestClanText = 200, HighestLevel = 100000;
+constexpr int LongestNick = 15, LongestClanName = 20, LongestClanText = 200;
 constexpr int OpenClan = 0, ClosedClan = 2;
-constexpr int RankingLength = 100, RecommendedLength = 20;
+constexpr int RankingLength = 100, RecommendedLength = 20, MostFollowedAtOnce = 50;
 /// A member list request may name the asker's own clan so.
 constexpr char OwnClanTag[] = "my clantag";
 
@@ -340,7 +340,8 @@ Json FollowSomeone(Service& service, AccountId caller, const Json& request)
     const std::string action = request["action"].AsString();
     if (action != "follow" && action != "unfollow")
         throw Refusal{Refusal::BadRequest, "the action is neither follow nor unfollow"};
-    if (!request["someonetag"].IsArray())
+    // The game follows one player at a time.
+    if (!request["someonetag"].IsArray() || request["someonetag"].Size() > MostFollowedAtOnce)
         throw Refusal{Refusal::BadRequest, "there is no list of players"};
     for (const Json& tag : request["someonetag"].Items()) {
         const auto someone = AccountOfTag(database, Tag(tag, "a user tag"));

@@ -12,6 +12,17 @@ constexpr int NoCountry = 240;
 constexpr int AnyCountry = 999;
 constexpr int ClanMemberLimit = 50;
 
+// What a client may report, and where sums stop. Whatever a client sends is brought into these bounds before it counts,
+// and every read of a stored value keeps to them again, so that no row, however it came, breaks a list.
+
+/// The highest level a player can reach.
+constexpr int HighestLevel = 100000;
+/// The highest score, or number of stars, that the game counts: it keeps both in 32 bits.
+constexpr std::int64_t HighestCount = std::numeric_limits<std::int32_t>::max();
+/// A sum of scores or stars stops at the largest whole number that a real holds exactly: a clan adds up 50 such sums,
+/// and a ranking adds a bonus to one, far below the 64-bit limit.
+constexpr std::int64_t HighestSum = std::int64_t{1} << 53;
+
 // Mail kinds, as the game reads "msgtype".
 constexpr int AskMeForLife = 0, FriendLife = 1, ClanLife = 3, SystemReward = 4;
 

@@ -186,7 +186,7 @@ int PlayerLevel(Database& database, AccountId account)
     const Json row = database.First("SELECT robot, robotlevel FROM profiles WHERE account = ?", {account});
     if (Int(row, "robot") != 0)
         return static_cast<int>(Int(row, "robotlevel"));
-    return std::max(1, SavedState(database, account)["progressData"]["MaxMatch3Level"].AsInt(1));
+    return std::clamp(SavedState(database, account)["progressData"]["MaxMatch3Level"].AsInt(1), 1, HighestLevel);
 }
 
 Json PlayerRecord(Service& service, AccountId account, std::int64_t score)
@@ -334,20 +334,22 @@ std::int64_t PlayerScore(Database& database, AccountId account, std::int64_t sin
     if (IsRobot(database, account)) {
         std::int64_t score = 0;
         for (std::int64_t day = since / Day; day <= Now() / Day; ++day)
-            score += RobotDayScore(account, day);
+            score = std::min(score + RobotDayScore(account, day), HighestSum);
         return score;
     }
-    return Int(database.First("SELECT coalesce(sum(score), 0) AS score FROM results WHERE account = ? AND won"
-                              " AND time >= ?",
-                              {account, since}),
+    // Added up as reals, which cannot overflow, each row within its bounds whatever was stored.
+    return Int(database.First("SELECT CAST(min(total(min(max(score, 0), ?)), ?) AS INTEGER) AS score FROM results"
+                              " WHERE account = ? AND won AND time >= ? AND level BETWEEN 1 AND ?",
+                              {HighestCount, HighestSum, account, since, HighestLevel}),
                "score");
 }
 
 std::int64_t TotalScore(Database& database, AccountId account)
 {
-    return Int(database.First("SELECT coalesce(sum(best), 0) AS score FROM (SELECT max(score) AS best FROM results"
-                              " WHERE account = ? AND won GROUP BY level)",
-                              {account}),
+    return Int(database.First("SELECT CAST(min(total(best), ?) AS INTEGER) AS score FROM (SELECT"
+                              " max(min(max(score, 0), ?)) AS best FROM results WHERE account = ? AND won AND level"
+                              " BETWEEN 1 AND ? GROUP BY level)",
+                              {HighestSum, HighestCount, account, HighestLevel}),
                "score");
 }
 
@@ -355,16 +357,16 @@ std::int64_t ClanScore(Database& database, const std::string& clanTag, std::int6
 {
     std::int64_t score = 0;
     for (const Json& member : database.Run("SELECT account FROM members WHERE clan = ?", {clanTag}))
-        score += PlayerScore(database, Int(member, "account"), since);
+        score = std::min(score + PlayerScore(database, Int(member, "account"), since), HighestSum);
     return score;
 }
 
 std::map<int, int> LevelStars(Database& database, AccountId account)
 {
     std::map<int, int> stars;
-    for (const Json& row : database.Run("SELECT level, max(stars) AS stars FROM results WHERE account = ? AND won"
-                                        " GROUP BY level",
-                                        {account}))
+    for (const Json& row : database.Run("SELECT level, max(min(max(stars, 0), 3)) AS stars FROM results"
+                                        " WHERE account = ? AND won AND level BETWEEN 1 AND ? GROUP BY level",
+                                        {account, HighestLevel}))
         stars[static_cast<int>(Int(row, "level"))] = static_cast<int>(Int(row, "stars"));
     return stars;
 }
@@ -388,11 +390,14 @@ void TakeLevelResults(Database& database)
             const auto found = values.find(key);
             return found == values.end() ? 0 : engine::TryParseInt64(found->second).value_or(0);
         };
-        if (number("level_id") <= 0)
+        // A level that no player can reach counts for nothing; a score or stars beyond what a level gives count as
+        // the most it gives.
+        const std::int64_t level = number("level_id");
+        if (level < 1 || level > HighestLevel)
             continue;
         database.Run("INSERT INTO results VALUES (?, ?, ?, ?, ?, ?)",
-                     {Int(row, "account"), Int(row, "time") / 1000, number("level_id"),
-                      std::max<std::int64_t>(0, number("level_score")),
+                     {Int(row, "account"), Int(row, "time") / 1000, level,
+                      std::clamp<std::int64_t>(number("level_score"), 0, HighestCount),
                       std::clamp<std::int64_t>(number("level_stars"), 0, 3), number("complete") != 0 ? 1 : 0});
     }
     database.Run("REPLACE INTO results_taken VALUES (0, ?)", {newest});

@@ -120,9 +120,10 @@ std::optional<Json> RepeatedClaim(Database& database, int trigger, AccountId acc
 /// The stars a player's saves gained from `from` until `to`.
 std::int64_t SavedStars(Database& database, AccountId account, std::int64_t from, std::int64_t to)
 {
-    return Int(database.First("SELECT coalesce(sum(stars), 0) AS stars FROM star_gains WHERE account = ? AND"
-                              " time >= ? AND time < ?",
-                              {account, from, to}),
+    // Added up as reals, which cannot overflow, each gain within its bounds whatever was stored.
+    return Int(database.First("SELECT CAST(min(total(min(max(stars, 0), ?)), ?) AS INTEGER) AS stars FROM star_gains"
+                              " WHERE account = ? AND time >= ? AND time < ?",
+                              {social::HighestCount, social::HighestSum, account, from, to}),
                "stars");
 }
 
@@ -303,7 +304,7 @@ std::int64_t ClanStars(Database& database, const Tour& tour, const std::string& 
 {
     std::int64_t stars = 0;
     for (const Json& member : database.Run("SELECT account FROM members WHERE clan = ?", {clan}))
-        stars += StarsBetween(database, Int(member, "account"), joined, tour.end);
+        stars = std::min(stars + StarsBetween(database, Int(member, "account"), joined, tour.end), social::HighestSum);
     return stars;
 }
 
@@ -402,11 +403,12 @@ Json RemoteTrigger(Service& service, AccountId caller, const Json& request)
                     .Set("someoneusertag", request["someoneusertag"].AsString()));
 }
 
-int StarsOf(const Json& state)
+/// The stars that a save holds, within what the game counts.
+std::int64_t StarsOf(const Json& state)
 {
     for (const Json& currency : state["progressData"]["Currencys"].Items())
         if (currency["type"].AsInt64(-1) == 0)
-            return static_cast<int>(currency["value"].AsInt64(0));
+            return std::clamp<std::int64_t>(currency["value"].AsInt64(0), 0, social::HighestCount);
     return 0;
 }
 
@@ -442,7 +444,7 @@ void TakeSavedStars(Database& database, AccountId account, const Json& previous,
     // The first save stored is where the count starts.
     if (previous.IsNull())
         return;
-    const int gained = StarsOf(state) - StarsOf(previous);
+    const std::int64_t gained = StarsOf(state) - StarsOf(previous);
     if (gained > 0)
         database.Run("INSERT INTO star_gains VALUES (?, ?, ?)", {account, Clock(), gained});
 }
