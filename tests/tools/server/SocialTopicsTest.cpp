@@ -373,6 +373,57 @@ TEST_F(SocialTopicsTest, FriendsSendAndAskForLivesByMail)
     EXPECT_TRUE(sent[0]["unixtime"].IsString());
 }
 
+TEST_F(SocialTopicsTest, APlayerSendsEachOtherPlayerOneLifeADay)
+{
+    const Player one = NewPlayer(), two = NewPlayer(), three = NewPlayer();
+    const auto send = [&](int type, std::vector<Json> to) {
+        return one
+            .Send("mails.sendorrequestlife", Json::Object({{"from", one.tag},
+                                                           {"to", Json::Array(std::move(to))},
+                                                           {"socialref", "friendlist"},
+                                                           {"attachments", "life@;1"},
+                                                           {"msgtype", type}}))["status"]
+            .AsString();
+    };
+    const auto lives = [](const Player& player) {
+        return std::ranges::count_if(player.Mails(), [](const Json& mail) { return mail["msgtype"].AsInt() == 1; });
+    };
+    ASSERT_EQ(send(1, {two.tag}), "ok");
+    for (int again = 0; again < 9; ++again)
+        EXPECT_EQ(send(1, {two.tag}), "error") << "the game takes a refused send as not sent";
+    EXPECT_EQ(send(1, {three.tag, two.tag}), "error") << "a list with one who had their life sends nobody one";
+    EXPECT_EQ(send(1, {three.tag, three.tag}), "error");
+    EXPECT_EQ(lives(two), 1);
+    EXPECT_EQ(lives(three), 0);
+
+    // A friend who asks again is answered the next day: taking the request would send a second life today.
+    ASSERT_EQ(two.Send("mails.sendorrequestlife", Json::Object({{"from", two.tag},
+                                                                {"to", Json::Array({one.tag})},
+                                                                {"socialref", "friendlist"},
+                                                                {"attachments", "life@;1"},
+                                                                {"msgtype", 0}}))["status"]
+                  .AsString(),
+              "ok");
+    const Json asked = one.Mails().at(0)["id"];
+    EXPECT_FALSE(one.Accept({asked}));
+    EXPECT_EQ(one.Mails().size(), 1u) << "the request stays open";
+    EXPECT_EQ(lives(two), 1);
+    EXPECT_EQ(one.Profile()["livesdonated"].AsInt(), 1);
+
+    ASSERT_EQ(send(1, {three.tag}), "ok");
+    const std::vector<Json> sent = one.Send("mails.lifesenttoday", Json::Object())["data"].Items();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]["to"].AsString(), two.tag);
+    EXPECT_EQ(sent[1]["to"].AsString(), three.tag);
+
+    // Yesterday's life counts for yesterday.
+    StoreBehindTheServersBack("UPDATE lives_sent SET time = time - 86400");
+    EXPECT_TRUE(one.Accept({asked}));
+    EXPECT_EQ(lives(two), 2);
+    EXPECT_EQ(send(1, {three.tag}), "ok");
+    EXPECT_EQ(lives(three), 2);
+}
+
 TEST_F(SocialTopicsTest, AnInvitationCodeIsAPlayersTagAndPaysEachClaimerOnce)
 {
     const Player inviter = NewPlayer(), friend_ = NewPlayer();

@@ -45,9 +45,23 @@ Json FetchList(Service& service, AccountId caller, const Json& request)
     return Data(mails);
 }
 
+/// The start of the day (UTC) in Unix seconds: the game sends each friend one life a day, and asks the server which
+/// friends have had theirs since then.
+std::int64_t Today()
+{
+    return NowMilliseconds() / 1000 / Day * Day;
+}
+
+/// One life from the sender to the receiver, once a day: a second one on the same day refuses the whole request, so
+/// that nothing of it is sent and the game takes it as not sent.
 void SendLife(Database& database, AccountId sender, const std::string& senderTag, AccountId receiver,
               const std::string& receiverTag)
 {
+    if (!database
+             .First("SELECT 1 AS yes FROM lives_sent WHERE sender = ? AND receiver = ? AND time >= ?",
+                    {sender, receiverTag, Today()})
+             .IsNull())
+        throw Refusal{Refusal::Forbidden, "a life went to that player today already"};
     PutMail(database, receiver, senderTag, "friendlist", FriendLife, "", "",
             Json::Array({Json::Object({{"type", "life"}, {"amount", "1"}})}));
     database.Run("INSERT INTO lives_sent VALUES (?, ?, ?)", {sender, receiverTag, NowMilliseconds() / 1000});
@@ -126,11 +140,10 @@ Json SendOrRequestLife(Service& service, AccountId caller, const Json& request)
 
 Json LifeSentToday(Service& service, AccountId caller, const Json&)
 {
-    const std::int64_t today = NowMilliseconds() / 1000 / Day * Day;
     Json sent = Json::Array();
     for (const Json& row : service.database.Run("SELECT receiver, time FROM lives_sent WHERE sender = ? AND time >= ?"
                                                 " ORDER BY time",
-                                                {caller, today}))
+                                                {caller, Today()}))
         sent.Add(Json::Object({{"to", row["receiver"]}, {"unixtime", row["time"].AsString()}}));
     return Data(sent);
 }
