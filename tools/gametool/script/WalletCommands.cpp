@@ -41,6 +41,12 @@ void Own(Arguments& arguments)
     const std::string name = arguments.Word();
     if (name == "coins" || name == "stars") {
         game->SetCurrency(wanted, name == "coins" ? SoftCurrencyType::Coins : SoftCurrencyType::Stars);
+    } else if (name == "unlimited-lives") {
+        // So many minutes of them from now, the count of lives left alone.
+        game->GetProgress().EndInfinityLives();
+        if (wanted > 0)
+            game->UseInfinityLives(wanted * 60);
+        game->UpdateInfinityLives();
     } else if (name == "lives") {
         game->AddHearts(wanted);
         while (game->GetHearts() > wanted)
@@ -71,7 +77,7 @@ Mark& LastMark()
     return mark;
 }
 
-/// The number that a visible text within the object shows, as "x3", "×300" or "47".
+/// The number that a visible text within the object shows, as "×3", "×1 300" or "47".
 int ShownNumber(const std::string& pattern)
 {
     const auto object = RequireObject(pattern);
@@ -150,7 +156,8 @@ bool IsPlayable(Arguments&, std::string&)
 }
 
 const Registered<ScriptCommand> commands{
-    {"own", "COUNT coins|stars|lives|BOOSTER", "Leaves the player with exactly that many.", Own},
+    {"own", "COUNT coins|stars|lives|BOOSTER | MINUTES unlimited-lives",
+     "Leaves the player with exactly that many, or with unlimited lives for so many minutes.", Own},
     {"mark", "coins|stars|lives|BOOSTER [OBJECT]",
      "Notes how many the player owns, and as many again as the object shows as due, for `paid`.", MarkCommand},
     {"damage-save", "flip|cut|retype",

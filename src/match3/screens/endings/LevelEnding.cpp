@@ -1,6 +1,7 @@
 #include "match3/screens/endings/LevelEnding.h"
 
 #include "analytics/Match3AnalyiticsController.h"
+#include "content/localization/Language.h"
 #include "match3/level/LevelLoadController.h"
 #include "match3/level/LevelMapAssistant.h"
 #include "match3/screens/endings/UITryLevelAgainWindow.h"
@@ -23,6 +24,17 @@ bool CanPlayAgain()
 {
     const auto game = GameController::Instance();
     return game->GetHearts() > 0 || game->IsInfiniteLives();
+}
+
+bool CostsLife()
+{
+    const auto game = GameController::Instance();
+    return !game || !game->IsInfiniteLives();
+}
+
+std::string LifeCostText()
+{
+    return Language::Get(CostsLife() ? "LevelQuitWindow.LoseWithoutActivity" : "LevelQuitWindow.KeepLives", "Match3");
 }
 
 bool IsNumberedTrack()

@@ -20,6 +20,10 @@ enum class Exit { Quit = 1, Failed = 4 };
 int Difficulty();
 /// Whether the player has a heart, or needs none.
 bool CanPlayAgain();
+/// Whether giving the level up takes a heart: not while unlimited lives run.
+bool CostsLife();
+/// What the windows say that giving up costs in lives.
+std::string LifeCostText();
 /// Whether levels of the current track go by a plain number, not by their step in a series.
 bool IsNumberedTrack();
 

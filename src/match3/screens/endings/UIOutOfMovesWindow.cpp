@@ -68,7 +68,7 @@ void UIOutOfMovesWindow::OpenWindow()
     ShowFullLayout(false);
     PlayUiSound("gameover");
     questTargetObject->SetActive(false);
-    loseDescribe->SetText(Format(Language::Get("LevelQuitWindow.LoseWithoutActivity"), ""));
+    loseDescribe->SetText(Format(LevelEnding::LifeCostText(), ""));
     CheckWatchAd(true);
     _coundownText->SetText("Loading...");
     if (GiftWin::instance)

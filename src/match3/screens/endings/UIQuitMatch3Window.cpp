@@ -1,6 +1,5 @@
 #include "match3/screens/endings/UIQuitMatch3Window.h"
 
-#include "content/localization/Language.h"
 #include "engine/reflect/Describe.h"
 #include "engine/tween/TweenPlayer.h"
 #include "engine/ui/Image.h"
@@ -60,7 +59,7 @@ void UIQuitMatch3Window::OpenWindow()
     HUDController::HideHUD();
     BackMask->SetActive(false);
     LoseAwardObj->SetActive(false);
-    fireworkDescribe->SetText(Language::Get("LevelQuitWindow.LoseWithoutActivity", "Match3"));
+    fireworkDescribe->SetText(LevelEnding::LifeCostText());
 }
 
 void UIQuitMatch3Window::CloseWindow()

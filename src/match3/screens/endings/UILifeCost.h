@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/Basics.h"
+#include "ui/UiFwd.h"
+
+/// Tells, on a window at a level's end, whether giving up costs a life: a broken heart and its warning, or, while
+/// unlimited lives run, the unlimited heart and the word that no life is lost.
+class UILifeCost : public Component {
+public:
+    static void Describe(TypeBuilder<UILifeCost>& type);
+
+    void OnEnable() override;
+
+private:
+    Ref<engine::Image> heart;
+    Ref<engine::Text> cost;
+    Asset<engine::Sprite> lostHeart, keptHeart;
+};
