@@ -3,6 +3,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/ui/Text.h"
+#include "social/mail/MailManager.h"
 #include "support/TownTest.h"
 #include "town/buildings/Building.h"
 #include "town/buildings/LocationController.h"
@@ -83,6 +84,29 @@ TEST_F(SquareLifeTest, PassersByComeInAtAnExitCallAtADoorWithAWordAndLeaveAgain)
     EXPECT_FALSE(calledAtADoor.empty());
     EXPECT_FALSE(left.empty());
     EXPECT_TRUE(said.contains("A letter for you!") || said.contains("Fresh apples today!")) << said.size();
+}
+
+TEST_F(SquareLifeTest, ThePostmanCallsALetterForThePlayerOnlyWhileTheMailboxHoldsOne)
+{
+    const auto sayFor = [this](int seconds) {
+        std::set<std::string> said;
+        for (int look = 0; look < 4 * seconds; ++look) {
+            RunSeconds(0.25);
+            said.merge(BubbleTexts());
+        }
+        return said;
+    };
+    ASSERT_TRUE(MailManager::HasInstance());
+    MailManager::Instance()->mails.clear();
+    const std::set<std::string> withoutMail = sayFor(300);
+    EXPECT_FALSE(withoutMail.contains("A letter for you!"));
+    EXPECT_TRUE(std::ranges::any_of(
+        std::initializer_list<const char*>{"Post for the bakery!", "Letters for the mayor!", "A card for the cottage!"},
+        [&](const char* line) { return withoutMail.contains(line); }))
+        << "the postman went his rounds";
+
+    MailManager::Instance()->AddMail("BakerThanks");
+    EXPECT_TRUE(sayFor(300).contains("A letter for you!"));
 }
 
 TEST_F(SquareLifeTest, ALevelsCameraLeavesTheTownsPeopleOutOfItsPicture)
