@@ -1,3 +1,4 @@
+#include "core/NumberTexts.h"
 #include "events/daily/UIDailyQuestSliderPanel.h"
 
 #include "engine/assets/Template.h"
@@ -263,7 +264,7 @@ TEST_F(DailyQuestPanelTest, ThePopupShowsTicksLocksAndTheBlinkingStep)
     for (int row = 0; row < steps; ++row) {
         const int step = steps - 1 - row;
         const auto& parts = popup->dailyquestrewards[row]->dailyquestpanel;
-        EXPECT_EQ(parts.Index->GetText(), std::to_string(step + 1));
+        EXPECT_EQ(parts.Index->GetText(), NumberTexts::Amount(step + 1));
         EXPECT_EQ(parts.toggle->IsActiveSelf(), step < 2) << step;
         EXPECT_EQ(parts.Lock->IsActiveSelf(), step > 2) << step;
         EXPECT_EQ(popup->dailyquestrewards[row]->highlight->Owner()->IsActiveSelf(), step == 2) << step;

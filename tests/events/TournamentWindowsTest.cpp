@@ -328,7 +328,7 @@ TEST_F(TournamentWindowsTest, TheClanClaimPaysTheClansPlaceAndTheCloseButtonRepo
     EXPECT_EQ(members["clantorequesttag"].AsString(), "my clantag");
     EXPECT_EQ(Clan()->ClanRank(), 2);
     EXPECT_EQ(Clan()->PlayerRank(), 7);
-    EXPECT_EQ(Clan()->Owner()->FindDescendant("Coins")->Find("Amount")->GetComponent<Text>()->GetText(), "3000");
+    EXPECT_EQ(Clan()->Owner()->FindDescendant("Coins")->Find("Amount")->GetComponent<Text>()->GetText(), "3\u00a0000");
     EXPECT_TRUE(Shows(Clan(), "Claim"));
     EXPECT_FALSE(Shows(Clan(), "Panel/Close"));
 

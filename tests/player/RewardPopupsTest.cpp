@@ -1,5 +1,7 @@
 #include "content/ResourceManager.h"
+#include "core/NumberTexts.h"
 #include "engine/animation/skeleton/Skeleton.h"
+#include "engine/data/Strings.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -109,7 +111,7 @@ TEST_F(RewardPopupsTest, ABoxOfAnySizePaysOnceAndItsCoinsReachTheCounter)
         popup->OnClickClosedButton();
         RunUntilClosed(popup);
         RunSeconds(1);
-        EXPECT_EQ(CounterText(), std::to_string(Game().GetCoins()));
+        EXPECT_EQ(CounterText(), NumberTexts::Amount(Game().GetCoins()));
         EXPECT_EQ(Game().GetBoosterCount(BoosterType::Bomb_H), size + 1);
         EXPECT_EQ(callbacks, size + 1);
     }
@@ -178,7 +180,7 @@ TEST_F(RewardPopupsTest, TheBackKeyAtAnyMomentPaysABoxExactlyOnce)
         EXPECT_EQ(CoinsWon(), 600 * ++boxes);
         EXPECT_EQ(callbacks, boxes);
         EXPECT_TRUE(UIOpenGiftBoxPopup::close);
-        EXPECT_EQ(CounterText(), std::to_string(Game().GetCoins()));
+        EXPECT_EQ(CounterText(), NumberTexts::Amount(Game().GetCoins()));
     }
 }
 
@@ -204,7 +206,7 @@ TEST_F(RewardPopupsTest, AnAwardAlwaysReachesItsTapAndRunsEveryCallback)
         RunSeconds(2);
         EXPECT_EQ(callbacks, expected += 2);
         EXPECT_EQ(manager->WindowCountInQueue(), 1);
-        EXPECT_EQ(CounterText(), std::to_string(startCoins));
+        EXPECT_EQ(CounterText(), NumberTexts::Amount(startCoins));
     }
 }
 
@@ -224,7 +226,7 @@ TEST_F(RewardPopupsTest, CoinsBoughtWhileTheBoosterShopIsOpenOverTheTownReachThe
     RunUntilClosed(popup);
     RunSeconds(2);
     EXPECT_EQ(callbacks, 1);
-    EXPECT_EQ(CounterText(), std::to_string(startCoins + 1500));
+    EXPECT_EQ(CounterText(), NumberTexts::Amount(startCoins + 1500));
 }
 
 TEST_F(RewardPopupsTest, CoinsPaidBeforeTheAwardCountUpToTheBalanceAndNotPastIt)
@@ -239,7 +241,7 @@ TEST_F(RewardPopupsTest, CoinsPaidBeforeTheAwardCountUpToTheBalanceAndNotPastIt)
     std::vector<int> shown;
     for (int frame = 0; frame < 5 * 60; ++frame) {
         RunFrames(1);
-        shown.push_back(std::stoi(CounterText()));
+        shown.push_back(std::stoi(engine::Replace(CounterText(), "\u00a0", "")));
     }
     EXPECT_TRUE(popup->IsWindowCompletelyClosed());
     EXPECT_EQ(std::ranges::min(shown), startCoins);
@@ -393,7 +395,7 @@ TEST_F(RewardPopupsTest, AVideoRewardIsPaidOnOpeningEvenWithoutAPicture)
     RunUntilClosed(popup);
     RunSeconds(2);
     EXPECT_EQ(CoinsWon(), 75);
-    EXPECT_EQ(CounterText(), std::to_string(startCoins + 75));
+    EXPECT_EQ(CounterText(), NumberTexts::Amount(startCoins + 75));
     EXPECT_EQ(callbacks, 1);
 
     const auto prize = std::make_shared<BoosterGiftNode>();

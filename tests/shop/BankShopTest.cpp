@@ -446,8 +446,8 @@ TEST_F(BankShopTest, TheOlderBankPagesItsPacksAndCoinsWithATabThatLightsUpForEac
 
 TEST_F(BankShopTest, TextsOfTheRows)
 {
-    for (const auto& [amount, text] :
-         std::vector<std::pair<int, std::string>>{{500, "500"}, {10000, "10 000"}, {1234567, "1 234 567"}})
+    for (const auto& [amount, text] : std::vector<std::pair<int, std::string>>{
+             {500, "500"}, {10000, "10\u00a0000"}, {1234567, "1\u00a0234\u00a0567"}})
         EXPECT_EQ(ShopTexts::Coins(amount), text);
     EXPECT_EQ(ShopTexts::Countdown(3 * 3600 + 5 * 60 + 7), "03:05:07");
     EXPECT_EQ(ShopTexts::Countdown(2 * 86400 + 5 * 3600), "2d:5h");

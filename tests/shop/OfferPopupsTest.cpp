@@ -102,7 +102,7 @@ TEST_F(OfferPopupsTest, EachOfferHasAPopupOfItsOwnThatLaysOutItsRewards)
         popup->CloseWindow();
         RunSeconds(1);
     }
-    EXPECT_EQ(TextOf(Show<UICoinsPackSpecialOffer>("sweet_deal")->_coinsTextElement), "2600");
+    EXPECT_EQ(TextOf(Show<UICoinsPackSpecialOffer>("sweet_deal")->_coinsTextElement), "2\u00a0600");
     // The same offer's popup is made once.
     EXPECT_EQ(manager->GetWindow("CoinsPackOfferPopupsweet_deal"), Show("sweet_deal"));
 }
@@ -191,7 +191,7 @@ TEST_F(OfferPopupsTest, ACombinedOfferSellsEachPackButNotOneThatIsSoldOut)
     ASSERT_EQ(popup->_elements.size(), 3u);
     EXPECT_EQ(TextOf(popup->_elements[0]->_percentTextElement1), "20%");
     EXPECT_EQ(TextOf(popup->_elements[1]->_buttonTextElement), Language::Get("SpecialOffers.SoldOut"));
-    EXPECT_EQ(TextOf(popup->_elements[2]->_coinsTextElement), "1200");
+    EXPECT_EQ(TextOf(popup->_elements[2]->_coinsTextElement), "1\u00a0200");
     // Two rewards besides the coins and a plus between them; a refresh keeps them so.
     const auto group = popup->_elements[2]->_layourGroup->Owner();
     popup->_elements[2]->UpdateElements();

@@ -94,7 +94,7 @@ TEST_F(GlobalRankItemTest, PlacesNamesAndBadgesOfPlayerAndClanRows)
         }
     }
     EXPECT_EQ(TextOf(player, "Nick"), "Guest#T1");
-    EXPECT_EQ(TextOf(player, "Score/Label"), "5000000000");
+    EXPECT_EQ(TextOf(player, "Score/Label"), "5\u00a0000\u00a0000\u00a0000");
     EXPECT_FALSE(Shown(player, "ClanName"));
     EXPECT_EQ(TextOf(clan, "Score/Label"), "77");
 
@@ -214,14 +214,14 @@ TEST_F(GlobalRankItemTest, RankedRowsShowTheGiftOfTheirPlace)
         bool withRewards;
         std::vector<std::string> shown;
     };
-    for (const Case& c : std::vector<Case>{{false, 0, true, {"1000"}},
+    for (const Case& c : std::vector<Case>{{false, 0, true, {"1\u00a0000"}},
                                            {false, 3, true, {"\u00d72"}},
                                            {false, 9, true, {"\u00d71"}},
                                            {false, 10, true, {"hidden"}},
                                            {false, 0, false, {"hidden"}},
-                                           {true, 0, true, {"6000"}},
+                                           {true, 0, true, {"6\u00a0000"}},
                                            {true, 1, true, {"+2"}},
-                                           {true, 4, true, {"1000"}},
+                                           {true, 4, true, {"1\u00a0000"}},
                                            {true, 5, true, {"hidden"}},
                                            {true, 0, false, {"hidden"}}}) {
         if (c.clan) {

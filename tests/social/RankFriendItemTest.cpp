@@ -43,7 +43,7 @@ TEST_F(RankFriendItemTest, PlacesShowAsMedalsOrNumbersWithTheirLooks)
     EXPECT_FALSE(row->Owner()->Find("Medal")->IsActive());
     EXPECT_EQ(ImageOf(row, "Frame")->GetSprite(), art("frame"));
     EXPECT_EQ(ImageOf(row, "/")->GetSprite(), art("row"));
-    EXPECT_EQ(TextOf(row, "Score"), "1200");
+    EXPECT_EQ(TextOf(row, "Score"), "1\u00a0200");
     EXPECT_FALSE(row->Owner()->Find("You")->IsActive());
 
     row->SetData(1, "Mia", 5, "", false);

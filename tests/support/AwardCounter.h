@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/Strings.h"
 #include "engine/ui/Text.h"
 #include "player/popups/UIShowGetAwardPopup.h"
 #include "ui/animation/SceneObjectExtensions.h"
@@ -23,7 +24,8 @@ inline std::vector<int> WhileTheCoinsFly(const std::function<void()>& frame)
     std::vector<int> shown;
     const auto read = [&] {
         frame();
-        shown.push_back(std::stoi(SceneObjectExtensions::GetCoinsOnGameUI()->text->GetText()));
+        shown.push_back(
+            std::stoi(engine::Replace(SceneObjectExtensions::GetCoinsOnGameUI()->text->GetText(), "\u00a0", "")));
     };
     for (int count = 0; count < MostFrames && award->IsWindowVisible(); ++count) {
         award->CloseWindowAction();

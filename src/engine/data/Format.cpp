@@ -226,4 +226,12 @@ double ParseDouble(std::string_view text)
     return Parse<double>(text);
 }
 
+std::string GroupedNumber(std::int64_t value)
+{
+    std::string text;
+    for (const char letter : ToString(value, "N0"))
+        text += letter == ',' ? std::string_view("\u00a0") : std::string_view(&letter, 1);
+    return text;
+}
+
 } // namespace engine

@@ -57,6 +57,10 @@ inline std::string ToString(const FormatArgument& value, std::string_view format
     return value.ToString(format);
 }
 
+/// A whole number as a person reads it: its digits in groups of three, parted by a no-break space, so that a line
+/// never breaks inside it ("1 500", "-1 234 567").
+std::string GroupedNumber(std::int64_t value);
+
 /// `Format` for a list that is made at run time.
 std::string FormatList(std::string_view pattern, std::span<const FormatArgument> arguments);
 

@@ -1,5 +1,6 @@
 #include "engine/text/TextBlock.h"
 
+#include "engine/data/Format.h"
 #include "engine/data/Strings.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/text/TextPainter.h"
@@ -21,6 +22,11 @@ float ShareBefore(Align align)
 }
 
 } // namespace
+
+void TextBlock::SetNumber(long long number)
+{
+    SetText(GroupedNumber(number));
+}
 
 std::string TextBlock::PlainText() const
 {

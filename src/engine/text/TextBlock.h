@@ -24,8 +24,8 @@ public:
     /// The text with its tags.
     const std::string& GetText() const { return text; }
     void SetText(std::string value) { Change(text, std::move(value)); }
-    /// Shows a whole number.
-    void SetNumber(long long number) { SetText(std::to_string(number)); }
+    /// Shows a whole number as `GroupedNumber` writes it: "1 500".
+    void SetNumber(long long number);
     /// The text as it reads, without tags.
     std::string PlainText() const;
     /// Tags are not counted.

@@ -1,5 +1,6 @@
 #include "events/chefgift/GiftFail.h"
 
+#include "core/NumberTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -57,7 +58,7 @@ void GiftFail::OnEnable()
     }
     if (heart)
         if (const auto quests = DailyQuestController::Instance())
-            heart->SetText(std::to_string(quests->GetQuestCollectedSoFar()));
+            heart->SetText(NumberTexts::Amount(quests->GetQuestCollectedSoFar()));
     if (const auto panel = QuestPanel(UIDailyQuestSliderPanel); CollectItemSp && panel)
         CollectItemSp->SetSprite(panel->CollectItem());
 }

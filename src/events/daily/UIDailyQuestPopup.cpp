@@ -2,6 +2,7 @@
 
 #include "content/localization/Language.h"
 #include "core/DateTimeUtils.h"
+#include "core/NumberTexts.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -249,7 +250,7 @@ void UIDailyQuestPopup::SetCollectDes()
     if (!dscribe)
         return;
     const std::string name = title ? title->GetText() : std::string();
-    dscribe->SetText("Collect " + std::to_string(questConfigure.currentStepGoal) + " " + name +
+    dscribe->SetText("Collect " + NumberTexts::Amount(questConfigure.currentStepGoal) + " " + name +
                      " to win the reward! Complete all steps to win the Grand Prize!");
 }
 
@@ -289,7 +290,7 @@ void UIDailyQuestPopup::AttachSingleRewardItemToParent(const Asset<WeightedGiftN
         return;
     const Ref<SceneObject> icon = view->Owner();
     const RewardType kind = gift->rewardType;
-    const std::string amount = std::to_string(gift->Value());
+    const std::string amount = NumberTexts::Amount(gift->Value());
     const auto firstText = [&icon] { return icon->GetComponentInChildren<Text>(Inactive::Include); };
     if (kind > RewardType::Collected_Chip) {
         if (const auto text = firstText())
@@ -491,7 +492,7 @@ void DailyTaegetItem::SetData(int count, int need)
     LocalStorage::SaveDailyCount(currentNum);
     LocalStorage::SaveDailyTime(DateTimeUtils::GetCurrentTime());
     if (currentText)
-        currentText->SetText(std::to_string(currentNum) + "/" + std::to_string(targetNum));
+        currentText->SetText(NumberTexts::Amount(currentNum) + "/" + NumberTexts::Amount(targetNum));
 }
 
 void DailyTaegetItem::ResetData(int count, int need)

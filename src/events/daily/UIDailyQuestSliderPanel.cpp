@@ -4,6 +4,7 @@
 #include "content/localization/Language.h"
 #include "core/DateTimeUtils.h"
 #include "core/InvokeHelper.h"
+#include "core/NumberTexts.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/reflect/Describe.h"
@@ -226,12 +227,12 @@ Ref<SceneObject> UIDailyQuestSliderPanel::MakeGiftIcon(const Asset<WeightedGiftN
     const RewardType kind = gift->rewardType;
     if (IsTimedKind(kind)) {
         if (const auto timed = view->Owner()->GetComponent<UITimedBoosterGift>(); timed && timed->TMPText)
-            timed->TMPText->SetText(std::to_string(gift->Value()) + Language::Get("Countdown.M"));
+            timed->TMPText->SetText(NumberTexts::Amount(gift->Value()) + Language::Get("Countdown.M"));
     } else if (kind == RewardType::Timed_Lives) {
         if (const auto lives = view->Owner()->GetComponent<UIUnlimitedLivesGift>(); lives && lives->TMPText)
             lives->TMPText->SetText(UnlimitedLivesReward::GetLeftTime(gift->Value() * 60));
     } else if (const auto text = view->Owner()->GetComponentInChildren<Text>(Inactive::Include)) {
-        text->SetText(std::to_string(gift->Value()));
+        text->SetText(NumberTexts::Amount(gift->Value()));
     }
     return view->Owner();
 }
@@ -345,7 +346,7 @@ Routine UIDailyQuestSliderPanel::ShowCollectedItemRoutineStep1()
         }
         if (number) {
             if (const auto text = number->GetComponentInChildren<Text>(Inactive::Include))
-                text->SetText(std::to_string(gain));
+                text->SetText(NumberTexts::Amount(gain));
             number->SetLocalPosition(Vec3(0));
             number->SetLocalScale(Vec3(1));
         }
@@ -595,7 +596,7 @@ void UIDailyQuestSliderPanel::UpdateDailyQuestSlider(float value)
 void UIDailyQuestSliderPanel::UpdateDailyQuestSliderText(int current, int need)
 {
     if (progressText)
-        progressText->SetText(std::to_string(current) + "/" + std::to_string(need));
+        progressText->SetText(NumberTexts::Amount(current) + "/" + NumberTexts::Amount(need));
 }
 
 Routine UIDailyQuestSliderPanel::PlayDotweenAni()

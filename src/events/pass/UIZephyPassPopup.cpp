@@ -2,6 +2,7 @@
 
 #include "content/AssetBundlesLoader.h"
 #include "content/localization/Language.h"
+#include "core/NumberTexts.h"
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/reflect/Describe.h"
 #include "engine/tween/VisualTweens.h"
@@ -198,12 +199,12 @@ Ref<SceneObject> UIZephyPassPopup::MakeGiftView(const Asset<WeightedGiftNode>& g
     const int amount = gift->Value();
     if (IsTimedBooster(gift->rewardType)) {
         if (const auto timed = view.As<UITimedBoosterGift>(); timed && timed->TMPText)
-            timed->TMPText->SetText(std::to_string(amount) + Language::Get("Countdown.M"));
+            timed->TMPText->SetText(NumberTexts::Amount(amount) + Language::Get("Countdown.M"));
     } else if (gift->rewardType == RewardType::Timed_Lives) {
         if (const auto lives = view.As<UIUnlimitedLivesGift>(); lives && lives->TMPText)
             lives->TMPText->SetText(UnlimitedLivesReward::GetLeftTime(amount * 60));
     } else if (const auto text = view->Owner()->GetComponentInChildren<engine::Text>()) {
-        text->SetText(std::to_string(amount));
+        text->SetText(NumberTexts::Amount(amount));
     }
     const Ref<SceneObject> object = view->Owner();
     if (gift->rewardType == RewardType::Coins) {
@@ -250,7 +251,8 @@ void UIZephyPassPopup::SetSlider()
 {
     const float goal = static_cast<float>(ZephyDatas.currentStepGoal);
     SliderValue->SetValue(goal > 0 ? static_cast<float>(ZephyDatas.currentStepCollected) / goal : 0);
-    SliderText->SetText(fmt::format("{}/{}", ZephyDatas.currentStepCollected, ZephyDatas.currentStepGoal));
+    SliderText->SetText(NumberTexts::Amount(ZephyDatas.currentStepCollected) + "/" +
+                        NumberTexts::Amount(ZephyDatas.currentStepGoal));
     LevelText->SetText(std::to_string(ZephyDatas.currentquestIndex));
     ZephyPassSlider->SetValue(SliderValue->Value());
     ZephyPassText->SetText(SliderText->GetText());
@@ -308,7 +310,7 @@ float UIZephyPassPopup::ZephySliderAnmation(float slider, float text, float time
     const Sequence sequence = Tweens::NewSequence(this);
     sequence.Append(Tweens::Value(this, bar->Value(), slider, time, [bar](float value) { bar->SetValue(value); }));
     sequence.Join(Tweens::Value(this, text - 1, text, time, [label, goal](float value) {
-        label->SetText(fmt::format("{}/{}", static_cast<int>(std::floor(value)), goal));
+        label->SetText(NumberTexts::Amount(static_cast<int>(std::floor(value))) + "/" + NumberTexts::Amount(goal));
     }));
     return sequence.Duration();
 }

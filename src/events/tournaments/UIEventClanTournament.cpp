@@ -363,7 +363,7 @@ void UIEventClanTournament::OnApplicationFocus(bool focused)
 
 void UIEventClanTournament::InitGifts()
 {
-    ranktext->SetNumber(clanRank);
+    ranktext->SetText(std::to_string(clanRank));
     const int coins = RewardCoins(clanRank);
     if (coins == 0) {
         noRewardPanel->SetActive(true);

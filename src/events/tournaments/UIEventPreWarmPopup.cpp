@@ -3,6 +3,7 @@
 #include "content/localization/Language.h"
 #include "content/localization/styles/LocalizedTextStyleComponent.h"
 #include "core/DateTimeUtils.h"
+#include "core/NumberTexts.h"
 #include "engine/data/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/tween/Tweens.h"
@@ -228,7 +229,7 @@ Routine UIEventPreWarmPopup::CollectStarAnim()
     });
     Tweens::Value(count, 0, 1, StarSeconds, [count](float value) {
         if (count)
-            count->SetText(std::to_string(static_cast<int>(value)) + "/1");
+            count->SetText(NumberTexts::Amount(static_cast<int>(value)) + "/1");
     });
     co_await Seconds(StarSeconds);
 

@@ -5,6 +5,7 @@
 #include "content/localization/Language.h"
 #include "core/DateTimeUtils.h"
 #include "core/InvokeHelper.h"
+#include "core/NumberTexts.h"
 #include "engine/data/Format.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
@@ -518,7 +519,7 @@ void UIEventStarTournament::DisableBannerFX(bool disable)
 
 void UIEventStarTournament::InitGifts()
 {
-    RankText->SetNumber(playerRank);
+    RankText->SetText(std::to_string(playerRank));
     const int picture = RewardPicture(playerRank);
     if (picture < 0) {
         noRewardPanel->SetActive(true);
@@ -722,7 +723,7 @@ Routine UIEventStarTournament::PlayCoinsAnimationsRoutine(Asset<GiftNode> gift)
     _startedTweens.clear();
     if (counter)
         _startedTweens.push_back(Tweens::Count(counter, old, old + amount, duration,
-                                               [counter](int value) { counter->SetText(std::to_string(value)); })
+                                               [counter](int value) { counter->SetText(NumberTexts::Amount(value)); })
                                      .SetEase(Ease::Linear)
                                      .SetDelay(CounterDelay));
     const Ref<UICommonRewardGift> view = commonRewardGift;
@@ -779,7 +780,7 @@ Routine UIEventStarTournament::PlayBoostersAnimationsRoutine(Asset<GiftNode> gif
     if (view && view->TMPText)
         _startedTweens.push_back(Tweens::Count(view, amount, 0, duration, [view](int value) {
                                      if (view->TMPText)
-                                         view->TMPText->SetText("\u00d7" + std::to_string(value));
+                                         view->TMPText->SetText("\u00d7" + NumberTexts::Amount(value));
                                  }).SetEase(Ease::Linear));
     const Ref<SceneObject> effect = ResourceManager::GetCurrencySettings()->FindEffect(SoftCurrencyType::Coins);
     const Vec3 from = view ? view->Owner()->WorldPosition() : Vec3(0);

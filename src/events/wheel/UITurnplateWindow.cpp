@@ -4,6 +4,7 @@
 #include "analytics/Match3AnalyiticsController.h"
 #include "audio/AudioManager.h"
 #include "core/DateTimeUtils.h"
+#include "core/NumberTexts.h"
 #include "engine/data/Random.h"
 #include "engine/reflect/Describe.h"
 #include "engine/text/TextStyle.h"
@@ -302,7 +303,8 @@ void UITurnplateWindow::DressSectors()
         if (RectTransform* rect = RectTransform::Find(*chunk->icon->Owner()))
             rect->SetSizeDelta({side, side});
         const bool moves = IsMovesPrize(node);
-        chunk->rewardtext->SetText((moves ? "+" : "x") + std::to_string(node->Value()));
+        chunk->rewardtext->SetText(moves ? "+" + NumberTexts::Amount(node->Value())
+                                         : "x" + NumberTexts::Amount(node->Value()));
         const Ref<SceneObject> place = moves ? moveRewardsTextPos : generalRewardsTextPos;
         chunk->rewardtext->Owner()->SetLocalPosition(place->LocalPosition());
         if (rewardTextMat)

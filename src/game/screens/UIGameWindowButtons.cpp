@@ -6,6 +6,7 @@
 #include "core/EventHelper.h"
 #include "core/InvokeHelper.h"
 #include "core/KelpConstants.h"
+#include "core/NumberTexts.h"
 #include "cutscenes/UICharacterDialogueWindow.h"
 #include "cutscenes/bubbles/UIDialogueBubble.h"
 #include "engine/data/Random.h"
@@ -413,7 +414,7 @@ Routine UIGameWindow::CoinRewardsRoutine(int count)
 Routine UIGameWindow::CollectedQuestAmount(int amount, int day)
 {
     ShowHUD(false);
-    questCollectedCount->SetText("+" + std::to_string(amount));
+    questCollectedCount->SetText("+" + NumberTexts::Amount(amount));
     if (day >= 0 && day < std::ssize(questCollectTargetTexture))
         questCollectTarget->SetSprite(questCollectTargetTexture[day]);
     dailyTaskCollectAnim->SetActive(true);

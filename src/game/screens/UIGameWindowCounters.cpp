@@ -2,6 +2,7 @@
 
 #include "content/localization/Language.h"
 #include "core/DateTimeUtils.h"
+#include "core/NumberTexts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
@@ -72,7 +73,7 @@ void UIGameWindow::UpdateCurrencysCount()
         const bool isPresent = game->HasCurrency(item->type);
         item->Owner()->SetActive(isPresent);
         if (isPresent)
-            item->SetText(std::to_string(game->GetShownCurrency(item->type)));
+            item->SetText(NumberTexts::Amount(game->GetShownCurrency(item->type)));
     }
 }
 
@@ -80,7 +81,7 @@ void UIGameWindow::UpdateCurrencyCount(SoftCurrencyType type)
 {
     if (type != SoftCurrencyType::Stars)
         currencyController->GetCurrencyItem(type)->SetText(
-            std::to_string(GameController::Instance()->GetShownCurrency(type)));
+            NumberTexts::Amount(GameController::Instance()->GetShownCurrency(type)));
 }
 
 void UIGameWindow::UpdateCoinsCount()

@@ -2,6 +2,7 @@
 
 #include "content/localization/Language.h"
 #include "core/DateTimeUtils.h"
+#include "core/NumberTexts.h"
 #include "engine/data/Format.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
@@ -84,7 +85,7 @@ void UIGameWindow::UpdateStarTourIcon(int)
     StarTourIcon->SetActive(isShown);
     if (!isShown)
         return;
-    StarTourRankText->SetNumber(starTourRank + 1);
+    StarTourRankText->SetText(std::to_string(starTourRank + 1));
     if (starTourRank != -1)
         StarTourRankText->Owner()->SetActive(true);
     if (GameController::GetProgress().StarEventTour == SocialEventState::Finished)
@@ -226,7 +227,7 @@ Routine UIGameWindow::CollectStarsAmount(int starCount)
         collectStars[star]->SetActive(star < starCount);
     starTourCollectAnim->SetActive(true);
     starTourIconImage->SetActive(false);
-    starCollectCount->SetText("+" + std::to_string(starCount));
+    starCollectCount->SetText("+" + NumberTexts::Amount(starCount));
     ShowRankChange();
     co_await Seconds(StarCollectSeconds);
     starTourCollectAnim->SetActive(false);
@@ -240,8 +241,8 @@ void UIGameWindow::ShowRankChange()
     const int shown = TryParseInt(StarTourRankText->GetText()).value_or(0);
     StarTourRankText->Owner()->SetActive(true);
     if (shown < 1 || shown > LastCountedRank)
-        return StarTourRankText->SetNumber(starTourRank + 1);
+        return StarTourRankText->SetText(std::to_string(starTourRank + 1));
     Tweens::Value(StarTourRankText, static_cast<float>(shown), static_cast<float>(starTourRank + 1), RankCountSeconds,
-                  [text = StarTourRankText](float rank) { text->SetNumber(std::lround(rank)); })
+                  [text = StarTourRankText](float rank) { text->SetText(std::to_string(std::lround(rank))); })
         .SetDelay(RankCountDelay);
 }

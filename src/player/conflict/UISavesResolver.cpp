@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsController.h"
 #include "core/EventHelper.h"
+#include "core/NumberTexts.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
@@ -72,9 +73,9 @@ void UISavesResolver::CloseWindow()
 void UISavesResolver::ShowSaves(ProgressData& current, ProgressData& server)
 {
     currentLevelText->SetText(std::to_string(current.MaxMatch3Level));
-    currentCoinsText->SetText(std::to_string(current.SavedCoins()));
+    currentCoinsText->SetText(NumberTexts::Amount(current.SavedCoins()));
     serverLevelText->SetText(std::to_string(server.MaxMatch3Level));
-    serverCoinsText->SetText(std::to_string(server.SavedCoins()));
+    serverCoinsText->SetText(NumberTexts::Amount(server.SavedCoins()));
 }
 
 void UISavesResolver::SelectCurrentGame()

@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "content/ResourceManager.h"
 #include "core/InvokeHelper.h"
+#include "core/NumberTexts.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -26,7 +27,7 @@ constexpr float HitEffectDelay = 1;
 void CountUp(const CoinFlight& flight, float seconds)
 {
     const Ref<UICurrencyItem> counter = flight.counter;
-    const auto show = [counter](int balance) { counter->SetText(std::to_string(balance)); };
+    const auto show = [counter](int balance) { counter->SetText(NumberTexts::Amount(balance)); };
     show(flight.oldBalance);
     Tweens::Count(counter, flight.oldBalance, flight.oldBalance + flight.count, seconds, show)
         .SetEase(Ease::Linear)
@@ -72,7 +73,7 @@ Routine CoinFlight::Run(CoinFlight flight)
         co_await Seconds(flight.delay);
     Tweens::Count(flight.amount, flight.count, 0, coins * Interval,
                   [text = flight.amount, prefix = flight.amountPrefix](int left) {
-                      text->SetText(prefix + std::to_string(left));
+                      text->SetText(prefix + NumberTexts::Amount(left));
                   })
         .SetEase(Ease::Linear);
     const Asset<CurrencySettings> currencies = ResourceManager::GetCurrencySettings();

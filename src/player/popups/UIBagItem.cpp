@@ -1,5 +1,6 @@
 #include "player/popups/UIBagItem.h"
 
+#include "core/NumberTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
 
@@ -14,6 +15,6 @@ void UIBagItem::Describe(TypeBuilder<UIBagItem>& type)
 
 void UIBagItem::SetCount(BoosterType type, int stock)
 {
-    count->SetText("x" + std::to_string(stock));
+    count->SetText("x" + NumberTexts::Amount(stock));
     boosterType = type;
 }

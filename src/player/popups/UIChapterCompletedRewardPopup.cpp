@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsController.h"
 #include "analytics/AppBackofficeAnalyticsController.h"
+#include "core/NumberTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -26,7 +27,7 @@ void UIChapterCompletedRewardPopup::Describe(TypeBuilder<UIChapterCompletedRewar
 void UIChapterCompletedRewardPopup::ShowGifts()
 {
     gift = GiftsPack() ? GiftsPack()->GetGift(0) : nullptr;
-    cost->SetText(gift ? std::to_string(gift->Value()) : "");
+    cost->SetText(gift ? NumberTexts::Amount(gift->Value()) : "");
     if (const auto view = gift ? gift->GetPrefab<UIChapterRewardGift>() : nullptr)
         contentImage->SetSprite(view->ChapterImage());
     isSharing = true;

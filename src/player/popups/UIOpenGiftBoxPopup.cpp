@@ -5,6 +5,7 @@
 #include "content/localization/Language.h"
 #include "content/localization/LocalizedImage.h"
 #include "core/KelpConstants.h"
+#include "core/NumberTexts.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/skeleton/BoneFollower.h"
 #include "engine/animation/skeleton/Skeleton.h"
@@ -422,7 +423,7 @@ void UIOpenGiftBoxPopup::CollectCoins(int coins)
 {
     PlayUiSound("coinappear");
     waitToFlyCoins += coins;
-    coinItem->TMPText->SetText("×" + std::to_string(waitToFlyCoins));
+    coinItem->TMPText->SetText("×" + NumberTexts::Amount(waitToFlyCoins));
 }
 
 void UIOpenGiftBoxPopup::Decorate(UIBaseGift& item, const WeightedGiftNode& node, int shown)
@@ -438,7 +439,7 @@ void UIOpenGiftBoxPopup::Decorate(UIBaseGift& item, const WeightedGiftNode& node
         addEffect(TimedScrapFX.at(effect));
     };
     // A bomb shows how many; a timed booster, how long (its number is in minutes).
-    const std::string count = "x" + std::to_string(shown);
+    const std::string count = "x" + NumberTexts::Amount(shown);
     const std::string duration = UnlimitedLivesReward::GetLeftTime(shown * 60);
     switch (node.rewardType) {
     case RewardType::Bomb_Stripped:

@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "content/ResourceManager.h"
 #include "content/localization/Language.h"
+#include "core/NumberTexts.h"
 #include "engine/animation/skeleton/BoneFollower.h"
 #include "engine/animation/skeleton/Skeleton.h"
 #include "engine/reflect/Describe.h"
@@ -71,7 +72,7 @@ void WriteAmount(Ref<SceneObject> object, const UIShowGetAwardPopup::Reward& rew
     if (!text)
         return;
     if (Is<TimedBoosterReward>(reward) && object->GetComponent<UITimedBoosterGift>())
-        text->SetText(std::to_string(reward->GetAmount()) + Language::Get("Countdown.M"));
+        text->SetText(NumberTexts::Amount(reward->GetAmount()) + Language::Get("Countdown.M"));
     else
         text->SetText(reward->GetUIText());
 }

@@ -6,6 +6,7 @@
 #include "content/localization/Language.h"
 #include "content/localization/styles/LocalizedTextStyleComponent.h"
 #include "content/localization/styles/TextStyles.h"
+#include "core/NumberTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/text/TextStyle.h"
 #include "engine/tween/Tweens.h"
@@ -45,7 +46,7 @@ std::string GrantBooster(BoosterType type, int amount)
     case BoosterType::Timed_StrippedBomb: game.UseInfinityTimedStrippedBomb(amount); break;
     case BoosterType::Timed_Splash: game.UseInfinityTimedSplash(amount); break;
     case BoosterType::Timed_Square: game.UseInfinityTimedSquareBomb(amount); break;
-    default: game.AddBooster(type, amount); return "x" + std::to_string(amount);
+    default: game.AddBooster(type, amount); return "x" + NumberTexts::Amount(amount);
     }
     return UnlimitedLivesReward::GetLeftTime(amount);
 }
@@ -141,7 +142,7 @@ std::string UIShowWatchAdsRewardsPopup::Grant(GiftNode& node, PlayType playType)
         return GrantBooster(booster->valueType, amount);
     if (dynamic_cast<LivesGiftNode*>(&node)) {
         GameController::Instance()->RefillHearts(amount, false);
-        return "x" + std::to_string(amount);
+        return "x" + NumberTexts::Amount(amount);
     }
     if (dynamic_cast<InfinityLivesGiftNode*>(&node)) {
         node.ApplyGift();
@@ -151,10 +152,10 @@ std::string UIShowWatchAdsRewardsPopup::Grant(GiftNode& node, PlayType playType)
         node.ApplyGift();
         Log("coins_received: count = {} playtype = {}", amount, EnumName(playType));
         AnalyticsController::TrackCoinsReceived(amount, {EnumName(playType), "iaa"});
-        return "x" + std::to_string(amount);
+        return "x" + NumberTexts::Amount(amount);
     }
     // The opener grants moves.
-    return dynamic_cast<MoveCountGiftNode*>(&node) ? "+" + std::to_string(amount) : "";
+    return dynamic_cast<MoveCountGiftNode*>(&node) ? "+" + NumberTexts::Amount(amount) : "";
 }
 
 void UIShowWatchAdsRewardsPopup::PayNow()

@@ -1,5 +1,6 @@
 #include "player/rewards/BaseReward.h"
 
+#include "core/NumberTexts.h"
 #include "player/rewards/Rewards.h"
 
 std::shared_ptr<BaseReward> BaseReward::CreateRewardByType(RewardType rewardType, int amount)
@@ -26,5 +27,5 @@ std::shared_ptr<BaseReward> BaseReward::CreateRewardByType(RewardType rewardType
 
 std::string BaseReward::GetUIText() const
 {
-    return _amount < 1 ? "" : "×" + std::to_string(_amount);
+    return _amount < 1 ? "" : "×" + NumberTexts::Amount(_amount);
 }

@@ -2,6 +2,7 @@
 
 #include "content/localization/Language.h"
 #include "core/KelpConstants.h"
+#include "core/NumberTexts.h"
 #include "engine/data/Format.h"
 #include "engine/data/Random.h"
 #include "engine/data/Strings.h"
@@ -18,7 +19,7 @@ void CoinsReward::ReceiveReward()
 
 std::string CoinsReward::GetUIText() const
 {
-    return _amount < 1 ? "" : "x" + std::to_string(_amount);
+    return _amount < 1 ? "" : "x" + NumberTexts::Amount(_amount);
 }
 
 void RandomCoinsReward::ReceiveReward()

@@ -3,6 +3,7 @@
 #include "content/AssetBundlesLoader.h"
 #include "content/references/SpriteAssetData.h"
 #include "core/KelpConstants.h"
+#include "core/NumberTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -36,7 +37,7 @@ void UIAreaRewardPopup::SetData(const std::string& areaID, int value, SoftCurren
     const auto photos = AssetBundlesLoader::GetResourceAsset<SpriteAssetData>(
         KelpConstants::COMMON_RESOURCES_BUNDLE_NAME, PhotosFolder, PhotoSet, "asset", false);
     areaImage->SetSprite(photos ? photos->GetSprite("photo_" + areaID) : nullptr);
-    currencyItem->SetText(std::to_string(value));
+    currencyItem->SetText(NumberTexts::Amount(value));
     currencyItem->SetType(type);
     isSharing = true;
     if (shareButton) {

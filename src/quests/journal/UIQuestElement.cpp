@@ -5,6 +5,7 @@
 #include "content/localization/Language.h"
 #include "content/localization/TextUtils.h"
 #include "core/KelpConstants.h"
+#include "core/NumberTexts.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/reflect/Describe.h"
 #include "engine/tween/TweenPlayer.h"
@@ -93,7 +94,7 @@ void UIQuestElement::SetQuest(std::shared_ptr<::Quest> value)
         const Ref<UICurrencyItem> item = _uiCurrencys.at(type);
         item->Owner()->SetActive(true);
         item->SetType(static_cast<SoftCurrencyType>(type));
-        item->SetText(std::to_string(amount));
+        item->SetText(NumberTexts::Amount(amount));
     }
     UpdateStages();
 }
@@ -139,7 +140,7 @@ void UIQuestElement::UpdateButtons()
             const Ref<UICurrencyItem> item = _uiCurrencys.at(type);
             item->Owner()->SetActive(true);
             item->SetType(static_cast<SoftCurrencyType>(type));
-            item->SetText(std::to_string(amount));
+            item->SetText(NumberTexts::Amount(amount));
         }
         goFinishZeroQuest->SetActive(_currencys.empty());
         // A pooled element may come from a quest that was building.
@@ -169,7 +170,7 @@ void UIQuestElement::UpdateTimer()
     if (quest && quest->TimerActive) {
         timerTextElement->SetText(TextUtils::SecondsToText(GetSecondsLeft()));
         if (finishUsingCoinsButtonTextElement)
-            finishUsingCoinsButtonTextElement->SetText(std::to_string(GetSkipPrice()));
+            finishUsingCoinsButtonTextElement->SetText(NumberTexts::Amount(GetSkipPrice()));
         return;
     }
     // Once the time is up the updater has done its work; left running it would reset the buttons every frame.

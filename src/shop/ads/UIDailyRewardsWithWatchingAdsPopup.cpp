@@ -5,6 +5,7 @@
 #include "content/ResourceManager.h"
 #include "content/localization/Language.h"
 #include "core/DateTimeUtils.h"
+#include "core/NumberTexts.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/reflect/Describe.h"
 #include "engine/tween/TweenPlayer.h"
@@ -101,7 +102,7 @@ void UIDailyRewardsWithWatchingAdsPopup::SetData()
     if (barSlider && step < std::ssize(barSliderValue))
         barSlider->SetValue(barSliderValue[step]);
     if (barValueText)
-        barValueText->SetText(std::to_string(getCoinsTimes) + "/5");
+        barValueText->SetText(NumberTexts::Amount(getCoinsTimes) + "/5");
     // Yesterday's marks and box go with the day.
     for (int k = 0; k < std::ssize(getMarkOnRewards); ++k)
         if (const auto& mark = getMarkOnRewards[k]) {
@@ -245,7 +246,7 @@ Routine UIDailyRewardsWithWatchingAdsPopup::AniAfterWatchingAds()
     if (barSlider && step < std::ssize(barSliderValue))
         _startedTweens.push_back(Tweens::To(barSlider, &Slider::Value, &Slider::SetValue, barSliderValue[step], 0.5f));
     if (barValueText)
-        barValueText->SetText(std::to_string(watched) + "/5");
+        barValueText->SetText(NumberTexts::Amount(watched) + "/5");
     if (watched >= 1 && watched <= std::ssize(getMarkOnRewards))
         if (const auto& mark = getMarkOnRewards[watched - 1]) {
             mark->Owner()->SetActive(true);
@@ -364,16 +365,16 @@ Routine UIDailyRewardsWithWatchingAdsPopup::PlayCoinsFlyRoutine()
     const float spread = static_cast<float>(count) * CoinSeconds;
     Show(rewardCoinsContainer, true);
     if (rewardCoinsText)
-        rewardCoinsText->SetText("x" + std::to_string(rewardCoinAmount));
-    counter->SetText(std::to_string(total - rewardCoinAmount));
+        rewardCoinsText->SetText("x" + NumberTexts::Amount(rewardCoinAmount));
+    counter->SetText(NumberTexts::Amount(total - rewardCoinAmount));
     _startedTweens.push_back(Tweens::Count(this, rewardCoinAmount, 0, spread, [self = Ref(this)](int left) {
                                  if (self && self->rewardCoinsText)
-                                     self->rewardCoinsText->SetText("x" + std::to_string(left));
+                                     self->rewardCoinsText->SetText("x" + NumberTexts::Amount(left));
                              }).SetEase(Ease::Linear));
     _startedTweens.push_back(Tweens::Count(this, total - rewardCoinAmount, total, spread,
                                            [counter](int shown) {
                                                if (counter)
-                                                   counter->SetText(std::to_string(shown));
+                                                   counter->SetText(NumberTexts::Amount(shown));
                                            })
                                  .SetEase(Ease::Linear)
                                  .SetDelay(1));

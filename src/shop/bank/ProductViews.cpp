@@ -1,6 +1,7 @@
 #include "shop/bank/ProductViews.h"
 
 #include "content/localization/Language.h"
+#include "core/NumberTexts.h"
 #include "engine/data/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
@@ -61,13 +62,7 @@ namespace ShopTexts {
 
 std::string Coins(int amount)
 {
-    std::string digits = std::to_string(std::abs(amount)), grouped;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += ' ';
-        grouped += digits[i];
-    }
-    return amount < 0 ? "-" + grouped : grouped;
+    return NumberTexts::Amount(amount);
 }
 
 std::string Price(const IAPProduct& product)

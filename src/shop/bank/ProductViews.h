@@ -71,7 +71,7 @@ private:
 };
 
 namespace ShopTexts {
-/// "10 000": groups of three digits apart.
+/// "10 000", as the game writes every number.
 std::string Coins(int amount);
 /// The currency, a blank and the price in its shortest form; a price that is no number shows as 0.
 std::string Price(const IAPProduct& product);

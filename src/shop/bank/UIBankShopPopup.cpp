@@ -4,6 +4,7 @@
 #include "analytics/AppTrackerController.h"
 #include "core/DateTimeUtils.h"
 #include "core/InvokeHelper.h"
+#include "core/NumberTexts.h"
 #include "engine/data/Clock.h"
 #include "engine/reflect/Describe.h"
 #include "engine/tween/TweenPlayer.h"
@@ -87,7 +88,7 @@ void UIBankShopPopup::OnDestroy()
 void UIBankShopPopup::ShowCoins()
 {
     if (CurrencyItemCoin && GameController::HasInstance())
-        CurrencyItemCoin->SetText(std::to_string(GameController::Instance()->GetCoins()));
+        CurrencyItemCoin->SetText(NumberTexts::Amount(GameController::Instance()->GetCoins()));
 }
 
 void UIBankShopPopup::OpenPopup(const std::string& refScene, const std::string& refButton, PopupCallback callback)

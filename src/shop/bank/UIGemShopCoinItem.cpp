@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsController.h"
 #include "content/localization/Language.h"
 #include "core/DateTimeUtils.h"
+#include "core/NumberTexts.h"
 #include "engine/data/Random.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
@@ -100,14 +101,14 @@ void UIGemShopCoinItem::SwitchNameStyle(ShopType shopType, const std::string& sh
 
 void UIGemShopCoinItem::SetPropNum(int num)
 {
-    SetText(propNumBlue, "x" + std::to_string(num));
-    SetText(propNumYellow, "x" + std::to_string(num));
+    SetText(propNumBlue, "x" + NumberTexts::Amount(num));
+    SetText(propNumYellow, "x" + NumberTexts::Amount(num));
 }
 
 void UIGemShopCoinItem::SetPrice(int num)
 {
-    SetText(priceBlue, std::to_string(num));
-    SetText(priceYellow, std::to_string(num));
+    SetText(priceBlue, NumberTexts::Amount(num));
+    SetText(priceYellow, NumberTexts::Amount(num));
 }
 
 void UIGemShopCoinItem::ShowFreeBoxCountDown()

@@ -1,5 +1,6 @@
 #include "shop/bank/UIGemShopItem.h"
 
+#include "core/NumberTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
 #include "shop/bank/ProductViews.h"
@@ -59,7 +60,7 @@ void UIGemShopItem::FillTexts()
     if (!iapProduct)
         return;
     if (coinCount)
-        coinCount->SetText(std::to_string(iapProduct->GetTotalCoinsValue()));
+        coinCount->SetText(NumberTexts::Amount(iapProduct->GetTotalCoinsValue()));
     if (price)
         price->SetText(iapProduct->GetCurrency() + " " + iapProduct->GetPrice());
 }

@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/TrackData.h"
 #include "content/localization/Language.h"
+#include "core/NumberTexts.h"
 #include "engine/data/Format.h"
 #include "engine/data/Json.h"
 #include "engine/data/Strings.h"
@@ -150,7 +151,7 @@ void UIClanCreateModifyTab::OnEnable()
         _clanBadgeIconIndex = badge.icon;
         DrawBadge();
         _clanPriceNumber = GameController::Instance()->GameSettings()->ClanCreatePrice;
-        priceText->SetText(std::to_string(_clanPriceNumber));
+        priceText->SetText(NumberTexts::Amount(_clanPriceNumber));
         SetData(false);
     }
     nameInput->validator = &UIClanCreateModifyTab::OnValidateInput;

@@ -1,6 +1,7 @@
 #include "social/clans/UIClanInfoItem.h"
 
 #include "content/localization/Language.h"
+#include "core/NumberTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
 #include "social/KelpSocialController.h"
@@ -36,20 +37,20 @@ void UIClanInfoItem::UpdateClanInfoItemUI(const ClanInfoS& clan)
     leaveButton->SetActive(false);
     editButton->SetActive(false);
     _clanInfo = clan;
-    Write(scoreText, "Score:" + std::to_string(clan.seasoncore));
+    Write(scoreText, "Score:" + NumberTexts::Amount(clan.seasoncore));
     Write(nameText, clan.name);
     Write(tagText, "#" + clan.clantag);
     Write(levelText, std::to_string(clan.level));
     Write(descText, clan.desc);
     Write(statusText, ClanStatus::Text(clan.status));
-    Write(totalHelpsText, std::to_string(clan.totalhelps));
-    Write(weeklyHelpsText, std::to_string(clan.weeklyhelps));
-    Write(clanScoreText, std::to_string(clan.score));
+    Write(totalHelpsText, NumberTexts::Amount(clan.totalhelps));
+    Write(weeklyHelpsText, NumberTexts::Amount(clan.weeklyhelps));
+    Write(clanScoreText, NumberTexts::Amount(clan.score));
     if (clan.bestctrank != NoRank) {
         Write(bestRankText, std::to_string(clan.bestctrank));
-        Write(bestScoreText, std::to_string(clan.bestctscore));
+        Write(bestScoreText, NumberTexts::Amount(clan.bestctscore));
     }
-    Write(memberText, Language::Get("clan.members", "Social") + std::to_string(clan.member) + "/" +
+    Write(memberText, Language::Get("clan.members", "Social") + NumberTexts::Amount(clan.member) + "/" +
                           std::to_string(UIMyClanPopup::MaxMembers));
     Write(locationText, Language::GetCountryFullName(clan.location));
     // Only a member can leave, and only the founder edit: another clan's page shows neither.

@@ -2,6 +2,7 @@
 
 #include "content/localization/Language.h"
 #include "core/InvokeHelper.h"
+#include "core/NumberTexts.h"
 #include "engine/data/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/routines/Routine.h"
@@ -175,7 +176,7 @@ void UIClanInfoPopup::TargetClanMemberListCallback(const KelpGamesClanMemberList
     }
     if (index == UIMyClanPopup::MaxMembers)
         statusText->SetText(ClanStatus::Text(3));
-    memberCountText->SetText(std::to_string(index) + "/" + std::to_string(UIMyClanPopup::MaxMembers));
+    memberCountText->SetText(NumberTexts::Amount(index) + "/" + NumberTexts::Amount(UIMyClanPopup::MaxMembers));
 }
 
 void UIClanInfoPopup::TryCloseWindowByEscapeButton()

@@ -2,6 +2,7 @@
 
 #include "content/localization/Language.h"
 #include "core/InvokeHelper.h"
+#include "core/NumberTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -249,9 +250,9 @@ void UIMyClanPopup::OnClanMemberListReceived(const std::optional<ClanMemberInfoL
         clan->member = totalClanMember;
         header->UpdateClanInfoItemUI(*clan);
     }
-    totalMembersText->SetText(std::to_string(totalClanMember) + "/" + std::to_string(MaxMembers));
-    onlineMembersText->SetText(Language::Get("clan.chatonline", "Social") + std::to_string(onlineClanMember) + "/" +
-                               std::to_string(totalClanMember));
+    totalMembersText->SetText(NumberTexts::Amount(totalClanMember) + "/" + NumberTexts::Amount(MaxMembers));
+    onlineMembersText->SetText(Language::Get("clan.chatonline", "Social") + NumberTexts::Amount(onlineClanMember) +
+                               "/" + std::to_string(totalClanMember));
     if (clan)
         TryGetTargetClanChatMsgList(clan->clantag, true);
 }

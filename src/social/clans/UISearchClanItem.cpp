@@ -2,6 +2,7 @@
 
 #include "content/localization/Language.h"
 #include "core/InvokeHelper.h"
+#include "core/NumberTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -34,7 +35,7 @@ void UISearchClanItem::UpdateClanListItemUI(const ClanInfoS& clan, int index)
     tagText->SetText(clan.clantag);
     nameText->SetText(clan.name);
     ClanBadgeView::Draw(clan.badge, clanBadgeCamp, clanBadgeBG, clanBadgeIcon);
-    memberText->SetText(std::to_string(clan.member) + "/" + std::to_string(UIMyClanPopup::MaxMembers));
+    memberText->SetText(NumberTexts::Amount(clan.member) + "/" + NumberTexts::Amount(UIMyClanPopup::MaxMembers));
 }
 
 void UISearchClanItem::OnClickShowClanDetails()

@@ -3,6 +3,7 @@
 #include "content/localization/Language.h"
 #include "content/localization/LocalizationUtils.h"
 #include "content/localization/styles/TextStyles.h"
+#include "core/NumberTexts.h"
 #include "engine/data/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
@@ -101,7 +102,7 @@ void UIGiftRequestItem::ShowSystemReward()
     if (indexInCommonReward == Coins || (indexInCommonReward >= FirstTool && indexInCommonReward <= LastTool)) {
         giftView->SetLocalScale({CountedScale, CountedScale, 1});
         if (amount)
-            amount->SetText("x" + attachment.amountText);
+            amount->SetText("x" + NumberTexts::Amount(attachment.amountText));
     } else if (indexInCommonReward == UnlimitedLives) {
         giftView->SetLocalScale({TimeScale, TimeScale, 1});
         if (amount) {

@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsController.h"
 #include "content/ResourceManager.h"
+#include "core/NumberTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
@@ -135,7 +136,7 @@ int UILivesInboxPopup::ShownRows() const
 
 void UILivesInboxPopup::ShowCount(int count)
 {
-    livesCountText->SetText(std::to_string(count));
+    livesCountText->SetText(NumberTexts::Amount(count));
     if (notificationsPanel)
         notificationsPanel->UpdateHeartsNotifications(count);
 }

@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsController.h"
 #include "content/localization/Language.h"
+#include "core/NumberTexts.h"
 #include "engine/data/DateTime.h"
 #include "engine/data/Format.h"
 #include "engine/reflect/Describe.h"
@@ -88,7 +89,7 @@ void UIMoreLivesPopUp::OnHeartsChanged(const ValueChangedArgs<int>& /*args*/)
 void UIMoreLivesPopUp::UpdateCoinText()
 {
     _heartPrice = GameController::Instance()->GameSettings()->oneHeartPrice;
-    _coinsText->SetText("x" + std::to_string(_heartPrice));
+    _coinsText->SetText("x" + NumberTexts::Amount(_heartPrice));
 }
 
 std::string UIMoreLivesPopUp::GetHeartRecoveryTimeLeftString()

@@ -4,6 +4,7 @@
 #include "content/localization/Language.h"
 #include "content/localization/TMPLocalize.h"
 #include "content/localization/TextUtils.h"
+#include "core/NumberTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -61,7 +62,7 @@ void UIBaseMailPopup::SetMail(std::shared_ptr<Mail> mail)
     if (costTextElement) {
         costTextElement->Owner()->SetActive(coins != nullptr);
         if (coins)
-            costTextElement->SetText(std::to_string(coins->Coins));
+            costTextElement->SetText(NumberTexts::Amount(coins->Coins));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "content/ResourceManager.h"
 #include "content/localization/Language.h"
 #include "core/KelpConstants.h"
+#include "core/NumberTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/text/TextStyle.h"
 #include "engine/tween/Tweens.h"
@@ -122,7 +123,7 @@ void UIMailWithRewards::SetOrigin(Asset<MailInfo> originInfo)
             view->SetOrigin(gift);
             if (gift->rewardType == RewardType::Coins) {
                 if (view->TMPText)
-                    view->TMPText->SetText("x" + view->TMPText->GetText());
+                    view->TMPText->SetText("x" + NumberTexts::Amount(view->TMPText->GetText()));
             } else {
                 view->Owner()->SetLocalScale({0.5f, 0.5f, 1});
             }
@@ -167,7 +168,7 @@ void UIMailWithRewards::GrantGifts()
         gift->ApplyGift();
         if (const auto currency = std::dynamic_pointer_cast<CurrencyGiftNode>(gift); currency && town)
             if (const Ref<UICurrencyItem> counter = town->currencyController->GetCurrencyItem(currency->ValueType()))
-                counter->SetText(std::to_string(game->GetCurrency(currency->ValueType()) - gift->Value()));
+                counter->SetText(NumberTexts::Amount(game->GetCurrency(currency->ValueType()) - gift->Value()));
         AppBackofficeAnalyticsController::ProductMovements(GiftAnaliticsUtils::GetProductIdAndNameByGift(gift.get()), 4,
                                                            8, gift->Value(), 0, "Location");
     }
@@ -198,13 +199,13 @@ Routine UIMailWithRewards::SendGiftEnd()
         town->MoveTopElementsToTopLayer();
         const float seconds = static_cast<float>(flyCount) * 0.1f;
         _startedTweens.push_back(Tweens::Count(counter, start, start + count, seconds,
-                                               [counter](int value) { counter->SetText(std::to_string(value)); })
+                                               [counter](int value) { counter->SetText(NumberTexts::Amount(value)); })
                                      .SetEase(Ease::Linear)
                                      .SetDelay(1));
         if (view->TMPText) {
             const Ref<Text> amount = view->TMPText;
             _startedTweens.push_back(Tweens::Count(amount, count, 0, seconds, [amount](int value) {
-                                         amount->SetText("x" + std::to_string(value));
+                                         amount->SetText("x" + NumberTexts::Amount(value));
                                      }).SetEase(Ease::Linear));
         }
         const Vec3 target = counter->GetIconTransform()->WorldPosition();

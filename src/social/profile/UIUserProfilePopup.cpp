@@ -2,6 +2,7 @@
 
 #include "content/localization/Language.h"
 #include "core/InvokeHelper.h"
+#include "core/NumberTexts.h"
 #include "engine/data/Format.h"
 #include "engine/data/Strings.h"
 #include "engine/graphics/Sprite.h"
@@ -268,12 +269,12 @@ void UIUserProfilePopup::ShowFigures(const UserProfileS& profile)
     const int stars = levels * 3;
     totalstarsSL->SetValue(stars > 0 ? static_cast<float>(profile.totalstars) / static_cast<float>(stars) : 0.0f);
     tristarwinsSL->SetValue(levels > 0 ? static_cast<float>(profile.tristarwins) / static_cast<float>(levels) : 0.0f);
-    totalstars->SetText(Language::Get("userprofile.totalstars") + " (" + std::to_string(profile.totalstars) + "/" +
-                        std::to_string(stars) + ")");
-    tristarwins->SetText(Language::Get("userprofile.tristarwins") + " (" + std::to_string(profile.tristarwins) + "/" +
-                         std::to_string(levels) + ")");
-    totalwins->SetText(std::to_string(profile.totalwins));
-    totalscore->SetText(std::to_string(profile.totalscore));
+    totalstars->SetText(Language::Get("userprofile.totalstars") + " (" + NumberTexts::Amount(profile.totalstars) + "/" +
+                        NumberTexts::Amount(stars) + ")");
+    tristarwins->SetText(Language::Get("userprofile.tristarwins") + " (" + NumberTexts::Amount(profile.tristarwins) +
+                         "/" + NumberTexts::Amount(levels) + ")");
+    totalwins->SetText(NumberTexts::Amount(profile.totalwins));
+    totalscore->SetText(NumberTexts::Amount(profile.totalscore));
 }
 
 void UIUserProfilePopup::ShowRank(int rank, const Ref<Text>& text, const Ref<Image>& image)

@@ -69,7 +69,7 @@ void RankFriendItem::SetRank(int rank)
     if (medal)
         rankLogo->SetSprite(rankLogoSprite.at(rank - 1));
     else
-        rankText->SetNumber(rank);
+        rankText->SetText(std::to_string(rank));
 }
 
 void RankFriendItem::SetBgDiff(int index)

@@ -1,5 +1,6 @@
 #include "social/ranking/RankRowParts.h"
 
+#include "core/NumberTexts.h"
 #include "engine/graphics/Picture.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Image.h"
@@ -80,7 +81,7 @@ void ShowRewardGift(const std::string& packName, int place, const std::string& p
         return;
     if (view->TMPText) {
         view->TMPText->Owner()->SetActive(true);
-        const std::string amount = std::to_string(gift->Value());
+        const std::string amount = NumberTexts::Amount(gift->Value());
         view->TMPText->SetText(gift->giftName == "Coins" ? amount : prefix + amount);
     }
     view->Owner()->SetLocalScale(Vec3(1 / size, 1 / size, 1));

@@ -1,6 +1,7 @@
 #include "social/ranking/UIGlobalRankClanItem.h"
 
 #include "content/localization/Language.h"
+#include "core/NumberTexts.h"
 #include "engine/data/Format.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/reflect/Describe.h"
@@ -56,7 +57,7 @@ void UIGlobalRankClanItem::UpdateClanListItemUI(const ClanInfoS& clanInfoS, int 
         RankRowParts::ShowRewardGift(RewardPack, clanRank, RewardPrefix, giftRoot, Isize);
     _clanProfile = clanInfoS;
     RankRowParts::ShowRank(j, _rankSr, _topThreeRank, rank);
-    Write(leaguescore, std::to_string(clanInfoS.seasoncore));
+    Write(leaguescore, NumberTexts::Amount(clanInfoS.seasoncore));
     Write(clantag, clanInfoS.clantag);
     Write(clanname, clanInfoS.name);
     RankRowParts::ShowBadge(clanInfoS.badge, clanbadgeBG, clanbadgeIcon, clanbadgeCamp);

@@ -1,6 +1,7 @@
 #include "social/ranking/UIGlobalRankPlayerItem.h"
 
 #include "core/InvokeHelper.h"
+#include "core/NumberTexts.h"
 #include "engine/data/Strings.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/reflect/Describe.h"
@@ -82,8 +83,8 @@ void UIGlobalRankPlayerItem::UpdatePlayerListItemUI(const FriendInfoS& friendInf
     _playerProfile = friendInfoS;
     ShowRank(j);
     ShowTexts(friendInfoS, ListedNick(friendInfoS));
-    RankRowParts::Write(totalstars, std::to_string(friendInfoS.totalscore));
-    RankRowParts::Write(leaguescore, std::to_string(friendInfoS.totalscore));
+    RankRowParts::Write(totalstars, NumberTexts::Amount(friendInfoS.totalscore));
+    RankRowParts::Write(leaguescore, NumberTexts::Amount(friendInfoS.totalscore));
     ShowBadge(friendInfoS.clanbadge);
     RankRowParts::Write(clanlevel, std::to_string(friendInfoS.clanlevel));
 }
@@ -94,8 +95,8 @@ void UIGlobalRankPlayerItem::UpdateFriendListItemUI(const FriendInfoS& friendInf
     playerRank = j + 1;
     RankRowParts::Write(rank, std::to_string(j + 1));
     ShowTexts(friendInfoS, friendInfoS.nick.empty() ? "#" + friendInfoS.usertag : friendInfoS.nick);
-    RankRowParts::Write(totalstars, std::to_string(friendInfoS.totalscore));
-    RankRowParts::Write(leaguescore, "Score:" + std::to_string(friendInfoS.totalscore));
+    RankRowParts::Write(totalstars, NumberTexts::Amount(friendInfoS.totalscore));
+    RankRowParts::Write(leaguescore, "Score:" + NumberTexts::Amount(friendInfoS.totalscore));
     if (clanbadgeBG && clanbadgeIcon)
         ShowBadge(friendInfoS.clanbadge);
     RankRowParts::Write(clanlevel, std::to_string(friendInfoS.clanlevel));
@@ -110,8 +111,8 @@ void UIGlobalRankPlayerItem::UpdateClanMemberListItemUI(const FriendInfoS& frien
     Write(usertag, friendInfoS.usertag);
     Write(nick, ListedNick(friendInfoS));
     Write(level, std::to_string(friendInfoS.level));
-    Write(livesdonated, std::to_string(friendInfoS.livesdonated));
-    Write(livesreceived, std::to_string(friendInfoS.livesreceived));
+    Write(livesdonated, NumberTexts::Amount(friendInfoS.livesdonated));
+    Write(livesreceived, NumberTexts::Amount(friendInfoS.livesreceived));
     if (funderTagObj)
         funderTagObj->SetActive(isFunder);
 }
@@ -150,7 +151,7 @@ void UIGlobalRankPlayerItem::UpdatePlayerItemInTournament(const FriendInfoS& fri
         rewardObject->SetActive(slot >= 0);
 
     RankRowParts::Write(nick, TournamentName(ListedNick(friendInfoS)));
-    RankRowParts::Write(totalstars, std::to_string(friendInfoS.totalscore));
+    RankRowParts::Write(totalstars, NumberTexts::Amount(friendInfoS.totalscore));
 }
 
 void UIGlobalRankPlayerItem::SetRank(int rankIndex, bool isMe)

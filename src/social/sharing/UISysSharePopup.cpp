@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "content/ResourceManager.h"
 #include "content/localization/Language.h"
+#include "core/NumberTexts.h"
 #include "engine/data/Format.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/data/Random.h"
@@ -42,7 +43,6 @@ constexpr float BadgeFade = 0.3f;
 constexpr float AfterFade = 0.5f;
 constexpr float BeforeClose = 0.2f;
 constexpr float CoinEffectDelay = 1;
-constexpr char Times[] = "×";
 
 std::string SocialText(const std::string& key)
 {
@@ -119,7 +119,7 @@ void UISysSharePopup::SetData(SysShareType shareType, int digit, int level)
     shareLogo->SetLocalPosition(Vec3(logo.posx, logo.posy, 0));
     rewardCoinsContainer->Owner()->SetActive(true);
     rewardCoinsContainer->alpha = 1;
-    rewardCoinsText->SetText(Times + std::to_string(RewardCoins));
+    rewardCoinsText->SetText("×" + NumberTexts::Amount(RewardCoins));
     RewardCoinsFlag = true;
     ShowKindTexts(shareType, digit, level);
     if (!Pays(shareType)) {
@@ -131,7 +131,7 @@ void UISysSharePopup::SetData(SysShareType shareType, int digit, int level)
 
 void UISysSharePopup::ShowKindTexts(SysShareType shareType, int digit, int level)
 {
-    const std::string number = std::to_string(digit);
+    const std::string number = NumberTexts::Amount(digit);
     switch (shareType) {
     case SysShareType::FromSettings: playwithmedesc->Owner()->SetActive(true); break;
     case SysShareType::CommonShare:
@@ -140,7 +140,7 @@ void UISysSharePopup::ShowKindTexts(SysShareType shareType, int digit, int level
         CommonShareScore->Owner()->SetActive(true);
         break;
     case SysShareType::NewHighCoins:
-        HighCoinDigit->SetText(Format(SocialText("share.highcoins"), digit));
+        HighCoinDigit->SetText(Format(SocialText("share.highcoins"), NumberTexts::Amount(digit)));
         HighCoinDigit->Owner()->SetActive(true);
         break;
     case SysShareType::ChainWin:
@@ -272,7 +272,7 @@ Routine UISysSharePopup::PlayAnimationsRoutine()
                               .oldBalance = oldBalance,
                               .counter = counter,
                               .amount = rewardCoinsText,
-                              .amountPrefix = Times,
+                              .amountPrefix = "×",
                               .from = badge,
                               .to = target,
                               .hitEffect = coinHitEffect,

@@ -1,6 +1,7 @@
 #include "town/buildings/UICustomizeBuildingHint.h"
 
 #include "content/localization/Language.h"
+#include "core/NumberTexts.h"
 #include "engine/data/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
@@ -28,7 +29,8 @@ void UICustomizeBuildingHint::ShowHint(const Ref<UICustomizeBuildingElement>& el
     if (useTitle && titleTextElement)
         titleTextElement->SetText(Language::Get(option.BuildingId + "." + option.Name, "Buildings"));
     if (!option.Purchased)
-        priceTextElement->SetText(engine::Format(Language::Get("Custmoization.PriceFmt", "Common"), option.Price));
+        priceTextElement->SetText(
+            engine::Format(Language::Get("Custmoization.PriceFmt", "Common"), NumberTexts::Amount(option.Price)));
     goPrice->SetActive(!option.Purchased);
     goAlreadyPurchased->SetActive(option.Purchased);
 }

@@ -4,6 +4,7 @@
 #include "content/localization/Language.h"
 #include "content/references/AssetDataBase.h"
 #include "core/KelpConstants.h"
+#include "core/NumberTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
 #include "quests/Quest.h"
@@ -71,7 +72,7 @@ void UISpeedUpPopup::UpdateTimer()
     // At the end the last time stays, while the building takes over.
     if (remaining > 0)
         timerTextElement->SetText(UIAnimationAssistant::GetTimeFormatInLongString(static_cast<int>(remaining)));
-    skipPriceTextElement->SetText(std::to_string(_targetQuest->GetSkipPrice()));
+    skipPriceTextElement->SetText(NumberTexts::Amount(_targetQuest->GetSkipPrice()));
 }
 
 void UISpeedUpPopup::UpdateCharacterImage()

@@ -3,6 +3,7 @@
 #include "content/AssetBundlesLoader.h"
 #include "content/localization/Language.h"
 #include "core/KelpConstants.h"
+#include "core/NumberTexts.h"
 #include "cutscenes/ActionManager.h"
 #include "engine/data/Format.h"
 #include "engine/graphics/Sprite.h"
@@ -99,7 +100,7 @@ void BusinessStore::FillSlots()
 
 void BusinessStore::FillTexts(UISlot& slot, const BusinessItem& item) const
 {
-    slot.price->SetText(std::to_string(item.price));
+    slot.price->SetText(NumberTexts::Amount(item.price));
     slot.priceGO->SetActive(true);
     slot.title->SetText(Text(TitleKey, item.name));
     slot.description->SetText(Text(DescriptionKey, item.name));

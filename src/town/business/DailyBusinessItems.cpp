@@ -1,5 +1,6 @@
 #include "town/business/DailyBusinessItems.h"
 
+#include "core/NumberTexts.h"
 #include "engine/data/Clock.h"
 #include "game/GameController.h"
 
@@ -81,7 +82,7 @@ void DailyCurrencyBusiness::Init(const std::string& name, const std::vector<int>
 
 std::string DailyCurrencyBusiness::GetCloudInfo()
 {
-    return Ready() ? std::to_string(income.at(level)) : NotReadyText;
+    return Ready() ? NumberTexts::Amount(income.at(level)) : NotReadyText;
 }
 
 void DailyCurrencyBusiness::Action()

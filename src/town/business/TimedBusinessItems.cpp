@@ -1,6 +1,7 @@
 #include "town/business/TimedBusinessItems.h"
 
 #include "core/DateTimeUtils.h"
+#include "core/NumberTexts.h"
 #include "core/spawning/RandomGameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/GameController.h"
@@ -189,7 +190,7 @@ void TimedCurrencyBusiness::Init(const std::string& name, const std::vector<int>
 
 std::string TimedCurrencyBusiness::GetCloudInfo()
 {
-    return Ready() ? std::to_string(income.at(level)) : NotReadyText;
+    return Ready() ? NumberTexts::Amount(income.at(level)) : NotReadyText;
 }
 
 void TimedCurrencyBusiness::Action()
@@ -214,7 +215,7 @@ void TimedCurrencyBusiness::GetIncome()
     if (currencyController) {
         if (const auto item = currencyController->GetCurrencyItem(incomeCurrencyType))
             engine::Tweens::Count(item, old, old + add, add * CountUpSecondsPerUnit,
-                                  [item](int value) { item->SetText(std::to_string(value)); });
+                                  [item](int value) { item->SetText(NumberTexts::Amount(value)); });
     }
     game->AddCurrency(add, incomeCurrencyType);
     ReportIncome(incomeCurrencyType, add, "timed");

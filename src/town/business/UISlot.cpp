@@ -1,6 +1,7 @@
 #include "town/business/UISlot.h"
 
 #include "core/DateTimeUtils.h"
+#include "core/NumberTexts.h"
 #include "engine/data/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
@@ -127,7 +128,7 @@ void UISlot::UpdateSlotInfo()
         break;
     case State::Available:
         priceGO->SetActive(true);
-        price->SetText(std::to_string(item->price));
+        price->SetText(NumberTexts::Amount(item->price));
         SetButtons(false, true, false, false, true);
         SetUpgradePanel(false);
         break;

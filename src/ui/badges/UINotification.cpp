@@ -1,5 +1,6 @@
 #include "ui/badges/UINotification.h"
 
+#include "core/NumberTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
@@ -26,7 +27,7 @@ void UINotification::Activate(int value)
 {
     if (notifier)
         notifier->SetActive(true);
-    number->SetText(value == 1 ? "!" : std::to_string(value));
+    number->SetText(value == 1 ? "!" : NumberTexts::Amount(value));
 }
 
 void UINotification::Disable()

@@ -1,5 +1,6 @@
 #include "ui/currency/UICurrencyController.h"
 
+#include "core/NumberTexts.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
 #include "game/screens/UIGameWindow.h"
@@ -58,7 +59,7 @@ void UICurrencyController::OnCurrencyChanged(SoftCurrencyType type, const ValueC
     if (type == SoftCurrencyType::Stars)
         return;
     const int held = GameController::Instance()->GetCurrency(type) - GameController::Instance()->GetShownCurrency(type);
-    GetCurrencyItem(type)->SetText(std::to_string(std::max(value.New - held, 0)));
+    GetCurrencyItem(type)->SetText(NumberTexts::Amount(std::max(value.New - held, 0)));
 }
 
 void UICurrencyController::OnDisable()

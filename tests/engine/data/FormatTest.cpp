@@ -33,6 +33,19 @@ TEST(Format, WritesNumbers)
         EXPECT_EQ(ToString(value, format), expected) << format;
 }
 
+TEST(Format, GroupsTheDigitsOfANumberThatAPersonReads)
+{
+    const std::pair<std::int64_t, const char*> cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1\u00a0000"},
+        {-1500, "-1\u00a0500"},
+        {1234567, "1\u00a0234\u00a0567"},
+        {std::numeric_limits<std::int64_t>::max(), "9\u00a0223\u00a0372\u00a0036\u00a0854\u00a0775\u00a0807"}};
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(GroupedNumber(value), expected) << value;
+}
+
 TEST(Format, FillsPlaceholders)
 {
     enum class Kind { Third = 2 };

@@ -1,3 +1,4 @@
+#include "core/NumberTexts.h"
 #include "engine/data/KeyValueStore.h"
 #include "game/SceneLoader.h"
 #include "match3/level/LevelLoadController.h"
@@ -69,7 +70,7 @@ TEST_F(LevelFlowTest, AWinPaysItsStarsAndCoinsAtOnceLeavesTheCoinsToTheTownToSho
     EXPECT_EQ(game->GetStars(), stars + 1);
     EXPECT_EQ(game->GetCoins(), coins + 40);
     EXPECT_EQ(game->curLvCoinCount, 40);
-    EXPECT_EQ(counter->GetText(), std::to_string(coins)) << "the coins show as they fly in";
+    EXPECT_EQ(counter->GetText(), NumberTexts::Amount(coins)) << "the coins show as they fly in";
     EXPECT_EQ(Bombs(), 9);
     EXPECT_THAT(Progress().GivenOnceGifts, ElementsAre("newbiebbb_bombs"));
     EXPECT_EQ(Progress().WinningStreak, 1);
@@ -109,16 +110,16 @@ TEST_F(LevelFlowTest, CoinsOfAnotherTrackShowOnTheReturnAndThoseOfAMainLevelAtTh
     game->SceneManager_activeSceneChanged(SceneLoader::Level, SceneLoader::Town);
     EXPECT_EQ(game->GetCoins(), coins + 40);
     EXPECT_EQ(game->curLvCoinCount, 0);
-    EXPECT_EQ(counter->GetText(), std::to_string(coins + 40));
+    EXPECT_EQ(counter->GetText(), NumberTexts::Amount(coins + 40));
 
     // A main level's coins wait for the town's fly-in, unless the next level starts first.
     Win(5);
     game->SceneManager_activeSceneChanged(SceneLoader::Level, SceneLoader::Town);
-    EXPECT_EQ(counter->GetText(), std::to_string(coins + 40));
+    EXPECT_EQ(counter->GetText(), NumberTexts::Amount(coins + 40));
     game->StartMatch3Level();
     EXPECT_EQ(game->GetCoins(), coins + 80);
     EXPECT_EQ(game->curLvCoinCount, 0);
-    EXPECT_EQ(counter->GetText(), std::to_string(coins + 80));
+    EXPECT_EQ(counter->GetText(), NumberTexts::Amount(coins + 80));
 }
 
 TEST_F(LevelFlowTest, TheBoosterCompensationStartsFromTheLevelsPointsAndTakesNineForEachChosenBomb)

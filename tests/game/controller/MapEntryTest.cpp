@@ -1,3 +1,5 @@
+#include "core/NumberTexts.h"
+#include "engine/data/Strings.h"
 #include "engine/ui/controls/Button.h"
 #include "events/daily/DailyBonusController.h"
 #include "events/pass/ZephyPassController.h"
@@ -48,7 +50,7 @@ TEST_F(MapEntryTest, ShowsTheCoinsThenOpensTheNextLevel)
     RunSeconds(1);
     EXPECT_EQ(game->curLvCoinCount, 0);
     EXPECT_EQ(game->GetCoins(), coins + 137);
-    EXPECT_EQ(SceneObjectExtensions::GetCoinsOnGameUI()->text->GetText(), std::to_string(coins + 137));
+    EXPECT_EQ(SceneObjectExtensions::GetCoinsOnGameUI()->text->GetText(), NumberTexts::Amount(coins + 137));
     EXPECT_EQ(TextOf("PlayArea/LevelButton/Label"), "Level 3");
     EXPECT_EQ(OpenWindows(), "UIMatch3TaskWindow|GameUI");
     EXPECT_TRUE(screen->LevelButton->interactable);
@@ -61,20 +63,20 @@ TEST_F(MapEntryTest, TheCounterCountsThePaidCoinsInAsTheyFlyAndAStoppedFlightSho
         const Ref<Text> counter = SceneObjectExtensions::GetCoinsOnGameUI()->text;
         const RoutineHandle entry = ReturnFromWin(3, 200);
         game->showNext = false;
-        EXPECT_EQ(counter->GetText(), std::to_string(before)) << seconds;
+        EXPECT_EQ(counter->GetText(), NumberTexts::Amount(before)) << seconds;
         std::vector<int> shown;
         while (!entry.IsDone() && shown.size() < seconds * 60) {
             RunFrames(1);
-            shown.push_back(std::stoi(counter->GetText()));
+            shown.push_back(std::stoi(engine::Replace(counter->GetText(), "\u00a0", "")));
             EXPECT_EQ(game->GetCoins(), before + 200) << seconds;
         }
         EXPECT_TRUE(std::ranges::is_sorted(shown)) << seconds;
         game->RevealPendingLevelCoins();
-        EXPECT_EQ(counter->GetText(), std::to_string(before + 200)) << seconds;
+        EXPECT_EQ(counter->GetText(), NumberTexts::Amount(before + 200)) << seconds;
         RunSeconds(3);
         EXPECT_TRUE(entry.IsDone());
         EXPECT_EQ(game->GetCoins(), before + 200) << seconds;
-        EXPECT_EQ(counter->GetText(), std::to_string(before + 200)) << seconds;
+        EXPECT_EQ(counter->GetText(), NumberTexts::Amount(before + 200)) << seconds;
     }
 }
 

@@ -33,7 +33,7 @@ TEST_F(UIGameWindowTest, CoinsFollowTheWalletAndStarsWaitToBeAsked)
 {
     game->AddCoins(25);
     game->AddStars(3);
-    EXPECT_EQ(TextOf("Top/Wallet/Coins/Label"), "1025");
+    EXPECT_EQ(TextOf("Top/Wallet/Coins/Label"), "1\u00a0025");
     EXPECT_EQ(TextOf("Top/Wallet/Stars/Label"), "0");
     game->UpdateCurrencyChanged();
     EXPECT_EQ(TextOf("Top/Wallet/Stars/Label"), "3");
@@ -217,7 +217,7 @@ TEST_F(UIGameWindowTest, TheCoinRewardPaysItsSumInTenthsAndAllOfItWhenStopped)
     EXPECT_EQ(game->GetCoins(), 1015);
     RunSeconds(1);
     EXPECT_EQ(game->GetCoins(), 1057);
-    EXPECT_EQ(TextOf("Top/Wallet/Coins/Label"), "1057");
+    EXPECT_EQ(TextOf("Top/Wallet/Coins/Label"), "1\u00a0057");
     EXPECT_FALSE(SceneObject::FindInScenes("FlyCoin"));
 
     const RoutineHandle reward = screen->StartRoutine(screen->CoinRewardsRoutine(30));

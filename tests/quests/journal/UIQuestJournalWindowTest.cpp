@@ -1,4 +1,5 @@
 #include "quests/journal/UIQuestJournalWindow.h"
+#include "core/NumberTexts.h"
 
 #include "engine/data/Clock.h"
 #include "engine/ui/RectTransform.h"
@@ -189,7 +190,7 @@ TEST_F(UIQuestJournalWindowTest, ATimedQuestCountsDownOffersItsSpeedUpAndThenThe
     Clock::Jump(TimeSpan::FromSeconds(100));
     RunFrames(2);
     EXPECT_EQ(hall->timerTextElement->GetText(), "8m 20s");
-    EXPECT_EQ(hall->finishUsingCoinsButtonTextElement->GetText(), std::to_string(build->GetSkipPrice()));
+    EXPECT_EQ(hall->finishUsingCoinsButtonTextElement->GetText(), NumberTexts::Amount(build->GetSkipPrice()));
 
     // When the time is up the card turns to its finish button by itself, which completes the quest.
     Clock::Jump(TimeSpan::FromSeconds(600));

@@ -1,6 +1,7 @@
 #include "social/mail/Mails.h"
 #include "content/ResourceManager.h"
 #include "content/localization/Language.h"
+#include "core/NumberTexts.h"
 #include "cutscenes/actions/ActionMails.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -142,11 +143,11 @@ TEST_F(MailPopupTest, TheFirstCoinsFlyIntoTheCounterAfterASecondWhileTheGiftCoun
     ASSERT_TRUE(amount && counter);
     view->OnActionButtonClick();
     Play("wait 0.9");
-    EXPECT_EQ(counter->GetText(), std::to_string(coins));
+    EXPECT_EQ(counter->GetText(), NumberTexts::Amount(coins));
     EXPECT_TRUE(popup->IsWindowVisible());
     // A hundred coins fly as ten icons, so the counting takes one second.
     Play("wait 1.2");
-    EXPECT_EQ(counter->GetText(), std::to_string(coins + 100));
+    EXPECT_EQ(counter->GetText(), NumberTexts::Amount(coins + 100));
     EXPECT_EQ(amount->GetText(), "x0");
 }
 
@@ -225,7 +226,7 @@ TEST_F(MailPopupTest, TheHeartsBadgesShowTheCountAndHideTheCornerAtNone)
     const auto panel = town->notificationsPanel;
     for (const int count : {3, 0}) {
         panel->OnGotMailsRequests(false, std::vector<std::shared_ptr<RequestInfo>>(count));
-        EXPECT_EQ(panel->heartsNotificationElement->heartsMessagesTextElement->GetText(), std::to_string(count));
+        EXPECT_EQ(panel->heartsNotificationElement->heartsMessagesTextElement->GetText(), NumberTexts::Amount(count));
         EXPECT_EQ(panel->heartsNotificationElement->cornerNotiObj->IsActiveSelf(), count > 0);
     }
 }
@@ -290,7 +291,7 @@ TEST_F(MoreLivesTest, OnePriceRefillsAllLivesAndFullLivesCostNothing)
     const int price = Game().GameSettings()->oneHeartPrice;
     const int coins = Game().GetCoins();
     OpenWithLives(2);
-    EXPECT_EQ(Popup()->_coinsText->GetText(), "x" + std::to_string(price));
+    EXPECT_EQ(Popup()->_coinsText->GetText(), "x" + NumberTexts::Amount(price));
     EXPECT_TRUE(Popup()->_timerText->Owner()->IsActiveSelf());
     Popup()->OnClickBuyMoreLivesButton();
     EXPECT_EQ(Game().GetCoins(), coins - price);

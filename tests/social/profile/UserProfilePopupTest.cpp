@@ -106,7 +106,7 @@ TEST_F(UserProfilePopupTest, AnotherPlayersProfileShowsEveryFieldAndNoneOfTheOwn
     EXPECT_FLOAT_EQ(Part("Figures/Stars/Bar")->GetComponent<Slider>()->Value(), 30.0f / (levels * 3));
     EXPECT_FLOAT_EQ(Part("Figures/ThreeStars/Bar")->GetComponent<Slider>()->Value(), 4.0f / levels);
     EXPECT_EQ(TextOf("Figures/Wins/Label"), "17");
-    EXPECT_EQ(TextOf("Figures/Score/Label"), "9876543210");
+    EXPECT_EQ(TextOf("Figures/Score/Label"), "9\u00a0876\u00a0543\u00a0210");
     EXPECT_EQ(TextOf("Stickers/Count/Label"), "0/16");
     EXPECT_FALSE(Shows("Stickers/HowTo"));
 

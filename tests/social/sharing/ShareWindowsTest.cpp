@@ -5,6 +5,7 @@
 #include "engine/assets/Template.h"
 #include "engine/audio/PlayedSounds.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/data/Strings.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -148,7 +149,7 @@ TEST_F(ShareWindowsTest, TheCoinCounterCountsUpToTheRewardWithoutSteppingBack)
     std::vector<int> shown;
     for (int frame = 0; frame < 60 * 8 && !card->IsWindowCompletelyClosed(); ++frame) {
         RunFrames(1);
-        shown.push_back(std::stoi(counter->GetText()));
+        shown.push_back(std::stoi(engine::Replace(counter->GetText(), "\u00a0", "")));
     }
     EXPECT_TRUE(card->IsWindowCompletelyClosed());
     EXPECT_EQ(shown.front(), before);

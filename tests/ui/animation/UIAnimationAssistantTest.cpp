@@ -1,4 +1,5 @@
 #include "ui/animation/UIAnimationAssistant.h"
+#include "core/NumberTexts.h"
 
 #include "core/DateTimeUtils.h"
 #include "engine/animation/skeleton/Skeleton.h"
@@ -39,7 +40,7 @@ TEST_F(UIAnimationAssistantTest, ACoinFlightPaysExactlyItsSumEvenWhenItIsStopped
             EXPECT_EQ(game->GetCoins() - before, count) << "stopped after " << stopAfter;
         }
     }
-    EXPECT_EQ(SceneObjectExtensions::GetCoinsOnGameUI()->text->GetText(), std::to_string(game->GetCoins()));
+    EXPECT_EQ(SceneObjectExtensions::GetCoinsOnGameUI()->text->GetText(), NumberTexts::Amount(game->GetCoins()));
     EXPECT_FALSE(SceneObject::FindInScenes("FlyCoin"));
 }
 

@@ -47,8 +47,10 @@ bool ShowsText(Arguments& arguments, std::string& seen)
     bool found = false;
     for (const VisibleText& text : VisibleTexts()) {
         if (std::ranges::any_of(within, [&](const auto& ancestor) { return text.object->IsInside(ancestor); })) {
-            found |= Contains(text.words, words);
-            seen += fmt::format("\"{}\" ", text.words);
+            // A script writes the no-break space that parts the groups of a number as a plain one.
+            const std::string shown = Replace(text.words, "\u00a0", " ");
+            found |= Contains(shown, words);
+            seen += fmt::format("\"{}\" ", shown);
         }
     }
     return found;

@@ -77,7 +77,7 @@ Mark& LastMark()
     return mark;
 }
 
-/// The number that a visible text within the object shows, as "×3", "×1 300" or "47".
+/// The number that a visible text within the object shows, as "x3", "×1 300" or "47".
 int ShownNumber(const std::string& pattern)
 {
     const auto object = RequireObject(pattern);

@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsController.h"
 #include "content/localization/Language.h"
+#include "core/NumberTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -65,7 +66,7 @@ Ref<UIBuyBoosterWindow> UIBuyBoosterWindow::SetData(const std::string& sourceTyp
     boosterDesc->SetText(Language::Get("GiftDesc." + EnumName(boosterType), "Match3"));
     boosterBackground->SetSprite(GetSprite(boosterType));
     boosterBackground->SetEnabled(static_cast<bool>(boosterBackground->GetSprite()));
-    CoinsCount->SetText(fmt::format("x{}", coins));
+    CoinsCount->SetText("x" + NumberTexts::Amount(coins));
     ShowAmount(PackSize);
     const auto ads = AdvertisementManager::Instance();
     currentBoosterAdsIsWatch = ads && ads->GetBoosterAdsIsWatchedByType(boosterType);
@@ -74,7 +75,7 @@ Ref<UIBuyBoosterWindow> UIBuyBoosterWindow::SetData(const std::string& sourceTyp
 
 void UIBuyBoosterWindow::ShowAmount(int amount)
 {
-    amountLabel->SetText(fmt::format("x{}", amount));
+    amountLabel->SetText("x" + NumberTexts::Amount(amount));
 }
 
 Asset<Sprite> UIBuyBoosterWindow::GetSprite(BoosterType boosterType) const

@@ -1,5 +1,6 @@
 #include "match3/screens/endings/UIFailWindow.h"
 
+#include "core/NumberTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/tween/TweenPlayer.h"
 #include "engine/ui/Image.h"
@@ -45,7 +46,7 @@ Match3Engine::ExtraBundle UIFailWindow::DealBoosters() const
 
 void UIFailWindow::FillSlot(UIBoosterInFail& slot, int count, Asset<engine::Sprite> picture)
 {
-    slot.Label->SetText(count > 1 ? std::to_string(count) : "");
+    slot.Label->SetText(count > 1 ? NumberTexts::Amount(count) : "");
     if (picture)
         slot.Image->SetSprite(std::move(picture));
 }

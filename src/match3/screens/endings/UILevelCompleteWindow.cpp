@@ -3,6 +3,7 @@
 #include "content/localization/Language.h"
 #include "content/localization/styles/LocalizedTextStyleComponent.h"
 #include "content/localization/styles/TextStyleBase.h"
+#include "core/NumberTexts.h"
 #include "engine/data/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/tween/Tweens.h"
@@ -156,7 +157,7 @@ void UILevelCompleteWindow::UpdateStarAndScores()
     }
     Log("star::上传分数：初次 上传{} {} {} currentLevelScore {} star count = {}", EnumName(match3Type), levelKey,
         currentLevel, currentLevelScore, starCounts);
-    currentScoreNum->SetText(Language::Get("LevelComplete.Score", "Common") + std::to_string(currentLevelScore));
+    currentScoreNum->SetText(Language::Get("LevelComplete.Score", "Common") + NumberTexts::Amount(currentLevelScore));
 }
 
 void UILevelCompleteWindow::PlayStarFX() const

@@ -4,6 +4,7 @@
 #include "analytics/AppBackofficeAnalyticsController.h"
 #include "analytics/Match3AnalyiticsController.h"
 #include "content/localization/Language.h"
+#include "core/NumberTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -67,7 +68,7 @@ void UIMovesDealWindow::ShowPrice()
     if (fueMode)
         _actualDeal.price = 0;
     CoinsCount->SetText(_actualDeal.price < 1 ? Language::Get("FUEaddStepsFree", "Common")
-                                              : fmt::format("x{}", _actualDeal.price));
+                                              : "x" + NumberTexts::Amount(_actualDeal.price));
     SetTextColor();
 }
 

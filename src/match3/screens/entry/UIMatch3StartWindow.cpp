@@ -25,7 +25,7 @@ void UIMatch3StartWindow::CreateWindow()
 void UIMatch3StartWindow::OpenWindow()
 {
     UISimpleWindow::OpenWindow();
-    MatchLevelCountText->SetNumber(GameController::Instance()->GetMatch3Level());
+    MatchLevelCountText->SetText(std::to_string(GameController::Instance()->GetMatch3Level()));
 }
 
 void UIMatch3StartWindow::OnButtonPlayClick()

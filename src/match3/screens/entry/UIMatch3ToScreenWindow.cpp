@@ -1,5 +1,6 @@
 #include "match3/screens/entry/UIMatch3ToScreenWindow.h"
 
+#include "core/NumberTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
 #include "ui/currency/UICurrencyItem.h"
@@ -12,7 +13,7 @@ void ShowBonus(UICurrencyItem& item, float coins)
 {
     item.Owner()->SetActive(coins != 0);
     item.SetType(SoftCurrencyType::Coins);
-    item.SetText(fmt::format("{}", coins));
+    item.SetText(NumberTexts::Amount(coins));
 }
 
 } // namespace

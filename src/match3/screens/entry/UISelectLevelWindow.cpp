@@ -29,7 +29,7 @@ Routine UISelectLevelWindow::ListLevels()
     ChildsContainer->DestroyChildren();
     for (int level = 0; level < LevelsCount; ++level) {
         const Ref<SceneObject> button = Instantiate(LevelButtonTemplate, ChildsContainer);
-        button->GetComponentInChildren<Text>()->SetNumber(level);
+        button->GetComponentInChildren<Text>()->SetText(std::to_string(level));
         button->GetComponent<Button>()->onClick.Add([this, level] { StartLevel(level); });
     }
 }

@@ -2,6 +2,7 @@
 #include "match3/screens/hud/HUDController.h"
 
 #include "content/localization/Language.h"
+#include "core/NumberTexts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
@@ -59,7 +60,7 @@ void HUDController::OnCoinsChanged(const ValueChangedArgs<int>& args)
 
 void HUDController::OnCurrencyChanged(const ValueChangedArgs<int>& args, SoftCurrencyType type)
 {
-    currencyController->GetCurrencyItem(type)->SetText(std::to_string(args.New));
+    currencyController->GetCurrencyItem(type)->SetText(NumberTexts::Amount(args.New));
 }
 
 void HUDController::UpdateHeartsCount()

@@ -3,6 +3,7 @@
 #include "content/ResourceManager.h"
 #include "content/localization/styles/LocalizedTextStyleComponent.h"
 #include "content/localization/styles/TextStyleBase.h"
+#include "core/NumberTexts.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
@@ -27,7 +28,7 @@ void UICollectTaskDescInfo::SetData(int id, int count, int hard)
     taskItemId = id;
     Counter->Owner()->SetActive(count != 0);
     if (counterStyle && hard >= 0 && hard < std::ssize(textStyleArr)) {
-        Counter->SetText(fmt::format("x{}", count));
+        Counter->SetText("x" + NumberTexts::Amount(count));
         counterStyle->textStyle = textStyleArr[hard];
         counterStyle->ApplyStyle();
     } else {

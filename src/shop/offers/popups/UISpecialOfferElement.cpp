@@ -1,5 +1,6 @@
 #include "shop/offers/popups/UISpecialOfferElement.h"
 
+#include "core/NumberTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
@@ -48,7 +49,7 @@ void UISpecialOfferElement::UpdateElements()
     if (_specialOfferSO)
         SetText(_percentTextElement2, _specialOfferSO->GetLocalizedPercentText());
     const auto coins = _miniPack->RewardsList ? _miniPack->RewardsList->GetCoinsReward() : nullptr;
-    SetText(_coinsTextElement, coins ? std::to_string(coins->GetAmount()) : "");
+    SetText(_coinsTextElement, coins ? NumberTexts::Amount(coins->GetAmount()) : "");
     if (_specialOfferSO && _miniPack->IsSoldOut())
         SetText(_buttonTextElement, _specialOfferSO->GetLocalizedSoldOutButtonText());
     CreateNotCoinsRewardElements();

@@ -2,6 +2,7 @@
 
 #include "content/AssetBundlesLoader.h"
 #include "core/KelpConstants.h"
+#include "core/NumberTexts.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
@@ -76,7 +77,7 @@ void UICoinsPackSpecialOffer::UpdateElements()
     if (!_specialOffer || !_specialOffer->RewardsList)
         return;
     const auto coins = _specialOffer->RewardsList->GetCoinsReward();
-    SetText(_coinsTextElement, coins ? std::to_string(coins->GetAmount()) : "");
+    SetText(_coinsTextElement, coins ? NumberTexts::Amount(coins->GetAmount()) : "");
 }
 
 void UISpecialOfferPopup::UpdatePercentElements()

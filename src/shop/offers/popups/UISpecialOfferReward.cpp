@@ -1,5 +1,6 @@
 #include "shop/offers/popups/UISpecialOfferReward.h"
 
+#include "core/NumberTexts.h"
 #include "engine/data/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
@@ -16,7 +17,7 @@ void UISpecialOfferReward::Describe(TypeBuilder<UISpecialOfferReward>& type)
 void UISpecialOfferReward::SetAmount(int amount)
 {
     if (_rewardTextElement)
-        _rewardTextElement->SetText(engine::Format("x{0}", amount));
+        _rewardTextElement->SetText("x" + NumberTexts::Amount(amount));
 }
 
 void UISpecialOfferReward::SetAmountEnerygBooster(int amount)

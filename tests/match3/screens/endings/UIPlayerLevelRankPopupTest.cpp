@@ -1,5 +1,6 @@
 #include "match3/screens/endings/UIPlayerLevelRankPopup.h"
 
+#include "engine/data/Strings.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
 #include "support/WindowTest.h"
@@ -60,7 +61,7 @@ TEST_F(RankingTest, ThirtyRowsStandInOrderAfterTheClimbWhateverTheScore)
         const auto scores = Column("Score");
         ASSERT_EQ(scores.size(), 30u);
         EXPECT_TRUE(std::ranges::is_sorted(scores, std::greater(), [](const std::string& text) {
-            return std::stoi(text);
+            return std::stoi(engine::Replace(text, "\u00a0", ""));
         })) << score;
         EXPECT_EQ(std::ranges::count(Column("Nick"), "Mara"), 5);
         Play("tap PlayerLevelRank/Continue\ntap --anyway PlayerLevelRank/Continue\nwait-for closed PlayerLevelRank");
