@@ -1,6 +1,6 @@
 // Plays the whole game as a careless person would: taps whatever can be tapped, swipes, presses the back key, leaves
 // the game and comes back, and winds the calendar on. It fails on an engine error, on a balance below zero, and when
-// for a minute nothing changes and no input could change anything.
+// for a minute the game shows nothing new, whatever can be pressed.
 
 #include <map>
 
@@ -28,10 +28,10 @@
 #include "gametool/script/Services.h"
 #include "gametool/script/Targets.h"
 #include "gametool/soak/QuitGuard.h"
+#include "gametool/soak/Stillness.h"
 #include "match3/board/Utils.h"
 #include "match3/board/cells/Slot.h"
 #include "match3/input/ControlAssistant.h"
-#include "match3/input/handlers/DefaultHandlerVisitor.h"
 #include "match3/level/FieldAssistant.h"
 #include "match3/session/SessionAssistant.h"
 #include "match3/session/rules/LevelLogic.h"
@@ -58,7 +58,7 @@ using namespace engine;
 using Match3Engine::Position;
 using Match3Engine::SessionAssistant;
 
-/// How long the game may stand still, with nothing to press, before it counts as stuck.
+/// How long the game may show nothing new before it counts as stuck.
 constexpr double StuckSeconds = 60;
 
 /// Chances of each kind of gesture, out of their sum.
@@ -84,7 +84,9 @@ public:
         Scenes::Load(SceneLoader::SplashFile);
         Step();
         const double start = Time::Now();
-        double stillSince = start;
+        Stillness stillness(StuckSeconds);
+        // Since when the game has stood still with nothing to press, to tell that apart from input to no avail.
+        double unchangeableSince = start;
         std::string before = Fingerprint();
         while (Time::Now() - start < minutes * 60) {
             Act();
@@ -95,16 +97,20 @@ public:
             CheckBalance();
             const std::string now = Fingerprint();
             if (now != before || CanBeChanged())
-                stillSince = Time::Now();
+                unchangeableSince = Time::Now();
             before = now;
-            if (Time::Now() - stillSince >= StuckSeconds) {
+            if (stillness.Sample(Time::Now(), now)) {
                 Count();
                 figures.Set("minutes", fmt::format("{:.1f}", (Time::Now() - start) / 60));
                 figures.Set("stuck", 1);
-                throw Failure("nothing has changed, nor can be changed, for {} seconds: {}{}", StuckSeconds, now,
-                              WhyNoButtonCanBePressed());
+                figures.Set("longest still", fmt::format("{:.0f}", stillness.Longest()));
+                throw Failure("for {} seconds the game has shown nothing new{}, on {}: {}{}", StuckSeconds,
+                              Time::Now() - unchangeableSince >= StuckSeconds ? ", and nothing could be pressed"
+                                                                              : " to any input",
+                              last, now, WhyNothingAnswers());
             }
         }
+        figures.Set("longest still", fmt::format("{:.0f}", stillness.Longest()));
         Count();
         figures.Set("minutes", minutes);
         figures.Set("stuck", 0);
@@ -246,14 +252,47 @@ private:
                SceneLoader::HasInstance() && SceneLoader::Instance()->CurrentSceneName == SceneLoader::Level;
     }
 
+    /// Whether the board would take a move now, a lesson's among them.
     static bool BoardTakesInput()
     {
         using namespace Match3Engine;
-        if (!HasBoard() || !SessionAssistant::main->isPlaying || SessionAssistant::logic->IsFinished())
-            return false;
-        return Match3Engine::FUEController::actionCurrent ||
-               (ControlAssistant::main && !ControlAssistant::IsLocked() &&
-                &ControlAssistant::main->Visitor() == &DefaultHandlerVisitor::GetInstance());
+        return HasBoard() && SessionAssistant::main->isPlaying && !SessionAssistant::logic->IsFinished() &&
+               ControlAssistant::main && !ControlAssistant::IsLocked();
+    }
+
+    /// The step of the lesson that is running; the last step is kept after its lesson.
+    static const Match3Engine::FUEAction* RunningLessonStep()
+    {
+        using Match3Engine::FUEController;
+        return HasBoard() && FUEController::fueInProgress ? FUEController::actionCurrent.get() : nullptr;
+    }
+
+    /// Which step of a running lesson is current, and where it points.
+    static std::string LessonStep()
+    {
+        const Match3Engine::FUEAction* step = RunningLessonStep();
+        if (!step)
+            return "";
+        std::string text = fmt::format("lesson step {}", static_cast<const void*>(step));
+        // A lock step has no data.
+        if (dynamic_cast<const Match3Engine::FUELockAction*>(step))
+            return text + " (a lock)";
+        const auto& data = step->GetActionData();
+        text += fmt::format(" \"{}\"", data.popupTextKey);
+        if (const auto* slots = dynamic_cast<const Match3Engine::FUESlotStepData*>(&data))
+            text += fmt::format(" at {:.0f},{:.0f}", slots->centerSlot.x, slots->centerSlot.y);
+        return text;
+    }
+
+    /// For a game that shows nothing new: what could still take input, and why the other buttons cannot.
+    static std::string WhyNothingAnswers()
+    {
+        std::string text = fmt::format("\n{} buttons can be pressed", PressableButtons().size());
+        if (HasBoard())
+            text += BoardTakesInput() ? "\nthe board takes moves" : "\nthe board takes no move";
+        if (const std::string step = LessonStep(); !step.empty())
+            text += "\nthe " + step + " stays";
+        return text + WhyNoButtonCanBePressed();
     }
 
     /// A match that the board offers, the step that a lesson asks for, or any touch of a cell.
@@ -333,8 +372,8 @@ private:
 
     static bool CanBeChanged() { return !PressableButtons().empty() || BoardTakesInput(); }
 
-    /// What a person would see change: the scene, the windows, the wallet, the level and its board, and what can be
-    /// pressed.
+    /// What a person would see change: the scene, the windows, the wallet, the level, its board and its lesson's step,
+    /// and what can be pressed.
     static std::string Fingerprint()
     {
         std::string print;
@@ -349,6 +388,8 @@ private:
         }
         if (HasBoard())
             print += "\n" + DescribeBoard();
+        if (const std::string step = LessonStep(); !step.empty())
+            print += "\n" + step;
         for (const Ref<Button>& button : PressableButtons())
             print += "\n" + button->Owner()->Path();
         return print;
@@ -412,8 +453,8 @@ const Registered<Subcommand> subcommands{
      "jumps, with a server of its own, and videos as MODE says (as the script command `ads`); with --clan the player "
      "is put into a clan of three once clans open. With --data it goes on from that folder's save, such as one that a "
      "script with `reach` left. Fails on an engine "
-     "error, a negative balance, or a minute in which nothing "
-     "changes and no input could change anything.",
+     "error, a negative balance, or a minute in which the game shows nothing new (a window, a board, a lesson's step, "
+     "the wallet, what can be pressed), whether or not something can be pressed.",
      RunMonkey},
 };
 
