@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/app/Application.h"
+#include "engine/colliders/Collider2D.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Random.h"
 #include "engine/data/Strings.h"
@@ -22,6 +23,7 @@
 #include "gametool/LocalServer.h"
 #include "gametool/Sandbox.h"
 #include "gametool/ServerPlayer.h"
+#include "gametool/Stage.h"
 #include "gametool/Subcommand.h"
 #include "gametool/board/Board.h"
 #include "gametool/script/Driver.h"
@@ -75,7 +77,10 @@ struct Habits {
 
 class Monkey {
 public:
-    Monkey(int seed, bool inClan, Figures& figures) : random(seed), figures(figures), inClan(inClan) {}
+    Monkey(int seed, bool inClan, std::string shot, Figures& figures)
+        : random(seed), figures(figures), inClan(inClan), shot(std::move(shot))
+    {
+    }
 
     void Play(double minutes)
     {
@@ -99,18 +104,23 @@ public:
             if (now != before || CanBeChanged())
                 unchangeableSince = Time::Now();
             before = now;
-            if (stillness.Sample(Time::Now(), now)) {
+            const bool stuck = stillness.Sample(Time::Now(), now);
+            if (stillness.StillFor() >= stillness.Longest())
+                longestOn = Where();
+            if (stuck) {
                 Count();
                 figures.Set("minutes", fmt::format("{:.1f}", (Time::Now() - start) / 60));
                 figures.Set("stuck", 1);
-                figures.Set("longest still", fmt::format("{:.0f}", stillness.Longest()));
+                SetLongest(stillness);
+                if (!shot.empty())
+                    Photograph().SavePng(shot);
                 throw Failure("for {} seconds the game has shown nothing new{}, on {}: {}{}", StuckSeconds,
                               Time::Now() - unchangeableSince >= StuckSeconds ? ", and nothing could be pressed"
                                                                               : " to any input",
                               last, now, WhyNothingAnswers());
             }
         }
-        figures.Set("longest still", fmt::format("{:.0f}", stillness.Longest()));
+        SetLongest(stillness);
         Count();
         figures.Set("minutes", minutes);
         figures.Set("stuck", 0);
@@ -141,6 +151,22 @@ private:
     }
 
     void Did(const std::string& what) { ++counts[what]; }
+
+    /// The scene and its windows, in one word.
+    static std::string Where()
+    {
+        std::string where = SceneLoader::HasInstance() ? SceneLoader::Instance()->CurrentSceneName : "no scene";
+        if (UIMainController::HasInstance())
+            where += ":" + UIMainController::Instance()->GetAllActiveWindowNameId();
+        return where;
+    }
+
+    /// How long the game at most showed nothing new, and where.
+    void SetLongest(const Stillness& stillness)
+    {
+        figures.Set("longest still", fmt::format("{:.0f}", stillness.Longest()));
+        figures.Set("longest still on", longestOn);
+    }
 
     /// Once clans are open and the player is in none, another player founds one, the player joins it through the
     /// game's own request, and a third player joins too, so that the clan has the members its tournament asks for.
@@ -267,6 +293,22 @@ private:
         return HasBoard() && FUEController::fueInProgress ? FUEController::actionCurrent.get() : nullptr;
     }
 
+    /// The cells that a running lesson lets the player touch, whatever kind of step it is: it switches the touch of
+    /// the others off. None when it leaves the whole board free, or none of it.
+    static std::vector<Ref<Match3Engine::Slot>> LessonCells()
+    {
+        std::vector<Ref<Match3Engine::Slot>> cells;
+        if (!RunningLessonStep())
+            return cells;
+        const auto& slots = Match3Engine::FieldAssistant::main->allSlots;
+        for (const Ref<Match3Engine::Slot>& slot : slots)
+            if (const auto collider = slot->GetComponent<Collider2D>(); collider && collider->IsEnabled())
+                cells.push_back(slot);
+        if (cells.size() == slots.size())
+            cells.clear();
+        return cells;
+    }
+
     /// Which step of a running lesson is current, and where it points.
     static std::string LessonStep()
     {
@@ -290,8 +332,11 @@ private:
         std::string text = fmt::format("\n{} buttons can be pressed", PressableButtons().size());
         if (HasBoard())
             text += BoardTakesInput() ? "\nthe board takes moves" : "\nthe board takes no move";
-        if (const std::string step = LessonStep(); !step.empty())
-            text += "\nthe " + step + " stays";
+        if (const std::string step = LessonStep(); !step.empty()) {
+            text += "\nthe " + step + " stays; it lets these cells be touched:";
+            for (const Ref<Match3Engine::Slot>& cell : LessonCells())
+                text += fmt::format(" {},{}", cell->x, cell->y);
+        }
         return text + WhyNoButtonCanBePressed();
     }
 
@@ -306,17 +351,16 @@ private:
             return PressButton();
         Did("moves");
         last = "a move on the board";
-        const Asset<FUEAction>& step = Match3Engine::FUEController::actionCurrent;
-        // A lock step has no cells to point at.
-        const auto* lesson = step && !dynamic_cast<const FUELockAction*>(step.get())
-                                 ? dynamic_cast<const FUESlotStepData*>(&step->GetActionData())
-                                 : nullptr;
-        if (lesson && random.Range(0, 3) > 0) {
-            const Position centre{int(lesson->centerSlot.x), int(lesson->centerSlot.y)};
-            if (lesson->availSlots.empty() || random.Range(0, 3) == 0)
-                return TapCell(centre);
-            const Vec2 other = lesson->availSlots.at(random.Range(0, int(lesson->availSlots.size())));
-            return SwapCells(centre, {int(other.x), int(other.y)});
+        // As a person follows the hand, most moves go where a running lesson points.
+        if (const auto cells = LessonCells(); !cells.empty() && random.Range(0, 3) > 0) {
+            const Ref<Slot>& cell = cells.at(random.Range(0, static_cast<int>(cells.size())));
+            std::vector<Position> partners;
+            for (const Ref<Slot>& other : cells)
+                if (std::abs(other->x - cell->x) + std::abs(other->y - cell->y) == 1)
+                    partners.push_back({other->x, other->y});
+            if (partners.empty() || random.Range(0, 3) == 0)
+                return TapCell({cell->x, cell->y});
+            return SwapCells({cell->x, cell->y}, partners.at(random.Range(0, static_cast<int>(partners.size()))));
         }
         std::vector<SessionAssistant::Move> legal;
         auto& session = *SessionAssistant::main;
@@ -431,7 +475,11 @@ private:
     std::unique_ptr<LocalServer> server;
     std::map<std::string, int> counts;
     std::string last = "no gesture";
+    /// Where the longest time without anything new was spent.
+    std::string longestOn;
     bool inClan = false;
+    /// Where a picture of a game that stands still goes.
+    std::string shot;
     bool askedToJoin = false;
     std::string clanTag;
     std::unique_ptr<ServerPlayer> founder, member;
@@ -444,17 +492,17 @@ void RunMonkey(Arguments& arguments, Figures& figures)
         throw Failure("--minutes must be above 0");
     if (const auto ads = arguments.Option("ads"))
         UseAdvertising(*ads);
-    Monkey(Sandbox::Seed(), arguments.Flag("clan"), figures).Play(minutes);
+    Monkey(Sandbox::Seed(), arguments.Flag("clan"), arguments.Option("shot").value_or(""), figures).Play(minutes);
 }
 
 const Registered<Subcommand> subcommands{
-    {"monkey", "[--seed N] [--minutes M] [--ads MODE] [--clan]",
+    {"monkey", "[--seed N] [--minutes M] [--ads MODE] [--clan] [--shot FILE.png]",
      "Plays the whole game for M game minutes (30) with random taps, swipes, back keys, focus changes and clock "
      "jumps, with a server of its own, and videos as MODE says (as the script command `ads`); with --clan the player "
      "is put into a clan of three once clans open. With --data it goes on from that folder's save, such as one that a "
      "script with `reach` left. Fails on an engine "
      "error, a negative balance, or a minute in which the game shows nothing new (a window, a board, a lesson's step, "
-     "the wallet, what can be pressed), whether or not something can be pressed.",
+     "the wallet, what can be pressed), whether or not something can be pressed; --shot saves the screen then.",
      RunMonkey},
 };
 
