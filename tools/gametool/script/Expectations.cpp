@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <limits>
 #include <optional>
 
 #include "engine/app/Application.h"
 #include "engine/data/Format.h"
 #include "engine/data/Strings.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/TextBlock.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "gametool/script/Driver.h"
 #include "gametool/script/Script.h"
@@ -169,6 +172,43 @@ bool LiesOutside(Arguments& arguments, std::string& seen)
     return found;
 }
 
+/// The kit's white shapes, which are made to be tinted: with a pure colour they show as a placeholder would.
+bool IsPlainShape(const Sprite* sprite)
+{
+    static const std::vector<std::string> plain{"ui/panels#rounded", "ui/panels#circle"};
+    return !sprite || std::ranges::find(plain, sprite->AssetPath()) != plain.end();
+}
+
+/// A full red, green, blue or a mix of two of them, also deepened or paled with white, as a tint that blinks between
+/// it and white goes: each channel is either the strongest or the weakest. No colour of the palette is one.
+bool IsPureHue(const Color& colour)
+{
+    constexpr float same = 1e-4f;
+    const float low = std::min({colour.r, colour.g, colour.b});
+    const float high = std::max({colour.r, colour.g, colour.b});
+    const auto atAnEnd = [&](float channel) { return channel - low < same || high - channel < same; };
+    return high - low > 0.05f && atAnEnd(colour.r) && atAnEnd(colour.g) && atAnEnd(colour.b);
+}
+
+/// Whether some visible image, anywhere or within the object, is a plain shape in a pure hue.
+bool ShowsPlainColour(Arguments& arguments, std::string& seen)
+{
+    // Fainter than this, a tint is a veil or a catcher of taps rather than something seen.
+    constexpr float seenAlpha = 0.2f;
+    const auto within = arguments.IsEmpty() ? SceneObject::Roots() : FindObjects(arguments.Word());
+    bool found = false;
+    for (const Ref<Image>& image : SceneObject::FindAll<Image>()) {
+        if (!image->IsEnabled() || !image->Owner()->IsActive() || image->Alpha() < seenAlpha ||
+            !IsShown(image->Owner()) || !IsPureHue(image->color) || !IsPlainShape(image->GetSprite().get()))
+            continue;
+        if (std::ranges::none_of(within, [&](const auto& ancestor) { return image->Owner()->IsInside(ancestor); }))
+            continue;
+        found = true;
+        seen += fmt::format("{} ", image->Owner()->Path());
+    }
+    return found;
+}
+
 bool HasCount(Arguments& arguments, std::string& seen)
 {
     const int count = static_cast<int>(FindObjects(arguments.Word()).size());
@@ -200,6 +240,11 @@ const Registered<Condition> conditions{
     {"outside", "OBJECT OBJECT",
      "An active object of the first kind reaches beyond the screen rectangle of every one of the second.", LiesOutside},
     {"scene", "NAME", "The scene is loaded.", HasScene},
+    {"plain-colour", "[OBJECT]",
+     "A visible image, anywhere or within the object, is a plain rectangle or one of the kit's white shapes tinted in "
+     "a "
+     "pure hue, such as full blue or blue paled with white.",
+     ShowsPlainColour},
     {"quitting", "", "The game has asked to quit.", [](Arguments&, std::string&) { return Application::IsQuitting(); }},
 };
 

@@ -20,19 +20,6 @@ using Objects = std::vector<Ref<SceneObject>>;
 
 constexpr std::string_view TextPrefix = "text:";
 
-/// Whether neither it nor an ancestor is faded out, shrunk to nothing or on a disabled canvas.
-bool IsShown(Ref<SceneObject> object)
-{
-    for (; object; object = object->Parent()) {
-        const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>();
-        const Ref<Canvas> canvas = object->GetComponent<Canvas>();
-        if ((group && group->IsEnabled() && group->alpha <= 0) || (canvas && !canvas->IsEnabled()) ||
-            object->LocalScale().x == 0 || object->LocalScale().y == 0)
-            return false;
-    }
-    return true;
-}
-
 template <class T>
 void AddVisible(std::vector<VisibleText>& texts)
 {
@@ -75,6 +62,18 @@ std::string Obstacle(Ref<SceneObject> object)
 }
 
 } // namespace
+
+bool IsShown(Ref<SceneObject> object)
+{
+    for (; object; object = object->Parent()) {
+        const Ref<CanvasGroup> group = object->GetComponent<CanvasGroup>();
+        const Ref<Canvas> canvas = object->GetComponent<Canvas>();
+        if ((group && group->IsEnabled() && group->alpha <= 0) || (canvas && !canvas->IsEnabled()) ||
+            object->LocalScale().x == 0 || object->LocalScale().y == 0)
+            return false;
+    }
+    return true;
+}
 
 std::vector<VisibleText> VisibleTexts()
 {

@@ -29,6 +29,9 @@ bool IsTouchable(engine::Ref<engine::SceneObject> object);
 /// Why a finger would not land on it, as "is covered by PATH"; empty when it would.
 std::string WhyUntouchable(engine::Ref<engine::SceneObject> object);
 
+/// Whether neither it nor an ancestor is faded out, shrunk to nothing or on a disabled canvas.
+bool IsShown(engine::Ref<engine::SceneObject> object);
+
 /// The screen point of the object's middle.
 engine::Vec2 MiddleOf(const engine::SceneObject& object);
 
