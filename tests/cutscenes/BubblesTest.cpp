@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "support/TownTest.h"
 #include "town/characters/BaseCharacter.h"
@@ -39,6 +40,27 @@ protected:
             if (icon->Owner()->IsActiveSelf())
                 names.push_back(icon->GetSprite() ? icon->GetSprite()->Name() : "?");
         return names;
+    }
+
+    /// Its rectangle in the units of the layer that bubbles stand on.
+    Rect Box(const Ref<SceneObject>& object) const
+    {
+        const RectTransform& area = RectTransform::Of(bubbles->parent);
+        const auto corners = RectTransform::Of(object).WorldCorners();
+        Vec2 low = area.WorldToLocal(corners[0]);
+        Vec2 high = low;
+        for (const Vec3& corner : corners) {
+            low = glm::min(low, area.WorldToLocal(corner));
+            high = glm::max(high, area.WorldToLocal(corner));
+        }
+        return Rect::FromCorners(low, high);
+    }
+
+    Rect Box(const Ref<UIBubble>& bubble) const { return Box(bubble->Owner()); }
+
+    static bool Meet(const Rect& a, const Rect& b)
+    {
+        return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
     }
 
     Ref<UIBubbles> bubbles;
@@ -118,6 +140,43 @@ TEST_F(BubblesTest, TheMainCharactersBubbleStaysOnScreenAndLosesItsSpotsWhenPush
     EXPECT_FALSE(own->bubbleSpots->Spots->IsActiveSelf());
     EXPECT_LT(RectTransform::Of(other->Owner()).AnchoredPosition().x, 0);
     EXPECT_TRUE(other->bubbleSpots->Spots->IsActiveSelf());
+}
+
+TEST_F(BubblesTest, BubblesStepAsideFromTheTownsButtonsAndFromOneAnother)
+{
+    const Ref<UIBubble> first = bubbles->ShowBubble<UIDialogueBubble>(Someone("Baker"), "Fresh flour!");
+    // Once it has popped up to its full size.
+    RunSeconds(0.5);
+    const Rect natural = Box(first);
+    EXPECT_TRUE(first->bubbleSpots->Spots->IsActiveSelf());
+
+    // A button of the town comes up where the bubble stands, as a building's star does.
+    const Ref<SceneObject> star = SceneObject::Create("Star", bubbles->parent);
+    star->AddComponent<Button>();
+    RectTransform& rect = RectTransform::Of(star);
+    rect.SetAnchor(Anchor::BottomLeft);
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSize({natural.width / 2, natural.height / 2});
+    const Vec2 head = RectTransform::Of(first->Owner()).AnchoredPosition();
+    rect.SetAnchoredPosition(head);
+    rect.SetAnchoredPosition(head + natural.Center() - Box(star).Center());
+    const Rect starBox = Box(star);
+    ASSERT_TRUE(Meet(starBox, natural));
+    RunFrames(2);
+    EXPECT_FALSE(Meet(Box(first), starBox));
+    EXPECT_FALSE(first->bubbleSpots->Spots->IsActiveSelf()) << "pushed off its place, it loses its spots";
+
+    // A second bubble over someone beside the baker keeps clear of the first and of the star.
+    const Ref<UIBubble> second =
+        bubbles->ShowBubble<UIDialogueBubble>(Someone("Mayor", {0.1f, 0, 0}), "Every star counts!");
+    RunSeconds(0.5);
+    EXPECT_FALSE(Meet(Box(second), Box(first)));
+    EXPECT_FALSE(Meet(Box(second), starBox));
+
+    // Once the star goes, the first bubble returns over the baker's head.
+    Destroy(star);
+    RunFrames(2);
+    EXPECT_EQ(Box(first), natural);
 }
 
 } // namespace

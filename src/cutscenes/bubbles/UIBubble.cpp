@@ -1,11 +1,14 @@
 #include "cutscenes/bubbles/UIBubble.h"
 
 #include "audio/AudioManager.h"
+#include "cutscenes/bubbles/BubblePlacement.h"
 #include "cutscenes/bubbles/UIDialogueBubbleCharacterPoints.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "town/characters/BaseCharacter.h"
 #include "town/characters/MainCharacterAI.h"
 #include "town/map/CameraController.h"
@@ -20,11 +23,25 @@ namespace {
 constexpr Vec3 ParkedPosition{-1000, -1000, 0};
 constexpr char PopSound[] = "speechpop";
 
+/// Its screen rectangle in the local units of the area in which bubbles are placed.
+Rect BoxIn(const RectTransform& area, const RectTransform& rect)
+{
+    const auto corners = rect.WorldCorners();
+    Vec2 low = area.WorldToLocal(corners[0]);
+    Vec2 high = low;
+    for (const Vec3& corner : corners) {
+        const Vec2 local = area.WorldToLocal(corner);
+        low = glm::min(low, local);
+        high = glm::max(high, local);
+    }
+    return Rect::FromCorners(low, high);
+}
+
 } // namespace
 
 void UIBubble::Describe(TypeBuilder<UIBubble>& type)
 {
-    ENGINE_FIELDS(type, bubbleSpots, distToSpots);
+    ENGINE_FIELDS(type, bubbleSpots, distToSpots, keepClearOf);
 }
 
 void UIBubble::Show(Ref<BaseCharacter> character, const std::string& text)
@@ -51,6 +68,8 @@ void UIBubble::Hide()
 void UIBubble::LateUpdate()
 {
     UIMapAttachedElement::LateUpdate();
+    KeepClear();
+    _placedFrame = Time::FrameCount();
     if (!bubbleSpots || !CameraController::HasInstance())
         return;
     // The point over the head, in the canvas units of the bubble's own placement, against where the bubble stands
@@ -60,4 +79,28 @@ void UIBubble::LateUpdate()
     const Vec2 anchor(screenPoint.x * parentSize.x / Screen::Width(), screenPoint.y * parentSize.y / Screen::Height());
     const Vec2 offset = anchor - RectTransform::Of(Owner()).AnchoredPosition();
     bubbleSpots->EnableSpots(offset.x * offset.x + offset.y * offset.y <= distToSpots * distToSpots);
+}
+
+void UIBubble::KeepClear()
+{
+    if (keepClearOf.empty() || !parentRectTransform)
+        return;
+    const RectTransform& area = *parentRectTransform;
+    RectTransform& own = RectTransform::Of(Owner());
+    std::vector<Rect> obstacles;
+    for (const Ref<SceneObject>& part : keepClearOf) {
+        if (!part || !part->IsActive())
+            continue;
+        for (const Ref<Button>& button : part->GetComponentsInChildren<Button>())
+            if (button->IsInteractable() && !button->GetComponentInParent<UIBubble>())
+                obstacles.push_back(BoxIn(area, RectTransform::Of(button->Owner())));
+        for (const Ref<UIBubble>& other : part->GetComponentsInChildren<UIBubble>())
+            if (other.Get() != this && other->_placedFrame == Time::FrameCount())
+                obstacles.push_back(BoxIn(area, RectTransform::Of(other->Owner())));
+    }
+    if (obstacles.empty())
+        return;
+    const Vec2 shift = BubblePlacement::ClearingShift(BoxIn(area, own), obstacles, area.LocalRect());
+    if (shift != Vec2(0))
+        own.SetAnchoredPosition(own.AnchoredPosition() + shift);
 }

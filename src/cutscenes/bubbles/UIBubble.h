@@ -6,7 +6,8 @@ class BaseCharacter;
 class UIDialogueBubbleCharacterPoints;
 
 /// A bubble over a town character's head. It follows the character as the camera moves; over the town's main
-/// character it stays inside the screen, and its trail of spots shows only while it sits where it belongs.
+/// character it stays inside the screen; it steps aside from the buttons of the screen and from the bubbles placed
+/// before it, and its trail of spots shows only while it sits where it belongs.
 class UIBubble : public UIMapAttachedElement {
 public:
     static void Describe(TypeBuilder<UIBubble>& type);
@@ -24,7 +25,15 @@ public:
     /// How far, in canvas units, the bubble may be pushed from the point over the character's head before its spots
     /// go.
     float distToSpots = 1;
+    /// The parts of the screen whose active buttons, and bubbles, it keeps clear of.
+    std::vector<Ref<SceneObject>> keepClearOf;
 
 protected:
     Ref<SceneObject> _characterTransform;
+
+private:
+    void KeepClear();
+
+    /// The frame in which it last took its place, so that the bubbles placed later in the frame step aside from it.
+    std::int64_t _placedFrame = -1;
 };
