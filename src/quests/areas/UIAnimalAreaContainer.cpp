@@ -150,6 +150,8 @@ void UIAnimalAreaContainer::OnChoiseArea(const std::string& key, Ref<UIAnimalAre
         areas->activeData = data;
     }
     animalJournal->SetAnimalArea(data);
+    // A locked area has no data; the page's hint still tells which one was chosen, to say what opens it.
+    animalJournal->SetChosenAreaId(key);
     animalJournal->Owner()->SetActive(true);
     animalJournal->SetActive(true);
     animalJournal->UpdateQuests();

@@ -1,13 +1,17 @@
 #include "quests/journal/UIJournalHelper.h"
 
+#include "content/AssetBundlesLoader.h"
 #include "content/localization/Language.h"
 #include "core/KelpConstants.h"
+#include "engine/data/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Toggle.h"
 #include "game/GameController.h"
 #include "game/settings/GameSettings.h"
 #include "quests/QuestSystem.h"
+#include "quests/QuestsDatabase.h"
+#include "quests/journal/JournalAnimalArea.h"
 #include "quests/journal/JournalController.h"
 #include "quests/journal/UIQuestAnimalJournal.h"
 #include "quests/journal/UIQuestJournalWindow.h"
@@ -29,6 +33,16 @@ namespace {
 /// Where the advertisement of the journal's hint panel is counted.
 constexpr char AdvertisementPlacement[] = "Quest_Window";
 
+/// The story's task whose end opens the animal area, as the quests' database lists it; empty when none does.
+std::string QuestThatOpens(const std::string& areaId)
+{
+    const auto database = AssetBundlesLoader::GetQuestsDatabase("", "QuestsDatabase");
+    if (!database)
+        return "";
+    const auto found = std::ranges::find(database->animalQuests, areaId, &QuestsDatabase::AreaQuest::areaKey);
+    return found != database->animalQuests.end() ? found->questKey : "";
+}
+
 } // namespace
 
 void UIBaseJournalHelper::Describe(TypeBuilder<UIBaseJournalHelper>& type)
@@ -45,8 +59,9 @@ void UIBaseJournalHelper::OnCreate()
 void UIJournalHelper::Describe(TypeBuilder<UIJournalHelper>& type)
 {
     ENGINE_REQUIRED(type, description, buttonsPanel, storyButton, areasButton, trainingButton);
+    ENGINE_FIELDS(type, lockIcon);
     ENGINE_TEXT_KEYS(type, lockedAreaKey, areaFinishedKey, areaFinishedAndAnyLockedKey, storyFinishedKey,
-                     allQuestsFinishedKey, noAreasKey);
+                     allQuestsFinishedKey, noAreasKey, areaOpensWithKey, areaStillLockedKey);
     ENGINE_FIELDS(type, storyIsAvailable, animalAreasIsAvailable, animalAreasAnyLocked, trainingIsAvailable);
     ENGINE_METHODS(type, OnStoryButtonClick, OnAreasButtonClick, OnTrainingButtonClick);
 }
@@ -82,6 +97,25 @@ void UIJournalHelper::SetDescription(const std::string& key)
     description->SetText(Language::Get(key, KelpConstants::LOCALIZATION_SHEET_JOURNAL));
 }
 
+bool UIJournalHelper::DescribeLockedArea()
+{
+    const Ref<GameController> game = GameController::Instance();
+    const std::string chosen =
+        journalWindow && journalWindow->animalJournal ? journalWindow->animalJournal->ChosenAreaId() : "";
+    const auto area = game && game->Journal() && !chosen.empty() ? game->Journal()->GetAnimalArea(chosen) : nullptr;
+    if (!area || area->Unlocked || areaOpensWithKey.empty() || areaStillLockedKey.empty())
+        return false;
+    const std::string quest = QuestThatOpens(area->Id);
+    const std::string sheet = KelpConstants::LOCALIZATION_SHEET_JOURNAL;
+    description->SetText(quest.empty() ? engine::Format(Language::Get(areaStillLockedKey, sheet), area->LocalizedName())
+                                       : engine::Format(Language::Get(areaOpensWithKey, sheet), area->LocalizedName(),
+                                                        Language::Get(fmt::format("{0}.Title", quest),
+                                                                      KelpConstants::LOCALIZATION_SHEET_QUESTS)));
+    if (lockIcon)
+        lockIcon->SetActive(true);
+    return true;
+}
+
 void UIJournalHelper::UpdateHelper()
 {
     Close();
@@ -113,7 +147,8 @@ void UIJournalHelper::UpdateHelper()
         } else if (storyIsAvailable) {
             const bool anyArea = GameController::Instance() && GameController::Instance()->Journal() &&
                                  !GameController::Instance()->Journal()->GetAllJournalAnimalAreas().empty();
-            SetDescription(anyArea || noAreasKey.empty() ? lockedAreaKey : noAreasKey);
+            if (!DescribeLockedArea())
+                SetDescription(anyArea || noAreasKey.empty() ? lockedAreaKey : noAreasKey);
             storyButton->SetActive(true);
             buttons = true;
         } else {
@@ -131,6 +166,8 @@ void UIJournalHelper::UpdateHelper()
 void UIJournalHelper::Close()
 {
     Owner()->SetActive(false);
+    if (lockIcon)
+        lockIcon->SetActive(false);
     storyButton->SetActive(false);
     areasButton->SetActive(false);
     trainingButton->SetActive(false);

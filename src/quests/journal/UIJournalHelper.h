@@ -48,8 +48,15 @@ public:
     Ref<SceneObject> storyButton;
     Ref<SceneObject> areasButton;
     Ref<SceneObject> trainingButton;
+    /// Shown with the reason why the chosen area is locked; optional.
+    Ref<SceneObject> lockIcon;
     // Keys of the "Journal" texts.
     std::string lockedAreaKey;
+    /// Said instead of `lockedAreaKey` when the chosen area is locked: "{0}" is its name, "{1}" the story's task that
+    /// opens it.
+    std::string areaOpensWithKey;
+    /// The same for a locked area that no task of the story is known to open: "{0}" is its name.
+    std::string areaStillLockedKey;
     /// Said instead of `lockedAreaKey` while the journal has no animal area to show above.
     std::string noAreasKey;
     std::string areaFinishedKey;
@@ -64,6 +71,8 @@ public:
 
 private:
     void SetDescription(const std::string& key);
+    /// Says what opens the area chosen in the strip when it is locked; false when no locked area is chosen.
+    bool DescribeLockedArea();
 };
 
 /// Offers the advertisement business's reward on the quest pages while it is ready.

@@ -15,7 +15,11 @@ public:
 
     const std::shared_ptr<AnimalAreaData>& AnimalArea() const { return animalArea; }
     void SetAnimalArea(std::shared_ptr<AnimalAreaData> area) { animalArea = std::move(area); }
+    /// The id of the area chosen in the strip, also of a locked one, which has no data; empty before a choice.
+    const std::string& ChosenAreaId() const { return chosenAreaId; }
+    void SetChosenAreaId(std::string id) { chosenAreaId = std::move(id); }
 
 private:
     std::shared_ptr<AnimalAreaData> animalArea;
+    std::string chosenAreaId;
 };

@@ -73,7 +73,7 @@ protected:
     }
     static Asset<Sprite> Filler(const UIAnimalAreaContainer& list)
     {
-        return list.emptyPanel->Owner()->GetComponentInChildren<Image>()->GetSprite();
+        return list.emptyPanel->Owner()->GetComponentInChildren<Image>(Inactive::Include)->GetSprite();
     }
     std::shared_ptr<AnimalAreaData> Data(const std::string& key) const
     {

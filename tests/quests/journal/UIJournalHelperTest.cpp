@@ -125,6 +125,35 @@ TEST_F(UIJournalHelperTest, TheStoryCountsAsDoneWhenItsOnlyQuestLeftIsTheLastOfT
     EXPECT_TRUE(journal->_areas->IsActiveSelf());
 }
 
+TEST_F(UIJournalHelperTest, AChosenLockedAreaSaysWhichTaskOfTheStoryOpensIt)
+{
+    game->Journal()->ReadXml(
+        R"(<journal><animalareas><area id="farm"/><area id="pond"/><area id="orchard"/></animalareas></journal>)");
+    UIQuestJournalWindow::SetLastTab(Tabs::AnimalArea);
+    journal->animalJournal->SetAnimalArea(nullptr);
+    const std::pair<const char*, const char*> cases[] = {
+        {"farm", "The Farm opens once you finish “Plan a spring fair” in the story."},
+        {"pond", "The Pond opens once you finish “Open the spring fair” in the story."},
+        // No task of the story is known to open it.
+        {"orchard", "The #!#AnimalArea.orchard.Name#!# opens as the story goes on."},
+    };
+    for (const auto& [area, says] : cases) {
+        journal->animalJournal->SetChosenAreaId(area);
+        hint->UpdateHelper();
+        EXPECT_EQ(hint->description->GetText(), says) << area;
+        EXPECT_TRUE(hint->lockIcon->IsActiveSelf()) << area;
+        EXPECT_TRUE(hint->storyButton->IsActiveSelf()) << area;
+    }
+    // Open, or not chosen, an area has no lock to explain.
+    game->Journal()->UnlockAnimalArea("farm");
+    for (const char* area : {"farm", ""}) {
+        journal->animalJournal->SetChosenAreaId(area);
+        hint->UpdateHelper();
+        EXPECT_EQ(Shows(), "locked +story") << area;
+        EXPECT_FALSE(hint->lockIcon->IsActiveSelf()) << area;
+    }
+}
+
 TEST_F(UIJournalHelperTest, TheVideoOfferStaysHiddenWithoutTheAdvertisementBusiness)
 {
     const auto video = journal->Owner()->Find("Panel/Journal/Video")->GetComponent<UIJournalAdvertismentHelper>();
