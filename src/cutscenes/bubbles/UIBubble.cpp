@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/Layout.h"
 #include "town/characters/BaseCharacter.h"
 #include "town/characters/MainCharacterAI.h"
 #include "town/map/CameraController.h"
@@ -85,6 +86,8 @@ void UIBubble::KeepClear()
 {
     if (keepClearOf.empty() || !parentRectTransform)
         return;
+    // A bubble just given its words is measured before the frame's layout would size it.
+    Layout::Flush();
     const RectTransform& area = *parentRectTransform;
     RectTransform& own = RectTransform::Of(Owner());
     std::vector<Rect> obstacles;

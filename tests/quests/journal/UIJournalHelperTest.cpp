@@ -132,8 +132,8 @@ TEST_F(UIJournalHelperTest, AChosenLockedAreaSaysWhichTaskOfTheStoryOpensIt)
     UIQuestJournalWindow::SetLastTab(Tabs::AnimalArea);
     journal->animalJournal->SetAnimalArea(nullptr);
     const std::pair<const char*, const char*> cases[] = {
-        {"farm", "The Farm opens once you finish “Plan a spring fair” in the story."},
-        {"pond", "The Pond opens once you finish “Open the spring fair” in the story."},
+        {"farm", "Finish “Plan a spring fair” in the story to open the Farm."},
+        {"pond", "Finish “Open the spring fair” in the story to open the Pond."},
         // No task of the story is known to open it.
         {"orchard", "The #!#AnimalArea.orchard.Name#!# opens as the story goes on."},
     };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "engine/text/TextBlock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "gametool/script/Driver.h"
 #include "gametool/script/Script.h"
 #include "gametool/script/Targets.h"
@@ -19,28 +21,56 @@ namespace {
 
 using namespace engine;
 
-void Await(Arguments& arguments, double timeout)
-{
-    std::string name = arguments.Word();
-    const bool wanted = name != "not";
-    if (!wanted)
-        name = arguments.Word();
-    const Condition* condition = Registered<Condition>::Find(name);
-    if (!condition)
-        throw Failure("unknown condition '{}'", name);
-
-    const std::vector<std::string> words = arguments.Rest();
+/// A condition of the script, read from its words, with what it saw the last time it was asked.
+struct Check {
+    const Condition* condition;
+    bool wanted;
+    std::vector<std::string> words;
     std::string seen;
-    const auto isMet = [&] {
+
+    explicit Check(Arguments& arguments)
+    {
+        std::string name = arguments.Word();
+        wanted = name != "not";
+        if (!wanted)
+            name = arguments.Word();
+        condition = Registered<Condition>::Find(name);
+        if (!condition)
+            throw Failure("unknown condition '{}'", name);
+        words = arguments.Rest();
+    }
+
+    bool IsMet()
+    {
         Arguments own(words);
         seen.clear();
         const bool holds = condition->holds(own, seen);
         own.Finish();
         return holds == wanted;
-    };
-    if (!WaitUntil(isMet, timeout))
-        throw Failure("{}{}{}", timeout > 0 ? fmt::format("not so after {} s", timeout) : "not so",
-                      seen.empty() ? "" : "; found ", seen);
+    }
+
+    std::string Found() const { return seen.empty() ? "" : "; found " + seen; }
+};
+
+void Await(Arguments& arguments, double timeout)
+{
+    Check check(arguments);
+    if (!WaitUntil([&] { return check.IsMet(); }, timeout))
+        throw Failure("{}{}", timeout > 0 ? fmt::format("not so after {} s", timeout) : "not so", check.Found());
+}
+
+/// Fails in the first frame, from now to the end of the time, in which the condition does not hold.
+void Keep(Arguments& arguments, double seconds)
+{
+    Check check(arguments);
+    int frames = 0;
+    if (WaitUntil(
+            [&] {
+                ++frames;
+                return !check.IsMet();
+            },
+            seconds))
+        throw Failure("not so in its frame {} of the {} s{}", frames, seconds, check.Found());
 }
 
 bool ShowsText(Arguments& arguments, std::string& seen)
@@ -142,6 +172,29 @@ bool Overlaps(Arguments& arguments, std::string& seen)
     return found;
 }
 
+/// Whether some active object of the kinds named lies over a shown button that takes taps, other than its own.
+bool CoversButton(Arguments& arguments, std::string& seen)
+{
+    std::vector<Ref<SceneObject>> ones;
+    while (!arguments.IsEmpty())
+        std::ranges::copy(FindObjects(arguments.Word()), std::back_inserter(ones));
+    bool found = false;
+    for (const Ref<Button>& button : SceneObject::FindAll<Button>()) {
+        const Ref<SceneObject> owner = button->Owner();
+        if (!button->IsEnabled() || !button->IsInteractable() || !owner->IsActive() || !IsShown(owner))
+            continue;
+        const auto buttonBox = ScreenBox(*owner);
+        for (const auto& one : ones) {
+            const auto box = ScreenBox(*one);
+            if (box && buttonBox && !owner->IsInside(one) && Meet(*box, *buttonBox)) {
+                found = true;
+                seen += DescribeBox(*one, *box) + "over " + DescribeBox(*owner, *buttonBox);
+            }
+        }
+    }
+    return found;
+}
+
 bool Within(const Rect& inner, const Rect& outer)
 {
     // A rounding of the layout is no escape.
@@ -226,6 +279,8 @@ const Registered<ScriptCommand> commands{
     {"expect", "[not] CONDITION", "Fails unless it holds now.", [](Arguments& arguments) { Await(arguments, 0); }},
     {"wait-for", "[--seconds S] [not] CONDITION", "Waits until it holds; fails after 20 seconds.",
      [](Arguments& arguments) { Await(arguments, arguments.NumberOption("seconds", DefaultTimeout)); }},
+    {"keep", "--seconds S [not] CONDITION", "Fails unless it holds in every frame of the next S seconds.",
+     [](Arguments& arguments) { Keep(arguments, arguments.NumberOption("seconds", 1)); }},
 };
 
 const Registered<Condition> conditions{
@@ -237,13 +292,15 @@ const Registered<Condition> conditions{
     {"lone-word", "[OBJECT]",
      "A visible text, anywhere or within the object, wraps its last word onto a line of its own.", HasLoneWord},
     {"overlap", "OBJECT OBJECT", "The screen rectangles of an active object of each kind meet.", Overlaps},
+    {"over-button", "OBJECT...",
+     "The screen rectangle of an active object of one of the kinds meets that of a shown button that takes taps.",
+     CoversButton},
     {"outside", "OBJECT OBJECT",
      "An active object of the first kind reaches beyond the screen rectangle of every one of the second.", LiesOutside},
     {"scene", "NAME", "The scene is loaded.", HasScene},
     {"plain-colour", "[OBJECT]",
-     "A visible image, anywhere or within the object, is a plain rectangle or one of the kit's white shapes tinted in "
-     "a "
-     "pure hue, such as full blue or blue paled with white.",
+     "A visible image, anywhere or within the object, is a plain rectangle or one of the kit's white shapes tinted "
+     "in a pure hue, such as full blue or blue paled with white.",
      ShowsPlainColour},
     {"quitting", "", "The game has asked to quit.", [](Arguments&, std::string&) { return Application::IsQuitting(); }},
 };
