@@ -33,6 +33,7 @@
 #include "gametool/soak/Stillness.h"
 #include "match3/board/Utils.h"
 #include "match3/board/cells/Slot.h"
+#include "match3/board/chips/Chip.h"
 #include "match3/input/ControlAssistant.h"
 #include "match3/level/FieldAssistant.h"
 #include "match3/session/SessionAssistant.h"
@@ -293,19 +294,45 @@ private:
         return HasBoard() && FUEController::fueInProgress ? FUEController::actionCurrent.get() : nullptr;
     }
 
-    /// The cells that a running lesson lets the player touch, whatever kind of step it is: it switches the touch of
-    /// the others off. None when it leaves the whole board free, or none of it.
+    /// The cells that a running lesson points at: those it leaves open to touch, whatever kind of step it is, as it
+    /// switches the touch of the others off. When the whole board or none of it is open, as when a window over the
+    /// lesson opened and closed, those that its step names, or for a step that names none the specials and their
+    /// neighbours.
     static std::vector<Ref<Match3Engine::Slot>> LessonCells()
     {
-        std::vector<Ref<Match3Engine::Slot>> cells;
-        if (!RunningLessonStep())
+        using namespace Match3Engine;
+        std::vector<Ref<Slot>> cells;
+        const FUEAction* step = RunningLessonStep();
+        if (!step)
             return cells;
-        const auto& slots = Match3Engine::FieldAssistant::main->allSlots;
-        for (const Ref<Match3Engine::Slot>& slot : slots)
+        const auto& slots = FieldAssistant::main->allSlots;
+        for (const Ref<Slot>& slot : slots)
             if (const auto collider = slot->GetComponent<Collider2D>(); collider && collider->IsEnabled())
                 cells.push_back(slot);
-        if (cells.size() == slots.size())
-            cells.clear();
+        if (!cells.empty() && cells.size() < slots.size())
+            return cells;
+        cells.clear();
+        // A lock step has no data.
+        const auto* named = dynamic_cast<const FUELockAction*>(step)
+                                ? nullptr
+                                : dynamic_cast<const FUESlotStepData*>(&step->GetActionData());
+        if (!named) {
+            // A step that finds its cells as it runs, such as the rainbow's: the specials and their neighbours.
+            for (const Ref<Slot>& slot : slots)
+                if (const Ref<Chip> chip = slot->GetChip(); chip && chip->powerup != Chip::PowerupType::None)
+                    for (const Ref<Slot>& near : slots)
+                        if (std::abs(near->x - slot->x) + std::abs(near->y - slot->y) <= 1 &&
+                            std::ranges::find(cells, near) == cells.end())
+                            cells.push_back(near);
+            return cells;
+        }
+        std::vector<Vec2> places = named->availSlots;
+        places.push_back(named->centerSlot);
+        places.push_back(named->nearSlot);
+        for (const Vec2& at : places)
+            if (const Ref<Slot> slot = FieldAssistant::main->GetSlot(int(at.x), int(at.y));
+                slot && std::ranges::find(cells, slot) == cells.end())
+                cells.push_back(slot);
         return cells;
     }
 
@@ -333,7 +360,7 @@ private:
         if (HasBoard())
             text += BoardTakesInput() ? "\nthe board takes moves" : "\nthe board takes no move";
         if (const std::string step = LessonStep(); !step.empty()) {
-            text += "\nthe " + step + " stays; it lets these cells be touched:";
+            text += "\nthe " + step + " stays; it points at these cells:";
             for (const Ref<Match3Engine::Slot>& cell : LessonCells())
                 text += fmt::format(" {},{}", cell->x, cell->y);
         }
