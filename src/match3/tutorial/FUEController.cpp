@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsController.h"
 #include "engine/reflect/Describe.h"
+#include "match3/input/ControlAssistant.h"
 #include "match3/level/FieldCamera.h"
 #include "match3/session/SessionAssistant.h"
 #include "match3/tutorial/FUESettings.h"
@@ -55,7 +56,12 @@ void FUEController::StartTutor(const std::string& key, Asset<FUEMechanic> fueMec
 Routine FUEController::TutorRoutine(Asset<FUEMechanic> fueMechanic)
 {
     skip = false;
+    // The board is handed over before it has come into view. A move made meanwhile would change it under the
+    // lesson, whose first step would then ask for a swap that is no longer there.
+    HoldBoard(true);
     co_await Until([] { return FieldCamera::Instance()->IsFieldShown(); });
+    // The first step takes the board in this same frame.
+    HoldBoard(false);
     int number = 0;
     for (const Asset<FUEAction>& action : fueMechanic->actions) {
         ++number;
@@ -116,11 +122,19 @@ void FUEController::showNeverShowAgainBtn(bool show)
         popup->ButtonNeverShowAgain->SetActive(show);
 }
 
+void FUEController::HoldBoard(bool hold)
+{
+    if (std::exchange(holdsBoard, hold) == hold)
+        return;
+    hold ? ControlAssistant::LockInput(false) : ControlAssistant::UnlockInput();
+}
+
 void FUEController::Abandon()
 {
     if (fueInProgress != Ref(this))
         return;
     StopAllRoutines();
+    HoldBoard(false);
     if (actionCurrent)
         actionCurrent->Abandon();
     fueInProgress = nullptr;

@@ -41,9 +41,12 @@ private:
     Routine TutorRoutine(Asset<FUEMechanic> fueMechanic);
     /// Undoes what would outlive a level that is left or restarted in the middle of a step.
     void Abandon();
+    /// Keeps every move and booster from the board until the first step has taken it.
+    void HoldBoard(bool hold);
 
     std::string currentFUE;
     Action callback;
+    bool holdsBoard = false;
 };
 
 } // namespace Match3Engine

@@ -1,5 +1,6 @@
 #include "match3/input/ControlAssistant.h"
 
+#include "engine/colliders/Collider2D.h"
 #include "match3/input/IHandlerVisitor.h"
 #include "match3/input/handlers/DefaultHandlerVisitor.h"
 #include "support/BoardTest.h"
@@ -51,6 +52,27 @@ TEST_F(ControlAssistantTest, APressIsOneSwipeOrOneClick)
     adapter.OnPointerDown(start + Vec3(0.4f, 0, 0));
     adapter.OnPointerUp(start + Vec3(0.6f, 0, 0));
     EXPECT_EQ(recorder.heard, "") << "released over another cell";
+}
+
+TEST_F(ControlAssistantTest, APressWhoseCellStopsTakingTouchesMakesNoMove)
+{
+    static Recorder recorder;
+    ControlAssistant::main->SetVisitor(recorder);
+    DeviceInputAdapter adapter(*ControlAssistant::main);
+    const Vec3 start = SlotAt(2, 1)->WorldPosition();
+    const auto collider = SlotAt(2, 1)->GetComponent<engine::Collider2D>();
+    for (const bool swipe : {true, false}) {
+        adapter.OnPointerDown(start);
+        collider->SetEnabled(false);
+        adapter.OnPointerMove(start + Vec3(swipe ? 0.6f : 0.1f, 0, 0));
+        collider->SetEnabled(true);
+        adapter.OnPointerMove(start + Vec3(swipe ? 0.7f : 0.1f, 0, 0));
+        adapter.OnPointerUp(start + Vec3(swipe ? 0.7f : 0.1f, 0, 0));
+        EXPECT_EQ(std::exchange(recorder.heard, ""), "") << (swipe ? "swipe" : "tap");
+    }
+    adapter.OnPointerDown(start);
+    adapter.OnPointerMove(start + Vec3(0.6f, 0, 0));
+    EXPECT_EQ(recorder.heard, "Right") << "a new press is heard again";
 }
 
 TEST_F(ControlAssistantTest, TwoTapsOnNeighboursSwapThem)

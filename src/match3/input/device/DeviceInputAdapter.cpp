@@ -18,18 +18,23 @@ Side SideOf(Vec3 offset)
 
 } // namespace
 
+Ref<IInputHandler> DeviceInputAdapter::HandlerOf(Ref<engine::Collider2D> collider)
+{
+    return collider ? collider->GetComponent<IInputHandler>() : nullptr;
+}
+
 Ref<IInputHandler> DeviceInputAdapter::GetHandler(Vec3 position)
 {
-    const auto collider = engine::Collider2D::At(Vec2(position));
-    return collider ? collider->GetComponent<IInputHandler>() : nullptr;
+    return HandlerOf(engine::Collider2D::At(Vec2(position)));
 }
 
 void DeviceInputAdapter::OnPointerDown(Vec3 position)
 {
     // A cancelled touch sends no release, so its press may still be open.
     _pressedHandlerData.reset();
-    if (const auto handler = GetHandler(position)) {
-        _pressedHandlerData = {handler, position};
+    const auto collider = engine::Collider2D::At(Vec2(position));
+    if (const auto handler = HandlerOf(collider)) {
+        _pressedHandlerData = {handler, collider, position};
         _adapteeContext.OnPointerDown(handler);
     }
 }
@@ -38,6 +43,12 @@ void DeviceInputAdapter::OnPointerMove(Vec3 position)
 {
     if (!_pressedHandlerData || !_pressedHandlerData->handler)
         return;
+    // The element was taken away from the player under the finger, as a lesson takes the board for its step: a swipe
+    // begun before must not become a move that the step did not ask for.
+    if (!_pressedHandlerData->collider || !_pressedHandlerData->collider->IsEnabled()) {
+        _pressedHandlerData.reset();
+        return;
+    }
     InputHandlerData& press = *_pressedHandlerData;
     _adapteeContext.OnPointerMove(press.handler, position);
 

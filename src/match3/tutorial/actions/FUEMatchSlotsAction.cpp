@@ -38,8 +38,31 @@ Routine FUEMatchSlotsAction::PlayAction()
     co_await BoardAtRest();
     if (delayBeforeBlackMask > 0)
         co_await Seconds(delayBeforeBlackMask);
+    // The board may have changed since the lesson was made for it: a swap that matches nothing here would be the
+    // only one allowed, and the board would wait for it for ever.
+    if (!IsSwapAMove()) {
+        LogWarning(
+            "A lesson's swap step asks for a swap that this board does not take as a move; the board stays free");
+        Bomb::LockDoubleTapForBomb = false;
+        FreeBoard();
+        co_return;
+    }
     Highlight(Vec2(centerSlot.SlotPosition()));
     ArmCells();
+}
+
+bool FUEMatchSlotsAction::IsSwapAMove() const
+{
+    const Position center{centerSlot.slot->x, centerSlot.slot->y}, near{nearSlot.slot->x, nearSlot.slot->y};
+    const auto isTheSwap = [&](const SessionAssistant::Move& move) {
+        const Position from{move.fromX, move.fromY}, to{move.toX, move.toY};
+        return move.solution && ((from == center && to == near) || (from == near && to == center));
+    };
+    SessionAssistant& session = *SessionAssistant::main;
+    for (const auto& moves : {session.FindMoves(), session.FindBombMoves(), session.FindRainbowMoves()})
+        if (std::ranges::any_of(moves, isTheSwap))
+            return true;
+    return false;
 }
 
 void FUEMatchSlotsAction::ShowAdditionalItems()

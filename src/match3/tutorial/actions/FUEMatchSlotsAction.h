@@ -23,6 +23,8 @@ protected:
     Routine LockAndPoint();
     /// Lets the player touch the allowed cells, and swap only among them.
     void ArmCells();
+    /// After `InitSlots`: the board takes the swap of the lit cell and its partner as a move.
+    bool IsSwapAMove() const;
 
 private:
     int waitMovesBeforeShowFUE = 0;
