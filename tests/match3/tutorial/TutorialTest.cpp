@@ -432,6 +432,51 @@ TEST_F(TutorialTest, AStepOnCellsThatTheBoardLacksLeavesTheBoardFree)
         }
 }
 
+TEST_F(TutorialTest, TheBoardTakesNoMoveBeforeTheFirstStepHoldsIt)
+{
+    // The level hands the board to its lesson while the board is still coming into view.
+    Start("gybg ppbp gbyg");
+    const int moves = MovesLeft();
+    FieldCamera::Instance()->HideField();
+    gametool::Wait(1);
+    ASSERT_FALSE(FieldCamera::Instance()->IsFieldShown());
+    Teach("FUEMatchSlotsAction", "", R"("centerSlot": [3, 1], "nearSlot": [2, 1], "availSlots": [[3, 1], [2, 1]],)", 0);
+    EXPECT_TRUE(ControlAssistant::IsLocked());
+    Play("swap 0,2 1,2\nwait 0.5\nswap 2,1 3,1\nwait 1");
+    EXPECT_EQ(MovesLeft(), moves);
+
+    FieldCamera::Instance()->ShowField();
+    ASSERT_TRUE(gametool::WaitUntil([] { return Window()->IsWindowVisible(); }, 5));
+    EXPECT_FALSE(ControlAssistant::IsLocked()) << "the step holds the board by its cells";
+    gametool::Wait(1.5);
+    Play("swap 2,1 3,1");
+    ExpectEnd();
+    EXPECT_EQ(MovesLeft(), moves - 1);
+}
+
+TEST_F(TutorialTest, ASwapStepWhoseSwapTheBoardDoesNotTakeLeavesTheBoardFree)
+{
+    // The board changed under the lesson: its swap would be refused, and the board would wait for it for ever.
+    Start("gybg ppbp gbyg");
+    const int moves = MovesLeft();
+    Teach("FUEMatchSlotsAction", "", R"("centerSlot": [0, 0], "nearSlot": [1, 0], "availSlots": [[0, 0], [1, 0]],)");
+    EXPECT_FALSE(Window()->IsWindowVisible());
+    EXPECT_FALSE(AnimationAssistant::main->SwapChecker);
+    Play("swap 3,1 2,1");
+    ExpectEnd();
+    EXPECT_EQ(MovesLeft(), moves - 1);
+
+    // Where the swap matches, the step is shown and holds the board for it.
+    Start("gybg ppbp gbyg");
+    Teach("FUEMatchSlotsAction", "", R"("centerSlot": [3, 1], "nearSlot": [2, 1], "availSlots": [[3, 1], [2, 1]],)");
+    EXPECT_TRUE(Window()->IsWindowVisible());
+    Play("swap 0,0 1,0\nwait 1");
+    EXPECT_EQ(MovesLeft(), moves);
+    Play("swap 2,1 3,1");
+    ExpectEnd();
+    EXPECT_EQ(MovesLeft(), moves - 1);
+}
+
 TEST_F(TutorialTest, ATapStepOnACellWithNothingToTapLeavesTheBoardFree)
 {
     for (const char* kind : {"FUETapBombAction", "FUETapBigBombAction"}) {
