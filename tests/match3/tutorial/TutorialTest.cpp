@@ -20,6 +20,7 @@
 #include "match3/tutorial/FUEController.h"
 #include "match3/tutorial/FUESettings.h"
 #include "match3/tutorial/actions/FUEBoosterUseActions.h"
+#include "match3/tutorial/actions/FUEPowerupActions.h"
 #include "match3/tutorial/data/FUESearchStepData.h"
 #include "match3/tutorial/data/FUEStepData.h"
 #include "match3/tutorial/window/UIFUEMaskController.h"
@@ -280,17 +281,37 @@ TEST_F(TutorialTest, TheSpeechLeavesTheBoardAndTheBoostersInSightWhereThereIsRoo
         }
 }
 
-/// How far, in cells, the fingertip of the step's hand lies from the chip that it taps, or from the line between the
-/// two chips that it swaps, at the nearest and the farthest through its motion.
-std::pair<float, float> FingertipReach()
+/// Where the fingertip of the step's hand goes, in cells from the middle of the cell that the player is to take: the
+/// chip that a swap moves over to the other cell, or the one that a tap sets off.
+struct HandPath {
+    /// Where it rests before it moves, and where it stops.
+    Vec2 start, end;
+    /// The cell that the swap takes the chip to, from the same middle; (0, 0) for a tap.
+    Vec2 other;
+    /// Some step of the motion goes back towards the taken cell.
+    bool turnsBack = false;
+};
+
+HandPath FollowHand()
 {
-    const auto& cells =
-        dynamic_cast<const FUESlotStepData&>(Match3Engine::FUEController::actionCurrent->GetActionData());
-    const auto middleOf = [](Vec2 cell) {
-        return Vec2(FieldAssistant::main->GetSlot(static_cast<int>(cell.x), static_cast<int>(cell.y))->WorldPosition());
-    };
-    const Vec2 from = middleOf(cells.centerSlot), to = middleOf(cells.nearSlot);
+    Position taken, other;
+    const FUEAction& step = *Match3Engine::FUEController::actionCurrent;
+    if (const auto* special = dynamic_cast<const FUEPowerupAction*>(&step)) {
+        // A special goes to its partner.
+        taken = {special->centerSlot.slot->x, special->centerSlot.slot->y};
+        other = {special->nearSlot.slot->x, special->nearSlot.slot->y};
+    } else {
+        // The partner goes onto the lit cell, where the match forms.
+        const auto& cells = dynamic_cast<const FUESlotStepData&>(step.GetActionData());
+        other = {static_cast<int>(cells.centerSlot.x), static_cast<int>(cells.centerSlot.y)};
+        taken = {static_cast<int>(cells.nearSlot.x), static_cast<int>(cells.nearSlot.y)};
+    }
     const float pitch = FieldAssistant::main->slotOffset;
+    const Vec2 middle(FieldAssistant::main->GetSlot(taken.x, taken.y)->WorldPosition());
+    HandPath path;
+    path.other = Vec2(FieldAssistant::main->GetSlot(other.x, other.y)->WorldPosition()) - middle;
+    path.other /= pitch;
+
     const auto window = UIMainController::Instance()->GetWindow<UIMatch3FUEWindow>("Match3FUE");
     const std::vector<Ref<engine::SceneObject>> items = window->root->ChildList();
     EXPECT_EQ(items.size(), 1);
@@ -298,24 +319,44 @@ std::pair<float, float> FingertipReach()
     const auto hand = std::ranges::find(parts, std::string("Hand"), &engine::SceneObject::Name);
     if (hand == parts.end())
         throw std::runtime_error("the step points with no hand");
-    float nearest = 100, farthest = 0;
-    for (int sample = 0; sample < 16; ++sample) {
-        const Vec2 tip((*hand)->WorldPosition());
-        const Vec2 line = to - from;
-        const float along =
-            glm::dot(line, line) > 0 ? glm::clamp(glm::dot(tip - from, line) / glm::dot(line, line), 0.f, 1.f) : 0;
-        const float reach = glm::distance(tip, from + along * line) / pitch;
-        nearest = std::min(nearest, reach);
-        farthest = std::max(farthest, reach);
-        gametool::Wait(0.1);
+    // Two rounds of its motion; along the swap, the start is the nearest point to the taken cell and the end the
+    // farthest. A tap's hand stays where it is.
+    const Vec2 way = glm::dot(path.other, path.other) > 0 ? glm::normalize(path.other) : Vec2(0);
+    float nearest = 100, farthest = -100, last = 0;
+    for (int sample = 0; sample < 64; ++sample) {
+        const Vec2 tip = (Vec2((*hand)->WorldPosition()) - middle) / pitch;
+        const float along = glm::dot(tip, way);
+        if (sample == 0 || along < nearest)
+            nearest = along, path.start = tip;
+        if (sample == 0 || along > farthest)
+            farthest = along, path.end = tip;
+        // A jump back by a whole cell is the motion starting again.
+        if (sample > 0 && along < last - 0.01f && along > last - 0.5f)
+            path.turnsBack = true;
+        last = along;
+        gametool::Wait(0.05);
     }
-    return {nearest, farthest};
+    if (glm::dot(path.other, path.other) == 0)
+        path.end = path.start;
+    return path;
 }
 
-TEST_F(TutorialTest, TheHandPointsFromTheEdgeOfTheChipsItShows)
+/// On the chip: within its cell and, where the hand is to take it, nearer its middle than its edge. A tap's hand
+/// touches the lit chip at its corner, beside the ripple on it.
+bool IsOnTheChip(Vec2 tip, Vec2 middle, bool tap)
 {
-    // Swipes down and to the side, a tap, and the oven mitten's swipe. A fingertip on a chip puts the glove over it.
-    for (const auto& [level, step] : {std::pair{1, 0}, {1, 1}, {3, 1}, {13, 1}}) {
+    const float reach = tap ? 0.45f : 0.3f;
+    return std::abs(tip.x - middle.x) < reach && std::abs(tip.y - middle.y) < reach;
+}
+
+TEST_F(TutorialTest, TheHandTakesTheChipThatMovesAndCarriesItOverToItsPartner)
+{
+    // Every swap of the lessons, in each of the four ways, a special's swap, the oven mitten's swipe, and a tap. A
+    // fingertip between two chips, or on the edge beside the one that moves, was read as pointing at the neighbour.
+    const std::pair<int, int> steps[] = {{1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {4, 0},
+                                         {5, 0}, {5, 1}, {6, 0}, {8, 0}, {13, 1}};
+    for (const auto& [level, step] : steps) {
+        SCOPED_TRACE(fmt::format("level {}, step {}", level, step + 1));
         gametool::OpenLesson(level);
         for (int played = 0;; ++played) {
             ASSERT_TRUE(gametool::WaitUntil([] { return Window()->IsWindowCompletelyOpen(); }, 10));
@@ -325,9 +366,15 @@ TEST_F(TutorialTest, TheHandPointsFromTheEdgeOfTheChipsItShows)
             Play("play");
             gametool::Wait(0.5);
         }
-        const auto [nearest, farthest] = FingertipReach();
-        EXPECT_GT(nearest, 0.4) << "level " << level << ", step " << step + 1;
-        EXPECT_LT(farthest, 0.8) << "level " << level << ", step " << step + 1;
+        const HandPath path = FollowHand();
+        const auto cells = [&] {
+            return fmt::format("start {:.2f},{:.2f} end {:.2f},{:.2f} other {:.2f},{:.2f}", path.start.x, path.start.y,
+                               path.end.x, path.end.y, path.other.x, path.other.y);
+        };
+        const bool tap = path.other == Vec2(0);
+        EXPECT_TRUE(IsOnTheChip(path.start, Vec2(0), tap)) << cells();
+        EXPECT_TRUE(IsOnTheChip(path.end, path.other, tap)) << cells();
+        EXPECT_FALSE(path.turnsBack) << cells();
         StorageController::Instance()->Data().fueData.ResetAllFue();
     }
 }
