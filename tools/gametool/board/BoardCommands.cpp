@@ -1,3 +1,4 @@
+#include "devtools/bot/BotStrategy.h"
 #include "engine/data/Format.h"
 #include "engine/data/Strings.h"
 #include "gametool/board/Board.h"
@@ -35,6 +36,12 @@ void Level(Arguments& arguments)
 
 void Swap(Arguments& arguments)
 {
+    if (arguments.Flag("any")) {
+        const std::optional<BotStrategy::BotMove> move = BotStrategy().ChooseMove();
+        if (!move)
+            throw Failure("the board has no move\n{}", DescribeBoard());
+        return SwapCells({move->fromX, move->fromY}, {move->toX, move->toY});
+    }
     const Position from = NextCell(arguments);
     SwapCells(from, NextCell(arguments));
 }
@@ -80,7 +87,10 @@ const Registered<ScriptCommand> commands{
          const int number = static_cast<int>(arguments.Number());
          DamageLevel(number, arguments.Word());
      }},
-    {"swap", "X,Y X,Y", "Drags from one cell to another; 0,0 is the lower left.", Swap},
+    {"swap", "X,Y X,Y | --any",
+     "Drags from one cell to another; 0,0 is the lower left. --any drags the bot's choice of move at once, whether or "
+     "not the board would take a move now.",
+     Swap},
     {"tap-cell", "X,Y", "Taps a cell.", [](Arguments& arguments) { TapCell(NextCell(arguments)); }},
     {"rest", "[SECONDS]", "Waits until the board rests.", Rest},
     {"restart", "", "Builds the open level again in its scene, as a retry does, and waits until it takes input.",

@@ -88,7 +88,8 @@ bool IsLost()
 }
 
 /// The step of the running lesson that waits for the player now; null while the lesson shows nothing, does its own
-/// work or has just been followed.
+/// work or has just been followed. A move that the step took may play out for a while before it counts, as a swap of
+/// two specials does: meanwhile the board is busy, and the step is not asked again.
 FUEAction* OpenStep()
 {
     const Ref<Match3Engine::FUEController> lesson = Match3Engine::FUEController::fueInProgress;
@@ -97,7 +98,7 @@ FUEAction* OpenStep()
         return nullptr;
     if (!lesson->popup || !lesson->popup->IsWindowCompletelyOpen() || step->GetActionFinishCondition().isFinished)
         return nullptr;
-    return step;
+    return RaisedCounters().empty() ? step : nullptr;
 }
 
 /// Whether the board would take an ordinary move from the player now.
@@ -285,8 +286,14 @@ NextTurn AwaitTurn()
 /// Goes through the screens of a loss to the next try: declines the offer, then plays again.
 void TryAgain()
 {
-    if (const auto offer = OpenOffer())
+    // Where a loss costs more than the level, the first close shows what would be lost, and the second one goes.
+    for (int taps = 0; taps < 2; ++taps) {
+        const auto offer = OpenOffer();
+        if (!offer)
+            break;
         Tap(Locate(*offer + "/Close", Reach::Touchable));
+        (void)WaitUntil([] { return !OpenOffer(); }, 1);
+    }
     if (!WaitUntil([] { return IsOpen(UIConstants::WINDOW_TRY_LEVEL_AGAIN); }))
         throw Stuck("the try-again window never opens");
     Tap(Locate(std::string(UIConstants::WINDOW_TRY_LEVEL_AGAIN) + "/Play", Reach::Touchable));
