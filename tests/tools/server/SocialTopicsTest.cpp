@@ -27,6 +27,17 @@ namespace {
 constexpr char OpenClan[] = "ORVANDEL1", LevelFiveClan[] = "SUGAR2345", InvitationClan[] = "HONEY2345",
                FullClan[] = "OVENS2345";
 
+/// The game's record of a level played on the main track, with these numbers ("level_id:4,...").
+Json LevelReport(const std::string& numbers)
+{
+    return Json::Object({{"eventname", "level_attempts"},
+                         {"stringmap", "match3_type:Default"},
+                         {"longmap", numbers},
+                         {"doublemap", ""},
+                         {"bundleversion", 1},
+                         {"variant", 0}});
+}
+
 /// One player of the server, who speaks to it as the game does.
 class Player {
 public:
@@ -578,6 +589,19 @@ TEST_F(SocialTopicsTest, NumbersThatNoGameSendsCountAsTheMostALevelGivesAndBreak
     EXPECT_EQ(rowOf(stored[0].second["arrfriendinfo"], cheat.tag)["totalscore"].AsInt64(), 6 * MostOfALevel);
     EXPECT_EQ(stored[7].second["totalscore"].AsInt64(), 4 * MostOfALevel) << "levels 1, 2, 7 and 8";
     EXPECT_EQ(stored[7].second["totalstars"].AsInt(), 13);
+}
+
+TEST_F(SocialTopicsTest, TheLevelsOfAPlayerWhoRemovedTheirAccountBreakNoList)
+{
+    const Player gone = NewPlayer(), reader = NewPlayer();
+    ASSERT_TRUE(gone.Ok("analytics.upload", LevelReport("complete:1,level_id:4,level_score:900,level_stars:2")));
+    ASSERT_TRUE(gone.Ok("data.remove", Json::Object()));
+    for (int again = 0; again < 2; ++again) {
+        const Json ranking = reader.Send("social.personalrank", Json::Object({{"listtype", 0}}));
+        EXPECT_EQ(ranking["http"].AsInt(), 200);
+        EXPECT_EQ(ranking["status"].AsString(), "ok");
+        EXPECT_EQ(reader.Profile()["usertag"].AsString(), reader.tag);
+    }
 }
 
 TEST_F(SocialTopicsTest, ClanListsFilterByCountryAndRecommendOnlyOpenClans)

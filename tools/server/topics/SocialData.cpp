@@ -375,10 +375,14 @@ void TakeLevelResults(Database& database)
 {
     const std::int64_t last = Int(database.First("SELECT last FROM results_taken"), "last");
     std::int64_t newest = last;
-    for (const Json& row : database.Run("SELECT id, account, time, record FROM analytics_events WHERE id > ? AND"
-                                        " NOT test ORDER BY id",
+    for (const Json& row : database.Run("SELECT analytics_events.id AS id, account, time, record, accounts.id AS known"
+                                        " FROM analytics_events LEFT JOIN accounts ON accounts.id = account"
+                                        " WHERE analytics_events.id > ? AND NOT test ORDER BY analytics_events.id",
                                         {last})) {
         newest = Int(row, "id");
+        // The records of a player who has removed their account since count for nobody.
+        if (row["known"].AsString().empty())
+            continue;
         const Json record = Json::TryParse(row["record"].AsString()).value_or(Json());
         if (record["eventname"].AsString() != LevelRecord)
             continue;
