@@ -49,9 +49,9 @@ public:
         session = login["data"]["session"].AsString();
     }
 
-    Json Send(const std::string& path, const Json& body) const
+    Json Send(const std::string& path, const Json& body) const { return SendText(path, body.Dump()); }
+    Json SendText(const std::string& path, const std::string& text) const
     {
-        const std::string text = body.Dump();
         httplib::Headers headers = {{"X-Signature", ToBase64(HmacSha1(text, key))}};
         if (!session.empty())
             headers.emplace("Authorization", "Session " + session);
@@ -602,6 +602,53 @@ TEST_F(SocialTopicsTest, TheLevelsOfAPlayerWhoRemovedTheirAccountBreakNoList)
         EXPECT_EQ(ranking["status"].AsString(), "ok");
         EXPECT_EQ(reader.Profile()["usertag"].AsString(), reader.tag);
     }
+}
+
+TEST_F(SocialTopicsTest, AHugeSaveSlowsNoOtherPlayersListsAndProfiles)
+{
+    const Player cheat = NewPlayer(), reader = NewPlayer();
+    ASSERT_TRUE(cheat.Join(OpenClan));
+    ASSERT_TRUE(
+        cheat.Ok("analytics.upload", LevelReport("complete:1,level_id:1,level_score:2147483647,level_stars:3")));
+    // Two million numbers, a few megabytes: a save that takes the server a good part of a second to read.
+    std::string junk = "0";
+    for (int i = 1; i < 2'000'000; ++i)
+        junk += ",0";
+    const std::string save = R"({"state":{"progressData":{"MaxMatch3Level":40},"npcData":{"npcStatList":[{"ID":1,)"
+                             R"("Collected":2,"AvailableMatch3Level":1,"Level":3,"Unlocked":true}]},"junk":[)" +
+                             junk + "]}}";
+    ASSERT_EQ(cheat.SendText("state.save", save)["status"].AsString(), "ok");
+
+    const auto start = std::chrono::steady_clock::now();
+    for (int round = 0; round < 3; ++round)
+        for (const auto& [path, body] : std::vector<std::pair<std::string, Json>>{
+                 {"social.personalrank", Json::Object({{"listtype", 0}})},
+                 {"social.requestclanmemberlist", Json::Object({{"clantorequesttag", OpenClan}, {"listtype", 9}})},
+                 {"social.requestuserprofile", Json::Object({{"usertag", cheat.tag}})},
+             })
+            ASSERT_EQ(reader.Send(path, body)["status"].AsString(), "ok") << path;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500))
+        << "the lists do not read the save again for each reader";
+    const Json profile = reader.Profile(cheat.tag);
+    EXPECT_EQ(profile["level"].AsInt(), 40);
+    EXPECT_EQ(profile["npcstatlist"].Dump(),
+              R"([{"ID":1,"Collected":2,"AvailableMatch3Level":1,"Level":3,"Unlocked":true}])");
+}
+
+TEST_F(SocialTopicsTest, AnEarlierServersSavesStillGiveTheLevelAndTheCharacters)
+{
+    const Player player = NewPlayer();
+    const Json baker =
+        Json::Object({{"ID", 7}, {"Collected", 3}, {"AvailableMatch3Level", 12}, {"Level", 2}, {"Unlocked", true}});
+    const Json save = Json::Object({{"progressData", Json::Object({{"MaxMatch3Level", 23}})},
+                                    {"npcData", Json::Object({{"npcStatList", Json::Array({baker})}})}});
+    ASSERT_TRUE(player.Ok("state.save", Json::Object({{"state", save}})));
+    server.Stop();
+    StoreBehindTheServersBack("DROP TABLE save_facts");
+    server.Restart();
+    const Json profile = NewPlayer().Profile(player.tag);
+    EXPECT_EQ(profile["level"].AsInt(), 23);
+    EXPECT_EQ(profile["npcstatlist"].Dump(), Json::Array({baker}).Dump());
 }
 
 TEST_F(SocialTopicsTest, ClanListsFilterByCountryAndRecommendOnlyOpenClans)

@@ -36,6 +36,9 @@ std::string ClanOf(Database& database, AccountId account);
 std::optional<AccountId> FounderOf(Database& database, const std::string& clanTag);
 /// Makes the account's profile row when it has none yet.
 void EnsureProfile(Database& database, AccountId account);
+/// Keeps what the lists and profiles read of a save that is stored: the level, the typed name and the town
+/// characters. They never read a save itself, which is as long as its player makes it.
+void TakeSave(Database& database, AccountId account, const engine::Json& state);
 
 /// A player as the lists carry one. `score` stands in the row's "totalscore".
 engine::Json PlayerRecord(Service& service, AccountId account, std::int64_t score);

@@ -17,6 +17,8 @@ constexpr auto SlowAnswer = std::chrono::seconds(5);
 /// A player who asked anything within this many seconds counts as online.
 constexpr std::int64_t OnlineSeconds = 300;
 constexpr int LongestTag = 24, LongestNick = 15;
+/// The town characters that a profile shows at most; the game has far fewer.
+constexpr size_t MostCharacters = 100;
 constexpr int HelpsPerClanLevel = 25, HighestClanLevel = 10;
 /// The level records of the back office that carry a level's result.
 constexpr char LevelRecord[] = "level_attempts";
@@ -58,10 +60,10 @@ std::map<std::string, std::string> RecordValues(std::string_view text)
     return values;
 }
 
-Json SavedState(Database& database, AccountId account)
+/// What the lists read of the player's stored save; empty for a player without one.
+Json SaveFacts(Database& database, AccountId account)
 {
-    const Json row = database.First("SELECT state FROM saves WHERE account = ?", {account});
-    return row.IsNull() ? Json() : Json::TryParse(row["state"].AsString()).value_or(Json());
+    return database.First("SELECT level, name, characters FROM save_facts WHERE account = ?", {account});
 }
 
 std::int64_t FacebookIdOf(Database& database, AccountId account)
@@ -125,6 +127,8 @@ void AddTables(Database& database)
              " receiver TEXT NOT NULL, time INTEGER NOT NULL)",
              "CREATE TABLE IF NOT EXISTS follows (follower INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,"
              " followed INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, PRIMARY KEY (follower, followed))",
+             "CREATE TABLE IF NOT EXISTS save_facts (account INTEGER PRIMARY KEY REFERENCES accounts"
+             " ON DELETE CASCADE, level INTEGER NOT NULL, name TEXT NOT NULL, characters TEXT NOT NULL)",
              "CREATE TABLE IF NOT EXISTS results (account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,"
              " time INTEGER NOT NULL, level INTEGER NOT NULL, score INTEGER NOT NULL, stars INTEGER NOT NULL,"
              " won INTEGER NOT NULL)",
@@ -136,6 +140,11 @@ void AddTables(Database& database)
              " delivered INTEGER NOT NULL DEFAULT 0, claim TEXT NOT NULL DEFAULT '')",
          })
         database.Run(table);
+    // A data folder of an earlier server has its saves without what the lists read of them.
+    if (!database.First("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'saves'").IsNull())
+        for (const Json& row : database.Run("SELECT account, state FROM saves WHERE account NOT IN"
+                                            " (SELECT account FROM save_facts)"))
+            TakeSave(database, Int(row, "account"), Json::TryParse(row["state"].AsString()).value_or(Json()));
     // A data folder of an earlier server keeps its invitation claims without the client's claim id.
     if (database.First("SELECT name FROM pragma_table_info('invites') WHERE name = 'claim'").IsNull())
         database.Run("ALTER TABLE invites ADD COLUMN claim TEXT NOT NULL DEFAULT ''");
@@ -167,14 +176,30 @@ std::optional<AccountId> FounderOf(Database& database, const std::string& clanTa
     return Int(heir, "account");
 }
 
+void TakeSave(Database& database, AccountId account, const Json& state)
+{
+    std::string name;
+    for (const Json& input : state["userData"]["userInputs"].Items())
+        if (input["key"].AsString() == "name" && name.empty())
+            name = engine::Trim(engine::Utf8Substring(input["name"].AsString(), 0, LongestNick));
+    Json characters = Json::Array();
+    for (const Json& stats : state["npcData"]["npcStatList"].Items()) {
+        if (characters.Size() == MostCharacters)
+            break;
+        characters.Add(Json::Object({{"ID", stats["ID"].AsInt()},
+                                     {"Collected", stats["Collected"].AsInt()},
+                                     {"AvailableMatch3Level", stats["AvailableMatch3Level"].AsInt()},
+                                     {"Level", stats["Level"].AsInt()},
+                                     {"Unlocked", stats["Unlocked"].AsBool()}}));
+    }
+    const int level = std::clamp(state["progressData"]["MaxMatch3Level"].AsInt(1), 1, HighestLevel);
+    database.Run("REPLACE INTO save_facts VALUES (?, ?, ?, ?)", {account, level, name, characters.Dump()});
+}
+
 void EnsureProfile(Database& database, AccountId account)
 {
-    const Json state = SavedState(database, account);
     // A new player is called by what they typed into the game, or else by the start of their tag.
-    std::string nick;
-    for (const Json& input : state["userData"]["userInputs"].Items())
-        if (input["key"].AsString() == "name" && nick.empty())
-            nick = engine::Trim(engine::Utf8Substring(input["name"].AsString(), 0, LongestNick));
+    std::string nick = SaveFacts(database, account)["name"].AsString();
     if (nick.empty() || !IsClean(nick))
         nick = "Player " +
                database.First("SELECT tag FROM accounts WHERE id = ?", {account})["tag"].AsString().substr(0, 4);
@@ -186,7 +211,8 @@ int PlayerLevel(Database& database, AccountId account)
     const Json row = database.First("SELECT robot, robotlevel FROM profiles WHERE account = ?", {account});
     if (Int(row, "robot") != 0)
         return static_cast<int>(Int(row, "robotlevel"));
-    return std::clamp(SavedState(database, account)["progressData"]["MaxMatch3Level"].AsInt(1), 1, HighestLevel);
+    // Bounded again, whatever the row holds.
+    return std::clamp(SaveFacts(database, account)["level"].AsInt(1), 1, HighestLevel);
 }
 
 Json PlayerRecord(Service& service, AccountId account, std::int64_t score)
@@ -237,15 +263,7 @@ Json ProfileRecord(Service& service, AccountId viewer, AccountId account)
     const bool followed =
         !database.First("SELECT 1 AS yes FROM follows WHERE follower = ? AND followed = ?", {account, viewer}).IsNull();
     const Json country = database.First("SELECT country FROM profiles WHERE account = ?", {account});
-    Json characters = Json::Array();
-    // The save is kept while the loop reads into it.
-    const Json saved = SavedState(database, account);
-    for (const Json& stats : saved["npcData"]["npcStatList"].Items())
-        characters.Add(Json::Object({{"ID", stats["ID"].AsInt()},
-                                     {"Collected", stats["Collected"].AsInt()},
-                                     {"AvailableMatch3Level", stats["AvailableMatch3Level"].AsInt()},
-                                     {"Level", stats["Level"].AsInt()},
-                                     {"Unlocked", stats["Unlocked"].AsBool()}}));
+    const Json characters = Json::TryParse(SaveFacts(database, account)["characters"].AsString()).value_or(Json());
     return Json::Object({{"usertag", player["usertag"]},
                          {"nick", player["nick"]},
                          {"avatar", player["avatar"]},
@@ -273,7 +291,7 @@ Json ProfileRecord(Service& service, AccountId viewer, AccountId account)
                          {"clanbadge", player["clanbadge"]},
                          {"clanlevel", player["clanlevel"]},
                          {"relations", (follows ? 2 : 0) + (followed ? 1 : 0)},
-                         {"npcstatlist", characters}});
+                         {"npcstatlist", characters.IsArray() ? characters : Json::Array()}});
 }
 
 Json ClanRecord(Database& database, const std::string& clanTag)

@@ -29,6 +29,7 @@ Json Save(Database& database, AccountId caller, const Json& request)
     // The date tells saves apart, so it moves on even within a second.
     const std::int64_t now = NowMilliseconds(), date = std::max(now / 1000, stored["date"].AsInt64() + 1);
     database.Run("REPLACE INTO saves VALUES (?, ?, ?)", {caller, request["state"].Dump(), date});
+    social::TakeSave(database, caller, request["state"]);
     tournaments::TakeSavedStars(database, caller,
                                 stored.IsNull() ? Json() : Json::TryParse(stored["state"].AsString()).value_or(Json()),
                                 request["state"]);
@@ -42,6 +43,7 @@ void AddState(Service& service)
     tournaments::AddTables(service.database);
     service.database.Run("CREATE TABLE IF NOT EXISTS saves (account INTEGER PRIMARY KEY REFERENCES accounts"
                          " ON DELETE CASCADE, state TEXT NOT NULL, date INTEGER NOT NULL)");
+    social::AddTables(service.database);
     service.Post("state.load", std::bind_front(Load, std::ref(service.database)));
     service.Post("state.save", std::bind_front(Save, std::ref(service.database)));
     service.Post("state.check", [&database = service.database](AccountId caller, const Json&) {
