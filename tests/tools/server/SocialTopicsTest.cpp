@@ -382,6 +382,16 @@ TEST_F(SocialTopicsTest, FriendsSendAndAskForLivesByMail)
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["to"].AsString(), one.tag);
     EXPECT_TRUE(sent[0]["unixtime"].IsString());
+
+    // A friend holds one open request from each player, however often and however many times a list names them.
+    const auto requests = [](const Player& player) {
+        return std::ranges::count_if(player.Mails(), [](const Json& mail) { return mail["msgtype"].AsInt() == 0; });
+    };
+    for (int again = 0; again < 3; ++again)
+        ASSERT_TRUE(send(one, 0, {two.tag, two.tag}));
+    EXPECT_EQ(requests(two), 1) << "one new request, the first having been answered";
+    ASSERT_TRUE(send(two, 0, {one.tag}));
+    EXPECT_EQ(requests(one), 1) << "each asker has a request of their own";
 }
 
 TEST_F(SocialTopicsTest, APlayerSendsEachOtherPlayerOneLifeADay)

@@ -68,6 +68,18 @@ void SendLife(Database& database, AccountId sender, const std::string& senderTag
     database.Run("UPDATE profiles SET livesdonated = livesdonated + 1 WHERE account = ?", {sender});
 }
 
+/// A friend holds one open request for a life from each player: asking again while it is open asks nothing more, so
+/// that nobody's mailbox fills up with one player's requests.
+void AskForLife(Database& database, const std::string& askerTag, AccountId receiver)
+{
+    if (database
+            .First("SELECT 1 AS yes FROM mails WHERE receiver = ? AND state = ? AND sender = ? AND msgtype = ?",
+                   {receiver, Open, askerTag, AskMeForLife})
+            .IsNull())
+        PutMail(database, receiver, askerTag, "friendlist", AskMeForLife, "", "",
+                Json::Array({Json::Object({{"type", "life"}, {"amount", "1"}})}));
+}
+
 /// Taking what mails carry pays once: a mail that is not open any more refuses the whole request. Closing pays nothing.
 /// A mail that the same claim of the same player took before is answered as taken again, without paying twice.
 Json AcceptMails(Service& service, AccountId caller, const Json& request)
@@ -132,8 +144,7 @@ Json SendOrRequestLife(Service& service, AccountId caller, const Json& request)
         if (kind == FriendLife)
             SendLife(database, caller, own, *receiver, friendTag);
         else
-            PutMail(database, *receiver, own, "friendlist", AskMeForLife, "", "",
-                    Json::Array({Json::Object({{"type", "life"}, {"amount", "1"}})}));
+            AskForLife(database, own, *receiver);
     }
     return Json();
 }

@@ -120,6 +120,7 @@ void AddTables(Database& database)
              " receiver INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE, sender TEXT NOT NULL,"
              " socialref TEXT NOT NULL, msgtype INTEGER NOT NULL, subject TEXT NOT NULL, body TEXT NOT NULL,"
              " attachments TEXT NOT NULL, created INTEGER NOT NULL, state INTEGER NOT NULL DEFAULT 0)",
+             "CREATE INDEX IF NOT EXISTS mails_of_receiver ON mails (receiver, state)",
              "CREATE TABLE IF NOT EXISTS mail_claims (claim TEXT NOT NULL,"
              " account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,"
              " mail INTEGER NOT NULL REFERENCES mails ON DELETE CASCADE, PRIMARY KEY (account, mail))",
