@@ -13,6 +13,8 @@ struct GameServerResponseStatuses {
     static constexpr char STATUS_WWW_ERROR[] = "WWWerror";
     static constexpr char STATUS_TOKEN_EXPIRE[] = "tokenexpire";
     static constexpr int INVALID_SIGNATURE_ERROR = 4;
+    /// The server refuses what the player may not do now, such as a second life to the same friend on one day.
+    static constexpr int REFUSED_ERROR_CODE = 5;
     /// The server's save is not the one that an upload means to replace.
     static constexpr int MISMATCH_ERROR_CODE = 100;
 };

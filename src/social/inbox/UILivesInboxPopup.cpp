@@ -2,7 +2,9 @@
 
 #include "analytics/AnalyticsController.h"
 #include "content/ResourceManager.h"
+#include "content/localization/Language.h"
 #include "core/NumberTexts.h"
+#include "engine/data/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
@@ -233,8 +235,17 @@ void UILivesInboxPopup::SendLife(Ref<UIRequestItem> info)
 
 void UILivesInboxPopup::OnLifeSent(Ref<UIRequestItem> info, const BaseServerResponce& answer)
 {
-    if (!answer.IsOk())
+    if (!answer.IsOk()) {
+        // A friend gets one life a day from the player. Their request waits on the server for tomorrow and comes back
+        // with the next list; until then its row would only be refused again.
+        if (answer.code == GameServerResponseStatuses::REFUSED_ERROR_CODE && info) {
+            const std::shared_ptr<RequestInfo> entry = info->Origin();
+            const std::string name = entry && entry->Sender ? entry->Sender->FirstName : "";
+            ShowNotice(Format(Language::Get("LivesInbox.SentToday", "Facebook"), name));
+            RemoveCollectedRow(info);
+        }
         return;
+    }
     TrackFBLivesData data;
     data.currency = GameController::GetProgress().Currency();
     data.isDepositor = StorageController::Instance()->IAPHistory().IsDepositor();
@@ -269,12 +280,17 @@ void UILivesInboxPopup::CollectLocalGift(Ref<UIRequestItem> info)
 
 void UILivesInboxPopup::ShowLivesFull()
 {
+    ShowNotice(LivesFull);
+}
+
+void UILivesInboxPopup::ShowNotice(const std::string& text)
+{
     const auto notice =
         UIMainController::Instance()->GetWindow<UIInformationWindowPopup>(UIInformationWindowPopup::NameId);
     if (!notice)
         return;
     notice->CloseWindow();
-    notice->SetData(LivesFull);
+    notice->SetData(text);
     notice->OpenWindow();
 }
 

@@ -68,5 +68,6 @@ private:
     void OnLifeSent(Ref<UIRequestItem> info, const BaseServerResponce& answer);
     engine::Routine HeartFlyRoutine(Ref<UIRequestItem> info);
     void ShowLivesFull();
+    void ShowNotice(const std::string& text);
     void SetEmptyHint(bool empty);
 };

@@ -266,6 +266,21 @@ TEST_F(LivesInboxPopupTest, HelpingAFriendSendsTheLifeReportsItAndClosesTheReque
     EXPECT_TRUE(request()) << "a refused help leaves the request";
     EXPECT_EQ(reports(), 0);
 
+    // A friend who has had a life from the player today is helped tomorrow: the player hears so, and the request
+    // comes back with the next list.
+    Popup()->CloseWindow();
+    server.Serve("/v2/mails.acceptlifeorliferequest",
+                 R"({"status":"error","code":5,"gameErrorMessage":"a life went to that player today already"})");
+    Open();
+    Click(request());
+    const auto notice =
+        UIMainController::Instance()->GetWindow<UIInformationWindowPopup>(UIInformationWindowPopup::NameId);
+    ASSERT_TRUE(notice->IsWindowVisible());
+    EXPECT_EQ(notice->Owner()->Find("Hint/Label")->GetComponent<Text>()->GetText(),
+              "Finn has had a life from you today. You can send another tomorrow!");
+    EXPECT_FALSE(request());
+    EXPECT_EQ(reports(), 0);
+
     Popup()->CloseWindow();
     Answer("mails.acceptlifeorliferequest", Json());
     Open();
