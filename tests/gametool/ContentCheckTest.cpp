@@ -45,7 +45,9 @@ TEST_F(ContentCheckTest, ReportsEveryFaultOnceWithItsFileAndField)
         {"broken.xml", "<a>"},
         {"broken.png", "no picture"},
         {"broken.svg", "<svg"},
-        {"Build.asset", R"({"type": "GeneralSettings", "androidVersionCode": "1b", "serverBaseUrls": ["a/"]})"},
+        {"GeneralSettings.asset", R"({"type": "GeneralSettings", "majorBundleVersion": "Production", "bundleVersion": 1,
+             "environment": "Localhost", "_fueShow": true, "androidVersionCode": "1b", "serverBaseUrls": ["a/"],
+             "abBaseUrls": ["a/", "b/", "c/", "d/", "e/", "f/", "g/", "h/", "i/", "j/", "k/"]})"},
     };
     AssetSource source;
     for (const auto& [name, contents] : files)
@@ -57,9 +59,9 @@ TEST_F(ContentCheckTest, ReportsEveryFaultOnceWithItsFileAndField)
                                   "Room.scene: Room/C: TestCupboard: shelves: label: is required but empty",
                                   HasSubstr("Art.mould: Art: SpriteRenderer.sprite"), HasSubstr("broken.json"),
                                   HasSubstr("broken.xml"), HasSubstr("broken.png"), HasSubstr("broken.svg"),
-                                  "Build.asset: androidVersionCode \"1b\" is not a whole number",
-                                  "Build.asset: serverBaseUrls and abBaseUrls need 11 addresses each, one for each "
-                                  "environment"));
+                                  "GeneralSettings.asset: androidVersionCode is \"1b\", not the text of a whole number",
+                                  "GeneralSettings.asset: serverBaseUrls is [\"a/\"], not a list of 11 addresses, one "
+                                  "for each environment"));
 }
 
 TEST_F(ContentCheckTest, RefusesALevelOfFewerThanTwoColours)

@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/data/Strings.h"
+#include "game/startup/StartUpSettingFields.h"
 
 using namespace engine;
 
@@ -66,17 +67,24 @@ constexpr StartUpSetting Settings[] = {
 
 constexpr char CannotGoOn[] = "the game cannot go on without these settings";
 
+/// The first fault that the loader reported in the file, maybe while it read another asset that refers to it; empty
+/// when there is none. A value of the wrong kind is reported so, and its field keeps its default.
+std::string ReadFault(std::string_view path, const std::vector<std::string>& reports)
+{
+    const std::string file = fmt::format("{}.asset", path);
+    const auto report = std::ranges::find_if(reports, [&](const std::string& line) { return line.starts_with(file); });
+    return report != reports.end() ? *report : std::string();
+}
+
 /// What is wrong with the file, given what the loader has reported so far; empty when nothing is.
 std::string Problem(AssetSource& source, std::string_view path, const std::vector<std::string>& reports)
 {
     if (source.Load<Resource>(path))
         return {};
-    // The loader reports a damaged file as an engine error that names the file and the fault, maybe while it read
-    // another asset that refers to it.
+    // The loader reports a damaged file as an engine error that names the file and the fault.
+    if (std::string report = ReadFault(path, reports); !report.empty())
+        return report;
     const std::string file = fmt::format("{}.asset", path);
-    const auto report = std::ranges::find_if(reports, [&](const std::string& line) { return line.starts_with(file); });
-    if (report != reports.end())
-        return *report;
     const std::vector<std::string> files = source.FileNames();
     const bool there =
         std::ranges::any_of(files, [&](const std::string& name) { return EqualsIgnoreCase(name, file); });
@@ -100,8 +108,16 @@ void RequireStartUpSettings(AssetSource& source)
     const ErrorReports reports;
     for (const StartUpSetting& setting : Settings) {
         const std::string problem = Problem(source, setting.path, reports.Lines());
-        if (problem.empty())
+        if (problem.empty()) {
+            // Read as it is, a damaged field gets a default that the game may not be able to go on with.
+            if (const std::string fault = ReadFault(setting.path, reports.Lines()); !fault.empty() && setting.needed)
+                throw Error("{}; {}", fault, CannotGoOn);
+            if (const std::vector<std::string> faults = EssentialFieldFaults(source, setting.path); !faults.empty())
+                throw Error("{}; {}", faults.front(), CannotGoOn);
+            for (const std::string& field : NullFields(source, setting.path))
+                LogWarning("{}.asset: {} is null; it keeps its default", setting.path, field);
             continue;
+        }
         if (setting.needed)
             throw Error("{}; {}", problem, CannotGoOn);
         // Loaded once, its failure is kept: those who ask for it later find nothing and do without.

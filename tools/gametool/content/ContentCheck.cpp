@@ -81,15 +81,19 @@ void ContentPlace::Report(const std::string& problem) const
     ReportError(problem.starts_with(description) ? problem : description + ": " + problem);
 }
 
+void CheckFile(AssetSource& source, const std::string& fileName)
+{
+    const ContentPlace place{fileName};
+    Apply(&ContentCheck::file, place, source, fileName);
+    for (const Asset<Resource>& asset : source.LoadFile(fileName))
+        CheckAsset(place, *asset);
+}
+
 int CheckContent(AssetSource& source)
 {
     const std::vector<std::string> fileNames = source.FileNames();
-    for (const std::string& fileName : fileNames) {
-        const ContentPlace place{fileName};
-        Apply(&ContentCheck::file, place, source, fileName);
-        for (const Asset<Resource>& asset : source.LoadFile(fileName))
-            CheckAsset(place, *asset);
-    }
+    for (const std::string& fileName : fileNames)
+        CheckFile(source, fileName);
     return static_cast<int>(fileNames.size());
 }
 

@@ -42,5 +42,7 @@ struct ContentCheck {
 
 /// Loads every file of the source and applies the rules to it, all but their `finish`. Returns the number of files.
 int CheckContent(engine::AssetSource& source);
+/// The same for one of its files, which may refer to the others.
+void CheckFile(engine::AssetSource& source, const std::string& fileName);
 
 } // namespace gametool

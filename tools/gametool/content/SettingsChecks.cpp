@@ -1,6 +1,7 @@
-#include "engine/base/Enum.h"
-#include "engine/data/Format.h"
-#include "game/settings/GeneralSettings.h"
+#include "engine/assets/Assets.h"
+#include "engine/data/Strings.h"
+#include "game/startup/StartUpSettingFields.h"
+#include "game/startup/StartUpSettings.h"
 #include "gametool/content/ContentCheck.h"
 
 namespace gametool {
@@ -8,22 +9,21 @@ namespace {
 
 using namespace engine;
 
-/// The build number goes to the server as a number, and every environment needs both of its addresses; a build
-/// that lacks one fails only when it first talks to that server.
-void CheckBuildSettings(const ContentPlace& place, Resource& asset)
+/// The fields that the start refuses to go on without: the pass phrase of the save, the versions that name the
+/// server's bundle list, the build number and the addresses of each environment. A file with one of them damaged
+/// must not ship, though it loads.
+void CheckEssentialFields(const ContentPlace& place, AssetSource& source, const std::string& fileName)
 {
-    const auto* settings = dynamic_cast<const GeneralSettings*>(&asset);
-    if (!settings)
+    if (!fileName.ends_with(".asset"))
         return;
-    if (!TryParseInt(settings->androidVersionCode))
-        place.Report(fmt::format("androidVersionCode \"{}\" is not a whole number", settings->androidVersionCode));
-    const size_t environments = EnumValues<Environment>().size();
-    if (settings->serverBaseUrls.size() != environments || settings->abBaseUrls.size() != environments)
-        place.Report(fmt::format("serverBaseUrls and abBaseUrls need {} addresses each, one for each environment",
-                                 environments));
+    const std::string_view path = std::string_view(fileName).substr(0, fileName.size() - 6);
+    for (const StartUpSetting& setting : StartUpSettings())
+        if (EqualsIgnoreCase(setting.path, path))
+            for (const std::string& fault : EssentialFieldFaults(source, setting.path))
+                place.Report(fault);
 }
 
-const Registered<ContentCheck> checks{{.name = "build settings", .asset = CheckBuildSettings}};
+const Registered<ContentCheck> checks{{.name = "essential settings fields", .file = CheckEssentialFields}};
 
 } // namespace
 } // namespace gametool

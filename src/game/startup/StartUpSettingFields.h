@@ -1,0 +1,40 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class AssetSource;
+class Json;
+} // namespace engine
+
+/// A field of a start-up settings asset that the game cannot go on without. The reader gives a field that is left out
+/// or null its default without a word, and takes a number where a text belongs, or any number for a named value; with
+/// such a pass phrase the save could no longer be read and the player would start again as a new one, and with such
+/// versions or addresses the game would ask its server for what it doesn't have. So these are checked in the file's
+/// own text, before anything reads them.
+struct EssentialSettingField {
+    /// The asset, by its path among the built-in assets, without extension.
+    std::string_view path;
+    std::string_view field;
+    /// What the value must be, for the message: "16 lower-case letters or digits".
+    std::string_view rule;
+    /// Some look among the built-in assets, for a folder that must hold templates.
+    bool (*keeps)(const engine::Json& value);
+    /// Left out, it keeps its default, which the game can go on with; null or a value that breaks the rule is still a
+    /// fault.
+    bool mayBeLeftOut = false;
+};
+
+/// Every field that the game cannot go on without.
+std::span<const EssentialSettingField> EssentialSettingFields();
+
+/// What is wrong with the essential fields of the settings file at the path, each fault naming the file and the field,
+/// such as "GeneralSettings.asset: bundleVersion is null, not a whole number from 0 on". A file that cannot be read
+/// or parsed gives none: its loader reports it.
+std::vector<std::string> EssentialFieldFaults(engine::AssetSource& source, std::string_view path);
+
+/// The top-level fields of the settings file that are null but not essential, which keep their defaults.
+std::vector<std::string> NullFields(engine::AssetSource& source, std::string_view path);

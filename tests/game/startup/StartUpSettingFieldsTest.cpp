@@ -1,0 +1,147 @@
+#include "game/startup/StartUpSettingFields.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
+#include "engine/data/Json.h"
+#include "game/startup/StartUpSettings.h"
+#include "gametool/content/ContentCheck.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+constexpr char Missing[] = "missing";
+
+/// One field of a shipped settings asset, damaged: left out, or set to the JSON text.
+struct FieldDamage {
+    const char* path;
+    const char* field;
+    const char* damage;
+};
+
+void PrintTo(const FieldDamage& each, std::ostream* stream)
+{
+    *stream << each.path << ".asset " << each.field << " " << each.damage;
+}
+
+// Each did harm before the start checked it: a returning player's save could not be read and a new account was made,
+// the start broke on a message that named no file, the server was asked for bundles that it doesn't have, a new player
+// got no lessons, no wallet or no hearts, or the loading screen never ended.
+const FieldDamage Damages[] = {
+    {"DeploymentSettings", "PPCake", Missing},
+    {"DeploymentSettings", "PPCake", "null"},
+    {"DeploymentSettings", "PPCake", R"("")"},
+    {"DeploymentSettings", "PPCake", "12345"},
+    {"DeploymentSettings", "initVector", "null"},
+    {"DeploymentSettings", "initVector", R"("")"},
+    {"DeploymentSettings", "initVector", "12345"},
+    {"GeneralSettings", "majorBundleVersion", Missing},
+    {"GeneralSettings", "majorBundleVersion", "null"},
+    {"GeneralSettings", "majorBundleVersion", "12345"},
+    // A value that it may take, but whose bundle list the build doesn't bring.
+    {"GeneralSettings", "majorBundleVersion", R"("Test")"},
+    {"GeneralSettings", "bundleVersion", "null"},
+    {"GeneralSettings", "bundleVersion", "-1"},
+    {"GeneralSettings", "bundleVersion", "12345"},
+    {"GeneralSettings", "serverBaseUrls", "null"},
+    {"GeneralSettings", "serverBaseUrls", "[]"},
+    {"GeneralSettings", "abBaseUrls", R"(["http://127.0.0.1/"])"},
+    {"GeneralSettings", "environment", "12345"},
+    {"GeneralSettings", "environment", Missing},
+    {"GeneralSettings", "androidVersionCode", "null"},
+    {"GeneralSettings", "androidVersionCode", R"("")"},
+    {"GeneralSettings", "_fueShow", "null"},
+    {"FUESettings", "settings", "[]"},
+    {"CurrencySettings", "availableCurrency", "null"},
+    {"CurrencySettings", "availableCurrency", R"([{"type": "Coins", "startValue": 1000}])"},
+    {"PopupsPrefabSettings", "folder", "null"},
+    {"PopupsPrefabSettings", "folder", "12345"},
+    {"SettingsBundles/GameSettings", "maxHearts", Missing},
+    {"SettingsBundles/GameSettings", "maxHearts", "-1"},
+    {"SettingsBundles/PassersData/Square", "data", "{}"},
+    {"SettingsBundles/Waypoints/Square", "Map", "null"},
+    {"match3/ChipIndexDataBase", "folder", R"("")"},
+    // Of the wrong kind, reported by the reader, which leaves the field at its default.
+    {"GeneralSettings", "cacheExpirationDelay", R"("")"},
+    {"SettingsBundles/GameSettings", "oneHeartPrice", R"("")"},
+};
+
+std::string FileOf(const FieldDamage& each)
+{
+    return std::string(each.path) + ".asset";
+}
+
+std::string Damaged(const FieldDamage& each)
+{
+    Json json = Json::Parse(Files::Read(ProjectFolder() + "/assets/" + FileOf(each)).value());
+    if (std::string_view(each.damage) == Missing)
+        json.Remove(each.field);
+    else
+        json.Set(each.field, Json::Parse(each.damage));
+    return json.Dump();
+}
+
+class StartUpSettingFieldsTest : public EngineTest, public testing::WithParamInterface<FieldDamage> {};
+
+TEST_P(StartUpSettingFieldsTest, TheStartEndsNamingTheFileAndTheFieldAndTheContentCheckRefusesIt)
+{
+    const FieldDamage& each = GetParam();
+    const std::string file = FileOf(each);
+    AddAsset(file, Damaged(each));
+    try {
+        RequireStartUpSettings();
+        ADD_FAILURE() << "the start went on";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), StartsWith(file + ": "));
+        EXPECT_THAT(error.what(), HasSubstr(each.field));
+        EXPECT_THAT(error.what(), HasSubstr("the game cannot go on without these settings"));
+    }
+    TakeErrors();
+
+    // Read afresh, as the check reads every file.
+    Assets::BuiltIn().ForgetLoaded();
+    gametool::CheckFile(Assets::BuiltIn(), file);
+    const std::vector<std::string> found = TakeErrors();
+    EXPECT_TRUE(std::ranges::any_of(found, [&](const std::string& line) {
+        return line.starts_with(file) && line.find(each.field) != std::string::npos;
+    })) << testing::PrintToString(found);
+}
+
+std::string NameOf(const testing::TestParamInfo<FieldDamage>& info)
+{
+    std::string name = fmt::format("{}_{}_{}", info.param.path, info.param.field, info.index);
+    std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachHarmfulDamage, StartUpSettingFieldsTest, testing::ValuesIn(Damages), NameOf);
+
+class ShippedSettingFieldsTest : public EngineTest {};
+
+TEST_F(ShippedSettingFieldsTest, EveryEssentialFieldAsShippedKeepsItsRuleAndNoneIsNull)
+{
+    for (const StartUpSetting& setting : StartUpSettings()) {
+        EXPECT_THAT(EssentialFieldFaults(Assets::BuiltIn(), setting.path), testing::IsEmpty()) << setting.path;
+        EXPECT_THAT(NullFields(Assets::BuiltIn(), setting.path), testing::IsEmpty()) << setting.path;
+    }
+    for (const EssentialSettingField& field : EssentialSettingFields())
+        EXPECT_TRUE(std::ranges::any_of(
+            StartUpSettings(),
+            [&](const StartUpSetting& setting) { return setting.path == field.path && setting.needed; }))
+            << field.path << " is not read by the start as an asset that it needs";
+}
+
+TEST_F(ShippedSettingFieldsTest, ANullFieldThatTheGameCanDoWithoutKeepsItsDefaultWithALogLine)
+{
+    const std::string file = "SettingsBundles/GameSettings.asset";
+    Json json = Json::Parse(Files::Read(ProjectFolder() + "/assets/" + file).value());
+    AddAsset(file, json.Set("ScreenNeverSleep", Json()).Dump());
+    const std::string logged = Logged([] { RequireStartUpSettings(); });
+    EXPECT_THAT(logged, HasSubstr(file + ": ScreenNeverSleep is null; it keeps its default"));
+}
+
+} // namespace
