@@ -3,14 +3,20 @@
 #include "shop/bank/UIBankShopPopup.h"
 
 #include "content/ResourceManager.h"
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "game/GameController.h"
+#include "game/PersistentManagers.h"
 #include "gametool/LocalServer.h"
 #include "gametool/gallery/WindowSamples.h"
+#include "gametool/script/Script.h"
 #include "platform/DesktopAdvertising.h"
 #include "platform/DesktopStore.h"
 #include "player/StorageController.h"
@@ -456,6 +462,30 @@ TEST_F(BankShopTest, TextsOfTheRows)
         const IAPProduct product(Json::Parse(R"({"productKey": "p", "price": )" + price + "}"));
         EXPECT_EQ(ShopTexts::Price(product), text) << price;
     }
+}
+
+class DamagedProductsBankTest : public EngineTest {};
+
+TEST_F(DamagedProductsBankTest, ABankWhosePacksCannotBeReadSaysSoInsteadOfShowingAListWithoutThem)
+{
+    const std::string file = "SettingsBundles/StoreProductsData.txt";
+    const std::string text = Files::Read(ProjectFolder() + "/assets/" + file).value();
+    AddAsset(file, text.substr(0, text.size() / 2));
+    platform::Store::Use<platform::DesktopStore>();
+    CreatePersistentManagers();
+    Scenes::Load(UIConstants::WINDOW_SCENE_MAP);
+    RunSeconds(0.5);
+    ExpectError(file);
+    EXPECT_TRUE(IapController::Instance()->ProductsUnreadable());
+    // The start went on past the shop, to the offers that come after it.
+    EXPECT_TRUE(GameController::Instance()->SpecialOffers());
+
+    const auto bank = UIMainController::Instance()->GetWindow<UIBankShopPopup>(UIBankShopPopup::NameId);
+    bank->OpenWindow("map", "coins");
+    RunSeconds(1);
+    EXPECT_FALSE(bank->IsWindowVisible());
+    gametool::Play("expect text \"The bank can't open just now\" LostConnection\n"
+                   "tap LostConnection/Panel/Buttons/Accept\nwait-for closed LostConnection");
 }
 
 } // namespace

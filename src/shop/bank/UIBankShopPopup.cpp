@@ -123,6 +123,10 @@ void UIBankShopPopup::OpenWindow()
         Log("bank test 1");
         if (const auto popup = LostConnection())
             popup->OpenPopupiAPNotAllowed(closeBank);
+    } else if (IapController::HasInstance() && IapController::Instance()->ProductsUnreadable()) {
+        // Its packs could not be read: a list without them would look like a bank with nothing for sale.
+        if (const auto popup = LostConnection())
+            popup->OpenPopupBankUnavailable(closeBank);
     } else {
         Log("bank test 2");
         if (IapController::HasInstance() && IapController::Instance()->TryInitializePaymentSystem()) {

@@ -64,15 +64,21 @@ void IapController::Init()
 
 void IapController::ReadProductsData()
 {
+    productsUnreadable = false;
     const auto asset = ResourceManager::GetProductData();
     if (!asset) {
-        isProductsInitialized = true;
+        LogWarning("The bank's product data is missing; the bank stays closed");
+        productsUnreadable = isProductsInitialized = true;
         return;
     }
-    ReadProductElements(*asset, [this](const Json& element) {
-        // The products count as read once their text has parsed.
-        isProductsInitialized = true;
-        productsStorage.AddBankProduct(paymentSystem->CreateProductByStoreData(element));
+    // Reported as every damaged file is, the fault ends neither the game's start nor the shop's: the bank says that it
+    // cannot open instead of showing an empty or partial list.
+    productsUnreadable = !Guarded([&] {
+        ReadProductElements(*asset, [this](const Json& element) {
+            // The products count as read once their text has parsed.
+            isProductsInitialized = true;
+            productsStorage.AddBankProduct(paymentSystem->CreateProductByStoreData(element));
+        });
     });
     isProductsInitialized = true;
 }

@@ -88,6 +88,8 @@ public:
     IAPProductsStorage& ProductsStorage() { return productsStorage; }
     const std::shared_ptr<IPaymentSystem>& PaymentSystem() const { return paymentSystem; }
     bool IsProductsInitialized() const { return isProductsInitialized; }
+    /// The product data was missing or damaged, so the bank has nothing whole to show.
+    bool ProductsUnreadable() const { return productsUnreadable; }
     const IAPInternal& Internal() const { return internal; }
 
     Action callbackWhenSuc;
@@ -108,5 +110,6 @@ private:
     IAPProductsStorage productsStorage;
     std::shared_ptr<IPaymentSystem> paymentSystem;
     bool isProductsInitialized = false;
+    bool productsUnreadable = false;
     IAPInternal internal;
 };

@@ -117,6 +117,11 @@ void UILostConnectionPopup::OpenPopupiAPNotAllowed(PopupCallback callback)
     Open(std::move(callback), Icon::Information, "LostConnectionPopup.iAPNotAllowed", Ok);
 }
 
+void UILostConnectionPopup::OpenPopupBankUnavailable(PopupCallback callback)
+{
+    Open(std::move(callback), Icon::Information, "LostConnectionPopup.BankUnavailable", Ok);
+}
+
 void UILostConnectionPopup::OpenPopupMissingForNDaysTooltip(PopupCallback callback)
 {
     Open(std::move(callback), Icon::Information, "MissingForNDaysPopup.Tooltip", "MissingForNDaysPopup.Tooltip.Button");

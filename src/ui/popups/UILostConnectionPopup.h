@@ -23,6 +23,8 @@ public:
     void OpenPopupWaitForIAPInitialized(PopupCallback callback);
     void OpenPopupSomethingWentWrong(PopupCallback callback);
     void OpenPopupiAPNotAllowed(PopupCallback callback);
+    /// In place of a bank whose packs could not be read.
+    void OpenPopupBankUnavailable(PopupCallback callback);
     void OpenPopupMissingForNDaysTooltip(PopupCallback callback);
     void OpenPopupDiskFullTooltip(PopupCallback callback);
 
