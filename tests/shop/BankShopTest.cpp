@@ -486,6 +486,11 @@ TEST_F(DamagedProductsBankTest, ABankWhosePacksCannotBeReadSaysSoInsteadOfShowin
     EXPECT_FALSE(bank->IsWindowVisible());
     gametool::Play("expect text \"The bank can't open just now\" LostConnection\n"
                    "tap LostConnection/Panel/Buttons/Accept\nwait-for closed LostConnection");
+    // Each opening says so again, and its button leads back each time.
+    bank->OpenWindow("map", "coins");
+    RunSeconds(1);
+    gametool::Play("expect text \"The bank can't open just now\" LostConnection\n"
+                   "tap LostConnection/Panel/Buttons/Accept\nwait-for closed LostConnection");
 }
 
 } // namespace

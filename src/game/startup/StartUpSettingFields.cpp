@@ -7,6 +7,7 @@
 #include "engine/data/Strings.h"
 #include "game/settings/Environment.h"
 #include "game/settings/GeneralSettings.h"
+#include "match3/level/Match3Type.h"
 #include "player/SoftCurrencyType.h"
 #include "player/StorageController.h"
 #include "server/ConstantsNetwork.h"
@@ -100,6 +101,15 @@ bool HasEachCurrency(const Json& value)
     });
 }
 
+/// The main track is the one of the type Default with an empty key; its last level is a level.
+bool HasMainTrack(const Json& value)
+{
+    return value.IsArray() && std::ranges::any_of(value.Items(), [](const Json& track) {
+               return track.IsObject() && ValueOf<Match3Type>(track["type"]) == static_cast<int>(Match3Type::Default) &&
+                      (track["key"].IsNull() || track["key"].AsString().empty()) && IsPositive(track["level"]);
+           });
+}
+
 /// A collection, written as the object that holds its list.
 bool IsNonEmptyCollection(const Json& value)
 {
@@ -149,6 +159,8 @@ constexpr EssentialSettingField Fields[] = {
     {"PopupsPrefabSettings", "folder", "the folder of the window templates", IsTemplateFolder},
     // A new player starts with that many hearts, and without one cannot play.
     {"SettingsBundles/GameSettings", "maxHearts", "a whole number from 1 on", IsPositive},
+    // Without the last level of the main track, a player of any level is told that there are no more to play.
+    {"SettingsBundles/GameSettings", "maxMatch3Levels", "a list with the last level of the main track", HasMainTrack},
     // The town's passers-by are chosen from it, and walk its paths.
     {"SettingsBundles/PassersData/Square", "data", "a collection of passers-by", IsNonEmptyCollection},
     {"SettingsBundles/Waypoints/Square", "Map", "a list of waypoints", IsNonEmptyList},

@@ -36,5 +36,5 @@ std::span<const EssentialSettingField> EssentialSettingFields();
 /// or parsed gives none: its loader reports it.
 std::vector<std::string> EssentialFieldFaults(engine::AssetSource& source, std::string_view path);
 
-/// The top-level fields of the settings file that are null but not essential, which keep their defaults.
+/// The top-level fields of the settings file that are null but not essential; those that are get their own fault.
 std::vector<std::string> NullFields(engine::AssetSource& source, std::string_view path);

@@ -76,6 +76,23 @@ std::string ReadFault(std::string_view path, const std::vector<std::string>& rep
     return report != reports.end() ? *report : std::string();
 }
 
+/// The first of the asset's own fields that its type requires and that it leaves empty, such as a font without faces.
+std::string EmptyRequiredField(const Resource& asset)
+{
+    const TypeInfo* type = TypeInfo::Find(typeid(asset));
+    if (!type)
+        return {};
+    for (const FieldInfo& field : type->Fields()) {
+        bool empty = false;
+        field.Inspect(dynamic_cast<const void*>(&asset), [&](const void* value) {
+            empty = field.use == FieldUse::Required && field.type->isEmpty(value);
+        });
+        if (empty)
+            return field.name;
+    }
+    return {};
+}
+
 /// What is wrong with the file, given what the loader has reported so far; empty when nothing is.
 std::string Problem(AssetSource& source, std::string_view path, const std::vector<std::string>& reports)
 {
@@ -114,8 +131,15 @@ void RequireStartUpSettings(AssetSource& source)
                 throw Error("{}; {}", fault, CannotGoOn);
             if (const std::vector<std::string> faults = EssentialFieldFaults(source, setting.path); !faults.empty())
                 throw Error("{}; {}", faults.front(), CannotGoOn);
-            for (const std::string& field : NullFields(source, setting.path))
+            // A null is no value of any field: the reader would give it a default, such as no levels to play or
+            // hearts that come back at once, where the file meant to set one. Left out, a field keeps its default.
+            for (const std::string& field : NullFields(source, setting.path)) {
+                if (setting.needed)
+                    throw Error("{}.asset: {} is null; {}", setting.path, field, CannotGoOn);
                 LogWarning("{}.asset: {} is null; it keeps its default", setting.path, field);
+            }
+            if (const std::string field = EmptyRequiredField(*source.Load<Resource>(setting.path)); !field.empty())
+                throw Error("{}.asset: {} is required but empty; {}", setting.path, field, CannotGoOn);
             continue;
         }
         if (setting.needed)

@@ -62,6 +62,15 @@ const FieldDamage Damages[] = {
     {"PopupsPrefabSettings", "folder", "12345"},
     {"SettingsBundles/GameSettings", "maxHearts", Missing},
     {"SettingsBundles/GameSettings", "maxHearts", "-1"},
+    // A returning player is told that there are no more levels.
+    {"SettingsBundles/GameSettings", "maxMatch3Levels", Missing},
+    {"SettingsBundles/GameSettings", "maxMatch3Levels", "[]"},
+    {"SettingsBundles/GameSettings", "maxMatch3Levels", R"([{"type": "Default", "key": "", "level": 0}])"},
+    // A null in any field is read as its default, here hearts that come back at once.
+    {"SettingsBundles/GameSettings", "heartRecoveryTime", "null"},
+    {"SettingsBundles/QuestsDatabase", "quests", "null"},
+    // Required by its type: without faces no text shows.
+    {"fonts/default", "faces", "[]"},
     {"SettingsBundles/PassersData/Square", "data", "{}"},
     {"SettingsBundles/Waypoints/Square", "Map", "null"},
     {"match3/ChipIndexDataBase", "folder", R"("")"},
@@ -135,13 +144,13 @@ TEST_F(ShippedSettingFieldsTest, EveryEssentialFieldAsShippedKeepsItsRuleAndNone
             << field.path << " is not read by the start as an asset that it needs";
 }
 
-TEST_F(ShippedSettingFieldsTest, ANullFieldThatTheGameCanDoWithoutKeepsItsDefaultWithALogLine)
+TEST_F(ShippedSettingFieldsTest, ANullFieldOfSettingsThatTheGameCanDoWithoutKeepsItsDefaultWithALogLine)
 {
-    const std::string file = "SettingsBundles/GameSettings.asset";
+    const std::string file = "AnalyticsSettings.asset";
     Json json = Json::Parse(Files::Read(ProjectFolder() + "/assets/" + file).value());
-    AddAsset(file, json.Set("ScreenNeverSleep", Json()).Dump());
+    AddAsset(file, json.Set("disable", Json()).Dump());
     const std::string logged = Logged([] { RequireStartUpSettings(); });
-    EXPECT_THAT(logged, HasSubstr(file + ": ScreenNeverSleep is null; it keeps its default"));
+    EXPECT_THAT(logged, HasSubstr(file + ": disable is null; it keeps its default"));
 }
 
 } // namespace
