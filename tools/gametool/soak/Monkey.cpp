@@ -1,6 +1,6 @@
 // Plays the whole game as a careless person would: taps whatever can be tapped, swipes, presses the back key, leaves
 // the game and comes back, and winds the calendar on. It fails on an engine error, on a balance below zero, and when
-// for a minute the game shows nothing new, whatever can be pressed.
+// for a minute a level in play shows nothing new, whatever can be pressed (for three minutes in the town).
 
 #include <map>
 
@@ -35,6 +35,7 @@
 #include "match3/board/cells/Slot.h"
 #include "match3/board/chips/Chip.h"
 #include "match3/input/ControlAssistant.h"
+#include "match3/input/handlers/CellTapHandler.h"
 #include "match3/level/FieldAssistant.h"
 #include "match3/session/SessionAssistant.h"
 #include "match3/session/rules/LevelLogic.h"
@@ -61,8 +62,12 @@ using namespace engine;
 using Match3Engine::Position;
 using Match3Engine::SessionAssistant;
 
-/// How long the game may show nothing new before it counts as stuck.
+/// How long a level in play may show nothing new, or the game stand still with nothing to press, before it counts as
+/// stuck.
 constexpr double StuckSeconds = 60;
+/// How long the town and the windows between levels may show nothing new: random taps there can go round the same few
+/// windows for a while before they find the one that leads on.
+constexpr double StuckSecondsOffBoard = 180;
 
 /// Chances of each kind of gesture, out of their sum.
 struct Habits {
@@ -105,20 +110,21 @@ public:
             if (now != before || CanBeChanged())
                 unchangeableSince = Time::Now();
             before = now;
-            const bool stuck = stillness.Sample(Time::Now(), now);
+            stillness.Sample(Time::Now(), now);
             if (stillness.StillFor() >= stillness.Longest())
                 longestOn = Where();
-            if (stuck) {
+            const double patience = LevelInPlay() ? StuckSeconds : StuckSecondsOffBoard;
+            const bool unchangeable = Time::Now() - unchangeableSince >= StuckSeconds;
+            if (stillness.StillFor() >= patience || unchangeable) {
                 Count();
                 figures.Set("minutes", fmt::format("{:.1f}", (Time::Now() - start) / 60));
                 figures.Set("stuck", 1);
                 SetLongest(stillness);
                 if (!shot.empty())
                     Photograph().SavePng(shot);
-                throw Failure("for {} seconds the game has shown nothing new{}, on {}: {}{}", StuckSeconds,
-                              Time::Now() - unchangeableSince >= StuckSeconds ? ", and nothing could be pressed"
-                                                                              : " to any input",
-                              last, now, WhyNothingAnswers());
+                throw Failure("for {:.0f} seconds the game has shown nothing new{}, on {}: {}{}", stillness.StillFor(),
+                              unchangeable ? ", and nothing could be pressed" : " to any input", last, now,
+                              WhyNothingAnswers());
             }
         }
         SetLongest(stillness);
@@ -279,6 +285,12 @@ private:
                SceneLoader::HasInstance() && SceneLoader::Instance()->CurrentSceneName == SceneLoader::Level;
     }
 
+    /// A level that has not ended, whatever is over its board.
+    static bool LevelInPlay()
+    {
+        return HasBoard() && SessionAssistant::main->isPlaying && !SessionAssistant::logic->IsFinished();
+    }
+
     /// Whether the board would take a move now, a lesson's among them.
     static bool BoardTakesInput()
     {
@@ -388,6 +400,15 @@ private:
             if (partners.empty() || random.Range(0, 3) == 0)
                 return TapCell({cell->x, cell->y});
             return SwapCells({cell->x, cell->y}, partners.at(random.Range(0, static_cast<int>(partners.size()))));
+        }
+        // A booster in hand takes a tap on a cell, as its tip says, and no swap.
+        if (BoardTakesInput() && dynamic_cast<const CellTapHandler*>(&ControlAssistant::main->Visitor()) &&
+            random.Range(0, 3) > 0) {
+            const auto& slots = FieldAssistant::main->allSlots;
+            if (!slots.empty()) {
+                const Ref<Slot>& slot = slots.at(random.Range(0, static_cast<int>(slots.size())));
+                return TapCell({slot->x, slot->y});
+            }
         }
         std::vector<SessionAssistant::Move> legal;
         auto& session = *SessionAssistant::main;
@@ -528,8 +549,10 @@ const Registered<Subcommand> subcommands{
      "jumps, with a server of its own, and videos as MODE says (as the script command `ads`); with --clan the player "
      "is put into a clan of three once clans open. With --data it goes on from that folder's save, such as one that a "
      "script with `reach` left. Fails on an engine "
-     "error, a negative balance, or a minute in which the game shows nothing new (a window, a board, a lesson's step, "
-     "the wallet, what can be pressed), whether or not something can be pressed; --shot saves the screen then.",
+     "error, a negative balance, a minute in which a level in play shows nothing new (a window, its board, a lesson's "
+     "step, the wallet, what can be pressed) whatever can be pressed, three minutes of that in the town and the "
+     "windows "
+     "between levels, or a minute in which nothing changes and nothing can be pressed; --shot saves the screen then.",
      RunMonkey},
 };
 
