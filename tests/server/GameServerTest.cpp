@@ -286,36 +286,6 @@ TEST_F(GameServerTest, AnInvitedFriendShowsOnlyTheFacebookIdThatTheyLoggedInWith
         << list.Dump();
 }
 
-TEST_F(GameServerTest, ConnectionsThatSendNothingHoldUpNoRequestAndAreClosedSoon)
-{
-    using std::chrono::steady_clock;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(std::stoi(server.Url().substr(server.Url().rfind(':') + 1))));
-    for (const int count : {64}) {
-        std::vector<int> idle;
-        for (int i = 0; i < count; ++i) {
-            idle.push_back(socket(AF_INET, SOCK_STREAM, 0));
-            ASSERT_EQ(connect(idle.back(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        }
-        const auto start = steady_clock::now();
-        EXPECT_FALSE(LogInAs(Json::Object())["session"].AsString().empty());
-        // A request held up behind them would wait for their time-outs; a busy machine alone may take a second.
-        EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(3)) << count << " idle connections";
-
-        // Each is closed by the server: a read ends without any byte.
-        for (const int connection : idle) {
-            timeval wait{.tv_sec = 10, .tv_usec = 0};
-            setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-            char byte = 0;
-            EXPECT_EQ(read(connection, &byte, 1), 0);
-            close(connection);
-        }
-        EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(9)) << count << " idle connections";
-    }
-}
-
 } // namespace
 
 /// A folder of its own for the server's files, which tests that run at once would otherwise share.

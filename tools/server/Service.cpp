@@ -6,9 +6,10 @@
 #define CPPHTTPLIB_BROTLI_SUPPORT
 #include <httplib.h>
 
-#include <condition_variable>
+#include <cstring>
 #include <thread>
 
+#include "Connections.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Log.h"
 #include "engine/data/Crypto.h"
@@ -25,45 +26,7 @@ constexpr size_t LargestBody = 8 << 20;
 /// The desktop Facebook's key, which it signs access tokens with; the first of the two to need it makes it.
 constexpr char FacebookKeyFile[] = "facebook.key";
 
-/// A connection that says nothing for this long is closed.
-constexpr int IdleSeconds = 5;
-/// Connections served at once; a further one waits until one of them ends.
-constexpr size_t MostConnections = 256;
-
 struct SessionExpired {};
-
-/// Gives each connection a thread of its own, so that connections that send nothing hold back nobody else while they
-/// wait to be closed.
-class ThreadPerConnection : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> serve) override
-    {
-        std::unique_lock lock(state->mutex);
-        state->changed.wait(lock, [&] { return state->running < MostConnections; });
-        ++state->running;
-        // The thread keeps what it counts in, for the queue itself may be gone when it ends.
-        std::thread([state = state, serve = std::move(serve)] {
-            serve();
-            const std::scoped_lock ended(state->mutex);
-            --state->running;
-            state->changed.notify_all();
-        }).detach();
-    }
-
-    void shutdown() override
-    {
-        std::unique_lock lock(state->mutex);
-        state->changed.wait(lock, [&] { return state->running == 0; });
-    }
-
-private:
-    struct State {
-        std::mutex mutex;
-        std::condition_variable changed;
-        size_t running = 0;
-    };
-    std::shared_ptr<State> state = std::make_shared<State>();
-};
 
 std::string ReadOrMakeKey(const std::string& path, size_t bytes = 64)
 {
@@ -80,12 +43,9 @@ std::string ReadOrMakeKey(const std::string& path, size_t bytes = 64)
 Service::Service(const std::string& dataFolder, std::chrono::seconds sessionLife)
     : database(dataFolder + "/server.db"),
       accounts(database, sessionLife, ReadOrMakeKey(dataFolder + "/" + FacebookKeyFile, 32)),
-      signingKey(ReadOrMakeKey(dataFolder + "/" + ConstantsNetwork::KeyFileName)),
-      http(std::make_unique<httplib::Server>())
+      signingKey(ReadOrMakeKey(dataFolder + "/" + ConstantsNetwork::KeyFileName)), http(NewHttpServer())
 {
     http->set_payload_max_length(LargestBody).set_tcp_nodelay(true);
-    http->set_keep_alive_timeout(IdleSeconds).set_read_timeout(IdleSeconds);
-    http->new_task_queue = [] { return new ThreadPerConnection; };
     // The library's default would let a second server share the port.
     http->set_socket_options([](int socket) {
         const int on = 1;
@@ -224,5 +184,6 @@ int Service::Bind(int port, bool orAnyFree)
 
 void Service::Run()
 {
-    http->listen_after_bind();
+    Serve(*http);
+    throw Error("the server stopped listening: {}", std::strerror(errno));
 }
