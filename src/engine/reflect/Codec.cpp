@@ -123,6 +123,21 @@ bool codecs::ExpectNumber(const Json& json, ReadContext& context)
 {
     return Expect(!std::isnan(json.AsDouble(NAN)), "a number", json, context);
 }
+std::int64_t codecs::ReadWhole(const Json& json, std::int64_t lowest, std::int64_t highest, ReadContext& context)
+{
+    using Limits = std::numeric_limits<std::int64_t>;
+    const double real = json.AsDouble();
+    std::int64_t whole = json.AsInt64();
+    // What holds no 64-bit whole number stands at the end that it passed.
+    const bool beyond = !json.IsInteger() && (real >= 0x1p63 || real < -0x1p63);
+    if (beyond)
+        whole = real > 0 ? Limits::max() : Limits::min();
+    const std::int64_t nearest = std::clamp(whole, lowest, highest);
+    if (nearest != whole || beyond)
+        context.OutOfRange(fmt::format("{} is out of range, and {} is taken", json.AsString(), nearest));
+    return nearest;
+}
+
 bool codecs::ExpectArray(const Json& json, ReadContext& context)
 {
     return Expect(json.IsArray(), "an array", json, context);
@@ -135,7 +150,9 @@ bool codecs::ExpectObject(const Json& json, ReadContext& context)
 int codecs::ReadEnum(int current, const EnumTable* names, const Json& json, ReadContext& context)
 {
     if (!names || !json.IsString() || !std::isnan(json.AsDouble(NAN)))
-        return ExpectNumber(json, context) ? json.AsInt() : current;
+        return ExpectNumber(json, context) ? static_cast<int>(ReadWhole(json, std::numeric_limits<int>::min(),
+                                                                        std::numeric_limits<int>::max(), context))
+                                           : current;
     if (const auto value = names->ValueOf(json.AsString()))
         return *value;
     std::string choices;

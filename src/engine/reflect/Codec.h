@@ -6,7 +6,9 @@
 #include "engine/reflect/TypeInfo.h"
 
 #include <array>
+#include <limits>
 #include <optional>
+#include <utility>
 
 namespace engine {
 
@@ -52,6 +54,8 @@ namespace codecs {
 
 /// Whether there is a number to read; null is none, and anything else fails.
 bool ExpectNumber(const Json& json, ReadContext& context);
+/// The whole part of a number, brought into `lowest` to `highest`; one that lay beyond is reported to the context.
+std::int64_t ReadWhole(const Json& json, std::int64_t lowest, std::int64_t highest, ReadContext& context);
 bool ExpectArray(const Json& json, ReadContext& context);
 bool ExpectObject(const Json& json, ReadContext& context);
 int ReadEnum(int current, const EnumTable* names, const Json& json, ReadContext& context);
@@ -116,8 +120,18 @@ template <class T>
 struct Codec<T> {
     static void Read(T& value, const Json& json, ReadContext& context)
     {
-        if (codecs::ExpectNumber(json, context))
-            value = std::is_integral_v<T> ? static_cast<T>(json.AsInt64()) : static_cast<T>(json.AsDouble());
+        if (!codecs::ExpectNumber(json, context))
+            return;
+        if constexpr (std::is_integral_v<T>) {
+            // A number too big for the field is its largest, never what is left of it after a cut to its width.
+            using Limits = std::numeric_limits<T>;
+            constexpr std::int64_t Highest = std::in_range<std::int64_t>(Limits::max())
+                                                 ? static_cast<std::int64_t>(Limits::max())
+                                                 : std::numeric_limits<std::int64_t>::max();
+            value = static_cast<T>(codecs::ReadWhole(json, Limits::min(), Highest, context));
+        } else {
+            value = static_cast<T>(json.AsDouble());
+        }
     }
     static Json Write(T value) { return value; }
 };

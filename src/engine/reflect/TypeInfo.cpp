@@ -32,6 +32,11 @@ void ReadContext::Fail(std::string_view problem)
     throw Error(Describe(problem));
 }
 
+void ReadContext::OutOfRange(std::string_view problem)
+{
+    LogWarning("{}", Describe(problem));
+}
+
 ObjectRef ReadContext::ResolveReference(const std::string& path, const TypeFilter&)
 {
     Fail(fmt::format("\"{}\" cannot name an object here", path));

@@ -27,6 +27,9 @@ public:
     /// Whether the text is one of our own assets, which may name types, other assets and objects.
     virtual bool IsAsset() const { return false; }
     virtual void Fail(std::string_view problem);
+    /// A whole number too big or too small for its field, which has been read as the nearest that the field holds.
+    /// The log tells of it.
+    virtual void OutOfRange(std::string_view problem);
     virtual ObjectRef ResolveReference(const std::string& path, const TypeFilter& filter);
     virtual EventBinding ResolveBinding(const std::string& call);
     /// Completes an asset path that is relative to the file being read.

@@ -24,10 +24,23 @@ void NoticeNewVersion()
         RequestsManager::Instance()->isFilled = false;
 }
 
-/// Reads on past a value of the wrong kind, which keeps its default, and tells of it in the log.
-class PastDamage : public ReadContext {
+/// Tells the log of a whole number too big or too small for its field, which is read as the nearest that it holds,
+/// and counts them.
+class SaveReading : public ReadContext {
 public:
-    PastDamage() : ReadContext("the save") {}
+    SaveReading() : ReadContext("the save") {}
+    void OutOfRange(std::string_view problem) override
+    {
+        LogWarning("{}", Describe(problem));
+        ++outOfRange;
+    }
+
+    int outOfRange = 0;
+};
+
+/// Reads on past a value of the wrong kind, which keeps its default, and tells of it in the log.
+class PastDamage : public SaveReading {
+public:
     void Fail(std::string_view problem) override { LogWarning("{}", Describe(problem)); }
 };
 
@@ -53,12 +66,11 @@ std::shared_ptr<SaveUserData> SaveUserData::Parse(std::string_view text, bool pa
     if (const Json& progress = json["progressData"]; !progress.IsObject() || progress.Size() == 0)
         throw Error("the save holds no progress");
     const auto save = std::make_shared<SaveUserData>();
-    if (pastDamage) {
-        PastDamage context;
-        Codec<SaveUserData>::Read(*save, json, context);
-    } else {
-        ReadJson(*save, json);
-    }
+    std::unique_ptr<SaveReading> context =
+        pastDamage ? std::make_unique<PastDamage>() : std::make_unique<SaveReading>();
+    Codec<SaveUserData>::Read(*save, json, *context);
+    // Any number that its field could not hold was damage, whatever section it lay in.
+    save->progressData.MendedOnRead |= context->outOfRange > 0;
     return save;
 }
 

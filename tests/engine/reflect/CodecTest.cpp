@@ -31,6 +31,25 @@ struct Traveller {
     std::shared_ptr<Purse> spare;
 };
 
+/// Whole numbers of every width that records hold.
+struct Counts {
+    static void Describe(TypeBuilder<Counts>& type) { ENGINE_FIELDS(type, small, plain, many, positive, metal); }
+
+    std::int16_t small = 1;
+    int plain = 1;
+    std::int64_t many = 1;
+    unsigned positive = 1;
+    Metal metal = Metal::None;
+};
+
+/// Keeps what reading reports as out of range.
+class Reports : public ReadContext {
+public:
+    void OutOfRange(std::string_view problem) override { problems.push_back(Describe(problem)); }
+
+    std::vector<std::string> problems;
+};
+
 using CodecTest = ProbeTest;
 
 TEST_F(CodecTest, TypedJsonSurvivesARoundTripExactly)
@@ -68,6 +87,52 @@ TEST_F(CodecTest, WhatIsWrittenCanAlwaysBeReadAgain)
     for (const float luck : {NAN, INFINITY, 1e30f, -1e-30f})
         EXPECT_TRUE(TryParseJson<Traveller>(ToJson(Traveller{.luck = luck}).Dump())) << luck;
     EXPECT_TRUE(TryParseJson<Traveller>(ToJson(Traveller{.name = "cut \xe4\xb8"}).Dump()));
+}
+
+TEST_F(CodecTest, AWholeNumberBeyondItsFieldIsTheNearestItHoldsAndIsReported)
+{
+    constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t Least = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        const char* text;
+        Counts read;
+        /// The field reported, or none.
+        const char* reported = "";
+    };
+    const std::vector<Case> cases{
+        {R"({"plain":8589934592})", {.plain = INT_MAX}, "plain"},
+        {R"({"plain":4294967299})", {.plain = INT_MAX}, "plain"},
+        {R"({"plain":-8589934592})", {.plain = INT_MIN}, "plain"},
+        {R"({"plain":1e40})", {.plain = INT_MAX}, "plain"},
+        {R"({"plain":"1000000000000"})", {.plain = INT_MAX}, "plain"},
+        {R"({"plain":2147483647,"many":-9223372036854775808})", {.plain = INT_MAX, .many = Least}},
+        {R"({"small":70000})", {.small = 32767}, "small"},
+        {R"({"small":-70000.5})", {.small = -32768}, "small"},
+        {R"({"positive":-1})", {.positive = 0}, "positive"},
+        {R"({"positive":4294967296})", {.positive = UINT_MAX}, "positive"},
+        {R"({"many":1e30})", {.many = Most}, "many"},
+        {R"({"many":"-1e30"})", {.many = Least}, "many"},
+        {R"({"metal":4294967301})", {.metal = static_cast<Metal>(INT_MAX)}, "metal"},
+        // Fractions are read as their whole part, texts as the number they hold, null as nothing.
+        {R"({"plain":2.9,"small":-2.9,"many":"12"})", {.small = -2, .plain = 2, .many = 12}},
+        {R"({"plain":null,"small":"7"})", {.small = 7}},
+    };
+    for (const Case& each : cases) {
+        Counts counts;
+        Reports context;
+        Codec<Counts>::Read(counts, Json::Parse(each.text), context);
+        EXPECT_EQ(ToJson(counts).Dump(), ToJson(each.read).Dump()) << each.text;
+        if (*each.reported) {
+            ASSERT_EQ(context.problems.size(), 1u) << each.text;
+            EXPECT_THAT(context.problems[0], testing::StartsWith(fmt::format("JSON: {}: ", each.reported)))
+                << each.text;
+        } else {
+            EXPECT_THAT(context.problems, testing::IsEmpty()) << each.text;
+        }
+    }
+    // Without a context of its own, reading logs it.
+    EXPECT_THAT(Logged([] { FromJson<Counts>(Json::Parse(R"({"plain":8589934592})")); }),
+                testing::HasSubstr("plain: 8589934592 is out of range, and 2147483647 is taken"));
 }
 
 TEST_F(CodecTest, ABindingSetsOneChannelAndOutlivesItsTarget)
