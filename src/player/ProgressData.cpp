@@ -25,15 +25,20 @@ bool IsCurrency(SoftCurrencyType type)
     return std::ranges::find(known, type) != known.end();
 }
 
-/// A value that a damaged or foreign save holds out of its range goes back to its nearest end. True when it had to.
-bool Mend(int& value, int lowest, int highest, std::string_view name)
+/// The value of a field that the save's mending names, or null.
+template <class Progress>
+auto ValueNamed(Progress& progress, const std::string& name) -> decltype(&progress.Hearts)
 {
-    const int mended = std::clamp(value, lowest, highest);
-    if (mended == value)
-        return false;
-    LogWarning("The save's {} of {} is out of range, and {} is taken", name, value, mended);
-    value = mended;
-    return true;
+    if (name == "Hearts")
+        return &progress.Hearts;
+    if (name == "Match3Level")
+        return &progress.Match3Level;
+    if (name == "MaxMatch3Level")
+        return &progress.MaxMatch3Level;
+    for (size_t i = 0; i < progress.Boosters.size(); ++i)
+        if (name == fmt::format("Boosters[{}]", i))
+            return &progress.Boosters[i];
+    return nullptr;
 }
 
 } // namespace
@@ -143,16 +148,29 @@ void ProgressData::OnAfterRead()
     InitCurrency();
 }
 
+/// A value that a damaged or foreign save holds out of its range goes back to its nearest end. True when it had to.
+bool ProgressData::Mend(int& value, int lowest, int highest, const std::string& name)
+{
+    const int mended = std::clamp(value, lowest, highest);
+    if (mended == value)
+        return false;
+    LogWarning("The save's {} of {} is out of range, and {} is taken", name, value, mended);
+    value = mended;
+    mendedFields.push_back(name);
+    return true;
+}
+
 void ProgressData::MendValues()
 {
+    mendedFields.clear();
     bool mended = Mend(Hearts, 0, HeartCap, "Hearts");
     // The level after the last stands for a player who has won them all.
     if (const int last = ResourceManager::GetGameSettings()->GetMaxMatch3Level(Match3Type::Default, ""); last > 0) {
         mended |= Mend(Match3Level, 1, last + 1, "Match3Level");
         mended |= Mend(MaxMatch3Level, 1, last + 1, "MaxMatch3Level");
     }
-    for (int& count : Boosters)
-        mended |= Mend(count, 0, MostOfAnything, "booster count");
+    for (size_t i = 0; i < Boosters.size(); ++i)
+        mended |= Mend(Boosters[i], 0, MostOfAnything, fmt::format("Boosters[{}]", i));
     mended |= std::ranges::any_of(Currencys, &CurrencyData::clamped);
     MendedOnRead = mended;
     std::erase_if(Currencys, [](const CurrencyData& entry) {
@@ -164,6 +182,31 @@ void ProgressData::MendValues()
         if (!IsCurrency(entry.type))
             LogWarning("The save's currency {} is none that the game knows: it is kept, out of the wallet",
                        static_cast<int>(entry.type));
+    }
+}
+
+void ProgressData::TakeBackMendedFrom(const ProgressData& copy)
+{
+    const auto takeBack = [](int& value, int kept, std::string_view name) {
+        if (kept <= value)
+            return;
+        LogWarning("The save's {} is taken from its last good copy: {} rather than {}", name, kept, value);
+        value = kept;
+    };
+    for (const std::string& name : mendedFields)
+        if (const int* kept = ValueNamed(copy, name))
+            takeBack(*ValueNamed(*this, name), *kept, name);
+    bool wallet = false;
+    for (CurrencyData& entry : Currencys) {
+        const auto kept = std::ranges::find(copy.Currencys, entry.type, &CurrencyData::type);
+        if (entry.clamped && kept != copy.Currencys.end() && kept->value > entry.value) {
+            takeBack(entry.value, kept->value, fmt::format("amount of currency {}", static_cast<int>(entry.type)));
+            wallet = true;
+        }
+    }
+    if (wallet) {
+        currency.clear();
+        InitCurrency();
     }
 }
 

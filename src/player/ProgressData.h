@@ -66,6 +66,9 @@ public:
     void Apply() override;
     /// Brings what a damaged or foreign save holds out of range back into it, and builds the wallet.
     void OnAfterRead();
+    /// Where a value that reading brought back into range holds less than in `copy`, an earlier good save of the same
+    /// player, takes the copy's: the clamp only guesses, and of the two guesses the one that keeps more is taken.
+    void TakeBackMendedFrom(const ProgressData& copy);
 
     /// The live wallet; `Currencys` is its stored mirror.
     const CurrencyTable& Currency();
@@ -210,7 +213,10 @@ public:
 private:
     CurrencyData& MirrorOf(SoftCurrencyType type);
     void MendValues();
+    bool Mend(int& value, int lowest, int highest, const std::string& name);
     void AddMissingTracks();
 
     CurrencyTable currency;
+    /// Not stored: the fields, by the names that the log gives them, whose values reading brought back into range.
+    std::vector<std::string> mendedFields;
 };

@@ -156,14 +156,14 @@ std::shared_ptr<SaveUserData> LocalStorage::ReadLocalSaves()
             saveFile = FileState::Replaceable;
             const auto copy = Files::Read(LastGoodPath());
             if (copy == *bytes) {
-                // Nothing to keep.
-            } else if (const auto whole = save->progressData.MendedOnRead ? ReadLastGoodSave() : nullptr;
-                       whole && !whole->progressData.MendedOnRead) {
-                // Values out of range are damage too: the copy that holds none gives the player back, and the file
-                // is kept aside rather than written over it.
-                LogError("The save holds values out of range, and its last good copy is taken");
+                // Nothing to keep: this game wrote it so.
+            } else if (save->progressData.MendedOnRead) {
+                // Values out of range are damage too, but what else the file holds may be newer than its last good
+                // copy: the file is read, mended, and kept aside rather than written over or taken as the copy, and
+                // the copy gives back only what it holds more of than the mending made.
                 saveFile = FileState::Unreadable;
-                save = whole;
+                if (const auto earlier = copy ? ReadLastGoodSave() : nullptr)
+                    save->progressData.TakeBackMendedFrom(earlier->progressData);
             } else {
                 KeepAsLastGood(*bytes);
             }

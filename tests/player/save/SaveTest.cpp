@@ -468,6 +468,70 @@ TEST_F(SaveTest, ADamagedValueIsMendedOrConvertedAndTheRestOfTheSaveIsKept)
     }
 }
 
+TEST_F(SaveTest, AValueOutOfRangeKeepsTheNewerSaveAndTakesFromTheLastGoodCopyOnlyWhatItHoldsMore)
+{
+    ResourceManager::GetGeneralSettings()->DontEncryptLocalSaves = true;
+    Game().SetMatch3Level(14);
+    Progress().SetCurrency(700, SoftCurrencyType::Coins);
+    Progress().Hearts = 3;
+    Progress().Boosters[0] = 2;
+    Storage().SaveAll();
+    const std::string copy = SaveFile();
+    // Progress made since the copy, which the damaged file still holds.
+    Progress().WinningStreak = 4;
+    Storage().SaveAll();
+    const std::string newer = SaveFile();
+    constexpr int Most = std::numeric_limits<int>::max();
+
+    struct Case {
+        const char* damage;
+        const char* from;
+        const char* to;
+        std::function<bool()> holds;
+    };
+    const std::vector<Case> cases{
+        // The copy holds more than the clamp gives: it is taken for that value alone.
+        {"a level below the first", R"("Match3Level":14,"MaxMatch3Level":14)",
+         R"("Match3Level":-3,"MaxMatch3Level":15)",
+         [&] { return Progress().Match3Level == 14 && Progress().MaxMatch3Level == 15; }},
+        {"negative coins", R"({"type":1,"value":700})", R"({"type":1,"value":-100})",
+         [&] { return Progress().Coins() == 700; }},
+        {"negative hearts", R"({"Hearts":3,)", R"({"Hearts":-8589934592,)", [&] { return Progress().Hearts == 3; }},
+        {"a negative booster count", R"("Boosters":[2,)", R"("Boosters":[-4,)",
+         [&] { return Progress().Boosters[0] == 2; }},
+        // The clamp gives more than the copy holds.
+        {"coins beyond an int", R"({"type":1,"value":700})", R"({"type":1,"value":8589934592})",
+         [&] { return Progress().Coins() == Most; }},
+        {"too many hearts", R"({"Hearts":3,)", R"({"Hearts":8589934592,)", [&] { return Progress().Hearts == 5; }},
+        {"a booster count of 10^12", R"("Boosters":[2,)", R"("Boosters":[1000000000000,)",
+         [&] { return Progress().Boosters[0] == Most; }},
+        {"a level beyond the last", R"("Match3Level":14,)", R"("Match3Level":4294967303,)",
+         [&] { return Progress().Match3Level == 61; }},
+    };
+    for (const Case& damaged : cases) {
+        std::string text = newer;
+        const size_t place = text.find(damaged.from);
+        ASSERT_NE(place, text.npos) << damaged.damage;
+        text.replace(place, std::strlen(damaged.from), damaged.to);
+        Files::Write(LocalStorage::SavePath(), text).OrThrow();
+        Files::Write(LocalStorage::LastGoodPath(), copy).OrThrow();
+        Restart();
+        EXPECT_TRUE(damaged.holds()) << damaged.damage;
+        EXPECT_EQ(Progress().WinningStreak, 4) << damaged.damage;
+        // The copy is not replaced by what needed mending, and the file is kept aside at the next write, after which
+        // the mended save is the copy.
+        EXPECT_EQ(Files::Read(LocalStorage::LastGoodPath()), copy) << damaged.damage;
+        Storage().SaveAll();
+        EXPECT_EQ(Files::Read(LocalStorage::UnreadablePath(DateTimeUtils::GetCurrentTime(), 0)), text)
+            << damaged.damage;
+        EXPECT_EQ(Files::Read(LocalStorage::LastGoodPath()), SaveFile()) << damaged.damage;
+        Files::Delete(LocalStorage::UnreadablePath(DateTimeUtils::GetCurrentTime(), 0));
+        Restart();
+        EXPECT_TRUE(damaged.holds()) << damaged.damage << ", saved";
+        EXPECT_EQ(Progress().WinningStreak, 4) << damaged.damage << ", saved";
+    }
+}
+
 TEST_F(SaveTest, NoMutationOfTheFileCrashesTheStart)
 {
     RandomGenerator random(1);
