@@ -57,8 +57,8 @@ public:
     /// Starts that on the shared routine host.
     void StartReLogin();
     void TryReLoginToRefreshToken(Action callback, Action responceCallback);
-    /// Logs in again if the player's identities on other services have changed.
-    void UpdateAccountData(Action callback = {});
+    /// Logs in again if the player's identities on other services have changed; true when it does.
+    bool UpdateAccountData(Action callback = {});
     void UnlinkCurrentAccount();
     void ChangeAccount(Account newAccount) override;
     void LinkService(Account conflictAccount, const std::string& reason) override;

@@ -260,10 +260,12 @@ bool GameServer::RefreshIdentities()
     return true;
 }
 
-void GameServer::UpdateAccountData(Action callback)
+bool GameServer::UpdateAccountData(Action callback)
 {
-    if (_currentAccount->LinkingState != AccountLinkingState::Linking && RefreshIdentities())
-        Login(std::move(callback), {});
+    if (_currentAccount->LinkingState == AccountLinkingState::Linking || !RefreshIdentities())
+        return false;
+    Login(std::move(callback), {});
+    return true;
 }
 
 void GameServer::UnlinkCurrentAccount()

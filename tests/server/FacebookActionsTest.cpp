@@ -1,16 +1,23 @@
 #include "server/facebook/FacebookActions.h"
 
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
+#include "engine/net/Network.h"
 #include "game/GameController.h"
 #include "game/settings/GameSettings.h"
 #include "gametool/LocalServer.h"
 #include "platform/DesktopFacebook.h"
 #include "player/StorageController.h"
+#include "player/save/SaveUserData.h"
+#include "server/GameServer.h"
+#include "server/accounts/GameServerAccount.h"
 #include "server/accounts/UserAccountController.h"
 #include "server/accounts/UserAccountData.h"
 #include "server/screens/FbLoginButton.h"
 #include "server/screens/UIFacebookloginPopUp.h"
 #include "social/inbox/RequestsManager.h"
 #include "support/FakeDevice.h"
+#include "support/LoopbackServer.h"
 #include "support/WindowTest.h"
 
 using namespace engine;
@@ -77,6 +84,79 @@ TEST_F(FacebookActionsTest, TheIdentityFollowsLoginAndLogout)
     EXPECT_FALSE(UserAccountData().IsChanged(before));
     EXPECT_TRUE(accounts.UpdateUserAccount());
     EXPECT_EQ(accounts.GetServerAuthType(), "Device");
+}
+
+TEST_F(FacebookActionsTest, ALoginThatTheGameServerDoesNotLinkIsUndoneAndSaysSo)
+{
+    enum class Fault { None, Refused, Lost, TimedOut, Garbled, Cancelled, DialogFailed };
+    std::atomic<Fault> fault = Fault::None;
+    LoopbackServer relay;
+    relay.Route("*", [&](const LoopbackServer::Request& request) {
+        const Fault now = fault;
+        if (!request.path.starts_with("/v2/link.login") || now == Fault::None)
+            return LoopbackServer::Relay(request, server.Url());
+        if (now == Fault::Lost)
+            return LoopbackServer::Response{.body = "{}", .dropAfter = 0};
+        if (now == Fault::Garbled)
+            return LoopbackServer::Response{"<html><body>gateway"};
+        LoopbackServer::Response answer = LoopbackServer::Relay(request, server.Url());
+        if (now == Fault::TimedOut)
+            answer.stallAfter = 0;
+        return answer;
+    });
+    gametool::LocalServer::Use(relay.Url());
+    Network::SetLoopbackPatience(0.2f);
+    Network::SetTimeouts(2, 2, 4);
+    const std::string keyFile = DataFolder() + "/" + DesktopFacebook::KeyFileName;
+    const std::string key = Files::Read(keyFile).value();
+    UserData& saved = StorageController::Instance()->Data().userData;
+    // The game's own login first, so that each case's login is the one that carries the identity.
+    ASSERT_TRUE(RunInRealTimeUntil(
+        [] { return GameServer::Instance().GetAccount()->LinkingState == AccountLinkingState::Linked; }, 30));
+
+    const std::vector<std::pair<const char*, Fault>> cases{
+        // First, as answers that have been let go on after a stall never stall again.
+        {"no answer in time", Fault::TimedOut},
+        {"refused", Fault::Refused},
+        {"a lost connection", Fault::Lost},
+        {"a garbled answer", Fault::Garbled},
+        {"cancelled", Fault::Cancelled},
+        {"a failed dialog", Fault::DialogFailed},
+        {"taken", Fault::None},
+    };
+    for (const auto& [name, failing] : cases) {
+        fault = failing;
+        facebook.outcome = failing == Fault::Cancelled      ? Outcome::Cancel
+                           : failing == Fault::DialogFailed ? Outcome::Fail
+                                                            : Outcome::Succeed;
+        // The token that the game shows was not given for the id that it names, as far as the server can tell.
+        Files::Write(keyFile, failing == Fault::Refused ? std::string(64, 'f') : key).OrThrow();
+        std::vector<bool> heard;
+        FacebookActions::OnFbLoginCallback.Add([&](bool success) { heard.push_back(success); });
+        FacebookActions::LoginToFbWithInternetChecking(FbLoginRewardedType::None, "test");
+        // Real seconds, which the client's time-outs count.
+        ASSERT_TRUE(RunInRealTimeUntil([&] { return !heard.empty(); }, 30)) << name;
+        relay.Resume();
+        RunSeconds(1);
+
+        const bool linked = failing == Fault::None;
+        EXPECT_EQ(heard, std::vector({linked})) << name;
+        // What the settings show.
+        EXPECT_EQ(FacebookActions::IsFacebookLoggedIn(), linked) << name;
+        EXPECT_EQ(UserAccountData().FacebookUserID, linked ? facebook.playerId : "") << name;
+        EXPECT_EQ(UserAccountController().GetServerAuthType(), linked ? "Facebook" : "Device") << name;
+        if (!linked) {
+            saved.Update();
+            EXPECT_EQ(saved.facebookid, "") << name;
+        }
+        EXPECT_FALSE(IsShown("BackForFb")) << name;
+        // A link that the game server did not take is told; Facebook's own dialog tells of its failures.
+        const bool facebookFailed = failing == Fault::Cancelled || failing == Fault::DialogFailed;
+        EXPECT_EQ(IsShown("LostConnection"), !linked && !facebookFailed) << name;
+        if (IsShown("LostConnection"))
+            manager->GetWindow("LostConnection")->CloseWindow();
+        RunSeconds(1);
+    }
 }
 
 TEST_F(FacebookActionsTest, AskingForLivesLogsInFirstAndNeedsARecipientWhileSendingDoesNot)

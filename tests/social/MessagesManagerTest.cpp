@@ -167,6 +167,7 @@ TEST_F(MessagesManagerTest, ASystemMailIsAcceptedWithItsLastAttachmentAndNoneIsL
 TEST_F(MessagesManagerTest, AskingForLivesTellsTrueWhenNothingWasSent)
 {
     auto& facebook = platform::Facebook::Use<platform::DesktopFacebook>();
+    AcceptLogins();
     const struct {
         const char* name;
         bool loggedIn;

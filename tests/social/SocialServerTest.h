@@ -42,6 +42,17 @@ protected:
     {
         server.Serve("/v2/" + path, engine::Json::Object({{"status", status}, {"data", data}}).Dump());
     }
+    /// Makes the server take every login of the account in use, such as one that links Facebook, which an answer
+    /// without an account would refuse.
+    void AcceptLogins()
+    {
+        const GameServer::Account& account = GameServer::Instance().GetAccount();
+        if (account->Token.empty())
+            account->Token = "token";
+        Answer("link.login",
+               engine::Json::Object(
+                   {{"usertag", account->UserTag}, {"token", account->Token}, {"session", account->Session}}));
+    }
     /// The bodies that reached the path so far.
     std::vector<engine::Json> Sent(const std::string& path)
     {

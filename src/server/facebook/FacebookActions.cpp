@@ -7,8 +7,10 @@
 #include "game/settings/GameSettings.h"
 #include "game/settings/GeneralSettings.h"
 #include "player/StorageController.h"
+#include "player/save/SaveUserData.h"
 #include "server/GameServer.h"
 #include "server/NetworkUtilities.h"
+#include "server/accounts/GameServerAccount.h"
 #include "server/facebook/FacebookDebugSettings.h"
 #include "server/screens/UIFacebookBackGround.h"
 #include "server/screens/UIFacebookloginPopUp.h"
@@ -134,13 +136,68 @@ void FacebookActions::FacebookOnLogin(const Result&)
         return CheckFbLoginCallBack();
     }
     Log("Facebook login ok");
-    GameServer::Instance().UpdateAccountData(OnGetLoginFromServerWithFacebookCallback);
+    // Facebook knowing the player links nothing yet: only once the game server has taken the identity is the player
+    // logged in, and whatever keeps the server from it (a refusal, a lost connection, no answer in time, an answer
+    // that cannot be read) undoes the login.
+    AwaitServerLink();
     GameServer::Instance().StartUpdater();
+    if (!GameServer::Instance().UpdateAccountData(OnGetLoginFromServerWithFacebookCallback) &&
+        GameServer::Instance().GetAccount()->LinkingState != AccountLinkingState::Linking)
+        OnServerLinked();
+}
+
+void FacebookActions::AwaitServerLink()
+{
+    StopAwaitingServerLink();
+    _awaitingServerLink = true;
+    GameServer::Instance().LoginFinished.Add(&_awaitingServerLink, [] { OnServerLinked(); });
+    GameServer::Instance().LoginFailed.Add(&_awaitingServerLink, [] { OnServerLinkFailed(); });
+}
+
+void FacebookActions::StopAwaitingServerLink()
+{
+    _awaitingServerLink = false;
+    GameServer::Instance().LoginFinished.RemoveAll(&_awaitingServerLink);
+    GameServer::Instance().LoginFailed.RemoveAll(&_awaitingServerLink);
+}
+
+void FacebookActions::OnServerLinked()
+{
+    // A login that was under way when Facebook answered did not carry the identity; the next one does.
+    if (GameServer::Instance().UpdateAccountData(OnGetLoginFromServerWithFacebookCallback))
+        return;
+    StopAwaitingServerLink();
+    Log("The game server has taken the Facebook login");
     TryGetFacebookFriendsList(false);
     if (!myAvatarTexture)
         RequestMyPicture();
     CheckFbLoginCallBack();
     RunInternalCallback();
+}
+
+void FacebookActions::OnServerLinkFailed()
+{
+    StopAwaitingServerLink();
+    LogWarning("The game server has not taken the Facebook login, which is undone");
+    Facebook::Current().LogOut();
+    _isLoggedIn = false;
+    UserIgnoredFBLogin = true;
+    _userProfile.reset();
+    ClearUserImageCache();
+    ClearInternalFbCallBack();
+    // Nothing of the identity stays: the save names no Facebook player, and the client logs in with what is left.
+    if (StorageController::HasInstance() && StorageController::Instance()->HasProgress()) {
+        UserData& user = StorageController::Instance()->Data().userData;
+        user.facebookid.clear();
+        user.facebookName.clear();
+        user.pictureUrl.clear();
+    }
+    GameServer::Instance().UpdateAccountData();
+    CheckFbLoginCallBack();
+    if (UIMainController::HasInstance())
+        if (const auto notice =
+                UIMainController::Instance()->GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION))
+            notice->OpenPopupFacebookLinkFailed([](PopupCallbackParameters) {});
 }
 
 void FacebookActions::OnGetPermissions(const Result&)

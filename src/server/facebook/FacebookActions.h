@@ -111,6 +111,11 @@ private:
     static void OnGetPermissions(const Result& result);
     static void CheckFbLoginCallBack();
     static void RunInternalCallback();
+    /// The game server's answer to the login that carries the Facebook identity decides the login's result.
+    static void AwaitServerLink();
+    static void OnServerLinked();
+    static void OnServerLinkFailed();
+    static void StopAwaitingServerLink();
     static void ParseAndSendMyFacebookProfile(const Result& result, bool isSelf);
     static void UploadFriendsWhenReady();
     static void FriendsListCallback(const Result& result);
@@ -125,6 +130,8 @@ private:
     static inline std::function<void(bool)> _checkPermissionCallBack;
     static inline std::vector<std::string> _fbInvitersIds;
     static inline bool _isLoggedIn = false;
+    /// A login to Facebook waits for the game server to take its identity.
+    static inline bool _awaitingServerLink = false;
     static inline bool _isInit = false;
     static inline std::optional<Result> _userProfile;
     static inline int _myProfileFailures = 0;

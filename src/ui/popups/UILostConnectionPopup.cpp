@@ -47,6 +47,11 @@ void UILostConnectionPopup::OpenPopupCheckConnectionFB(PopupCallback callback)
     Open(std::move(callback), Icon::Network, "LostConnectionPopup.CheckConnectionFB", Ok);
 }
 
+void UILostConnectionPopup::OpenPopupFacebookLinkFailed(PopupCallback callback)
+{
+    Open(std::move(callback), Icon::Information, "LostConnectionPopup.FacebookLinkFailed", Ok);
+}
+
 void UILostConnectionPopup::OpenPopupFirstLoad(PopupCallback callback)
 {
     Open(std::move(callback), Icon::Unchanged, "LostConnectionPopup.FirstLoad", TryAgain);

@@ -9,6 +9,8 @@ public:
 
     void OpenPopupCheckConnection(PopupCallback callback);
     void OpenPopupCheckConnectionFB(PopupCallback callback);
+    /// Facebook knew the player, but the game server did not take the link.
+    void OpenPopupFacebookLinkFailed(PopupCallback callback);
     void OpenPopupFirstLoad(PopupCallback callback);
     void OpenServerError(PopupCallback callback);
     void OpenPopupUserInvalid(PopupCallback callback);

@@ -1,12 +1,16 @@
 #include "audio/AudioManager.h"
 #include "engine/app/Application.h"
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/ui/Text.h"
 #include "game/GameController.h"
 #include "game/app/AppUtils.h"
 #include "gametool/LocalServer.h"
 #include "gametool/script/Targets.h"
+#include "platform/DesktopFacebook.h"
 #include "server/GameServer.h"
+#include "server/facebook/FacebookActions.h"
 #include "server/screens/UIUpdatePopup.h"
 #include "support/FakeDevice.h"
 #include "support/WindowTest.h"
@@ -60,6 +64,22 @@ TEST_F(UISettingsWindowTest, TheFacebookButtonFollowsTheLogin)
     Play("window Settings\nservice facebook cancel\ntap Account/Facebook\nwait 2\nexpect text \"Log in\"\n"
          "service facebook succeed\ntap Account/Facebook\nwait 2\nexpect text \"Log out\"\n"
          "tap Account/Facebook\nwait 2\nexpect text \"Log in\"");
+}
+
+TEST_F(UISettingsWindowTest, ALinkThatTheServerRefusesSaysSoAndLeavesLogIn)
+{
+    LogIn();
+    // Facebook takes the player, but its token was not given for the id that it names, and the server refuses it.
+    const std::string keyFile = engine::DataFolder() + "/" + platform::DesktopFacebook::KeyFileName;
+    const std::string key = engine::Files::Read(keyFile).value();
+    engine::Files::Write(keyFile, std::string(64, 'f')).OrThrow();
+    Play("window Settings\ntap Account/Facebook\nwait-for window LostConnection\nexpect text \"could not be linked\"\n"
+         "tap LostConnection/Panel/Buttons/Accept\nwait-for closed LostConnection\nexpect closed BackForFb\n"
+         "expect text \"Log in\"");
+    EXPECT_FALSE(FacebookActions::IsFacebookLoggedIn());
+    // With a token that holds, the same button links.
+    engine::Files::Write(keyFile, key).OrThrow();
+    Play("tap Account/Facebook\nwait 2\nexpect closed LostConnection\nexpect text \"Log out\"");
 }
 
 TEST_F(UISettingsWindowTest, LinksAndTheIdReachTheDevice)

@@ -376,6 +376,7 @@ TEST_F(UserProfilePopupTest, AFacebookLinkThatSucceedsClosesThePopupAndOneThatFa
 {
     auto& facebook = platform::Facebook::Use<platform::DesktopFacebook>();
     Answer("social.requestuserprofile", Profile(Me()));
+    AcceptLogins();
     for (const platform::Outcome outcome : {platform::Outcome::Fail, platform::Outcome::Succeed}) {
         facebook.outcome = outcome;
         Open(Me());

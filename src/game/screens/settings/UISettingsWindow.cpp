@@ -173,8 +173,9 @@ void UISettingsWindow::ClickFbButtonAction()
 
 void UISettingsWindow::FbLoginCallBack(bool success)
 {
+    // Also after a failure: a login undone after the caption was last shown leaves it wrong.
+    UpdateFacebookButton();
     if (success) {
-        UpdateFacebookButton();
         if (const Ref<UIBaseWindow> background =
                 UIMainController::Instance()->GetWindow(UIConstants::WINDOW_FACEBOOK_BACKGROUND))
             background->CloseWindow();
