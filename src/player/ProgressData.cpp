@@ -106,8 +106,26 @@ void ProgressData::Describe(TypeBuilder<ProgressData>& type)
                   EverInputInviteCode, StarEventTour, ClanEventTour, OpenTourClaims, PaidTourClaims,
                   StarTourGiftGranted, BuildNumber, LastSaveBuildNumber, ScheduledFUEs, UnconfirmedClanPrice,
                   GivenOnceGifts);
-    ENGINE_FIELDS(type, Boosters, BoostsUsedCounter, UnlimitedLivesScraps, CompletedAchievements, syncValue, Currencys,
-                  deviceid, devToDev);
+    // Read wide, so that a count too big for an int is known by its slot and can be given back from the last good copy.
+    type.Property(
+        "Boosters",
+        [](const ProgressData& progress) {
+            return std::vector<std::int64_t>(progress.Boosters.begin(), progress.Boosters.end());
+        },
+        [](ProgressData& progress, const std::vector<std::int64_t>& counts) {
+            progress.Boosters.assign(counts.size(), 0);
+            for (size_t i = 0; i < counts.size(); ++i) {
+                const std::int64_t count = std::clamp<std::int64_t>(counts[i], 0, MostOfAnything);
+                progress.Boosters[i] = static_cast<int>(count);
+                if (count == counts[i])
+                    continue;
+                const std::string name = fmt::format("Boosters[{}]", i);
+                LogWarning("The save's {} of {} is out of range, and {} is taken", name, counts[i], count);
+                progress.mendedFields.push_back(name);
+            }
+        });
+    ENGINE_FIELDS(type, BoostsUsedCounter, UnlimitedLivesScraps, CompletedAchievements, syncValue, Currencys, deviceid,
+                  devToDev);
 }
 
 ProgressData::ProgressData()
@@ -162,15 +180,14 @@ bool ProgressData::Mend(int& value, int lowest, int highest, const std::string& 
 
 void ProgressData::MendValues()
 {
-    mendedFields.clear();
-    bool mended = Mend(Hearts, 0, HeartCap, "Hearts");
+    // The booster counts were brought into range as they were read.
+    bool mended = !mendedFields.empty();
+    mended |= Mend(Hearts, 0, HeartCap, "Hearts");
     // The level after the last stands for a player who has won them all.
     if (const int last = ResourceManager::GetGameSettings()->GetMaxMatch3Level(Match3Type::Default, ""); last > 0) {
         mended |= Mend(Match3Level, 1, last + 1, "Match3Level");
         mended |= Mend(MaxMatch3Level, 1, last + 1, "MaxMatch3Level");
     }
-    for (size_t i = 0; i < Boosters.size(); ++i)
-        mended |= Mend(Boosters[i], 0, MostOfAnything, fmt::format("Boosters[{}]", i));
     mended |= std::ranges::any_of(Currencys, &CurrencyData::clamped);
     MendedOnRead = mended;
     std::erase_if(Currencys, [](const CurrencyData& entry) {
@@ -187,8 +204,10 @@ void ProgressData::MendValues()
 
 void ProgressData::TakeBackMendedFrom(const ProgressData& copy)
 {
+    // The mending only guesses: up to the top of the range it gives what was never earned (every level open, two
+    // billion coins), down to the bottom it takes what was. The copy holds what the player had.
     const auto takeBack = [](int& value, int kept, std::string_view name) {
-        if (kept <= value)
+        if (kept == value)
             return;
         LogWarning("The save's {} is taken from its last good copy: {} rather than {}", name, kept, value);
         value = kept;
@@ -199,7 +218,7 @@ void ProgressData::TakeBackMendedFrom(const ProgressData& copy)
     bool wallet = false;
     for (CurrencyData& entry : Currencys) {
         const auto kept = std::ranges::find(copy.Currencys, entry.type, &CurrencyData::type);
-        if (entry.clamped && kept != copy.Currencys.end() && kept->value > entry.value) {
+        if (entry.clamped && kept != copy.Currencys.end() && kept->value != entry.value) {
             takeBack(entry.value, kept->value, fmt::format("amount of currency {}", static_cast<int>(entry.type)));
             wallet = true;
         }

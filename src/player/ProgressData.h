@@ -66,8 +66,8 @@ public:
     void Apply() override;
     /// Brings what a damaged or foreign save holds out of range back into it, and builds the wallet.
     void OnAfterRead();
-    /// Where a value that reading brought back into range holds less than in `copy`, an earlier good save of the same
-    /// player, takes the copy's: the clamp only guesses, and of the two guesses the one that keeps more is taken.
+    /// Gives each value that reading brought back into range the value of `copy`, an earlier good save of the same
+    /// player: the clamp only guesses, and the copy holds what the player had earned.
     void TakeBackMendedFrom(const ProgressData& copy);
 
     /// The live wallet; `Currencys` is its stored mirror.

@@ -417,7 +417,7 @@ TEST_F(SaveTest, ADamagedValueIsMendedOrConvertedAndTheRestOfTheSaveIsKept)
          "out of range"},
         {"a booster count of 10^12", R"("Boosters":[0,)", R"("Boosters":[1000000000000,)",
          [&] { return Progress().Boosters[0] == std::numeric_limits<int>::max(); },
-         "Boosters: 1000000000000 is out of range"},
+         "Boosters[0] of 1000000000000 is out of range"},
         {"a level of 2^32+7", R"("Match3Level":9,"MaxMatch3Level":9)",
          R"("Match3Level":4294967303,"MaxMatch3Level":4294967303)",
          [&] { return Progress().Match3Level == 61 && Progress().MaxMatch3Level == 61; }, "out of range"},
@@ -468,7 +468,7 @@ TEST_F(SaveTest, ADamagedValueIsMendedOrConvertedAndTheRestOfTheSaveIsKept)
     }
 }
 
-TEST_F(SaveTest, AValueOutOfRangeKeepsTheNewerSaveAndTakesFromTheLastGoodCopyOnlyWhatItHoldsMore)
+TEST_F(SaveTest, AValueOutOfRangeKeepsTheNewerSaveAndTakesOnlyThatValueFromTheLastGoodCopy)
 {
     ResourceManager::GetGeneralSettings()->DontEncryptLocalSaves = true;
     Game().SetMatch3Level(14);
@@ -479,9 +479,9 @@ TEST_F(SaveTest, AValueOutOfRangeKeepsTheNewerSaveAndTakesFromTheLastGoodCopyOnl
     const std::string copy = SaveFile();
     // Progress made since the copy, which the damaged file still holds.
     Progress().WinningStreak = 4;
+    Progress().Boosters[1] = 5;
     Storage().SaveAll();
     const std::string newer = SaveFile();
-    constexpr int Most = std::numeric_limits<int>::max();
 
     struct Case {
         const char* damage;
@@ -490,7 +490,7 @@ TEST_F(SaveTest, AValueOutOfRangeKeepsTheNewerSaveAndTakesFromTheLastGoodCopyOnl
         std::function<bool()> holds;
     };
     const std::vector<Case> cases{
-        // The copy holds more than the clamp gives: it is taken for that value alone.
+        // The copy holds what the player had, where the clamp can only guess: it is taken for that value alone.
         {"a level below the first", R"("Match3Level":14,"MaxMatch3Level":14)",
          R"("Match3Level":-3,"MaxMatch3Level":15)",
          [&] { return Progress().Match3Level == 14 && Progress().MaxMatch3Level == 15; }},
@@ -499,14 +499,15 @@ TEST_F(SaveTest, AValueOutOfRangeKeepsTheNewerSaveAndTakesFromTheLastGoodCopyOnl
         {"negative hearts", R"({"Hearts":3,)", R"({"Hearts":-8589934592,)", [&] { return Progress().Hearts == 3; }},
         {"a negative booster count", R"("Boosters":[2,)", R"("Boosters":[-4,)",
          [&] { return Progress().Boosters[0] == 2; }},
-        // The clamp gives more than the copy holds.
+        // The clamp would give what was never earned.
         {"coins beyond an int", R"({"type":1,"value":700})", R"({"type":1,"value":8589934592})",
-         [&] { return Progress().Coins() == Most; }},
-        {"too many hearts", R"({"Hearts":3,)", R"({"Hearts":8589934592,)", [&] { return Progress().Hearts == 5; }},
+         [&] { return Progress().Coins() == 700; }},
+        {"too many hearts", R"({"Hearts":3,)", R"({"Hearts":8589934592,)", [&] { return Progress().Hearts == 3; }},
         {"a booster count of 10^12", R"("Boosters":[2,)", R"("Boosters":[1000000000000,)",
-         [&] { return Progress().Boosters[0] == Most; }},
-        {"a level beyond the last", R"("Match3Level":14,)", R"("Match3Level":4294967303,)",
-         [&] { return Progress().Match3Level == 61; }},
+         [&] { return Progress().Boosters[0] == 2 && Progress().Boosters[1] == 5; }},
+        {"a level beyond the last", R"("Match3Level":14,"MaxMatch3Level":14)",
+         R"("Match3Level":4294967303,"MaxMatch3Level":4294967303)",
+         [&] { return Progress().Match3Level == 14 && Progress().MaxMatch3Level == 14; }},
     };
     for (const Case& damaged : cases) {
         std::string text = newer;
