@@ -116,16 +116,26 @@ bool IsNonEmptyCollection(const Json& value)
     return value.IsObject() && IsNonEmptyList(value["_collection"]);
 }
 
-/// A folder of the built-in assets that holds templates, as the game reads them.
-bool IsTemplateFolder(const Json& value)
+/// A folder of the built-in assets that holds files of the kind, as the game reads them.
+bool IsFolderOf(const Json& value, std::string_view extension)
 {
     if (!value.IsString() || value.AsString().empty())
         return false;
     const std::string start = value.AsString() + "/";
     return std::ranges::any_of(Assets::BuiltIn().FileNames(), [&](const std::string& file) {
         return file.size() > start.size() && EqualsIgnoreCase(std::string_view(file).substr(0, start.size()), start) &&
-               file.ends_with(".mould");
+               file.ends_with(extension);
     });
+}
+
+bool IsTemplateFolder(const Json& value)
+{
+    return IsFolderOf(value, ".mould");
+}
+
+bool IsSettingsFolder(const Json& value)
+{
+    return IsFolderOf(value, ".asset");
 }
 
 constexpr char EnvironmentRule[] = "one of DevelopmentUS Production OfficeLan PersonalHost Localhost DevelopmentCN "
@@ -166,6 +176,9 @@ constexpr EssentialSettingField Fields[] = {
     {"SettingsBundles/Waypoints/Square", "Map", "a list of waypoints", IsNonEmptyList},
     // The templates of every cell and chip of a board lie below it.
     {"match3/ChipIndexDataBase", "folder", "the folder of the board templates", IsTemplateFolder},
+    // Every level's goals take their names and pictures from the tables below it; without them a level asks the player
+    // to collect what it cannot show.
+    {"match3/TaskDataBase", "folder", "the folder of the tables of level goals", IsSettingsFolder},
 };
 
 /// The top-level members of the file, or none when it cannot be read or parsed.

@@ -74,6 +74,10 @@ const FieldDamage Damages[] = {
     {"SettingsBundles/PassersData/Square", "data", "{}"},
     {"SettingsBundles/Waypoints/Square", "Map", "null"},
     {"match3/ChipIndexDataBase", "folder", R"("")"},
+    // The level goals would show no names or pictures.
+    {"match3/TaskDataBase", "folder", R"("")"},
+    {"match3/TaskDataBase", "folder", "12345"},
+    {"match3/TaskDataBase", "folder", Missing},
     // Of the wrong kind, reported by the reader, which leaves the field at its default.
     {"GeneralSettings", "cacheExpirationDelay", R"("")"},
     {"SettingsBundles/GameSettings", "oneHeartPrice", R"("")"},
