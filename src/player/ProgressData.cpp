@@ -60,8 +60,13 @@ void ProgressData::CurrencyData::Describe(engine::TypeBuilder<CurrencyData>& bui
     builder.Property(
         "value", [](const CurrencyData& entry) { return Json(entry.value); },
         [](CurrencyData& entry, const Json& stored) {
-            if (stored.IsNull())
+            // The game never writes an amount as null: it was lost, and is mended as one out of range.
+            if (stored.IsNull()) {
+                entry.clamped = true;
+                LogWarning("The save's amount of currency {} is null, and {} is taken", static_cast<int>(entry.type),
+                           entry.value);
                 return;
+            }
             if (std::isnan(stored.AsDouble(NAN)))
                 throw Error("a currency's value is not a number");
             const int64_t amount = stored.AsInt64();

@@ -496,6 +496,8 @@ TEST_F(SaveTest, AValueOutOfRangeKeepsTheNewerSaveAndTakesOnlyThatValueFromTheLa
          [&] { return Progress().Match3Level == 14 && Progress().MaxMatch3Level == 15; }},
         {"negative coins", R"({"type":1,"value":700})", R"({"type":1,"value":-100})",
          [&] { return Progress().Coins() == 700; }},
+        {"coins of null", R"({"type":1,"value":700})", R"({"type":1,"value":null})",
+         [&] { return Progress().Coins() == 700; }},
         {"negative hearts", R"({"Hearts":3,)", R"({"Hearts":-8589934592,)", [&] { return Progress().Hearts == 3; }},
         {"a negative booster count", R"("Boosters":[2,)", R"("Boosters":[-4,)",
          [&] { return Progress().Boosters[0] == 2; }},
