@@ -158,6 +158,11 @@ void SceneLoader::Load(const std::string& name, SceneMode mode)
     CurrentSceneName = name;
     if (LastSceneName == Level && StorageController::HasInstance())
         StorageController::Instance()->WaitForReapply = true;
+    // The question whether to quit the game belongs to the scene that asked it; a story that goes on into a level
+    // takes the player past it.
+    if (const auto question = UIMainController::Instance()->GetWindow(UIConstants::POPUP_QUIT_GAME);
+        question && question->IsWindowVisible())
+        question->CloseWindow();
     if (const auto screen = LoadingScreen()) {
         screen->SceneName = name;
         screen->OpenWindow();

@@ -21,6 +21,7 @@
 #include "events/daily/UIDailyQuestSliderPanel.h"
 #include "events/special/UIEventNotificationController.h"
 #include "game/GameController.h"
+#include "game/SceneLoader.h"
 #include "game/app/AppUtils.h"
 #include "game/settings/GameSettings.h"
 #include "match3/level/LevelLoadController.h"
@@ -52,6 +53,13 @@ bool IsVisible(const std::string& windowId)
 {
     const auto window = UIMainController::Instance()->GetWindow<UIBaseWindow>(windowId);
     return window && window->IsWindowVisible();
+}
+
+/// The task window's Play was pressed, and the window still closes before the level is asked for.
+bool LevelIsStarting()
+{
+    const auto task = UIMainController::Instance()->GetWindow(UIConstants::WINDOW_MATCH3TASK).As<UIMatch3TaskWindow>();
+    return task && task->IsStartingLevel();
 }
 
 } // namespace
@@ -146,8 +154,9 @@ void UIGameWindow::OnDestroy()
 
 void UIGameWindow::TryCloseWindowByEscapeButton()
 {
-    // A lesson that guards the town keeps the back key from opening the quit question over it.
-    if (_preventEscape)
+    // A lesson that guards the town keeps the back key from opening the quit question over it. The question is the
+    // town's: asked while a level is on its way or in play, it would go along into the level, over its board.
+    if (_preventEscape || SceneLoader::IsInLevel() || LevelIsStarting())
         return;
     UIMainController::Instance()->ShowQuitGameWindow();
 }

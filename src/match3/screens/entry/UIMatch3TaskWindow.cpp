@@ -123,6 +123,7 @@ void UIMatch3TaskWindow::OpenWindow()
 {
     Log("UIMatch3TaskWindow open match3 window");
     hideHudFlag = true;
+    startingLevel = false;
     if (const auto town = TownScreen())
         town->HideHUD(true);
     fromMatch3 = false;
@@ -280,6 +281,7 @@ void UIMatch3TaskWindow::OnClickPlayButton()
     if (isReplay) {
         LoadCurrentLevelFromMatchThree();
     } else {
+        startingLevel = true;
         CloseWindow();
         GameController::Instance()->StartMatch3Level();
     }
@@ -288,6 +290,8 @@ void UIMatch3TaskWindow::OnClickPlayButton()
 
 void UIMatch3TaskWindow::StartLevel()
 {
+    // From here the loading screen, or the lives popup where there are no hearts, takes over.
+    startingLevel = false;
     const auto game = GameController::Instance();
     BuyMissingBoosters();
     if (game->GetMaxMatch3Level() < game->GameSettings()->LevelPlayerRankOpenLevel)

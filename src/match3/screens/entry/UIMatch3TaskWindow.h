@@ -23,6 +23,8 @@ public:
     void OnClickCloseButton();
     /// Leaves for the level, once the window has closed.
     void StartLevel();
+    /// From its Play until the level has been asked for, while the window closes and the town still shows.
+    bool IsStartingLevel() const { return startingLevel; }
     void LoadCurrentLevelFromMatchThree();
 
     /// Points at the video button, from the player's second day on.
@@ -58,6 +60,7 @@ private:
     /// Closing leaves the town's HUD hidden.
     bool hideHudFlag = false;
     bool isReplay = false;
+    bool startingLevel = false;
     bool outofmove = false;
     bool fromMatch3 = false;
 

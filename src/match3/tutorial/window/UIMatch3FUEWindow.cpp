@@ -5,6 +5,7 @@
 
 #include "content/localization/Language.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/data/Strings.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -18,8 +19,8 @@
 #include "match3/tutorial/FUEController.h"
 #include "match3/tutorial/window/UIFUEMaskController.h"
 #include "ui/animation/UITweenMoveAnimation.h"
-#include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
+#include "ui/windows/UIPopupWindow.h"
 
 using namespace engine;
 
@@ -135,20 +136,25 @@ void UIMatch3FUEWindow::OpenWindow()
 {
     CancelCalls("CloseWindow");
     UIBaseWindow::OpenWindow();
-    KeepNoticeOnTop();
+    KeepPopupsOnTop();
     ClearFUEAdditionObj();
     SetNPCFrame();
 }
 
-void UIMatch3FUEWindow::KeepNoticeOnTop()
+void UIMatch3FUEWindow::KeepPopupsOnTop()
 {
-    // The lesson's mask takes every tap but the taught one: a notice beneath it could be neither answered nor closed.
+    // The lesson's mask takes every tap but the taught one: a popup that was up before it, such as a notice or a
+    // question that came while the level loaded, could be neither answered nor closed beneath it. Each stays above the
+    // lesson, in its order, and keeps the back key.
     const Ref<UIMainController> windows = UIMainController::Instance();
-    const Ref<UIBaseWindow> notice = windows->GetWindow(UIConstants::POPUP_LOST_CONNECTION);
-    if (!notice || !notice->IsWindowVisible())
-        return;
-    notice->Owner()->SetAsLastSibling();
-    windows->AddWindowToQueue(notice);
+    std::vector<Ref<UIPopupWindow>> popups;
+    for (const std::string& nameId : Split(windows->GetAllActiveWindowNameId(), '|'))
+        if (const auto popup = windows->GetWindow(nameId).As<UIPopupWindow>(); popup && popup->IsWindowVisible())
+            popups.insert(popups.begin(), popup);
+    for (const Ref<UIPopupWindow>& popup : popups) {
+        popup->Owner()->SetAsLastSibling();
+        windows->AddWindowToQueue(popup);
+    }
 }
 
 void UIMatch3FUEWindow::CloseWindow()

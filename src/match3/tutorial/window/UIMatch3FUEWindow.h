@@ -47,8 +47,8 @@ public:
 
 private:
     void ReturnNPCFrame();
-    /// Puts a notice that is up back above this window.
-    void KeepNoticeOnTop();
+    /// Puts the popups that are up back above this window.
+    void KeepPopupsOnTop();
     /// Once the frame's layout is done, the hole and the pointers stand where they will be shown.
     Routine KeepSpeechClearRoutine();
     void KeepSpeechClear();
