@@ -65,33 +65,51 @@ constexpr std::array<StartPowerup, 4> Powerups{{
      &Session::Bomb_FishFlySelectedFromTask, nullptr},
 }};
 
-/// The cells whose chips may give way to a powerup. Each is drawn once.
+/// The cells whose chips may give way to a powerup. Each is drawn once. The board may change while a powerup is on its
+/// way (a kitchen booster, a cascade), so the cells are looked at afresh at every draw, and a drawn cell is checked
+/// again before it is used. While nothing changes, the draws are those of one list that loses each drawn cell.
 class TargetSlots {
 public:
-    bool IsEmpty() const { return slots.empty(); }
+    bool IsEmpty() const { return Free().empty(); }
 
     /// None when all are taken.
     Ref<Slot> Draw()
     {
+        const std::vector<Ref<Slot>> slots = Free();
         if (slots.empty())
             return nullptr;
-        const auto drawn = slots.begin() + RandFuncs::RndRange(0, static_cast<int>(slots.size()));
-        const Ref<Slot> slot = *drawn;
-        slots.erase(drawn);
+        const Ref<Slot> slot = slots[RandFuncs::RndRange(0, static_cast<int>(slots.size()))];
+        drawn.push_back(slot);
+        return slot;
+    }
+
+    /// The drawn cell while it still suits, else another one; none when no cell is left.
+    Ref<Slot> Keep(Ref<Slot> slot)
+    {
+        while (slot && !Suits(slot))
+            slot = Draw();
         return slot;
     }
 
 private:
+    /// A plain chip at rest that the level lets go.
     static bool Suits(Ref<Slot> slot)
     {
         if (!Session::CanReplaceChip(slot, true, false))
             return false;
         const Chip& chip = *slot->GetChip();
-        return chip.powerup == Chip::PowerupType::None && chip.bonus == Chip::BonusType::None &&
+        const bool leaving = chip.destroing || chip.IsDelayDestroying || chip.swapping || chip.swappingAnim;
+        return !leaving && chip.powerup == Chip::PowerupType::None && chip.bonus == Chip::BonusType::None &&
                Session::logic->CanReplaceItem(chip.id) && !Session::logic->CollectionItem(chip.id);
     }
 
-    std::vector<Ref<Slot>> slots = FieldAssistant::main->GetSlots(Suits);
+    std::vector<Ref<Slot>> Free() const
+    {
+        return FieldAssistant::main->GetSlots(
+            [this](Ref<Slot> slot) { return Suits(slot) && std::ranges::find(drawn, slot) == drawn.end(); });
+    }
+
+    std::vector<Ref<Slot>> drawn;
 };
 
 /// It leaves with the board, should the level be left during its flight.
@@ -109,20 +127,47 @@ Ref<SceneObject> MovesLabel()
     return HUDController::Instance()->ProgressPanel->MovesCountLabel->Owner();
 }
 
-/// Waits out the icon's flight, and turns the cell's chip into the powerup.
-Routine Land(StartPowerup kind, Ref<FreeBoosterObj> icon, Ref<Slot> slot, int color, float flightTime)
+/// Starts the icon's flight to a cell, and gives its duration.
+using Flight = std::function<float(Ref<SceneObject> icon, Ref<SceneObject> slot)>;
+
+/// Flies the icon to the cell and turns the cell's chip into the powerup. Should the cell no longer suit when the icon
+/// arrives, the icon flies on to another; `slot` ends at the cell that took the powerup, or none when no cell was
+/// left. The powerup takes the colour of the chip that it replaces, unless `anyColor`.
+Routine Land(StartPowerup kind, Ref<FreeBoosterObj> icon, TargetSlots& targets, Ref<Slot>& slot, bool anyColor,
+             Flight flight)
 {
     PlayUiSound(FlightSound);
-    co_await Seconds(flightTime);
+    while (slot) {
+        co_await Seconds(flight(icon->Owner(), slot->Owner()));
+        const Ref<Slot> kept = targets.Keep(slot);
+        if (kept == slot)
+            break;
+        slot = kept;
+    }
+    if (!slot) {
+        Destroy(icon->Owner());
+        co_return;
+    }
+    const Ref<Chip> chip = slot->GetChip();
+    const int color = anyColor ? AnyColor : chip->id;
     Session::ShowEffect("001FreeBoosterBombShow", slot->WorldPosition());
-    if (const Ref<Chip> chip = slot->GetChip())
-        chip->HideChip();
+    chip->HideChip();
     if (kind.bomb)
         FieldAssistant::main->AddPowerup(slot->x, slot->y, kind.radius, *kind.bomb, color, 0, 0, false, true, false);
     else
         FieldAssistant::main->GetNewRainbow(slot->x, slot->y, slot->WorldPosition());
     co_await Seconds(LandingTime);
     Destroy(icon->Owner());
+}
+
+float FlyFromMoves(Ref<SceneObject> icon, Ref<SceneObject> slot)
+{
+    return AnimationAssistant::main->FreeBoosterFlyToSlotFromMoves(icon, slot);
+}
+
+float FlyFromCover(Ref<SceneObject> icon, Ref<SceneObject> slot)
+{
+    return ChefGiftAnimation::BombsInDishCoverFlyToSlot(icon, slot);
 }
 
 /// Only a booster that was chosen from the stock, and placed, is paid for.
@@ -204,13 +249,14 @@ Routine SessionAssistant::ReplaceChipsToPowerups()
     for (const StartPowerup& kind : Powerups) {
         if (!(this->*kind.fromTask))
             continue;
-        const Ref<Slot> slot = targets.Draw();
+        Ref<Slot> slot = targets.Draw();
         if (slot) {
-            const int color = slot->GetChip()->id;
             co_await WaitFor(&Session::CanIMatch, StillTime);
+            slot = targets.Keep(slot);
+        }
+        if (slot) {
             const auto icon = MakeIcon(kind, Vec3(Vec2(MovesLabel()->WorldPosition()), 0), IconStartScale);
-            const float time = AnimationAssistant::main->FreeBoosterFlyToSlotFromMoves(icon->Owner(), slot->Owner());
-            co_await Land(kind, icon, slot, color, time);
+            co_await Land(kind, icon, targets, slot, false, FlyFromMoves);
         }
         SettleChoice(kind.booster, static_cast<bool>(slot));
         this->*kind.fromTask = false;
@@ -265,11 +311,9 @@ Routine SessionAssistant::ChefGiftReplaceChipsToPowerups(GiftIcons bombsObjsb, i
         const Ref<FreeBoosterObj> icon = bombsObjsb[i];
         if (!(this->*kind.fromTask))
             continue;
-        const Ref<Slot> slot = targets.Draw();
+        Ref<Slot> slot = targets.Draw();
         if (slot) {
-            const int color = kind.booster == BoosterType::Bomb_H ? slot->GetChip()->id : AnyColor;
-            co_await Land(kind, icon, slot, color,
-                          ChefGiftAnimation::BombsInDishCoverFlyToSlot(icon->Owner(), slot->Owner()));
+            co_await Land(kind, icon, targets, slot, kind.booster != BoosterType::Bomb_H, FlyFromCover);
         } else {
             Destroy(icon->Owner());
         }
@@ -321,9 +365,11 @@ Routine SessionAssistant::DeliverVideoPrize()
     for (const StartPowerup& kind : Powerups) {
         if (!kind.fromSlot || !(this->*kind.fromSlot))
             continue;
-        if (const Ref<Slot> slot = TargetSlots().Draw())
-            co_await Land(kind, freeboserObj, slot, slot->GetChip()->id,
-                          FlyToWithSimpleBezier(freeboserObj->Owner(), slot->Owner()));
+        TargetSlots targets;
+        if (Ref<Slot> slot = targets.Draw())
+            co_await Land(kind, freeboserObj, targets, slot, false, [this](Ref<SceneObject> icon, Ref<SceneObject> to) {
+                return FlyToWithSimpleBezier(icon, to);
+            });
         trackUseBooster(kind.booster);
         this->*kind.fromSlot = false;
         co_return;

@@ -65,6 +65,52 @@ TEST_F(Boosters, LateStartBoostersWaitForMovesThatThePlayerCanMake)
     Play("expect owns 1 Bomb_Rainbow\nswap 3,1 2,1\nwait-for owns 0 Bomb_Rainbow\nwait-for input-free");
 }
 
+TEST_F(Boosters, StartBoostersLandOnlyOnChipsThatAreStillThere)
+{
+    using Powerup = Chip::PowerupType;
+    // Chips cleared while the start boosters are on their way: just before the second is aimed, while it waits for the
+    // board, and while it flies; still bursting, or gone. One plain chip is spared, or none.
+    const struct {
+        double after;
+        bool gone;
+        bool spare;
+    } cases[] = {{0, false, true}, {0, true, true}, {0.6, false, true}, {1.6, false, true}, {1.6, false, false}};
+    for (const auto& [after, gone, spare] : cases) {
+        SCOPED_TRACE(testing::Message() << "after " << after << (gone ? " gone" : " bursting")
+                                        << (spare ? " with" : " without") << " a spare chip");
+        Play("own 1 Bomb_H\nown 1 Bomb_Rainbow");
+        Game().SelectBooster(BoosterType::Bomb_H);
+        Game().SelectBooster(BoosterType::Bomb_Rainbow);
+        gametool::OpenLevel(gametool::SketchLevel(Plain, {}, R"(<LevelBalance mvs="20" bInStep="1"/>)"), 30);
+        Play("swap 3,1 2,1");
+        const auto powerups = [] {
+            return std::ranges::count_if(Board().GetSlots([](Ref<Slot>) { return true; }), [](Ref<Slot> slot) {
+                return slot->GetChip() && slot->GetChip()->powerup != Powerup::None;
+            });
+        };
+        ASSERT_TRUE(RunUntil([&] { return powerups() == 1; }));
+        RunSeconds(after);
+        Ref<Slot> spared;
+        for (const Ref<Slot>& slot : Board().GetSlots(
+                 [](Ref<Slot> slot) { return slot->GetChip() && slot->GetChip()->powerup == Powerup::None; })) {
+            if (spare && !spared)
+                spared = slot;
+            else if (gone)
+                engine::Destroy(slot->GetChip()->Owner());
+            else
+                slot->GetChip()->DestroyChip();
+        }
+        RunFrames(1);
+        if (spare) {
+            ASSERT_TRUE(RunUntil([&] { return powerups() == 2; }));
+            ASSERT_TRUE(spared->GetChip());
+            EXPECT_EQ(spared->GetChip()->powerup, Powerup::Rainbow);
+        }
+        Play("wait-for input-free\nexpect owns 0 Bomb_H");
+        Play(spare ? "expect owns 0 Bomb_Rainbow" : "expect owns 1 Bomb_Rainbow");
+    }
+}
+
 TEST_F(Boosters, AVideoPrizeAddsMovesAndCostsNoStock)
 {
     Play("own 1 BonusMoves2");
