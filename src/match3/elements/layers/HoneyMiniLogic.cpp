@@ -1,12 +1,9 @@
 #include "match3/elements/layers/HoneyMiniLogic.h"
 
 #include "engine/reflect/Describe.h"
-#include "match3/board/ChipType.h"
 #include "match3/elements/layers/HoneyAbility.h"
 #include "match3/level/FieldAssistant.h"
 #include "match3/level/records/FieldData.h"
-#include "match3/session/rules/CollectLevelLogic.h"
-#include "match3/session/rules/PanelCollectingTask.h"
 
 using namespace engine;
 
@@ -19,12 +16,11 @@ void HoneyMiniLogic::Initialize(const FieldData& fieldData)
     LevelMiniLogic::Initialize(fieldData);
     _complete = true;
 
+    _needCount = 0;
+    if (!fieldData.slimes || fieldData.slimes->count <= 0)
+        return;
     const auto honey = FieldAssistant::GetCachedItems<HoneyAbility>();
-    const int breakable =
-        static_cast<int>(std::ranges::count_if(honey, [](const auto& layer) { return !layer->isBase; }));
-    const Ref<CollectLevelLogic> goals = GetComponent<CollectLevelLogic>();
-    if (goals && breakable > 0 && fieldData.slimes && fieldData.slimes->count > 0)
-        goals->AddTask(std::make_shared<PanelCollectingTask>(ChipType::Honey, breakable));
+    _needCount = static_cast<int>(std::ranges::count_if(honey, [](const auto& layer) { return !layer->isBase; }));
 }
 
 void HoneyMiniLogic::TryStartJoyEggHoneyBonusCorotine()

@@ -11,6 +11,7 @@
 #include "match3/blockers/treasure/TreasureMapMiniLogic.h"
 #include "match3/board/content/ContentAssistant.h"
 #include "match3/elements/items/Cap.h"
+#include "match3/elements/layers/HoneyMiniLogic.h"
 #include "match3/level/records/FieldData.h"
 #include "match3/refill/DodController.h"
 #include "match3/screens/endings/UIOutOfMovesBombCountdownWindow.h"
@@ -160,6 +161,8 @@ void CollectLevelLogic::AddMiniLogicTasks()
         } else if (const auto golems = miniLogic.As<StoneGolemMiniLogic>()) {
             Log("??\?-- StoneGolemMiniLogic = ");
             AddTask(std::make_shared<PanelCollectingTask>(ChipType::StoneGolem, golems->NeedCollectCount()));
+        } else if (const auto honey = miniLogic.As<HoneyMiniLogic>(); honey && honey->NeedCollectCount() > 0) {
+            AddTask(std::make_shared<PanelCollectingTask>(ChipType::Honey, honey->NeedCollectCount()));
         }
     }
 }
