@@ -36,6 +36,7 @@
 #include "match3/board/chips/Chip.h"
 #include "match3/input/ControlAssistant.h"
 #include "match3/input/handlers/CellTapHandler.h"
+#include "match3/input/handlers/DefaultHandlerVisitor.h"
 #include "match3/level/FieldAssistant.h"
 #include "match3/session/SessionAssistant.h"
 #include "match3/session/rules/LevelLogic.h"
@@ -299,6 +300,15 @@ private:
                ControlAssistant::main && !ControlAssistant::IsLocked();
     }
 
+    /// A handler that acts on a tapped cell, other than that of normal play, which takes taps as well but moves by
+    /// swipes.
+    static bool BoosterInHand()
+    {
+        using namespace Match3Engine;
+        const IHandlerVisitor& handler = ControlAssistant::main->Visitor();
+        return dynamic_cast<const CellTapHandler*>(&handler) && &handler != &DefaultHandlerVisitor::GetInstance();
+    }
+
     /// The step of the lesson that is running; the last step is kept after its lesson.
     static const Match3Engine::FUEAction* RunningLessonStep()
     {
@@ -402,8 +412,7 @@ private:
             return SwapCells({cell->x, cell->y}, partners.at(random.Range(0, static_cast<int>(partners.size()))));
         }
         // A booster in hand takes a tap on a cell, as its tip says, and no swap.
-        if (BoardTakesInput() && dynamic_cast<const CellTapHandler*>(&ControlAssistant::main->Visitor()) &&
-            random.Range(0, 3) > 0) {
+        if (BoardTakesInput() && BoosterInHand() && random.Range(0, 3) > 0) {
             const auto& slots = FieldAssistant::main->allSlots;
             if (!slots.empty()) {
                 const Ref<Slot>& slot = slots.at(random.Range(0, static_cast<int>(slots.size())));
