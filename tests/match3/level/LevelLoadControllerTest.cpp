@@ -195,3 +195,23 @@ TEST(LevelMapAssistantTest, MarksHardLevels)
          {std::pair{15, 0}, {35, 0}, {39, 1}, {45, 1}, {49, 1}, {59, 2}, {65, 1}, {69, 2}, {70, 0}})
         EXPECT_EQ(LevelMapAssistant::getkvLevelBalanceLevelDiffcult(level), mark) << level;
 }
+
+// The goals shown before a level come from the file's honey count, and the level itself asks for every honey layer
+// on its board that can be cleared: the two must agree, or the player is told of one honey and must clear eighteen.
+TEST_F(LevelLoadControllerTest, EachCampaignLevelWithAHoneyGoalNamesAllTheHoneyOnItsBoard)
+{
+    int honeyLevels = 0;
+    for (int number = 1; number <= 60; ++number) {
+        const auto level = Loader::GetFieldData(number);
+        ASSERT_TRUE(level) << "level " << number;
+        if (!level->slimes || level->slimes->count <= 0)
+            continue;
+        ++honeyLevels;
+        int honey = 0;
+        for (const auto& line : level->lines)
+            honey += static_cast<int>(std::ranges::count_if(
+                line.cells, [](const CellData& cell) { return cell.exists && cell.slime > 0 && !cell.slimeBase; }));
+        EXPECT_EQ(Loader::GetLevelTasks(*level).at(16), honey) << "level " << number;
+    }
+    EXPECT_GT(honeyLevels, 0);
+}
