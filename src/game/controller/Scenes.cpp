@@ -205,8 +205,10 @@ Routine GameController::StartShowCompleteMapLevel(IntChange args)
     co_await EndOfFrame();
     const auto general = ResourceManager::GetGeneralSettings();
     if (progress.Match3Level == general->DialogWelcomRepeatLevel && !progress.EverShowInputDialog) {
-        if (const auto input = UIMainController::Instance()->GetWindow<UIPopupWindow>(UIConstants::POPUP_USER_INPUT))
-            input->OpenPopup();
+        // The name window comes inside the runner's name dialogue, which leads into it and greets the player by the
+        // name given.
+        if (UIMainController::Instance()->GetWindow<UIPopupWindow>(UIConstants::POPUP_USER_INPUT))
+            StartRoutine(ActionManager::StartInputDialogStageLevel8(false));
         co_await While([] { return ActionManager::IsRunning(); });
     }
     CompleteLevel(args.Old, args.New, true);

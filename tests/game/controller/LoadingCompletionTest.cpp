@@ -1,4 +1,5 @@
 #include "content/ResourceManager.h"
+#include "cutscenes/ActionManager.h"
 #include "game/SceneLoader.h"
 #include "game/settings/GameSettings.h"
 #include "game/settings/GeneralSettings.h"
@@ -66,6 +67,7 @@ TEST_F(LoadingCompletionTest, TheTownHearsTheReturnFromALevelAndSavesAgain)
     EXPECT_EQ(streaks, std::vector{true});
 }
 
+// The name is asked inside the name dialogue, which leads into the window.
 TEST_F(LoadingCompletionTest, AWinRaisesTheHighestLevelUpToTheLastAndAsksTheNameOnceTheTownIsBackAtTheWelcomeLevel)
 {
     const int welcome = ResourceManager::GetGeneralSettings()->DialogWelcomRepeatLevel;
@@ -73,7 +75,7 @@ TEST_F(LoadingCompletionTest, AWinRaisesTheHighestLevelUpToTheLastAndAsksTheName
     const auto loading = UIMainController::Instance()->GetWindow(UIConstants::WINDOW_SCENE_LOADING_SCREEN);
     const auto asked = [] {
         const auto input = UIMainController::Instance()->GetWindow(UIConstants::POPUP_USER_INPUT);
-        return input && input->IsWindowVisible();
+        return ActionManager::IsRunning() || (input && input->IsWindowVisible());
     };
     const auto winAndReturn = [&](int old, bool everAsked) {
         ReachLevel(old);
@@ -93,6 +95,8 @@ TEST_F(LoadingCompletionTest, AWinRaisesTheHighestLevelUpToTheLastAndAsksTheName
 
     EXPECT_EQ(winAndReturn(welcome - 1, false), welcome);
     EXPECT_TRUE(asked());
+    EXPECT_TRUE(Progress().EverShowInputDialog);
+    ActionManager::Stop();
     UIMainController::Instance()->CloseAllWindowByEscape();
     RunSeconds(1);
 
