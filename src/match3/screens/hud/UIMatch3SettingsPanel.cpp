@@ -129,8 +129,13 @@ Routine UIMatch3SettingsPanel::PauseRoutine()
         still = session->CanIFinish() ? still + Time::Delta() : 0;
     }
     isPaused = false;
-    if (!session->isPlaying || SessionAssistant::logic->IsComplete())
+    if (SessionAssistant::logic->IsComplete())
         co_return;
+    // Play stopped for something else, such as a shuffle: no question comes, so the board is given back.
+    if (!session->isPlaying) {
+        ControlAssistant::UnlockInput();
+        co_return;
+    }
 
     ControlAssistant::UnlockInput();
     session->PauseSession();
