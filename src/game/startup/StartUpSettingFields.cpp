@@ -1,5 +1,7 @@
 #include "game/startup/StartUpSettingFields.h"
 
+#include "content/localization/Language.h"
+#include "core/LanguageCode.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Enum.h"
 #include "engine/data/Format.h"
@@ -7,16 +9,28 @@
 #include "engine/data/Strings.h"
 #include "game/settings/Environment.h"
 #include "game/settings/GeneralSettings.h"
+#include "match3/level/LevelPlace.h"
 #include "match3/level/Match3Type.h"
 #include "player/SoftCurrencyType.h"
 #include "player/StorageController.h"
 #include "server/ConstantsNetwork.h"
 
 #include <climits>
+#include <set>
 
 using namespace engine;
 
 namespace {
+
+std::string Shown(const Json& value)
+{
+    if (value.IsNull())
+        return "null";
+    std::string text = value.Dump();
+    if (text.size() > 40)
+        text = text.substr(0, 37) + "...";
+    return text;
+}
 
 bool IsPassPhrase(const Json& value)
 {
@@ -101,13 +115,52 @@ bool HasEachCurrency(const Json& value)
     });
 }
 
-/// The main track is the one of the type Default with an empty key; its last level is a level.
+bool IsList(const Json& value)
+{
+    return value.IsArray();
+}
+
+/// The thresholds of the level bundles are levels. A value out of the field's range is taken at its end, and stays a
+/// level.
+std::string LevelThresholdFault(const Json& list)
+{
+    for (size_t i = 0; i < list.Size(); ++i)
+        if (!list[i].IsInteger() || list[i].AsInt64() < 1)
+            return fmt::format("[{}] is {}, not a level number from 1 on", i, Shown(list[i]));
+    return {};
+}
+
+/// The game starts in English before it could download anything, and reads English from its own texts: from another
+/// bundle it would show every text blank. Other languages are not offered.
+std::string LanguageBundleFault(const Json& list)
+{
+    for (size_t i = 0; i < list.Size(); ++i) {
+        const Json& entry = list[i];
+        if (!entry.IsObject() || ValueOf<LanguageCode>(entry["lanCode"]) != static_cast<int>(LanguageCode::EN))
+            continue;
+        if (const Json& bundle = entry["bundleName"];
+            !bundle.IsString() || bundle.AsString() != Language::BuiltInBundle)
+            return fmt::format("[{}].bundleName is {}, not \"{}\": English is read from the game's own texts", i,
+                               Shown(bundle), Language::BuiltInBundle);
+        break;
+    }
+    return {};
+}
+
+/// The last level of the main track, the one of the type Default with an empty key, in the list of tracks.
+std::optional<int> LastMainLevelOf(const Json& tracks)
+{
+    for (const Json& track : tracks.Items())
+        if (track.IsObject() && ValueOf<Match3Type>(track["type"]) == static_cast<int>(Match3Type::Default) &&
+            (track["key"].IsNull() || track["key"].AsString().empty()) && IsPositive(track["level"]))
+            return track["level"].AsInt();
+    return std::nullopt;
+}
+
+/// The main track's last level is a level.
 bool HasMainTrack(const Json& value)
 {
-    return value.IsArray() && std::ranges::any_of(value.Items(), [](const Json& track) {
-               return track.IsObject() && ValueOf<Match3Type>(track["type"]) == static_cast<int>(Match3Type::Default) &&
-                      (track["key"].IsNull() || track["key"].AsString().empty()) && IsPositive(track["level"]);
-           });
+    return value.IsArray() && LastMainLevelOf(value).has_value();
 }
 
 /// A collection, written as the object that holds its list.
@@ -161,6 +214,8 @@ constexpr EssentialSettingField Fields[] = {
     {"GeneralSettings", "levelDesignServer", EnvironmentRule, IsOneOf<Environment>, true},
     // Without it no level shows its lesson, and a new player is left on the first board with no word of what to do.
     {"GeneralSettings", "_fueShow", "true or false", IsTrueOrFalse},
+    // The first threshold of the level bundles ends the levels that the game holds itself.
+    {"GeneralSettings", "AbLevels", "a list of level numbers", IsList, true, LevelThresholdFault},
     {"FUESettings", "settings", "a list of lessons", IsNonEmptyList},
     // A new player's wallet is made from it.
     {"CurrencySettings", "availableCurrency", "a list with Stars, Coins, Materials, BarrelOfHoney and Shield",
@@ -171,6 +226,9 @@ constexpr EssentialSettingField Fields[] = {
     {"SettingsBundles/GameSettings", "maxHearts", "a whole number from 1 on", IsPositive},
     // Without the last level of the main track, a player of any level is told that there are no more to play.
     {"SettingsBundles/GameSettings", "maxMatch3Levels", "a list with the last level of the main track", HasMainTrack},
+    // The texts of every window come from the bundle that it names for the language.
+    {"SettingsBundles/LanguageCodeToBundleSettings", "languageCodeToBundleList",
+     "a list of languages and their bundles", IsList, true, LanguageBundleFault},
     // The town's passers-by are chosen from it, and walk its paths.
     {"SettingsBundles/PassersData/Square", "data", "a collection of passers-by", IsNonEmptyCollection},
     {"SettingsBundles/Waypoints/Square", "Map", "a list of waypoints", IsNonEmptyList},
@@ -193,16 +251,6 @@ std::optional<Json> TextOf(AssetSource& source, std::string_view path)
     } catch (const std::exception&) {
         return std::nullopt;
     }
-}
-
-std::string Shown(const Json& value)
-{
-    if (value.IsNull())
-        return "null";
-    std::string text = value.Dump();
-    if (text.size() > 40)
-        text = text.substr(0, 37) + "...";
-    return text;
 }
 
 bool IsEssential(std::string_view path, std::string_view field)
@@ -230,6 +278,29 @@ std::string BundleListFault(const Json& general)
                        Shown(general["majorBundleVersion"]), Shown(general["bundleVersion"]), times, version, list);
 }
 
+/// Each threshold opens the level bundle of its place, and the first ends the levels that the game holds itself, whose
+/// bundle is fetched a few levels before it: the whole main track must lie below that, or a player on it would wait
+/// for the download of levels that the game already has.
+std::string LevelBundleFault(AssetSource& source, const Json& general)
+{
+    const Json& levels = general["AbLevels"];
+    const std::optional<Json> game = TextOf(source, "SettingsBundles/GameSettings");
+    const std::optional<int> last = game ? LastMainLevelOf((*game)["maxMatch3Levels"]) : std::nullopt;
+    // Without thresholds every level is the game's own; without a last level the game settings' check names the fault.
+    if (levels.Size() == 0 || !last)
+        return {};
+    const Json& ahead = general["ABLoadForwardNum"];
+    const std::int64_t forward = std::clamp<std::int64_t>(
+        ahead.IsInteger() ? ahead.AsInt64() : GeneralSettings().ABLoadForwardNum, INT_MIN, INT_MAX);
+    const std::int64_t first = std::min<std::int64_t>(levels[0].AsInt64(), INT_MAX);
+    if (first - forward > *last)
+        return {};
+    return fmt::format("GeneralSettings.asset: AbLevels[0] is {}, not above {}: the levels up to {}, the last of the "
+                       "main track in SettingsBundles/GameSettings.asset, are built in, and a level bundle is fetched "
+                       "from ABLoadForwardNum {} levels before its threshold on",
+                       first, *last + forward, *last, forward);
+}
+
 } // namespace
 
 std::span<const EssentialSettingField> EssentialSettingFields()
@@ -255,10 +326,13 @@ std::vector<std::string> EssentialFieldFaults(AssetSource& source, std::string_v
         const Json& value = (*json)[field.field];
         if (!field.keeps(value))
             faults.push_back(fmt::format("{}: {} is {}, not {}", file, field.field, Shown(value), field.rule));
+        else if (const std::string part = field.within ? field.within(value) : std::string(); !part.empty())
+            faults.push_back(fmt::format("{}: {}{}", file, field.field, part));
     }
     if (faults.empty() && EqualsIgnoreCase(path, "GeneralSettings"))
-        if (std::string fault = BundleListFault(*json); !fault.empty())
-            faults.push_back(std::move(fault));
+        for (std::string fault : {BundleListFault(*json), LevelBundleFault(source, *json)})
+            if (!fault.empty())
+                faults.push_back(std::move(fault));
     return faults;
 }
 
@@ -270,4 +344,35 @@ std::vector<std::string> NullFields(AssetSource& source, std::string_view path)
             if (member.value.IsNull() && member.key != "type" && !IsEssential(path, member.key))
                 fields.push_back(member.key);
     return fields;
+}
+
+std::optional<int> LastMainLevel(AssetSource& source)
+{
+    const std::optional<Json> game = TextOf(source, "SettingsBundles/GameSettings");
+    return game ? LastMainLevelOf((*game)["maxMatch3Levels"]) : std::nullopt;
+}
+
+std::vector<std::string> MissingLevelFiles(AssetSource& source)
+{
+    std::vector<std::string> faults;
+    const std::optional<int> last = LastMainLevel(source);
+    if (!last)
+        return faults;
+    int builtIn = *last;
+    if (const std::optional<Json> general = TextOf(source, "GeneralSettings"))
+        if (const Json& levels = (*general)["AbLevels"]; levels.IsArray() && levels.Size() > 0 && IsPositive(levels[0]))
+            builtIn = std::min(builtIn, levels[0].AsInt());
+    std::set<std::string> files;
+    for (const std::string& file : source.FileNames())
+        files.insert(ToLower(file));
+    for (int level = 1; level <= builtIn; ++level) {
+        const std::string file =
+            fmt::format("leveldesign/MainLevels/{}.xml", Match3Engine::LevelPlace::LevelName(level));
+        if (!files.contains(ToLower(file)))
+            faults.push_back(fmt::format("{} is missing: the main track's levels 1 to {} (the last in "
+                                         "SettingsBundles/GameSettings.asset) are built in, and level {} would wait "
+                                         "for a download",
+                                         file, *last, level));
+    }
+    return faults;
 }

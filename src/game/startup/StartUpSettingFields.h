@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ struct EssentialSettingField {
     /// Left out, it keeps its default, which the game can go on with; null or a value that breaks the rule is still a
     /// fault.
     bool mayBeLeftOut = false;
+    /// For a list or a record whose parts the game needs too: the first damaged part, as its place within the value and
+    /// what is wrong with it, such as "[0].bundleName is null, not the name of a bundle"; empty when all are whole.
+    std::string (*within)(const engine::Json& value) = nullptr;
 };
 
 /// Every field that the game cannot go on without.
@@ -38,3 +42,12 @@ std::vector<std::string> EssentialFieldFaults(engine::AssetSource& source, std::
 
 /// The top-level fields of the settings file that are null but not essential; those that are get their own fault.
 std::vector<std::string> NullFields(engine::AssetSource& source, std::string_view path);
+
+/// The last level of the main track, as the game settings of the source give it; none when they can't say.
+std::optional<int> LastMainLevel(engine::AssetSource& source);
+
+/// The files of the main track's levels that the game reads from its own assets and that the source lacks, each fault
+/// naming the file, such as "leveldesign/MainLevels/st021.xml is missing: ...". The levels up to the last of the main
+/// track, and up to the first level bundle's threshold, are built in; a player who reaches a missing one would wait
+/// for a download that no server holds.
+std::vector<std::string> MissingLevelFiles(engine::AssetSource& source);

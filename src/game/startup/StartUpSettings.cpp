@@ -147,4 +147,6 @@ void RequireStartUpSettings(AssetSource& source)
         // Loaded once, its failure is kept: those who ask for it later find nothing and do without.
         LogWarning("{}; the game goes on without these settings", problem);
     }
+    if (const std::vector<std::string> missing = MissingLevelFiles(source); !missing.empty())
+        throw Error("{}; the game cannot go on without its levels", missing.front());
 }

@@ -20,5 +20,6 @@ std::span<const StartUpSetting> StartUpSettings();
 /// Reads the settings assets of the start, by default the built-in ones. One that is needed and missing, empty or
 /// damaged throws an error that names its file and what is wrong with it, so that the start ends instead of waiting in
 /// front of a loading screen that can never finish; one that is not needed is logged, and the game goes on without it.
+/// So does a level of the main track whose file the game should hold and doesn't.
 void RequireStartUpSettings();
 void RequireStartUpSettings(engine::AssetSource& source);

@@ -21,6 +21,10 @@ struct FieldDamage {
     const char* path;
     const char* field;
     const char* damage;
+    /// What the fault must name, when it is a part of the field.
+    const char* part = nullptr;
+
+    std::string Named() const { return part ? part : field; }
 };
 
 void PrintTo(const FieldDamage& each, std::ostream* stream)
@@ -78,6 +82,22 @@ const FieldDamage Damages[] = {
     {"match3/TaskDataBase", "folder", R"("")"},
     {"match3/TaskDataBase", "folder", "12345"},
     {"match3/TaskDataBase", "folder", Missing},
+    // Every start of a player past the threshold, less the levels that are read ahead, waits for ever for a level
+    // bundle.
+    {"GeneralSettings", "AbLevels", "[null]", "AbLevels[0]"},
+    {"GeneralSettings", "AbLevels", "[-5]", "AbLevels[0]"},
+    {"GeneralSettings", "AbLevels", "[20]", "AbLevels[0] is 20, not above 70"},
+    {"GeneralSettings", "ABLoadForwardNum", "40", "AbLevels[0] is 100, not above 100"},
+    // Every text would show blank.
+    {"SettingsBundles/LanguageCodeToBundleSettings", "languageCodeToBundleList",
+     R"([{"lanCode": "EN", "bundleName": null}])", "languageCodeToBundleList[0].bundleName is null"},
+    {"SettingsBundles/LanguageCodeToBundleSettings", "languageCodeToBundleList",
+     R"([{"lanCode": "EN", "bundleName": ""}])", "languageCodeToBundleList[0].bundleName"},
+    {"SettingsBundles/LanguageCodeToBundleSettings", "languageCodeToBundleList",
+     R"([{"lanCode": "EN", "bundleName": 123}])", "languageCodeToBundleList[0].bundleName is 123"},
+    {"SettingsBundles/LanguageCodeToBundleSettings", "languageCodeToBundleList",
+     R"([{"lanCode": "RU", "bundleName": "lang_ru"}, {"lanCode": "EN", "bundleName": "lang_fr"}])",
+     "languageCodeToBundleList[1].bundleName"},
     // Of the wrong kind, reported by the reader, which leaves the field at its default.
     {"GeneralSettings", "cacheExpirationDelay", R"("")"},
     {"SettingsBundles/GameSettings", "oneHeartPrice", R"("")"},
@@ -110,7 +130,7 @@ TEST_P(StartUpSettingFieldsTest, TheStartEndsNamingTheFileAndTheFieldAndTheConte
         ADD_FAILURE() << "the start went on";
     } catch (const Error& error) {
         EXPECT_THAT(error.what(), StartsWith(file + ": "));
-        EXPECT_THAT(error.what(), HasSubstr(each.field));
+        EXPECT_THAT(error.what(), HasSubstr(each.Named()));
         EXPECT_THAT(error.what(), HasSubstr("the game cannot go on without these settings"));
     }
     TakeErrors();
@@ -120,7 +140,7 @@ TEST_P(StartUpSettingFieldsTest, TheStartEndsNamingTheFileAndTheFieldAndTheConte
     gametool::CheckFile(Assets::BuiltIn(), file);
     const std::vector<std::string> found = TakeErrors();
     EXPECT_TRUE(std::ranges::any_of(found, [&](const std::string& line) {
-        return line.starts_with(file) && line.find(each.field) != std::string::npos;
+        return line.starts_with(file) && line.find(each.Named()) != std::string::npos;
     })) << testing::PrintToString(found);
 }
 
@@ -146,6 +166,32 @@ TEST_F(ShippedSettingFieldsTest, EveryEssentialFieldAsShippedKeepsItsRuleAndNone
             StartUpSettings(),
             [&](const StartUpSetting& setting) { return setting.path == field.path && setting.needed; }))
             << field.path << " is not read by the start as an asset that it needs";
+}
+
+TEST_F(ShippedSettingFieldsTest, AMissingLevelFileOfTheMainTrackEndsTheStartAndTheCheckNamingTheFile)
+{
+    // The shipped settings and levels, but for one.
+    const std::string gone = "leveldesign/MainLevels/st021.xml";
+    AssetSource source;
+    std::vector<std::string> files;
+    for (const StartUpSetting& setting : StartUpSettings())
+        files.push_back(std::string(setting.path) + ".asset");
+    for (const std::string& file : Assets::BuiltIn().FileNames())
+        if (file.starts_with("leveldesign/MainLevels/") && file != gone)
+            files.push_back(file);
+    for (const std::string& file : files)
+        source.AddFile(file, [file] { return Files::Read(ProjectFolder() + "/assets/" + file).value(); });
+    try {
+        RequireStartUpSettings(source);
+        ADD_FAILURE() << "the start went on without " << gone;
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), StartsWith(gone + " is missing"));
+        EXPECT_THAT(error.what(), HasSubstr("the game cannot go on without its levels"));
+    }
+    TakeErrors();
+    gametool::CheckFile(source, "SettingsBundles/GameSettings.asset");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(StartsWith("SettingsBundles/GameSettings.asset: "),
+                                                                  HasSubstr(gone + " is missing"))));
 }
 
 TEST_F(ShippedSettingFieldsTest, ANullFieldOfSettingsThatTheGameCanDoWithoutKeepsItsDefaultWithALogLine)

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <random>
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Folders.h"
 #include "engine/data/Json.h"
 #include "engine/scene/Scenes.h"
@@ -71,11 +72,14 @@ TEST_P(StartUpSettingsTest, EndsTheStartNamingTheFileOrGoesOnWithoutIt)
     const auto start = [&] {
         if (damage != Damage::Missing)
             return CreateStartUpManagers();
-        // The others as shipped, this one left out.
+        // The others as shipped, this one left out, and the levels.
         AssetSource source;
         for (const StartUpSetting& other : StartUpSettings())
             if (other.path != setting.path)
                 source.AddFile(FileOf(other), [other] { return Shipped(other); });
+        for (const std::string& level : Assets::BuiltIn().FileNames())
+            if (level.starts_with("leveldesign/MainLevels/"))
+                source.AddFile(level, [level] { return Assets::BuiltIn().Load<TextAsset>(level)->text; });
         RequireStartUpSettings(source);
     };
     if (damage != Damage::Missing)

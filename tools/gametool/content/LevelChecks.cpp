@@ -1,5 +1,7 @@
 #include "engine/assets/Assets.h"
+#include "engine/data/Strings.h"
 #include "engine/data/Xml.h"
+#include "game/startup/StartUpSettingFields.h"
 #include "gametool/content/ContentCheck.h"
 #include "match3/level/records/FieldData.h"
 #include "match3/level/records/LevelLoaderXML.h"
@@ -37,7 +39,19 @@ void CheckLevel(const ContentPlace& place, AssetSource& source, const std::strin
         place.Report(refusal);
 }
 
-const Registered<ContentCheck> checks{{.name = "playable levels", .file = CheckLevel}};
+/// Every level of the main track that the game holds itself is there: one that is not leaves its players waiting. The
+/// game settings name the track's last level.
+void CheckMainTrack(const ContentPlace& place, AssetSource& source, const std::string& fileName)
+{
+    if (EqualsIgnoreCase(fileName, "SettingsBundles/GameSettings.asset"))
+        for (const std::string& fault : MissingLevelFiles(source))
+            place.Report(fault);
+}
+
+const Registered<ContentCheck> checks{
+    {.name = "playable levels", .file = CheckLevel},
+    {.name = "the main track's levels", .file = CheckMainTrack},
+};
 
 } // namespace
 } // namespace gametool
