@@ -6,7 +6,9 @@
 #include "content/ResourceManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/data/Json.h"
+#include "gametool/content/ContentCheck.h"
 #include "player/rewards/Rewards.h"
+#include "shop/iap/IapController.h"
 #include "shop/offers/SpecialOffersController.h"
 #include "support/EngineTest.h"
 
@@ -169,5 +171,55 @@ TEST_F(ProductsTest, TheShippedProductsSellCoinsUnderBothStoreIds)
     }
     EXPECT_GE(coinProducts, 3);
 }
+
+/// Product data that the bank cannot sell whole, and what the fault must name.
+struct ProductDamage {
+    const char* name;
+    const char* text;
+    const char* named;
+};
+
+void PrintTo(const ProductDamage& each, std::ostream* stream)
+{
+    *stream << each.text;
+}
+
+// Each passed before: the bank opened empty, or sold a pack of nothing for real money, or the fault named no field.
+const ProductDamage ProductDamages[] = {
+    {"NoRewards", R"({"ProductsData": [{"productKey": "p", "price": 1.99}]})", "ProductsData[0].rewards is missing"},
+    {"EmptyRewards", R"({"ProductsData": [{"productKey": "p", "price": 1.99, "rewards": []}]})",
+     "ProductsData[0].rewards is []"},
+    {"AmountOfNone", R"({"ProductsData": [{"productKey": "p", "rewards": [{"id": "Coins", "amount": 0}]}]})",
+     "ProductsData[0].rewards[0].amount is 0"},
+    {"AmountTooLarge", R"({"ProductsData": [{"productKey": "p", "rewards": [{"id": "Coins", "amount": 1e12}]}]})",
+     "ProductsData[0].rewards[0].amount is 1"},
+    {"UnknownKind", R"({"ProductsData": [{"productKey": "p", "rewards": [{"id": "Nothing", "amount": 5}]}]})",
+     "ProductsData[0].rewards[0].id is \"Nothing\""},
+    {"ProductsNull", R"({"ProductsData": null})", "ProductsData is null"},
+    {"ProductsObject", R"({"ProductsData": {}})", "ProductsData is {}"},
+    {"ProductsEmpty", R"({"ProductsData": []})", "ProductsData is []"},
+    {"ProductsMissing", R"({})", "ProductsData is missing"},
+};
+
+class DamagedProductDataTest : public EngineTest, public testing::WithParamInterface<ProductDamage> {};
+
+TEST_P(DamagedProductDataTest, TheBankStaysClosedAndTheCheckRefusesTheFileNamingTheField)
+{
+    const std::string file = "SettingsBundles/StoreProductsData.txt";
+    const std::string text = GetParam().text;
+    AddAsset(file, text);
+    IapController::CreateInstance(false);
+    EXPECT_TRUE(IapController::Instance()->ProductsUnreadable());
+    EXPECT_THAT(IapController::Instance()->ProductsStorage().GetBankProducts(), testing::IsEmpty());
+    ExpectError(file + ": " + GetParam().named);
+
+    AssetSource source;
+    source.AddFile(file, [text] { return text; });
+    gametool::CheckContent(source);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(file + ": " + GetParam().named)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDamage, DamagedProductDataTest, testing::ValuesIn(ProductDamages),
+                         [](const testing::TestParamInfo<ProductDamage>& info) { return info.param.name; });
 
 } // namespace

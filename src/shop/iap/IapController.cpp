@@ -6,12 +6,15 @@
 #include "content/TextFiles.h"
 #include "core/DateTimeUtils.h"
 #include "core/InvokeHelper.h"
+#include "engine/base/Enum.h"
+#include "engine/data/Format.h"
 #include "engine/data/Json.h"
 #include "engine/reflect/Describe.h"
 #include "game/GameController.h"
 #include "player/HeldSaves.h"
 #include "player/StorageController.h"
 #include "player/popups/UIShowGetAwardPopup.h"
+#include "player/rewards/RewardType.h"
 #include "player/rewards/RewardsList.h"
 #include "player/save/SaveUserData.h"
 #include "server/facebook/FacebookActions.h"
@@ -26,6 +29,7 @@
 #include "ui/windows/UIMainController.h"
 
 #include <algorithm>
+#include <limits>
 
 ENGINE_TYPE(IapController, Component);
 
@@ -34,6 +38,52 @@ using namespace engine;
 namespace {
 
 constexpr float ThanksSeconds = 20;
+
+std::string Shown(const Json& value)
+{
+    if (value.IsNull())
+        return "null";
+    std::string text = value.Dump();
+    if (text.size() > 40)
+        text = text.substr(0, 37) + "...";
+    return text;
+}
+
+/// A reward's kind is named, in any letter case, or given by its number, as a number or a text.
+bool IsRewardKind(const Json& id)
+{
+    if (id.IsString() && ParseEnum<RewardType>(id.AsString()))
+        return true;
+    return (id.IsString() || id.IsInteger()) && TryParseInt(id.AsString()).has_value();
+}
+
+/// What is wrong with a product of the product data, as its place within the product and the fault, such as
+/// ".rewards[0].amount is 1000000000000, not ..."; empty when the bank can sell it. Every pack gives something: one
+/// without rewards, or with a reward of none, would take the player's money for an empty chest.
+std::string ProductFault(const Json& product)
+{
+    if (!product.IsObject())
+        return fmt::format(" is {}, not a product", Shown(product));
+    if (!product.Has("rewards"))
+        return ".rewards is missing; every pack must give something";
+    const Json& rewards = product["rewards"];
+    if (!rewards.IsArray() || rewards.Size() == 0)
+        return fmt::format(".rewards is {}, not a list of what the pack gives", Shown(rewards));
+    for (size_t i = 0; i < rewards.Size(); ++i) {
+        const Json& reward = rewards[i];
+        if (!reward.IsObject())
+            return fmt::format(".rewards[{}] is {}, not a reward", i, Shown(reward));
+        if (!IsRewardKind(reward["id"]))
+            return fmt::format(".rewards[{}].id is {}, not a kind of reward such as \"Coins\"", i, Shown(reward["id"]));
+        const Json& amount = reward["amount"];
+        const std::optional<int> count =
+            amount.IsInteger() || amount.IsString() ? TryParseInt(amount.AsString()) : std::nullopt;
+        if (!count || *count < 1)
+            return fmt::format(".rewards[{}].amount is {}, not a whole number from 1 to {}", i, Shown(amount),
+                               std::numeric_limits<int>::max());
+    }
+    return {};
+}
 
 std::shared_ptr<SpecialOffersController> Offers()
 {
@@ -87,12 +137,20 @@ void IapController::ReadProductElements(const TextAsset& data, const std::functi
 {
     const std::string fileName = TextFileName(data, "txt", data.Name());
     const Json json = Json::Parse(data.text, fileName);
-    const std::vector<Json>& elements = json["ProductsData"].Items();
+    // A bank without packs would open empty.
+    const Json& products = json["ProductsData"];
+    if (!json.Has("ProductsData"))
+        throw Error("{}: ProductsData is missing; it must be a list of products", fileName);
+    if (!products.IsArray() || products.Size() == 0)
+        throw Error("{}: ProductsData is {}, not a list of products", fileName, Shown(products));
+    const std::vector<Json>& elements = products.Items();
     for (size_t i = 0; i < elements.size(); ++i) {
+        if (const std::string fault = ProductFault(elements[i]); !fault.empty())
+            throw Error("{}: ProductsData[{}]{}", fileName, i, fault);
         try {
             make(elements[i]);
         } catch (const std::exception& error) {
-            throw Error("{}: product {} of ProductsData: {}", fileName, i + 1, error.what());
+            throw Error("{}: ProductsData[{}]: {}", fileName, i, error.what());
         }
     }
 }

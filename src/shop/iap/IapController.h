@@ -42,8 +42,9 @@ public:
 
     /// Reads the bank's products from the product data.
     void ReadProductsData();
-    /// Calls `make` for each element of the product data's "ProductsData", in order. A file that is malformed, or an
-    /// element that `make` cannot take, is an error that names the file; the content check reads the file so too.
+    /// Calls `make` for each element of the product data's "ProductsData", in order. A file that is malformed or holds
+    /// no products, a product without something to give, or one that `make` cannot take, is an error that names the
+    /// file and the field; the content check reads the file so too.
     static void ReadProductElements(const engine::TextAsset& data,
                                     const std::function<void(const engine::Json&)>& make);
     /// Adds the offers' products and starts the store.
