@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "game/screens/UIGameWindow.h"
 #include "platform/Advertising.h"
+#include "platform/StandInNotice.h"
 #include "ui/animation/UIWindowAnimationController.h"
 #include "ui/popups/UILostConnectionPopup.h"
 #include "ui/popups/UIQuitGamePopup.h"
@@ -255,9 +256,12 @@ Ref<UIBaseWindow> UIMainController::TopWindow() const
 
 void UIMainController::Update()
 {
-    // The back key during an advertisement is the advertisement's.
-    if (Input::KeyPressed(Key::Escape) && !_activeWindowsQueue.empty() &&
-        !platform::Advertising::Current().IsCovering())
+    // The back key during an advertisement is the advertisement's; a stand-in's notice, which shows over every
+    // window, goes first.
+    if (!Input::KeyPressed(Key::Escape) || platform::Advertising::Current().IsCovering() ||
+        platform::StandInNotice::Dismiss())
+        return;
+    if (!_activeWindowsQueue.empty())
         if (const Ref<UIBaseWindow> top = TopWindow())
             top->TryCloseWindowByEscapeButton();
 }
