@@ -1,3 +1,4 @@
+#include <future>
 #include <mutex>
 
 #include "engine/base/Folders.h"
@@ -29,18 +30,30 @@ constexpr Shade Hairs[] = {{"#5a3a22", "#3a2414"}, {"#2e2420", "#140e0c"}, {"#f0
 constexpr Shade Shirts[] = {
     {"#ff7a5a", "#c9462c"}, {"#5aa0ff", "#2c62c9"}, {"#7ad06a", "#3c9a2c"}, {"#ffc04a", "#c98a1a"}};
 constexpr const char* Styles[] = {"short", "curly", "long"};
-constexpr size_t KeptPictures = 500;
 
-/// The face of a tag: the same tag always looks the same, from a few shades and hair styles.
-std::string FaceSvg(const std::string& tag)
+/// The shades and the hair style of a face, each by its place in its list.
+struct Look {
+    size_t back, skin, hair, shirt, style;
+
+    auto operator<=>(const Look&) const = default;
+};
+
+/// The same tag always looks the same. There are only so many looks, a few thousand, so that however many players ask
+/// for faces, no more than that many are ever drawn.
+Look LookOf(const std::string& tag)
+{
+    const std::string digest = engine::Sha256(tag);
+    const auto pick = [&](size_t byte, size_t count) { return static_cast<unsigned char>(digest[byte]) % count; };
+    return {pick(0, std::size(Backs)), pick(1, std::size(Skins)), pick(2, std::size(Hairs)), pick(3, std::size(Shirts)),
+            pick(4, std::size(Styles))};
+}
+
+std::string FaceSvg(const Look& look)
 {
     static const std::string pattern =
         engine::Files::Read(engine::ProjectFolder() + "/tools/server/content/avatar.svg").value_or("");
-    const std::string digest = engine::Sha256(tag);
-    const auto pick = [&](size_t byte, size_t count) { return static_cast<unsigned char>(digest[byte]) % count; };
-    const Shade back = Backs[pick(0, std::size(Backs))], skin = Skins[pick(1, std::size(Skins))];
-    const Shade hair = Hairs[pick(2, std::size(Hairs))], shirt = Shirts[pick(3, std::size(Shirts))];
-    const char* style = Styles[pick(4, std::size(Styles))];
+    const Shade back = Backs[look.back], skin = Skins[look.skin], hair = Hairs[look.hair], shirt = Shirts[look.shirt];
+    const char* style = Styles[look.style];
     std::string svg = pattern;
     for (const auto& [name, value] :
          std::initializer_list<std::pair<std::string, std::string>>{{"{back}", back.light},
@@ -57,21 +70,46 @@ std::string FaceSvg(const std::string& tag)
     return svg;
 }
 
+std::optional<std::string> DrawFace(const Look& look)
+{
+    const auto picture = engine::RasteriseSvg(FaceSvg(look));
+    return picture ? std::optional(picture->EncodePng()) : std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> AvatarPicture(const std::string& tag)
 {
+    // Each look is drawn once, by the first who asks for it, while the others who ask for it wait; different looks
+    // are drawn side by side, so that nobody waits for the faces of others.
     static std::mutex guard;
-    static std::map<std::string, std::string> pictures;
-    const std::scoped_lock lock(guard);
-    if (const auto known = pictures.find(tag); known != pictures.end())
-        return known->second;
-    if (pictures.size() >= KeptPictures)
-        pictures.clear();
-    const auto picture = engine::RasteriseSvg(FaceSvg(tag));
-    if (!picture)
-        return std::nullopt;
-    return pictures[tag] = picture->EncodePng();
+    static std::map<Look, std::shared_future<std::optional<std::string>>> faces;
+    const Look look = LookOf(tag);
+    std::promise<std::optional<std::string>> drawing;
+    std::shared_future<std::optional<std::string>> face;
+    bool draws = false;
+    {
+        const std::scoped_lock lock(guard);
+        auto [known, isNew] = faces.try_emplace(look);
+        if (isNew)
+            known->second = drawing.get_future().share();
+        face = known->second;
+        draws = isNew;
+    }
+    if (draws) {
+        std::optional<std::string> drawn;
+        try {
+            drawn = DrawFace(look);
+        } catch (...) {
+        }
+        drawing.set_value(drawn);
+        // A face that could not be drawn is tried again by the next who asks.
+        if (!drawn) {
+            const std::scoped_lock lock(guard);
+            faces.erase(look);
+        }
+    }
+    return face.get();
 }
 
 void AddAvatars(Service& service)
