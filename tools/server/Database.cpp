@@ -9,6 +9,8 @@ using engine::Json;
 namespace {
 
 constexpr int BusyMilliseconds = 5000;
+/// Statements kept prepared at most; the texts of a few are made anew with numbers, such as a period's start.
+constexpr size_t KeptStatements = 500;
 
 } // namespace
 
@@ -24,7 +26,24 @@ Database::Database(const std::string& path)
 
 Database::~Database()
 {
+    for (const auto& [sql, statement] : statements)
+        sqlite3_finalize(statement);
     sqlite3_close(connection);
+}
+
+sqlite3_stmt* Database::Prepared(const char* sql)
+{
+    if (const auto known = statements.find(std::string_view(sql)); known != statements.end())
+        return known->second;
+    if (statements.size() >= KeptStatements) {
+        for (const auto& [text, statement] : statements)
+            sqlite3_finalize(statement);
+        statements.clear();
+    }
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v3(connection, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+    statements.emplace(sql, statement);
+    return statement;
 }
 
 void Database::Check(int result) const
@@ -35,9 +54,13 @@ void Database::Check(int result) const
 
 std::vector<Json> Database::Run(const char* sql, Parameters parameters)
 {
-    sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr));
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
+    sqlite3_stmt* statement = Prepared(sql);
+    // Made ready for its next run however this one ends.
+    const auto done = [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(done)> finalizer(statement, done);
 
     int position = 0;
     for (const Json& value : parameters) {

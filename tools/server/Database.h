@@ -3,6 +3,7 @@
 #include "engine/data/Json.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 /// An SQLite file. Values only ever reach a statement as bound parameters; every failure throws.
 class Database {
@@ -22,6 +23,9 @@ public:
 
 private:
     void Check(int result) const;
+    /// The statement of that text, prepared once and kept; a statement is always run to its end or reset.
+    sqlite3_stmt* Prepared(const char* sql);
 
     sqlite3* connection = nullptr;
+    std::map<std::string, sqlite3_stmt*, std::less<>> statements;
 };

@@ -15,6 +15,7 @@
 #include "engine/base/Folders.h"
 #include "engine/data/Crypto.h"
 #include "engine/data/Files.h"
+#include "engine/data/Strings.h"
 #include "engine/graphics/Picture.h"
 #include "gametool/LocalServer.h"
 #include "server/ConstantsNetwork.h"
@@ -132,6 +133,19 @@ protected:
     static void StoreBehindTheServersBack(const std::string& sql)
     {
         ASSERT_EQ(std::system(fmt::format("sqlite3 '{}/server.db' \"{}\"", DataFolder(), sql).c_str()), 0) << sql;
+    }
+    /// What the server's database answers, read behind its back: one line a row, columns joined by "|".
+    static std::string ReadBehindTheServersBack(const std::string& sql)
+    {
+        const std::string command = fmt::format("sqlite3 '{}/server.db' \"{}\"", DataFolder(), sql);
+        std::string output;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[4096];
+            for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+                output.append(buffer, read);
+            pclose(pipe);
+        }
+        return output;
     }
     gametool::LocalServer server;
 };
@@ -599,6 +613,285 @@ TEST_F(SocialTopicsTest, NumbersThatNoGameSendsCountAsTheMostALevelGivesAndBreak
     EXPECT_EQ(rowOf(stored[0].second["arrfriendinfo"], cheat.tag)["totalscore"].AsInt64(), 6 * MostOfALevel);
     EXPECT_EQ(stored[7].second["totalscore"].AsInt64(), 4 * MostOfALevel) << "levels 1, 2, 7 and 8";
     EXPECT_EQ(stored[7].second["totalstars"].AsInt(), 13);
+}
+
+TEST_F(SocialTopicsTest, AScoreWrittenInAnyOtherWayThanDecimalsCountsForNothingAndAHugeOneForTheMost)
+{
+    const Player player = NewPlayer();
+    struct Case {
+        int level;
+        const char* score;
+    };
+    for (const auto& [level, score] : {Case{1, "99999999999999999999"}, Case{2, "1e9"}, Case{3, "0x7fffffff"},
+                                       Case{4, "-99999999999999999999"}, Case{5, "12abc"}, Case{6, ""}})
+        ASSERT_TRUE(
+            player.Ok("analytics.upload",
+                      LevelReport(fmt::format("complete:1,level_id:{},level_score:{},level_stars:2", level, score))));
+    ASSERT_TRUE(player.Ok("analytics.upload", LevelReport("complete:1,level_id:7,level_score:500,level_stars:1e2")));
+    const Json profile = player.Profile();
+    EXPECT_EQ(profile["totalscore"].AsInt64(), std::numeric_limits<std::int32_t>::max()) << "levels 1 and 4";
+    EXPECT_EQ(profile["totalattempts"].AsInt(), 2);
+    EXPECT_EQ(player
+                  .Send("levelstats.alllevelstar",
+                        Json::Object({{"usertag", player.tag}, {"from", 1}, {"to", 0}}))["data"]["listLevelStarItem"]
+                  .Dump(),
+              R"([{"level":1,"stars":2},{"level":4,"stars":2}])");
+}
+
+TEST_F(SocialTopicsTest, RowsThatNameAGoneAccountAreSkippedByEveryListAndDroppedAtTheStart)
+{
+    const Player player = NewPlayer(), member = NewPlayer();
+    ASSERT_TRUE(player.Join(OpenClan));
+    ASSERT_TRUE(member.Join(OpenClan));
+    ASSERT_TRUE(player.Ok(
+        "social.followsomeone",
+        Json::Object({{"mytag", player.tag}, {"someonetag", Json::Array({member.tag})}, {"action", "follow"}})));
+    // Written without the database's checks, as a tool may have done.
+    const std::string account = fmt::format("(SELECT id FROM accounts WHERE tag = '{}')", player.tag);
+    const std::string orphans = fmt::format("INSERT INTO follows VALUES ({0}, 999999), (999998, {0});"
+                                            " INSERT INTO members VALUES (999997, '{1}', 0);"
+                                            " INSERT INTO profiles (account, nick) VALUES (999996, 'Ghost')",
+                                            account, OpenClan);
+    const auto everyList = [&] {
+        const Json info = member.Send("social.requestclaninfo", Json::Object({{"clantorequesttag", OpenClan}}));
+        const Json members = member.Send("social.requestclanmemberlist",
+                                         Json::Object({{"clantorequesttag", OpenClan}, {"listtype", 9}}));
+        EXPECT_EQ(members["data"]["arrfriendinfo"].Size(), 12u);
+        EXPECT_EQ(info["data"]["member"].AsInt(), 12);
+        for (const int listType : {0, 4, 5, 6, 9, 11}) {
+            const Json ranking = player.Send("social.personalrank", Json::Object({{"listtype", listType}}));
+            EXPECT_EQ(ranking["http"].AsInt(), 200) << listType;
+            for (const Json& row : ranking["data"]["arrfriendinfo"].Items())
+                EXPECT_FALSE(row["usertag"].AsString().empty()) << listType;
+        }
+        const Json friends = player.Send("social.requestfriendlist", Json::Object({{"usertag", player.tag}}));
+        EXPECT_EQ(friends["http"].AsInt(), 200);
+        EXPECT_EQ(friends["data"]["arrfriendinfo"].Size(), 1u);
+    };
+    StoreBehindTheServersBack(orphans);
+    everyList();
+    server.Stop();
+    server.Restart();
+    EXPECT_EQ(ReadBehindTheServersBack("SELECT count(*) FROM follows WHERE follower > 999000 OR followed > 999000;"
+                                       " SELECT count(*) FROM members WHERE account > 999000;"
+                                       " SELECT count(*) FROM profiles WHERE account > 999000"),
+              "0\n0\n0\n");
+    const Player reader = NewPlayer();
+    EXPECT_EQ(
+        reader.Send("social.requestclaninfo", Json::Object({{"clantorequesttag", OpenClan}}))["data"]["member"].AsInt(),
+        12);
+}
+
+TEST_F(SocialTopicsTest, APlayerWhoRemovesTheirAccountLeavesNothingTheySaidInOthersViews)
+{
+    const Player gone = NewPlayer(), other = NewPlayer(), helper = NewPlayer();
+    for (const Player* player : {&gone, &other, &helper})
+        ASSERT_TRUE(player->Join(OpenClan));
+    const auto lives = [](const Player& from, int type, const Player& to) {
+        return from.Ok("mails.sendorrequestlife", Json::Object({{"from", from.tag},
+                                                                {"to", Json::Array({to.tag})},
+                                                                {"socialref", "friendlist"},
+                                                                {"attachments", "life@;1"},
+                                                                {"msgtype", type}}));
+    };
+    ASSERT_TRUE(gone.Ok(
+        "social.postclanchatmsg",
+        Json::Object(
+            {{"clantag", OpenClan},
+             {"msgtype", 0},
+             {"clanchatmsg", Json::Object({{"msgcontent", "usertag@;" + gone.tag + "@@type@;0@@msgcontent@;Bye"}})}})));
+    ASSERT_TRUE(helper.Help(gone, OpenClan, gone.AskForLives(OpenClan)));
+    ASSERT_TRUE(lives(gone, 1, other));
+    ASSERT_TRUE(lives(gone, 0, helper));
+    ASSERT_TRUE(lives(other, 1, gone));
+    ASSERT_TRUE(lives(gone, 0, other));
+    const Json taken = other.Mails().at(0)["id"];
+    ASSERT_TRUE(other.Accept({taken}));
+    const int helps =
+        other.Send("social.requestclaninfo", Json::Object({{"clantorequesttag", OpenClan}}))["data"]["totalhelps"]
+            .AsInt();
+
+    ASSERT_TRUE(gone.Ok("data.remove", Json::Object()));
+    for (const Json& line : other.Chat(OpenClan))
+        EXPECT_EQ(line["msgcontent"].AsString().find(gone.tag), std::string::npos) << line.Dump();
+    for (const Player* player : {&other, &helper}) {
+        EXPECT_TRUE(player->Mails().empty()) << "no mail from the removed player is left open";
+        EXPECT_EQ(player->Send("state.check", Json::Object())["data"]["requests"].AsInt(), 0);
+    }
+    EXPECT_TRUE(other.Send("mails.lifesenttoday", Json::Object())["data"].Items().empty());
+    EXPECT_EQ(ReadBehindTheServersBack(fmt::format("SELECT count(*) FROM mails WHERE sender = '{}'", gone.tag)), "0\n");
+    EXPECT_EQ(other.Send("social.requestclaninfo", Json::Object({{"clantorequesttag", OpenClan}}))["data"]["totalhelps"]
+                  .AsInt(),
+              helps)
+        << "the helps that were given still count";
+    EXPECT_TRUE(helper.Help(other, OpenClan, other.AskForLives(OpenClan)))
+        << "a new request is helped as any other, whatever line it follows";
+}
+
+TEST_F(SocialTopicsTest, NamesThatLookBlankOrTurnTheTextAroundAreRefused)
+{
+    const Player player = NewPlayer();
+    const auto nick = [&](const std::u32string& text) {
+        return player
+            .Send("social.saveusernick",
+                  Json::Object({{"usertag", player.tag}, {"nick", EncodeUtf8(text)}, {"country", 1}}))["status"]
+            .AsString();
+    };
+    for (const std::u32string& bad :
+         {std::u32string(U"\u3000"), std::u32string(U"\u202eBOT"), std::u32string(U"a\u200bb"),
+          std::u32string(U"\ufeffMayor"), std::u32string(U"\u00a0\u2003"), std::u32string(U"Bea\u2066"),
+          std::u32string(U"\u3164"), std::u32string(U"a\u200db"), std::u32string(U"Bo\u0085b")}) {
+        EXPECT_EQ(nick(bad), "error") << EncodeUtf8(bad);
+        const Player founder = NewPlayer();
+        EXPECT_EQ(
+            founder
+                .Send("social.clancreate", Json::Object({{"usertag", founder.tag},
+                                                         {"claninfo", Player::ClanInfo(EncodeUtf8(bad))}}))["status"]
+                .AsString(),
+            "error")
+            << EncodeUtf8(bad);
+    }
+    // Letters of any script, and emoji made of several joined, are names.
+    for (const std::u32string& good : {std::u32string(U"Zo\u00eb"), std::u32string(U"\U0001F469\u200D\U0001F373 Chef"),
+                                       std::u32string(U"\u0645\u06cc\u200c\u0644\u0627\u062f")})
+        EXPECT_EQ(nick(good), "ok") << EncodeUtf8(good);
+
+    // A typed name of that kind gives way to the tag's start, as any other that is no name.
+    const Player typed = NewPlayer();
+    const Json inputs = Json::Array({Json::Object({{"key", "name"}, {"name", EncodeUtf8(U"\u202eBOT")}})});
+    ASSERT_TRUE(typed.Ok(
+        "state.save", Json::Object({{"state", Json::Object({{"userData", Json::Object({{"userInputs", inputs}})}})}})));
+    EXPECT_EQ(typed.Profile()["nick"].AsString(), "Player " + typed.tag.substr(0, 4));
+}
+
+TEST_F(SocialTopicsTest, AClansScoreFollowsItsMembersAsTheyComeAndGoAndWhateverIsStored)
+{
+    const Player founder = NewPlayer(), member = NewPlayer(), reader = NewPlayer();
+    const std::string clan = founder.Found("Kept Sums");
+    ASSERT_TRUE(member.Join(clan));
+    ASSERT_TRUE(founder.Ok("analytics.upload", LevelReport("complete:1,level_id:1,level_score:1000,level_stars:2")));
+    ASSERT_TRUE(member.Ok("analytics.upload", LevelReport("complete:1,level_id:1,level_score:300,level_stars:1")));
+    ASSERT_TRUE(member.Ok("analytics.upload", LevelReport("complete:1,level_id:2,level_score:20,level_stars:3")));
+    const auto scoreIn = [](const Json& answer, const char* rows, const char* key, const std::string& tag,
+                            const char* score) {
+        for (const Json& row : answer["data"][rows].Items())
+            if (row[key].AsString() == tag)
+                return row[score].AsInt64();
+        return std::int64_t{-1};
+    };
+    const auto clanScore = [&](int listType) {
+        const Json answer =
+            reader.Send("social.requestclanranklist", Json::Object({{"listType", listType}, {"countrycode", 999}}));
+        return scoreIn(answer, "arrclaninfo", "clantag", clan, "score");
+    };
+    const auto playerScore = [&](const Player& player, int listType) {
+        const Json answer = reader.Send("social.personalrank", Json::Object({{"listtype", listType}}));
+        return scoreIn(answer, "arrfriendinfo", "usertag", player.tag, "totalscore");
+    };
+    const auto expect = [&](std::int64_t clanMonth, std::int64_t founderMonth, std::int64_t memberTotal,
+                            const char* when) {
+        EXPECT_EQ(clanScore(2), clanMonth) << when;
+        EXPECT_EQ(clanScore(8), clanMonth) << when;
+        EXPECT_EQ(playerScore(founder, 0), founderMonth) << when;
+        EXPECT_EQ(playerScore(founder, 7), founderMonth) << when;
+        EXPECT_EQ(member.Profile()["totalscore"].AsInt64(), memberTotal) << when;
+    };
+    expect(1320, 1000, 320, "as reported");
+    // Rows changed behind the server's back count as they now are.
+    const std::string founderId = fmt::format("(SELECT id FROM accounts WHERE tag = '{}')", founder.tag);
+    const std::string memberId = fmt::format("(SELECT id FROM accounts WHERE tag = '{}')", member.tag);
+    StoreBehindTheServersBack("UPDATE results SET score = 4000 WHERE account = " + founderId);
+    expect(4320, 4000, 320, "a score changed");
+    StoreBehindTheServersBack("DELETE FROM results WHERE level = 2 AND account = " + memberId);
+    expect(4300, 4000, 300, "a result deleted");
+    StoreBehindTheServersBack("UPDATE results SET won = 0 WHERE account = " + memberId);
+    expect(4000, 4000, 0, "a result no longer won");
+    StoreBehindTheServersBack("UPDATE results SET won = 1 WHERE account = " + memberId);
+    // A data folder of an earlier server has its results without the sums, which are added up at the start.
+    server.Stop();
+    StoreBehindTheServersBack("DROP TABLE period_scores; DROP TABLE clan_scores; DROP TABLE level_bests;"
+                              " DROP TABLE total_scores");
+    server.Restart();
+    const Player again = NewPlayer();
+    EXPECT_EQ(again.Profile(member.tag)["totalscore"].AsInt64(), 300);
+    EXPECT_EQ(again.Profile(founder.tag)["totalstars"].AsInt(), 2);
+    EXPECT_EQ(
+        again.Send("social.requestclaninfo", Json::Object({{"clantorequesttag", clan}}))["data"]["score"].AsInt64(),
+        4300);
+}
+
+TEST_F(SocialTopicsTest, AMemberTakesTheirScoreAlongAndARemovedOneTakesItAway)
+{
+    const Player founder = NewPlayer(), member = NewPlayer();
+    const std::string clan = founder.Found("Movers"), other = member.Found("Others");
+    ASSERT_TRUE(member.Ok("analytics.upload", LevelReport("complete:1,level_id:1,level_score:700,level_stars:2")));
+    const auto score = [&](const std::string& tag) {
+        return founder.Send("social.requestclaninfo", Json::Object({{"clantorequesttag", tag}}))["data"]["score"]
+            .AsInt64();
+    };
+    EXPECT_EQ(score(other), 700);
+    ASSERT_TRUE(member.Join(other, false));
+    ASSERT_TRUE(member.Join(clan));
+    EXPECT_EQ(score(clan), 700);
+    const Json recommended =
+        NewPlayer().Send("social.requestclanranklist", Json::Object({{"listType", 13}, {"countrycode", 12}}));
+    EXPECT_EQ(recommended["data"]["arrclaninfo"][0]["clantag"].AsString(), clan)
+        << "the country's clans first, the best of them first";
+    EXPECT_EQ(recommended["data"]["arrclaninfo"][0]["score"].AsInt64(), 700);
+    ASSERT_TRUE(member.Ok("data.remove", Json::Object()));
+    EXPECT_EQ(score(clan), 0);
+}
+
+TEST_F(SocialTopicsTest, EveryRankingAnswersAtOnceHoweverManyPlayersAndClansThereAre)
+{
+    const Player player = NewPlayer();
+    ASSERT_TRUE(player.Join(OpenClan));
+    server.Stop();
+    // Thirty thousand players who won levels this month, five in each of six thousand clans.
+    StoreBehindTheServersBack(
+        "BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000)"
+        " INSERT INTO accounts (tag) SELECT printf('CROWD%05d', i) FROM n;"
+        " INSERT INTO profiles (account, nick, country) SELECT id, tag, id % 241 FROM accounts WHERE tag GLOB 'CROWD*';"
+        " WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000)"
+        " INSERT INTO clans SELECT printf('CLAN%05d', i), 'Clan', '', '', 0, 0, i % 241, NULL, 0, 50 FROM n;"
+        " INSERT INTO members SELECT id, printf('CLAN%05d', id % 6000 + 1), 0 FROM accounts WHERE tag GLOB 'CROWD*';"
+        " INSERT INTO results SELECT id, strftime('%s', 'now'), 1 + id % 50, id * 1000, 2, 1 FROM accounts"
+        " WHERE tag GLOB 'CROWD*'; COMMIT;");
+    server.Restart();
+    const Player asker = NewPlayer();
+    ASSERT_TRUE(asker.Join(OpenClan));
+    // Far beyond any robot's: the last of the crowd, and the clan of the last five.
+    const std::int64_t last =
+        std::stoll(ReadBehindTheServersBack("SELECT max(id) FROM accounts WHERE tag GLOB 'CROWD*'"));
+    const std::string bestClan = fmt::format("CLAN{:05}", last % 6000 + 1);
+    const std::int64_t bestClanScore = (5 * last - 6000 * (1 + 2 + 3 + 4)) * 1000;
+    for (const auto& [path, body] : std::vector<std::pair<std::string, Json>>{
+             {"social.personalrank", Json::Object({{"listtype", 0}})},
+             {"social.personalrank", Json::Object({{"listtype", 1}})},
+             {"social.personalrank", Json::Object({{"listtype", 7}})},
+             {"social.requestclanranklist", Json::Object({{"listType", 2}, {"countrycode", 999}})},
+             {"social.requestclanranklist", Json::Object({{"listType", 3}, {"countrycode", 17}})},
+             {"social.requestclanranklist", Json::Object({{"listType", 8}, {"countrycode", 999}})},
+             {"social.requestclanranklist", Json::Object({{"listType", 13}, {"countrycode", 17}})},
+         }) {
+        const auto start = std::chrono::steady_clock::now();
+        const Json answer = asker.Send(path, body);
+        const auto took = std::chrono::steady_clock::now() - start;
+        ASSERT_EQ(answer["status"].AsString(), "ok") << path << " " << body.Dump();
+        EXPECT_LT(took, std::chrono::milliseconds(300)) << path << " " << body.Dump();
+        const Json rows =
+            path == "social.personalrank" ? answer["data"]["arrfriendinfo"] : answer["data"]["arrclaninfo"];
+        ASSERT_GT(rows.Size(), 0u);
+        const Json top = rows[0];
+        if (body["listtype"].AsInt(-1) == 0) {
+            EXPECT_EQ(top["usertag"].AsString(), "CROWD30000");
+            EXPECT_EQ(top["totalscore"].AsInt64(), last * 1000);
+        }
+        if (body["listType"].AsInt(-1) == 2) {
+            EXPECT_EQ(top["clantag"].AsString(), bestClan);
+            EXPECT_EQ(top["score"].AsInt64(), bestClanScore);
+        }
+    }
 }
 
 TEST_F(SocialTopicsTest, TheLevelsOfAPlayerWhoRemovedTheirAccountBreakNoList)

@@ -1,3 +1,4 @@
+#include "topics/Social.h"
 #include "topics/Topics.h"
 
 using engine::Json;
@@ -56,7 +57,8 @@ void AddLogin(Service& service)
     Accounts& accounts = service.accounts;
     service.PostOpen("link.login", std::bind_front(Login, std::ref(accounts)));
     service.Post("link.service", std::bind_front(LinkService, std::ref(accounts)));
-    service.Post("data.remove", [&accounts](AccountId caller, const Json&) {
+    service.Post("data.remove", [&service, &accounts](AccountId caller, const Json&) {
+        social::TakeWordsBack(service.database, caller, accounts.TagOf(caller));
         accounts.Remove(caller);
         return Json();
     });

@@ -14,6 +14,11 @@ namespace {
 constexpr int LongestNick = 15, LongestClanName = 20, LongestClanText = 200;
 constexpr int OpenClan = 0, ClosedClan = 2;
 constexpr int RankingLength = 100, RecommendedLength = 20, MostFollowedAtOnce = 50;
+// The players whom a list reads. A row that names an account which is gone (a data folder of an earlier server may hold
+// one) names nobody.
+constexpr char EveryPlayer[] = "SELECT account FROM profiles JOIN accounts ON accounts.id = account";
+constexpr char PlayersOfCountry[] =
+    "SELECT account FROM profiles JOIN accounts ON accounts.id = account WHERE country = ?";
 /// A member list request may name the asker's own clan so.
 constexpr char OwnClanTag[] = "my clantag";
 
@@ -95,7 +100,7 @@ Json RequestUserProfile(Service& service, AccountId caller, const Json& request)
 Json SaveUserNick(Service& service, AccountId caller, const Json& request)
 {
     CheckCaller(service.accounts, caller, request["usertag"]);
-    const std::string nick = engine::Trim(Text(request["nick"], "the nick", LongestNick, false));
+    const std::string nick = Name(request["nick"], "the nick", LongestNick);
     service.database.Run("UPDATE profiles SET nick = ?, country = ? WHERE account = ?",
                          {nick, Country(request["country"]), caller});
     return Data(ProfileRecord(service, caller, caller));
@@ -128,7 +133,9 @@ void Leave(Database& database, AccountId account, const std::string& clanTag)
     database.Run("DELETE FROM members WHERE account = ? AND clan = ?", {account, clanTag});
     if (FounderOf(database, clanTag) != account)
         return;
-    const Json heir = database.First("SELECT account FROM members WHERE clan = ? ORDER BY joined, account", {clanTag});
+    const Json heir = database.First("SELECT account FROM members JOIN accounts ON accounts.id = account WHERE clan = ?"
+                                     " ORDER BY joined, account",
+                                     {clanTag});
     if (heir.IsNull())
         database.Run("DELETE FROM clans WHERE tag = ?", {clanTag});
     else
@@ -142,7 +149,7 @@ Json ClanCreate(Service& service, AccountId caller, const Json& request)
     const Json& info = request["claninfo"];
     if (!info.IsObject())
         throw Refusal{Refusal::BadRequest, "there is no clan"};
-    const std::string name = engine::Trim(Text(info["name"], "the clan name", LongestClanName, false));
+    const std::string name = Name(info["name"], "the clan name", LongestClanName);
     const std::string desc = Text(info["desc"], "the description", LongestClanText);
     const std::string badge = Badge(info["badge"]);
     const int level = Number(info["requiredlevel"], "the required level", 0, HighestLevel);
@@ -216,14 +223,58 @@ Json RequestClanInfo(Service& service, AccountId caller, const Json& request)
     return clan.IsNull() ? Json() : Data(clan);
 }
 
-/// Accounts ranked by their score since `since`, highest first; ties go by tag.
-std::vector<std::pair<AccountId, std::int64_t>> Ranked(Database& database, const std::vector<Json>& rows,
-                                                       std::int64_t since, size_t length)
+// Rankings. Each reads the first rows of the kept sums in their order, or the scores of a bounded group of players, so
+// that however many players and clans there are, a list costs about as much as the rows that it answers.
+
+using Ranking = std::vector<std::pair<AccountId, std::int64_t>>;
+using ClanRanking = std::vector<std::pair<std::string, std::int64_t>>;
+
+/// Highest score first; ties go by account.
+void SortByScoreAndAccount(Ranking& ranked)
 {
-    std::vector<std::pair<AccountId, std::int64_t>> ranked;
-    for (const Json& row : rows) {
+    std::ranges::sort(
+        ranked, [](const auto& a, const auto& b) { return std::tie(b.second, a.first) < std::tie(a.second, b.first); });
+}
+
+/// Highest first; ties go by tag.
+void SortByScoreAndTag(ClanRanking& ranked)
+{
+    std::ranges::sort(
+        ranked, [](const auto& a, const auto& b) { return std::tie(b.second, a.first) < std::tie(a.second, b.first); });
+}
+
+/// Where a list's players are looked up in the kept sums: the period's, or the totals of their best scores.
+std::string ScoresOf(std::optional<Period> period, std::string_view account)
+{
+    if (!period)
+        return fmt::format("LEFT JOIN total_scores s ON s.account = {}", account);
+    return fmt::format("LEFT JOIN period_scores s ON s.account = {} AND s.kind = {} AND s.start = {}", account,
+                       static_cast<int>(*period), PeriodStart(*period, Now()));
+}
+
+/// Where the clans "c" of a list are looked up in the kept sums of the period.
+std::string ClanScoresOf(Period period)
+{
+    return fmt::format("LEFT JOIN clan_scores s ON s.clan = c.tag AND s.kind = {} AND s.start = {}",
+                       static_cast<int>(period), PeriodStart(period, Now()));
+}
+
+/// The players of a group, from a query of their "account" and "score" in the order that ties keep, best first.
+/// Robots play on their own.
+Ranking RankGroup(Database& database, const std::string& sql, Database::Parameters parameters,
+                  std::optional<Period> period, size_t length)
+{
+    std::map<AccountId, std::int64_t> robots;
+    if (period)
+        for (const RobotPlayer& robot : Robots(database, *period))
+            robots.emplace(robot.account, robot.score);
+    Ranking ranked;
+    for (const Json& row : database.Run(sql.c_str(), parameters)) {
         const AccountId account = Int(row, "account");
-        ranked.emplace_back(account, since < 0 ? TotalScore(database, account) : PlayerScore(database, account, since));
+        const auto robot = robots.find(account);
+        ranked.emplace_back(account, robot != robots.end()
+                                         ? robot->second
+                                         : std::clamp<std::int64_t>(Int(row, "score"), 0, HighestSum));
     }
     std::ranges::stable_sort(ranked, std::greater(), &std::pair<AccountId, std::int64_t>::second);
     if (ranked.size() > length)
@@ -231,11 +282,62 @@ std::vector<std::pair<AccountId, std::int64_t>> Ranked(Database& database, const
     return ranked;
 }
 
-Json PlayerList(Service& service, const std::vector<Json>& rows, std::int64_t since, int listType,
-                size_t length = RankingLength)
+/// The players whom the caller follows, by the total of their best scores.
+Ranking FollowedRanking(Database& database, AccountId caller, size_t length = RankingLength)
+{
+    return RankGroup(database,
+                     "SELECT f.followed AS account, coalesce(s.score, 0) AS score FROM follows f JOIN accounts a ON"
+                     " a.id = f.followed " +
+                         ScoresOf(std::nullopt, "f.followed") + " WHERE f.follower = ? ORDER BY f.followed",
+                     {caller}, std::nullopt, length);
+}
+
+/// A clan's members by their score of the month.
+Ranking MemberRanking(Database& database, const std::string& clanTag, size_t length)
+{
+    return RankGroup(database,
+                     "SELECT m.account AS account, coalesce(s.score, 0) AS score FROM members m JOIN accounts a ON"
+                     " a.id = m.account " +
+                         ScoresOf(Period::Month, "m.account") + " WHERE m.clan = ? ORDER BY m.account",
+                     {clanTag}, Period::Month, length);
+}
+
+/// Every player, or those of a country, by their score of the period: the kept sums give those with a score in
+/// order, the robots theirs, and the players without one follow by account.
+Ranking TopPlayers(Database& database, Period period, std::optional<std::int64_t> country)
+{
+    const std::string sql = fmt::format(
+        "SELECT s.account AS account, s.score AS score FROM period_scores s CROSS JOIN profiles p ON p.account ="
+        " s.account WHERE s.kind = {} AND s.start = {}{} AND s.score > 0 AND NOT p.robot ORDER BY s.score DESC,"
+        " s.account LIMIT {}",
+        static_cast<int>(period), PeriodStart(period, Now()), country ? " AND s.country = ? AND p.country = ?" : "",
+        RankingLength);
+    Ranking ranked;
+    for (const Json& row : country ? database.Run(sql.c_str(), {*country, *country}) : database.Run(sql.c_str()))
+        ranked.emplace_back(Int(row, "account"), std::min(Int(row, "score"), HighestSum));
+    for (const RobotPlayer& robot : Robots(database, period))
+        if (robot.score > 0 && (!country || robot.country == *country))
+            ranked.emplace_back(robot.account, robot.score);
+    SortByScoreAndAccount(ranked);
+    if (ranked.size() >= RankingLength) {
+        ranked.resize(RankingLength);
+        return ranked;
+    }
+    std::set<AccountId> listed;
+    for (const auto& [account, score] : ranked)
+        listed.insert(account);
+    const std::string rest =
+        fmt::format("{} ORDER BY account LIMIT {}", country ? PlayersOfCountry : EveryPlayer, 2 * RankingLength);
+    for (const Json& row : country ? database.Run(rest.c_str(), {*country}) : database.Run(rest.c_str()))
+        if (ranked.size() < RankingLength && !listed.contains(Int(row, "account")))
+            ranked.emplace_back(Int(row, "account"), 0);
+    return ranked;
+}
+
+Json PlayerList(Service& service, const Ranking& ranked, int listType)
 {
     Json players = Json::Array();
-    for (const auto& [account, score] : Ranked(service.database, rows, since, length))
+    for (const auto& [account, score] : ranked)
         players.Add(PlayerRecord(service, account, score));
     return Data(Json::Object({{"arrfriendinfo", players}})).Set("listtype", listType);
 }
@@ -247,10 +349,128 @@ Json RequestClanMemberList(Service& service, AccountId caller, const Json& reque
     const int listType = request["listtype"].AsInt(ClanMember);
     if (listType == ClanTournamentMember)
         return tournaments::MemberList(service, caller, clanTag, listType);
-    const std::int64_t now = Now();
-    const auto members = database.Run("SELECT account FROM members WHERE clan = ? ORDER BY account", {clanTag});
-    return PlayerList(service, members, listType == ClanTournamentMember ? WeekStart(now) : MonthStart(now), listType,
-                      ClanMemberLimit);
+    return PlayerList(service, MemberRanking(database, clanTag, ClanMemberLimit), listType);
+}
+
+/// The robots' scores of the period, summed by their clan.
+std::map<std::string, std::int64_t> RobotsByClan(Database& database, Period period)
+{
+    std::map<std::string, std::int64_t> clans;
+    for (const RobotPlayer& robot : Robots(database, period))
+        if (!robot.clan.empty())
+            clans[robot.clan] = std::min(clans[robot.clan] + robot.score, HighestSum);
+    return clans;
+}
+
+/// The clans that a query gives ("tag" and "score" of the kept sums), with their robots' scores added.
+ClanRanking ScoredClans(Database& database, const std::string& sql, Database::Parameters parameters,
+                        const std::map<std::string, std::int64_t>& robots)
+{
+    ClanRanking clans;
+    for (const Json& row : database.Run(sql.c_str(), parameters)) {
+        const std::string tag = row["tag"].AsString();
+        const auto robot = robots.find(tag);
+        clans.emplace_back(
+            tag, std::min(std::max<std::int64_t>(Int(row, "score"), 0) + (robot == robots.end() ? 0 : robot->second),
+                          HighestSum));
+    }
+    return clans;
+}
+
+/// Keeps the first `length` of the clans with a score, and fills up with the clans that `rest` gives (by tag), which
+/// have none.
+void FillUp(Database& database, ClanRanking& ranked, size_t length, const std::string& rest,
+            Database::Parameters parameters)
+{
+    std::erase_if(ranked, [](const auto& clan) { return clan.second <= 0; });
+    if (ranked.size() >= length) {
+        ranked.resize(length);
+        return;
+    }
+    std::set<std::string> listed;
+    for (const auto& [tag, score] : ranked)
+        listed.insert(tag);
+    const std::string sql = fmt::format("{} ORDER BY tag LIMIT {}", rest, length + ranked.size());
+    for (const Json& row : database.Run(sql.c_str(), parameters))
+        if (ranked.size() < length && !listed.contains(row["tag"].AsString()))
+            ranked.emplace_back(row["tag"].AsString(), 0);
+}
+
+/// Every clan by the period's score of its members: the kept sums give the first in order, and those with robots
+/// among their members are added up apart.
+ClanRanking TopClans(Database& database, Period period)
+{
+    const auto robots = RobotsByClan(database, period);
+    const int kind = static_cast<int>(period);
+    const std::int64_t start = PeriodStart(period, Now());
+    ClanRanking ranked = ScoredClans(
+        database,
+        fmt::format("SELECT clan AS tag, score FROM clan_scores WHERE kind = {} AND start = {} AND score > 0 ORDER BY"
+                    " score DESC, clan LIMIT {}",
+                    kind, start, RankingLength),
+        {}, robots);
+    for (const auto& [tag, score] : robots)
+        if (std::ranges::find(ranked, tag, &ClanRanking::value_type::first) == ranked.end())
+            ranked.emplace_back(tag, ClanScore(database, tag, period));
+    SortByScoreAndTag(ranked);
+    FillUp(database, ranked, RankingLength, "SELECT tag FROM clans", {});
+    return ranked;
+}
+
+/// The clans of a country.
+ClanRanking CountryClans(Database& database, Period period, std::int64_t country)
+{
+    ClanRanking ranked = ScoredClans(database,
+                                     "SELECT c.tag AS tag, coalesce(s.score, 0) AS score FROM clans c " +
+                                         ClanScoresOf(period) + " WHERE c.location = ? ORDER BY c.tag",
+                                     {country}, RobotsByClan(database, period));
+    std::ranges::stable_sort(ranked, std::greater(), &ClanRanking::value_type::second);
+    if (ranked.size() > RankingLength)
+        ranked.resize(RankingLength);
+    return ranked;
+}
+
+/// Open clans that are not full and that the caller is not in, best first, those of the asked country before the
+/// others when one is asked.
+ClanRanking RecommendedClans(Database& database, AccountId caller, std::optional<std::int64_t> country)
+{
+    constexpr std::int64_t CountryFirst = std::int64_t{1} << 40;
+    const auto robots = RobotsByClan(database, Period::Month);
+    const std::string own = ClanOf(database, caller);
+    const std::string joinable = fmt::format(
+        "c.status = {} AND c.tag != ? AND (SELECT count(*) FROM members m JOIN accounts a ON a.id = m.account WHERE"
+        " m.clan = c.tag) < c.maxmember",
+        OpenClan);
+    const std::string scores = ClanScoresOf(Period::Month);
+    // The country's clans all come before the others, however few points they have.
+    ClanRanking ranked;
+    if (country) {
+        ranked = ScoredClans(database,
+                             "SELECT c.tag AS tag, coalesce(s.score, 0) AS score FROM clans c " + scores +
+                                 " WHERE c.location = ? AND " + joinable + " ORDER BY c.tag",
+                             {*country, own}, robots);
+        for (auto& [tag, score] : ranked)
+            score += CountryFirst;
+    }
+    const std::string others = country ? "c.location != ? AND " + joinable : "? IS NOT NULL AND " + joinable;
+    const std::int64_t elsewhere = country.value_or(0);
+    ClanRanking rest = ScoredClans(
+        database,
+        fmt::format("SELECT s.clan AS tag, s.score AS score FROM clan_scores s CROSS JOIN clans c ON c.tag = s.clan"
+                    " WHERE s.kind = {} AND s.start = {} AND s.score > 0 AND {} ORDER BY s.score DESC, s.clan LIMIT {}",
+                    static_cast<int>(Period::Month), PeriodStart(Period::Month, Now()), others, RecommendedLength),
+        {elsewhere, own}, robots);
+    for (const auto& [tag, score] : robots)
+        if (std::ranges::find(rest, tag, &ClanRanking::value_type::first) == rest.end() &&
+            !database.First(("SELECT tag FROM clans c WHERE c.tag = ? AND " + others).c_str(), {tag, elsewhere, own})
+                 .IsNull())
+            rest.emplace_back(tag, ClanScore(database, tag, Period::Month));
+    ranked.insert(ranked.end(), rest.begin(), rest.end());
+    SortByScoreAndTag(ranked);
+    FillUp(database, ranked, RecommendedLength, "SELECT tag FROM clans c WHERE " + others, {elsewhere, own});
+    for (auto& [tag, score] : ranked)
+        score -= score >= CountryFirst ? CountryFirst : 0;
+    return ranked;
 }
 
 Json RequestClanRankList(Service& service, AccountId caller, const Json& request)
@@ -259,32 +479,25 @@ Json RequestClanRankList(Service& service, AccountId caller, const Json& request
     const int listType = request["listType"].AsInt(ClanMonthGlobal);
     if (listType == ClanTournament)
         return tournaments::ClanList(service, caller, listType);
-    const std::int64_t country = request["countrycode"].AsInt64(AnyCountry), now = Now();
-    const bool weekly = listType == ClanWeekGlobal || listType == ClanTournament;
+    const std::int64_t country = request["countrycode"].AsInt64(AnyCountry);
+    const bool weekly = listType == ClanWeekGlobal;
     const bool ofCountry = listType != ClanMonthGlobal && !weekly && country != AnyCountry;
     const bool joinable = listType == ClanRecommended || listType == ClanSearching;
     const bool isClanList = listType == ClanMonthGlobal || listType == ClanMonthCountry || weekly || joinable;
+    const Period period = weekly ? Period::Week : Period::Month;
 
-    std::vector<std::pair<Json, std::int64_t>> clans;
-    for (const Json& row : isClanList ? database.Run("SELECT tag FROM clans ORDER BY tag") : std::vector<Json>()) {
-        Json clan = ClanRecord(database, row["tag"].AsString());
-        if (joinable && (clan["status"].AsInt() != OpenClan || clan["clantag"].AsString() == ClanOf(database, caller)))
-            continue;
-        // Recommendations take the clans of the country first and fill up with the others.
-        const bool here = clan["location"].AsInt64() == country;
-        if (ofCountry && !here && !joinable)
-            continue;
-        const std::int64_t score =
-            ClanScore(database, row["tag"].AsString(), weekly ? WeekStart(now) : MonthStart(now));
+    const ClanRanking ranked =
+        !isClanList ? ClanRanking()
+        : joinable  ? RecommendedClans(database, caller, ofCountry ? std::optional(country) : std::nullopt)
+        : ofCountry ? CountryClans(database, period, country)
+                    : TopClans(database, period);
+    Json list = Json::Array();
+    for (const auto& [tag, score] : ranked) {
+        Json clan = ClanRecord(database, tag);
         clan.Set("score", static_cast<int>(std::min<std::int64_t>(score, std::numeric_limits<int>::max())));
         clan.Set("seasoncore", clan["score"]);
-        clans.emplace_back(clan, joinable && ofCountry && here ? score + (std::int64_t(1) << 40) : score);
+        list.Add(clan);
     }
-    std::ranges::stable_sort(clans, std::greater(), &std::pair<Json, std::int64_t>::second);
-    Json list = Json::Array();
-    for (const auto& [clan, score] : clans)
-        if (list.Size() < (joinable ? RecommendedLength : RankingLength))
-            list.Add(clan);
     return Data(Json::Object({{"arrclaninfo", list}})).Set("listtype", listType);
 }
 
@@ -292,45 +505,42 @@ Json PersonalRank(Service& service, AccountId caller, const Json& request)
 {
     Database& database = service.database;
     const int listType = request["listtype"].AsInt(PersonalMonthGlobal);
-    const std::int64_t now = Now();
     const std::int64_t country =
         Int(database.First("SELECT country FROM profiles WHERE account = ?", {caller}), "country");
     switch (listType) {
-    case PersonalMonthGlobal:
-        return PlayerList(service, database.Run("SELECT account FROM profiles"), MonthStart(now), listType);
-    case PersonalMonthCountry:
-        return PlayerList(service, database.Run("SELECT account FROM profiles WHERE country = ?", {country}),
-                          MonthStart(now), listType);
+    case PersonalMonthGlobal: return PlayerList(service, TopPlayers(database, Period::Month, std::nullopt), listType);
+    case PersonalMonthCountry: return PlayerList(service, TopPlayers(database, Period::Month, country), listType);
     case StarTournamentPlayer: return tournaments::StarGroupList(service, caller, listType);
-    case PersonalWeekGlobal:
-        return PlayerList(service, database.Run("SELECT account FROM profiles"), WeekStart(now), listType);
+    case PersonalWeekGlobal: return PlayerList(service, TopPlayers(database, Period::Week, std::nullopt), listType);
     case Friends:
         return PlayerList(service,
-                          database.Run("SELECT followed AS account FROM follows WHERE follower = ?"
-                                       " UNION SELECT ? AS account",
-                                       {caller, caller}),
-                          MonthStart(now), listType);
-    case Following:
-        return PlayerList(service, database.Run("SELECT followed AS account FROM follows WHERE follower = ?", {caller}),
-                          -1, listType);
+                          RankGroup(database,
+                                    "SELECT list.account AS account, coalesce(s.score, 0) AS score FROM (SELECT"
+                                    " followed AS account FROM follows JOIN accounts ON accounts.id = followed WHERE"
+                                    " follower = ? UNION SELECT ? AS account) AS list " +
+                                        ScoresOf(Period::Month, "list.account") + " ORDER BY list.account",
+                                    {caller, caller}, Period::Month, RankingLength),
+                          listType);
+    case Following: return PlayerList(service, FollowedRanking(database, caller), listType);
     case Fans:
-        return PlayerList(service, database.Run("SELECT follower AS account FROM follows WHERE followed = ?", {caller}),
-                          -1, listType);
+        return PlayerList(service,
+                          RankGroup(database,
+                                    "SELECT f.follower AS account, coalesce(s.score, 0) AS score FROM follows f JOIN"
+                                    " accounts a ON a.id = f.follower " +
+                                        ScoresOf(std::nullopt, "f.follower") + " WHERE f.followed = ? ORDER BY f.rowid",
+                                    {caller}, std::nullopt, RankingLength),
+                          listType);
     case ClanTournamentMember: return tournaments::MemberList(service, caller, ClanOf(database, caller), listType);
     case ClanMember:
-        return PlayerList(service,
-                          database.Run("SELECT account FROM members WHERE clan = ?", {ClanOf(database, caller)}),
-                          MonthStart(now), listType);
-    default: return PlayerList(service, {}, 0, listType);
+        return PlayerList(service, MemberRanking(database, ClanOf(database, caller), RankingLength), listType);
+    default: return PlayerList(service, {}, listType);
     }
 }
 
 Json RequestFriendList(Service& service, AccountId caller, const Json& request)
 {
     CheckCaller(service.accounts, caller, request["usertag"]);
-    return PlayerList(service,
-                      service.database.Run("SELECT followed AS account FROM follows WHERE follower = ?", {caller}), -1,
-                      Friends);
+    return PlayerList(service, FollowedRanking(service.database, caller), Friends);
 }
 
 Json FollowSomeone(Service& service, AccountId caller, const Json& request)
@@ -360,6 +570,7 @@ Json FollowSomeone(Service& service, AccountId caller, const Json& request)
 void AddSocial(Service& service)
 {
     AddTables(service.database);
+    service.database.Transaction([&] { DropRowsOfTheGone(service.database); });
     SeedRobots(service.database);
     const std::pair<const char*, Json (*)(Service&, AccountId, const Json&)> paths[] = {
         {"social.requestuserprofile", RequestUserProfile},

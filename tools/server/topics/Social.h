@@ -29,6 +29,14 @@ constexpr int AskMeForLife = 0, FriendLife = 1, ClanLife = 3, SystemReward = 4;
 /// Makes the tables of every social topic; safe to call again.
 void AddTables(Database& database);
 
+/// Removes the friendships, memberships and profiles that name an account which is gone, and the clans' founders who
+/// are, as a data folder written without its checks may hold them; the lists skip such rows anyway.
+void DropRowsOfTheGone(Database& database);
+
+/// Takes what a player who removes their account said to others out of their views: their lines of clan chat, and
+/// the mails they sent that are still open. The mails that were taken keep no sender.
+void TakeWordsBack(Database& database, AccountId account, const std::string& tag);
+
 /// The account of a user tag; none for a tag that names nobody.
 std::optional<AccountId> AccountOfTag(Database& database, const std::string& tag);
 /// The tag of the account's clan; empty when it is in none.
@@ -47,14 +55,28 @@ engine::Json ProfileRecord(Service& service, AccountId viewer, AccountId account
 /// A clan; null for a tag that names none.
 engine::Json ClanRecord(Database& database, const std::string& clanTag);
 
-// Scores: the sum of the level scores of a period, from `since` (Unix seconds) on.
+// Scores: the sum of the level scores of the month or week, since its start at 00:00 UTC.
+
+/// As the rankings count them, numbered as in the kept sums.
+enum class Period { Month = 0, Week = 1 };
 
 std::int64_t WeekStart(std::int64_t now);
 std::int64_t MonthStart(std::int64_t now);
-std::int64_t PlayerScore(Database& database, AccountId account, std::int64_t since);
+std::int64_t PeriodStart(Period period, std::int64_t now);
+std::int64_t PlayerScore(Database& database, AccountId account, Period period);
 /// The sum of the best score of every level won.
 std::int64_t TotalScore(Database& database, AccountId account);
-std::int64_t ClanScore(Database& database, const std::string& clanTag, std::int64_t since);
+std::int64_t ClanScore(Database& database, const std::string& clanTag, Period period);
+
+/// A robot, which plays on its own, with its score of a period.
+struct RobotPlayer {
+    AccountId account;
+    int country;
+    std::string clan;
+    std::int64_t score;
+};
+/// Every robot, by account.
+std::vector<RobotPlayer> Robots(Database& database, Period period);
 /// The best stars of every main-track level won, by level.
 std::map<int, int> LevelStars(Database& database, AccountId account);
 /// The highest level the player has reached, from the stored save; robots keep their own.
@@ -69,6 +91,9 @@ void TakeLevelResults(Database& database);
 std::string Tag(const engine::Json& value, const char* what);
 /// A text of at most `longest` characters without control characters; `allowEmpty` or not.
 std::string Text(const engine::Json& value, const char* what, int longest, bool allowEmpty = true);
+/// A player's nick or a clan's name: a text as above, not empty, trimmed, that has something to see and holds no
+/// character that is invisible or turns the text around.
+std::string Name(const engine::Json& value, const char* what, int longest);
 int Number(const engine::Json& value, const char* what, int lowest, int highest);
 /// The claim that a client names so that it can ask again for what it took when an answer was lost (1 to 64
 /// letters, digits and "-"); none when absent.

@@ -89,9 +89,248 @@ bool IsClean(std::string_view text)
                                 [](char32_t c) { return c < 0x20 || c == 0x7F || c == ReplacementCharacter; });
 }
 
+/// A whole number written in decimals, of any length: one beyond 64 bits reads as the largest (or smallest) that 64
+/// bits hold, so that the bounds of what it counts for still apply. None for anything else, such as "1e9" or
+/// "0x7fffffff".
+std::optional<std::int64_t> WholeNumber(std::string_view text)
+{
+    const std::string trimmed = engine::Trim(text);
+    const std::string_view digits =
+        std::string_view(trimmed).substr(trimmed.starts_with('-') || trimmed.starts_with('+'));
+    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    if (const auto value = engine::TryParseInt64(trimmed))
+        return value;
+    return trimmed.starts_with('-') ? std::numeric_limits<std::int64_t>::min()
+                                    : std::numeric_limits<std::int64_t>::max();
+}
+
+/// Characters that show nothing, or turn the text around them, and that no name needs.
+bool IsInvisible(char32_t c)
+{
+    return c == 0x00AD || c == 0x034F || c == 0x061C || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 ||
+           c == 0x180E || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x206F) || c == 0x3164 || c == 0xFEFF || c == 0xFFA0 || (c >= 0xFFF9 && c <= 0xFFFB) ||
+           (c >= 0xE0000 && c <= 0xE007F);
+}
+
+bool IsSpace(char32_t c)
+{
+    return c == ' ' || c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||
+           c == 0x202F || c == 0x205F || c == 0x2800 || c == 0x3000;
+}
+
+/// A name that shows as what it is: it has something to see, and nothing invisible or that turns text around. Joiners
+/// stay where they join two letters of a script that uses them, or the parts of an emoji.
+bool IsPlainName(std::string_view text)
+{
+    const std::u32string characters = engine::DecodeUtf8(text);
+    bool visible = false;
+    for (size_t i = 0; i < characters.size(); ++i) {
+        const char32_t c = characters[i];
+        const bool joiner = c == 0x200C || c == 0x200D;
+        const bool joins = joiner && i > 0 && i + 1 < characters.size() && characters[i - 1] > 0x7F &&
+                           characters[i + 1] > 0x7F && !IsSpace(characters[i - 1]) && !IsSpace(characters[i + 1]);
+        if (joins)
+            continue;
+        if (IsInvisible(c) || (c >= 0x80 && c <= 0x9F))
+            return false;
+        visible = visible || !IsSpace(c);
+    }
+    return visible;
+}
+
 int ToInt(std::int64_t value)
 {
     return static_cast<int>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max()));
+}
+
+// The sums that the rankings read, kept by the database itself as results and members come and go, whoever writes
+// them: each list then reads its first rows in order instead of adding up every player's results.
+//
+// - level_bests: the best score and stars of each level that a player won; total_scores: their sums.
+// - period_scores: a player's scores of a month (kind 0) or week (kind 1) from its start, with the player's country.
+//   Robots play on their own and have none.
+// - clan_scores: the sums of the members' period scores; a member brings theirs along and takes them away again.
+//
+// Every value counts within the bounds that a result holds to, as the lists always read them.
+
+/// What a result row `R` counts for, and the starts of its month and week.
+std::string ResultTerms(std::string_view text, std::string_view row)
+{
+    std::string terms = engine::Replace(text, "{counts}", "R.won AND R.level BETWEEN 1 AND {level}");
+    terms = engine::Replace(terms, "{score}", "min(max(R.score, 0), {count})");
+    terms = engine::Replace(terms, "{stars}", "min(max(R.stars, 0), 3)");
+    terms = engine::Replace(terms, "{periods}", "(SELECT 0 AS kind, {month} AS start UNION ALL SELECT 1, {week})");
+    terms = engine::Replace(terms, "{month}",
+                            "coalesce(unixepoch(CAST(R.time AS INTEGER), 'unixepoch', 'start of month'), 0)");
+    terms = engine::Replace(terms, "{week}",
+                            "(CAST(R.time AS INTEGER) / 86400 - (CAST(R.time AS INTEGER) / 86400 + 3) % 7) * 86400");
+    terms = engine::Replace(terms, "{robot}", "EXISTS (SELECT 1 FROM profiles WHERE account = R.account AND robot)");
+    terms = engine::Replace(terms, "{level}", std::to_string(HighestLevel));
+    terms = engine::Replace(terms, "{count}", std::to_string(HighestCount));
+    return engine::Replace(terms, "R.", std::string(row) + ".");
+}
+
+/// A result counts: its level's best, and the sums of its player, and of their clan, for its month and week.
+std::string AddResult(std::string_view row)
+{
+    return ResultTerms(
+        "INSERT INTO total_scores SELECT R.account, 0, 0 WHERE {counts} ON CONFLICT DO NOTHING;"
+        " UPDATE total_scores SET"
+        " score = score + max({score} - coalesce((SELECT score FROM level_bests WHERE account = R.account AND"
+        " level = R.level), 0), 0),"
+        " stars = stars + max({stars} - coalesce((SELECT stars FROM level_bests WHERE account = R.account AND"
+        " level = R.level), 0), 0)"
+        " WHERE account = R.account AND {counts};"
+        " INSERT INTO level_bests SELECT R.account, R.level, {score}, {stars} WHERE {counts}"
+        " ON CONFLICT DO UPDATE SET score = max(score, excluded.score), stars = max(stars, excluded.stars);"
+        " INSERT INTO period_scores SELECT R.account, kind, start,"
+        " coalesce((SELECT country FROM profiles WHERE account = R.account), 240), {score} FROM {periods}"
+        " WHERE {counts} AND NOT {robot} ON CONFLICT DO UPDATE SET score = score + excluded.score;"
+        " INSERT INTO clan_scores SELECT clan, kind, start, {score} FROM members, {periods}"
+        " WHERE members.account = R.account AND {counts} AND NOT {robot}"
+        " ON CONFLICT DO UPDATE SET score = score + excluded.score;",
+        row);
+}
+
+/// A result no longer counts. Once its player's account is gone, so are all their sums, at once.
+std::string RemoveResult(std::string_view row)
+{
+    // The best of the player's other results of that level.
+    const std::string bestScore = "(SELECT max(min(max(score, 0), {count})) FROM results WHERE account = R.account AND"
+                                  " level = R.level AND won)";
+    const std::string bestStars = "(SELECT max(min(max(stars, 0), 3)) FROM results WHERE account = R.account AND"
+                                  " level = R.level AND won)";
+    std::string text =
+        "UPDATE period_scores SET score = score - {score} WHERE account = R.account AND (kind, start) IN"
+        " (SELECT kind, start FROM {periods}) AND {counts} AND {live};"
+        " UPDATE clan_scores SET score = score - {score} WHERE clan IN (SELECT clan FROM members WHERE account ="
+        " R.account) AND (kind, start) IN (SELECT kind, start FROM {periods}) AND {counts} AND NOT {robot} AND {live};"
+        " UPDATE total_scores SET"
+        " score = score - coalesce((SELECT score FROM level_bests WHERE account = R.account AND level = R.level), 0)"
+        " + coalesce(" +
+        bestScore +
+        ", 0),"
+        " stars = stars - coalesce((SELECT stars FROM level_bests WHERE account = R.account AND level = R.level), 0)"
+        " + coalesce(" +
+        bestStars +
+        ", 0)"
+        " WHERE account = R.account AND {counts} AND {live};"
+        " UPDATE level_bests SET score = coalesce(" +
+        bestScore + ", 0), stars = coalesce(" + bestStars +
+        ", 0)"
+        " WHERE account = R.account AND level = R.level AND {counts} AND {live};"
+        " DELETE FROM level_bests WHERE account = R.account AND level = R.level AND {counts} AND {live} AND NOT EXISTS"
+        " (SELECT 1 FROM results WHERE account = R.account AND level = R.level AND won);";
+    text = engine::Replace(text, "{live}", "EXISTS (SELECT 1 FROM accounts WHERE id = R.account)");
+    return ResultTerms(text, row);
+}
+
+/// A member brings their scores to the clan, or takes them away.
+std::string AddMember(std::string_view row)
+{
+    return engine::Replace("INSERT INTO clan_scores SELECT M.clan, kind, start, score FROM period_scores"
+                           " WHERE account = M.account ON CONFLICT DO UPDATE SET score = score + excluded.score;",
+                           "M.", std::string(row) + ".");
+}
+
+std::string RemoveMember(std::string_view row)
+{
+    return engine::Replace(
+        "UPDATE clan_scores SET score = score - (SELECT score FROM period_scores p WHERE p.account = M.account AND"
+        " p.kind = clan_scores.kind AND p.start = clan_scores.start) WHERE clan = M.clan AND EXISTS (SELECT 1 FROM"
+        " period_scores p WHERE p.account = M.account AND p.kind = clan_scores.kind AND p.start = clan_scores.start);",
+        "M.", std::string(row) + ".");
+}
+
+/// Fills the kept sums from what is stored, for a data folder of an earlier server.
+void FillKeptSums(Database& database)
+{
+    for (const char* table : {"level_bests", "total_scores", "period_scores", "clan_scores"})
+        database.Run(fmt::format("DELETE FROM {}", table).c_str());
+    database.Run(ResultTerms("INSERT INTO level_bests SELECT account, level, max({score}), max({stars}) FROM results R"
+                             " WHERE {counts} AND account IN (SELECT id FROM accounts) GROUP BY account, level",
+                             "R")
+                     .c_str());
+    database.Run("INSERT INTO total_scores SELECT account, sum(score), sum(stars) FROM level_bests GROUP BY account");
+    for (const auto& [kind, start] : {std::pair("0", "{month}"), std::pair("1", "{week}")})
+        database.Run(ResultTerms(fmt::format("INSERT INTO period_scores SELECT R.account, {}, {},"
+                                             " coalesce((SELECT country FROM profiles WHERE account = R.account), 240),"
+                                             " sum({{score}}) FROM results R WHERE {{counts}} AND NOT {{robot}} AND"
+                                             " R.account IN (SELECT id FROM accounts) GROUP BY 1, 2",
+                                             kind, start),
+                                 "R")
+                         .c_str());
+    database.Run("INSERT INTO clan_scores SELECT clan, kind, start, sum(score) FROM members JOIN period_scores"
+                 " USING (account) GROUP BY clan, kind, start");
+}
+
+void AddKeptSums(Database& database)
+{
+    const bool earlier = database.First("SELECT name FROM sqlite_master WHERE name = 'period_scores'").IsNull();
+    for (const char* table : {
+             "CREATE TABLE IF NOT EXISTS level_bests (account INTEGER NOT NULL, level INTEGER NOT NULL,"
+             " score INTEGER NOT NULL, stars INTEGER NOT NULL, PRIMARY KEY (account, level))",
+             "CREATE TABLE IF NOT EXISTS total_scores (account INTEGER PRIMARY KEY, score INTEGER NOT NULL,"
+             " stars INTEGER NOT NULL)",
+             "CREATE INDEX IF NOT EXISTS total_ranking ON total_scores (score DESC, account)",
+             "CREATE TABLE IF NOT EXISTS period_scores (account INTEGER NOT NULL, kind INTEGER NOT NULL,"
+             " start INTEGER NOT NULL, country INTEGER NOT NULL, score INTEGER NOT NULL,"
+             " PRIMARY KEY (account, kind, start))",
+             "CREATE INDEX IF NOT EXISTS period_ranking ON period_scores (kind, start, score DESC, account)",
+             "CREATE INDEX IF NOT EXISTS period_country_ranking ON period_scores"
+             " (kind, start, country, score DESC, account)",
+             "CREATE TABLE IF NOT EXISTS clan_scores (clan TEXT NOT NULL, kind INTEGER NOT NULL,"
+             " start INTEGER NOT NULL, score INTEGER NOT NULL, PRIMARY KEY (clan, kind, start))",
+             "CREATE INDEX IF NOT EXISTS clan_ranking ON clan_scores (kind, start, score DESC, clan)",
+             // What the lists and records look up by something other than a row's key.
+             "CREATE INDEX IF NOT EXISTS results_of_level ON results (account, level)",
+             "CREATE INDEX IF NOT EXISTS members_of_clan ON members (clan, joined)",
+             "CREATE INDEX IF NOT EXISTS helps_of_clan ON helps (clan, time)",
+             "CREATE INDEX IF NOT EXISTS chat_of_clan ON chat (clan, timestamp)",
+             "CREATE INDEX IF NOT EXISTS followers ON follows (followed, follower)",
+             "CREATE INDEX IF NOT EXISTS profiles_of_country ON profiles (country, account)",
+             "CREATE INDEX IF NOT EXISTS robots ON profiles (account) WHERE robot",
+             "CREATE INDEX IF NOT EXISTS clans_of_country ON clans (location, tag)",
+             "CREATE INDEX IF NOT EXISTS lives_of_sender ON lives_sent (sender, time)",
+             "CREATE INDEX IF NOT EXISTS identities_of_account ON identities (account)",
+         })
+        database.Run(table);
+    // Made anew at each start, so that they always do what this server does.
+    const std::pair<const char*, std::string> triggers[] = {
+        {"results_added AFTER INSERT ON results", AddResult("NEW")},
+        {"results_removed AFTER DELETE ON results", RemoveResult("OLD")},
+        {"results_changed AFTER UPDATE ON results", RemoveResult("OLD") + AddResult("NEW")},
+        {"members_added AFTER INSERT ON members", AddMember("NEW")},
+        {"members_removed AFTER DELETE ON members", RemoveMember("OLD")},
+        {"members_changed AFTER UPDATE ON members", RemoveMember("OLD") + AddMember("NEW")},
+        {"profiles_added AFTER INSERT ON profiles",
+         "UPDATE period_scores SET country = NEW.country WHERE account = NEW.account;"},
+        {"profiles_moved AFTER UPDATE OF country ON profiles",
+         "UPDATE period_scores SET country = NEW.country WHERE account = NEW.account;"},
+        {"accounts_removed AFTER DELETE ON accounts",
+         "DELETE FROM level_bests WHERE account = OLD.id; DELETE FROM total_scores WHERE account = OLD.id;"
+         " DELETE FROM period_scores WHERE account = OLD.id;"},
+        {"clans_removed AFTER DELETE ON clans", "DELETE FROM clan_scores WHERE clan = OLD.tag;"},
+    };
+    database.Transaction([&] {
+        for (const auto& [head, body] : triggers) {
+            const std::string name = std::string(head).substr(0, std::string_view(head).find(' '));
+            const std::string made = fmt::format("CREATE TRIGGER {} BEGIN {} END", head, body);
+            if (database.First("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?", {name})["sql"]
+                    .AsString() == made)
+                continue;
+            database.Run(fmt::format("DROP TRIGGER IF EXISTS {}", name).c_str());
+            database.Run(made.c_str());
+        }
+        if (earlier)
+            FillKeptSums(database);
+    });
+    // The sums of periods that are over are never read again.
+    const std::int64_t now = Now();
+    database.Run("DELETE FROM period_scores WHERE start < ?", {std::min(MonthStart(now), WeekStart(now))});
+    database.Run("DELETE FROM clan_scores WHERE start < ?", {std::min(MonthStart(now), WeekStart(now))});
 }
 
 } // namespace
@@ -149,6 +388,29 @@ void AddTables(Database& database)
     // A data folder of an earlier server keeps its invitation claims without the client's claim id.
     if (database.First("SELECT name FROM pragma_table_info('invites') WHERE name = 'claim'").IsNull())
         database.Run("ALTER TABLE invites ADD COLUMN claim TEXT NOT NULL DEFAULT ''");
+    AddKeptSums(database);
+}
+
+void DropRowsOfTheGone(Database& database)
+{
+    database.Run("DELETE FROM follows WHERE follower NOT IN (SELECT id FROM accounts)"
+                 " OR followed NOT IN (SELECT id FROM accounts)");
+    database.Run("DELETE FROM members WHERE account NOT IN (SELECT id FROM accounts)"
+                 " OR clan NOT IN (SELECT tag FROM clans)");
+    database.Run("DELETE FROM profiles WHERE account NOT IN (SELECT id FROM accounts)");
+    database.Run("UPDATE clans SET founder = NULL WHERE founder NOT IN (SELECT id FROM accounts)");
+}
+
+void TakeWordsBack(Database& database, AccountId account, const std::string& tag)
+{
+    // The helps of those lines still count for the clan; their ids become ones that no line has, as a later line may
+    // take a removed one's id.
+    database.Run("UPDATE helps SET message = -message WHERE message IN (SELECT id FROM chat WHERE author = ?)",
+                 {account});
+    database.Run("DELETE FROM chat WHERE author = ?", {account});
+    database.Run("DELETE FROM mails WHERE sender = ? AND state = 0", {tag});
+    database.Run("UPDATE mails SET sender = '' WHERE sender = ?", {tag});
+    database.Run("DELETE FROM lives_sent WHERE receiver = ?", {tag});
 }
 
 std::optional<AccountId> AccountOfTag(Database& database, const std::string& tag)
@@ -170,7 +432,9 @@ std::optional<AccountId> FounderOf(Database& database, const std::string& clanTa
     if (!row["founder"].AsString().empty())
         return Int(row, "founder");
     // The founder's account is gone: the member who joined first takes the place.
-    const Json heir = database.First("SELECT account FROM members WHERE clan = ? ORDER BY joined, account", {clanTag});
+    const Json heir = database.First("SELECT account FROM members JOIN accounts ON accounts.id = account WHERE clan = ?"
+                                     " ORDER BY joined, account",
+                                     {clanTag});
     if (heir.IsNull())
         return std::nullopt;
     database.Run("UPDATE clans SET founder = ? WHERE tag = ?", {Int(heir, "account"), clanTag});
@@ -199,9 +463,11 @@ void TakeSave(Database& database, AccountId account, const Json& state)
 
 void EnsureProfile(Database& database, AccountId account)
 {
+    if (!database.First("SELECT account FROM profiles WHERE account = ?", {account}).IsNull())
+        return;
     // A new player is called by what they typed into the game, or else by the start of their tag.
     std::string nick = SaveFacts(database, account)["name"].AsString();
-    if (nick.empty() || !IsClean(nick))
+    if (nick.empty() || !IsClean(nick) || !IsPlainName(nick))
         nick = "Player " +
                database.First("SELECT tag FROM accounts WHERE id = ?", {account})["tag"].AsString().substr(0, 4);
     database.Run("INSERT OR IGNORE INTO profiles (account, nick) VALUES (?, ?)", {account, nick});
@@ -229,9 +495,8 @@ Json PlayerRecord(Service& service, AccountId account, std::int64_t score)
     const std::string tag = row["tag"].AsString(), clan = row["clan"].AsString();
     const bool online = Int(row, "robot") != 0 ? RobotDayScore(account, Now() / 3600) % 3 == 0
                                                : Now() - Int(row, "seen") < OnlineSeconds;
-    int stars = 0;
-    for (const auto& [level, best] : LevelStars(database, account))
-        stars += best;
+    const std::int64_t stars = std::clamp<std::int64_t>(
+        Int(database.First("SELECT stars FROM total_scores WHERE account = ?", {account}), "stars"), 0, HighestSum);
     return Json::Object({{"usertag", tag},
                          {"nick", row["nick"]},
                          {"avatar", row["avatar"]},
@@ -297,21 +562,25 @@ Json ProfileRecord(Service& service, AccountId viewer, AccountId account)
 
 Json ClanRecord(Database& database, const std::string& clanTag)
 {
-    FounderOf(database, clanTag);
-    const Json row = database.First("SELECT clans.*, accounts.tag AS foundertag FROM clans"
-                                    " LEFT JOIN accounts ON accounts.id = founder WHERE clans.tag = ?",
-                                    {clanTag});
+    const std::int64_t now = Now();
+    const char* const record = "SELECT clans.*, accounts.tag AS foundertag, (SELECT count(*) FROM members JOIN accounts"
+                               " AS member ON member.id = members.account WHERE members.clan = clans.tag) AS members"
+                               " FROM clans LEFT JOIN accounts ON accounts.id = founder WHERE clans.tag = ?";
+    Json row = database.First(record, {clanTag});
     if (row.IsNull())
         return Json();
-    const std::int64_t now = Now();
-    const std::int64_t members =
-        Int(database.First("SELECT count(*) AS n FROM members WHERE clan = ?", {clanTag}), "n");
-    const auto helpsSince = [&](std::int64_t since) {
-        return Int(database.First("SELECT count(*) AS n FROM helps WHERE clan = ? AND time >= ?", {clanTag, since}),
-                   "n");
-    };
+    // A founder whose account is gone hands the clan on first.
+    if (row["foundertag"].AsString().empty() && FounderOf(database, clanTag))
+        row = database.First(record, {clanTag});
+    const Json helps = database.First("SELECT count(*) AS every, count(CASE WHEN time >= 0 THEN 1 END) AS total,"
+                                      " count(CASE WHEN time >= ? THEN 1 END) AS week, count(CASE WHEN time >= ?"
+                                      " THEN 1 END) AS month FROM helps WHERE clan = ?",
+                                      {WeekStart(now), MonthStart(now), clanTag});
+    const std::int64_t members = Int(row, "members");
     const int stored = static_cast<int>(Int(row, "status")), limit = static_cast<int>(Int(row, "maxmember"));
-    const int month = ToInt(ClanScore(database, clanTag, MonthStart(now)));
+    const int month = ToInt(ClanScore(database, clanTag, Period::Month));
+    const int level =
+        static_cast<int>(std::min<std::int64_t>(1 + Int(helps, "every") / HelpsPerClanLevel, HighestClanLevel));
     return Json::Object({{"clantag", clanTag},
                          {"name", row["name"]},
                          {"desc", row["desc"]},
@@ -322,14 +591,14 @@ Json ClanRecord(Database& database, const std::string& clanTag)
                          {"foundertag", row["foundertag"]},
                          {"createddate", DateText(Int(row, "created"))},
                          {"score", month},
-                         {"level", ClanLevel(database, clanTag)},
-                         {"totalhelps", helpsSince(0)},
-                         {"weeklyhelps", helpsSince(WeekStart(now))},
+                         {"level", level},
+                         {"totalhelps", Int(helps, "total")},
+                         {"weeklyhelps", Int(helps, "week")},
                          {"member", members},
                          {"maxmember", limit},
                          {"seasonrank", 0},
                          {"seasoncore", month},
-                         {"seasonhelps", helpsSince(MonthStart(now))},
+                         {"seasonhelps", Int(helps, "month")},
                          {"clantourrank", -1},
                          {"clantourscore", 0},
                          {"bestctrank", -1},
@@ -348,45 +617,68 @@ std::int64_t MonthStart(std::int64_t now)
     return (now / Day - (Utc(now).tm_mday - 1)) * Day;
 }
 
-std::int64_t PlayerScore(Database& database, AccountId account, std::int64_t since)
+std::int64_t PeriodStart(Period period, std::int64_t now)
 {
-    if (IsRobot(database, account)) {
-        std::int64_t score = 0;
-        for (std::int64_t day = since / Day; day <= Now() / Day; ++day)
-            score = std::min(score + RobotDayScore(account, day), HighestSum);
-        return score;
-    }
-    // Added up as reals, which cannot overflow, each row within its bounds whatever was stored.
-    return Int(database.First("SELECT CAST(min(total(min(max(score, 0), ?)), ?) AS INTEGER) AS score FROM results"
-                              " WHERE account = ? AND won AND time >= ? AND level BETWEEN 1 AND ?",
-                              {HighestCount, HighestSum, account, since, HighestLevel}),
-               "score");
+    return period == Period::Week ? WeekStart(now) : MonthStart(now);
+}
+
+std::int64_t RobotScore(AccountId robot, Period period)
+{
+    const std::int64_t now = Now();
+    std::int64_t score = 0;
+    for (std::int64_t day = PeriodStart(period, now) / Day; day <= now / Day; ++day)
+        score = std::min(score + RobotDayScore(robot, day), HighestSum);
+    return score;
+}
+
+std::int64_t PlayerScore(Database& database, AccountId account, Period period)
+{
+    if (IsRobot(database, account))
+        return RobotScore(account, period);
+    const Json row = database.First("SELECT score FROM period_scores WHERE account = ? AND kind = ? AND start = ?",
+                                    {account, static_cast<int>(period), PeriodStart(period, Now())});
+    return std::clamp<std::int64_t>(Int(row, "score"), 0, HighestSum);
 }
 
 std::int64_t TotalScore(Database& database, AccountId account)
 {
-    return Int(database.First("SELECT CAST(min(total(best), ?) AS INTEGER) AS score FROM (SELECT"
-                              " max(min(max(score, 0), ?)) AS best FROM results WHERE account = ? AND won AND level"
-                              " BETWEEN 1 AND ? GROUP BY level)",
-                              {HighestSum, HighestCount, account, HighestLevel}),
-               "score");
+    const Json row = database.First("SELECT score FROM total_scores WHERE account = ?", {account});
+    return std::clamp<std::int64_t>(Int(row, "score"), 0, HighestSum);
 }
 
-std::int64_t ClanScore(Database& database, const std::string& clanTag, std::int64_t since)
+std::vector<RobotPlayer> Robots(Database& database, Period period)
 {
-    std::int64_t score = 0;
-    for (const Json& member : database.Run("SELECT account FROM members WHERE clan = ?", {clanTag}))
-        score = std::min(score + PlayerScore(database, Int(member, "account"), since), HighestSum);
-    return score;
+    std::vector<RobotPlayer> robots;
+    for (const Json& row : database.Run("SELECT profiles.account AS account, country, clan FROM profiles"
+                                        " LEFT JOIN members ON members.account = profiles.account WHERE robot"
+                                        " ORDER BY profiles.account"))
+        robots.push_back({Int(row, "account"), static_cast<int>(Int(row, "country")), row["clan"].AsString(),
+                          RobotScore(Int(row, "account"), period)});
+    return robots;
+}
+
+std::int64_t ClanScore(Database& database, const std::string& clanTag, Period period)
+{
+    // The robots among the members play on their own; the others' scores are kept summed.
+    std::int64_t score = Int(database.First("SELECT score FROM clan_scores WHERE clan = ? AND kind = ? AND start = ?",
+                                            {clanTag, static_cast<int>(period), PeriodStart(period, Now())}),
+                             "score");
+    for (const Json& robot : database.Run("SELECT members.account AS account FROM members JOIN profiles"
+                                          " ON profiles.account = members.account WHERE clan = ? AND robot",
+                                          {clanTag}))
+        score += RobotScore(Int(robot, "account"), period);
+    return std::clamp<std::int64_t>(score, 0, HighestSum);
 }
 
 std::map<int, int> LevelStars(Database& database, AccountId account)
 {
     std::map<int, int> stars;
-    for (const Json& row : database.Run("SELECT level, max(min(max(stars, 0), 3)) AS stars FROM results"
-                                        " WHERE account = ? AND won AND level BETWEEN 1 AND ? GROUP BY level",
-                                        {account, HighestLevel}))
-        stars[static_cast<int>(Int(row, "level"))] = static_cast<int>(Int(row, "stars"));
+    for (const Json& row :
+         database.Run("SELECT level, stars FROM level_bests WHERE account = ? AND level BETWEEN 1 AND ?"
+                      " ORDER BY level",
+                      {account, HighestLevel}))
+        stars[static_cast<int>(Int(row, "level"))] =
+            static_cast<int>(std::clamp<std::int64_t>(Int(row, "stars"), 0, 3));
     return stars;
 }
 
@@ -409,19 +701,26 @@ void TakeLevelResults(Database& database)
         if (RecordValues(record["stringmap"].AsString())["match3_type"] != "Default")
             continue;
         const auto values = RecordValues(record["longmap"].AsString());
-        const auto number = [&](const char* key) {
+        // A missing number is 0; one that is there but no whole number in decimals makes the record no result.
+        bool readable = true;
+        const auto number = [&](const char* key) -> std::int64_t {
             const auto found = values.find(key);
-            return found == values.end() ? 0 : engine::TryParseInt64(found->second).value_or(0);
+            if (found == values.end())
+                return 0;
+            const auto value = WholeNumber(found->second);
+            readable = readable && value.has_value();
+            return value.value_or(0);
         };
         // A level that no player can reach counts for nothing; a score or stars beyond what a level gives count as
         // the most it gives.
-        const std::int64_t level = number("level_id");
-        if (level < 1 || level > HighestLevel)
+        const std::int64_t level = number("level_id"), score = number("level_score"), stars = number("level_stars");
+        const bool won = number("complete") != 0;
+        if (!readable || level < 1 || level > HighestLevel)
             continue;
         database.Run("INSERT INTO results VALUES (?, ?, ?, ?, ?, ?)",
                      {Int(row, "account"), Int(row, "time") / 1000, level,
-                      std::clamp<std::int64_t>(number("level_score"), 0, HighestCount),
-                      std::clamp<std::int64_t>(number("level_stars"), 0, 3), number("complete") != 0 ? 1 : 0});
+                      std::clamp<std::int64_t>(score, 0, HighestCount), std::clamp<std::int64_t>(stars, 0, 3),
+                      won ? 1 : 0});
     }
     database.Run("REPLACE INTO results_taken VALUES (0, ?)", {newest});
 }
@@ -443,6 +742,14 @@ std::string Text(const Json& value, const char* what, int longest, bool allowEmp
     if (!IsClean(text) || engine::Utf8Length(text) > longest)
         throw Refusal{Refusal::BadRequest, fmt::format("{} is too long or holds control characters", what)};
     return text;
+}
+
+std::string Name(const Json& value, const char* what, int longest)
+{
+    const std::string name = engine::Trim(Text(value, what, longest, false));
+    if (!IsPlainName(name))
+        throw Refusal{Refusal::BadRequest, fmt::format("{} looks blank or holds invisible characters", what)};
+    return name;
 }
 
 int Number(const Json& value, const char* what, int lowest, int highest)

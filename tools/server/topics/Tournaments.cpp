@@ -300,22 +300,57 @@ Tour CurrentClanTour(Database& database, AccountId account, const std::string& c
     return TourAt(ClanKind, now);
 }
 
-std::int64_t ClanStars(Database& database, const Tour& tour, const std::string& clan, std::int64_t joined)
+/// The clans that take part in the tournament, by tag, and since when their stars count.
+std::map<std::string, std::int64_t> ClansIn(Database& database, const Tour& tour)
 {
-    std::int64_t stars = 0;
-    for (const Json& member : database.Run("SELECT account FROM members WHERE clan = ?", {clan}))
-        stars = std::min(stars + StarsBetween(database, Int(member, "account"), joined, tour.end), social::HighestSum);
-    return stars;
+    std::map<std::string, std::int64_t> clans;
+    for (const Json& row : database.Run("SELECT clan, joined FROM tour_clans JOIN clans ON clans.tag = clan"
+                                        " WHERE tour = ?",
+                                        {tour.id}))
+        clans.emplace(row["clan"].AsString(), Int(row, "joined"));
+    for (const Json& row :
+         database.Run("SELECT tag FROM clans JOIN profiles ON profiles.account = founder WHERE robot"))
+        clans.emplace(row["tag"].AsString(), tour.start);
+    return clans;
 }
 
+/// The stars of every clan that takes part, its members' as the list is asked for: the players' stored gains added up
+/// at once for all of them, the robots' apart.
 std::vector<std::pair<std::string, std::int64_t>> ClanRanking(Database& database, const Tour& tour)
 {
-    std::vector<std::pair<std::string, std::int64_t>> ranked;
-    for (const Json& row : database.Run("SELECT tag FROM clans ORDER BY tag")) {
-        const std::string clan = row["tag"].AsString();
-        if (const auto joined = ClanJoined(database, tour, clan))
-            ranked.emplace_back(clan, ClanStars(database, tour, clan, *joined));
+    const auto clans = ClansIn(database, tour);
+    const std::int64_t to = std::min(tour.end, Clock() + 1);
+    std::map<std::string, std::int64_t> stars;
+    const auto add = [&](const std::string& clan, std::int64_t gained) {
+        if (clans.contains(clan))
+            stars[clan] = std::min(stars[clan] + gained, social::HighestSum);
+    };
+    const char* const gains = "SELECT m.clan AS clan, CAST(min(total(min(max(g.stars, 0), ?)), ?) AS INTEGER) AS stars"
+                              " FROM members m JOIN accounts a ON a.id = m.account JOIN star_gains g ON"
+                              " g.account = m.account AND g.time >= ? AND g.time < ? WHERE m.clan = ? AND NOT EXISTS"
+                              " (SELECT 1 FROM profiles p WHERE p.account = m.account AND p.robot) GROUP BY m.clan";
+    for (const Json& row : database.Run(
+             "SELECT t.clan AS clan, CAST(min(total(min(max(g.stars, 0), ?)), ?) AS INTEGER) AS stars FROM tour_clans t"
+             " JOIN members m ON m.clan = t.clan JOIN accounts a ON a.id = m.account JOIN star_gains g ON"
+             " g.account = m.account AND g.time >= t.joined AND g.time < ? WHERE t.tour = ? AND NOT EXISTS"
+             " (SELECT 1 FROM profiles p WHERE p.account = m.account AND p.robot) GROUP BY t.clan",
+             {social::HighestCount, social::HighestSum, to, tour.id}))
+        add(row["clan"].AsString(), Int(row, "stars"));
+    // The seed clans that nobody enrolled count from the start.
+    for (const auto& [clan, joined] : clans)
+        if (joined == tour.start &&
+            database.First("SELECT clan FROM tour_clans WHERE tour = ? AND clan = ?", {tour.id, clan}).IsNull())
+            for (const Json& row : database.Run(gains, {social::HighestCount, social::HighestSum, joined, to, clan}))
+                add(clan, Int(row, "stars"));
+    for (const Json& robot : database.Run("SELECT members.account AS account, clan FROM profiles JOIN members ON"
+                                          " members.account = profiles.account WHERE robot")) {
+        const auto joined = clans.find(robot["clan"].AsString());
+        if (joined != clans.end() && to > joined->second)
+            add(joined->first, RobotStars(Int(robot, "account"), joined->second, to));
     }
+    std::vector<std::pair<std::string, std::int64_t>> ranked;
+    for (const auto& [clan, joined] : clans)
+        ranked.emplace_back(clan, stars[clan]);
     std::ranges::stable_sort(ranked, std::greater(), &std::pair<std::string, std::int64_t>::second);
     return ranked;
 }
@@ -437,6 +472,8 @@ void AddTables(Database& database)
         database.Run("ALTER TABLE tour_claims ADD COLUMN place INTEGER NOT NULL DEFAULT -1");
     database.Run("CREATE TABLE IF NOT EXISTS star_gains (account INTEGER NOT NULL REFERENCES accounts ON DELETE"
                  " CASCADE, time INTEGER NOT NULL, stars INTEGER NOT NULL)");
+    database.Run("CREATE INDEX IF NOT EXISTS star_gains_of_account ON star_gains (account, time)");
+    database.Run("CREATE INDEX IF NOT EXISTS tour_groups_of_account ON tour_groups (account, tour)");
 }
 
 void TakeSavedStars(Database& database, AccountId account, const Json& previous, const Json& state)
@@ -478,7 +515,9 @@ Json MemberList(Service& service, AccountId caller, const std::string& clanTag, 
     const auto joined = ClanJoined(database, tour, clanTag);
     std::vector<std::pair<AccountId, std::int64_t>> ranked;
     for (const Json& member :
-         database.Run("SELECT account FROM members WHERE clan = ? ORDER BY joined, account", {clanTag})) {
+         database.Run("SELECT account FROM members JOIN accounts ON accounts.id = account WHERE clan = ?"
+                      " ORDER BY joined, account",
+                      {clanTag})) {
         const AccountId account = Int(member, "account");
         ranked.emplace_back(account, joined ? StarsBetween(database, account, *joined, tour.end) : 0);
     }
