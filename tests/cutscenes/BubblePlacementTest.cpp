@@ -63,4 +63,49 @@ TEST(BubblePlacementTest, ABubbleWithNoRoomToBeClearCoversAsFewButtonsAsItCan)
     EXPECT_EQ(shift.y, 0);
 }
 
+TEST(BubblePlacementTest, ABubbleThatReachesOverTheEdgeShowsWholeAndOneOverSomeoneOutOfSightStaysAway)
+{
+    const Rect screen{0, 0, 1000, 1000};
+    struct Case {
+        const char* what;
+        Rect bubble;
+        std::vector<Rect> obstacles;
+        Vec2 shift;
+    };
+    const std::vector<Case> cases{
+        {"over the right edge", {900, 400, 200, 100}, {}, {-100, 0}},
+        {"over the left and the top edges", {-50, 950, 200, 100}, {}, {50, -50}},
+        {"wholly beyond the left edge", {-400, 400, 200, 100}, {}, {0, 0}},
+        // Brought in, it meets a button and goes on above it, still on the screen.
+        {"over the edge onto a button",
+         {900, 400, 200, 100},
+         {{760, 350, 300, 100}},
+         {-100, 450 + BubblePlacement::Gap - 400}},
+    };
+    for (const Case& c : cases) {
+        const Vec2 shift = BubblePlacement::ClearingShift(c.bubble, c.obstacles, screen);
+        EXPECT_NEAR(shift.x, c.shift.x, 0.01) << c.what;
+        EXPECT_NEAR(shift.y, c.shift.y, 0.01) << c.what;
+    }
+}
+
+TEST(BubblePlacementTest, ABubbleKeepsClearOfAFaceUnlessOnlyCoveringAButtonWouldSpareIt)
+{
+    constexpr float gap = BubblePlacement::Gap;
+    const Rect screen{0, 0, 1000, 1000};
+    const Rect bubble{400, 400, 200, 100};
+    const std::vector<Rect> face{{450, 350, 100, 100}};
+    // Nothing else in the way: the shortest way off the face, upwards.
+    Vec2 shift = BubblePlacement::ClearingShift(bubble, {}, screen, face);
+    EXPECT_NEAR(shift.y, 450 + gap - 400, 0.01);
+    EXPECT_EQ(shift.x, 0);
+    // Buttons close in round the face and leave no other room: the bubble stays on the face rather than on a button.
+    const std::vector<Rect> buttons{{0, 462, 1000, 538}, {0, 0, 1000, 338}, {0, 338, 438, 124}, {562, 338, 438, 124}};
+    const Rect small{460, 360, 80, 80};
+    shift = BubblePlacement::ClearingShift(small, buttons, screen, face);
+    for (const Rect& button : buttons)
+        EXPECT_FALSE(Meet(Moved(small, shift), button));
+    EXPECT_TRUE(Meet(Moved(small, shift), face[0]));
+}
+
 } // namespace

@@ -3,7 +3,10 @@
 #include "cutscenes/bubbles/UIDialogueBubble.h"
 #include "cutscenes/bubbles/UIDialogueBubbleCharacterPoints.h"
 #include "cutscenes/bubbles/UIIconsBubble.h"
+#include "engine/assets/Assets.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -57,6 +60,34 @@ protected:
     }
 
     Rect Box(const Ref<UIBubble>& bubble) const { return Box(bubble->Owner()); }
+
+    /// Gives someone the town's picture of a character, as the body that shows.
+    static void Dress(const Ref<BaseCharacter>& character, const std::string& picture)
+    {
+        const Ref<SceneObject> body = SceneObject::Create("Body", character->Owner());
+        const Ref<SpriteRenderer> renderer = body->AddComponent<SpriteRenderer>();
+        renderer->sprite = Assets::Load<Sprite>("Prefabs/ResBundles/Characters/townsfolk#" + picture);
+        body->SetLocalScale(Vec3(1.5f));
+        character->skinManager.skins = {{"default", renderer}};
+        character->skinManager.currentSkin = "default";
+    }
+
+    /// The upper half of someone's picture as the town's camera shows it, in the units of the layer of bubbles.
+    Rect Head(const Ref<BaseCharacter>& character) const
+    {
+        const Ref<SpriteRenderer> body = character->Owner()->Find("Body")->GetComponent<SpriteRenderer>();
+        const Rect local = body->LocalBounds();
+        const Camera& camera = *CameraController::Instance()->MainCamera();
+        const RectTransform& area = RectTransform::Of(bubbles->parent);
+        Vec2 low(1e9f), high(-1e9f);
+        for (const Vec2& corner : {Vec2(local.x, local.Center().y), Vec2(local.Max().x, local.Max().y)}) {
+            const Vec3 screen = camera.WorldToScreenPoint(Vec3(body->Owner()->WorldMatrix() * Vec4(corner, 0, 1)));
+            const Vec2 point = area.LocalRect().Min() + Vec2(screen) * area.Size() / Screen::Size();
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        return Rect::FromCorners(low, high);
+    }
 
     static bool Meet(const Rect& a, const Rect& b)
     {
@@ -177,6 +208,27 @@ TEST_F(BubblesTest, BubblesStepAsideFromTheTownsButtonsAndFromOneAnother)
     Destroy(star);
     RunFrames(2);
     EXPECT_EQ(Box(first), natural);
+}
+
+TEST_F(BubblesTest, BubblesLeaveTheFacesOfThoseWhoSpeakInSight)
+{
+    // The mayor stands behind the postman, a little higher up the square: the postman's bubble, over his head, would
+    // sit on the mayor's face.
+    const Ref<BaseCharacter> mayor = Someone("Mayor", {0, 1.4f, 0});
+    Dress(mayor, "mayor");
+    const Ref<BaseCharacter> postman = Someone("Postman", {0.3f, 0, 0});
+    Dress(postman, "postman");
+    const Ref<UIBubble> letters = bubbles->ShowBubble<UIDialogueBubble>(postman, "So many letters today!");
+    RunSeconds(0.5);
+    ASSERT_TRUE(Meet(Box(letters), Head(mayor))) << "while the mayor says nothing, the postman's bubble may cover him";
+
+    const Ref<UIBubble> busy = bubbles->ShowBubble<UIDialogueBubble>(mayor, "So much to do, so little time!");
+    RunSeconds(0.5);
+    for (const Ref<UIBubble>& bubble : {letters, busy})
+        for (const Ref<BaseCharacter>& speaker : {mayor, postman})
+            EXPECT_FALSE(Meet(Box(bubble), Head(speaker)))
+                << bubble->Owner()->Path() << " on " << speaker->characterName;
+    EXPECT_FALSE(Meet(Box(letters), Box(busy)));
 }
 
 } // namespace

@@ -6,8 +6,9 @@ class BaseCharacter;
 class UIDialogueBubbleCharacterPoints;
 
 /// A bubble over a town character's head. It follows the character as the camera moves; over the town's main
-/// character it stays inside the screen; it steps aside from the buttons of the screen and from the bubbles placed
-/// before it, and its trail of spots shows only while it sits where it belongs.
+/// character it stays inside the screen, and over anyone else it shows whole once it reaches onto the screen; it steps
+/// aside from the buttons of the screen, from the bubbles placed before it and from the faces of those who speak, and
+/// its trail of spots shows only while it sits where it belongs.
 class UIBubble : public UIMapAttachedElement {
 public:
     static void Describe(TypeBuilder<UIBubble>& type);
@@ -25,7 +26,8 @@ public:
     /// How far, in canvas units, the bubble may be pushed from the point over the character's head before its spots
     /// go.
     float distToSpots = 1;
-    /// The parts of the screen whose active buttons, and bubbles, it keeps clear of.
+    /// The parts of the screen whose active buttons, and bubbles with their speakers' faces, it keeps clear of. Its own
+    /// speaker's face it keeps clear of in any case.
     std::vector<Ref<SceneObject>> keepClearOf;
 
 protected:
