@@ -287,6 +287,16 @@ void UICharacterDialogueWindow::OnSkipButtonClick()
     ActionManager::SkipDialogActions();
 }
 
+void UICharacterDialogueWindow::SetSkipAside(bool aside)
+{
+    if (aside == _skipAside)
+        return;
+    _skipAside = aside;
+    if (aside)
+        _skipShownBefore = skipButton->IsActiveSelf();
+    skipButton->SetActive(!aside && _skipShownBefore);
+}
+
 void UICharacterDialogueWindow::PlayDialogueAnimation(const std::string& dialogueObjectName,
                                                       DialogueObjectActionType type, const std::string& actionValue)
 {

@@ -61,6 +61,9 @@ public:
     bool OnAcceptedButtonClick();
     void AcceptButtonClick() { OnAcceptedButtonClick(); }
     void OnSkipButtonClick();
+    /// Takes the skip button away while a window that the cutscene opens over the dialogue, such as the question of
+    /// the player's name, waits for the player, and then brings it back as it was.
+    void SetSkipAside(bool aside);
 
     void PlayDialogueAnimation(const std::string& dialogueObjectName, DialogueObjectActionType type,
                                const std::string& actionValue);
@@ -115,6 +118,8 @@ private:
     std::string TypedText() const;
 
     bool _isDialoguePanelShown = false;
+    bool _skipAside = false;
+    bool _skipShownBefore = false;
     Ref<UIDialogueBubble> _dialogueBubble;
     Action _acceptButtonClick;
     engine::OrderedMap<std::string, Ref<BaseDialogueGameObject>> _dialogueObjects;

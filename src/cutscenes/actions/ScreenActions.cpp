@@ -6,6 +6,7 @@
 #include "cutscenes/ActionStage.h"
 #include "cutscenes/ActionXmlReader.h"
 #include "cutscenes/NodeGroupAttribute.h"
+#include "cutscenes/UICharacterDialogueWindow.h"
 #include "cutscenes/blackout/UIBlackoutScreen.h"
 #include "cutscenes/bubbles/UIBubble.h"
 #include "cutscenes/bubbles/UIBubbles.h"
@@ -214,6 +215,20 @@ void ActionShowBubbleIcons::Start()
 
 // The player's word
 
+namespace {
+
+/// The dialogue of the cutscene, if one was ever opened, lets its skip button stand aside or brings it back.
+void SetDialogueSkipAside(bool aside)
+{
+    if (!UIMainController::HasInstance())
+        return;
+    const Ref<UIBaseWindow> window = UIMainController::Instance()->GetWindow(UIConstants::WINDOW_CHARACTER_DIALOGUE);
+    if (const auto dialogue = window.As<UICharacterDialogueWindow>())
+        dialogue->SetSkipAside(aside);
+}
+
+} // namespace
+
 void ActionSetUserString::Start()
 {
     ActionBase::Start();
@@ -224,6 +239,8 @@ void ActionSetUserString::Start()
         Finish();
         return;
     }
+    // The skip would end the cutscene behind the question that it asks.
+    SetDialogueSkipAside(true);
     std::weak_ptr<ActionBase> self = weak_from_this();
     _userInputWindow->OpenPopup(
         [self](PopupCallbackParameters result) {
@@ -258,13 +275,16 @@ void ActionSetUserString::OnTextEnter(const std::string& value)
 
 void ActionSetUserString::Update()
 {
-    if (!_userInputWindow || _userInputWindow->IsWindowCompletelyClosed())
+    if (!_userInputWindow || _userInputWindow->IsWindowCompletelyClosed()) {
+        SetDialogueSkipAside(false);
         Finish();
+    }
 }
 
 void ActionSetUserString::ForceFinish()
 {
     OnTextEnter("");
+    SetDialogueSkipAside(false);
     ActionBase::ForceFinish();
 }
 

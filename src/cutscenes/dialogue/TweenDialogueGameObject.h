@@ -17,6 +17,8 @@ public:
     void DoAction(DialogueObjectActionType actionType, const std::string& actionValue) override;
     void ChangeCharacterImage(DialogueGameObjectSpriteType spriteType, Ref<SceneObject> go) override;
     bool IsActionPlaying() const override { return _lastTween.IsPlaying(); }
+    /// A hidden portrait stays out of sight as the window grows.
+    void LateUpdate() override;
 
     /// The position move of that kind, started; the scale move that goes with some kinds is not kept.
     engine::Tween GetTweenAction(DialogueObjectActionType actionType);
@@ -27,7 +29,7 @@ public:
     Ref<engine::RectTransform> leftImagePrefabRoot;
     /// The parent of the back portrait.
     Ref<engine::RectTransform> rightImagePrefabRoot;
-    /// Off screen.
+    /// Off screen; in a window wider than the design it goes on beyond the screen's side.
     Vec2 hiddenPosition{0};
     /// Where it arrives when it slides in.
     Vec2 defaultPosition{0};
@@ -42,6 +44,10 @@ public:
 
 private:
     engine::RectTransform& Rect() const;
+    /// `hiddenPosition`, moved out as far as it takes to be wholly beyond the side of the screen that it lies on.
+    Vec2 HiddenPlace() const;
+
+    bool _hidden = false;
 
     engine::Tween _lastTween;
     Ref<SceneObject> _goCharacterImage;

@@ -1,10 +1,13 @@
 #include "social/profile/UIUserInputWindow.h"
 
+#include "audio/AudioManager.h"
 #include "content/localization/Language.h"
 #include "cutscenes/ActionManager.h"
+#include "engine/data/Format.h"
 #include "engine/data/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/Describe.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
@@ -16,6 +19,12 @@ using namespace engine;
 namespace {
 
 constexpr Color InvalidTint{0.5f, 0.5f, 0.5f, 1};
+/// The count at the limit, in the palette's red.
+constexpr Color FullColor{0xc4 / 255.f, 0x24 / 255.f, 0x38 / 255.f, 1};
+constexpr char LengthKey[] = "UserInput.Length";
+constexpr char FullSound[] = "typing_full";
+constexpr float JumpScale = 0.3f;
+constexpr float JumpSeconds = 0.3f;
 constexpr int NameLimit = 15;
 constexpr char NameKey[] = "name";
 
@@ -26,6 +35,7 @@ ENGINE_TYPE(UIUserInputWindow, UIPopupWindow);
 void UIUserInputWindow::Describe(TypeBuilder<UIUserInputWindow>& type)
 {
     ENGINE_REQUIRED(type, textElement, inputField, placeHolderElement, buttonImage);
+    ENGINE_FIELDS(type, lengthElement);
     ENGINE_METHODS(type, OnSubmitButtonClick, OnClickCloseBtn, OnStartInputs);
 }
 
@@ -36,6 +46,10 @@ void UIUserInputWindow::CreateWindow()
     UIPopupWindow::CreateWindow();
     UpdateSubmitButtonSprite(inputField->GetText());
     inputField->onValueChanged.Add(this, &UIUserInputWindow::UpdateSubmitButtonSprite);
+    inputField->onValueChanged.Add(this, &UIUserInputWindow::UpdateLength);
+    inputField->onFull.Add(this, &UIUserInputWindow::OnEntryFull);
+    if (lengthElement)
+        lengthColor = lengthElement->color;
     inputField->validator = [self = Ref(this)](const std::string& text, int position, char32_t typed) {
         return self ? self->OnValidateInput(text, position, typed) : U'\0';
     };
@@ -50,6 +64,7 @@ void UIUserInputWindow::OpenPopup(PopupCallback callback, const UserInputPopupPa
     inputField->characterLimit = parameters.CharacterLimit;
     initialValue = parameters.InitialValue;
     inputField->SetText(initialValue);
+    UpdateLength(inputField->GetText());
 }
 
 void UIUserInputWindow::OpenPopup()
@@ -92,6 +107,28 @@ char32_t UIUserInputWindow::OnValidateInput(const std::string& text, int charInd
 void UIUserInputWindow::UpdateSubmitButtonSprite(const std::string& /*text*/)
 {
     buttonImage->color = IsInputValid() ? Color::White() : InvalidTint;
+}
+
+void UIUserInputWindow::UpdateLength(const std::string& text)
+{
+    if (!lengthElement)
+        return;
+    const int limit = inputField->characterLimit;
+    lengthElement->Owner()->SetActive(limit > 0);
+    const int length = Utf8Length(text);
+    lengthElement->SetText(Format(Language::Get(LengthKey), length, limit));
+    lengthElement->color = length >= limit ? FullColor : lengthColor;
+}
+
+void UIUserInputWindow::OnEntryFull()
+{
+    PlayUiSound(FullSound);
+    if (!lengthElement)
+        return;
+    const Ref<SceneObject> count = lengthElement->Owner();
+    Tweens::Kill(count);
+    count->SetLocalScale(Vec3(1));
+    Tweens::PunchScale(count, Vec3(JumpScale), JumpSeconds);
 }
 
 void UIUserInputWindow::ReplaceSpecialCharacter()

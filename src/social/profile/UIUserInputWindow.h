@@ -21,7 +21,8 @@ struct UserInputPopupParameters {
 
 /// Asks the player for one line, such as their name, and hands it to the opener as the result's data: `Accepted` with
 /// the text on submission, `Skip` with an empty text from the close button. A leading space and two spaces in a row
-/// cannot be typed, and apostrophes are taken out when the text is submitted.
+/// cannot be typed, and apostrophes are taken out when the text is submitted. Beside the entry it counts the
+/// characters against the limit, and a character typed beyond the limit makes the count jump.
 class UIUserInputWindow : public UIPopupWindow {
 public:
     static void Describe(TypeBuilder<UIUserInputWindow>& type);
@@ -45,6 +46,8 @@ public:
     char32_t OnValidateInput(const std::string& text, int charIndex, char32_t addedChar) const;
     void UpdateSubmitButtonSprite(const std::string& text);
     void ReplaceSpecialCharacter();
+    /// Shows how many characters the entry holds of how many it takes; at the limit, in red.
+    void UpdateLength(const std::string& text);
 
     void Update() override;
 
@@ -52,11 +55,17 @@ protected:
     void CreateWindow() override;
 
 private:
+    void OnEntryFull();
+
     Ref<engine::Text> textElement;
     Ref<engine::InputField> inputField;
     Ref<engine::Text> placeHolderElement;
     Ref<engine::Image> buttonImage;
+    /// The count of characters; optional.
+    Ref<engine::Text> lengthElement;
     std::regex _firstNoSpaceRegex;
     std::regex _multipleSpaces;
     std::string initialValue;
+    /// The count's own colour, short of the limit.
+    engine::Color lengthColor;
 };

@@ -21,7 +21,7 @@ ENGINE_TYPE(InputField, Control);
 void InputField::Describe(TypeBuilder<InputField>& type)
 {
     ENGINE_REQUIRED(type, label);
-    ENGINE_FIELDS(type, placeholder, text, characterLimit, caretColor, onValueChanged, onSubmit, onEndEdit);
+    ENGINE_FIELDS(type, placeholder, text, characterLimit, caretColor, onValueChanged, onSubmit, onEndEdit, onFull);
     ENGINE_METHODS(type, SetText, Focus);
 }
 
@@ -100,8 +100,10 @@ void InputField::OnDisable()
 
 void InputField::Type(char32_t typed)
 {
-    if (characterLimit > 0 && Utf8Length(text) >= characterLimit)
+    if (characterLimit > 0 && Utf8Length(text) >= characterLimit) {
+        onFull.Raise();
         return;
+    }
     if (const char32_t accepted = validator ? validator(text, caret, typed) : typed)
         Store(EncodeUtf8(DecodeUtf8(text).insert(caret, 1, accepted)), caret + 1);
 }

@@ -46,6 +46,8 @@ public:
     Event<std::string> onSubmit;
     /// The field has lost the focus, through Enter or a press elsewhere.
     Event<std::string> onEndEdit;
+    /// A character was typed while the text is as long as the limit allows; it was not taken.
+    Event<> onFull;
 
 protected:
     void OnEnable() override;
