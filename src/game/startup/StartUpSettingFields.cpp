@@ -253,6 +253,22 @@ std::optional<Json> TextOf(AssetSource& source, std::string_view path)
     }
 }
 
+/// The places of the nulls within the value, such as "giftsPacks[0]". The reader gives a null the default of its field,
+/// and an empty record where a list holds records of several kinds, which the game takes for one that is there. A
+/// record's kind, also null, is the reader's to report.
+void AddNullParts(const Json& value, const std::string& place, std::vector<std::string>& parts)
+{
+    if (value.IsNull())
+        parts.push_back(place);
+    else if (value.IsArray())
+        for (size_t i = 0; i < value.Size(); ++i)
+            AddNullParts(value[i], fmt::format("{}[{}]", place, i), parts);
+    else if (value.IsObject())
+        for (const Json::Member& member : value.Members())
+            if (member.key != "type")
+                AddNullParts(member.value, fmt::format("{}.{}", place, member.key), parts);
+}
+
 bool IsEssential(std::string_view path, std::string_view field)
 {
     return std::ranges::any_of(Fields, [&](const EssentialSettingField& each) {
@@ -341,9 +357,19 @@ std::vector<std::string> NullFields(AssetSource& source, std::string_view path)
     std::vector<std::string> fields;
     if (const std::optional<Json> json = TextOf(source, path))
         for (const Json::Member& member : json->Members())
-            if (member.value.IsNull() && member.key != "type" && !IsEssential(path, member.key))
-                fields.push_back(member.key);
+            if (member.key != "type" && !IsEssential(path, member.key))
+                AddNullParts(member.value, member.key, fields);
     return fields;
+}
+
+std::vector<std::string> ListedSettings(AssetSource& source, std::string_view path, std::string_view field)
+{
+    std::vector<std::string> paths;
+    if (const std::optional<Json> json = TextOf(source, path))
+        for (const Json& item : (*json)[field].Items())
+            if (item.IsString() && !item.AsString().empty())
+                paths.push_back(item.AsString());
+    return paths;
 }
 
 std::optional<int> LastMainLevel(AssetSource& source)

@@ -40,8 +40,12 @@ std::span<const EssentialSettingField> EssentialSettingFields();
 /// or parsed gives none: its loader reports it.
 std::vector<std::string> EssentialFieldFaults(engine::AssetSource& source, std::string_view path);
 
-/// The top-level fields of the settings file that are null but not essential; those that are get their own fault.
+/// The fields of the settings file that are null, at any depth, such as "giftsPacks[0]", but not within an essential
+/// field, which gets its own fault.
 std::vector<std::string> NullFields(engine::AssetSource& source, std::string_view path);
+
+/// The settings that a field of the settings file names by their paths, such as the lessons of the lesson list.
+std::vector<std::string> ListedSettings(engine::AssetSource& source, std::string_view path, std::string_view field);
 
 /// The last level of the main track, as the game settings of the source give it; none when they can't say.
 std::optional<int> LastMainLevel(engine::AssetSource& source);

@@ -67,6 +67,9 @@ constexpr StartUpSetting Settings[] = {
 
 constexpr char CannotGoOn[] = "the game cannot go on without these settings";
 
+/// The fields of start-up settings that name further settings, which the start reads with them.
+constexpr std::pair<std::string_view, std::string_view> ListingFields[] = {{"FUESettings", "settings"}};
+
 /// The first fault that the loader reported in the file, maybe while it read another asset that refers to it; empty
 /// when there is none. A value of the wrong kind is reported so, and its field keeps its default.
 std::string ReadFault(std::string_view path, const std::vector<std::string>& reports)
@@ -138,6 +141,12 @@ void RequireStartUpSettings(AssetSource& source)
                     throw Error("{}.asset: {} is null; {}", setting.path, field, CannotGoOn);
                 LogWarning("{}.asset: {} is null; it keeps its default", setting.path, field);
             }
+            // Read with the file, the lessons of the first levels play before anything could be mended.
+            for (const auto& [path, field] : ListingFields)
+                if (EqualsIgnoreCase(path, setting.path))
+                    for (const std::string& listed : ListedSettings(source, setting.path, field))
+                        if (const std::vector<std::string> nulls = NullFields(source, listed); !nulls.empty())
+                            throw Error("{}.asset: {} is null; {}", listed, nulls.front(), CannotGoOn);
             if (const std::string field = EmptyRequiredField(*source.Load<Resource>(setting.path)); !field.empty())
                 throw Error("{}.asset: {} is required but empty; {}", setting.path, field, CannotGoOn);
             continue;

@@ -98,6 +98,11 @@ const FieldDamage Damages[] = {
     {"SettingsBundles/LanguageCodeToBundleSettings", "languageCodeToBundleList",
      R"([{"lanCode": "RU", "bundleName": "lang_ru"}, {"lanCode": "EN", "bundleName": "lang_fr"}])",
      "languageCodeToBundleList[1].bundleName"},
+    // A null deep within: an empty gift pack breaks the start, an empty step of a lesson the first level.
+    {"SettingsBundles/AllGiftsPacks", "giftsPacks", "[null]", "giftsPacks[0] is null"},
+    {"match3/tutorial/lessons/first_matches", "steps",
+     R"([{"condition": {"match3Level": 1}, "mechanic": {"type": "FUEMechanic", "actions": [null]}}])",
+     "steps[0].mechanic.actions[0] is null"},
     // Of the wrong kind, reported by the reader, which leaves the field at its default.
     {"GeneralSettings", "cacheExpirationDelay", R"("")"},
     {"SettingsBundles/GameSettings", "oneHeartPrice", R"("")"},

@@ -11,19 +11,20 @@ using namespace engine;
 
 /// The fields that the start refuses to go on without: the pass phrase of the save, the versions that name the
 /// server's bundle list, the build number and the addresses of each environment. A file with one of them damaged
-/// must not ship, though it loads; nor one with a null, which the start refuses in the settings that it needs.
+/// must not ship, though it loads; nor a settings file with a null at any depth, which the start refuses in the
+/// settings that it needs.
 void CheckEssentialFields(const ContentPlace& place, AssetSource& source, const std::string& fileName)
 {
     if (!fileName.ends_with(".asset"))
         return;
     const std::string_view path = std::string_view(fileName).substr(0, fileName.size() - 6);
     for (const StartUpSetting& setting : StartUpSettings())
-        if (EqualsIgnoreCase(setting.path, path)) {
+        if (EqualsIgnoreCase(setting.path, path))
             for (const std::string& fault : EssentialFieldFaults(source, setting.path))
                 place.Report(fault);
-            for (const std::string& field : NullFields(source, setting.path))
-                place.Report(fmt::format("{} is null; leave it out for its default", field));
-        }
+    // The reader gives a null its field's default, or an empty record where the game expects one that is there.
+    for (const std::string& field : NullFields(source, path))
+        place.Report(fmt::format("{} is null; leave it out for its default", field));
 }
 
 const Registered<ContentCheck> checks{{.name = "essential settings fields", .file = CheckEssentialFields}};
