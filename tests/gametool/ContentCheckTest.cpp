@@ -1,5 +1,6 @@
 #include "gametool/content/ContentCheck.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/data/Format.h"
 #include "engine/reflect/Describe.h"
 #include "support/EngineTest.h"
@@ -95,6 +96,16 @@ TEST_F(ContentCheckTest, RefusesALevelOfFewerThanTwoColours)
                                   "leveldesign/event/spring/st001.xml: makes chips of 0 colours; a level "
                                   "needs two or more, or its cascade never ends",
                                   testing::StartsWith("leveldesign/MainLevels/st903.xml:1: malformed XML")));
+}
+
+TEST_F(ContentCheckTest, EnglishGivenNoBundleIsBlamedOnItsSettingsNotOnEveryWindowWithoutTexts)
+{
+    const std::string file = "SettingsBundles/LanguageCodeToBundleSettings.asset";
+    AddAsset(file, R"({"type": "LanguageCodeToBundleSettings",
+                       "languageCodeToBundleList": [{"lanCode": "EN", "bundleName": null}]})");
+    CheckContent(Assets::BuiltIn());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith(
+                                  file + ": languageCodeToBundleList[0].bundleName is null, not \"lang_en\"")));
 }
 
 } // namespace

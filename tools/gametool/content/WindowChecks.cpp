@@ -18,9 +18,14 @@ void CheckTextKey(const ContentPlace& place, const FieldInfo& field, const void*
     if (field.use != FieldUse::TextKey)
         return;
     const Json keys = field.type->write(value);
-    for (const Json& key : keys.IsString() ? std::vector{keys} : keys.Items())
-        if (!key.AsString().empty() && !Language::Has(key.AsString()))
-            place.Report(fmt::format("there is no text for \"{}\"", key.AsString()));
+    for (const Json& key : keys.IsString() ? std::vector{keys} : keys.Items()) {
+        if (key.AsString().empty() || Language::Has(key.AsString()))
+            continue;
+        // Without a table of texts no key has one, and the check of the language's settings names the fault.
+        if (Language::Get(key.AsString()).empty())
+            return;
+        place.Report(fmt::format("there is no text for \"{}\"", key.AsString()));
+    }
 }
 
 /// The English table is merged from many files, where the later text would silently win.
