@@ -402,3 +402,28 @@ std::vector<std::string> MissingLevelFiles(AssetSource& source)
     }
     return faults;
 }
+
+std::vector<std::string> LessonFaults(AssetSource& source, std::string_view path)
+{
+    std::vector<std::string> faults;
+    const std::optional<Json> json = TextOf(source, path);
+    if (!json)
+        return faults;
+    const Json& steps = (*json)["steps"];
+    for (size_t step = 0; step < steps.Size(); ++step) {
+        const Json& actions = steps[step]["mechanic"]["actions"];
+        for (size_t action = 0; action < actions.Size(); ++action) {
+            const Json& data = actions[action]["data"];
+            if (!data.IsObject())
+                continue;
+            const std::string place = fmt::format("{}.asset: steps[{}].mechanic.actions[{}].data", path, step, action);
+            if (const Json& words = data["popupTextKey"]; !words.IsString() || words.AsString().empty())
+                faults.push_back(fmt::format("{}.popupTextKey is {}; the lesson would show no words", place,
+                                             data.Has("popupTextKey") ? Shown(words) : "missing"));
+            if (const Json& places = data["popupShownPositions"]; !places.IsArray() || places.Size() == 0)
+                faults.push_back(fmt::format("{}.popupShownPositions is {}; the lesson's words would have no place",
+                                             place, data.Has("popupShownPositions") ? Shown(places) : "missing"));
+        }
+    }
+    return faults;
+}

@@ -47,6 +47,11 @@ std::vector<std::string> NullFields(engine::AssetSource& source, std::string_vie
 /// The settings that a field of the settings file names by their paths, such as the lessons of the lesson list.
 std::vector<std::string> ListedSettings(engine::AssetSource& source, std::string_view path, std::string_view field);
 
+/// What is wrong with the steps of the lesson at the path, each fault naming the file and the place, such as
+/// "...first_matches.asset: steps[0].mechanic.actions[0].data.popupTextKey is missing; ...": a step that shows its
+/// words must have them, and a place to show them.
+std::vector<std::string> LessonFaults(engine::AssetSource& source, std::string_view path);
+
 /// The last level of the main track, as the game settings of the source give it; none when they can't say.
 std::optional<int> LastMainLevel(engine::AssetSource& source);
 

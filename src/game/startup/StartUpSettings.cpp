@@ -144,9 +144,12 @@ void RequireStartUpSettings(AssetSource& source)
             // Read with the file, the lessons of the first levels play before anything could be mended.
             for (const auto& [path, field] : ListingFields)
                 if (EqualsIgnoreCase(path, setting.path))
-                    for (const std::string& listed : ListedSettings(source, setting.path, field))
+                    for (const std::string& listed : ListedSettings(source, setting.path, field)) {
                         if (const std::vector<std::string> nulls = NullFields(source, listed); !nulls.empty())
                             throw Error("{}.asset: {} is null; {}", listed, nulls.front(), CannotGoOn);
+                        if (const std::vector<std::string> faults = LessonFaults(source, listed); !faults.empty())
+                            throw Error("{}; {}", faults.front(), CannotGoOn);
+                    }
             if (const std::string field = EmptyRequiredField(*source.Load<Resource>(setting.path)); !field.empty())
                 throw Error("{}.asset: {} is required but empty; {}", setting.path, field, CannotGoOn);
             continue;

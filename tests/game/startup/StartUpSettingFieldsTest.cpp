@@ -103,6 +103,15 @@ const FieldDamage Damages[] = {
     {"match3/tutorial/lessons/first_matches", "steps",
      R"([{"condition": {"match3Level": 1}, "mechanic": {"type": "FUEMechanic", "actions": [null]}}])",
      "steps[0].mechanic.actions[0] is null"},
+    // The first lesson shows no words, or breaks where it would place them.
+    {"match3/tutorial/lessons/first_matches", "steps",
+     R"([{"condition": {"match3Level": 1}, "mechanic": {"type": "FUEMechanic", "actions": [{"type": "FUETaskPanelAction",
+         "data": {"popupShownPositions": [[0, 220]], "id": 0}}]}}])",
+     "steps[0].mechanic.actions[0].data.popupTextKey is missing"},
+    {"match3/tutorial/lessons/first_matches", "steps",
+     R"([{"condition": {"match3Level": 1}, "mechanic": {"type": "FUEMechanic", "actions": [{"type": "FUETaskPanelAction",
+         "data": {"popupTextKey": "match3fue.goal", "popupShownPositions": [], "id": 0}}]}}])",
+     "steps[0].mechanic.actions[0].data.popupShownPositions is []"},
     // Of the wrong kind, reported by the reader, which leaves the field at its default.
     {"GeneralSettings", "cacheExpirationDelay", R"("")"},
     {"SettingsBundles/GameSettings", "oneHeartPrice", R"("")"},
