@@ -269,11 +269,12 @@ void AddNullParts(const Json& value, const std::string& place, std::vector<std::
                 AddNullParts(member.value, fmt::format("{}.{}", place, member.key), parts);
 }
 
-bool IsEssential(std::string_view path, std::string_view field)
+const EssentialSettingField* EssentialField(std::string_view path, std::string_view field)
 {
-    return std::ranges::any_of(Fields, [&](const EssentialSettingField& each) {
+    const auto found = std::ranges::find_if(Fields, [&](const EssentialSettingField& each) {
         return EqualsIgnoreCase(each.path, path) && each.field == field;
     });
+    return found != std::end(Fields) ? &*found : nullptr;
 }
 
 /// The versions name the list of bundles that the game reads first, which is built in; a build whose versions
@@ -356,9 +357,13 @@ std::vector<std::string> NullFields(AssetSource& source, std::string_view path)
 {
     std::vector<std::string> fields;
     if (const std::optional<Json> json = TextOf(source, path))
-        for (const Json::Member& member : json->Members())
-            if (member.key != "type" && !IsEssential(path, member.key))
-                AddNullParts(member.value, member.key, fields);
+        for (const Json::Member& member : json->Members()) {
+            // An essential field reports a null in its own words, and one that checks its parts those too.
+            const EssentialSettingField* essential = EssentialField(path, member.key);
+            if (member.key == "type" || (essential && (member.value.IsNull() || essential->within)))
+                continue;
+            AddNullParts(member.value, member.key, fields);
+        }
     return fields;
 }
 

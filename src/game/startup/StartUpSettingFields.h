@@ -40,8 +40,8 @@ std::span<const EssentialSettingField> EssentialSettingFields();
 /// or parsed gives none: its loader reports it.
 std::vector<std::string> EssentialFieldFaults(engine::AssetSource& source, std::string_view path);
 
-/// The fields of the settings file that are null, at any depth, such as "giftsPacks[0]", but not within an essential
-/// field, which gets its own fault.
+/// The fields of the settings file that are null, at any depth, such as "giftsPacks[0]", but not an essential field
+/// itself, or within one that checks its parts: those get their own fault.
 std::vector<std::string> NullFields(engine::AssetSource& source, std::string_view path);
 
 /// The settings that a field of the settings file names by their paths, such as the lessons of the lesson list.

@@ -100,6 +100,7 @@ const FieldDamage Damages[] = {
      "languageCodeToBundleList[1].bundleName"},
     // A null deep within: an empty gift pack breaks the start, an empty step of a lesson the first level.
     {"SettingsBundles/AllGiftsPacks", "giftsPacks", "[null]", "giftsPacks[0] is null"},
+    {"FUESettings", "settings", R"([null, "match3/tutorial/lessons/line_bomb"])", "settings[0] is null"},
     {"match3/tutorial/lessons/first_matches", "steps",
      R"([{"condition": {"match3Level": 1}, "mechanic": {"type": "FUEMechanic", "actions": [null]}}])",
      "steps[0].mechanic.actions[0] is null"},
