@@ -3,12 +3,15 @@
 #include <sqlite3.h>
 
 #include "engine/base/Log.h"
+#include "engine/data/Format.h"
 
 using engine::Json;
 
 namespace {
 
 constexpr int BusyMilliseconds = 5000;
+/// Pages kept in memory, in KiB: the lists read the same few tables over and over.
+constexpr int CacheKibibytes = 32 << 10;
 /// Statements kept prepared at most; the texts of a few are made anew with numbers, such as a period's start.
 constexpr size_t KeptStatements = 500;
 
@@ -22,6 +25,7 @@ Database::Database(const std::string& path)
     Run("PRAGMA foreign_keys = ON");
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
+    Run(fmt::format("PRAGMA cache_size = -{}", CacheKibibytes).c_str());
 }
 
 Database::~Database()

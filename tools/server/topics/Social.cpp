@@ -496,7 +496,7 @@ Json RequestClanRankList(Service& service, AccountId caller, const Json& request
         Json clan = ClanRecord(database, tag);
         clan.Set("score", static_cast<int>(std::min<std::int64_t>(score, std::numeric_limits<int>::max())));
         clan.Set("seasoncore", clan["score"]);
-        list.Add(clan);
+        list.Add(std::move(clan));
     }
     return Data(Json::Object({{"arrclaninfo", list}})).Set("listtype", listType);
 }

@@ -63,7 +63,6 @@ enum class Period { Month = 0, Week = 1 };
 std::int64_t WeekStart(std::int64_t now);
 std::int64_t MonthStart(std::int64_t now);
 std::int64_t PeriodStart(Period period, std::int64_t now);
-std::int64_t PlayerScore(Database& database, AccountId account, Period period);
 /// The sum of the best score of every level won.
 std::int64_t TotalScore(Database& database, AccountId account);
 std::int64_t ClanScore(Database& database, const std::string& clanTag, Period period);

@@ -562,25 +562,36 @@ Json ProfileRecord(Service& service, AccountId viewer, AccountId account)
 
 Json ClanRecord(Database& database, const std::string& clanTag)
 {
+    // All in one reading, as the lists ask for many clans.
     const std::int64_t now = Now();
-    const char* const record = "SELECT clans.*, accounts.tag AS foundertag, (SELECT count(*) FROM members JOIN accounts"
-                               " AS member ON member.id = members.account WHERE members.clan = clans.tag) AS members"
-                               " FROM clans LEFT JOIN accounts ON accounts.id = founder WHERE clans.tag = ?";
-    Json row = database.First(record, {clanTag});
+    const char* const record =
+        "SELECT clans.*, accounts.tag AS foundertag,"
+        " (SELECT count(*) FROM members JOIN accounts AS member ON member.id = members.account"
+        " WHERE members.clan = clans.tag) AS members,"
+        " (SELECT count(*) FROM members JOIN profiles ON profiles.account = members.account"
+        " WHERE members.clan = clans.tag AND robot) AS robots,"
+        " (SELECT score FROM clan_scores WHERE clan = clans.tag AND kind = ? AND start = ?) AS month,"
+        " (SELECT count(*) FROM helps WHERE helps.clan = clans.tag) AS helps,"
+        " (SELECT count(*) FROM helps WHERE helps.clan = clans.tag AND time >= 0) AS totalhelps,"
+        " (SELECT count(*) FROM helps WHERE helps.clan = clans.tag AND time >= ?) AS weeklyhelps,"
+        " (SELECT count(*) FROM helps WHERE helps.clan = clans.tag AND time >= ?) AS seasonhelps"
+        " FROM clans LEFT JOIN accounts ON accounts.id = founder WHERE clans.tag = ?";
+    const auto read = [&] {
+        return database.First(
+            record, {static_cast<int>(Period::Month), MonthStart(now), WeekStart(now), MonthStart(now), clanTag});
+    };
+    Json row = read();
     if (row.IsNull())
         return Json();
     // A founder whose account is gone hands the clan on first.
     if (row["foundertag"].AsString().empty() && FounderOf(database, clanTag))
-        row = database.First(record, {clanTag});
-    const Json helps = database.First("SELECT count(*) AS every, count(CASE WHEN time >= 0 THEN 1 END) AS total,"
-                                      " count(CASE WHEN time >= ? THEN 1 END) AS week, count(CASE WHEN time >= ?"
-                                      " THEN 1 END) AS month FROM helps WHERE clan = ?",
-                                      {WeekStart(now), MonthStart(now), clanTag});
+        row = read();
     const std::int64_t members = Int(row, "members");
     const int stored = static_cast<int>(Int(row, "status")), limit = static_cast<int>(Int(row, "maxmember"));
-    const int month = ToInt(ClanScore(database, clanTag, Period::Month));
+    const int month = ToInt(Int(row, "robots") > 0 ? ClanScore(database, clanTag, Period::Month)
+                                                   : std::clamp<std::int64_t>(Int(row, "month"), 0, HighestSum));
     const int level =
-        static_cast<int>(std::min<std::int64_t>(1 + Int(helps, "every") / HelpsPerClanLevel, HighestClanLevel));
+        static_cast<int>(std::min<std::int64_t>(1 + Int(row, "helps") / HelpsPerClanLevel, HighestClanLevel));
     return Json::Object({{"clantag", clanTag},
                          {"name", row["name"]},
                          {"desc", row["desc"]},
@@ -592,13 +603,13 @@ Json ClanRecord(Database& database, const std::string& clanTag)
                          {"createddate", DateText(Int(row, "created"))},
                          {"score", month},
                          {"level", level},
-                         {"totalhelps", Int(helps, "total")},
-                         {"weeklyhelps", Int(helps, "week")},
+                         {"totalhelps", Int(row, "totalhelps")},
+                         {"weeklyhelps", Int(row, "weeklyhelps")},
                          {"member", members},
                          {"maxmember", limit},
                          {"seasonrank", 0},
                          {"seasoncore", month},
-                         {"seasonhelps", Int(helps, "month")},
+                         {"seasonhelps", Int(row, "seasonhelps")},
                          {"clantourrank", -1},
                          {"clantourscore", 0},
                          {"bestctrank", -1},
@@ -629,15 +640,6 @@ std::int64_t RobotScore(AccountId robot, Period period)
     for (std::int64_t day = PeriodStart(period, now) / Day; day <= now / Day; ++day)
         score = std::min(score + RobotDayScore(robot, day), HighestSum);
     return score;
-}
-
-std::int64_t PlayerScore(Database& database, AccountId account, Period period)
-{
-    if (IsRobot(database, account))
-        return RobotScore(account, period);
-    const Json row = database.First("SELECT score FROM period_scores WHERE account = ? AND kind = ? AND start = ?",
-                                    {account, static_cast<int>(period), PeriodStart(period, Now())});
-    return std::clamp<std::int64_t>(Int(row, "score"), 0, HighestSum);
 }
 
 std::int64_t TotalScore(Database& database, AccountId account)

@@ -503,7 +503,8 @@ Json ClanList(Service& service, AccountId caller, int listType)
     for (const auto& [clan, stars] : ClanRanking(database, tour)) {
         Json record = social::ClanRecord(database, clan);
         const int score = static_cast<int>(std::min<std::int64_t>(stars, std::numeric_limits<int>::max()));
-        clans.Add(record.Set("score", score).Set("clantourscore", score).Set("clantourrank", rank++));
+        record.Set("score", score).Set("clantourscore", score).Set("clantourrank", rank++);
+        clans.Add(std::move(record));
     }
     return Data(Json::Object({{"arrclaninfo", clans}})).Set("listtype", listType);
 }
