@@ -281,6 +281,22 @@ TEST_F(TutorialTest, TheSpeechLeavesTheBoardAndTheBoostersInSightWhereThereIsRoo
         }
 }
 
+TEST_F(TutorialTest, InAWideWindowTheSpeechStandsBesideTheBoardAndHidesNoneOfIt)
+{
+    // Above and below the board there is no room in a wide window: the bomb's speech lay over its top row.
+    for (const char* screen : {"1920x1080", "1280x720"}) {
+        Play(std::string("screen ") + screen);
+        CreatePersistentManagers();
+        StorageController::Instance()->Data().fueData.ResetAllFue();
+        gametool::OpenLesson(4);
+        ASSERT_TRUE(gametool::WaitUntil([] { return Window()->IsWindowVisible(); }, 10));
+        gametool::Wait(1.1);
+        EXPECT_LT(HiddenBySpeech(), 1) << screen;
+        ExpectSpeechClear();
+        Play("expect not outside Speech/Card Match3FUE\nexpect not outside Speech/Chef Match3FUE");
+    }
+}
+
 /// Where the fingertip of the step's hand goes, in cells from the middle of the cell that the player is to take: the
 /// chip that a swap moves over to the other cell, or the one that a tap sets off.
 struct HandPath {

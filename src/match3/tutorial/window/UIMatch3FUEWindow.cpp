@@ -1,5 +1,6 @@
 #include "match3/tutorial/window/UIMatch3FUEWindow.h"
 
+#include <algorithm>
 #include <limits>
 #include <span>
 
@@ -279,41 +280,60 @@ void UIMatch3FUEWindow::KeepSpeechClear()
         shown.push_back(Grown(BoxIn(screen, *hole), ClearMargin));
     const std::vector<Rect> played = PlayArea(screen);
 
-    // The speech at its full size, which its opening animation grows to.
-    const Rect own = speech.LocalRect();
-    const auto boxAt = [&](float y) { return Rect{speechPlace.x + own.x, y + own.y, own.width, own.height}; };
+    // The speech at its full size, which its opening animation grows to, as wide as the chef who stands out of its
+    // side.
+    Rect own = speech.LocalRect();
+    for (const Ref<SceneObject>& part : speech.Owner()->ChildList())
+        if (const RectTransform* rect = part->IsActive() ? RectTransform::Find(*part) : nullptr) {
+            const float at = part->LocalPosition().x;
+            const float left = std::min(own.x, at + rect->LocalRect().x);
+            const float right = std::max(own.Max().x, at + rect->LocalRect().Max().x);
+            own = Rect{left, own.y, right - left, own.height};
+        }
+    const auto boxAt = [&](Vec2 place) { return Rect{place.x + own.x, place.y + own.y, own.width, own.height}; };
     const Rect room = Grown(screen.LocalRect(), -ClearMargin);
-    const auto isAllowed = [&](float y) {
-        const Rect box = boxAt(y);
-        return box.y >= room.y && box.Max().y <= room.Max().y &&
+    const auto isAllowed = [&](Vec2 place) {
+        const Rect box = boxAt(place);
+        // In its own column it stands as the step puts it; moved aside, it stays on the screen.
+        const bool across = place.x == speechPlace.x || (box.x >= room.x && box.Max().x <= room.Max().x);
+        return across && box.y >= room.y && box.Max().y <= room.Max().y &&
                std::ranges::none_of(shown, [&](const Rect& other) { return Meet(box, other); });
     };
-    const auto covered = [&](float y) {
+    const auto covered = [&](Vec2 place) {
         float area = 0;
         for (const Rect& other : played)
-            area += Overlap(boxAt(y), other);
+            area += Overlap(boxAt(place), other);
         return area;
     };
 
-    // The step's own place, or else just above or below something, whichever covers least of the board and the HUD
-    // and, among those, is nearest to the step's place.
-    std::vector<float> places{speechPlace.y, room.y - own.y, room.Max().y - own.Max().y};
+    // The step's own place, or else just above, below or beside something, whichever covers least of the board and
+    // the HUD and, among those, is nearest to the step's place. Beside the board there is room only in a wide window.
+    std::vector<float> rows{speechPlace.y, room.y - own.y, room.Max().y - own.Max().y};
+    std::vector<float> columns{speechPlace.x, room.x - own.x, room.Max().x - own.Max().x};
     for (const std::vector<Rect>* boxes : {&std::as_const(shown), &played})
-        for (const Rect& box : *boxes)
-            places.insert(places.end(), {box.Max().y - own.y, box.y - own.Max().y});
-    std::optional<float> best;
-    float bestCover = 0;
-    for (const float y : places) {
-        if (!isAllowed(y))
-            continue;
-        const float cover = covered(y);
-        if (!best || cover < bestCover ||
-            (cover == bestCover && std::abs(y - speechPlace.y) < std::abs(*best - speechPlace.y))) {
-            best = y;
-            bestCover = cover;
+        for (const Rect& box : *boxes) {
+            rows.insert(rows.end(), {box.Max().y - own.y, box.y - own.Max().y});
+            columns.insert(columns.end(), {box.Max().x - own.x, box.x - own.Max().x});
         }
+    for (std::vector<float>* places : {&rows, &columns}) {
+        std::ranges::sort(*places);
+        places->erase(std::ranges::unique(*places).begin(), places->end());
     }
-    SetSpeechPosition(Vec2(speechPlace.x, best.value_or(speechPlace.y)));
+    std::optional<Vec2> best;
+    float bestCover = 0;
+    for (const float y : rows)
+        for (const float x : columns) {
+            const Vec2 place(x, y);
+            if (!isAllowed(place))
+                continue;
+            const float cover = covered(place);
+            if (!best || cover < bestCover ||
+                (cover == bestCover && glm::distance(place, speechPlace) < glm::distance(*best, speechPlace))) {
+                best = place;
+                bestCover = cover;
+            }
+        }
+    SetSpeechPosition(best.value_or(speechPlace));
 }
 
 void UIMatch3FUEWindow::ShowTextBox(const std::string& localizationTextKey)
