@@ -35,7 +35,9 @@ void AnalyticsController::OnStart()
     engine::Scenes::KeepAcrossScenes(Owner());
     if (const auto settings = ResourceManager::GetAnalyticsSettings(); settings && settings->Disable())
         _analyticsReady = false;
-    ReadOfflineData();
+    // A save of what was queued before the start has read the file already.
+    if (!offlineRead)
+        ReadOfflineData();
     ScheduleUpload(FirstUploadSeconds);
     // What waited for the server goes as soon as the game is logged in again, not at the next beat.
     GameServer::Instance().LoginFinished.Add(this, [] { UploadEventInfo(); });

@@ -114,7 +114,7 @@ public:
     static void EnterOfflineData(const std::string& eventName, std::shared_ptr<CustomParams> paras, bool testServer);
     /// Writes the whole queue to its file, on the file writer's thread.
     static void SaveOfflineData();
-    /// Replaces the queue by what its file holds.
+    /// Replaces the queue by what its file holds; the first time, the events queued since the facade was made follow.
     static void ReadOfflineData();
     /// Hands the record to the file writer, which enciphers and writes it.
     static void WriteOfflineDataSaves(const AnalyticsOffline& offline);
@@ -159,6 +159,8 @@ private:
     std::vector<std::pair<int, OfflineInfo>> sending;
     int lastTicket = 0;
     bool saveDue = false;
+    /// The file has been read into the queue.
+    bool offlineRead = false;
     bool loginAskPlanned = false;
     /// Counts the plans of uploads; only the latest plan runs.
     int uploadPlan = 0;

@@ -209,6 +209,9 @@ void AnalyticsController::SaveOfflineData()
     if (!HasInstance())
         return;
     const Ref<AnalyticsController> self = Instance();
+    // Events queued before the facade started would otherwise replace the file's.
+    if (!self->offlineRead)
+        ReadOfflineData();
     self->saveDue = false;
     // Those under way are the older ones, and go back to the queue if the run ends before the answer.
     AnalyticsOffline offline;
@@ -253,6 +256,10 @@ void AnalyticsController::ReadOfflineData()
 {
     if (!HasInstance())
         return;
+    const Ref<AnalyticsController> self = Instance();
+    // Until the file has been read once, the queue holds only what came since the facade was made, which the file
+    // cannot hold yet; from then on, what is written holds the whole queue.
+    const bool first = !std::exchange(self->offlineRead, true);
     // What an earlier facade handed to the writer is there first.
     engine::FileWriter::Flush();
     const std::optional<std::string> bytes = engine::Files::Read(OfflineFilePath());
@@ -277,7 +284,14 @@ void AnalyticsController::ReadOfflineData()
         }
         MakeFileEntry(info);
     }
-    Instance()->listOfflineEventInfo = std::move(queue);
+    // The file's events are the older ones.
+    if (first)
+        std::ranges::move(self->listOfflineEventInfo, std::back_inserter(queue));
+    self->listOfflineEventInfo = std::move(queue);
+    while (static_cast<int>(self->listOfflineEventInfo.size()) > maxlength) {
+        engine::Log("AnalyticsController offline > this.maxlength ");
+        self->listOfflineEventInfo.erase(self->listOfflineEventInfo.begin());
+    }
 }
 
 int AnalyticsController::TakeBatch(const char* before, bool numbered)

@@ -177,6 +177,41 @@ TEST_F(AnalyticsControllerTest, TheQueueSurvivesARestartEnciphered)
     settings.PPCake = phrase;
 }
 
+TEST_F(AnalyticsControllerTest, EventsQueuedBeforeTheStartFollowThoseOfTheFile)
+{
+    for (const bool savedEarly : {false, true}) {
+        SCOPED_TRACE(savedEarly ? "saved before the start" : "started before any save");
+        Ref<AnalyticsController> facade = Facade({});
+        AnalyticsController::EnterOfflineData("old1", nullptr, false);
+        AnalyticsController::EnterOfflineData("old2", Bag(2), false);
+        RunFrames(1);
+        engine::DestroyImmediately(facade->Owner());
+
+        // As the milestones of a start without the server are, before the facade's first frame.
+        facade = Facade({}, false);
+        AnalyticsController::EnterOfflineData("day_1", Bag(1), false);
+        if (savedEarly)
+            AnalyticsController::SaveOfflineData();
+        AnalyticsController::EnterOfflineData("day_7", nullptr, false);
+        RunFrames(2);
+        std::vector<std::string> names;
+        for (const auto& info : AnalyticsController::Waiting())
+            names.push_back(info.InfoEventName);
+        EXPECT_THAT(names, ElementsAre("old1", "old2", "day_1", "day_7"));
+
+        engine::DestroyImmediately(facade->Owner());
+        facade = Facade({});
+        names.clear();
+        for (const auto& info : AnalyticsController::Waiting())
+            names.push_back(info.InfoEventName);
+        EXPECT_THAT(names, ElementsAre("old1", "old2", "day_1", "day_7")) << "and the file holds them all";
+        EXPECT_EQ(AnalyticsController::Waiting()[2].InfoParas->GetLong("n"), 1);
+        engine::DestroyImmediately(facade->Owner());
+        engine::FileWriter::Flush();
+        engine::Files::Delete(AnalyticsController::OfflineFilePath()).OrThrow();
+    }
+}
+
 TEST_F(AnalyticsControllerTest, ARunKilledAtAnyMomentKeepsEveryEventWrittenBefore)
 {
     Ref<AnalyticsController> facade = Facade({});
