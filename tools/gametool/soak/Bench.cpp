@@ -1,9 +1,5 @@
 // Times are of the processor, not of the wall, so that a busy machine bends them less.
 
-#include <fstream>
-
-#include <unistd.h>
-
 #include "engine/graphics/Display.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/scene/Time.h"
@@ -22,13 +18,6 @@ namespace {
 /// Grass, crates, belts, curtains, creatures, and the board-wide specials.
 constexpr int Levels[] = {9, 10, 26, 35, 41, 50, 59, 60};
 constexpr int FramesPerPicture = 10;
-
-long ResidentMegabytes()
-{
-    long pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * sysconf(_SC_PAGESIZE) >> 20;
-}
 
 /// A won level leaves its window open, and the windows stay across scenes: over the next board it would take the
 /// bot's swipes, and its buttons would leave that level for the town. A player closes it before playing on.
