@@ -25,57 +25,22 @@ bool IsCurrency(SoftCurrencyType type)
     return std::ranges::find(known, type) != known.end();
 }
 
-/// The value of a field that the save's mending names, or null.
-template <class Progress>
-auto ValueNamed(Progress& progress, const std::string& name) -> decltype(&progress.Hearts)
+/// Brings a value that a damaged or foreign save holds out of its range back to its nearest end, and says so.
+void Mend(int& value, int lowest, int highest, std::string_view name, ReadContext& context)
 {
-    if (name == "Hearts")
-        return &progress.Hearts;
-    if (name == "Match3Level")
-        return &progress.Match3Level;
-    if (name == "MaxMatch3Level")
-        return &progress.MaxMatch3Level;
-    for (size_t i = 0; i < progress.Boosters.size(); ++i)
-        if (name == fmt::format("Boosters[{}]", i))
-            return &progress.Boosters[i];
-    return nullptr;
+    const int mended = std::clamp(value, lowest, highest);
+    if (mended == value)
+        return;
+    const ReadContext::Scope scope(context, name);
+    context.OutOfRange(fmt::format("{} is out of range, and {} is taken", value, mended));
+    value = mended;
 }
 
 } // namespace
 
 void ProgressData::CurrencyData::Describe(engine::TypeBuilder<CurrencyData>& builder)
 {
-    // Read by hand, so that an entry of a type that no currency has costs only itself, and a huge amount does not
-    // wrap around to another.
-    builder.Property(
-        "type", [](const CurrencyData& entry) { return Json(static_cast<int>(entry.type)); },
-        [](CurrencyData& entry, const Json& stored) {
-            if (!std::isnan(stored.AsDouble(NAN)))
-                entry.type = static_cast<SoftCurrencyType>(stored.AsInt());
-            else if (const auto named = ParseEnum<SoftCurrencyType>(stored.AsString()))
-                entry.type = *named;
-            else
-                entry.unreadable = true;
-        });
-    builder.Property(
-        "value", [](const CurrencyData& entry) { return Json(entry.value); },
-        [](CurrencyData& entry, const Json& stored) {
-            // The game never writes an amount as null: it was lost, and is mended as one out of range.
-            if (stored.IsNull()) {
-                entry.clamped = true;
-                LogWarning("The save's amount of currency {} is null, and {} is taken", static_cast<int>(entry.type),
-                           entry.value);
-                return;
-            }
-            if (std::isnan(stored.AsDouble(NAN)))
-                throw Error("a currency's value is not a number");
-            const int64_t amount = stored.AsInt64();
-            entry.value = static_cast<int>(std::clamp<int64_t>(amount, 0, MostOfAnything));
-            entry.clamped = entry.value != amount;
-            if (entry.clamped)
-                LogWarning("The save's amount {} of currency {} is out of range, and {} is taken", amount,
-                           static_cast<int>(entry.type), entry.value);
-        });
+    ENGINE_FIELDS(builder, type, value);
 }
 
 void ProgressData::AchievementData::Describe(engine::TypeBuilder<AchievementData>& type)
@@ -111,26 +76,8 @@ void ProgressData::Describe(TypeBuilder<ProgressData>& type)
                   EverInputInviteCode, StarEventTour, ClanEventTour, OpenTourClaims, PaidTourClaims,
                   StarTourGiftGranted, BuildNumber, LastSaveBuildNumber, ScheduledFUEs, UnconfirmedClanPrice,
                   GivenOnceGifts);
-    // Read wide, so that a count too big for an int is known by its slot and can be given back from the last good copy.
-    type.Property(
-        "Boosters",
-        [](const ProgressData& progress) {
-            return std::vector<std::int64_t>(progress.Boosters.begin(), progress.Boosters.end());
-        },
-        [](ProgressData& progress, const std::vector<std::int64_t>& counts) {
-            progress.Boosters.assign(counts.size(), 0);
-            for (size_t i = 0; i < counts.size(); ++i) {
-                const std::int64_t count = std::clamp<std::int64_t>(counts[i], 0, MostOfAnything);
-                progress.Boosters[i] = static_cast<int>(count);
-                if (count == counts[i])
-                    continue;
-                const std::string name = fmt::format("Boosters[{}]", i);
-                LogWarning("The save's {} of {} is out of range, and {} is taken", name, counts[i], count);
-                progress.mendedFields.push_back(name);
-            }
-        });
-    ENGINE_FIELDS(type, BoostsUsedCounter, UnlimitedLivesScraps, CompletedAchievements, syncValue, Currencys, deviceid,
-                  devToDev);
+    ENGINE_FIELDS(type, Boosters, BoostsUsedCounter, UnlimitedLivesScraps, CompletedAchievements, syncValue, Currencys,
+                  deviceid, devToDev);
 }
 
 ProgressData::ProgressData()
@@ -165,72 +112,84 @@ void ProgressData::Apply()
     AddMissingTracks();
 }
 
-void ProgressData::OnAfterRead()
+void ProgressData::OnAfterRead(ReadContext& context)
 {
-    MendValues();
+    Mend(Hearts, 0, HeartCap, "Hearts", context);
+    for (size_t i = 0; i < Boosters.size(); ++i) {
+        if (Boosters[i] >= 0)
+            continue;
+        const ReadContext::Scope list(context, "Boosters");
+        const ReadContext::Scope slot(context, i);
+        context.OutOfRange(fmt::format("{} is out of range, and 0 is taken", Boosters[i]));
+        Boosters[i] = 0;
+    }
+    MendLevels(context);
+    MendCurrencies(context);
     InitCurrency();
 }
 
-/// A value that a damaged or foreign save holds out of its range goes back to its nearest end. True when it had to.
-bool ProgressData::Mend(int& value, int lowest, int highest, const std::string& name)
+void ProgressData::MendLevels(ReadContext& context)
 {
-    const int mended = std::clamp(value, lowest, highest);
-    if (mended == value)
-        return false;
-    LogWarning("The save's {} of {} is out of range, and {} is taken", name, value, mended);
-    value = mended;
-    mendedFields.push_back(name);
-    return true;
-}
-
-void ProgressData::MendValues()
-{
-    // The booster counts were brought into range as they were read.
-    bool mended = !mendedFields.empty();
-    mended |= Mend(Hearts, 0, HeartCap, "Hearts");
     // The level after the last stands for a player who has won them all.
     if (const int last = ResourceManager::GetGameSettings()->GetMaxMatch3Level(Match3Type::Default, ""); last > 0) {
-        mended |= Mend(Match3Level, 1, last + 1, "Match3Level");
-        mended |= Mend(MaxMatch3Level, 1, last + 1, "MaxMatch3Level");
+        Mend(Match3Level, 1, last + 1, "Match3Level", context);
+        Mend(MaxMatch3Level, 1, last + 1, "MaxMatch3Level", context);
     }
-    mended |= std::ranges::any_of(Currencys, &CurrencyData::clamped);
-    MendedOnRead = mended;
-    std::erase_if(Currencys, [](const CurrencyData& entry) {
-        if (entry.unreadable)
-            LogWarning("The save's currency entry of a type that names no currency is dropped");
-        return entry.unreadable;
-    });
-    for (CurrencyData& entry : Currencys) {
-        if (!IsCurrency(entry.type))
-            LogWarning("The save's currency {} is none that the game knows: it is kept, out of the wallet",
-                       static_cast<int>(entry.type));
+    // A level that had to be mended is not known, and no guess may open levels that were never reached: it takes the
+    // other one, which the save bears out, or else the first.
+    const bool next = context.Reported("Match3Level");
+    const bool highest = context.Reported("MaxMatch3Level");
+    const auto take = [&](int& level, int taken, std::string_view name) {
+        if (level == taken)
+            return;
+        const ReadContext::Scope scope(context, name);
+        context.OutOfRange(fmt::format("{} is not known, and {} is taken", level, taken));
+        level = taken;
+    };
+    if (next && highest) {
+        take(Match3Level, 1, "Match3Level");
+        take(MaxMatch3Level, 1, "MaxMatch3Level");
+    } else if (next) {
+        take(Match3Level, MaxMatch3Level, "Match3Level");
+    } else if (highest) {
+        take(MaxMatch3Level, Match3Level, "MaxMatch3Level");
     }
 }
 
-void ProgressData::TakeBackMendedFrom(const ProgressData& copy)
+void ProgressData::MendCurrencies(ReadContext& context)
 {
-    // The mending only guesses: up to the top of the range it gives what was never earned (every level open, two
-    // billion coins), down to the bottom it takes what was. The copy holds what the player had.
-    const auto takeBack = [](int& value, int kept, std::string_view name) {
-        if (kept == value)
-            return;
-        LogWarning("The save's {} is taken from its last good copy: {} rather than {}", name, kept, value);
-        value = kept;
-    };
-    for (const std::string& name : mendedFields)
-        if (const int* kept = ValueNamed(copy, name))
-            takeBack(*ValueNamed(*this, name), *kept, name);
-    bool wallet = false;
-    for (CurrencyData& entry : Currencys) {
-        const auto kept = std::ranges::find(copy.Currencys, entry.type, &CurrencyData::type);
-        if (entry.clamped && kept != copy.Currencys.end() && kept->value != entry.value) {
-            takeBack(entry.value, kept->value, fmt::format("amount of currency {}", static_cast<int>(entry.type)));
-            wallet = true;
-        }
+    const ReadContext::Scope list(context, "Currencys");
+    // An entry whose type had to be mended, or that repeats an earlier one's, names no currency of its own.
+    std::vector<bool> lost(Currencys.size());
+    std::vector<SoftCurrencyType> held;
+    for (size_t i = 0; i < Currencys.size(); ++i) {
+        const ReadContext::Scope element(context, i);
+        Mend(Currencys[i].value, 0, MostOfAnything, "value", context);
+        lost[i] = context.Reported("type") || std::ranges::find(held, Currencys[i].type) != held.end();
+        if (!lost[i])
+            held.push_back(Currencys[i].type);
     }
-    if (wallet) {
-        currency.clear();
-        InitCurrency();
+    // It can only be the currency that the save lacks, when one alone is lacking; else it is dropped.
+    std::vector<SoftCurrencyType> lacking;
+    for (const CurrencySettingsItem& item : ResourceManager::GetCurrencySettings()->availableCurrency)
+        if (std::ranges::find(held, item.type) == held.end())
+            lacking.push_back(item.type);
+    const bool known = std::ranges::count(lost, true) == 1 && lacking.size() == 1;
+    for (size_t i = Currencys.size(); i-- > 0;) {
+        const ReadContext::Scope element(context, i);
+        const ReadContext::Scope type(context, "type");
+        if (lost[i] && known) {
+            context.OutOfRange(fmt::format("{} names no currency of its own, and {}, which the save lacks, is taken",
+                                           static_cast<int>(Currencys[i].type), static_cast<int>(lacking[0])));
+            Currencys[i].type = lacking[0];
+        } else if (lost[i]) {
+            context.OutOfRange(fmt::format("{} names no currency of its own, and the entry is dropped",
+                                           static_cast<int>(Currencys[i].type)));
+            Currencys.erase(Currencys.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (!IsCurrency(Currencys[i].type)) {
+            LogWarning("The save's currency {} is none that the game knows: it is kept, out of the wallet",
+                       static_cast<int>(Currencys[i].type));
+        }
     }
 }
 

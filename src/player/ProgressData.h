@@ -22,10 +22,6 @@ public:
 
         SoftCurrencyType type{};
         int value = 0;
-        /// Not stored: the type that was read names no currency, not even by a number.
-        bool unreadable = false;
-        /// Not stored: the amount that was read lay out of range and was brought back into it.
-        bool clamped = false;
     };
 
     struct AchievementData {
@@ -64,11 +60,9 @@ public:
 
     void Update() override;
     void Apply() override;
-    /// Brings what a damaged or foreign save holds out of range back into it, and builds the wallet.
-    void OnAfterRead();
-    /// Gives each value that reading brought back into range the value of `copy`, an earlier good save of the same
-    /// player: the clamp only guesses, and the copy holds what the player had earned.
-    void TakeBackMendedFrom(const ProgressData& copy);
+    /// Brings what a damaged or foreign save holds out of range back into it, tells `context` of it, gives what
+    /// reading had to mend a default that the rest of the section bears out, and builds the wallet.
+    void OnAfterRead(engine::ReadContext& context);
 
     /// The live wallet; `Currencys` is its stored mirror.
     const CurrencyTable& Currency();
@@ -207,16 +201,14 @@ public:
 
     /// The server's stamp of the last upload. It comes from the key-value store and is not part of the save.
     int64_t LastSaveDate = 0;
-    /// Not stored: reading the save brought values that it held out of range back into it.
+    /// Not stored: reading the save had to mend values that it held.
     bool MendedOnRead = false;
 
 private:
     CurrencyData& MirrorOf(SoftCurrencyType type);
-    void MendValues();
-    bool Mend(int& value, int lowest, int highest, const std::string& name);
+    void MendLevels(engine::ReadContext& context);
+    void MendCurrencies(engine::ReadContext& context);
     void AddMissingTracks();
 
     CurrencyTable currency;
-    /// Not stored: the fields, by the names that the log gives them, whose values reading brought back into range.
-    std::vector<std::string> mendedFields;
 };

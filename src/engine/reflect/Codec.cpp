@@ -37,8 +37,12 @@ std::optional<Color> ParseHexColor(std::string_view text)
 
 bool Expect(bool fits, std::string_view kind, const Json& json, ReadContext& context)
 {
-    if (!fits && !json.IsNull())
+    if (json.IsNull()) {
+        if (context.NoticesMending())
+            context.Tolerated(fmt::format("null where {} belongs", kind));
+    } else if (!fits) {
         context.Fail(fmt::format("expected {}", kind));
+    }
     return fits;
 }
 
@@ -46,14 +50,20 @@ bool Expect(bool fits, std::string_view kind, const Json& json, ReadContext& con
 
 void Codec<bool>::Read(bool& value, const Json& json, ReadContext& context)
 {
-    if (Expect(json.AsBool(true) == json.AsBool(false), "true or false", json, context))
+    if (Expect(json.AsBool(true) == json.AsBool(false), "true or false", json, context)) {
         value = json.AsBool();
+        if (!json.IsBool())
+            codecs::Converted(json, "true or false", value, context);
+    }
 }
 
 void Codec<std::string>::Read(std::string& value, const Json& json, ReadContext& context)
 {
-    if (Expect(json.IsString() || json.IsNumber() || json.IsBool(), "a text", json, context))
+    if (Expect(json.IsString() || json.IsNumber() || json.IsBool(), "a text", json, context)) {
         value = json.AsString();
+        if (!json.IsString())
+            codecs::Converted(json, "a text", value, context);
+    }
 }
 
 void Codec<Json>::Read(Json& value, const Json& json, ReadContext&)
@@ -119,6 +129,12 @@ Json Codec<Rect>::Write(const Rect& value)
     return Json::Array({value.x, value.y, value.width, value.height});
 }
 
+void codecs::Converted(const Json& json, std::string_view kind, const Json& taken, ReadContext& context)
+{
+    if (context.NoticesMending())
+        context.Tolerated(fmt::format("{} is not {}, and {} is taken", json.Dump(), kind, taken.Dump()));
+}
+
 bool codecs::ExpectNumber(const Json& json, ReadContext& context)
 {
     return Expect(!std::isnan(json.AsDouble(NAN)), "a number", json, context);
@@ -135,6 +151,8 @@ std::int64_t codecs::ReadWhole(const Json& json, std::int64_t lowest, std::int64
     const std::int64_t nearest = std::clamp(whole, lowest, highest);
     if (nearest != whole || beyond)
         context.OutOfRange(fmt::format("{} is out of range, and {} is taken", json.AsString(), nearest));
+    else if (!json.IsInteger())
+        Converted(json, "a whole number", nearest, context);
     return nearest;
 }
 
@@ -153,8 +171,10 @@ int codecs::ReadEnum(int current, const EnumTable* names, const Json& json, Read
         return ExpectNumber(json, context) ? static_cast<int>(ReadWhole(json, std::numeric_limits<int>::min(),
                                                                         std::numeric_limits<int>::max(), context))
                                            : current;
-    if (const auto value = names->ValueOf(json.AsString()))
+    if (const auto value = names->ValueOf(json.AsString())) {
+        Converted(json, "a number", *value, context);
         return *value;
+    }
     std::string choices;
     for (const auto& entry : names->Entries())
         choices += " " + entry.name;
@@ -201,6 +221,9 @@ std::shared_ptr<void> codecs::ReadAsset(const AssetKind& kind, const Json& path,
 
 std::shared_ptr<void> codecs::ReadShared(const TypeInfo& declared, const Json& json, ReadContext& context)
 {
+    // Null is how an absent record is written.
+    if (json.IsNull())
+        return nullptr;
     if (!ExpectObject(json, context))
         return nullptr;
     // Only our own assets choose a type; a save or a server answer never does.

@@ -54,6 +54,8 @@ namespace codecs {
 
 /// Whether there is a number to read; null is none, and anything else fails.
 bool ExpectNumber(const Json& json, ReadContext& context);
+/// Tells the context of a value read as one of another kind, which it stands for.
+void Converted(const Json& json, std::string_view kind, const Json& taken, ReadContext& context);
 /// The whole part of a number, brought into `lowest` to `highest`; one that lay beyond is reported to the context.
 std::int64_t ReadWhole(const Json& json, std::int64_t lowest, std::int64_t highest, ReadContext& context);
 bool ExpectArray(const Json& json, ReadContext& context);
@@ -131,6 +133,8 @@ struct Codec<T> {
             value = static_cast<T>(codecs::ReadWhole(json, Limits::min(), Highest, context));
         } else {
             value = static_cast<T>(json.AsDouble());
+            if (!json.IsNumber())
+                codecs::Converted(json, "a number", value, context);
         }
     }
     static Json Write(T value) { return value; }
@@ -165,6 +169,7 @@ struct Codec<std::vector<T>> {
             return;
         list.clear();
         for (const Json& element : json.Items()) {
+            const ReadContext::Scope scope(context, list.size());
             T item{};
             Codec<T>::Read(item, element, context);
             list.push_back(std::move(item));
@@ -195,9 +200,14 @@ template <class T, size_t Size>
 struct Codec<std::array<T, Size>> {
     static void Read(std::array<T, Size>& list, const Json& json, ReadContext& context)
     {
-        if (codecs::ExpectArray(json, context))
-            for (size_t i = 0; i < std::min(Size, json.Size()); ++i)
-                Codec<T>::Read(list[i], json[i], context);
+        if (!codecs::ExpectArray(json, context))
+            return;
+        if (json.Size() != Size && context.NoticesMending())
+            context.Tolerated(fmt::format("{} items where {} belong", json.Size(), Size));
+        for (size_t i = 0; i < std::min(Size, json.Size()); ++i) {
+            const ReadContext::Scope scope(context, i);
+            Codec<T>::Read(list[i], json[i], context);
+        }
     }
 
     static Json Write(const std::array<T, Size>& list)

@@ -49,12 +49,26 @@ EventBinding ReadContext::ResolveBinding(const std::string& call)
     return {};
 }
 
+std::string ReadContext::PlaceText() const
+{
+    std::string text;
+    for (const Step& step : keys) {
+        if (step.isIndex)
+            text += fmt::format("[{}]", step.index);
+        else
+            text.append(text.empty() ? "" : ".").append(step.key);
+    }
+    return text;
+}
+
 std::string ReadContext::Describe(std::string_view problem) const
 {
+    // The keys alone, as errors have always named the place.
     std::string text = source;
     const char* separator = ": ";
-    for (const std::string_view key : keys)
-        text.append(std::exchange(separator, ".")).append(key);
+    for (const Step& step : keys)
+        if (!step.isIndex)
+            text.append(std::exchange(separator, ".")).append(step.key);
     return text.append(": ").append(problem);
 }
 
@@ -184,7 +198,9 @@ void TypeInfo::Read(void* object, const Json& json, ReadContext& context) const
         if (key != Fields().end())
             return Read(object, Json::Object({{key->name, json}}), context);
     }
-    if (!json.IsObject() && !json.IsNull())
+    if (json.IsNull() && context.NoticesMending())
+        context.Tolerated(fmt::format("null where the fields of {} belong", name));
+    else if (!json.IsObject())
         return context.Fail(fmt::format("expected the fields of {}", name));
     for (const auto& [key, value] : json.Members()) {
         const ReadContext::Scope scope(context, key);
@@ -193,8 +209,12 @@ void TypeInfo::Read(void* object, const Json& json, ReadContext& context) const
         else if (context.IsAsset() && !(key == "type" && value.AsString() == name))
             context.Fail(fmt::format("{} has no such field", name));
     }
+    if (json.IsObject() && context.NoticesMending())
+        for (const FieldInfo& field : Fields())
+            if (field.stored && !json.Has(field.name))
+                context.Missing(field.name);
     if (traits.afterRead)
-        traits.afterRead(object);
+        traits.afterRead(object, &context);
 }
 
 Json TypeInfo::Write(const void* object) const
@@ -219,7 +239,7 @@ void TypeInfo::Copy(void* to, const void* from, const RefMap& map) const
             });
     }
     if (traits.afterRead)
-        traits.afterRead(to);
+        traits.afterRead(to, nullptr);
 }
 
 } // namespace engine

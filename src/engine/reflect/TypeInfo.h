@@ -21,6 +21,13 @@ struct EventBinding;
 /// This base is for saves and server answers: unknown keys are ignored and a wrong value throws.
 class ReadContext {
 public:
+    /// One step of the place being read: a key of an object, or an index of a list.
+    struct Step {
+        std::string_view key;
+        size_t index = 0;
+        bool isIndex = false;
+    };
+
     explicit ReadContext(std::string source = "JSON") : source(std::move(source)) {}
     virtual ~ReadContext() = default;
 
@@ -30,18 +37,35 @@ public:
     /// A whole number too big or too small for its field, which has been read as the nearest that the field holds.
     /// The log tells of it.
     virtual void OutOfRange(std::string_view problem);
+    /// Whether `Tolerated` and `Missing` hear of what the reading lets pass; here they do not.
+    virtual bool NoticesMending() const { return false; }
+    /// A value that is read although it is not of the field's own kind: null, which leaves the field as it was, or a
+    /// value that stands for one of its kind, such as a number in a text or a fraction for a whole number, which is
+    /// read as what it stands for.
+    virtual void Tolerated(std::string_view) {}
+    /// A stored field that a record's JSON lacks, which keeps its value.
+    virtual void Missing(std::string_view) {}
+    /// Whether the value under that path, below the place being read ("Boosters[6]", "wheelStop.price"), or one
+    /// that holds it, has been told of as wrong in this reading. Always false here.
+    virtual bool Reported(std::string_view) const { return false; }
     virtual ObjectRef ResolveReference(const std::string& path, const TypeFilter& filter);
     virtual EventBinding ResolveBinding(const std::string& call);
     /// Completes an asset path that is relative to the file being read.
     virtual std::string ResolveAssetPath(const std::string& path) const { return path; }
 
-    /// "file: field.field: problem"
+    /// "file: field.list.field: problem"
     std::string Describe(std::string_view problem) const;
+    /// "field.list[2].field", or nothing at the top.
+    std::string PlaceText() const;
+    const std::vector<Step>& Place() const { return keys; }
 
-    /// Adds a key to the place named in errors while it exists.
+    /// Adds a key, or an index, to the place named in errors while it exists.
     class Scope {
     public:
-        Scope(ReadContext& context, std::string_view key) : context(context) { context.keys.push_back(key); }
+        Scope(ReadContext& context, std::string_view key) : context(context) { context.keys.push_back({key}); }
+        Scope(ReadContext& context, size_t index) : context(context) { context.keys.push_back({{}, index, true}); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
         ~Scope() { context.keys.pop_back(); }
 
     private:
@@ -50,7 +74,7 @@ public:
 
 private:
     std::string source;
-    std::vector<std::string_view> keys;
+    std::vector<Step> keys;
 };
 
 /// Maps the objects of a cloned tree to their clones; references to anything else stay as they are.
@@ -116,7 +140,8 @@ public:
         void (*describe)(TypeInfo& type) = nullptr;
         Component* (*createComponent)() = nullptr;
         std::shared_ptr<void> (*createShared)() = nullptr;
-        void (*afterRead)(void* object) = nullptr;
+        /// Runs after the record's fields are read, or cloned; a record's `OnAfterRead` may take the reading's context.
+        void (*afterRead)(void* object, ReadContext* context) = nullptr;
         void (*beforeWrite)(void* object) = nullptr;
         bool hasFixedUpdate = false;
         bool hasUpdate = false;
@@ -220,8 +245,13 @@ TypeInfo::Traits TraitsOf()
     } else if constexpr (!std::is_base_of_v<Object, T>) {
         if constexpr (std::is_default_constructible_v<T>)
             traits.createShared = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
-        if constexpr (requires(T& record) { record.OnAfterRead(); })
-            traits.afterRead = [](void* record) { static_cast<T*>(record)->OnAfterRead(); };
+        if constexpr (requires(T& record, ReadContext& context) { record.OnAfterRead(context); })
+            traits.afterRead = [](void* record, ReadContext* context) {
+                ReadContext cloning("a copy");
+                static_cast<T*>(record)->OnAfterRead(context ? *context : cloning);
+            };
+        else if constexpr (requires(T& record) { record.OnAfterRead(); })
+            traits.afterRead = [](void* record, ReadContext*) { static_cast<T*>(record)->OnAfterRead(); };
         if constexpr (requires(T& record) { record.OnBeforeWrite(); })
             traits.beforeWrite = [](void* record) { static_cast<T*>(record)->OnBeforeWrite(); };
     }

@@ -56,32 +56,36 @@ constexpr char UnreadablePrefix[] = "data.unreadable.";
 enum class FileState { Unknown, Replaceable, Unreadable };
 FileState saveFile = FileState::Unknown;
 
-/// The save in a file's bytes; throws when they hold none.
-std::shared_ptr<SaveUserData> Decode(const std::string& bytes, bool pastDamage = false)
+/// The JSON text in a file's bytes; throws when they hold none.
+std::string Decipher(const std::string& bytes)
 {
-    return SaveUserData::Parse(
-        LocalStorage::DontEncryptLocalSaves() ? bytes : StringCipher::Decrypt(bytes, PassPhrase()), pastDamage);
+    return LocalStorage::DontEncryptLocalSaves() ? bytes : StringCipher::Decrypt(bytes, PassPhrase());
 }
 
-/// What an unreadable save file still holds of the player, when nothing better is left.
-std::shared_ptr<SaveUserData> ReadPastDamage()
+/// The save in a file's bytes, with what had to be mended taken from `lastGood` where it can; throws when they hold
+/// none.
+std::shared_ptr<SaveUserData> Decode(const std::string& bytes, const Json* lastGood = nullptr)
 {
-    const auto bytes = Files::Read(LocalStorage::SavePath());
-    if (!bytes)
-        return nullptr;
+    return SaveUserData::Parse(Decipher(bytes), lastGood);
+}
+
+/// The JSON of the last good copy, when it reads back whole.
+std::optional<Json> LastGoodJson()
+{
+    const auto bytes = Files::Read(LocalStorage::LastGoodPath());
     try {
-        return Decode(*bytes, true);
+        if (bytes && !Decode(*bytes)->progressData.MendedOnRead)
+            return Json::Parse(Decipher(*bytes));
     } catch (const std::exception& failure) {
-        LogWarning("Nothing of the unreadable save can be read: {}", failure.what());
-        return nullptr;
+        LogError("The last good save cannot be read: {}", failure.what());
     }
+    return std::nullopt;
 }
 
 bool IsWhole(const std::string& bytes)
 {
     try {
-        Decode(bytes);
-        return true;
+        return !Decode(bytes)->progressData.MendedOnRead;
     } catch (const std::exception&) {
         return false;
     }
@@ -152,18 +156,16 @@ std::shared_ptr<SaveUserData> LocalStorage::ReadLocalSaves()
     }
     if (const auto bytes = Files::Read(SavePath())) {
         try {
-            save = Decode(*bytes);
-            saveFile = FileState::Replaceable;
             const auto copy = Files::Read(LastGoodPath());
+            const std::optional<Json> lastGood = copy != *bytes ? LastGoodJson() : std::nullopt;
+            save = Decode(*bytes, lastGood ? &*lastGood : nullptr);
+            saveFile = FileState::Replaceable;
             if (copy == *bytes) {
                 // Nothing to keep: this game wrote it so.
             } else if (save->progressData.MendedOnRead) {
-                // Values out of range are damage too, but what else the file holds may be newer than its last good
-                // copy: the file is read, mended, and kept aside rather than written over or taken as the copy, and
-                // the copy gives back only what it holds more of than the mending made.
+                // What else the file holds may be newer than its last good copy: it is read, mended from the copy
+                // where the copy can, and kept aside rather than written over or taken as the copy.
                 saveFile = FileState::Unreadable;
-                if (const auto earlier = copy ? ReadLastGoodSave() : nullptr)
-                    save->progressData.TakeBackMendedFrom(earlier->progressData);
             } else {
                 KeepAsLastGood(*bytes);
             }
@@ -187,12 +189,6 @@ std::shared_ptr<SaveUserData> LocalStorage::GetNewLocalSaves()
         return CachedUserProgress;
     if ((CachedUserProgress = ReadLastGoodSave())) {
         Log("The save is taken from its last good copy");
-        return CachedUserProgress;
-    }
-    // The file stays where it is, and the next write moves it aside whole.
-    if ((CachedUserProgress = ReadPastDamage())) {
-        LogWarning("The save is read past its damage");
-        CachedUserProgress->progressData.LastSaveDate = GetLastSaveDate();
         return CachedUserProgress;
     }
     CachedUserProgress = std::make_shared<SaveUserData>(true);

@@ -10,10 +10,10 @@ class SaveUserData;
 /// Keeps the save in its enciphered file, and the account's small values in the key-value store.
 ///
 /// A save that was once read back whole is never lost to damage of the file: each save that reads back whole is also
-/// kept as a second file, the last good save, and a file that cannot be read is moved aside instead of being written
-/// over. A field of a kind that cannot stand for its value makes the whole file unreadable, like any other damage, and
-/// so does a text without the progress, so that the last good save is taken whole rather than the damaged one with
-/// that field's value, or the player's progress, lost.
+/// kept as a second file, the last good save, and a file that cannot be read, or that had to be mended, is moved aside
+/// instead of being written over. A value that had to be mended takes the last good save's value at its place, so that
+/// one damaged field costs the player nothing else. A file that cannot be read at all, or a text without the progress,
+/// gives way to the last good save whole.
 class LocalStorage {
 public:
     static std::string SavePath();
@@ -24,8 +24,7 @@ public:
     /// The cached save, else the file's, else its last good copy; without a file or the copy, a new one, which is
     /// written. Null when neither reads whole: the start then takes the server's save, or else `GetNewLocalSaves`.
     std::shared_ptr<SaveUserData> GetLocalSaves();
-    /// The cached save, else the last good one, else what an unreadable file still holds, else a new one, which is not
-    /// written.
+    /// The cached save, else the last good one, else a new one, which is not written.
     std::shared_ptr<SaveUserData> GetNewLocalSaves();
     /// The last good save, read anew; null when there is none that reads whole.
     static std::shared_ptr<SaveUserData> ReadLastGoodSave();

@@ -28,9 +28,13 @@
 class SaveUserData {
 public:
     static void Describe(engine::TypeBuilder<SaveUserData>& type);
-    /// Throws for a text that is not a save, which always holds the progress section. Whatever else the text lacks is
-    /// as in a new one. `pastDamage` reads on past values of the wrong kind, which then keep their defaults.
-    static std::shared_ptr<SaveUserData> Parse(std::string_view text, bool pastDamage = false);
+    /// Throws for a text that is not a save, which always holds the progress section. A key that the text lacks is
+    /// as in a new one, unless this version writes it there, or `lastGood` has it: then it was lost. A value that
+    /// had to be mended (lost, null, of another kind, or out of its range), at any depth, is told of in the log and
+    /// taken from `lastGood`, the JSON of an earlier good save of the player, at the same place; where that has
+    /// none it keeps a default, which the section chooses so that it gives nothing that the rest of the save does
+    /// not show was earned. Such a save is marked as mended.
+    static std::shared_ptr<SaveUserData> Parse(std::string_view text, const engine::Json* lastGood = nullptr);
 
     SaveUserData() = default;
     /// With `init`, the save of a new player.

@@ -57,23 +57,50 @@ JSONSerializedElement SerializationHelper::Write(const std::type_info& id, const
     return {name, GetTypeFromSerializedString(name)->Write(record).Dump()};
 }
 
-std::shared_ptr<void> SerializationHelper::Read(const JSONSerializedElement& item, const TypeInfo& expected)
+std::shared_ptr<void> SerializationHelper::Read(const JSONSerializedElement& item, const TypeInfo& expected,
+                                                ReadContext* context)
 {
+    // Without a context of the caller's, the element is read on its own, and what is wrong throws.
+    const auto fail = [&](std::string_view key, std::string problem) -> std::shared_ptr<void> {
+        if (!context)
+            throw Error(problem);
+        const ReadContext::Scope scope(*context, key);
+        context->Fail(problem);
+        return {};
+    };
     if (!item.typeInfo.IsValid() || item.JSONnodeData.empty())
-        throw Error("Can not deserialize {}, it is invalid", ToJson(item).Dump());
+        return fail("JSONnodeData", fmt::format("Can not deserialize {}, it is invalid", ToJson(item).Dump()));
     const TypeInfo* type = GetTypeFromSerializedString(item.typeInfo);
     if (!type)
-        throw Error("Can not deserialize ({}), type is invalid", item.typeInfo.fullName);
+        return fail("typeInfo", fmt::format("Can not deserialize ({}), type is invalid", item.typeInfo.fullName));
     if (!type->traits.createShared)
-        throw Error("Could not construct instance of: {}", item.typeInfo.fullName);
+        return fail("typeInfo", fmt::format("Could not construct instance of: {}", item.typeInfo.fullName));
 
     const std::shared_ptr<void> record = type->traits.createShared();
     void* asExpected = type->Upcast(record.get(), expected);
     if (!asExpected)
         return {};
-    ReadContext context(item.typeInfo.fullName);
-    type->Read(record.get(), Json::Parse(item.JSONnodeData), context);
+    const auto json = Json::TryParse(item.JSONnodeData);
+    if (!json)
+        return fail("JSONnodeData", fmt::format("{} is not the JSON of a record", Json(item.JSONnodeData).Dump()));
+    if (context) {
+        const ReadContext::Scope scope(*context, "JSONnodeData");
+        type->Read(record.get(), *json, *context);
+    } else {
+        ReadContext own(item.typeInfo.fullName);
+        type->Read(record.get(), *json, own);
+    }
     return {record, asExpected};
+}
+
+void engine::Codec<JSONSerializedElement>::Read(JSONSerializedElement& value, const Json& json, ReadContext& context)
+{
+    try {
+        TypeOf<JSONSerializedElement>().Read(&value, json, context);
+    } catch (const Error& failure) {
+        LogWarning("an event of the save is damaged, and is left out: {}", failure.what());
+        value = {};
+    }
 }
 
 void SerializationHelper::Logged(const std::function<void()>& action, const std::string& subject)

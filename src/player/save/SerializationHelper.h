@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Log.h"
-#include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/Codec.h"
 
 /// Names the type of a stored record.
 struct TypeSerializationInfo {
@@ -18,6 +18,13 @@ struct JSONSerializedElement {
 
     TypeSerializationInfo typeInfo;
     std::string JSONnodeData;
+};
+
+/// A damaged element, where a reading stops at what is wrong, is left empty, and costs only itself.
+template <>
+struct engine::Codec<JSONSerializedElement> {
+    static void Read(JSONSerializedElement& value, const Json& json, ReadContext& context);
+    static Json Write(const JSONSerializedElement& value) { return TypeOf<JSONSerializedElement>().Write(&value); }
 };
 
 /// Stores records whose types are only known at run time. A save may come from anywhere, so it can name only the types
@@ -54,7 +61,14 @@ public:
     template <class T>
     static std::shared_ptr<T> Deserialize(const JSONSerializedElement& item)
     {
-        return std::static_pointer_cast<T>(Read(item, engine::TypeOf<T>()));
+        return std::static_pointer_cast<T>(Read(item, engine::TypeOf<T>(), nullptr));
+    }
+    /// Tells `context`, which reads the element, of what is damaged in it, at its place inside the element's JSON.
+    /// Null also for an element that cannot be read at all, unless the context throws.
+    template <class T>
+    static std::shared_ptr<T> Deserialize(const JSONSerializedElement& item, engine::ReadContext& context)
+    {
+        return std::static_pointer_cast<T>(Read(item, engine::TypeOf<T>(), &context));
     }
 
     // The lists leave out what fails, so that one bad record does not cost the whole save.
@@ -99,6 +113,7 @@ public:
 private:
     static bool Allow(const std::string& fullName, const std::type_info& id, const engine::TypeInfo& type);
     static JSONSerializedElement Write(const std::type_info& id, const void* record);
-    static std::shared_ptr<void> Read(const JSONSerializedElement& item, const engine::TypeInfo& expected);
+    static std::shared_ptr<void> Read(const JSONSerializedElement& item, const engine::TypeInfo& expected,
+                                      engine::ReadContext* context);
     static void Logged(const std::function<void()>& action, const std::string& subject);
 };

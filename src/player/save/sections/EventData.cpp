@@ -1,5 +1,6 @@
 #include "player/save/sections/EventData.h"
 
+#include "engine/base/Log.h"
 #include "engine/data/Json.h"
 #include "engine/reflect/Describe.h"
 #include "events/EventController.h"
@@ -18,30 +19,40 @@ void EventData::WheelStop::Describe(engine::TypeBuilder<WheelStop>& type)
 
 void EventData::Describe(engine::TypeBuilder<EventData>& type)
 {
-    type.Property(
-        "items", [](const EventData& section) { return engine::ToJson(section.items); },
-        [](EventData& section, const engine::Json& list) {
-            section.items.clear();
-            if (!list.IsArray())
-                return;
-            for (const engine::Json& element : list.Items())
-                if (auto read = engine::TryParseJson<JSONSerializedElement>(element.Dump()))
-                    section.items.push_back(std::move(*read));
-        });
-    ENGINE_FIELDS(type, wheelStop);
+    ENGINE_FIELDS(type, items, wheelStop);
 }
 
-engine::Json EventData::Stored(const EventData& section)
+void EventData::OnAfterRead(engine::ReadContext& context)
 {
-    return engine::ToJson(section);
+    events.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const engine::ReadContext::Scope list(context, "items");
+        const engine::ReadContext::Scope element(context, i);
+        try {
+            if (auto record = SerializationHelper::Deserialize<SEvent>(items[i], context))
+                events.push_back(std::move(record));
+        } catch (const std::exception& failure) {
+            engine::LogError("{} {}", failure.what(), items[i].JSONnodeData);
+        }
+    }
+    // A price that had to be mended is not known: nothing is given back for it rather than what was never paid.
+    if (context.Reported("wheelStop.price") || wheelStop.price < 0) {
+        const engine::ReadContext::Scope stop(context, "wheelStop");
+        const engine::ReadContext::Scope price(context, "price");
+        if (wheelStop.price != 0)
+            context.OutOfRange(fmt::format("{} is not known to have been paid, and 0 is taken", wheelStop.price));
+        wheelStop.price = 0;
+    }
 }
 
-void EventData::Restore(EventData& section, const engine::Json& json)
+void engine::Codec<EventData>::Read(EventData& value, const Json& json, ReadContext& context)
 {
-    section = EventData();
-    if (json.IsObject())
-        if (auto read = engine::TryParseJson<EventData>(json.Dump()))
-            section = std::move(*read);
+    try {
+        TypeOf<EventData>().Read(&value, json, context);
+    } catch (const Error& failure) {
+        LogWarning("the events' section of the save is damaged, and starts afresh: {}", failure.what());
+        value = EventData();
+    }
 }
 
 [[maybe_unused]] static const bool storable = SerializationHelper::Allow<EventData::SEvent>("EventData+SEvent");

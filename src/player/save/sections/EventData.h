@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/reflect/Codec.h"
 #include "player/SoftCurrencyType.h"
 #include "player/save/BaseData.h"
 #include "player/save/SerializationHelper.h"
-
-namespace engine {
-class Json;
-}
 
 /// The save's record of the live events.
 class EventData : public BaseData {
@@ -50,18 +47,21 @@ public:
 
     void Update() override;
     void OnBeforeWrite() { SerializationHelper::SerializeNoAlloc(events, items); }
-    void OnAfterRead() { SerializationHelper::DeserializeNoAlloc(items, events); }
+    /// Reads the events from their stored form. What is damaged in one of them is told of at its place inside it.
+    void OnAfterRead(engine::ReadContext& context);
 
     /// Null for an event without a record.
     std::shared_ptr<SEvent> GetEventSave(const std::string& id) const;
-
-    /// The section as stored, and read back from what a save holds: a damaged section, or a damaged element of it,
-    /// leaves a fresh one, or the others, and never costs the rest of the save.
-    static engine::Json Stored(const EventData& section);
-    static void Restore(EventData& section, const engine::Json& json);
 
     std::vector<std::shared_ptr<SEvent>> events;
     /// The stored form of `events`.
     std::vector<JSONSerializedElement> items;
     WheelStop wheelStop;
+};
+
+/// Where a reading stops at what is wrong, a damaged section leaves a fresh one, and never costs the rest of the save.
+template <>
+struct engine::Codec<EventData> {
+    static void Read(EventData& value, const Json& json, ReadContext& context);
+    static Json Write(const EventData& value) { return TypeOf<EventData>().Write(&value); }
 };
