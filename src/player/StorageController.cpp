@@ -2,6 +2,7 @@
 
 #include "analytics/AppBackofficeAnalyticsController.h"
 #include "content/ResourceManager.h"
+#include "content/localization/Language.h"
 #include "core/DateTimeUtils.h"
 #include "cutscenes/ActionManager.h"
 #include "engine/data/Files.h"
@@ -13,6 +14,8 @@
 #include "player/save/SaveUserData.h"
 #include "server/GameServer.h"
 #include "town/characters/BaseCharacter.h"
+#include "ui/popups/UIAlertWindowPopup.h"
+#include "ui/windows/UIMainController.h"
 
 using namespace engine;
 
@@ -80,8 +83,30 @@ bool StorageController::SaveAll(bool fromMatch3)
     if (obstacle || !data)
         return false;
     data->Update();
-    GlobalStorageController::Instance().LocalStorage.SaveUserProgress(data);
+    const bool written = GlobalStorageController::Instance().LocalStorage.SaveUserProgress(data);
+    if (written)
+        toldUnwritten = false;
+    else if (!toldUnwritten)
+        toldUnwritten = TellUnwritten();
     GameServer::Instance().UploadSave(data, false);
+    return written;
+}
+
+bool StorageController::TellUnwritten()
+{
+    // The player plays on with what is in memory; the next save tries again, and the server may keep a copy.
+    const auto alert = UIMainController::HasInstance()
+                           ? UIMainController::Instance()->GetWindow<UIAlertWindowPopup>(UIAlertWindowPopup::NameId)
+                           : Ref<UIAlertWindowPopup>();
+    if (!alert)
+        return false;
+    AlertPopupParameters parameters;
+    parameters.TitleText = Language::Get("Save.CannotWriteTitle");
+    parameters.DescriptionText = Language::Get("Save.CannotWrite");
+    parameters.ButtonAcceptText = Language::Get("Save.CannotWriteOK");
+    parameters.ShowButtonAccept = true;
+    alert->SetData(parameters);
+    alert->OpenPopup([](const PopupCallbackParameters&) {});
     return true;
 }
 

@@ -28,8 +28,9 @@ public:
 
     static bool SaveExists();
     void ReadAll();
-    /// Collects, writes and uploads the save; throws when the file cannot be written. It does nothing during a cutscene
-    /// or while `WaitForReapply` is set, nor during a level unless `fromMatch3`. True when it wrote the save.
+    /// Collects, writes and uploads the save. It does nothing during a cutscene or while `WaitForReapply` is set, nor
+    /// during a level unless `fromMatch3`. True when it wrote the save. A save that cannot be written is kept in
+    /// memory and written by the next one that can; the player is told of it once, until a save is written again.
     bool SaveAll(bool fromMatch3 = false);
     /// When the game was last saved; now, if never.
     int GetLastSessionTime() const;
@@ -52,5 +53,9 @@ public:
     Event<> OnUserProgressLoaded;
 
 private:
+    /// True when the player could be told.
+    static bool TellUnwritten();
+
     bool ready = false;
+    bool toldUnwritten = false;
 };

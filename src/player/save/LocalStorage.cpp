@@ -212,11 +212,17 @@ std::shared_ptr<SaveUserData> LocalStorage::ReadLastGoodSave()
     }
 }
 
-void LocalStorage::SaveUserProgress(std::shared_ptr<SaveUserData> userProgress)
+bool LocalStorage::SaveUserProgress(std::shared_ptr<SaveUserData> userProgress)
 {
     CachedUserProgress = std::move(userProgress);
     CachedUserProgress->progressData.TryInitCurrency();
-    WriteLocalSaves(*CachedUserProgress);
+    try {
+        WriteLocalSaves(*CachedUserProgress);
+        return true;
+    } catch (const std::exception& failure) {
+        LogError("The save cannot be written, and stays in memory until a save can be: {}", failure.what());
+        return false;
+    }
 }
 
 void LocalStorage::WriteLocalSaves(const SaveUserData& data)

@@ -28,8 +28,8 @@ public:
     std::shared_ptr<SaveUserData> GetNewLocalSaves();
     /// The last good save, read anew; null when there is none that reads whole.
     static std::shared_ptr<SaveUserData> ReadLastGoodSave();
-    /// Caches and writes it.
-    void SaveUserProgress(std::shared_ptr<SaveUserData> userProgress);
+    /// Caches and writes it. False when it cannot be written: the cache holds it, and the file is as it was.
+    bool SaveUserProgress(std::shared_ptr<SaveUserData> userProgress);
     /// Throws when the file cannot be written, and then leaves the old one as it was. An unreadable file is moved
     /// aside first; the save is then read back, and kept as the last good one when it is whole.
     static void WriteLocalSaves(const SaveUserData& data);

@@ -1,4 +1,5 @@
 #include "content/ResourceManager.h"
+#include "content/localization/Language.h"
 #include "core/DateTimeUtils.h"
 #include "core/KelpConstants.h"
 #include "engine/base/Folders.h"
@@ -11,6 +12,7 @@
 #include "game/app/AppUtils.h"
 #include "game/settings/DeploymentSettings.h"
 #include "game/settings/GeneralSettings.h"
+#include "gametool/gallery/WindowSamples.h"
 #include "player/RepairSaveManager.h"
 #include "player/save/SaveUserData.h"
 #include "player/save/StringCipher.h"
@@ -20,6 +22,8 @@
 #include "support/Mutation.h"
 #include "support/PlayerTest.h"
 #include "town/characters/BaseCharacter.h"
+#include "ui/popups/UIAlertWindowPopup.h"
+#include "ui/windows/UIMainController.h"
 
 #include <csignal>
 #include <cstdio>
@@ -641,41 +645,71 @@ TEST_F(SaveTest, AProcessKilledAtAnyStepOfASaveLosesNothingThatWasSaved)
     }
 }
 
-TEST_F(SaveTest, AFullDiskOrAClosedFolderKeepsTheOldSaveAndIsReported)
+TEST_F(SaveTest, AFolderThatCannotTakeTheSaveKeepsItInMemoryTellsThePlayerOnceAndTriesAgain)
 {
-    using Failing = std::function<void(const std::function<void()>&)>;
-    const Failing fullDisk = [](const std::function<void()>& save) {
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit full{100, limit.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
-        save();
-        setrlimit(RLIMIT_FSIZE, &limit);
+    using Failing = std::function<void(bool fail)>;
+    static rlimit unlimited{};
+    const Failing fullDisk = [](bool fail) {
+        if (fail) {
+            getrlimit(RLIMIT_FSIZE, &unlimited);
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit full{100, unlimited.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &full);
+        } else {
+            setrlimit(RLIMIT_FSIZE, &unlimited);
+        }
     };
     // The tests may run as root, whom permissions do not stop: the folder is closed by taking the name of the draft.
-    const Failing closedFolder = [](const std::function<void()>& save) {
+    const Failing closedFolder = [](bool fail) {
+        static struct stat folder{};
         const std::string draft = LocalStorage::SavePath() + ".tmp";
-        Files::CreateFolder(draft + "/taken");
-        struct stat folder{};
-        stat(DataFolder().c_str(), &folder);
-        chmod(DataFolder().c_str(), 0500);
-        save();
-        chmod(DataFolder().c_str(), folder.st_mode & 07777);
-        Files::DeleteFolder(draft);
+        if (fail) {
+            Files::CreateFolder(draft + "/taken");
+            stat(DataFolder().c_str(), &folder);
+            chmod(DataFolder().c_str(), 0500);
+        } else {
+            chmod(DataFolder().c_str(), folder.st_mode & 07777);
+            Files::DeleteFolder(draft);
+        }
     };
-    for (const auto& failing : {fullDisk, closedFolder}) {
+    static std::string moved;
+    const Failing folderInPlace = [](bool fail) {
+        if (fail) {
+            moved = SaveFile();
+            Files::Delete(LocalStorage::SavePath());
+            Files::CreateFolder(LocalStorage::SavePath() + "/kept");
+        } else {
+            Files::DeleteFolder(LocalStorage::SavePath());
+            Files::Write(LocalStorage::SavePath(), moved);
+        }
+    };
+    const Ref<UIMainController> windows = gametool::StageWindows();
+    const auto notice = windows->GetWindow<UIAlertWindowPopup>(UIAlertWindowPopup::NameId);
+    for (const auto& failing : {fullDisk, closedFolder, folderInPlace}) {
         Storage().SaveAll();
         const std::string before = SaveFile();
         const int coins = Game().GetCoins();
-        bool saved = true;
-        failing([&] { saved = Guarded([] { Game().AddCoins(5); }); });
-        EXPECT_FALSE(saved);
-        ExpectError("data.json");
+        failing(true);
+        // Each save fails without an engine error, and only the first tells the player.
+        std::string log;
+        for (int i = 0; i < 3; ++i) {
+            log += Logged([] { Game().AddCoins(5); });
+            EXPECT_EQ(!notice->IsWindowCompletelyClosed(), i == 0) << i;
+            notice->OnAcceptButtonClick();
+            RunSeconds(1);
+        }
+        EXPECT_FALSE(Storage().SaveAll());
+        failing(false);
+        EXPECT_THAT(log, HasSubstr("The save cannot be written"));
         EXPECT_EQ(SaveFile(), before);
+        EXPECT_EQ(Game().GetCoins(), coins + 15);
+        // The next save writes what was kept in memory.
+        EXPECT_TRUE(Storage().SaveAll());
+        EXPECT_TRUE(notice->IsWindowCompletelyClosed());
         Restart();
-        EXPECT_EQ(Game().GetCoins(), coins);
+        EXPECT_EQ(Game().GetCoins(), coins + 15);
     }
+    EXPECT_THAT(Language::Get("Save.CannotWrite"), HasSubstr("can't be stored"));
 }
 
 /// Prints a figure; run it on a release build with --gtest_also_run_disabled_tests.

@@ -122,10 +122,16 @@ bool HasSavedLevel(Arguments& arguments, std::string& seen)
     return save->progressData.Match3Level == wanted;
 }
 
-/// Damages the save file as a disk or another program might: a flipped byte, a cut, or the level as a word.
+/// Damages the save file as a disk or another program might: a flipped byte, a cut, or the level as a word; or puts a
+/// folder in its place, which no save can be written over.
 void DamageSave(Arguments& arguments)
 {
     const std::string how = arguments.Word();
+    if (how == "folder") {
+        engine::Files::Delete(LocalStorage::SavePath()).OrThrow();
+        engine::Files::CreateFolder(LocalStorage::SavePath() + "/in-the-way").OrThrow();
+        return;
+    }
     std::string bytes = engine::Files::Read(LocalStorage::SavePath()).value_or("");
     if (bytes.empty())
         throw Failure("there is no save to damage");
@@ -145,7 +151,7 @@ void DamageSave(Arguments& arguments)
         text.insert(text.find_first_not_of("0123456789", place + field.size() + 7), "\"");
         bytes = plain ? text : StringCipher::Encrypt(text, passPhrase);
     } else {
-        throw Failure("a save is damaged by flip, cut or retype, not '{}'", how);
+        throw Failure("a save is damaged by flip, cut, retype or folder, not '{}'", how);
     }
     engine::Files::Write(LocalStorage::SavePath(), bytes).OrThrow();
 }
@@ -160,8 +166,10 @@ const Registered<ScriptCommand> commands{
      "Leaves the player with exactly that many, or with unlimited lives for so many minutes.", Own},
     {"mark", "coins|stars|lives|BOOSTER [OBJECT]",
      "Notes how many the player owns, and as many again as the object shows as due, for `paid`.", MarkCommand},
-    {"damage-save", "flip|cut|retype",
-     "Damages the save file: flips its middle byte, cuts it in half, or makes its level a word.", DamageSave},
+    {"damage-save", "flip|cut|retype|folder",
+     "Damages the save file: flips its middle byte, cuts it in half, makes its level a word, or puts a folder in its "
+     "place.",
+     DamageSave},
 };
 const Registered<Condition> conditions{
     {"owns", "COUNT coins|stars|lives|BOOSTER", "The player has exactly that many.", Owns},
