@@ -27,9 +27,8 @@ void UIFUEObjectAnimalAreas::OnOpen(Ref<UIGameFUEWindow> fueWindow)
 
 void UIFUEObjectAnimalAreas::OnJournalButtonClick()
 {
-    SwitchStage(1);
     TakeJournal();
-    OpenJournal();
+    OpenJournalThenStage(1);
 }
 
 void UIFUEObjectAnimalAreas::OnAnimalAreaTabClick()

@@ -19,9 +19,8 @@ void UIFUEObjectAnimalAreasMatch3::Describe(TypeBuilder<UIFUEObjectAnimalAreasMa
 
 void UIFUEObjectAnimalAreasMatch3::OnJournalButtonClick()
 {
-    SwitchStage(1);
     FindJournal();
-    OpenJournal();
+    OpenJournalThenStage(1);
     if (_journalWindow) {
         _journalWindow->OpenAnimalAreaTab(true);
         if (_journalWindow->animalAreaContainer)

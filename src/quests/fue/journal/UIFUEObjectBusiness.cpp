@@ -66,7 +66,6 @@ void UIFUEObjectBusiness::HideJournal()
 
 void UIFUEObjectBusiness::OnJournalButtonClick()
 {
-    SwitchStage(1);
     if (Business::BuildManager* businesses = Businesses()) {
         businesses->available = true;
         if (const auto& badges = GameController::Instance()->UINotificationController())
@@ -74,7 +73,7 @@ void UIFUEObjectBusiness::OnJournalButtonClick()
                                 "");
     }
     TakeJournal();
-    OpenJournal();
+    OpenJournalThenStage(1);
 }
 
 void UIFUEObjectBusiness::OnBusinessTabClick()

@@ -11,9 +11,9 @@ void UIFUEObjectHistoryPhotos::Describe(TypeBuilder<UIFUEObjectHistoryPhotos>& t
 
 void UIFUEObjectHistoryPhotos::OnOpen(Ref<UIGameFUEWindow> fueWindow)
 {
-    UIFUEObject::OnOpen(fueWindow);
+    _fueWindow = fueWindow;
     TakeJournal();
-    OpenJournal();
+    OpenJournalThenStage(0);
 }
 
 void UIFUEObjectHistoryPhotos::OnCloseButtonClick()

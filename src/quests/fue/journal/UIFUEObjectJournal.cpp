@@ -35,6 +35,26 @@ void UIFUEObjectJournal::OpenJournal()
         town->ForceOpenJournal();
 }
 
+void UIFUEObjectJournal::OpenJournalThenStage(int stageIndex)
+{
+    if (stageIndex > 0 && stageIndex <= static_cast<int>(stages.size()))
+        stages[stageIndex - 1].Hide();
+    if (!_journalWindow)
+        FindJournal();
+    OpenJournal();
+    StartRoutine(StageWhenJournalOpen(stageIndex));
+}
+
+Routine UIFUEObjectJournal::StageWhenJournalOpen(int stageIndex)
+{
+    // A journal that is not there, or that shuts before it has come in, keeps the stage waiting no longer.
+    co_await engine::Until([self = Ref(this)] {
+        const auto& journal = self->_journalWindow;
+        return !journal || journal->IsWindowCompletelyOpen() || !journal->IsWindowVisible();
+    });
+    SwitchStage(stageIndex);
+}
+
 void UIFUEObjectJournal::RecordDone(const std::string& nameId)
 {
     if (!nameId.empty())

@@ -19,9 +19,15 @@ protected:
     void ReleaseJournal();
     /// Brings the journal up from the town screen, hiding the screen's bottom.
     static void OpenJournal();
+    /// Brings the journal up and shows that stage once the journal has come in, so that the stage's button and bubble
+    /// never stand over the town while the journal still fades in; the stage shown before goes at once.
+    void OpenJournalThenStage(int stageIndex);
     /// The tutorial that bears this name counts as done from now on.
     static void RecordDone(const std::string& nameId);
     static Ref<UIGameWindow> TownScreen();
 
     Ref<UIQuestJournalWindow> _journalWindow;
+
+private:
+    Routine StageWhenJournalOpen(int stageIndex);
 };

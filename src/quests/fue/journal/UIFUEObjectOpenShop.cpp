@@ -14,7 +14,6 @@ void UIFUEObjectOpenShop::Describe(TypeBuilder<UIFUEObjectOpenShop>& type)
 
 void UIFUEObjectOpenShop::OnJournalAction()
 {
-    SwitchStage(1);
     const Ref<ShopController> shop = ShopController::Instance();
     if (shop) {
         shop->isAvailable = true;
@@ -24,7 +23,7 @@ void UIFUEObjectOpenShop::OnJournalAction()
         }
     }
     TakeJournal();
-    OpenJournal();
+    OpenJournalThenStage(1);
 }
 
 void UIFUEObjectOpenShop::OnShopAction()

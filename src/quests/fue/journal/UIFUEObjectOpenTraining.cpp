@@ -21,7 +21,6 @@ void UIFUEObjectOpenTraining::OnOpen(Ref<UIGameFUEWindow> fueWindow)
 
 void UIFUEObjectOpenTraining::OnJournalAction()
 {
-    SwitchStage(1);
     const Ref<TrainingController> training = TrainingController::Instance();
     if (training) {
         training->isAvailable = true;
@@ -31,7 +30,7 @@ void UIFUEObjectOpenTraining::OnJournalAction()
         }
     }
     TakeJournal();
-    OpenJournal();
+    OpenJournalThenStage(1);
 }
 
 void UIFUEObjectOpenTraining::OnTrainingAction()

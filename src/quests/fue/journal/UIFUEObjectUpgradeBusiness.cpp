@@ -30,9 +30,8 @@ void UIFUEObjectUpgradeBusiness::OnOpen(Ref<UIGameFUEWindow> fueWindow)
 
 void UIFUEObjectUpgradeBusiness::OnOpenJournal()
 {
-    SwitchStage(1);
     TakeJournal();
-    OpenJournal();
+    OpenJournalThenStage(1);
     if (_journalWindow)
         _journalWindow->OpenBusinessTab(true);
     if (const auto& businesses = GameController::Instance()->BuildManager())
