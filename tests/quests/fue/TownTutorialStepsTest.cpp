@@ -103,6 +103,26 @@ TEST_F(TownTutorialStepsTest, TheBoosterStepGuardsTheLevelWindowUntilABoosterIsT
     EXPECT_FALSE(game->IsBoosterSelected(BoosterType::Bomb_H));
 }
 
+TEST_F(TownTutorialStepsTest, TheBoosterStepHoldsPlayBackAndEndsWithTheLevelWindow)
+{
+    OpenTaskWindow();
+    game->TryShowFueTaskWindowBombUnlock();
+    RunSeconds(1);
+    ASSERT_TRUE(Step());
+    // Play lies in the lit circle, but waits until the tutorial has been read.
+    gametool::Tap(ScreenCentre(TaskWindow()->Owner()->Find("Panel/Buttons/Play")));
+    RunSeconds(1);
+    EXPECT_TRUE(TaskWindow()->IsWindowCompletelyOpen());
+    EXPECT_TRUE(Tutorial()->IsWindowCompletelyOpen());
+
+    // Should the level window go all the same, the tutorial goes with it, and leaves nothing over what follows.
+    TaskWindow()->CloseWindow();
+    RunSeconds(1);
+    EXPECT_TRUE(Tutorial()->IsWindowCompletelyClosed());
+    EXPECT_FALSE(Tutorial()->WizContainer->IsActiveSelf());
+    EXPECT_FALSE(game->waitFueWindow);
+}
+
 TEST_F(TownTutorialStepsTest, TheLevelStepShowsTheGoalsOnceAndStartsTheLevel)
 {
     Show("start_level");

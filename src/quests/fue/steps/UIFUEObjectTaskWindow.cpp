@@ -29,6 +29,14 @@ void UIFUEObjectTaskWindow::OnOpen(Ref<UIGameFUEWindow> fueWindow)
     GuardWindow(taskWindow, true);
 }
 
+void UIFUEObjectTaskWindow::Update()
+{
+    // The tutorial speaks of the level window alone: should that go (a level it starts, say), nothing of the tutorial
+    // may stand over the level, where the level's own lesson is to be read.
+    if (taskWindow && !taskWindow->IsWindowVisible())
+        OnClickCloseButton();
+}
+
 void UIFUEObjectTaskWindow::OnClickCloseButton()
 {
     Log("fue onButtonCloseClick");

@@ -12,6 +12,8 @@ public:
 
     void OnOpen(Ref<UIGameFUEWindow> fueWindow) override;
     void OnClickCloseButton();
+    /// Ends the tutorial once the level window has gone, however it went.
+    void Update() override;
 
 protected:
     /// Between placing the hole and showing the first stage.
