@@ -56,9 +56,15 @@ void GiftFail::OnEnable()
         text->SetText("You will lost your " + collected + "!");
         ChefGiftViews::ShowOnly(gift, 0);
     }
-    if (heart)
-        if (const auto quests = DailyQuestController::Instance())
-            heart->SetText(NumberTexts::Amount(quests->GetQuestCollectedSoFar()));
+    const auto quests = DailyQuestController::Instance();
+    const int haul = quests ? quests->GetQuestCollectedSoFar() : 0;
+    if (heart && quests)
+        heart->SetText(NumberTexts::Amount(haul));
     if (const auto panel = QuestPanel(UIDailyQuestSliderPanel); CollectItemSp && panel)
         CollectItemSp->SetSprite(panel->CollectItem());
+    // Nothing collected is nothing to lose: a haul of none is not shown as at stake.
+    for (const Ref<SceneObject>& part :
+         {heart ? heart->Owner() : nullptr, CollectItemSp ? CollectItemSp->Owner() : nullptr})
+        if (part)
+            part->SetActive(haul > 0);
 }

@@ -153,6 +153,14 @@ TEST_F(ChefGiftTest, GivingUpWarnsOfTheGiftOnlyWhileThereIsOne)
     };
     EXPECT_EQ(warning(2), "You will lost your Cupid's Gift and daily quest items!");
     EXPECT_TRUE(notice->Find("Pictures/Gift")->IsActiveSelf());
+    // The warning stands in a type no smaller than the word on lives beside it, and a haul of none is not at stake.
+    const auto fitted = [&](const char* part) {
+        return notice->Find(part)->GetComponent<engine::Text>()->FittedFontSize();
+    };
+    EXPECT_EQ(notice->Find("Lives")->GetComponent<engine::Text>()->GetText(), "You will lose a life!");
+    EXPECT_GE(fitted("Cost"), fitted("Lives"));
+    EXPECT_FALSE(notice->Find("Haul/Count")->IsActiveSelf());
+    EXPECT_FALSE(notice->Find("Haul/Icon")->IsActiveSelf());
     EXPECT_EQ(warning(9), "You will lost your Cupid's Gift and daily quest items!");
     EXPECT_EQ(GiftFail::FailLevel(), 3);
     EXPECT_EQ(warning(0), "You will lost your daily quest items!");
@@ -203,6 +211,7 @@ TEST_F(ChefGiftTest, TheWarningShowsTheQuestsTargetAndHaulAndALevelThatGoesOnCou
     notice->SetActive(false);
     notice->SetActive(true);
     EXPECT_EQ(notice->Find("Haul/Count")->GetComponent<engine::Text>()->GetText(), "3");
+    EXPECT_TRUE(notice->Find("Haul/Count")->IsActiveSelf());
     const auto icons = engine::Assets::Load<QuestTargetIconConfigure>("match3/helper/QuestTargetIcons");
     EXPECT_EQ(notice->Find("Haul/Icon")->GetComponent<engine::Image>()->GetSprite(), icons->imgsimplechip.at(color));
 
