@@ -150,9 +150,9 @@ TEST_F(FacebookActionsTest, ALoginThatTheGameServerDoesNotLinkIsUndoneAndSaysSo)
             EXPECT_EQ(saved.facebookid, "") << name;
         }
         EXPECT_FALSE(IsShown("BackForFb")) << name;
-        // A link that the game server did not take is told; Facebook's own dialog tells of its failures.
-        const bool facebookFailed = failing == Fault::Cancelled || failing == Fault::DialogFailed;
-        EXPECT_EQ(IsShown("LostConnection"), !linked && !facebookFailed) << name;
+        // A link that the game server did not take is told, and so is a login that Facebook could not make; only the
+        // player's own cancel needs no word.
+        EXPECT_EQ(IsShown("LostConnection"), !linked && failing != Fault::Cancelled) << name;
         if (IsShown("LostConnection"))
             manager->GetWindow("LostConnection")->CloseWindow();
         RunSeconds(1);

@@ -123,7 +123,7 @@ void FacebookActions::TrackConnection(int phase, bool success, const std::string
                                                 phase, success, refer);
 }
 
-void FacebookActions::FacebookOnLogin(const Result&)
+void FacebookActions::FacebookOnLogin(const Result& result)
 {
     Log("facebook -- FacebookOnLogin start");
     _isLoggedIn = Facebook::Current().IsLoggedIn();
@@ -133,7 +133,13 @@ void FacebookActions::FacebookOnLogin(const Result&)
         ClearInternalFbCallBack();
         if (ResourceManager::GetGeneralSettings()->DebugMode())
             Log("Problem logging in to facebook");
-        return CheckFbLoginCallBack();
+        CheckFbLoginCallBack();
+        // A player who called the login off knows why nothing changed; one whose login Facebook could not make is told.
+        if (!result.cancelled) {
+            LogWarning("Facebook could not log the player in: {} ({})", result.error, result.errorCode);
+            TellLinkFailed();
+        }
+        return;
     }
     Log("Facebook login ok");
     // Facebook knowing the player links nothing yet: only once the game server has taken the identity is the player
@@ -194,6 +200,11 @@ void FacebookActions::OnServerLinkFailed()
     }
     GameServer::Instance().UpdateAccountData();
     CheckFbLoginCallBack();
+    TellLinkFailed();
+}
+
+void FacebookActions::TellLinkFailed()
+{
     if (UIMainController::HasInstance())
         if (const auto notice =
                 UIMainController::Instance()->GetWindow<UILostConnectionPopup>(UIConstants::POPUP_LOST_CONNECTION))

@@ -116,6 +116,8 @@ private:
     static void OnServerLinked();
     static void OnServerLinkFailed();
     static void StopAwaitingServerLink();
+    /// Tells the player that the game could not be linked to Facebook.
+    static void TellLinkFailed();
     static void ParseAndSendMyFacebookProfile(const Result& result, bool isSelf);
     static void UploadFriendsWhenReady();
     static void FriendsListCallback(const Result& result);
