@@ -115,7 +115,7 @@ TEST_F(SpecialEventPopupTest, TheTimerIsWrittenEveryMinuteWhileDaysAreLeftElseEv
     };
     // 40 seconds on: a timer that started with whole days left is not written again yet.
     for (const Case& test :
-         {Case{2 * 86400 + 30, "2d 0h", "2d 0h"}, Case{3 * 3600 + 20 * 60 + 30, "3h 20m", "3h 19m"}}) {
+         {Case{2 * 86400 + 30, "2d:0h", "2d:0h"}, Case{3 * 3600 + 20 * 60 + 30, "3h:20m", "3h:19m"}}) {
         const auto popup = Open("newyear", 1, test.secondsLeft);
         EXPECT_EQ(popup->timerTextElement->GetText(), test.first);
         RunSeconds(40);

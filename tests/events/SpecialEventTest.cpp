@@ -26,6 +26,7 @@
 #include "match3/specials/effects/particles/ParticleTrigger.h"
 #include "player/gifts/GiftsPack.h"
 #include "player/gifts/PlainGifts.h"
+#include "shop/bank/ProductViews.h"
 #include "shop/bank/UIBankShopPopup.h"
 #include "support/FixedCondition.h"
 #include "town/characters/BaseCharacter.h"
@@ -404,10 +405,13 @@ TEST_F(SpecialEventTest, TheTimerShowsDaysAndHoursOrHoursAndMinutes)
         int seconds;
         const char* text;
     };
-    for (const Case& test : {Case{2 * 86400 + 5 * 3600 + 40 * 60, "2d 5h"}, Case{5 * 3600 + 40 * 60, "5h 40m"},
-                             Case{59, "0h 0m"}, Case{86400, "1d 0h"}})
+    for (const Case& test : {Case{2 * 86400 + 5 * 3600 + 40 * 60, "2d:5h"}, Case{5 * 3600 + 40 * 60, "5h:40m"},
+                             Case{59, "0h:0m"}, Case{86400, "1d:0h"}})
         EXPECT_EQ(EventTimerText::Format(test.seconds), test.text) << test.seconds;
     EXPECT_FALSE(EventTimerText::Format(-1));
+    // Days read as the offers' countdowns beside the badges read them, also for an end that lies far ahead.
+    for (const int seconds : {86400, 2 * 86400 + 5 * 3600 + 40 * 60, 578 * 86400 + 17 * 3600 + 59})
+        EXPECT_EQ(EventTimerText::Format(seconds), ShopTexts::Countdown(seconds)) << seconds;
 }
 
 TEST_F(SpecialEventTest, ABadgeCountsDownForATimedEventOnlyAndEachEventHasOne)
@@ -421,10 +425,10 @@ TEST_F(SpecialEventTest, ABadgeCountsDownForATimedEventOnlyAndEachEventHasOne)
     fair->SetEndDate(DateTimeUtils::GetCurrentTime() + 2 * 86400 + 5 * 3600 + 40 * 60 + 30);
     notification->Init(fair);
     EXPECT_TRUE(label->IsActive());
-    EXPECT_EQ(label->GetComponent<Text>()->GetText(), "2d 5h");
+    EXPECT_EQ(label->GetComponent<Text>()->GetText(), "2d:5h");
     Clock::Jump(TimeSpan::FromHours(6));
     RunFrames(2);
-    EXPECT_EQ(label->GetComponent<Text>()->GetText(), "1d 23h") << "written every frame";
+    EXPECT_EQ(label->GetComponent<Text>()->GetText(), "1d:23h") << "written every frame";
 
     fair->SetEndDate(0);
     notification->Init(fair);

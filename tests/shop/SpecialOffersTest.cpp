@@ -274,6 +274,13 @@ TEST_F(SpecialOffersTest, OffersEndByTheClockTheDaysSinceTheFirstStartOrTheirWee
     EXPECT_FALSE(Coins()->IsTimedOffer());
 }
 
+TEST_F(SpecialOffersTest, ACoinOffersPricesAreGroupedAsTheWalletIs)
+{
+    const auto offer = Coins(R"("previousPrice": "12000")");
+    EXPECT_EQ(offer->GetLocalizedOldPriceText(), "12\u00a0000");
+    EXPECT_EQ(offer->GetLocalizedNewPriceText(), "100");
+}
+
 TEST_F(SpecialOffersTest, ACoinOfferIsPaidAndGrantedOrLeadsToTheBank)
 {
     const auto offer = Coins(R"("rewards": [{"id": "Bomb_Square", "amount": 2}])");

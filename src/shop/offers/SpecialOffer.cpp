@@ -4,6 +4,7 @@
 #include "analytics/AnalyticsController.h"
 #include "analytics/AppBackofficeAnalyticsController.h"
 #include "core/DateTimeUtils.h"
+#include "core/NumberTexts.h"
 #include "engine/data/Format.h"
 #include "engine/data/Json.h"
 #include "engine/data/Strings.h"
@@ -359,6 +360,16 @@ void StoreSpecialOffer::InitByJSON(const Json& json)
 {
     SpecialOffer::InitByJSON(json);
     ReadStoreProduct(json, ProductKey, StoreKey, PreviousProductKey, Price);
+}
+
+std::string GameSpecialOffer::GetLocalizedOldPriceText() const
+{
+    return NumberTexts::Amount(PreviousPrice);
+}
+
+std::string GameSpecialOffer::GetLocalizedNewPriceText() const
+{
+    return NumberTexts::Amount(Price);
 }
 
 std::string StoreSpecialOffer::GetLocalizedOldPriceText() const

@@ -81,8 +81,9 @@ protected:
 /// An offer paid in coins, shown once in each version.
 class GameSpecialOffer : public SpecialOffer {
 public:
-    std::string GetLocalizedOldPriceText() const override { return std::to_string(PreviousPrice); }
-    std::string GetLocalizedNewPriceText() const override { return std::to_string(Price); }
+    /// Coins, grouped as the wallet shows them ("1 000").
+    std::string GetLocalizedOldPriceText() const override;
+    std::string GetLocalizedNewPriceText() const override;
     /// Pays and grants, or opens the bank when the coins do not reach.
     void Use() override;
     bool IsAvailableOnLocation(SpecialOfferLocation location) const override;

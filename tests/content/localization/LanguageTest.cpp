@@ -103,7 +103,7 @@ TEST_F(LanguageTest, AComponentThatCannotRefreshLeavesTheOthersToChangeLanguage)
 
 TEST_F(LanguageTest, WritesTimersNamesAndConditions)
 {
-    for (const auto& [seconds, text] : {std::pair(59, "59s"), {60, "1m 0s"}, {3600, "1h 0m"}, {25 * 3600, "1d 1h"}})
+    for (const auto& [seconds, text] : {std::pair(59, "59s"), {60, "1m:0s"}, {3600, "1h:0m"}, {25 * 3600, "1d:1h"}})
         EXPECT_EQ(TextUtils::SecondsToText(seconds), text);
     for (const auto& [condition, holds] : {std::pair("> 2,<= 5", true),
                                            {"> 2, <= 5", false},

@@ -186,10 +186,10 @@ TEST_F(UIQuestJournalWindowTest, ATimedQuestCountsDownOffersItsSpeedUpAndThenThe
     EXPECT_TRUE(Shown(hall->goTimer));
     EXPECT_TRUE(Shown(hall->finishCoinsButton->Owner()));
     EXPECT_FALSE(Shown(hall->PriceItems().begin()->second->Owner()));
-    EXPECT_EQ(hall->timerTextElement->GetText(), "10m 0s");
+    EXPECT_EQ(hall->timerTextElement->GetText(), "10m:0s");
     Clock::Jump(TimeSpan::FromSeconds(100));
     RunFrames(2);
-    EXPECT_EQ(hall->timerTextElement->GetText(), "8m 20s");
+    EXPECT_EQ(hall->timerTextElement->GetText(), "8m:20s");
     EXPECT_EQ(hall->finishUsingCoinsButtonTextElement->GetText(), NumberTexts::Amount(build->GetSkipPrice()));
 
     // When the time is up the card turns to its finish button by itself, which completes the quest.
