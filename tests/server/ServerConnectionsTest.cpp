@@ -2,10 +2,12 @@
 #include "engine/data/Crypto.h"
 #include "engine/data/Files.h"
 #include "engine/data/Json.h"
+#include "engine/data/Strings.h"
 #include "engine/net/HttpRequest.h"
 #include "gametool/LocalServer.h"
 #include "server/ConstantsNetwork.h"
 #include "support/EngineTest.h"
+#include "support/ServerPlayer.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -16,9 +18,11 @@
 #include <map>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <zlib.h>
 
 using namespace engine;
 using std::chrono::steady_clock;
@@ -35,6 +39,14 @@ struct Crowd {
 
 /// As many connections as the server keeps open; a further one takes the place of the one nearest its end.
 constexpr size_t MostConnections = 512;
+
+/// Built with the sanitizers, the server's allocator keeps what is freed for a while and ends the process when memory
+/// runs out, where the usual one gives freed blocks back and fails the allocation.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr bool SanitizersAllocate = true;
+#else
+constexpr bool SanitizersAllocate = false;
+#endif
 
 /// The local server, reached by the game's own requests and by sockets that behave as no game does.
 class ServerConnectionsTest : public EngineTest {
@@ -59,6 +71,16 @@ protected:
     }
 
     void ExpectNoHoldUp(std::initializer_list<Crowd> crowds) const;
+
+    /// The key of this test's own server, which the game's may not be when tests share a process.
+    std::string Key() const { return Files::Read(DataFolder() + "/" + ConstantsNetwork::KeyFileName).value_or(""); }
+    /// A field of the server's /proc status in megabytes: VmRSS, VmData.
+    double ServerMegabytes(std::string_view field) const
+    {
+        const std::string status = Files::Read(fmt::format("/proc/{}/status", server.Process())).value_or("");
+        const size_t at = status.find(std::string(field) + ":");
+        return at == status.npos ? 0 : std::strtod(status.c_str() + at + field.size() + 1, nullptr) / 1024;
+    }
 
     gametool::LocalServer server;
 };
@@ -93,6 +115,58 @@ std::string ReadToEnd(int connection, steady_clock::duration patience = 15s)
 std::string StatusLine(const std::string& answer)
 {
     return answer.substr(0, answer.find("\r\n"));
+}
+
+/// A request that `player` signs.
+std::string Signed(const ServerPlayer& player, const std::string& key, std::string_view path, std::string_view body)
+{
+    return fmt::format("POST /v2/{} HTTP/1.1\r\nContent-Type: application/json\r\nAuthorization: Session {}\r\n"
+                       "X-Signature: {}\r\nContent-Length: {}\r\n\r\n{}",
+                       path, player.Session(), ToBase64(HmacSha1(std::string(body), key)), body.size(), body);
+}
+
+/// The request with these header lines as well.
+std::string WithLines(std::string request, std::string_view lines)
+{
+    return request.insert(request.find("\r\n") + 2, lines);
+}
+
+/// What comes until a whole answer of the game's has, or nothing more comes within 15 seconds.
+std::string ReadAnswer(int connection)
+{
+    std::string answer;
+    for (char bytes[64 << 10]; answer.find("\"status\":") == answer.npos;) {
+        pollfd readable{connection, POLLIN, 0};
+        if (poll(&readable, 1, 15'000) <= 0)
+            break;
+        const ssize_t got = read(connection, bytes, sizeof bytes);
+        if (got <= 0)
+            break;
+        answer.append(bytes, static_cast<size_t>(got));
+    }
+    return answer;
+}
+
+Json BodyOf(const std::string& answer)
+{
+    return Json::TryParse(answer.substr(answer.find("\r\n\r\n") + 4)).value_or(Json());
+}
+
+/// `bytes` of zeros, gzipped: a small body that inflates to much.
+std::string GzippedZeros(size_t bytes)
+{
+    const std::string zeros(bytes, '\0');
+    std::string out(compressBound(static_cast<uLong>(bytes)) + 32, '\0');
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+    stream.avail_in = static_cast<uInt>(zeros.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
 }
 
 /// Opens every connection of the crowds at once and keeps them trickling; meanwhile three logins, sent at once, must be
@@ -195,6 +269,7 @@ TEST_F(ServerConnectionsTest, TricklingAndIdleConnectionsHoldUpNoRequestAndAreCl
 
 TEST_F(ServerConnectionsTest, ARequestTooBigOrOfUnknownLengthIsRefusedWithoutWaitingForIt)
 {
+    const std::string gzip = GzippedZeros(64 << 20);
     const struct {
         std::string request;
         std::string status;
@@ -207,6 +282,12 @@ TEST_F(ServerConnectionsTest, ARequestTooBigOrOfUnknownLengthIsRefusedWithoutWai
         {"POST /v2/link.login HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 9\r\n\r\n{}",
          "HTTP/1.1 400 Bad Request"},
         {"POST /v2/link.login HTTP/1.1\r\nContent-Length: -2\r\n\r\n{}", "HTTP/1.1 400 Bad Request"},
+        // A compressed body could inflate to any size before anything checked it: 64 KB of this make 64 MB.
+        {fmt::format("POST /v2/link.login HTTP/1.1\r\nContent-Encoding: gzip\r\nContent-Length: {}\r\n\r\n{}",
+                     gzip.size(), gzip),
+         "HTTP/1.1 415 Unsupported Media Type"},
+        {"POST /v2/link.login HTTP/1.1\r\ncontent-encoding :  br\r\nContent-Length: 2\r\n\r\n{}",
+         "HTTP/1.1 415 Unsupported Media Type"},
     };
     for (const auto& [request, status] : cases) {
         const int connection = Open();
@@ -251,6 +332,197 @@ TEST_F(ServerConnectionsTest, ABigBodyOnASlowLineIsTakenAndTheConnectionServesTh
     EXPECT_EQ(StatusLine(last), "HTTP/1.1 200 OK");
     EXPECT_NE(last.find("\"session\""), last.npos) << last;
     close(connection);
+}
+
+TEST_F(ServerConnectionsTest, AnAnswerGoesWholeAndUncompressedWhateverTheCallerAsksFor)
+{
+    // Thousands of pieces of an answer, each of it whole, would make it thousands of times longer; compressing a save
+    // at the best setting takes seconds.
+    std::string ranges = "Range: bytes=0-";
+    for (int i = 1; i < 2700; ++i)
+        ranges += ",0-";
+    ranges += "\r\n";
+    const std::string whole = ReadToEnd([&] {
+        const int connection = Open();
+        Send(connection, "GET /v2/versions HTTP/1.1\r\nConnection: close\r\n\r\n");
+        return connection;
+    }());
+    ASSERT_EQ(StatusLine(whole), "HTTP/1.1 200 OK");
+    const std::string body = whole.substr(whole.find("\r\n\r\n") + 4);
+    for (const std::string& asked :
+         {ranges, std::string("Range: bytes=2-5\r\n"), std::string("RANGE: bytes=x\r\n"),
+          std::string("Accept-Encoding: br, gzip, deflate\r\n"), ranges + "Accept-Encoding: br\r\n"}) {
+        const int connection = Open();
+        Send(connection, "GET /v2/versions HTTP/1.1\r\nConnection: close\r\n" + asked + "\r\n");
+        const std::string answer = ReadToEnd(connection);
+        close(connection);
+        EXPECT_EQ(StatusLine(answer), "HTTP/1.1 200 OK") << asked.substr(0, 40);
+        EXPECT_TRUE(answer.ends_with("\r\n\r\n" + body)) << asked.substr(0, 40) << ": " << answer.substr(0, 300);
+        EXPECT_EQ(ToLower(answer).find("content-encoding"), std::string::npos) << asked.substr(0, 40);
+    }
+
+    // A request that the game signs is signed without those lines, and a save comes back as it was stored.
+    const ServerPlayer player(server.Url(), Key());
+    const Json state = Json::Object({{"notes", std::string(100'000, 'n')}});
+    ASSERT_TRUE(player.Ok("state.save", Json::Object({{"state", state}})));
+    const int connection = Open();
+    Send(connection, WithLines(Signed(player, Key(), "state.load", "{}"), ranges + "Accept-Encoding: br\r\n"));
+    const std::string answer = ReadAnswer(connection);
+    close(connection);
+    EXPECT_EQ(StatusLine(answer), "HTTP/1.1 200 OK");
+    EXPECT_EQ(ToLower(answer).find("content-encoding"), std::string::npos);
+    EXPECT_EQ(BodyOf(answer)["data"]["state"], state) << answer.substr(0, 200);
+}
+
+TEST_F(ServerConnectionsTest, MemoryThatRunsOutFailsOneRequestWithA503AndTheServerGoesOn)
+{
+    if (SanitizersAllocate)
+        GTEST_SKIP() << "the sanitizers end a process whose memory runs out";
+    // The server's log goes where this test's does while it starts again.
+    const std::string logFile = DataFolder() + "/server.log";
+    const int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int ownLog = dup(STDERR_FILENO);
+    dup2(log, STDERR_FILENO);
+    server.Restart();
+    dup2(ownLog, STDERR_FILENO);
+    close(ownLog);
+    close(log);
+    const ServerPlayer player(server.Url(), Key());
+    ASSERT_TRUE(player.Ok("state.check", Json::Object()));
+
+    // A body that finds no memory to come into, and one that fits but whose numbers fill the memory as they are read.
+    const std::string big = std::string(7 << 20, ' ') + "{}";
+    std::string numbers = R"({"state":{"numbers":[0)";
+    while (numbers.size() < (6 << 20))
+        numbers += ",0";
+    numbers += "]}}";
+    const struct {
+        const char* what;
+        double spare;
+        std::string request;
+    } cases[] = {
+        {"a body of 7 MB with 4 MB to spare", 4, Signed(player, Key(), "state.save", big)},
+        {"a save of 3 million numbers with 32 MB to spare", 32, Signed(player, Key(), "state.save", numbers)},
+    };
+    rlimit unlimited{};
+    ASSERT_EQ(prlimit(server.Process(), RLIMIT_DATA, nullptr, &unlimited), 0);
+    for (const auto& [what, spare, request] : cases) {
+        const rlimit limit{.rlim_cur = static_cast<rlim_t>((ServerMegabytes("VmData") + spare) * (1 << 20)),
+                           .rlim_max = unlimited.rlim_max};
+        ASSERT_EQ(prlimit(server.Process(), RLIMIT_DATA, &limit, nullptr), 0);
+        const int connection = Open();
+        Send(connection, request);
+        EXPECT_EQ(StatusLine(ReadToEnd(connection, 10s)), "HTTP/1.1 503 Service Unavailable") << what;
+        close(connection);
+        ASSERT_EQ(prlimit(server.Process(), RLIMIT_DATA, &unlimited, nullptr), 0);
+        EXPECT_TRUE(player.Ok("state.check", Json::Object())) << "after " << what;
+    }
+    EXPECT_NE(Files::Read(logFile).value_or("").find("out of memory"), std::string::npos);
+}
+
+TEST_F(ServerConnectionsTest, BodiesComingAndAnswersLeftUnreadHoldLittleMemory)
+{
+    if (SanitizersAllocate)
+        GTEST_SKIP() << "the sanitizers keep freed memory for a while";
+    const ServerPlayer player(server.Url(), Key());
+    const Json state = Json::Object({{"notes", std::string(7 << 20, 'n')}});
+    ASSERT_TRUE(player.Ok("state.save", Json::Object({{"state", state}})));
+    const double before = ServerMegabytes("VmRSS");
+    // What the server may hold of bodies and answers, and something for the rest of its work.
+    constexpr double Most = 160 + 40;
+
+    // Bodies of 8 MB held one byte short; the first of them make room for the later ones.
+    const std::string head = "POST /v2/state.save HTTP/1.1\r\nContent-Length: " + std::to_string(8 << 20) + "\r\n\r\n";
+    std::vector<int> connections;
+    for (int i = 0; i < 40; ++i) {
+        connections.push_back(Open());
+        Send(connections.back(), head + std::string((8 << 20) - 1, '{'));
+    }
+    EXPECT_LT(ServerMegabytes("VmRSS") - before, Most) << "with 40 bodies of 8 MB coming";
+    for (const int connection : connections)
+        close(connection);
+    connections.clear();
+
+    // Loads of a 7 MB save that nobody reads.
+    for (int i = 0; i < 60; ++i) {
+        connections.push_back(Open());
+        Send(connections.back(), Signed(player, Key(), "state.load", "{}"));
+    }
+    const auto start = steady_clock::now();
+    double most = 0;
+    while (steady_clock::now() - start < 4s) {
+        most = std::max(most, ServerMegabytes("VmRSS") - before);
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_LT(most, Most) << "with 60 answers of 7 MB unread";
+    // The latest of them is still there, whole.
+    EXPECT_EQ(BodyOf(ReadAnswer(connections.back()))["data"]["state"], state);
+    for (const int connection : connections)
+        close(connection);
+    EXPECT_TRUE(player.Ok("state.check", Json::Object()));
+}
+
+TEST_F(ServerConnectionsTest, ACallerWithManyCostlyRequestsHoldsUpNobodyElse)
+{
+    const ServerPlayer caller(server.Url(), Key()), other(server.Url(), Key());
+    ASSERT_TRUE(
+        caller.Ok("state.save", Json::Object({{"state", Json::Object({{"notes", std::string(3 << 20, 'n')}})}})));
+
+    // Forty loads of a big save at once, then another player's small request: it is served beside them, not after.
+    struct Load {
+        int connection;
+        std::string head;
+        size_t body = 0;
+        std::optional<size_t> length;
+        std::optional<steady_clock::time_point> done;
+    };
+    std::vector<Load> loads;
+    for (int i = 0; i < 40; ++i) {
+        loads.push_back({.connection = Open()});
+        Send(loads.back().connection, Signed(caller, Key(), "state.load", "{}"));
+    }
+    std::this_thread::sleep_for(100ms);
+    std::optional<steady_clock::time_point> otherDone;
+    std::thread asking([&] {
+        if (other.Ok("state.check", Json::Object()))
+            otherDone = steady_clock::now();
+    });
+    for (const auto end = steady_clock::now() + 60s; steady_clock::now() < end;) {
+        std::vector<pollfd> open;
+        for (const Load& load : loads)
+            if (!load.done)
+                open.push_back({load.connection, POLLIN, 0});
+        if (open.empty() || poll(open.data(), open.size(), 1000) < 0)
+            break;
+        for (const pollfd& each : open) {
+            Load& load = *std::ranges::find(loads, each.fd, &Load::connection);
+            char bytes[64 << 10];
+            const ssize_t got = each.revents == 0 ? 0 : read(load.connection, bytes, sizeof bytes);
+            if (got <= 0)
+                continue;
+            if (load.length) {
+                load.body += static_cast<size_t>(got);
+            } else {
+                load.head.append(bytes, static_cast<size_t>(got));
+                const size_t headEnd = load.head.find("\r\n\r\n");
+                const size_t at = ToLower(load.head).find("content-length: ");
+                if (headEnd != load.head.npos && at != load.head.npos) {
+                    load.length = std::stoull(load.head.substr(at + 16));
+                    load.body = load.head.size() - headEnd - 4;
+                }
+            }
+            if (load.length && load.body >= *load.length)
+                load.done = steady_clock::now();
+        }
+    }
+    asking.join();
+    ASSERT_TRUE(otherDone);
+    EXPECT_EQ(std::ranges::count_if(loads, [](const Load& load) { return !load.done; }), 0);
+    const auto before =
+        std::ranges::count_if(loads, [&](const Load& load) { return load.done && *load.done < *otherDone; });
+    EXPECT_LT(before, 10) << "of the 40 loads were answered before the other player's request";
+    for (const Load& load : loads)
+        close(load.connection);
 }
 
 } // namespace

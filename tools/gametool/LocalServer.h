@@ -15,6 +15,8 @@ public:
 
     /// Ends in a slash.
     const std::string& Url() const { return url; }
+    /// The server's process id; 0 while it is down.
+    int Process() const { return process; }
     /// Takes the server down. Its port stays taken meanwhile, so that a connection to it is refused: the system would
     /// otherwise hand it to the next program that asks for a free port, such as another run's server, which the game
     /// would then talk to.

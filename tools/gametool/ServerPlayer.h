@@ -22,6 +22,9 @@ public:
         return Send(path, body)["status"].AsString() == "ok";
     }
 
+    /// What `Authorization: Session ...` carries, for requests sent by other means.
+    const std::string& Session() const { return session; }
+
     std::string tag;
 
 private:

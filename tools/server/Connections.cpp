@@ -12,9 +12,11 @@
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
+#include <malloc.h>
 #include <map>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <ranges>
 #include <span>
 #include <thread>
 #include <tuple>
@@ -41,6 +43,19 @@ constexpr size_t MostConnections = 512;
 constexpr size_t MostRequestsPerConnection = 100;
 /// Threads that serve requests that have arrived whole; the handlers take turns anyway.
 constexpr int Workers = 16;
+/// Requests of one caller (of one `Authorization`) that workers serve at once. The handlers take turns, so more would
+/// only wait, and a caller who sends many costly requests at once would hold up everyone else's.
+constexpr size_t MostServedPerCaller = 2;
+/// Bodies on their way in and answers on their way out hold at most this much across all connections: the rest of the
+/// server needs less than a hundred megabytes.
+constexpr size_t HeldBytes = 160 << 20;
+/// What a connection holds up to this does not count: a head and the body or answer of a usual request.
+constexpr size_t FreelyHeld = 128 << 10;
+/// Blocks from this size on are mapped and given back to the system when freed, so that the process does not keep the
+/// peak of what its threads once held; and the threads share a few pools of smaller blocks, so that what one freed
+/// serves the next.
+constexpr int MappedFrom = 256 << 10;
+constexpr int MemoryPools = 2;
 
 Clock::duration Allowance(size_t bytes)
 {
@@ -49,25 +64,48 @@ Clock::duration Allowance(size_t bytes)
                                      LongestExchange);
 }
 
-/// The length of the body that a head announces, or the status that refuses the request.
-struct Body {
+/// What a head tells before its request is read: the length of the body, or the status that refuses the request, and
+/// the lines that the request is served without.
+struct Head {
     size_t length = 0;
     int refusal = 0;
+    /// Where each ignored line starts, and its length with its line break.
+    std::vector<std::pair<size_t, size_t>> ignored;
+    /// Tells the callers apart: a digest of the `Authorization`, 0 without one.
+    size_t caller = 0;
 };
 
-Body BodyOf(std::string_view head, size_t largest)
+/// Asks for an answer in pieces or compressed. Thousands of pieces of an answer, each of it whole, make it thousands of
+/// times longer, and compressing a save takes seconds; the game asks for neither, so every answer goes whole and as
+/// it is.
+bool IsIgnored(std::string_view name)
 {
+    return EqualsIgnoreCase(name, "Range") || EqualsIgnoreCase(name, "Accept-Encoding");
+}
+
+Head HeadOf(std::string_view head, size_t largest)
+{
+    Head read;
     std::optional<std::int64_t> announced;
     for (size_t start = head.find("\r\n") + 2; start < head.size();) {
         const size_t end = head.find("\r\n", start);
         const std::string_view line = head.substr(start, end - start);
+        const size_t lineStart = start;
         start = end + 2;
         const size_t colon = line.find(':');
-        const std::string_view name = line.substr(0, colon);
+        const std::string name = Trim(line.substr(0, colon));
         const std::string value = colon == line.npos ? "" : Trim(line.substr(colon + 1));
         // Only a length tells where a request ends before it is read.
         if (EqualsIgnoreCase(name, "Transfer-Encoding"))
             return {.refusal = 411};
+        // A compressed body would have to be inflated to be checked, and a small one can inflate to gigabytes; the game
+        // sends none.
+        if (EqualsIgnoreCase(name, "Content-Encoding") && !value.empty() && !EqualsIgnoreCase(value, "identity"))
+            return {.refusal = 415};
+        if (IsIgnored(name))
+            read.ignored.emplace_back(lineStart, line.size() + 2);
+        if (EqualsIgnoreCase(name, "Authorization") && !value.empty())
+            read.caller = std::max<size_t>(std::hash<std::string>()(value), 1);
         if (!EqualsIgnoreCase(name, "Content-Length"))
             continue;
         const auto length = std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; })
@@ -79,7 +117,33 @@ Body BodyOf(std::string_view head, size_t largest)
     }
     if (announced && static_cast<std::uint64_t>(*announced) > largest)
         return {.refusal = 413};
-    return {.length = static_cast<size_t>(announced.value_or(0))};
+    read.length = static_cast<size_t>(announced.value_or(0));
+    return read;
+}
+
+/// What a request or an answer of this many bytes counts against `HeldBytes`. A request counts twice, as the library
+/// copies its body while it reads it.
+size_t RequestCharge(size_t bytes)
+{
+    return bytes > FreelyHeld ? 2 * bytes : 0;
+}
+
+size_t AnswerCharge(size_t bytes)
+{
+    return bytes > FreelyHeld ? bytes : 0;
+}
+
+/// Frees a string's memory, which clearing it would keep.
+void Release(std::string& bytes)
+{
+    std::string().swap(bytes);
+}
+
+void LogOutOfMemory(std::string_view where)
+{
+    // Unbuffered, so that it needs no memory.
+    std::fprintf(stderr, "orvandel-server: out of memory %.*s; the request is answered 503\n",
+                 static_cast<int>(where.size()), where.data());
 }
 
 const char* Reason(int status)
@@ -87,7 +151,9 @@ const char* Reason(int status)
     switch (status) {
     case 411: return "Length Required";
     case 413: return "Payload Too Large";
+    case 415: return "Unsupported Media Type";
     case 431: return "Request Header Fields Too Large";
+    case 503: return "Service Unavailable";
     default: return "Bad Request";
     }
 }
@@ -119,6 +185,11 @@ public:
         size = std::min(size, request.size() - offset);
         std::memcpy(bytes, request.data() + offset, size);
         offset += size;
+        // The library keeps its own copy of what it has read.
+        if (offset == request.size()) {
+            Release(request);
+            offset = 0;
+        }
         return static_cast<ssize_t>(size);
     }
     ssize_t write(const char* bytes, size_t size) override
@@ -146,6 +217,9 @@ private:
 
 /// One thread watches every connection and reads and writes them without waiting; a request goes to a worker only once
 /// it has arrived whole, and its answer goes back to that thread to be sent.
+///
+/// Memory that runs out fails one request, which is answered 503, and the server goes on: no failed allocation leaves
+/// the thread that watches the connections, and a worker's becomes its request's answer.
 class Gate final : public httplib::Server {
 public:
     Gate()
@@ -163,6 +237,8 @@ private:
         std::string received;
         std::string answer;
         size_t sent = 0;
+        /// What it counts against `HeldBytes`: its body while it comes and while it is served, then its answer.
+        size_t held = 0;
         Clock::time_point deadline;
         /// Its place among the connections taken: of those with the same deadline, the oldest makes room first.
         std::uint64_t taken = 0;
@@ -179,26 +255,51 @@ private:
         int socket;
         std::string bytes;
         bool last;
+        /// The worker ran out of memory: the request is answered 503.
+        bool failed = false;
+        /// As `Head::caller`.
+        size_t caller = 0;
     };
 
     void Accept(int listener, Clock::time_point now);
     void Receive(int socket, Connection& connection, Clock::time_point now);
     /// Hands the next request to a worker once it is whole, or refuses it.
     void Examine(int socket, Connection& connection, Clock::time_point now);
+    void HandOver(int socket, Connection& connection, const Head& head, size_t whole);
     void Refuse(int socket, Connection& connection, int status, Clock::time_point now);
     void Send(int socket, Connection& connection, Clock::time_point now);
     void TakeAnswers(Clock::time_point now);
+    void TakeAnswer(Request& answer, Clock::time_point now);
+    /// Runs a step of one connection; when memory runs out in it, the connection's request is answered 503.
+    template <class Step>
+    void Guarded(int socket, std::string_view where, Step step);
     void Close(int socket);
-    /// The connection nearest its deadline that no worker has, other than `spared`; -1 when there is none.
-    int NearestDeadline(int spared) const;
+    /// The connection nearest its deadline that no worker has, other than `spared`; -1 when there is none. With
+    /// `holding`, only one that holds bytes against `HeldBytes`.
+    int NearestDeadline(int spared, bool holding = false) const;
+    /// Sets what a connection counts against `HeldBytes`.
+    void Hold(Connection& connection, size_t bytes);
+    /// Closes the connections that hold bytes, nearest their deadline first, until `asker` may hold `bytes`; false
+    /// when even that leaves too little room.
+    bool MakeRoom(int asker, const Connection& connection, size_t bytes);
+    /// The first request that a worker may take: its caller has fewer than `MostServedPerCaller` with workers.
+    std::deque<Request>::iterator NextRequest();
     void Work();
+    void StopWorkers();
 
     std::map<int, Connection> connections;
     std::uint64_t taken = 0;
+    /// What the connections hold against `HeldBytes`.
+    size_t held = 0;
     std::mutex mutex;
     std::condition_variable wanted;
     std::deque<Request> requests;
-    std::vector<Request> answers;
+    /// The callers of the requests that workers have, one entry a request.
+    std::vector<size_t> callersServed;
+    /// Each connection has one request at most with a worker, so these never need to grow.
+    std::vector<Request> answers, done;
+    std::vector<std::thread> workers;
+    bool stopping = false;
     /// Workers write to it when they are done.
     int wake[2] = {-1, -1};
 };
@@ -210,44 +311,89 @@ void Gate::Serve()
     if (listener < 0 || ::listen(listener, SOMAXCONN) != 0 || pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0)
         return;
     fcntl(listener, F_SETFL, fcntl(listener, F_GETFL) | O_NONBLOCK);
-    for (int i = 0; i < Workers; ++i)
-        std::thread(&Gate::Work, this).detach();
-
+    mallopt(M_MMAP_THRESHOLD, MappedFrom);
+    mallopt(M_ARENA_MAX, MemoryPools);
+    answers.reserve(MostConnections + 1);
+    callersServed.reserve(Workers);
+    done.reserve(MostConnections + 1);
     std::vector<pollfd> watched;
-    for (;;) {
-        auto now = Clock::now();
-        auto next = now + RequestTime;
-        watched.assign({{wake[0], POLLIN, 0}, {listener, POLLIN, 0}});
-        for (const auto& [socket, connection] : connections) {
-            if (connection.serving)
-                continue;
-            watched.push_back({socket, static_cast<short>(connection.answer.empty() ? POLLIN : POLLOUT), 0});
-            next = std::min(next, connection.deadline);
-        }
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - now).count();
-        if (poll(watched.data(), watched.size(), static_cast<int>(std::max<std::int64_t>(wait, 0))) < 0 &&
-            errno != EINTR)
-            return;
+    watched.reserve(MostConnections + 3);
+    // Workers that outlived this would wait on what is gone.
+    struct Stopper {
+        Gate& gate;
+        ~Stopper() { gate.StopWorkers(); }
+    } stopper{*this};
+    for (int i = 0; i < Workers; ++i)
+        workers.emplace_back(&Gate::Work, this);
 
-        now = Clock::now();
-        TakeAnswers(now);
-        for (const pollfd& each : std::span(watched).subspan(2)) {
-            const auto found = connections.find(each.fd);
-            if (each.revents == 0 || found == connections.end() || found->second.serving)
-                continue;
-            if (found->second.answer.empty())
-                Receive(each.fd, found->second, now);
-            else
-                Send(each.fd, found->second, now);
+    for (;;) {
+        try {
+            auto now = Clock::now();
+            auto next = now + RequestTime;
+            watched.assign({{wake[0], POLLIN, 0}, {listener, POLLIN, 0}});
+            for (const auto& [socket, connection] : connections) {
+                if (connection.serving)
+                    continue;
+                watched.push_back({socket, static_cast<short>(connection.answer.empty() ? POLLIN : POLLOUT), 0});
+                next = std::min(next, connection.deadline);
+            }
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - now).count();
+            if (poll(watched.data(), watched.size(), static_cast<int>(std::max<std::int64_t>(wait, 0))) < 0 &&
+                errno != EINTR)
+                return;
+
+            now = Clock::now();
+            TakeAnswers(now);
+            for (const pollfd& each : std::span(watched).subspan(2)) {
+                const auto found = connections.find(each.fd);
+                if (each.revents == 0 || found == connections.end() || found->second.serving)
+                    continue;
+                Connection& connection = found->second;
+                if (connection.answer.empty())
+                    Guarded(each.fd, "reading a request", [&] { Receive(each.fd, connection, now); });
+                else
+                    Guarded(each.fd, "sending an answer", [&] { Send(each.fd, connection, now); });
+            }
+            if (watched[1].revents != 0)
+                Accept(listener, now);
+            for (auto each = connections.begin(); each != connections.end();) {
+                const int socket = each->first;
+                const bool late = !each->second.serving && each->second.deadline <= now;
+                ++each;
+                if (late)
+                    Close(socket);
+            }
+        } catch (const std::exception& error) {
+            // Every connection's own step is guarded; this is the last resort.
+            std::fprintf(stderr, "orvandel-server: %s\n", error.what());
         }
-        if (watched[1].revents != 0)
-            Accept(listener, now);
-        for (auto each = connections.begin(); each != connections.end();) {
-            const int socket = each->first;
-            const bool late = !each->second.serving && each->second.deadline <= now;
-            ++each;
-            if (late)
-                Close(socket);
+    }
+}
+
+template <class Step>
+void Gate::Guarded(int socket, std::string_view where, Step step)
+{
+    try {
+        step();
+    } catch (const std::bad_alloc&) {
+        LogOutOfMemory(where);
+        const auto found = connections.find(socket);
+        if (found == connections.end())
+            return;
+        Connection& connection = found->second;
+        // A worker's request comes back with its answer.
+        if (connection.serving)
+            return;
+        // Half an answer cannot be followed by another.
+        if (connection.sent > 0)
+            return Close(socket);
+        Release(connection.received);
+        Release(connection.answer);
+        Hold(connection, 0);
+        try {
+            Refuse(socket, connection, 503, Clock::now());
+        } catch (const std::bad_alloc&) {
+            Close(socket);
         }
     }
 }
@@ -264,9 +410,15 @@ void Gate::Accept(int listener, Clock::time_point now)
         }
         const int on = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-        Connection& connection = connections[socket];
-        connection.deadline = now + RequestTime;
-        connection.taken = ++taken;
+        try {
+            Connection& connection = connections[socket];
+            connection.deadline = now + RequestTime;
+            connection.taken = ++taken;
+        } catch (const std::bad_alloc&) {
+            LogOutOfMemory("taking a connection");
+            close(socket);
+            continue;
+        }
         // One caller with many connections pushes out its own oldest, not everyone else.
         if (connections.size() > MostConnections) {
             const int nearest = NearestDeadline(socket);
@@ -275,17 +427,39 @@ void Gate::Accept(int listener, Clock::time_point now)
     }
 }
 
-int Gate::NearestDeadline(int spared) const
+int Gate::NearestDeadline(int spared, bool holding) const
 {
     int nearest = -1;
     const Connection* found = nullptr;
     for (const auto& [socket, connection] : connections)
-        if (!connection.serving && socket != spared &&
+        if (!connection.serving && socket != spared && (!holding || connection.held > 0) &&
             (!found || std::tie(connection.deadline, connection.taken) < std::tie(found->deadline, found->taken))) {
             nearest = socket;
             found = &connection;
         }
     return nearest;
+}
+
+void Gate::Hold(Connection& connection, size_t bytes)
+{
+    held = held - connection.held + bytes;
+    connection.held = bytes;
+}
+
+bool Gate::MakeRoom(int asker, const Connection& connection, size_t bytes)
+{
+    if (bytes == 0)
+        return true;
+    if (bytes > HeldBytes)
+        return false;
+    while (held - connection.held + bytes > HeldBytes) {
+        const int nearest = NearestDeadline(asker, true);
+        // What workers hold comes back with their answers.
+        if (nearest < 0)
+            return false;
+        Close(nearest);
+    }
+    return true;
 }
 
 void Gate::Receive(int socket, Connection& connection, Clock::time_point now)
@@ -315,29 +489,50 @@ void Gate::Examine(int socket, Connection& connection, Clock::time_point now)
         return Refuse(socket, connection, 431, now);
     if (headEnd == received.npos)
         return;
-    const Body body = BodyOf(std::string_view(received).substr(0, headEnd + 2), payload_max_length_);
-    if (body.refusal != 0)
-        return Refuse(socket, connection, body.refusal, now);
-    const size_t whole = headEnd + 4 + body.length;
+    const Head head = HeadOf(std::string_view(received).substr(0, headEnd + 2), payload_max_length_);
+    if (head.refusal != 0)
+        return Refuse(socket, connection, head.refusal, now);
+    const size_t whole = headEnd + 4 + head.length;
     if (received.size() < whole) {
-        // The deadline so far is the head's.
-        if (!std::exchange(connection.bodyTimed, true))
-            connection.deadline += Allowance(body.length) - RequestTime;
+        // The deadline so far is the head's, and a big body gets its room before it comes.
+        if (!std::exchange(connection.bodyTimed, true)) {
+            connection.deadline += Allowance(head.length) - RequestTime;
+            if (!MakeRoom(socket, connection, RequestCharge(whole)))
+                return Refuse(socket, connection, 503, now);
+            Hold(connection, RequestCharge(whole));
+            received.reserve(whole);
+        }
         return;
     }
+    HandOver(socket, connection, head, whole);
+}
 
-    connection.serving = true;
+void Gate::HandOver(int socket, Connection& connection, const Head& head, size_t whole)
+{
+    // The request goes as it came, without copying its body, and the next one's beginning stays.
+    std::string next = connection.received.substr(whole);
+    std::string bytes = std::exchange(connection.received, std::move(next));
+    bytes.resize(whole);
+    for (const auto& [start, length] : std::views::reverse(head.ignored))
+        bytes.erase(start, length);
+    if (connection.held == 0)
+        Hold(connection, RequestCharge(whole));
     {
         const std::scoped_lock lock(mutex);
-        requests.push_back({socket, received.substr(0, whole), ++connection.requests >= MostRequestsPerConnection});
+        requests.push_back({.socket = socket,
+                            .bytes = std::move(bytes),
+                            .last = connection.requests + 1 >= MostRequestsPerConnection,
+                            .caller = head.caller});
     }
-    received.erase(0, whole);
+    ++connection.requests;
+    connection.serving = true;
     wanted.notify_one();
 }
 
 void Gate::Refuse(int socket, Connection& connection, int status, Clock::time_point now)
 {
-    connection.received.clear();
+    Release(connection.received);
+    Hold(connection, 0);
     connection.answer =
         fmt::format("HTTP/1.1 {} {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status, Reason(status));
     connection.last = true;
@@ -356,8 +551,9 @@ void Gate::Send(int socket, Connection& connection, Clock::time_point now)
             return Close(socket);
         connection.sent += static_cast<size_t>(put);
     }
-    connection.answer.clear();
+    Release(connection.answer);
     connection.sent = 0;
+    Hold(connection, 0);
     if (connection.last) {
         // Closing with unread bytes would make the system reset the connection, which can lose the answer before the
         // caller has read it.
@@ -375,48 +571,108 @@ void Gate::TakeAnswers(Clock::time_point now)
 {
     for (char bytes[256]; ::read(wake[0], bytes, sizeof bytes) > 0;) {
     }
-    std::vector<Request> done;
     {
         const std::scoped_lock lock(mutex);
         done.swap(answers);
     }
-    for (Request& answer : done) {
-        Connection& connection = connections.at(answer.socket);
-        connection.serving = false;
-        connection.answer = std::move(answer.bytes);
-        connection.last = answer.last;
-        connection.deadline = now + Allowance(connection.answer.size());
-        Send(answer.socket, connection, now);
+    for (Request& answer : done)
+        Guarded(answer.socket, "taking an answer", [&] { TakeAnswer(answer, now); });
+    done.clear();
+}
+
+void Gate::TakeAnswer(Request& answer, Clock::time_point now)
+{
+    const auto found = connections.find(answer.socket);
+    if (found == connections.end())
+        return;
+    Connection& connection = found->second;
+    connection.serving = false;
+    if (answer.failed)
+        return Refuse(answer.socket, connection, 503, now);
+    // An answer that finds no room is not kept: the connections nearest their deadline make room, and when even
+    // that leaves too little, its caller may ask again later.
+    if (!MakeRoom(answer.socket, connection, AnswerCharge(answer.bytes.size()))) {
+        Release(answer.bytes);
+        return Refuse(answer.socket, connection, 503, now);
     }
+    Hold(connection, AnswerCharge(answer.bytes.size()));
+    connection.answer = std::move(answer.bytes);
+    connection.last = answer.last;
+    connection.deadline = now + Allowance(connection.answer.size());
+    Send(answer.socket, connection, now);
 }
 
 void Gate::Close(int socket)
 {
     close(socket);
-    connections.erase(socket);
+    const auto found = connections.find(socket);
+    if (found == connections.end())
+        return;
+    Hold(found->second, 0);
+    connections.erase(found);
+}
+
+std::deque<Gate::Request>::iterator Gate::NextRequest()
+{
+    return std::ranges::find_if(requests, [&](const Request& request) {
+        return request.caller == 0 ||
+               static_cast<size_t>(std::ranges::count(callersServed, request.caller)) < MostServedPerCaller;
+    });
 }
 
 void Gate::Work()
 {
     for (;;) {
         std::unique_lock lock(mutex);
-        wanted.wait(lock, [&] { return !requests.empty(); });
-        Request request = std::move(requests.front());
-        requests.pop_front();
+        auto next = requests.end();
+        wanted.wait(lock, [&] { return stopping || (next = NextRequest()) != requests.end(); });
+        if (stopping)
+            return;
+        Request request = std::move(*next);
+        requests.erase(next);
+        if (request.caller != 0)
+            callersServed.push_back(request.caller);
         lock.unlock();
 
-        Exchange exchange(request.socket, std::move(request.bytes));
-        bool callerCloses = false, served = false;
-        try {
-            served = process_request(exchange, request.last, callerCloses, nullptr);
-        } catch (...) {
+        bool callerCloses = false, served = false, failed = false;
+        std::string answer;
+        {
+            Exchange exchange(request.socket, std::move(request.bytes));
+            try {
+                served = process_request(exchange, request.last, callerCloses, nullptr);
+            } catch (const std::bad_alloc&) {
+                failed = true;
+            } catch (...) {
+            }
+            if (!failed)
+                answer = std::move(exchange.answer);
         }
+        if (failed)
+            LogOutOfMemory("serving a request");
         lock.lock();
-        answers.push_back({request.socket, std::move(exchange.answer), request.last || callerCloses || !served});
+        // This worker takes the caller's next request, if any, itself.
+        if (request.caller != 0)
+            callersServed.erase(std::ranges::find(callersServed, request.caller));
+        answers.push_back({.socket = request.socket,
+                           .bytes = std::move(answer),
+                           .last = request.last || callerCloses || !served || failed,
+                           .failed = failed});
         lock.unlock();
         const char byte = 0;
         [[maybe_unused]] const ssize_t woken = ::write(wake[1], &byte, 1);
     }
+}
+
+void Gate::StopWorkers()
+{
+    {
+        const std::scoped_lock lock(mutex);
+        stopping = true;
+    }
+    wanted.notify_all();
+    for (std::thread& worker : workers)
+        worker.join();
+    workers.clear();
 }
 
 } // namespace

@@ -52,6 +52,9 @@ sqlite3_stmt* Database::Prepared(const char* sql)
 
 void Database::Check(int result) const
 {
+    // Answered as any memory that runs out.
+    if (result == SQLITE_NOMEM)
+        throw std::bad_alloc();
     if (result != SQLITE_OK && result != SQLITE_DONE)
         throw engine::Error("database: {}", sqlite3_errmsg(connection));
 }

@@ -51,11 +51,18 @@ Service::Service(const std::string& dataFolder, std::chrono::seconds sessionLife
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
-    // A fault of the server itself shows in its log, and the caller sees a server error.
+    // A fault of the server itself shows in its log, and the caller sees a server error; memory that ran out may be
+    // there again later.
     http->set_exception_handler(
         [](const httplib::Request& request, httplib::Response& response, std::exception_ptr fault) {
+            response.body.clear();
             try {
                 std::rethrow_exception(fault);
+            } catch (const std::bad_alloc&) {
+                std::fprintf(stderr, "orvandel-server: %s: out of memory; the request is answered 503\n",
+                             request.path.c_str());
+                response.status = 503;
+                return;
             } catch (const std::exception& error) {
                 std::fprintf(stderr, "orvandel-server: %s: %s\n", request.path.c_str(), error.what());
             } catch (...) {
@@ -112,9 +119,10 @@ void Service::Route(const std::string& path, RawHandler handler, bool checkSigna
         try {
             const auto signature =
                 checkSignature ? std::optional(request.get_header_value("X-Signature")) : std::nullopt;
-            const Json answer =
+            // A big answer, such as a save, is not copied on its way.
+            response.body =
                 Answer(request.body, signature, std::bind_front(handler, request.get_header_value("Authorization")));
-            response.set_content(answer.Dump(), "application/json");
+            response.set_header("Content-Type", "application/json");
         } catch (const Verbatim& verbatim) {
             std::this_thread::sleep_for(std::chrono::seconds(verbatim.silentSeconds));
             response.status = verbatim.status;
@@ -141,7 +149,8 @@ void Misbehave(const std::string& mode)
         throw Verbatim{R"({"status":"tokenexpire"})"};
 }
 
-Json Service::Answer(const std::string& body, const std::optional<std::string>& signature, const OpenHandler& handler)
+std::string Service::Answer(const std::string& body, const std::optional<std::string>& signature,
+                            const OpenHandler& handler)
 {
     const std::scoped_lock lock(oneAtATime);
     try {
@@ -153,11 +162,11 @@ Json Service::Answer(const std::string& body, const std::optional<std::string>& 
             throw Refusal{Refusal::BadRequest, "the body is not a JSON object"};
         Json answer;
         database.Transaction([&] { answer = handler(request); });
-        return answer.Set("status", "ok");
+        return answer.Set("status", "ok").Dump();
     } catch (const SessionExpired&) {
-        return Json().Set("status", "tokenexpire");
+        return Json().Set("status", "tokenexpire").Dump();
     } catch (const Refusal& refusal) {
-        return Json().Set("status", "error").Set("code", refusal.code).Set("gameErrorMessage", refusal.reason);
+        return Json().Set("status", "error").Set("code", refusal.code).Set("gameErrorMessage", refusal.reason).Dump();
     }
 }
 

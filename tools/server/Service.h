@@ -66,8 +66,9 @@ private:
     void Route(const std::string& path, RawHandler handler, bool checkSignature = true);
     /// The account that the authorization proves; throws when it proves none.
     AccountId Caller(const std::string& authorization);
-    engine::Json Answer(const std::string& body, const std::optional<std::string>& signature,
-                        const OpenHandler& handler);
+    /// The answer's text, made while the handlers take turns, so that only one big answer is made at a time.
+    std::string Answer(const std::string& body, const std::optional<std::string>& signature,
+                       const OpenHandler& handler);
 
     std::string signingKey;
     std::string address;
