@@ -1,0 +1,392 @@
+// Sends the local server the requests that cost it most for what they cost their sender: compressed bodies, answers
+// asked for in thousands of pieces or compressed, bodies and answers left half-way, and a memory that runs out.
+// Meanwhile another player asks for its mail counts every 50 ms, as the game does, and the longest wait for an answer
+// and the server's largest resident memory are what each abuse reports. Each abuse meets a server of its own.
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <netinet/in.h>
+#include <poll.h>
+#include <random>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <zlib.h>
+
+#include "engine/base/Folders.h"
+#include "engine/data/Crypto.h"
+#include "engine/data/Files.h"
+#include "engine/data/Strings.h"
+#include "gametool/LocalServer.h"
+#include "gametool/ServerPlayer.h"
+#include "gametool/Subcommand.h"
+#include "server/ConstantsNetwork.h"
+
+namespace gametool {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+using engine::Json;
+
+double Seconds(Clock::duration duration)
+{
+    return std::chrono::duration<double>(duration).count();
+}
+
+/// A field of the server's /proc status in megabytes (VmRSS, VmHWM, VmData); 0 once the server is gone.
+double Megabytes(int process, std::string_view field)
+{
+    const std::string status = engine::Files::Read(fmt::format("/proc/{}/status", process)).value_or("");
+    const size_t at = status.find(std::string(field) + ":");
+    return at == status.npos ? 0 : std::strtod(status.c_str() + at + field.size() + 1, nullptr) / 1024;
+}
+
+/// An answer as far as it came: its status (0 for none) and its length.
+struct Answer {
+    int status = 0;
+    size_t bytes = 0;
+    Clock::duration took{};
+};
+
+/// A connection that sends what it is told and reads answers without keeping them.
+class Connection {
+public:
+    explicit Connection(int port)
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const timeval patience{.tv_sec = 10, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            throw Failure("cannot connect to the server: {}", std::strerror(errno));
+    }
+    Connection(const Connection&) = delete;
+    ~Connection() { close(socket); }
+
+    /// False once the server stops taking bytes.
+    bool Send(std::string_view bytes) const
+    {
+        while (!bytes.empty()) {
+            const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0)
+                return false;
+            bytes.remove_prefix(static_cast<size_t>(sent));
+        }
+        return true;
+    }
+
+    /// Reads one answer whole, or what comes of it within `patience`.
+    Answer Read(Clock::duration patience) const
+    {
+        const auto start = Clock::now(), end = start + patience;
+        Answer answer;
+        std::string head;
+        std::optional<size_t> whole;
+        for (char bytes[64 << 10]; !whole || answer.bytes < *whole;) {
+            pollfd readable{socket, POLLIN, 0};
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count();
+            if (left <= 0 || poll(&readable, 1, static_cast<int>(left)) <= 0)
+                break;
+            const ssize_t got = read(socket, bytes, sizeof bytes);
+            if (got <= 0)
+                break;
+            answer.bytes += static_cast<size_t>(got);
+            if (whole)
+                continue;
+            head.append(bytes, static_cast<size_t>(got));
+            const size_t headEnd = head.find("\r\n\r\n");
+            if (headEnd == head.npos)
+                continue;
+            answer.status = std::atoi(head.c_str() + head.find(' ') + 1);
+            const size_t length = engine::ToLower(head.substr(0, headEnd)).find("\ncontent-length:");
+            whole = headEnd + 4 + (length == head.npos ? 0 : std::strtoull(head.c_str() + length + 16, nullptr, 10));
+            head.clear();
+        }
+        answer.took = Clock::now() - start;
+        return answer;
+    }
+
+    int socket = -1;
+};
+
+/// A request's bytes; `headers` are whole lines.
+std::string Request(std::string_view method, std::string_view path, std::string_view headers, std::string_view body)
+{
+    return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}Content-Length: {}\r\n\r\n{}", method, path, headers,
+                       body.size(), body);
+}
+
+/// A save of about `bytes`, of words in no order, so that compressing it takes work.
+Json Save(size_t bytes)
+{
+    static constexpr const char* Words[] = {"lantern", "honey",    "crate",  "bakery", "rocket", "garden", "mayor",
+                                            "cookie",  "fountain", "ribbon", "pepper", "willow", "cobble", "tea"};
+    std::minstd_rand random(7);
+    Json lines = Json::Array();
+    std::string line;
+    for (size_t made = 0; made < bytes; made += line.size() + 3) {
+        line.clear();
+        while (line.size() < 100)
+            line += std::string(Words[random() % std::size(Words)]) + std::to_string(random() % 1000) + " ";
+        lines.Add(line);
+    }
+    return Json::Object({{"notes", std::move(lines)}});
+}
+
+/// 2,700 pieces of an answer, each the whole of it.
+std::string ManyRanges()
+{
+    std::string ranges = "Range: bytes=0-";
+    for (int i = 1; i < 2700; ++i)
+        ranges += ",0-";
+    return ranges + "\r\n";
+}
+
+/// `bytes` of zeros, gzipped.
+std::string Gzipped(size_t bytes)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    const std::vector<Bytef> zeros(1 << 20);
+    std::string out;
+    std::vector<Bytef> chunk(1 << 16);
+    for (size_t left = bytes;;) {
+        const size_t now = std::min(left, zeros.size());
+        stream.next_in = const_cast<Bytef*>(zeros.data());
+        stream.avail_in = static_cast<uInt>(now);
+        left -= now;
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        int result = Z_OK;
+        do {
+            stream.next_out = chunk.data();
+            stream.avail_out = static_cast<uInt>(chunk.size());
+            result = deflate(&stream, flush);
+            out.append(reinterpret_cast<const char*>(chunk.data()), chunk.size() - stream.avail_out);
+        } while (stream.avail_out == 0);
+        if (result == Z_STREAM_END)
+            break;
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+/// A server of the abuse's own, the abuser's account with a save of the asked size, and the player who waits.
+class Target {
+public:
+    explicit Target(size_t saveBytes)
+        : folder(engine::DataFolder() + "/server-abuse"), server((std::filesystem::remove_all(folder), folder)),
+          key(engine::Files::Read(folder + "/" + ConstantsNetwork::KeyFileName).value_or("")),
+          port(std::stoi(server.Url().substr(server.Url().rfind(':') + 1))), abuser(server.Url(), key),
+          player(server.Url(), key)
+    {
+        if (saveBytes > 0 && !abuser.Ok("state.save", Json::Object({{"state", Save(saveBytes)}})))
+            throw Failure("the server did not take a save of {} bytes", saveBytes);
+    }
+
+    /// A signed request of the abuser.
+    std::string Signed(std::string_view path, std::string_view extraHeaders, std::string_view body) const
+    {
+        const std::string signature = engine::ToBase64(engine::HmacSha1(std::string(body), key));
+        return Request("POST", path,
+                       fmt::format("Content-Type: application/json\r\nAuthorization: Session {}\r\nX-Signature: "
+                                   "{}\r\n{}",
+                                   abuser.Session(), signature, extraHeaders),
+                       body);
+    }
+
+    std::string folder;
+    LocalServer server;
+    std::string key;
+    int port;
+    ServerPlayer abuser, player;
+};
+
+/// What an abuse tells besides the waits and the memory.
+using Abuse = std::function<std::string(Target&)>;
+
+std::string GzipBody(Target& target)
+{
+    const std::string body = Gzipped(400 << 20);
+    Connection connection(target.port);
+    connection.Send(
+        Request("POST", "/v2/link.login", "Content-Type: application/json\r\nContent-Encoding: gzip\r\n", body));
+    const Answer answer = connection.Read(30s);
+    return fmt::format("{} KB of gzip (400 MB inflated): status {} after {:.2f} s", body.size() >> 10, answer.status,
+                       Seconds(answer.took));
+}
+
+std::string RangesOfABundle(Target& target)
+{
+    Connection connection(target.port);
+    connection.Send(Request("GET", "/v2-bundles/android/gv14/v1/uibundle.bundle", ManyRanges(), ""));
+    const Answer answer = connection.Read(30s);
+    return fmt::format("the UI bundle in 2,700 ranges: status {}, {:.2f} MB", answer.status,
+                       static_cast<double>(answer.bytes) / (1 << 20));
+}
+
+std::string RangesOfASave(Target& target)
+{
+    std::vector<std::unique_ptr<Connection>> connections;
+    for (int i = 0; i < 2; ++i) {
+        connections.push_back(std::make_unique<Connection>(target.port));
+        connections.back()->Send(target.Signed("/v2/state.load", ManyRanges(), "{}"));
+    }
+    size_t bytes = 0;
+    int status = 0;
+    for (const auto& connection : connections) {
+        const Answer answer = connection->Read(60s);
+        bytes += answer.bytes;
+        status = answer.status;
+    }
+    return fmt::format("two loads of a 200 KB save in 2,700 ranges: status {}, {:.1f} MB in all", status,
+                       static_cast<double>(bytes) / (1 << 20));
+}
+
+std::string BrotliAnswers(Target& target)
+{
+    const auto start = Clock::now();
+    std::vector<std::unique_ptr<Connection>> connections;
+    for (int i = 0; i < 16; ++i) {
+        connections.push_back(std::make_unique<Connection>(target.port));
+        connections.back()->Send(target.Signed("/v2/state.load", "Accept-Encoding: br\r\n", "{}"));
+    }
+    size_t bytes = 0;
+    for (const auto& connection : connections)
+        bytes = connection->Read(120s).bytes;
+    return fmt::format("16 loads of a 6 MB save asking for br: all answered after {:.2f} s, {:.1f} MB each",
+                       Seconds(Clock::now() - start), static_cast<double>(bytes) / (1 << 20));
+}
+
+std::string UnfinishedBodies(Target& target)
+{
+    constexpr size_t Length = (8 << 20) - 1024;
+    const std::string head = target.Signed("/v2/state.save", "", "");
+    const std::string start = engine::Replace(head, "Content-Length: 0", "Content-Length: " + std::to_string(Length)) +
+                              std::string(Length - 1, ' ');
+    std::vector<std::unique_ptr<Connection>> connections;
+    for (int i = 0; i < 40; ++i) {
+        connections.push_back(std::make_unique<Connection>(target.port));
+        connections.back()->Send(start);
+    }
+    std::this_thread::sleep_for(3s);
+    int closed = 0;
+    for (const auto& connection : connections)
+        closed += !connection->Send("}") || connection->Read(2s).status == 0;
+    return fmt::format("40 bodies of 8 MB held one byte short for 3 s: {} of them closed by the server", closed);
+}
+
+std::string UnreadAnswers(Target& target)
+{
+    std::vector<std::unique_ptr<Connection>> connections;
+    for (int i = 0; i < 60; ++i) {
+        connections.push_back(std::make_unique<Connection>(target.port));
+        connections.back()->Send(target.Signed("/v2/state.load", "", "{}"));
+    }
+    std::this_thread::sleep_for(5s);
+    return "60 loads of a 7 MB save left unread for 5 s";
+}
+
+std::string OutOfMemory(Target& target)
+{
+    const int process = target.server.Process();
+    rlimit before{};
+    prlimit(process, RLIMIT_DATA, nullptr, &before);
+    const std::string body = Json::Object({{"state", Json::Object({{"pad", std::string(7 << 20, 'a')}})}}).Dump();
+    std::string statuses;
+    // Too little room for the body to come in, for the server to read it, and enough.
+    for (const int spare : {4, 12, 24, 64}) {
+        const rlimit limit{.rlim_cur = static_cast<rlim_t>((Megabytes(process, "VmData") + spare) * (1 << 20)),
+                           .rlim_max = before.rlim_max};
+        if (prlimit(process, RLIMIT_DATA, &limit, nullptr) != 0)
+            throw Failure("cannot limit the server's memory: {}", std::strerror(errno));
+        Connection connection(target.port);
+        connection.Send(target.Signed("/v2/state.save", "", body));
+        statuses +=
+            fmt::format("{}{} with {} MB to spare", statuses.empty() ? "" : ", ", connection.Read(10s).status, spare);
+        std::this_thread::sleep_for(300ms);
+        prlimit(process, RLIMIT_DATA, &before, nullptr);
+    }
+    return "a 7 MB save once the server's memory is nearly used up: " + statuses;
+}
+
+struct Case {
+    const char* name;
+    size_t saveBytes;
+    Abuse abuse;
+};
+
+const Case Cases[] = {
+    {"gzip-body", 0, GzipBody},
+    {"ranges-bundle", 0, RangesOfABundle},
+    {"ranges-save", 200 << 10, RangesOfASave},
+    {"brotli-answers", 6 << 20, BrotliAnswers},
+    {"unfinished-bodies", 0, UnfinishedBodies},
+    {"unread-answers", 7 << 20, UnreadAnswers},
+    {"out-of-memory", 0, OutOfMemory},
+};
+
+void ServerAbuse(Arguments& arguments, Figures& figures)
+{
+    const std::optional<std::string> only = arguments.Option("only");
+    arguments.Finish();
+    double worstWait = 0, mostMemory = 0;
+    for (const Case& each : Cases) {
+        if (only && *only != each.name)
+            continue;
+        Target target(each.saveBytes);
+        const int process = target.server.Process();
+        const double before = Megabytes(process, "VmRSS");
+        // Resets the largest resident memory to what it is now.
+        std::ofstream(fmt::format("/proc/{}/clear_refs", process)) << "5";
+
+        std::atomic<bool> done = false;
+        Clock::duration longest{};
+        int failed = 0, asked = 0;
+        std::thread waiting([&] {
+            while (!done) {
+                const auto start = Clock::now();
+                failed += !target.player.Ok("state.check", Json::Object());
+                ++asked;
+                longest = std::max(longest, Clock::now() - start);
+                std::this_thread::sleep_for(50ms);
+            }
+        });
+        const std::string outcome = each.abuse(target);
+        // The answers to the abuse may still be on their way.
+        std::this_thread::sleep_for(500ms);
+        done = true;
+        waiting.join();
+        const double peak = Megabytes(process, "VmHWM");
+        const bool goesOn = target.player.Ok("state.check", Json::Object());
+        fmt::print("{}: {}\n    another player's {} requests: the slowest answered in {:.3f} s, {} failed; the server "
+                   "at most {:.0f} MB ({:.0f} MB before){}\n",
+                   each.name, outcome, asked, Seconds(longest), failed, peak, before,
+                   goesOn ? "" : "; it answers no more");
+        std::fflush(stdout);
+        worstWait = std::max(worstWait, Seconds(longest));
+        mostMemory = std::max(mostMemory, peak);
+    }
+    figures.Set("slowest_normal_s", fmt::format("{:.3f}", worstWait));
+    figures.Set("server_peak_mb", fmt::format("{:.0f}", mostMemory));
+}
+
+const Registered<Subcommand> subcommand{
+    {"server-abuse", "[--only NAME]",
+     "Sends a local server of its own the requests that cost it most: a gzip body of 400 MB inflated, 2,700 ranges "
+     "of the UI bundle and of a save, 16 loads of a 6 MB save asking for brotli, 40 bodies of 8 MB held unfinished, 60 "
+     "answers of a 7 MB save left unread, and 7 MB saves once its memory has nearly run out. For each it reports the "
+     "slowest "
+     "answer to another player's state.check, sent every 50 ms, and the server's most resident memory. NAME is one "
+     "of gzip-body, ranges-bundle, ranges-save, brotli-answers, unfinished-bodies, unread-answers, out-of-memory.",
+     ServerAbuse}};
+
+} // namespace
+} // namespace gametool
