@@ -176,6 +176,10 @@ void LevelLoadController::LoadLevel(std::shared_ptr<FieldData> fieldData)
     SeedDraws(session.LevelSeed);
     SetUpColors(*fieldData, refill);
     refill.InitRoundPhaseDropList();
+    // A level built again while its board shows, as a restart in place, is shown anew: the entry that follows the
+    // showing hands the new board to the player and starts its hints and its shuffle.
+    if (const Ref<FieldCamera> camera = FieldCamera::Instance())
+        camera->SetInitField();
     FieldAssistant::main->CreateField(std::make_shared<Field>(fieldData->width(), fieldData->height()), fieldData);
     session.StartSession();
     Completed = false;
