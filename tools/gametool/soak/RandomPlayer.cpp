@@ -142,22 +142,24 @@ void RandomPlayer::Fidget()
     }
 }
 
-void RandomPlayer::MaybeLeave(bool special)
+bool RandomPlayer::MaybeLeave(bool special)
 {
     // Up to a second in: the combos of two specials take longer than that, and the plain blasts about that long.
     constexpr int LatestFrame = 60;
     if (!leave || !special || random.Range(0, 3) != 0 || Ending())
-        return;
+        return false;
     Step(random.Range(1, LatestFrame + 1));
     const bool restart = random.Range(0, 2) == 0;
     gestures += restart ? " restart" : " leave";
     ++departures;
     leave(restart);
+    return true;
 }
 
 RandomPlayer::Outcome RandomPlayer::Play()
 {
-    for (int turn = 0; turn < MaxTurns; ++turn) {
+    // Each level that play enters, again or anew, has the whole limit to itself.
+    for (int turnsInLevel = 1; turnsInLevel <= MaxTurns; ++turnsInLevel) {
         AwaitTurn();
         if (const auto outcome = Ending()) {
             if (outcome == Outcome::Won)
@@ -190,7 +192,8 @@ RandomPlayer::Outcome RandomPlayer::Play()
         };
         const bool special = isSpecial(from) || isSpecial(to);
         Touch(from, to);
-        MaybeLeave(special);
+        if (MaybeLeave(special))
+            turnsInLevel = 0;
         if (restless)
             Fidget();
     }

@@ -42,7 +42,8 @@ private:
     void Inspect();
     void Touch(Position from, Position to);
     void Fidget();
-    void MaybeLeave(bool special);
+    /// Whether it left the level.
+    bool MaybeLeave(bool special);
 
     engine::RandomGenerator random;
     bool restless;
