@@ -149,6 +149,15 @@ TEST_F(BotTest, ASplashWithABombIsWorthNothing)
     EXPECT_EQ(move.rewards, 0);
 }
 
+TEST_F(BotTest, AMatchBesideABlockBeatsAnEqualOneElsewhere)
+{
+    // Three swaps make three of a kind that no goal asks for; the one in the middle row hits the box above it.
+    Start("bpgyBp ygbppb rrgrby", {{'B', R"(box="BOX_EMPTY" bx_lvl="2")"}}, GoalXml(ChipType::Grass, 1));
+    const auto move = BotStrategy().ChooseMove();
+    ASSERT_TRUE(move);
+    EXPECT_EQ(std::tuple(move->fromX, move->fromY, move->toX, move->toY), std::tuple(5, 1, 5, 2));
+}
+
 TEST_F(BotTest, ALampIsMovedOffAWallOntoAWayDown)
 {
     // Swapping the lamp sideways with the green chip beside it makes three greens and takes the lamp off the wall.

@@ -81,6 +81,14 @@ bool BlockIs(const Slot& slot)
     return slot.GetBlock().Is<Kind>();
 }
 
+/// The item cache knows its elements by their exact class, and every block of the game is of a class derived from
+/// `Block`: whether any cell holds one.
+bool HasBlocks()
+{
+    return std::ranges::any_of(FieldAssistant::main->allSlots,
+                               [](const Ref<Slot>& slot) { return !!slot->GetBlock(); });
+}
+
 bool HasDiamonds(const Slot& slot)
 {
     const Ref<Chip> chip = slot.GetChip();
@@ -175,7 +183,7 @@ void BotStrategy::AddElementScores(Moves& moves) const
         CalcMovesPotencialForTreasureMapCollect(moves, IsMapWanted() ? OpenMapCost : GrassCost);
     if (FieldAssistant::HasCachedItems<Lamp>())
         CalcMovesPotencialForLampCollect(moves, LampCost);
-    if (FieldAssistant::HasCachedItems<Block>())
+    if (HasBlocks())
         CalcMovesPotencialForSimpleBlockDestroy(moves, BlockIs<Block>, BlockCost);
     if (FieldAssistant::HasCachedItems<Flowerbed>())
         CalcMovesPotencialForSimpleBlockDestroy(moves, BlockIs<Flowerbed>, FlowerbedCost);
