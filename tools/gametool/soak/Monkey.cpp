@@ -44,6 +44,8 @@
 #include "match3/tutorial/actions/FUEAction.h"
 #include "match3/tutorial/actions/FUELockAction.h"
 #include "match3/tutorial/data/FUEStepData.h"
+#include "match3/tutorial/window/UIFUEMaskController.h"
+#include "match3/tutorial/window/UIMatch3FUEWindow.h"
 #include "platform/DesktopAdvertising.h"
 #include "player/ProgressData.h"
 #include "player/StorageController.h"
@@ -300,13 +302,15 @@ private:
                ControlAssistant::main && !ControlAssistant::IsLocked();
     }
 
-    /// A handler that acts on a tapped cell, other than that of normal play, which takes taps as well but moves by
-    /// swipes.
+    /// A handler that acts on a tapped cell, other than those of normal play and of the oven mitten, which take taps
+    /// as well but move by swipes.
     static bool BoosterInHand()
     {
         using namespace Match3Engine;
+        if (!ControlAssistant::main)
+            return false;
         const IHandlerVisitor& handler = ControlAssistant::main->Visitor();
-        return dynamic_cast<const CellTapHandler*>(&handler) && &handler != &DefaultHandlerVisitor::GetInstance();
+        return dynamic_cast<const CellTapHandler*>(&handler) && !dynamic_cast<const DefaultHandlerVisitor*>(&handler);
     }
 
     /// The step of the lesson that is running; the last step is kept after its lesson.
@@ -358,6 +362,54 @@ private:
         return cells;
     }
 
+    /// The buttons that a running lesson's mask lets touches through to, such as that of the booster it teaches; its
+    /// own window's are not among them.
+    static std::vector<Ref<Button>> LessonButtons()
+    {
+        using namespace Match3Engine;
+        std::vector<Ref<Button>> buttons;
+        const auto masks = SceneObject::FindAll<UIFUEMaskController>();
+        if (!RunningLessonStep() || std::ranges::none_of(masks, [](const Ref<UIFUEMaskController>& mask) {
+                return mask->IsActiveAndEnabled() && mask->FinalHole();
+            }))
+            return buttons;
+        for (const Ref<Button>& button : PressableButtons())
+            if (!button->Owner()->GetComponentInParent<UIMatch3FUEWindow>())
+                buttons.push_back(button);
+        return buttons;
+    }
+
+    /// The swaps and taps that the board offers, with a match or a blast.
+    static std::vector<SessionAssistant::Move> LegalMoves()
+    {
+        std::vector<SessionAssistant::Move> legal;
+        auto& session = *SessionAssistant::main;
+        for (const auto& moves :
+             {session.FindMoves(), session.FindBombMoves(), session.FindRainbowMoves(), session.FindSplashMoves()})
+            std::ranges::copy_if(moves, std::back_inserter(legal),
+                                 [](const SessionAssistant::Move& move) { return move.solution.has_value(); });
+        return legal;
+    }
+
+    /// Of the legal moves, those that start on a cell that the lesson leaves open, each turned to start there.
+    static std::vector<SessionAssistant::Move> MovesFrom(const std::vector<Ref<Match3Engine::Slot>>& cells)
+    {
+        const auto isOpen = [&](int x, int y) {
+            return std::ranges::any_of(
+                cells, [&](const Ref<Match3Engine::Slot>& cell) { return cell->x == x && cell->y == y; });
+        };
+        std::vector<SessionAssistant::Move> open;
+        for (SessionAssistant::Move move : LegalMoves()) {
+            if (!isOpen(move.fromX, move.fromY)) {
+                std::swap(move.fromX, move.toX);
+                std::swap(move.fromY, move.toY);
+            }
+            if (isOpen(move.fromX, move.fromY))
+                open.push_back(move);
+        }
+        return open;
+    }
+
     /// Which step of a running lesson is current, and where it points.
     static std::string LessonStep()
     {
@@ -400,14 +452,26 @@ private:
             return PressButton();
         Did("moves");
         last = "a move on the board";
-        // As a person follows the hand, most moves go where a running lesson points.
+        // As a person follows the hand, most moves go where a running lesson points: at the button that it opens,
+        // or else at its cells, with a tap where it has put a booster in hand, and with a match that starts there
+        // where it waits for any move.
+        if (const auto buttons = LessonButtons(); !buttons.empty() && random.Range(0, 3) > 0) {
+            const Vec2 point = MiddleOf(*buttons.at(random.Range(0, static_cast<int>(buttons.size())))->Owner());
+            Note("lesson button", point);
+            return Tap(point);
+        }
         if (const auto cells = LessonCells(); !cells.empty() && random.Range(0, 3) > 0) {
+            if (const auto open = MovesFrom(cells); !open.empty() && !BoosterInHand() && random.Range(0, 2) == 0) {
+                const auto& move = open.at(random.Range(0, static_cast<int>(open.size())));
+                const Position from{move.fromX, move.fromY}, to{move.toX, move.toY};
+                return from == to ? TapCell(from) : SwapCells(from, to);
+            }
             const Ref<Slot>& cell = cells.at(random.Range(0, static_cast<int>(cells.size())));
             std::vector<Position> partners;
             for (const Ref<Slot>& other : cells)
                 if (std::abs(other->x - cell->x) + std::abs(other->y - cell->y) == 1)
                     partners.push_back({other->x, other->y});
-            if (partners.empty() || random.Range(0, 3) == 0)
+            if (partners.empty() || BoosterInHand() || random.Range(0, 3) == 0)
                 return TapCell({cell->x, cell->y});
             return SwapCells({cell->x, cell->y}, partners.at(random.Range(0, static_cast<int>(partners.size()))));
         }
@@ -419,13 +483,7 @@ private:
                 return TapCell({slot->x, slot->y});
             }
         }
-        std::vector<SessionAssistant::Move> legal;
-        auto& session = *SessionAssistant::main;
-        for (const auto& moves :
-             {session.FindMoves(), session.FindBombMoves(), session.FindRainbowMoves(), session.FindSplashMoves()})
-            std::ranges::copy_if(moves, std::back_inserter(legal),
-                                 [](const SessionAssistant::Move& move) { return move.solution.has_value(); });
-        if (!legal.empty() && random.Range(0, 4) > 0) {
+        if (const auto legal = LegalMoves(); !legal.empty() && random.Range(0, 4) > 0) {
             const auto& move = legal.at(random.Range(0, static_cast<int>(legal.size())));
             return SwapCells({move.fromX, move.fromY}, {move.toX, move.toY});
         }
