@@ -472,10 +472,15 @@ TEST_F(DamagedProductsBankTest, ABankWhosePacksCannotBeReadSaysSoInsteadOfShowin
     const std::string text = Files::Read(ProjectFolder() + "/assets/" + file).value();
     AddAsset(file, text.substr(0, text.size() / 2));
     platform::Store::Use<platform::DesktopStore>();
-    CreatePersistentManagers();
-    Scenes::Load(UIConstants::WINDOW_SCENE_MAP);
-    RunSeconds(0.5);
-    ExpectError(file);
+    const std::string said = Logged([] {
+        CreatePersistentManagers();
+        Scenes::Load(UIConstants::WINDOW_SCENE_MAP);
+        RunSeconds(0.5);
+    });
+    // A warning that names the file, and no engine error, which would fail every run of the game's tools.
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_THAT(said, testing::HasSubstr(file + ": "));
+    EXPECT_THAT(said, testing::HasSubstr("the bank stays closed"));
     EXPECT_TRUE(IapController::Instance()->ProductsUnreadable());
     // The start went on past the shop, to the offers that come after it.
     EXPECT_TRUE(GameController::Instance()->SpecialOffers());

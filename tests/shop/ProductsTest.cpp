@@ -208,10 +208,12 @@ TEST_P(DamagedProductDataTest, TheBankStaysClosedAndTheCheckRefusesTheFileNaming
     const std::string file = "SettingsBundles/StoreProductsData.txt";
     const std::string text = GetParam().text;
     AddAsset(file, text);
-    IapController::CreateInstance(false);
+    // Damaged content is no fault of the program: the log warns of it, and no engine error stops the run.
+    const std::string said = Logged([] { IapController::CreateInstance(false); });
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_THAT(said, testing::HasSubstr(file + ": " + GetParam().named));
     EXPECT_TRUE(IapController::Instance()->ProductsUnreadable());
     EXPECT_THAT(IapController::Instance()->ProductsStorage().GetBankProducts(), testing::IsEmpty());
-    ExpectError(file + ": " + GetParam().named);
 
     AssetSource source;
     source.AddFile(file, [text] { return text; });

@@ -121,15 +121,18 @@ void IapController::ReadProductsData()
         productsUnreadable = isProductsInitialized = true;
         return;
     }
-    // Reported as every damaged file is, the fault ends neither the game's start nor the shop's: the bank says that it
-    // cannot open instead of showing an empty or partial list.
-    productsUnreadable = !Guarded([&] {
+    // The fault ends neither the game's start nor the shop's, and is no fault of the program: the log names the file
+    // and the field, and the bank says that it cannot open instead of showing an empty or partial list.
+    try {
         ReadProductElements(*asset, [this](const Json& element) {
             // The products count as read once their text has parsed.
             isProductsInitialized = true;
             productsStorage.AddBankProduct(paymentSystem->CreateProductByStoreData(element));
         });
-    });
+    } catch (const std::exception& error) {
+        LogWarning("{}; the bank stays closed", error.what());
+        productsUnreadable = true;
+    }
     isProductsInitialized = true;
 }
 
