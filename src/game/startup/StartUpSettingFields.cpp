@@ -422,9 +422,7 @@ std::vector<std::string> LessonFaults(AssetSource& source, std::string_view path
             if (!data.IsObject())
                 continue;
             const std::string place = fmt::format("{}.asset: steps[{}].mechanic.actions[{}].data", path, step, action);
-            if (const Json& words = data["popupTextKey"]; !words.IsString() || words.AsString().empty())
-                faults.push_back(fmt::format("{}.popupTextKey is {}; the lesson would show no words", place,
-                                             data.Has("popupTextKey") ? Shown(words) : "missing"));
+            // A step may give no words: it hides the text panel and shows the rest.
             if (const Json& places = data["popupShownPositions"]; !places.IsArray() || places.Size() == 0)
                 faults.push_back(fmt::format("{}.popupShownPositions is {}; the lesson's words would have no place",
                                              place, data.Has("popupShownPositions") ? Shown(places) : "missing"));

@@ -48,8 +48,8 @@ std::vector<std::string> NullFields(engine::AssetSource& source, std::string_vie
 std::vector<std::string> ListedSettings(engine::AssetSource& source, std::string_view path, std::string_view field);
 
 /// What is wrong with the steps of the lesson at the path, each fault naming the file and the place, such as
-/// "...first_matches.asset: steps[0].mechanic.actions[0].data.popupTextKey is missing; ...": a step that shows its
-/// words must have them, and a place to show them.
+/// "...first_matches.asset: steps[0].mechanic.actions[0].data.popupShownPositions is []; ...": a step must have a
+/// place to show its words. One without words hides the text panel.
 std::vector<std::string> LessonFaults(engine::AssetSource& source, std::string_view path);
 
 /// The last level of the main track, as the game settings of the source give it; none when they can't say.

@@ -104,11 +104,7 @@ const FieldDamage Damages[] = {
     {"match3/tutorial/lessons/first_matches", "steps",
      R"([{"condition": {"match3Level": 1}, "mechanic": {"type": "FUEMechanic", "actions": [null]}}])",
      "steps[0].mechanic.actions[0] is null"},
-    // The first lesson shows no words, or breaks where it would place them.
-    {"match3/tutorial/lessons/first_matches", "steps",
-     R"([{"condition": {"match3Level": 1}, "mechanic": {"type": "FUEMechanic", "actions": [{"type": "FUETaskPanelAction",
-         "data": {"popupShownPositions": [[0, 220]], "id": 0}}]}}])",
-     "steps[0].mechanic.actions[0].data.popupTextKey is missing"},
+    // The first lesson breaks where it would place its words.
     {"match3/tutorial/lessons/first_matches", "steps",
      R"([{"condition": {"match3Level": 1}, "mechanic": {"type": "FUEMechanic", "actions": [{"type": "FUETaskPanelAction",
          "data": {"popupTextKey": "match3fue.goal", "popupShownPositions": [], "id": 0}}]}}])",
@@ -207,6 +203,25 @@ TEST_F(ShippedSettingFieldsTest, AMissingLevelFileOfTheMainTrackEndsTheStartAndT
     gametool::CheckFile(source, "SettingsBundles/GameSettings.asset");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(StartsWith("SettingsBundles/GameSettings.asset: "),
                                                                   HasSubstr(gone + " is missing"))));
+}
+
+TEST_F(ShippedSettingFieldsTest, ALessonStepWithoutWordsIsTakenForItHidesTheTextPanel)
+{
+    const FieldDamage step = {
+        "match3/tutorial/lessons/first_matches", "steps",
+        R"([{"condition": {"match3Level": 1}, "mechanic": {"type": "FUEMechanic", "actions": [{"type": "FUETaskPanelAction",
+            "data": {"popupShownPositions": [[0, 220]], "id": 0}}]}}])"};
+    for (const char* words : {"", R"("popupTextKey": "", )"}) {
+        std::string text = Damaged(step);
+        if (*words)
+            text.replace(text.find(R"("popupShownPositions")"), 0, words);
+        AddAsset(FileOf(step), text);
+        Assets::BuiltIn().ForgetLoaded();
+        EXPECT_NO_THROW(RequireStartUpSettings()) << text;
+        Assets::BuiltIn().ForgetLoaded();
+        gametool::CheckFile(Assets::BuiltIn(), FileOf(step));
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << text;
+    }
 }
 
 TEST_F(ShippedSettingFieldsTest, ANullFieldOfSettingsThatTheGameCanDoWithoutKeepsItsDefaultWithALogLine)
