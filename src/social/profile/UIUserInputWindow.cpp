@@ -106,7 +106,10 @@ char32_t UIUserInputWindow::OnValidateInput(const std::string& text, int charInd
 
 void UIUserInputWindow::UpdateSubmitButtonSprite(const std::string& /*text*/)
 {
-    buttonImage->color = IsInputValid() ? Color::White() : InvalidTint;
+    const bool valid = IsInputValid();
+    buttonImage->color = valid ? Color::White() : InvalidTint;
+    // Darkened alone, a coloured button still looks as if it could be pressed.
+    buttonImage->grey = !valid;
 }
 
 void UIUserInputWindow::UpdateLength(const std::string& text)
