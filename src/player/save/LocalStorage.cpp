@@ -69,12 +69,13 @@ std::shared_ptr<SaveUserData> Decode(const std::string& bytes, const Json* lastG
     return SaveUserData::Parse(Decipher(bytes), lastGood);
 }
 
-/// The JSON of the last good copy, when it reads back whole.
+/// The JSON of the last good copy, when it reads back whole. A key that it lacks is not damage: an earlier version of
+/// the game, of the same build number, wrote it so.
 std::optional<Json> LastGoodJson()
 {
     const auto bytes = Files::Read(LocalStorage::LastGoodPath());
     try {
-        if (bytes && !Decode(*bytes)->progressData.MendedOnRead)
+        if (bytes && !SaveUserData::Parse(Decipher(*bytes), nullptr, false)->progressData.MendedOnRead)
             return Json::Parse(Decipher(*bytes));
     } catch (const std::exception& failure) {
         LogError("The last good save cannot be read: {}", failure.what());

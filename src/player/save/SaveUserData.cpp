@@ -83,7 +83,7 @@ void SaveUserData::Describe(engine::TypeBuilder<SaveUserData>& type)
     ENGINE_FIELDS(type, eventData, dailyBonusData, npcData, dailyQuestData, zephyPassDatas, journalData);
 }
 
-std::shared_ptr<SaveUserData> SaveUserData::Parse(std::string_view text, const Json* lastGood)
+std::shared_ptr<SaveUserData> SaveUserData::Parse(std::string_view text, const Json* lastGood, bool thisBuildsKeys)
 {
     Json json = Json::Parse(text, "the save");
     if (!json.IsObject())
@@ -94,8 +94,8 @@ std::shared_ptr<SaveUserData> SaveUserData::Parse(std::string_view text, const J
         throw Error("the save: progressData: the save holds no progress");
     // This version writes every key that it knows.
     const Json& build = progress["BuildNumber"];
-    const bool everyKey =
-        build.IsInteger() && build.AsInt64() == ResourceManager::GetGeneralSettings()->GetBuildNumber();
+    const bool everyKey = thisBuildsKeys && build.IsInteger() &&
+                          build.AsInt64() == ResourceManager::GetGeneralSettings()->GetBuildNumber();
 
     auto save = std::make_shared<SaveUserData>();
     SaveReading reading(lastGood, everyKey, false);

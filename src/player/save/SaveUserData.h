@@ -33,8 +33,10 @@ public:
     /// had to be mended (lost, null, of another kind, or out of its range), at any depth, is told of in the log and
     /// taken from `lastGood`, the JSON of an earlier good save of the player, at the same place; where that has
     /// none it keeps a default, which the section chooses so that it gives nothing that the rest of the save does
-    /// not show was earned. Such a save is marked as mended.
-    static std::shared_ptr<SaveUserData> Parse(std::string_view text, const engine::Json* lastGood = nullptr);
+    /// not show was earned. Such a save is marked as mended. Without `thisBuildsKeys` a key is lost only where
+    /// `lastGood` has it: the build number stays the same across versions, and an earlier one may not write it yet.
+    static std::shared_ptr<SaveUserData> Parse(std::string_view text, const engine::Json* lastGood = nullptr,
+                                               bool thisBuildsKeys = true);
 
     SaveUserData() = default;
     /// With `init`, the save of a new player.

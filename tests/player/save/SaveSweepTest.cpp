@@ -261,6 +261,23 @@ TEST_F(SaveSweepTest, EachDamageOfOneValueCostsOnlyThatValue)
     }
 }
 
+/// The build number stays the same from one version of the game to the next, so a last good copy that lacks a key
+/// this version writes was written by an earlier one, and still gives back what a damaged file lost.
+TEST_F(SaveSweepTest, ACopyFromAnEarlierVersionStillMendsTheSave)
+{
+    const Json good = Json::Parse(Fixture());
+    ASSERT_EQ(good["progressData"]["BuildNumber"].AsInt(), ResourceManager::GetGeneralSettings()->GetBuildNumber());
+    const std::string earlier = Replaced(good, PathOf("progressData.GivenOnceGifts"), std::nullopt).Dump();
+    Write(LocalStorage::LastGoodPath(), earlier);
+    Write(LocalStorage::SavePath(), Replaced(good, PathOf("progressData.Currencys[1].value"), Json("abc")).Dump());
+
+    const std::shared_ptr<SaveUserData> save = Read();
+    EXPECT_EQ(save->progressData.Coins(), 120602);
+    EXPECT_EQ(save->progressData.MaxMatch3Level, 21);
+    EXPECT_TRUE(save->progressData.MendedOnRead);
+    EXPECT_EQ(Files::Read(LocalStorage::LastGoodPath()), earlier);
+}
+
 /// Damages each value of a level-21 player's save in turn, at every depth, in every way, with and without the last
 /// good copy, and holds each reading to the rule: the player goes on as before, every other value stays as it was, the
 /// damaged one comes from the copy or else from a default that gives no level beyond what was reached, the log names
