@@ -615,27 +615,31 @@ TEST_F(SocialTopicsTest, NumbersThatNoGameSendsCountAsTheMostALevelGivesAndBreak
     EXPECT_EQ(stored[7].second["totalstars"].AsInt(), 13);
 }
 
-TEST_F(SocialTopicsTest, AScoreWrittenInAnyOtherWayThanDecimalsCountsForNothingAndAHugeOneForTheMost)
+TEST_F(SocialTopicsTest, AScoreWithAnExponentOrInHexCountsAsItsValueAHugeOneForTheMostAndTextThatIsNoNumberForNothing)
 {
     const Player player = NewPlayer();
     struct Case {
         int level;
         const char* score;
     };
-    for (const auto& [level, score] : {Case{1, "99999999999999999999"}, Case{2, "1e9"}, Case{3, "0x7fffffff"},
-                                       Case{4, "-99999999999999999999"}, Case{5, "12abc"}, Case{6, ""}})
+    for (const auto& [level, score] :
+         {Case{1, "99999999999999999999"}, Case{2, "1e9"}, Case{3, "0x7fffffff"}, Case{4, "-99999999999999999999"},
+          Case{5, "12abc"}, Case{6, ""}, Case{8, "inf"}, Case{9, "0x"}})
         ASSERT_TRUE(
             player.Ok("analytics.upload",
                       LevelReport(fmt::format("complete:1,level_id:{},level_score:{},level_stars:2", level, score))));
     ASSERT_TRUE(player.Ok("analytics.upload", LevelReport("complete:1,level_id:7,level_score:500,level_stars:1e2")));
     const Json profile = player.Profile();
-    EXPECT_EQ(profile["totalscore"].AsInt64(), std::numeric_limits<std::int32_t>::max()) << "levels 1 and 4";
-    EXPECT_EQ(profile["totalattempts"].AsInt(), 2);
+    EXPECT_EQ(profile["totalscore"].AsInt64(),
+              2 * std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1'000'000'000 + 500)
+        << "levels 1 and 3 at the most, 2 at its value, 4 at none, and 7";
+    EXPECT_EQ(profile["totalattempts"].AsInt(), 5);
     EXPECT_EQ(player
                   .Send("levelstats.alllevelstar",
                         Json::Object({{"usertag", player.tag}, {"from", 1}, {"to", 0}}))["data"]["listLevelStarItem"]
                   .Dump(),
-              R"([{"level":1,"stars":2},{"level":4,"stars":2}])");
+              R"([{"level":1,"stars":2},{"level":2,"stars":2},{"level":3,"stars":2},{"level":4,"stars":2},)"
+              R"({"level":7,"stars":3}])");
 }
 
 TEST_F(SocialTopicsTest, RowsThatNameAGoneAccountAreSkippedByEveryListAndDroppedAtTheStart)

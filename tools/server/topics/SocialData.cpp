@@ -1,5 +1,7 @@
 #include "topics/Social.h"
 
+#include <charconv>
+#include <cmath>
 #include <thread>
 
 #include "engine/data/Format.h"
@@ -89,20 +91,43 @@ bool IsClean(std::string_view text)
                                 [](char32_t c) { return c < 0x20 || c == 0x7F || c == ReplacementCharacter; });
 }
 
-/// A whole number written in decimals, of any length: one beyond 64 bits reads as the largest (or smallest) that 64
-/// bits hold, so that the bounds of what it counts for still apply. None for anything else, such as "1e9" or
-/// "0x7fffffff".
+/// A number as a record may hold it: whole in decimals of any length, with an exponent or a fraction ("1e9"), or in
+/// hexadecimals ("0x7fffffff"). One beyond 64 bits reads as the largest (or smallest) that 64 bits hold, and a fraction
+/// is cut off, so that the bounds of what it counts for still apply. None for text that is no number.
 std::optional<std::int64_t> WholeNumber(std::string_view text)
 {
+    constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t Smallest = std::numeric_limits<std::int64_t>::min();
     const std::string trimmed = engine::Trim(text);
-    const std::string_view digits =
-        std::string_view(trimmed).substr(trimmed.starts_with('-') || trimmed.starts_with('+'));
-    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+    const bool negative = trimmed.starts_with('-');
+    const std::string_view magnitude = std::string_view(trimmed).substr(negative || trimmed.starts_with('+'));
+    if (magnitude.empty())
         return std::nullopt;
-    if (const auto value = engine::TryParseInt64(trimmed))
-        return value;
-    return trimmed.starts_with('-') ? std::numeric_limits<std::int64_t>::min()
-                                    : std::numeric_limits<std::int64_t>::max();
+    if (std::ranges::all_of(magnitude, [](char c) { return c >= '0' && c <= '9'; }))
+        return engine::TryParseInt64(trimmed).value_or(negative ? Smallest : Largest);
+    if (magnitude.size() > 2 && (magnitude.starts_with("0x") || magnitude.starts_with("0X"))) {
+        const std::string_view digits = magnitude.substr(2);
+        std::uint64_t value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+        if (end != digits.data() + digits.size() || (error != std::errc() && error != std::errc::result_out_of_range))
+            return std::nullopt;
+        if (error == std::errc::result_out_of_range || value > static_cast<std::uint64_t>(Largest))
+            return negative ? Smallest : Largest;
+        return negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value);
+    }
+    // Only digits, a point and an exponent: no words such as "inf" or "nan".
+    if (!std::ranges::all_of(magnitude, [](char c) {
+            return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+';
+        }))
+        return std::nullopt;
+    const auto real = engine::TryParseDouble(trimmed);
+    if (!real || !std::isfinite(*real))
+        return std::nullopt;
+    if (*real >= static_cast<double>(Largest))
+        return Largest;
+    if (*real <= static_cast<double>(Smallest))
+        return Smallest;
+    return static_cast<std::int64_t>(*real);
 }
 
 /// Characters that show nothing, or turn the text around them, and that no name needs.
@@ -703,7 +728,7 @@ void TakeLevelResults(Database& database)
         if (RecordValues(record["stringmap"].AsString())["match3_type"] != "Default")
             continue;
         const auto values = RecordValues(record["longmap"].AsString());
-        // A missing number is 0; one that is there but no whole number in decimals makes the record no result.
+        // A missing number is 0; one that is there but is no number makes the record no result.
         bool readable = true;
         const auto number = [&](const char* key) -> std::int64_t {
             const auto found = values.find(key);
