@@ -811,13 +811,16 @@ TEST_F(SocialTopicsTest, AClansScoreFollowsItsMembersAsTheyComeAndGoAndWhateverI
     StoreBehindTheServersBack("UPDATE results SET won = 0 WHERE account = " + memberId);
     expect(4000, 4000, 0, "a result no longer won");
     StoreBehindTheServersBack("UPDATE results SET won = 1 WHERE account = " + memberId);
+    // A win of long ago counts for the total only.
+    StoreBehindTheServersBack("INSERT INTO results VALUES (" + memberId + ", 3000000, 3, 5000, 1, 1)");
+    expect(4300, 4000, 5300, "a win of an earlier month");
     // A data folder of an earlier server has its results without the sums, which are added up at the start.
     server.Stop();
     StoreBehindTheServersBack("DROP TABLE period_scores; DROP TABLE clan_scores; DROP TABLE level_bests;"
                               " DROP TABLE total_scores");
     server.Restart();
     const Player again = NewPlayer();
-    EXPECT_EQ(again.Profile(member.tag)["totalscore"].AsInt64(), 300);
+    EXPECT_EQ(again.Profile(member.tag)["totalscore"].AsInt64(), 5300);
     EXPECT_EQ(again.Profile(founder.tag)["totalstars"].AsInt(), 2);
     EXPECT_EQ(
         again.Send("social.requestclaninfo", Json::Object({{"clantorequesttag", clan}}))["data"]["score"].AsInt64(),

@@ -283,7 +283,7 @@ void FillKeptSums(Database& database)
         database.Run(ResultTerms(fmt::format("INSERT INTO period_scores SELECT R.account, {}, {},"
                                              " coalesce((SELECT country FROM profiles WHERE account = R.account), 240),"
                                              " sum({{score}}) FROM results R WHERE {{counts}} AND NOT {{robot}} AND"
-                                             " R.account IN (SELECT id FROM accounts) GROUP BY 1, 2",
+                                             " R.account IN (SELECT id FROM accounts) GROUP BY 1, 2, 3",
                                              kind, start),
                                  "R")
                          .c_str());
