@@ -256,8 +256,8 @@ void ManyClans(Arguments& arguments, Figures& figures)
         slowest = std::max(slowest, timing.times.back());
     }
     fmt::print("another player's longest wait meanwhile: {:.1f} ms\n", waiter.Longest());
-    figures.Set("slowest_list_ms", fmt::format("{:.1f}", slowest));
-    figures.Set("longest_wait_ms", fmt::format("{:.1f}", waiter.Longest()));
+    figures.Set("founded_slowest_list_ms", fmt::format("{:.1f}", slowest));
+    figures.Set("founded_longest_wait_ms", fmt::format("{:.1f}", waiter.Longest()));
 }
 
 /// Many connections at once, each asking for another player's face.
