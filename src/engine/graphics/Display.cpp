@@ -7,19 +7,11 @@
 #include "engine/graphics/SpriteMask.h"
 #include "engine/graphics/backend/GraphicsDevice.h"
 #include "engine/scene/Frame.h"
-#include "engine/scene/Time.h"
-
-#include <optional>
 
 namespace engine {
 namespace {
 
 int latestDrawCalls = 0;
-
-/// Without a window, how long the device of the latest capture and its textures are kept for another one.
-constexpr double CaptureDeviceSeconds = 10;
-/// When the latest capture without a window was made, in unscaled game time; none once its device is closed.
-std::optional<double> latestCapture;
 
 std::unique_ptr<GraphicsDevice>& Device()
 {
@@ -53,20 +45,8 @@ void PresentFrame()
     Device()->Present(list);
 }
 
-/// A game without a window draws only to take a picture now and then: a screenshot to share, a test's picture. The
-/// device's textures of the atlas pages and its layers would otherwise stay for the rest of the run.
-void CloseIdleCaptureDevice()
-{
-    if (!latestCapture || Time::UnscaledNow() - *latestCapture < CaptureDeviceSeconds)
-        return;
-    latestCapture.reset();
-    if (Device() && !Device()->IsShown())
-        Device().reset();
-}
-
 constexpr int BeforeInput = -100;
 const FrameHook sizeHook(Phase::Input, Display::FollowWindowSize, BeforeInput);
-const FrameHook idleHook(Phase::Input, CloseIdleCaptureDevice, BeforeInput);
 const FrameHook drawHook(Phase::Draw, PresentFrame);
 
 } // namespace
@@ -130,8 +110,6 @@ Picture Display::Capture(const DrawList& list, Color background)
     if (!Device())
         Device() = std::make_unique<GraphicsDevice>();
     latestDrawCalls = list.DrawCalls();
-    if (!Device()->IsShown())
-        latestCapture = Time::UnscaledNow();
     return Device()->Capture(list, background);
 }
 

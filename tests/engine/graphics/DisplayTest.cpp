@@ -7,8 +7,6 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "support/EngineTest.h"
 
-#include <malloc.h>
-
 namespace engine {
 namespace {
 
@@ -247,36 +245,6 @@ TEST_F(DisplayTest, ArtComesBackAfterTheAtlasGaveItsPageUp)
     }
     renderer->SetEnabled(true);
     EXPECT_EQ(Cells(), "rrrr rrrr rrrr rrrr");
-}
-
-/// What the process has allocated and not freed, in megabytes.
-double AllocatedMegabytes()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
-}
-
-TEST_F(DisplayTest, WithoutAWindowTheTexturesOfACaptureGoOnceNoOtherFollows)
-{
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the sanitizer's allocator keeps what is freed for a while";
-#endif
-#endif
-    // A page of its own, and a layer as large: 16 MB each.
-    Screen::SetSize(2000, 2000);
-    Show({"rg", "bb"});
-    const double before = AllocatedMegabytes();
-    EXPECT_EQ(Cells(Display::Capture().Resized(80, 80)), "rrgg rrgg bbbb bbbb");
-    const double held = AllocatedMegabytes();
-    EXPECT_GT(held - before, 40);
-
-    RunSeconds(5);
-    EXPECT_EQ(Cells(Display::Capture().Resized(80, 80)), "rrgg rrgg bbbb bbbb");
-    EXPECT_GT(AllocatedMegabytes(), held - 10) << "captures close together share their textures";
-    RunSeconds(11);
-    EXPECT_LT(AllocatedMegabytes(), held - 30);
-    EXPECT_EQ(Cells(Display::Capture().Resized(80, 80)), "rrgg rrgg bbbb bbbb") << "sent again for the next capture";
 }
 
 TEST_F(DisplayTest, ATurnedCameraConvertsPointsBothWays)
