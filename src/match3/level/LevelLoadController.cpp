@@ -160,6 +160,21 @@ void LevelLoadController::LoadLevel(int levelNum)
     LoadLevel(level);
 }
 
+void LevelLoadController::LoadCurrLevel()
+{
+    const std::shared_ptr<FieldData> before = intialFieldDataFromLevelXML;
+    LoadLevel(loadedLevelNum);
+    if (intialFieldDataFromLevelXML == before)
+        return;
+    // Built again in place, the level is shown anew, since the camera would take it as shown already: the entry
+    // that follows the showing hands the new board to the player and starts its hints and its shuffle. Other loads
+    // in place, such as the designer's pictures of one level after another, keep the board in view as it is.
+    if (const Ref<FieldCamera> camera = FieldCamera::Instance()) {
+        camera->SetInitField();
+        camera->ShowField();
+    }
+}
+
 // A replay depends on the order of these steps.
 void LevelLoadController::LoadLevel(std::shared_ptr<FieldData> fieldData)
 {
@@ -176,10 +191,6 @@ void LevelLoadController::LoadLevel(std::shared_ptr<FieldData> fieldData)
     SeedDraws(session.LevelSeed);
     SetUpColors(*fieldData, refill);
     refill.InitRoundPhaseDropList();
-    // A level built again while its board shows, as a restart in place, is shown anew: the entry that follows the
-    // showing hands the new board to the player and starts its hints and its shuffle.
-    if (const Ref<FieldCamera> camera = FieldCamera::Instance())
-        camera->SetInitField();
     FieldAssistant::main->CreateField(std::make_shared<Field>(fieldData->width(), fieldData->height()), fieldData);
     session.StartSession();
     Completed = false;

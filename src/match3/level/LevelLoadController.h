@@ -31,7 +31,8 @@ public:
     /// A level that cannot be read builds no board; a notice then leads the player back to the town.
     static void LoadLevel(int levelNum);
     static void LoadLevel(std::shared_ptr<FieldData> fieldData);
-    static void LoadCurrLevel() { LoadLevel(loadedLevelNum); }
+    /// Builds the loaded level again in place and shows it anew, with its entry.
+    static void LoadCurrLevel();
     static void LoadNextLevel();
 
     /// Null when there is no such level. One that is found becomes `currFieldData`, its balance `currLevelBalance`.

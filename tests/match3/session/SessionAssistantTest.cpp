@@ -5,6 +5,8 @@
 #include "gametool/script/Driver.h"
 #include "gametool/script/Targets.h"
 #include "gametool/soak/BoardFaults.h"
+#include "match3/level/FieldCamera.h"
+#include "match3/level/LevelLoadController.h"
 #include "match3/session/AnimationAssistant.h"
 #include "match3/session/rules/LevelLogic.h"
 #include "support/BoardTest.h"
@@ -117,6 +119,20 @@ TEST_F(SessionAssistantTest, ShufflesABoardWithoutMovesIntoAPlayableOne)
     EXPECT_THAT(MatchingMoves(), Not(IsEmpty()));
     EXPECT_THAT(gametool::BoardFaults(), IsEmpty());
     EXPECT_EQ(MovesLeft(), 20);
+}
+
+TEST_F(SessionAssistantTest, ABoardWithoutMovesBuiltAgainInPlaceIsShuffledAgain)
+{
+    Start(NoMove);
+    ASSERT_TRUE(RunUntil([] { return Session().isShuffling; }, 1.5));
+    Rest();
+    // As the bot restarts a level: the board is built again while it shows, and nothing else is asked of the camera.
+    LevelLoadController::LoadCurrLevel();
+    EXPECT_EQ(Picture(), NoMove);
+    EXPECT_TRUE(RunUntil([] { return Session().isShuffling; }, 2.5));
+    Rest();
+    EXPECT_TRUE(FieldCamera::Instance()->IsFieldShown());
+    EXPECT_THAT(MatchingMoves(), Not(IsEmpty()));
 }
 
 TEST_F(SessionAssistantTest, GivesAHopelessBoardBackToThePlayer)
