@@ -187,6 +187,9 @@ std::vector<Move> SessionAssistant::FindMoves()
         Log("0924.22 - 棋子最优解提示  FieldAssistant not ready");
         return moves;
     }
+    // A level whose board is not built yet, or has been taken down, offers no move.
+    if (!FieldAssistant::main->field || FieldAssistant::main->FieldRemoved)
+        return moves;
     for (const Position step : {Position{1, 0}, Position{0, 1}})
         for (int x = 0; x + step.x < Grids().width; ++x)
             for (int y = 0; y + step.y < Grids().height; ++y)

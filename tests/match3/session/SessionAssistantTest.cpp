@@ -49,6 +49,17 @@ TEST_F(SessionAssistantTest, FindingMovesLeavesTheBoardAsItWas)
     EXPECT_THAT(MatchingMoves(), IsEmpty());
 }
 
+TEST_F(SessionAssistantTest, ALevelWithoutItsBoardOffersNoMove)
+{
+    // As in the frames after a level's scene has come in and before its board is built, or once it is taken down.
+    Start("gbypg ypgby rrgrb");
+    const std::shared_ptr<Field> board = std::exchange(FieldAssistant::main->field, nullptr);
+    EXPECT_THAT(Session().FindMoves(), IsEmpty());
+    FieldAssistant::main->field = board;
+    FieldAssistant::main->RemoveField();
+    EXPECT_THAT(Session().FindMoves(), IsEmpty());
+}
+
 TEST_F(SessionAssistantTest, HintsAMoveAfterFourIdleSecondsUntilTheBoardChanges)
 {
     Start("gbypg ypgby rrgrb");
