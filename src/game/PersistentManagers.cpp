@@ -27,7 +27,9 @@ void CreateFrom(const char* templatePath)
 
 void CreateStartUpManagers()
 {
-    RequireStartUpSettings();
+    // The settings are read once, so they are checked once. The tools play stand-ins for some files afterwards, such
+    // as a sketched level in the place of a main level, which the lessons of that level were never made for.
+    [[maybe_unused]] static const bool checked = (RequireStartUpSettings(), true);
     RequireStartUpWindows();
     AssetBundlesLoader::CreateInstance(true);
     // Reading the save hands the tracker its counters.

@@ -47,10 +47,19 @@ std::vector<std::string> NullFields(engine::AssetSource& source, std::string_vie
 /// The settings that a field of the settings file names by their paths, such as the lessons of the lesson list.
 std::vector<std::string> ListedSettings(engine::AssetSource& source, std::string_view path, std::string_view field);
 
-/// What is wrong with the steps of the lesson at the path, each fault naming the file and the place, such as
-/// "...first_matches.asset: steps[0].mechanic.actions[0].data.popupShownPositions is []; ...": a step must have a
-/// place to show its words. One without words hides the text panel.
+/// What keeps the lesson at the path from showing on its levels, each fault naming the file and the place, such as
+/// "...first_matches.asset: steps[0].mechanic.actions[0].data.centerSlot is [30, 4], not a cell of its level's board
+/// ...". A lesson needs a key and steps; each step a level of a track that the game settings list, not taken by a
+/// lesson listed before it, and a mechanic with steps to play; the cells that a step names lie on its level's board,
+/// and those that it teaches among those that the player may touch; a step must have a place to show its words (one
+/// without words hides the text panel), waits no longer of itself than one for a tap stands untapped, and waits for at
+/// most the one move that its cells allow.
 std::vector<std::string> LessonFaults(engine::AssetSource& source, std::string_view path);
+
+/// The lessons that lie beside those of the lesson list and that it does not list, each fault naming the list and the
+/// lesson, such as "FUESettings.asset: settings lacks match3/tutorial/lessons/first_matches, ...": the game plays only
+/// the lessons that it lists.
+std::vector<std::string> UnlistedLessons(engine::AssetSource& source);
 
 /// The last level of the main track, as the game settings of the source give it; none when they can't say.
 std::optional<int> LastMainLevel(engine::AssetSource& source);

@@ -145,11 +145,16 @@ void RequireStartUpSettings(AssetSource& source)
             for (const auto& [path, field] : ListingFields)
                 if (EqualsIgnoreCase(path, setting.path))
                     for (const std::string& listed : ListedSettings(source, setting.path, field)) {
+                        if (const std::string fault = ReadFault(listed, reports.Lines()); !fault.empty())
+                            throw Error("{}; {}", fault, CannotGoOn);
                         if (const std::vector<std::string> nulls = NullFields(source, listed); !nulls.empty())
                             throw Error("{}.asset: {} is null; {}", listed, nulls.front(), CannotGoOn);
                         if (const std::vector<std::string> faults = LessonFaults(source, listed); !faults.empty())
                             throw Error("{}; {}", faults.front(), CannotGoOn);
                     }
+            if (EqualsIgnoreCase(setting.path, "FUESettings"))
+                if (const std::vector<std::string> unlisted = UnlistedLessons(source); !unlisted.empty())
+                    throw Error("{}; {}", unlisted.front(), CannotGoOn);
             if (const std::string field = EmptyRequiredField(*source.Load<Resource>(setting.path)); !field.empty())
                 throw Error("{}.asset: {} is required but empty; {}", setting.path, field, CannotGoOn);
             continue;

@@ -86,6 +86,8 @@ void OpenLevel(FieldData level, int number)
 {
     const std::string document =
         engine::XmlMapper::Write(LevelDataXML{std::make_shared<FieldData>(std::move(level))}, "root");
+    // The start checks the lessons against the boards of the game's own levels, before this one stands in for one.
+    CreatePersistentManagers();
     // The game keeps the files it has read, so one that exists is changed in place.
     if (const auto file = engine::Assets::Load<engine::TextAsset>(FileOf(number)))
         file->text = document;

@@ -25,6 +25,9 @@ void CheckEssentialFields(const ContentPlace& place, AssetSource& source, const 
     // The reader gives a null its field's default, or an empty record where the game expects one that is there.
     for (const std::string& field : NullFields(source, path))
         place.Report(fmt::format("{} is null; leave it out for its default", field));
+    if (EqualsIgnoreCase(path, "FUESettings"))
+        for (const std::string& fault : UnlistedLessons(source))
+            place.Report(fault);
     for (const std::string& lesson : ListedSettings(source, "FUESettings", "settings"))
         if (EqualsIgnoreCase(lesson, path))
             for (const std::string& fault : LessonFaults(source, path))

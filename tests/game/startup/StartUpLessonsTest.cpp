@@ -1,0 +1,201 @@
+#include "engine/assets/Assets.h"
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
+#include "engine/data/Json.h"
+#include "game/startup/StartUpSettingFields.h"
+#include "game/startup/StartUpSettings.h"
+#include "gametool/content/ContentCheck.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+constexpr char Missing[] = "missing";
+
+/// One value of a shipped lesson, damaged: left out, or set to the JSON text. The place is written as the faults name
+/// it, such as "steps[0].condition.match3Level".
+struct LessonDamage {
+    const char* lesson;
+    const char* place;
+    const char* damage;
+    /// What the fault must say.
+    const char* named;
+};
+
+void PrintTo(const LessonDamage& each, std::ostream* stream)
+{
+    *stream << each.lesson << " " << each.place << " " << each.damage;
+}
+
+// Each left a level without its lesson, or in the middle of one, while the start and the check went on: a new player
+// would meet the level's new piece with no word of what to do.
+const LessonDamage Damages[] = {
+    {"first_matches", "key", Missing, "key is missing; a lesson without a key never starts"},
+    {"first_matches", "key", R"("")", "key is empty"},
+    {"first_matches", "steps", Missing, "steps is missing"},
+    {"line_bomb", "steps", "[]", "steps is empty"},
+    {"first_matches", "steps[0].condition", Missing,
+     "steps[0].condition.match3Level is 0, not a level of the main "
+     "track from 1 to 60"},
+    {"fish", "steps[0].condition.match3Level", "-5", "steps[0].condition.match3Level is -5"},
+    {"cake_spade", "steps[0].condition.match3Level", "61", "steps[0].condition.match3Level is 61"},
+    {"bomb", "steps[0].condition.match3TypeKey", R"("abc")", "steps[0].condition names the track Default \"abc\""},
+    {"bomb", "steps[0].condition.match3Type", R"("Event")", "steps[0].condition names the track Event \"\""},
+    // The first lesson listed for a level is the one that plays there.
+    {"line_bomb", "steps[0].condition.match3Level", "1",
+     "steps[0].condition names level 1 of the main track, whose lesson is match3/tutorial/lessons/first_matches"},
+    {"first_matches", "steps[0].mechanic", Missing, "steps[0].mechanic is missing"},
+    {"first_matches", "steps[0].mechanic.actions", "[]", "steps[0].mechanic.actions is empty"},
+    {"pastry_bag", "steps[0].mechanic.actions", Missing, "steps[0].mechanic.actions is empty"},
+    // Cells off the board, or in one of its holes: the step leaves the board free and never shows.
+    {"first_matches", "steps[0].mechanic.actions[0].data.centerSlot", "[30, 4]",
+     "steps[0].mechanic.actions[0].data.centerSlot is [30, 4], not a cell of its level's board of 7 columns and 7 "
+     "rows"},
+    {"first_matches", "steps[0].mechanic.actions[1].data.nearSlot", "[0, 0]",
+     "steps[0].mechanic.actions[1].data.nearSlot is [0, 0], not a cell"},
+    {"first_matches", "steps[0].mechanic.actions[0].data.nearSlot", Missing,
+     "steps[0].mechanic.actions[0].data.nearSlot is [0, 0], not a cell"},
+    {"cake_spade", "steps[0].mechanic.actions[2].data.availSlots[0]", "[8, 3]",
+     "steps[0].mechanic.actions[2].data.availSlots[0] is [8, 3], not a cell of its level's board of 8 columns"},
+    {"wooden_spoon", "steps[0].mechanic.actions[2].data.availSlots", "[]",
+     "steps[0].mechanic.actions[2].data.availSlots is empty"},
+    {"first_matches", "steps[0].mechanic.actions[0].data.availSlots", "[[3, 4]]",
+     "steps[0].mechanic.actions[0].data.availSlots lacks the nearSlot [3, 5]"},
+    {"grass", "steps[0].mechanic.actions[1].data.slotPosition", "[3, 30]",
+     "steps[0].mechanic.actions[1].data.slotPosition is [3, 30], not a cell"},
+    // Waits that the player would sit through with no word, or that end the step before it is read.
+    {"first_matches", "steps[0].mechanic.actions[0].delayBeforeBlackMask", "1099511627776",
+     "steps[0].mechanic.actions[0].delayBeforeBlackMask is 1099511600000, not a number of seconds from 0 to 20"},
+    {"bomb", "steps[0].mechanic.actions[1].condition.time", "600",
+     "steps[0].mechanic.actions[1].condition.time is 600, not a number of seconds from 0 to 20"},
+    {"ice", "steps[0].mechanic.actions[1].condition.time", "0",
+     "steps[0].mechanic.actions[1].condition.time is 0; the step's words would close before they could be read"},
+    {"first_matches", "steps[0].mechanic.actions[0].waitMovesBeforeShowFUE", "20",
+     "steps[0].mechanic.actions[0].waitMovesBeforeShowFUE is 20, and its level gives 20 moves"},
+    {"line_bomb", "steps[0].mechanic.actions[0].condition.movesCount", "3",
+     "steps[0].mechanic.actions[0].condition.movesCount is 3, not 0 or 1"},
+    // These choose one of three, or two, places for their words; the booster step lights a button of the panel.
+    {"rainbow", "steps[0].mechanic.actions[2].data.popupShownPositions", "[[0, -660]]",
+     "steps[0].mechanic.actions[2].data.popupShownPositions has 1 place, and this step needs 3"},
+    {"first_matches", "steps[0].mechanic.actions[2].data", Missing,
+     "steps[0].mechanic.actions[2].data.popupShownPositions is missing; the lesson's words would have no place"},
+    {"first_matches", "steps[0].mechanic.actions[2].data.popupShownPositions[0][0]", "1099511627776",
+     "steps[0].mechanic.actions[2].data.popupShownPositions[0] is [1099511600000, 220], not a place on the screen of "
+     "1080 by 1920"},
+    {"first_matches", "steps[0].mechanic.actions[2].data.popupShownPositions[0][0]", Missing,
+     "steps[0].mechanic.actions[2].data.popupShownPositions[0] is [220], not a point of two numbers [x, y]"},
+    {"wooden_spoon", "steps[0].mechanic.actions[1].boosterType", R"("Bomb_H")",
+     "steps[0].mechanic.actions[1].boosterType is Bomb_H, not a booster of the level's panel"},
+    // Of the wrong kind: the reader says so, and leaves the field at its default.
+    {"first_matches", "steps[0].condition.match3Level", R"("abc")", "steps.condition.match3Level: expected a number"},
+};
+
+std::string FileOf(const LessonDamage& each)
+{
+    return fmt::format("match3/tutorial/lessons/{}.asset", each.lesson);
+}
+
+/// The node with the value at the place replaced, or left out.
+Json WithDamage(const Json& node, std::string_view place, const Json* damage)
+{
+    if (place.starts_with('[')) {
+        const size_t end = place.find(']');
+        const size_t index = std::stoul(std::string(place.substr(1, end - 1)));
+        std::string_view rest = place.substr(end + 1);
+        rest.remove_prefix(rest.starts_with('.') ? 1 : 0);
+        std::vector<Json> items = node.Items();
+        if (rest.empty() && !damage)
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
+        else
+            items.at(index) = rest.empty() ? *damage : WithDamage(items.at(index), rest, damage);
+        return Json::Array(std::move(items));
+    }
+    const size_t end = std::min(place.find('.'), place.find('['));
+    const std::string key(place.substr(0, end));
+    std::string_view rest = end == std::string_view::npos ? std::string_view() : place.substr(end);
+    rest.remove_prefix(rest.starts_with('.') ? 1 : 0);
+    Json copy = node;
+    if (rest.empty() && !damage)
+        copy.Remove(key);
+    else
+        copy.Set(key, rest.empty() ? *damage : WithDamage(node[key], rest, damage));
+    return copy;
+}
+
+std::string Damaged(const LessonDamage& each)
+{
+    const Json json = Json::Parse(Files::Read(ProjectFolder() + "/assets/" + FileOf(each)).value());
+    if (std::string_view(each.damage) == Missing)
+        return WithDamage(json, each.place, nullptr).Dump();
+    const Json damage = Json::Parse(each.damage);
+    return WithDamage(json, each.place, &damage).Dump();
+}
+
+class StartUpLessonsTest : public EngineTest, public testing::WithParamInterface<LessonDamage> {};
+
+TEST_P(StartUpLessonsTest, TheStartEndsAndTheContentCheckRefusesTheLessonNamingItsFileAndPlace)
+{
+    const LessonDamage& each = GetParam();
+    const std::string file = FileOf(each);
+    AddAsset(file, Damaged(each));
+    try {
+        RequireStartUpSettings();
+        ADD_FAILURE() << "the start went on";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), StartsWith(file + ": "));
+        EXPECT_THAT(error.what(), HasSubstr(each.named));
+        EXPECT_THAT(error.what(), HasSubstr("the game cannot go on without these settings"));
+    }
+    TakeErrors();
+
+    Assets::BuiltIn().ForgetLoaded();
+    gametool::CheckFile(Assets::BuiltIn(), file);
+    const std::vector<std::string> found = TakeErrors();
+    EXPECT_TRUE(std::ranges::any_of(found, [&](const std::string& line) {
+        return line.starts_with(file) && line.find(each.named) != std::string::npos;
+    })) << testing::PrintToString(found);
+}
+
+std::string NameOf(const testing::TestParamInfo<LessonDamage>& info)
+{
+    std::string name = fmt::format("{}_{}_{}", info.param.lesson, info.param.place, info.index);
+    std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDamageThatLosesALesson, StartUpLessonsTest, testing::ValuesIn(Damages), NameOf);
+
+class ShippedLessonsTest : public EngineTest {};
+
+TEST_F(ShippedLessonsTest, ALessonThatTheListLeavesOutEndsTheStartAndTheCheckNamingTheList)
+{
+    const std::string file = "FUESettings.asset";
+    const Json list = Json::Parse(Files::Read(ProjectFolder() + "/assets/" + file).value());
+    AddAsset(file, WithDamage(list, "settings[0]", nullptr).Dump());
+    const std::string fault =
+        "FUESettings.asset: settings lacks match3/tutorial/lessons/first_matches, a lesson beside "
+        "those that it lists; it would never play";
+    try {
+        RequireStartUpSettings();
+        ADD_FAILURE() << "the start went on";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), StartsWith(fault));
+    }
+    TakeErrors();
+    Assets::BuiltIn().ForgetLoaded();
+    gametool::CheckFile(Assets::BuiltIn(), file);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(StartsWith(fault)));
+}
+
+TEST_F(ShippedLessonsTest, EveryShippedLessonPlaysOnItsLevelsBoard)
+{
+    const std::vector<std::string> lessons = ListedSettings(Assets::BuiltIn(), "FUESettings", "settings");
+    EXPECT_THAT(lessons, testing::SizeIs(testing::Gt(20)));
+    for (const std::string& lesson : lessons)
+        EXPECT_THAT(LessonFaults(Assets::BuiltIn(), lesson), testing::IsEmpty()) << lesson;
+}
+
+} // namespace
