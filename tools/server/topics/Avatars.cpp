@@ -1,12 +1,10 @@
-#include <future>
-#include <mutex>
-
 #include "engine/base/Folders.h"
 #include "engine/data/Crypto.h"
 #include "engine/data/Files.h"
 #include "engine/data/Strings.h"
 #include "engine/graphics/Picture.h"
 #include "engine/graphics/backend/Surface.h"
+#include "topics/DrawnOnce.h"
 #include "topics/Topics.h"
 
 using engine::Json;
@@ -80,36 +78,9 @@ std::optional<std::string> DrawFace(const Look& look)
 
 std::optional<std::string> AvatarPicture(const std::string& tag)
 {
-    // Each look is drawn once, by the first who asks for it, while the others who ask for it wait; different looks
-    // are drawn side by side, so that nobody waits for the faces of others.
-    static std::mutex guard;
-    static std::map<Look, std::shared_future<std::optional<std::string>>> faces;
-    const Look look = LookOf(tag);
-    std::promise<std::optional<std::string>> drawing;
-    std::shared_future<std::optional<std::string>> face;
-    bool draws = false;
-    {
-        const std::scoped_lock lock(guard);
-        auto [known, isNew] = faces.try_emplace(look);
-        if (isNew)
-            known->second = drawing.get_future().share();
-        face = known->second;
-        draws = isNew;
-    }
-    if (draws) {
-        std::optional<std::string> drawn;
-        try {
-            drawn = DrawFace(look);
-        } catch (...) {
-        }
-        drawing.set_value(drawn);
-        // A face that could not be drawn is tried again by the next who asks.
-        if (!drawn) {
-            const std::scoped_lock lock(guard);
-            faces.erase(look);
-        }
-    }
-    return face.get();
+    // However many players ask, no more than the looks are ever drawn and kept, each once.
+    static DrawnOnce<Look, std::string> faces(DrawFace);
+    return faces.Get(LookOf(tag));
 }
 
 void AddAvatars(Service& service)
