@@ -2,7 +2,9 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <charconv>
+#include <numeric>
 
 #include <nlohmann/json.hpp>
 
@@ -53,7 +55,7 @@ public:
 
     bool key(string_t& name) override
     {
-        nextKey = name;
+        nextKey = std::move(name);
         return true;
     }
 
@@ -67,13 +69,52 @@ private:
     /// Nodes are copied and freed recursively, so hostile nesting must not reach them.
     static constexpr size_t MaxDepth = 200;
 
+    /// Looked for by name as long as an object has no more than this; beyond, its members are put after each other
+    /// and a name given twice is found once the object is whole, so that an object of many members costs about as
+    /// much as its text, and not as the square of its members.
+    static constexpr size_t SearchedMembers = 32;
+
     Json& Next()
     {
         if (open.empty())
             return root;
         if (auto* items = std::get_if<std::vector<Json>>(&open.back()->value))
             return items->emplace_back();
-        return open.back()->MemberNamed(nextKey);
+        auto& members = std::get<std::vector<Json::Member>>(open.back()->value);
+        if (members.size() < SearchedMembers)
+            return open.back()->MemberNamed(nextKey);
+        return members.emplace_back(std::move(nextKey)).value;
+    }
+
+    /// A name given more than once keeps the place where it came first and the value that came last, as when the
+    /// object's members are looked for by name.
+    static void MergeRepeatedNames(std::vector<Json::Member>& members)
+    {
+        if (members.size() <= SearchedMembers)
+            return;
+        std::vector<std::uint32_t> order(members.size());
+        std::iota(order.begin(), order.end(), 0u);
+        std::ranges::stable_sort(order, {}, [&](std::uint32_t at) -> const std::string& { return members[at].key; });
+        std::vector<bool> repeated(members.size());
+        bool anyRepeated = false;
+        for (size_t first = 0, next = 1; next <= order.size(); ++next) {
+            if (next < order.size() && members[order[next]].key == members[order[first]].key)
+                continue;
+            if (next - first > 1) {
+                members[order[first]].value = std::move(members[order[next - 1]].value);
+                for (size_t later = first + 1; later < next; ++later)
+                    repeated[order[later]] = true;
+                anyRepeated = true;
+            }
+            first = next;
+        }
+        if (!anyRepeated)
+            return;
+        size_t kept = 0;
+        for (size_t at = 0; at < members.size(); ++at)
+            if (!repeated[at] && kept++ != at)
+                members[kept - 1] = std::move(members[at]);
+        members.erase(members.begin() + static_cast<std::ptrdiff_t>(kept), members.end());
     }
 
     bool Put(Json node)
@@ -94,6 +135,8 @@ private:
 
     bool Close()
     {
+        if (auto* members = std::get_if<std::vector<Json::Member>>(&open.back()->value))
+            MergeRepeatedNames(*members);
         open.pop_back();
         return true;
     }
