@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <map>
 #include <netinet/in.h>
 #include <poll.h>
@@ -74,7 +75,7 @@ protected:
 
     /// The key of this test's own server, which the game's may not be when tests share a process.
     std::string Key() const { return Files::Read(DataFolder() + "/" + ConstantsNetwork::KeyFileName).value_or(""); }
-    /// A field of the server's /proc status in megabytes: VmRSS, VmData.
+    /// A field of the server's /proc status in megabytes: VmRSS, VmHWM, VmData.
     double ServerMegabytes(std::string_view field) const
     {
         const std::string status = Files::Read(fmt::format("/proc/{}/status", server.Process())).value_or("");
@@ -393,7 +394,7 @@ TEST_F(ServerConnectionsTest, MemoryThatRunsOutFailsOneRequestWithA503AndTheServ
     // A body that finds no memory to come into, and one that fits but whose numbers fill the memory as they are read.
     const std::string big = std::string(7 << 20, ' ') + "{}";
     std::string numbers = R"({"state":{"numbers":[0)";
-    while (numbers.size() < (6 << 20))
+    while (numbers.size() < 1'800'000)
         numbers += ",0";
     numbers += "]}}";
     const struct {
@@ -402,7 +403,7 @@ TEST_F(ServerConnectionsTest, MemoryThatRunsOutFailsOneRequestWithA503AndTheServ
         std::string request;
     } cases[] = {
         {"a body of 7 MB with 4 MB to spare", 4, Signed(player, Key(), "state.save", big)},
-        {"a save of 3 million numbers with 32 MB to spare", 32, Signed(player, Key(), "state.save", numbers)},
+        {"a save of 900,000 numbers with 32 MB to spare", 32, Signed(player, Key(), "state.save", numbers)},
     };
     rlimit unlimited{};
     ASSERT_EQ(prlimit(server.Process(), RLIMIT_DATA, nullptr, &unlimited), 0);
@@ -460,6 +461,40 @@ TEST_F(ServerConnectionsTest, BodiesComingAndAnswersLeftUnreadHoldLittleMemory)
     for (const int connection : connections)
         close(connection);
     EXPECT_TRUE(player.Ok("state.check", Json::Object()));
+}
+
+TEST_F(ServerConnectionsTest, ABodyOfMillionsOfValuesIsRefusedBeforeItIsReadAndAnObjectOfManyMembersIsTaken)
+{
+    if (SanitizersAllocate)
+        GTEST_SKIP() << "the sanitizers keep freed memory for a while";
+    const ServerPlayer player(server.Url(), Key());
+    // Once read, each value of 8 MB of small numbers would take tens of bytes: a quarter of a gigabyte for one save.
+    std::string numbers = R"({"state":{"numbers":[0)";
+    while (numbers.size() < (8 << 20) - 1024)
+        numbers += ",0";
+    numbers += "]}}";
+    std::string members = R"({"state":{"m0":0)";
+    for (int i = 1; i < 300'000; ++i)
+        members += fmt::format(R"(,"m{}":{})", i, i);
+    members += "}}";
+    const struct {
+        const char* what;
+        const std::string& body;
+        const char* status;
+    } cases[] = {
+        {"4 million numbers", numbers, "error"},
+        {"300,000 members", members, "ok"},
+    };
+    for (const auto& [what, body, status] : cases) {
+        std::ofstream(fmt::format("/proc/{}/clear_refs", server.Process())) << "5";
+        const double before = ServerMegabytes("VmHWM");
+        const int connection = Open();
+        Send(connection, Signed(player, Key(), "state.save", body));
+        EXPECT_EQ(BodyOf(ReadAnswer(connection))["status"].AsString(), status) << what;
+        close(connection);
+        EXPECT_LT(ServerMegabytes("VmHWM") - before, 100) << what;
+    }
+    EXPECT_EQ(player.Send("state.load", Json::Object())["data"]["state"]["m299999"].AsInt(), 299'999);
 }
 
 TEST_F(ServerConnectionsTest, ACallerWithManyCostlyRequestsHoldsUpNobodyElse)

@@ -23,10 +23,32 @@ namespace {
 
 constexpr char Loopback[] = "127.0.0.1";
 constexpr size_t LargestBody = 8 << 20;
+/// Values of a body at most. Each takes tens of bytes once read, so that 8 MB of small numbers would take hundreds of
+/// megabytes, and a save of as many would again each time it is loaded; the game's saves hold far fewer.
+constexpr size_t MostValues = 1'000'000;
 /// The desktop Facebook's key, which it signs access tokens with; the first of the two to need it makes it.
 constexpr char FacebookKeyFile[] = "facebook.key";
 
 struct SessionExpired {};
+
+/// How many values a JSON text holds at most, told without reading it: each but the first follows a comma or begins a
+/// list or an object.
+size_t ValuesIn(std::string_view text)
+{
+    size_t values = 1;
+    bool quoted = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (quoted) {
+            at += c == '\\';
+            quoted = c != '"';
+        } else {
+            quoted = c == '"';
+            values += c == ',' || c == '[' || c == '{';
+        }
+    }
+    return values;
+}
 
 std::string ReadOrMakeKey(const std::string& path, size_t bytes = 64)
 {
@@ -152,14 +174,15 @@ void Misbehave(const std::string& mode)
 std::string Service::Answer(const std::string& body, const std::optional<std::string>& signature,
                             const OpenHandler& handler)
 {
+    const bool tooManyValues = ValuesIn(body) > MostValues;
     const std::scoped_lock lock(oneAtATime);
     try {
         // The game does not sign a request that says nothing.
         if (signature && body != "{}" && !SecretsEqual(*signature, ToBase64(HmacSha1(body, signingKey))))
             throw Refusal{Refusal::InvalidSignature, "invalid signature"};
-        const Json request = Json::TryParse(body).value_or(Json());
+        const Json request = tooManyValues ? Json() : Json::TryParse(body).value_or(Json());
         if (!request.IsObject())
-            throw Refusal{Refusal::BadRequest, "the body is not a JSON object"};
+            throw Refusal{Refusal::BadRequest, "the body is not a JSON object of at most a million values"};
         Json answer;
         database.Transaction([&] { answer = handler(request); });
         return answer.Set("status", "ok").Dump();

@@ -920,9 +920,9 @@ TEST_F(SocialTopicsTest, AHugeSaveSlowsNoOtherPlayersListsAndProfiles)
     ASSERT_TRUE(cheat.Join(OpenClan));
     ASSERT_TRUE(
         cheat.Ok("analytics.upload", LevelReport("complete:1,level_id:1,level_score:2147483647,level_stars:3")));
-    // Two million numbers, a few megabytes: a save that takes the server a good part of a second to read.
+    // Nearly a million numbers, as many as the server takes: a save that takes it a good part of a second to read.
     std::string junk = "0";
-    for (int i = 1; i < 2'000'000; ++i)
+    for (int i = 1; i < 990'000; ++i)
         junk += ",0";
     const std::string save = R"({"state":{"progressData":{"MaxMatch3Level":40},"npcData":{"npcStatList":[{"ID":1,)"
                              R"("Collected":2,"AvailableMatch3Level":1,"Level":3,"Unlocked":true}]},"junk":[)" +
