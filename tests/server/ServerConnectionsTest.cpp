@@ -497,11 +497,20 @@ TEST_F(ServerConnectionsTest, ABodyOfMillionsOfValuesIsRefusedBeforeItIsReadAndA
     EXPECT_EQ(player.Send("state.load", Json::Object())["data"]["state"]["m299999"].AsInt(), 299'999);
 }
 
-TEST_F(ServerConnectionsTest, ACallerWithManyCostlyRequestsHoldsUpNobodyElse)
+class CostlyCallersTest : public ServerConnectionsTest, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Accounts, CostlyCallersTest, testing::Values(1, 8));
+
+TEST_P(CostlyCallersTest, ACallerWithManyCostlyRequestsHoldsUpNobodyElseNorDoesAClientOfManyAccounts)
 {
-    const ServerPlayer caller(server.Url(), Key()), other(server.Url(), Key());
-    ASSERT_TRUE(
-        caller.Ok("state.save", Json::Object({{"state", Json::Object({{"notes", std::string(3 << 20, 'n')}})}})));
+    // One client with one account or several, each with a big save.
+    std::vector<std::unique_ptr<ServerPlayer>> callers;
+    for (int i = 0; i < GetParam(); ++i) {
+        callers.push_back(std::make_unique<ServerPlayer>(server.Url(), Key()));
+        ASSERT_TRUE(callers.back()->Ok(
+            "state.save", Json::Object({{"state", Json::Object({{"notes", std::string(3 << 20, 'n')}})}})));
+    }
+    const ServerPlayer other(server.Url(), Key());
 
     // Forty loads of a big save at once, then another player's small request: it is served beside them, not after.
     struct Load {
@@ -512,9 +521,9 @@ TEST_F(ServerConnectionsTest, ACallerWithManyCostlyRequestsHoldsUpNobodyElse)
         std::optional<steady_clock::time_point> done;
     };
     std::vector<Load> loads;
-    for (int i = 0; i < 40; ++i) {
+    for (size_t i = 0; i < 40; ++i) {
         loads.push_back({.connection = Open()});
-        Send(loads.back().connection, Signed(caller, Key(), "state.load", "{}"));
+        Send(loads.back().connection, Signed(*callers[i % callers.size()], Key(), "state.load", "{}"));
     }
     std::this_thread::sleep_for(100ms);
     std::optional<steady_clock::time_point> otherDone;
@@ -555,7 +564,9 @@ TEST_F(ServerConnectionsTest, ACallerWithManyCostlyRequestsHoldsUpNobodyElse)
     EXPECT_EQ(std::ranges::count_if(loads, [](const Load& load) { return !load.done; }), 0);
     const auto before =
         std::ranges::count_if(loads, [&](const Load& load) { return load.done && *load.done < *otherDone; });
-    EXPECT_LT(before, 10) << "of the 40 loads were answered before the other player's request";
+    // Of a client of many accounts, as many loads as there are workers may be served when the other player asks, and
+    // its request takes the next worker.
+    EXPECT_LT(before, GetParam() == 1 ? 10 : 24) << "of the 40 loads were answered before the other player's request";
     for (const Load& load : loads)
         close(load.connection);
 }

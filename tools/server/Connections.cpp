@@ -282,7 +282,8 @@ private:
     /// Closes the connections that hold bytes, nearest their deadline first, until `asker` may hold `bytes`; false
     /// when even that leaves too little room.
     bool MakeRoom(int asker, const Connection& connection, size_t bytes);
-    /// The first request that a worker may take: its caller has fewer than `MostServedPerCaller` with workers.
+    /// The request that a worker takes next: of a caller with fewer than `MostServedPerCaller` with workers, or of
+    /// none.
     std::deque<Request>::iterator NextRequest();
     void Work();
     void StopWorkers();
@@ -294,7 +295,7 @@ private:
     std::mutex mutex;
     std::condition_variable wanted;
     std::deque<Request> requests;
-    /// The callers of the requests that workers have, one entry a request.
+    /// The callers of the requests that workers have, one entry a request, 0 for none.
     std::vector<size_t> callersServed;
     /// Each connection has one request at most with a worker, so these never need to grow.
     std::vector<Request> answers, done;
@@ -614,10 +615,19 @@ void Gate::Close(int socket)
 
 std::deque<Gate::Request>::iterator Gate::NextRequest()
 {
-    return std::ranges::find_if(requests, [&](const Request& request) {
-        return request.caller == 0 ||
-               static_cast<size_t>(std::ranges::count(callersServed, request.caller)) < MostServedPerCaller;
-    });
+    // Of the callers who wait, the one with the fewest requests served goes first, and of their requests the oldest:
+    // a client of many accounts, each with two costly requests served, still has the next worker go to whoever asks
+    // besides.
+    auto next = requests.end();
+    size_t fewest = SIZE_MAX;
+    for (auto each = requests.begin(); each != requests.end() && fewest > 0; ++each) {
+        const auto served = static_cast<size_t>(std::ranges::count(callersServed, each->caller));
+        if (served < fewest && (each->caller == 0 || served < MostServedPerCaller)) {
+            next = each;
+            fewest = served;
+        }
+    }
+    return next;
 }
 
 void Gate::Work()
@@ -630,8 +640,7 @@ void Gate::Work()
             return;
         Request request = std::move(*next);
         requests.erase(next);
-        if (request.caller != 0)
-            callersServed.push_back(request.caller);
+        callersServed.push_back(request.caller);
         lock.unlock();
 
         bool callerCloses = false, served = false, failed = false;
@@ -651,8 +660,7 @@ void Gate::Work()
             LogOutOfMemory("serving a request");
         lock.lock();
         // This worker takes the caller's next request, if any, itself.
-        if (request.caller != 0)
-            callersServed.erase(std::ranges::find(callersServed, request.caller));
+        callersServed.erase(std::ranges::find(callersServed, request.caller));
         answers.push_back({.socket = request.socket,
                            .bytes = std::move(answer),
                            .last = request.last || callerCloses || !served || failed,

@@ -10,12 +10,17 @@ Json Load(Database& database, AccountId caller, const Json&)
 {
     const Json row = database.First(
         "SELECT state, date, debug, qa, designer FROM accounts LEFT JOIN saves ON account = id WHERE id = ?", {caller});
-    return Data(Json::Object({{"state", Json::TryParse(row["state"].AsString()).value_or(Json())},
-                              {"date", row["date"]},
-                              {"ts", std::to_string(NowMilliseconds())},
-                              {"debug", row["debug"].AsInt() != 0},
-                              {"qa", row["qa"].AsInt() != 0},
-                              {"ld", row["designer"].AsInt() != 0}}));
+    const Json rest = Json::Object({{"date", row["date"]},
+                                    {"ts", std::to_string(NowMilliseconds())},
+                                    {"debug", row["debug"].AsInt() != 0},
+                                    {"qa", row["qa"].AsInt() != 0},
+                                    {"ld", row["designer"].AsInt() != 0}});
+    // The save goes as it was stored, as the text of the JSON object that it was taken as: read and written anew, a
+    // save of megabytes would take the other players' turns for a fifth of a second each time.
+    const std::string& state = row["state"].AsString();
+    const bool whole = state.starts_with('{') && state.ends_with('}');
+    throw Verbatim{R"({"data":{"state":)" + (whole ? state : "null") + "," + rest.Dump().substr(1) +
+                   R"(,"status":"ok"})"};
 }
 
 Json Save(Database& database, AccountId caller, const Json& request)
