@@ -497,22 +497,44 @@ TEST_F(ServerConnectionsTest, ABodyOfMillionsOfValuesIsRefusedBeforeItIsReadAndA
     EXPECT_EQ(player.Send("state.load", Json::Object())["data"]["state"]["m299999"].AsInt(), 299'999);
 }
 
-class CostlyCallersTest : public ServerConnectionsTest, public testing::WithParamInterface<int> {};
+/// A client's costly requests: loads of a big save, or big saves.
+struct Costly {
+    int accounts;
+    bool saves;
+    /// Of the client's requests, at most so many are answered before another player's, sent after them.
+    long mostBefore;
+};
 
-INSTANTIATE_TEST_SUITE_P(Accounts, CostlyCallersTest, testing::Values(1, 8));
+void PrintTo(const Costly& costly, std::ostream* out)
+{
+    *out << costly.accounts << (costly.saves ? " saving" : " loading");
+}
+
+class CostlyCallersTest : public ServerConnectionsTest, public testing::WithParamInterface<Costly> {};
+
+// Of a client of many accounts, as many loads as there are workers may be served when the other player asks, and its
+// request takes the next worker; only two big bodies are served at once.
+INSTANTIATE_TEST_SUITE_P(Accounts, CostlyCallersTest,
+                         testing::Values(Costly{1, false, 10}, Costly{8, false, 24}, Costly{8, true, 10}),
+                         [](const testing::TestParamInfo<Costly>& costly) {
+                             return fmt::format("{}Accounts{}", costly.param.accounts,
+                                                costly.param.saves ? "Saving" : "Loading");
+                         });
 
 TEST_P(CostlyCallersTest, ACallerWithManyCostlyRequestsHoldsUpNobodyElseNorDoesAClientOfManyAccounts)
 {
     // One client with one account or several, each with a big save.
     std::vector<std::unique_ptr<ServerPlayer>> callers;
-    for (int i = 0; i < GetParam(); ++i) {
+    for (int i = 0; i < GetParam().accounts; ++i) {
         callers.push_back(std::make_unique<ServerPlayer>(server.Url(), Key()));
         ASSERT_TRUE(callers.back()->Ok(
             "state.save", Json::Object({{"state", Json::Object({{"notes", std::string(3 << 20, 'n')}})}})));
     }
     const ServerPlayer other(server.Url(), Key());
+    const std::string save = Json::Object({{"state", Json::Object({{"notes", std::string(1 << 20, 'n')}})}}).Dump();
 
-    // Forty loads of a big save at once, then another player's small request: it is served beside them, not after.
+    // Forty loads of a big save or big saves at once, then another player's small request: it is served beside them,
+    // not after.
     struct Load {
         int connection;
         std::string head;
@@ -523,7 +545,9 @@ TEST_P(CostlyCallersTest, ACallerWithManyCostlyRequestsHoldsUpNobodyElseNorDoesA
     std::vector<Load> loads;
     for (size_t i = 0; i < 40; ++i) {
         loads.push_back({.connection = Open()});
-        Send(loads.back().connection, Signed(*callers[i % callers.size()], Key(), "state.load", "{}"));
+        const ServerPlayer& caller = *callers[i % callers.size()];
+        Send(loads.back().connection,
+             GetParam().saves ? Signed(caller, Key(), "state.save", save) : Signed(caller, Key(), "state.load", "{}"));
     }
     std::this_thread::sleep_for(100ms);
     std::optional<steady_clock::time_point> otherDone;
@@ -564,9 +588,7 @@ TEST_P(CostlyCallersTest, ACallerWithManyCostlyRequestsHoldsUpNobodyElseNorDoesA
     EXPECT_EQ(std::ranges::count_if(loads, [](const Load& load) { return !load.done; }), 0);
     const auto before =
         std::ranges::count_if(loads, [&](const Load& load) { return load.done && *load.done < *otherDone; });
-    // Of a client of many accounts, as many loads as there are workers may be served when the other player asks, and
-    // its request takes the next worker.
-    EXPECT_LT(before, GetParam() == 1 ? 10 : 24) << "of the 40 loads were answered before the other player's request";
+    EXPECT_LT(before, GetParam().mostBefore) << "of the 40 were answered before the other player's request";
     for (const Load& load : loads)
         close(load.connection);
 }

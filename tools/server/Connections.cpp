@@ -46,6 +46,10 @@ constexpr int Workers = 16;
 /// Requests of one caller (of one `Authorization`) that workers serve at once. The handlers take turns, so more would
 /// only wait, and a caller who sends many costly requests at once would hold up everyone else's.
 constexpr size_t MostServedPerCaller = 2;
+/// Requests of a big body (over `FreelyHeld`) that workers serve at once, of all callers. Reading one takes the
+/// handlers' turn for a good part of a second, so that a client of many accounts who sends many would hold up everyone
+/// else's.
+constexpr size_t MostBigServed = 2;
 /// Bodies on their way in and answers on their way out hold at most this much across all connections: the rest of the
 /// server needs less than a hundred megabytes.
 constexpr size_t HeldBytes = 160 << 20;
@@ -259,6 +263,8 @@ private:
         bool failed = false;
         /// As `Head::caller`.
         size_t caller = 0;
+        /// Its body is over `FreelyHeld`.
+        bool big = false;
     };
 
     void Accept(int listener, Clock::time_point now);
@@ -283,7 +289,7 @@ private:
     /// when even that leaves too little room.
     bool MakeRoom(int asker, const Connection& connection, size_t bytes);
     /// The request that a worker takes next: of a caller with fewer than `MostServedPerCaller` with workers, or of
-    /// none.
+    /// none, and of a small body or one of fewer than `MostBigServed` big ones with workers.
     std::deque<Request>::iterator NextRequest();
     void Work();
     void StopWorkers();
@@ -297,6 +303,8 @@ private:
     std::deque<Request> requests;
     /// The callers of the requests that workers have, one entry a request, 0 for none.
     std::vector<size_t> callersServed;
+    /// The requests of a big body that workers have.
+    size_t bigServed = 0;
     /// Each connection has one request at most with a worker, so these never need to grow.
     std::vector<Request> answers, done;
     std::vector<std::thread> workers;
@@ -523,7 +531,8 @@ void Gate::HandOver(int socket, Connection& connection, const Head& head, size_t
         requests.push_back({.socket = socket,
                             .bytes = std::move(bytes),
                             .last = connection.requests + 1 >= MostRequestsPerConnection,
-                            .caller = head.caller});
+                            .caller = head.caller,
+                            .big = head.length > FreelyHeld});
     }
     ++connection.requests;
     connection.serving = true;
@@ -622,7 +631,8 @@ std::deque<Gate::Request>::iterator Gate::NextRequest()
     size_t fewest = SIZE_MAX;
     for (auto each = requests.begin(); each != requests.end() && fewest > 0; ++each) {
         const auto served = static_cast<size_t>(std::ranges::count(callersServed, each->caller));
-        if (served < fewest && (each->caller == 0 || served < MostServedPerCaller)) {
+        if (served < fewest && (each->caller == 0 || served < MostServedPerCaller) &&
+            (!each->big || bigServed < MostBigServed)) {
             next = each;
             fewest = served;
         }
@@ -641,6 +651,7 @@ void Gate::Work()
         Request request = std::move(*next);
         requests.erase(next);
         callersServed.push_back(request.caller);
+        bigServed += request.big;
         lock.unlock();
 
         bool callerCloses = false, served = false, failed = false;
@@ -661,6 +672,7 @@ void Gate::Work()
         lock.lock();
         // This worker takes the caller's next request, if any, itself.
         callersServed.erase(std::ranges::find(callersServed, request.caller));
+        bigServed -= request.big;
         answers.push_back({.socket = request.socket,
                            .bytes = std::move(answer),
                            .last = request.last || callerCloses || !served || failed,

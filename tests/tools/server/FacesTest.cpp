@@ -6,9 +6,14 @@
 #define CPPHTTPLIB_BROTLI_SUPPORT
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <numeric>
+#include <poll.h>
 #include <set>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 #include "engine/base/Folders.h"
 #include "engine/data/Crypto.h"
@@ -70,6 +75,35 @@ TEST_F(FacesTest, TheFacesOfThousandsOfPlayersAreAFewThousandLooksKeptOnce)
     EXPECT_GT(looks.size(), 1000u);
     EXPECT_LE(looks.size(), 2160u);
     EXPECT_LT(ServerMegabytes() - before, 48);
+}
+
+TEST_F(FacesTest, AStateCheckBesideHundredsOfFacesNeverDrawnIsAnsweredBesideThem)
+{
+    // Each face is drawn by a worker of its own, beside the others, and the player's request takes the next worker
+    // rather than waiting for all the faces asked for before it.
+    const ServerPlayer player(server.Url(),
+                              Files::Read(DataFolder() + "/" + ConstantsNetwork::KeyFileName).value_or(""));
+    const std::string address = server.Url().substr(server.Url().find("//") + 2);
+    const int port = std::stoi(address.substr(address.find(':') + 1));
+    std::vector<int> connections;
+    for (int i = 0; i < 300; ++i) {
+        sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connections.push_back(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        ASSERT_EQ(connect(connections.back(), reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+        const std::string request = fmt::format("GET /avatars/Never{}.png HTTP/1.1\r\nConnection: close\r\n\r\n", i);
+        ASSERT_EQ(send(connections.back(), request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+    }
+    ASSERT_TRUE(player.Ok("state.check", Json::Object()));
+    // The faces answered by now are whole and closed; those still being drawn or waiting are not.
+    int answered = 0;
+    for (const int connection : connections) {
+        pollfd readable{connection, POLLIN, 0};
+        answered += poll(&readable, 1, 0) > 0;
+    }
+    EXPECT_LT(answered, 150) << "of the 300 faces were answered before the state check";
+    for (const int connection : connections)
+        close(connection);
 }
 
 TEST_F(FacesTest, AFaceAskedForWithADamagedOrHugeNameIsRefusedAtOnceAndTheServerGoesOn)
