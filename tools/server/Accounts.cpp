@@ -28,7 +28,7 @@ std::string NewTag()
     return tag;
 }
 
-std::optional<AccountId> AccountIn(const Json& row)
+std::optional<AccountId> AccountIn(const Database::Row& row)
 {
     return row.IsNull() ? std::nullopt : std::optional(row["account"].AsInt64());
 }
@@ -104,7 +104,7 @@ std::optional<AccountId> Accounts::ByDevice(const std::string& userTag, const st
 {
     if (userTag.empty() || deviceId.empty() || deviceSecret.empty())
         return {};
-    const Json row = database.First("SELECT account, secret FROM installs JOIN accounts ON accounts.id = account"
+    const auto row = database.First("SELECT account, secret FROM installs JOIN accounts ON accounts.id = account"
                                     " WHERE device = ? AND tag = ?",
                                     {Digest(deviceId), userTag});
     if (row.IsNull() || !SecretsEqual(row["secret"].AsString(), Digest(deviceSecret)))

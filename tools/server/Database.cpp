@@ -59,15 +59,36 @@ void Database::Check(int result) const
         throw engine::Error("database: {}", sqlite3_errmsg(connection));
 }
 
-std::vector<Json> Database::Run(const char* sql, Parameters parameters)
+const Json& Database::Row::operator[](std::string_view column) const
+{
+    static const Json none;
+    // Of two columns with one name, the later counts.
+    for (size_t i = columns->size(); i-- > 0;)
+        if ((*columns)[i] == column)
+            return values.empty() ? none : values[i];
+    throw engine::Error("database: the statement reads no column {}", column);
+}
+
+Json Database::Row::Object() const
+{
+    Json object = Json::Object();
+    for (size_t i = 0; i < columns->size(); ++i)
+        object.Set((*columns)[i], (*this)[(*columns)[i]]);
+    return object;
+}
+
+std::pair<std::vector<Database::Row>, std::shared_ptr<const std::vector<std::string>>>
+Database::Rows(const char* sql, Parameters parameters)
 {
     sqlite3_stmt* statement = Prepared(sql);
     // Made ready for its next run however this one ends.
-    const auto done = [](sqlite3_stmt* used) {
+    const auto done = [this](sqlite3_stmt* used) {
+        stepsTaken += sqlite3_stmt_status(used, SQLITE_STMTSTATUS_VM_STEP, 1);
         sqlite3_reset(used);
         sqlite3_clear_bindings(used);
     };
     const std::unique_ptr<sqlite3_stmt, decltype(done)> finalizer(statement, done);
+    ++statementsRun;
 
     int position = 0;
     for (const Json& value : parameters) {
@@ -77,23 +98,45 @@ std::vector<Json> Database::Run(const char* sql, Parameters parameters)
                                                       SQLITE_UTF8));
     }
 
-    std::vector<Json> rows;
+    auto names = std::make_shared<std::vector<std::string>>();
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const char* name = sqlite3_column_name(statement, column);
+        if (!name)
+            throw std::bad_alloc();
+        names->emplace_back(name);
+    }
+    std::vector<Row> rows;
     int result;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-        Json& row = rows.emplace_back();
-        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        Row& row = rows.emplace_back();
+        row.columns = names;
+        row.values.reserve(names->size());
+        for (int column = 0; column < std::ssize(*names); ++column) {
+            // A value's text is made on demand, and none comes back when that takes memory that is not there.
+            const bool isNull = sqlite3_column_type(statement, column) == SQLITE_NULL;
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            row.Set(sqlite3_column_name(statement, column), text ? text : "");
+            if (!text && !isNull)
+                throw std::bad_alloc();
+            row.values.emplace_back(text ? text : "");
         }
     }
     Check(result);
-    return rows;
+    return {std::move(rows), std::move(names)};
 }
 
-Json Database::First(const char* sql, Parameters parameters)
+std::vector<Database::Row> Database::Run(const char* sql, Parameters parameters)
 {
-    const std::vector<Json> rows = Run(sql, parameters);
-    return rows.empty() ? Json() : rows.front();
+    return Rows(sql, parameters).first;
+}
+
+Database::Row Database::First(const char* sql, Parameters parameters)
+{
+    auto [rows, names] = Rows(sql, parameters);
+    if (!rows.empty())
+        return std::move(rows.front());
+    Row none;
+    none.columns = std::move(names);
+    return none;
 }
 
 void Database::Transaction(const std::function<void()>& work)

@@ -56,7 +56,7 @@ void AddAnalytics(Service& service)
 std::vector<Json> AnalyticsRecords(Database& database)
 {
     std::vector<Json> records;
-    for (const Json& row : database.Run("SELECT account, time, test, record FROM analytics_events ORDER BY id"))
+    for (const auto& row : database.Run("SELECT account, time, test, record FROM analytics_events ORDER BY id"))
         records.push_back(Json::Object({{"account", engine::TryParseInt64(row["account"].AsString()).value_or(0)},
                                         {"time", engine::TryParseInt64(row["time"].AsString()).value_or(0)},
                                         {"test", row["test"].AsString() == "1"},

@@ -10,7 +10,8 @@ namespace {
 constexpr int CommonMessage = 0, LifeRequest = 1;
 constexpr int LongestMessage = 500, KeptMessages = 100, MostLivesAsked = 5;
 
-std::int64_t Int(const Json& row, const char* column)
+template <class Columns>
+std::int64_t Int(const Columns& row, const char* column)
 {
     return row[column].AsInt64();
 }
@@ -25,7 +26,7 @@ void CheckMember(Database& database, AccountId caller, const std::string& clanTa
 Json ChatList(Database& database, const std::string& clanTag)
 {
     Json messages = Json::Array();
-    for (const Json& row : database.Run("SELECT timestamp, content FROM (SELECT * FROM chat WHERE clan = ?"
+    for (const auto& row : database.Run("SELECT timestamp, content FROM (SELECT * FROM chat WHERE clan = ?"
                                         " ORDER BY timestamp DESC LIMIT ?) ORDER BY timestamp",
                                         {clanTag, KeptMessages}))
         messages.Add(Json::Object({{"timestamp", row["timestamp"].AsString()}, {"msgcontent", row["content"]}}));
@@ -113,7 +114,7 @@ Json PostClanSendLife(Service& service, AccountId caller, const Json& request)
     const std::string receiverTag = Tag(request["receivertag"], "the receiver's tag");
     CheckMember(database, caller, clanTag);
     const std::int64_t timestamp = engine::TryParseInt64(request["timestamp"].AsString()).value_or(-1);
-    const Json message =
+    const auto message =
         database.First("SELECT id, author, content FROM chat WHERE clan = ? AND timestamp = ?", {clanTag, timestamp});
     if (message.IsNull())
         throw Refusal{Refusal::BadRequest, "there is no such request in the clan's chat"};
@@ -128,7 +129,7 @@ Json PostClanSendLife(Service& service, AccountId caller, const Json& request)
     const int asked = engine::TryParseInt(ChatValue(pairs, "request")).value_or(0);
     if (received >= asked)
         throw Refusal{Refusal::Forbidden, "the request has all the lives it asked for"};
-    const Json helped =
+    const auto helped =
         database.First("SELECT 1 AS yes FROM helps WHERE message = ? AND helper = ?", {Int(message, "id"), caller});
     if (!helped.IsNull())
         throw Refusal{Refusal::Forbidden, "this member has helped that request already"};

@@ -21,7 +21,7 @@ Json ClaimReward(Service& service, AccountId caller, const Json& request)
     if (!inviter || *inviter == caller)
         return Data(Json::Object({{"code", UnknownInviter}}));
     const std::optional<std::string> claim = ClaimOf(request);
-    if (const Json before = database.First("SELECT claim FROM invites WHERE claimer = ?", {caller}); !before.IsNull()) {
+    if (const auto before = database.First("SELECT claim FROM invites WHERE claimer = ?", {caller}); !before.IsNull()) {
         // The same claim asked again, after its answer was lost, is granted again and still counts once.
         const bool sameClaim = claim && before["claim"].AsString() == *claim;
         return Data(Json::Object({{"code", sameClaim ? Granted : ClaimedBefore}}));
@@ -44,7 +44,7 @@ Json InviteList(Service& service, AccountId caller, const Json&)
 {
     Database& database = service.database;
     Json friends = Json::Array();
-    for (const Json& row : database.Run("SELECT tag, facebookid, firstname, iconurl, gamename FROM invites"
+    for (const auto& row : database.Run("SELECT tag, facebookid, firstname, iconurl, gamename FROM invites"
                                         " JOIN accounts ON accounts.id = claimer WHERE inviter = ? AND NOT delivered"
                                         " ORDER BY time, claimer",
                                         {caller}))

@@ -8,9 +8,9 @@ namespace {
 constexpr int BlockSize = 25;
 
 /// The running test of the block that the caller is in, or now joins while there is room; null for none.
-Json JoinTest(Database& database, AccountId caller, int firstLevel)
+Database::Row JoinTest(Database& database, AccountId caller, int firstLevel)
 {
-    const Json test =
+    const auto test =
         database.First("SELECT * FROM level_tests t WHERE level BETWEEN ?1 AND ?2 AND ?3 BETWEEN ts AND te AND"
                        " (?4 IN (SELECT account FROM level_testers WHERE test = t.id)"
                        "  OR players > (SELECT count(*) FROM level_testers WHERE test = t.id)) ORDER BY id DESC",
@@ -23,7 +23,7 @@ Json JoinTest(Database& database, AccountId caller, int firstLevel)
 Json AnswerTest(Database& database, AccountId caller, const Json& request)
 {
     const int firstLevel = std::clamp(request["level"].AsInt(), 0, 1'000'000);
-    const Json test = JoinTest(database, caller, firstLevel);
+    const auto test = JoinTest(database, caller, firstLevel);
     if (test.IsNull())
         return Data(Json::Object({{"xmldatalist", Json::Array()}}));
 
@@ -31,10 +31,11 @@ Json AnswerTest(Database& database, AccountId caller, const Json& request)
     const bool groupB = caller % 2 == 0;
     std::vector<Json> files;
     if (groupB)
-        files =
-            database.Run("SELECT level, version AS levelver, 'main' AS leveltype, xml, ? AS expdate FROM level_files"
-                         " WHERE level = ? AND version = ?",
-                         {test["te"], test["level"], test["version"]});
+        for (const auto& file :
+             database.Run("SELECT level, version AS levelver, 'main' AS leveltype, xml, ? AS expdate FROM level_files"
+                          " WHERE level = ? AND version = ?",
+                          {test["te"], test["level"], test["version"]}))
+            files.push_back(file.Object());
     const Json rule = Json::Object({{"abgroupname", "level_test_" + test["id"].AsString()},
                                     {"levelstart", test["level"]},
                                     {"levelend", test["level"]},

@@ -15,12 +15,13 @@ constexpr int Open = 0, Accepted = 1, Closed = 2;
 constexpr int MostReceivers = 50, MostMailsTaken = 50;
 constexpr std::int64_t Day = 86400;
 
-std::int64_t Int(const Json& row, const char* column)
+template <class Columns>
+std::int64_t Int(const Columns& row, const char* column)
 {
     return row[column].AsInt64();
 }
 
-Json MailRecord(const Json& row, const std::string& receiverTag)
+Json MailRecord(const Database::Row& row, const std::string& receiverTag)
 {
     return Json::Object({{"id", Int(row, "id")},
                          {"from", row["sender"]},
@@ -39,7 +40,7 @@ Json FetchList(Service& service, AccountId caller, const Json& request)
     CheckCaller(service.accounts, caller, request["usertag"]);
     const std::string tag = service.accounts.TagOf(caller);
     Json mails = Json::Array();
-    for (const Json& row :
+    for (const auto& row :
          service.database.Run("SELECT * FROM mails WHERE receiver = ? AND state = ? ORDER BY id", {caller, Open}))
         mails.Add(MailRecord(row, tag));
     return Data(mails);
@@ -92,7 +93,7 @@ Json AcceptMails(Service& service, AccountId caller, const Json& request)
     const bool accepting = request["incominglife"].AsBool();
     const std::optional<std::string> claim = ClaimOf(request);
     for (const Json& index : request["mailindex"].Items()) {
-        const Json mail =
+        const auto mail =
             database.First("SELECT * FROM mails WHERE id = ? AND receiver = ?", {index.AsInt64(-1), caller});
         if (mail.IsNull())
             throw Refusal{Refusal::BadRequest, "not a mail of this player"};
@@ -152,7 +153,7 @@ Json SendOrRequestLife(Service& service, AccountId caller, const Json& request)
 Json LifeSentToday(Service& service, AccountId caller, const Json&)
 {
     Json sent = Json::Array();
-    for (const Json& row : service.database.Run("SELECT receiver, time FROM lives_sent WHERE sender = ? AND time >= ?"
+    for (const auto& row : service.database.Run("SELECT receiver, time FROM lives_sent WHERE sender = ? AND time >= ?"
                                                 " ORDER BY time",
                                                 {caller, Today()}))
         sent.Add(Json::Object({{"to", row["receiver"]}, {"unixtime", row["time"].AsString()}}));
@@ -176,7 +177,7 @@ std::int64_t PutMail(Database& database, AccountId receiver, const std::string& 
 std::pair<int, int> OpenMailCounts(Database& database, AccountId account)
 {
     int lives = 0, gifts = 0;
-    for (const Json& row :
+    for (const auto& row :
          database.Run("SELECT msgtype, attachments FROM mails WHERE receiver = ? AND state = ?", {account, Open})) {
         if (Int(row, "msgtype") == SystemReward)
             gifts += static_cast<int>(Json::TryParse(row["attachments"].AsString()).value_or(Json::Array()).Size());

@@ -86,7 +86,7 @@ Json Verify(Database& database, AccountId caller, const Json& deposit)
     if (!IsGenuine(receipt))
         return Json().Set("code", Refused);
     const std::string token = receipt["purchaseToken"].AsString();
-    const Json known = database.First("SELECT account FROM purchases WHERE token = ?", {token});
+    const auto known = database.First("SELECT account FROM purchases WHERE token = ?", {token});
     // Each token pays once, to the account that showed it first; the same account may ask again after a lost answer.
     if (!known.IsNull() && known["account"].AsInt64() != caller)
         return Json().Set("code", Refused);

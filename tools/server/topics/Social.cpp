@@ -47,7 +47,8 @@ std::int64_t Now()
     return NowMilliseconds() / 1000;
 }
 
-std::int64_t Int(const Json& row, const char* column)
+template <class Columns>
+std::int64_t Int(const Columns& row, const char* column)
 {
     return row[column].AsInt64();
 }
@@ -133,7 +134,7 @@ void Leave(Database& database, AccountId account, const std::string& clanTag)
     database.Run("DELETE FROM members WHERE account = ? AND clan = ?", {account, clanTag});
     if (FounderOf(database, clanTag) != account)
         return;
-    const Json heir = database.First("SELECT account FROM members JOIN accounts ON accounts.id = account WHERE clan = ?"
+    const auto heir = database.First("SELECT account FROM members JOIN accounts ON accounts.id = account WHERE clan = ?"
                                      " ORDER BY joined, account",
                                      {clanTag});
     if (heir.IsNull())
@@ -269,7 +270,7 @@ Ranking RankGroup(Database& database, const std::string& sql, Database::Paramete
         for (const RobotPlayer& robot : Robots(database, *period))
             robots.emplace(robot.account, robot.score);
     Ranking ranked;
-    for (const Json& row : database.Run(sql.c_str(), parameters)) {
+    for (const auto& row : database.Run(sql.c_str(), parameters)) {
         const AccountId account = Int(row, "account");
         const auto robot = robots.find(account);
         ranked.emplace_back(account, robot != robots.end()
@@ -313,7 +314,7 @@ Ranking TopPlayers(Database& database, Period period, std::optional<std::int64_t
         static_cast<int>(period), PeriodStart(period, Now()), country ? " AND s.country = ? AND p.country = ?" : "",
         RankingLength);
     Ranking ranked;
-    for (const Json& row : country ? database.Run(sql.c_str(), {*country, *country}) : database.Run(sql.c_str()))
+    for (const auto& row : country ? database.Run(sql.c_str(), {*country, *country}) : database.Run(sql.c_str()))
         ranked.emplace_back(Int(row, "account"), std::min(Int(row, "score"), HighestSum));
     for (const RobotPlayer& robot : Robots(database, period))
         if (robot.score > 0 && (!country || robot.country == *country))
@@ -328,7 +329,7 @@ Ranking TopPlayers(Database& database, Period period, std::optional<std::int64_t
         listed.insert(account);
     const std::string rest =
         fmt::format("{} ORDER BY account LIMIT {}", country ? PlayersOfCountry : EveryPlayer, 2 * RankingLength);
-    for (const Json& row : country ? database.Run(rest.c_str(), {*country}) : database.Run(rest.c_str()))
+    for (const auto& row : country ? database.Run(rest.c_str(), {*country}) : database.Run(rest.c_str()))
         if (ranked.size() < RankingLength && !listed.contains(Int(row, "account")))
             ranked.emplace_back(Int(row, "account"), 0);
     return ranked;
@@ -367,7 +368,7 @@ ClanRanking ScoredClans(Database& database, const std::string& sql, Database::Pa
                         const std::map<std::string, std::int64_t>& robots)
 {
     ClanRanking clans;
-    for (const Json& row : database.Run(sql.c_str(), parameters)) {
+    for (const auto& row : database.Run(sql.c_str(), parameters)) {
         const std::string tag = row["tag"].AsString();
         const auto robot = robots.find(tag);
         clans.emplace_back(
@@ -391,7 +392,7 @@ void FillUp(Database& database, ClanRanking& ranked, size_t length, const std::s
     for (const auto& [tag, score] : ranked)
         listed.insert(tag);
     const std::string sql = fmt::format("{} ORDER BY tag LIMIT {}", rest, length + ranked.size());
-    for (const Json& row : database.Run(sql.c_str(), parameters))
+    for (const auto& row : database.Run(sql.c_str(), parameters))
         if (ranked.size() < length && !listed.contains(row["tag"].AsString()))
             ranked.emplace_back(row["tag"].AsString(), 0);
 }

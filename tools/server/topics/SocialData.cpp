@@ -31,7 +31,8 @@ std::int64_t Now()
     return NowMilliseconds() / 1000;
 }
 
-std::int64_t Int(const Json& row, const char* column)
+template <class Columns>
+std::int64_t Int(const Columns& row, const char* column)
 {
     return row[column].AsInt64();
 }
@@ -63,17 +64,17 @@ std::map<std::string, std::string> RecordValues(std::string_view text)
 }
 
 /// What the lists read of the player's stored save; empty for a player without one.
-Json SaveFacts(Database& database, AccountId account)
+Database::Row SaveFacts(Database& database, AccountId account)
 {
     return database.First("SELECT level, name, characters FROM save_facts WHERE account = ?", {account});
 }
 
 std::int64_t FacebookIdOf(Database& database, AccountId account)
 {
-    const Json row = database.First("SELECT facebookid FROM profiles WHERE account = ?", {account});
+    const auto row = database.First("SELECT facebookid FROM profiles WHERE account = ?", {account});
     if (const std::int64_t robotId = Int(row, "facebookid"))
         return robotId;
-    const Json identity =
+    const auto identity =
         database.First("SELECT id FROM identities WHERE service = 'facebook' AND account = ?", {account});
     return engine::TryParseInt64(identity["id"].AsString()).value_or(0);
 }
@@ -407,7 +408,7 @@ void AddTables(Database& database)
         database.Run(table);
     // A data folder of an earlier server has its saves without what the lists read of them.
     if (!database.First("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'saves'").IsNull())
-        for (const Json& row : database.Run("SELECT account, state FROM saves WHERE account NOT IN"
+        for (const auto& row : database.Run("SELECT account, state FROM saves WHERE account NOT IN"
                                             " (SELECT account FROM save_facts)"))
             TakeSave(database, Int(row, "account"), Json::TryParse(row["state"].AsString()).value_or(Json()));
     // A data folder of an earlier server keeps its invitation claims without the client's claim id.
@@ -440,7 +441,7 @@ void TakeWordsBack(Database& database, AccountId account, const std::string& tag
 
 std::optional<AccountId> AccountOfTag(Database& database, const std::string& tag)
 {
-    const Json row = database.First("SELECT id FROM accounts WHERE tag = ?", {tag});
+    const auto row = database.First("SELECT id FROM accounts WHERE tag = ?", {tag});
     return row.IsNull() ? std::nullopt : std::optional(Int(row, "id"));
 }
 
@@ -451,13 +452,13 @@ std::string ClanOf(Database& database, AccountId account)
 
 std::optional<AccountId> FounderOf(Database& database, const std::string& clanTag)
 {
-    const Json row = database.First("SELECT founder FROM clans WHERE tag = ?", {clanTag});
+    const auto row = database.First("SELECT founder FROM clans WHERE tag = ?", {clanTag});
     if (row.IsNull())
         return std::nullopt;
     if (!row["founder"].AsString().empty())
         return Int(row, "founder");
     // The founder's account is gone: the member who joined first takes the place.
-    const Json heir = database.First("SELECT account FROM members JOIN accounts ON accounts.id = account WHERE clan = ?"
+    const auto heir = database.First("SELECT account FROM members JOIN accounts ON accounts.id = account WHERE clan = ?"
                                      " ORDER BY joined, account",
                                      {clanTag});
     if (heir.IsNull())
@@ -500,7 +501,7 @@ void EnsureProfile(Database& database, AccountId account)
 
 int PlayerLevel(Database& database, AccountId account)
 {
-    const Json row = database.First("SELECT robot, robotlevel FROM profiles WHERE account = ?", {account});
+    const auto row = database.First("SELECT robot, robotlevel FROM profiles WHERE account = ?", {account});
     if (Int(row, "robot") != 0)
         return static_cast<int>(Int(row, "robotlevel"));
     // Bounded again, whatever the row holds.
@@ -511,7 +512,7 @@ Json PlayerRecord(Service& service, AccountId account, std::int64_t score)
 {
     Database& database = service.database;
     EnsureProfile(database, account);
-    const Json row = database.First(
+    const auto row = database.First(
         "SELECT accounts.tag AS tag, nick, avatar, livesdonated, livesreceived, robot, seen, clan, name, badge"
         " FROM accounts JOIN profiles ON profiles.account = accounts.id"
         " LEFT JOIN members ON members.account = accounts.id LEFT JOIN clans ON clans.tag = clan"
@@ -543,7 +544,7 @@ Json ProfileRecord(Service& service, AccountId viewer, AccountId account)
 {
     Database& database = service.database;
     const Json player = PlayerRecord(service, account, TotalScore(database, account));
-    const Json totals = database.First("SELECT count(*) AS attempts, coalesce(sum(won), 0) AS wins FROM results"
+    const auto totals = database.First("SELECT count(*) AS attempts, coalesce(sum(won), 0) AS wins FROM results"
                                        " WHERE account = ?",
                                        {account});
     int threeStars = 0;
@@ -553,7 +554,7 @@ Json ProfileRecord(Service& service, AccountId viewer, AccountId account)
         !database.First("SELECT 1 AS yes FROM follows WHERE follower = ? AND followed = ?", {viewer, account}).IsNull();
     const bool followed =
         !database.First("SELECT 1 AS yes FROM follows WHERE follower = ? AND followed = ?", {account, viewer}).IsNull();
-    const Json country = database.First("SELECT country FROM profiles WHERE account = ?", {account});
+    const auto country = database.First("SELECT country FROM profiles WHERE account = ?", {account});
     const Json characters = Json::TryParse(SaveFacts(database, account)["characters"].AsString()).value_or(Json());
     return Json::Object({{"usertag", player["usertag"]},
                          {"nick", player["nick"]},
@@ -605,7 +606,7 @@ Json ClanRecord(Database& database, const std::string& clanTag)
         return database.First(
             record, {static_cast<int>(Period::Month), MonthStart(now), WeekStart(now), MonthStart(now), clanTag});
     };
-    Json row = read();
+    auto row = read();
     if (row.IsNull())
         return Json();
     // A founder whose account is gone hands the clan on first.
@@ -669,14 +670,14 @@ std::int64_t RobotScore(AccountId robot, Period period)
 
 std::int64_t TotalScore(Database& database, AccountId account)
 {
-    const Json row = database.First("SELECT score FROM total_scores WHERE account = ?", {account});
+    const auto row = database.First("SELECT score FROM total_scores WHERE account = ?", {account});
     return std::clamp<std::int64_t>(Int(row, "score"), 0, HighestSum);
 }
 
 std::vector<RobotPlayer> Robots(Database& database, Period period)
 {
     std::vector<RobotPlayer> robots;
-    for (const Json& row : database.Run("SELECT profiles.account AS account, country, clan FROM profiles"
+    for (const auto& row : database.Run("SELECT profiles.account AS account, country, clan FROM profiles"
                                         " LEFT JOIN members ON members.account = profiles.account WHERE robot"
                                         " ORDER BY profiles.account"))
         robots.push_back({Int(row, "account"), static_cast<int>(Int(row, "country")), row["clan"].AsString(),
@@ -690,7 +691,7 @@ std::int64_t ClanScore(Database& database, const std::string& clanTag, Period pe
     std::int64_t score = Int(database.First("SELECT score FROM clan_scores WHERE clan = ? AND kind = ? AND start = ?",
                                             {clanTag, static_cast<int>(period), PeriodStart(period, Now())}),
                              "score");
-    for (const Json& robot : database.Run("SELECT members.account AS account FROM members JOIN profiles"
+    for (const auto& robot : database.Run("SELECT members.account AS account FROM members JOIN profiles"
                                           " ON profiles.account = members.account WHERE clan = ? AND robot",
                                           {clanTag}))
         score += RobotScore(Int(robot, "account"), period);
@@ -700,7 +701,7 @@ std::int64_t ClanScore(Database& database, const std::string& clanTag, Period pe
 std::map<int, int> LevelStars(Database& database, AccountId account)
 {
     std::map<int, int> stars;
-    for (const Json& row :
+    for (const auto& row :
          database.Run("SELECT level, stars FROM level_bests WHERE account = ? AND level BETWEEN 1 AND ?"
                       " ORDER BY level",
                       {account, HighestLevel}))
@@ -713,7 +714,7 @@ void TakeLevelResults(Database& database)
 {
     const std::int64_t last = Int(database.First("SELECT last FROM results_taken"), "last");
     std::int64_t newest = last;
-    for (const Json& row : database.Run("SELECT analytics_events.id AS id, account, time, record, accounts.id AS known"
+    for (const auto& row : database.Run("SELECT analytics_events.id AS id, account, time, record, accounts.id AS known"
                                         " FROM analytics_events LEFT JOIN accounts ON accounts.id = account"
                                         " WHERE analytics_events.id > ? AND NOT test ORDER BY analytics_events.id",
                                         {last})) {

@@ -8,7 +8,7 @@ namespace {
 
 Json Load(Database& database, AccountId caller, const Json&)
 {
-    const Json row = database.First(
+    const auto row = database.First(
         "SELECT state, date, debug, qa, designer FROM accounts LEFT JOIN saves ON account = id WHERE id = ?", {caller});
     const Json rest = Json::Object({{"date", row["date"]},
                                     {"ts", std::to_string(NowMilliseconds())},
@@ -27,7 +27,7 @@ Json Save(Database& database, AccountId caller, const Json& request)
 {
     if (!request["state"].IsObject())
         throw Refusal{Refusal::BadRequest, "there is no state"};
-    const Json stored = database.First("SELECT date, state FROM saves WHERE account = ?", {caller});
+    const auto stored = database.First("SELECT date, state FROM saves WHERE account = ?", {caller});
     if (!stored.IsNull() && stored["date"].AsInt64() != request["previous"].AsInt64())
         throw Refusal{Refusal::StaleSave, "another save has been stored since"};
 

@@ -36,7 +36,8 @@ enum Trigger : int {
     ClaimClanTour = 6,
 };
 
-std::int64_t Int(const Json& row, const char* column)
+template <class Columns>
+std::int64_t Int(const Columns& row, const char* column)
 {
     return row[column].AsInt64();
 }
@@ -93,7 +94,7 @@ bool IsClaimed(Database& database, const std::string& tour, AccountId account)
 /// The place that a claim of the tournament was granted, or none when the player has not claimed it.
 std::optional<std::int64_t> GrantedPlace(Database& database, const std::string& tour, AccountId account)
 {
-    const Json row = database.First("SELECT place FROM tour_claims WHERE tour = ? AND account = ?", {tour, account});
+    const auto row = database.First("SELECT place FROM tour_claims WHERE tour = ? AND account = ?", {tour, account});
     return row.IsNull() ? std::nullopt : std::optional(Int(row, "place"));
 }
 
@@ -158,7 +159,7 @@ struct StarEntry {
 
 std::optional<StarEntry> StarEntryIn(Database& database, const std::string& tour, AccountId account)
 {
-    const Json row =
+    const auto row =
         database.First("SELECT grp, joined FROM tour_groups WHERE tour = ? AND account = ?", {tour, account});
     if (row.IsNull())
         return std::nullopt;
@@ -169,7 +170,7 @@ std::optional<StarEntry> StarEntryIn(Database& database, const std::string& tour
 std::optional<StarEntry> CurrentStarEntry(Database& database, AccountId account)
 {
     const std::int64_t now = Clock();
-    for (const Json& row : database.Run("SELECT tour FROM tour_groups WHERE account = ? AND tour LIKE 'STAR%'"
+    for (const auto& row : database.Run("SELECT tour FROM tour_groups WHERE account = ? AND tour LIKE 'STAR%'"
                                         " ORDER BY tour DESC",
                                         {account})) {
         const std::string tour = row["tour"].AsString();
@@ -183,7 +184,7 @@ std::optional<StarEntry> CurrentStarEntry(Database& database, AccountId account)
 std::vector<std::pair<AccountId, std::int64_t>> GroupRanking(Database& database, const StarEntry& entry)
 {
     std::vector<std::pair<AccountId, std::int64_t>> ranked;
-    for (const Json& row : database.Run("SELECT account, joined FROM tour_groups WHERE tour = ? AND grp = ?"
+    for (const auto& row : database.Run("SELECT account, joined FROM tour_groups WHERE tour = ? AND grp = ?"
                                         " ORDER BY joined, account",
                                         {entry.tour.id, entry.group})) {
         const AccountId account = Int(row, "account");
@@ -206,7 +207,7 @@ int OpenGroup(Database& database, const Tour& tour)
         database.First("SELECT coalesce(max(grp), -1) + 1 AS grp FROM tour_groups WHERE tour = ?", {tour.id}), "grp"));
     if (group != 0)
         return group;
-    for (const Json& robot :
+    for (const auto& robot :
          database.Run("SELECT account FROM profiles WHERE robot ORDER BY account LIMIT ?", {GroupRobots()}))
         database.Run("INSERT INTO tour_groups VALUES (?, ?, ?, ?)",
                      {tour.id, group, Int(robot, "account"), tour.start});
@@ -218,7 +219,7 @@ StarEntry EnrolInStarTour(Database& database, AccountId account)
     const Tour tour = TourAt(StarKind, Clock());
     if (const auto entry = StarEntryIn(database, tour.id, account))
         return *entry;
-    const Json open = database.First("SELECT grp FROM tour_groups WHERE tour = ? GROUP BY grp HAVING count(*) < ?"
+    const auto open = database.First("SELECT grp FROM tour_groups WHERE tour = ? GROUP BY grp HAVING count(*) < ?"
                                      " ORDER BY grp LIMIT 1",
                                      {tour.id, GroupLimit});
     const int group = open.IsNull() ? OpenGroup(database, tour) : static_cast<int>(Int(open, "grp"));
@@ -263,14 +264,14 @@ Json ClaimStar(Database& database, AccountId account)
 /// The seed clans take part in every clan tournament from its start.
 bool IsRobotClan(Database& database, const std::string& clan)
 {
-    const Json founder = database.First("SELECT founder FROM clans WHERE tag = ?", {clan});
+    const auto founder = database.First("SELECT founder FROM clans WHERE tag = ?", {clan});
     return !founder.IsNull() && social::IsRobot(database, Int(founder, "founder"));
 }
 
 /// When a member enrolled the clan in the tournament; none when nobody did.
 std::optional<std::int64_t> ClanEnrolled(Database& database, const Tour& tour, const std::string& clan)
 {
-    const Json row = database.First("SELECT joined FROM tour_clans WHERE tour = ? AND clan = ?", {tour.id, clan});
+    const auto row = database.First("SELECT joined FROM tour_clans WHERE tour = ? AND clan = ?", {tour.id, clan});
     return row.IsNull() ? std::nullopt : std::optional(Int(row, "joined"));
 }
 
@@ -292,7 +293,7 @@ Tour CurrentClanTour(Database& database, AccountId account, const std::string& c
 {
     const std::int64_t now = Clock();
     std::vector<Tour> ended;
-    for (const Json& row : database.Run("SELECT tour FROM tour_clans WHERE clan = ? ORDER BY tour DESC", {clan}))
+    for (const auto& row : database.Run("SELECT tour FROM tour_clans WHERE clan = ? ORDER BY tour DESC", {clan}))
         ended.push_back(TourOfId(row["tour"].AsString()));
     for (const Tour& tour : ended)
         if (tour.end <= now && !IsClaimed(database, tour.id, account))
@@ -304,11 +305,11 @@ Tour CurrentClanTour(Database& database, AccountId account, const std::string& c
 std::map<std::string, std::int64_t> ClansIn(Database& database, const Tour& tour)
 {
     std::map<std::string, std::int64_t> clans;
-    for (const Json& row : database.Run("SELECT clan, joined FROM tour_clans JOIN clans ON clans.tag = clan"
+    for (const auto& row : database.Run("SELECT clan, joined FROM tour_clans JOIN clans ON clans.tag = clan"
                                         " WHERE tour = ?",
                                         {tour.id}))
         clans.emplace(row["clan"].AsString(), Int(row, "joined"));
-    for (const Json& row :
+    for (const auto& row :
          database.Run("SELECT tag FROM clans JOIN profiles ON profiles.account = founder WHERE robot"))
         clans.emplace(row["tag"].AsString(), tour.start);
     return clans;
@@ -329,7 +330,7 @@ std::vector<std::pair<std::string, std::int64_t>> ClanRanking(Database& database
                               " FROM members m JOIN accounts a ON a.id = m.account JOIN star_gains g ON"
                               " g.account = m.account AND g.time >= ? AND g.time < ? WHERE m.clan = ? AND NOT EXISTS"
                               " (SELECT 1 FROM profiles p WHERE p.account = m.account AND p.robot) GROUP BY m.clan";
-    for (const Json& row : database.Run(
+    for (const auto& row : database.Run(
              "SELECT t.clan AS clan, CAST(min(total(min(max(g.stars, 0), ?)), ?) AS INTEGER) AS stars FROM tour_clans t"
              " JOIN members m ON m.clan = t.clan JOIN accounts a ON a.id = m.account JOIN star_gains g ON"
              " g.account = m.account AND g.time >= t.joined AND g.time < ? WHERE t.tour = ? AND NOT EXISTS"
@@ -340,9 +341,9 @@ std::vector<std::pair<std::string, std::int64_t>> ClanRanking(Database& database
     for (const auto& [clan, joined] : clans)
         if (joined == tour.start &&
             database.First("SELECT clan FROM tour_clans WHERE tour = ? AND clan = ?", {tour.id, clan}).IsNull())
-            for (const Json& row : database.Run(gains, {social::HighestCount, social::HighestSum, joined, to, clan}))
+            for (const auto& row : database.Run(gains, {social::HighestCount, social::HighestSum, joined, to, clan}))
                 add(clan, Int(row, "stars"));
-    for (const Json& robot : database.Run("SELECT members.account AS account, clan FROM profiles JOIN members ON"
+    for (const auto& robot : database.Run("SELECT members.account AS account, clan FROM profiles JOIN members ON"
                                           " members.account = profiles.account WHERE robot")) {
         const auto joined = clans.find(robot["clan"].AsString());
         if (joined != clans.end() && to > joined->second)
@@ -515,7 +516,7 @@ Json MemberList(Service& service, AccountId caller, const std::string& clanTag, 
     const Tour tour = CurrentClanTour(database, caller, social::ClanOf(database, caller));
     const auto joined = ClanJoined(database, tour, clanTag);
     std::vector<std::pair<AccountId, std::int64_t>> ranked;
-    for (const Json& member :
+    for (const auto& member :
          database.Run("SELECT account FROM members JOIN accounts ON accounts.id = account WHERE clan = ?"
                       " ORDER BY joined, account",
                       {clanTag})) {
