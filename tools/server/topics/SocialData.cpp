@@ -270,6 +270,21 @@ std::string RemoveMember(std::string_view row)
         "M.", std::string(row) + ".");
 }
 
+/// A result of row `R` counts for its player's attempts and wins, or no longer does.
+std::string CountResult(std::string_view row)
+{
+    return engine::Replace("INSERT INTO result_counts VALUES (R.account, 1, coalesce(R.won, 0)) ON CONFLICT DO UPDATE"
+                           " SET attempts = attempts + 1, wins = wins + excluded.wins;",
+                           "R.", std::string(row) + ".");
+}
+
+std::string UncountResult(std::string_view row)
+{
+    return engine::Replace("UPDATE result_counts SET attempts = attempts - 1, wins = wins - coalesce(R.won, 0)"
+                           " WHERE account = R.account;",
+                           "R.", std::string(row) + ".");
+}
+
 /// Fills the kept sums from what is stored, for a data folder of an earlier server.
 void FillKeptSums(Database& database)
 {
@@ -295,6 +310,7 @@ void FillKeptSums(Database& database)
 void AddKeptSums(Database& database)
 {
     const bool earlier = database.First("SELECT name FROM sqlite_master WHERE name = 'period_scores'").IsNull();
+    const bool uncounted = database.First("SELECT name FROM sqlite_master WHERE name = 'result_counts'").IsNull();
     for (const char* table : {
              "CREATE TABLE IF NOT EXISTS level_bests (account INTEGER NOT NULL, level INTEGER NOT NULL,"
              " score INTEGER NOT NULL, stars INTEGER NOT NULL, PRIMARY KEY (account, level))",
@@ -310,6 +326,9 @@ void AddKeptSums(Database& database)
              "CREATE TABLE IF NOT EXISTS clan_scores (clan TEXT NOT NULL, kind INTEGER NOT NULL,"
              " start INTEGER NOT NULL, score INTEGER NOT NULL, PRIMARY KEY (clan, kind, start))",
              "CREATE INDEX IF NOT EXISTS clan_ranking ON clan_scores (kind, start, score DESC, clan)",
+             // Every result of a player, won or not, and its "won" added up: a profile's attempts and wins.
+             "CREATE TABLE IF NOT EXISTS result_counts (account INTEGER PRIMARY KEY, attempts INTEGER NOT NULL,"
+             " wins INTEGER NOT NULL)",
              // What the lists and records look up by something other than a row's key.
              "CREATE INDEX IF NOT EXISTS results_of_level ON results (account, level)",
              "CREATE INDEX IF NOT EXISTS members_of_clan ON members (clan, joined)",
@@ -335,9 +354,12 @@ void AddKeptSums(Database& database)
          "UPDATE period_scores SET country = NEW.country WHERE account = NEW.account;"},
         {"profiles_moved AFTER UPDATE OF country ON profiles",
          "UPDATE period_scores SET country = NEW.country WHERE account = NEW.account;"},
+        {"results_counted AFTER INSERT ON results", CountResult("NEW")},
+        {"results_uncounted AFTER DELETE ON results", UncountResult("OLD")},
+        {"results_recounted AFTER UPDATE OF account, won ON results", UncountResult("OLD") + CountResult("NEW")},
         {"accounts_removed AFTER DELETE ON accounts",
          "DELETE FROM level_bests WHERE account = OLD.id; DELETE FROM total_scores WHERE account = OLD.id;"
-         " DELETE FROM period_scores WHERE account = OLD.id;"},
+         " DELETE FROM period_scores WHERE account = OLD.id; DELETE FROM result_counts WHERE account = OLD.id;"},
         {"clans_removed AFTER DELETE ON clans", "DELETE FROM clan_scores WHERE clan = OLD.tag;"},
     };
     database.Transaction([&] {
@@ -352,6 +374,9 @@ void AddKeptSums(Database& database)
         }
         if (earlier)
             FillKeptSums(database);
+        if (uncounted)
+            database.Run("INSERT INTO result_counts SELECT account, count(*), coalesce(sum(won), 0) FROM results"
+                         " GROUP BY account");
     });
     // The sums of periods that are over are never read again.
     const std::int64_t now = Now();
@@ -544,12 +569,11 @@ Json ProfileRecord(Service& service, AccountId viewer, AccountId account)
 {
     Database& database = service.database;
     const Json player = PlayerRecord(service, account, TotalScore(database, account));
-    const auto totals = database.First("SELECT count(*) AS attempts, coalesce(sum(won), 0) AS wins FROM results"
-                                       " WHERE account = ?",
-                                       {account});
-    int threeStars = 0;
-    for (const auto& [level, best] : LevelStars(database, account))
-        threeStars += best >= 3 ? 1 : 0;
+    const auto totals = database.First("SELECT attempts, wins FROM result_counts WHERE account = ?", {account});
+    const std::int64_t threeStars = Int(database.First("SELECT count(*) AS n FROM level_bests WHERE account = ? AND"
+                                                       " level BETWEEN 1 AND ? AND stars >= 3",
+                                                       {account, HighestLevel}),
+                                        "n");
     const bool follows =
         !database.First("SELECT 1 AS yes FROM follows WHERE follower = ? AND followed = ?", {viewer, account}).IsNull();
     const bool followed =
