@@ -1,5 +1,6 @@
-// What the local server's profiles cost it, counted in steps of SQLite's machine, beside what they answer: a profile's
-// attempts and wins are kept sums.
+// What the local server's lists and profiles cost it, counted in statements and in steps of SQLite's machine, beside
+// what they answer: the clan tournament's list holds every clan of the tournament in its place, as the game finds its
+// own clan's rank by the row that it stands in, and a profile's attempts and wins are kept sums.
 
 #include "Service.h"
 #include "engine/base/Folders.h"
@@ -7,14 +8,81 @@
 #include "support/EngineTest.h"
 #include "topics/Social.h"
 #include "topics/Topics.h"
+#include "topics/Tournaments.h"
 
 namespace {
 
 using engine::Json;
 
+constexpr int ClanTournament = 10;
+
 class ListCostTest : public EngineTest {
 protected:
-    ListCostTest() { AddSocial(service); }
+    ListCostTest()
+    {
+        AddSocial(service);
+        AddTournaments(service);
+    }
+
+    /// This week's clan tournament, as its id is written.
+    static std::string Tour()
+    {
+        const std::time_t start = social::WeekStart(NowMilliseconds() / 1000);
+        std::tm parts{};
+        gmtime_r(&start, &parts);
+        return fmt::format("CLAN{:04}{:02}{:02}", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday);
+    }
+
+    /// A clan of two players in this week's tournament, whose saves gained these stars since it enrolled; returns its
+    /// first member.
+    AccountId AddClan(const std::string& tag, int stars)
+    {
+        Database& database = service.database;
+        const std::int64_t now = NowMilliseconds() / 1000;
+        const AccountId founder = service.accounts.Create(), member = service.accounts.Create();
+        database.Run("INSERT INTO clans VALUES (?, ?, 'We bake.', '1_2_3', 0, 0, 12, ?, ?, 50)",
+                     {tag, "Clan " + tag, founder, now});
+        for (const AccountId account : {founder, member}) {
+            database.Run("INSERT INTO members VALUES (?, ?, ?)", {account, tag, now - 60});
+            database.Run("INSERT INTO star_gains VALUES (?, ?, ?)", {account, now - 10, stars / 2});
+        }
+        database.Run("INSERT INTO tour_clans VALUES (?, ?, ?)", {Tour(), tag, now - 30});
+        return founder;
+    }
+
+    struct Cost {
+        std::int64_t statements, steps;
+    };
+    /// The list and what it took.
+    std::pair<std::vector<Json>, Cost> List(AccountId caller)
+    {
+        Database& database = service.database;
+        const Cost before{database.StatementsRun(), database.StepsTaken()};
+        const Json answer = tournaments::ClanList(service, caller, ClanTournament);
+        return {answer["data"]["arrclaninfo"].Items(),
+                {database.StatementsRun() - before.statements, database.StepsTaken() - before.steps}};
+    }
+    /// The stars of the clans that entered this week's tournament, added up from all that is stored.
+    std::map<std::string, std::int64_t> StoredStars()
+    {
+        std::map<std::string, std::int64_t> stars;
+        for (const auto& row : service.database.Run(
+                 "SELECT t.clan AS clan, CAST(total(min(max(g.stars, 0), 2147483647)) AS INTEGER) AS stars"
+                 " FROM tour_clans t JOIN members m ON m.clan = t.clan JOIN accounts a ON a.id = m.account"
+                 " JOIN star_gains g ON g.account = m.account AND g.time >= t.joined WHERE t.tour = ? AND NOT EXISTS"
+                 " (SELECT 1 FROM profiles p WHERE p.account = m.account AND p.robot) GROUP BY t.clan",
+                 {Tour()}))
+            stars[row["clan"].AsString()] = std::min<std::int64_t>(row["stars"].AsInt64(), 2147483647);
+        return stars;
+    }
+    std::map<std::string, std::int64_t> ListedStars(AccountId caller)
+    {
+        std::map<std::string, std::int64_t> stars;
+        for (const Json& row : List(caller).first)
+            if (row["clantourscore"].AsInt64() > 0 && row["clantag"].AsString().starts_with("T"))
+                stars[row["clantag"].AsString()] = row["clantourscore"].AsInt64();
+        return stars;
+    }
 
     /// A level result of the player, as the game reports it.
     void AddResult(AccountId account, int level, bool won)
@@ -25,6 +93,90 @@ protected:
 
     Service service{engine::DataFolder(), std::chrono::hours(1)};
 };
+
+TEST_F(ListCostTest, EveryClanStandsInTheRowOfItsRankWithItsWholeRecord)
+{
+    std::vector<AccountId> firsts;
+    // Stars 0, 70, 140, ... 630, added in a mixed order; the clan of 350 is the caller's.
+    for (const int i : {3, 7, 0, 9, 5, 1, 8, 2, 6, 4})
+        firsts.push_back(AddClan(fmt::format("T{}", i), i * 70));
+    const AccountId caller = firsts[4];
+
+    const auto [rows, statements] = List(caller);
+    std::vector<std::string> ours;
+    for (size_t rank = 0; rank < rows.size(); ++rank) {
+        const Json& row = rows[rank];
+        EXPECT_EQ(row["clantourrank"].AsInt(), static_cast<int>(rank));
+        EXPECT_EQ(row["score"].AsInt(), row["clantourscore"].AsInt());
+        if (rank > 0)
+            EXPECT_GE(rows[rank - 1]["clantourscore"].AsInt(), row["clantourscore"].AsInt()) << rank;
+        if (row["clantag"].AsString().starts_with("T"))
+            ours.push_back(row["clantag"].AsString());
+    }
+    EXPECT_EQ(ours, (std::vector<std::string>{"T9", "T8", "T7", "T6", "T5", "T4", "T3", "T2", "T1", "T0"}));
+
+    // The caller's clan, with all that its record holds.
+    const auto own = std::ranges::find(rows, "T5", [](const Json& row) { return row["clantag"].AsString(); });
+    ASSERT_NE(own, rows.end());
+    EXPECT_EQ((*own)["clantourscore"].AsInt(), 350);
+    EXPECT_EQ((*own)["clantourrank"].AsInt(), own - rows.begin());
+    Json record = social::ClanRecord(service.database, "T5");
+    record.Set("score", 350).Set("clantourscore", 350).Set("clantourrank", static_cast<int>(own - rows.begin()));
+    EXPECT_EQ(*own, record);
+    EXPECT_EQ((*own)["name"].AsString(), "Clan T5");
+    EXPECT_EQ((*own)["member"].AsInt(), 2);
+}
+
+TEST_F(ListCostTest, MoreClansTakeNoFurtherStatementsAndMoreGainsNoFurtherSteps)
+{
+    std::vector<AccountId> firsts;
+    for (int i = 0; i < 5; ++i)
+        firsts.push_back(AddClan(fmt::format("T{}", i), i * 10));
+    const AccountId caller = AddClan("OWN", 25);
+    const auto [few, fewCost] = List(caller);
+    const auto before = ListedStars(caller);
+    for (int i = 0; i < 400; ++i)
+        service.database.Run("INSERT INTO star_gains VALUES (?, ?, 1)", {firsts[i % 5], NowMilliseconds() / 1000});
+    const auto [gained, gainedCost] = List(caller);
+    EXPECT_EQ(ListedStars(caller).at("T4"), before.at("T4") + 80);
+    for (int i = 5; i < 60; ++i)
+        AddClan(fmt::format("T{}", i), i * 10);
+    const auto [many, manyCost] = List(caller);
+
+    EXPECT_EQ(gainedCost.steps, fewCost.steps);
+    EXPECT_EQ(many.size(), few.size() + 55);
+    EXPECT_EQ(manyCost.statements, fewCost.statements);
+}
+
+TEST_F(ListCostTest, TheKeptStarsFollowGainsMembersEntriesAndRemovedPlayersWrittenByHand)
+{
+    Database& database = service.database;
+    const std::int64_t now = NowMilliseconds() / 1000;
+    const AccountId caller = AddClan("T1", 100);
+    const AccountId second = AddClan("T2", 40);
+    const auto same = [&](const char* step) { EXPECT_EQ(ListedStars(caller), StoredStars()) << step; };
+    same("entered");
+
+    const AccountId moving = service.accounts.Create();
+    database.Run("INSERT INTO star_gains VALUES (?, ?, 30), (?, ?, -5), (?, ?, 99999999999)",
+                 {moving, now - 100, moving, now - 5, moving, now - 5});
+    same("a player's gains before joining");
+    database.Run("INSERT INTO members VALUES (?, 'T2', ?)", {moving, now});
+    same("joined, with gains from before the entry and after it");
+    database.Run("UPDATE members SET clan = 'T1' WHERE account = ?", {moving});
+    same("moved to another clan");
+    database.Run("UPDATE star_gains SET stars = 7 WHERE account = ? AND stars = 99999999999", {moving});
+    database.Run("DELETE FROM star_gains WHERE account = ? AND stars = -5", {moving});
+    same("gains changed and removed");
+    database.Run("UPDATE tour_clans SET joined = ? WHERE clan = 'T1'", {now - 1000});
+    same("entered earlier");
+    service.accounts.Remove(moving);
+    same("the player removed");
+    database.Run("DELETE FROM members WHERE account = ?", {second});
+    same("a member left");
+    EXPECT_EQ(ListedStars(caller).at("T2"), 20);
+    EXPECT_EQ(ListedStars(caller).at("T1"), 100);
+}
 
 TEST_F(ListCostTest, AProfilesAttemptsAndWinsAreKeptAsResultsComeAndGo)
 {

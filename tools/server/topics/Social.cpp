@@ -340,7 +340,7 @@ Json PlayerList(Service& service, const Ranking& ranked, int listType)
     Json players = Json::Array();
     for (const auto& [account, score] : ranked)
         players.Add(PlayerRecord(service, account, score));
-    return Data(Json::Object({{"arrfriendinfo", players}})).Set("listtype", listType);
+    return ListAnswer("arrfriendinfo", std::move(players), listType);
 }
 
 Json RequestClanMemberList(Service& service, AccountId caller, const Json& request)
@@ -492,14 +492,18 @@ Json RequestClanRankList(Service& service, AccountId caller, const Json& request
         : joinable  ? RecommendedClans(database, caller, ofCountry ? std::optional(country) : std::nullopt)
         : ofCountry ? CountryClans(database, period, country)
                     : TopClans(database, period);
+    std::vector<std::string> tags;
+    for (const auto& [tag, score] : ranked)
+        tags.push_back(tag);
+    std::vector<Json> clans = ClanRecords(database, tags);
     Json list = Json::Array();
-    for (const auto& [tag, score] : ranked) {
-        Json clan = ClanRecord(database, tag);
-        clan.Set("score", static_cast<int>(std::min<std::int64_t>(score, std::numeric_limits<int>::max())));
+    for (size_t i = 0; i < ranked.size(); ++i) {
+        Json& clan = clans[i];
+        clan.Set("score", static_cast<int>(std::min<std::int64_t>(ranked[i].second, std::numeric_limits<int>::max())));
         clan.Set("seasoncore", clan["score"]);
         list.Add(std::move(clan));
     }
-    return Data(Json::Object({{"arrclaninfo", list}})).Set("listtype", listType);
+    return ListAnswer("arrclaninfo", std::move(list), listType);
 }
 
 Json PersonalRank(Service& service, AccountId caller, const Json& request)

@@ -52,8 +52,13 @@ void TakeSave(Database& database, AccountId account, const engine::Json& state);
 engine::Json PlayerRecord(Service& service, AccountId account, std::int64_t score);
 /// A player's whole profile, as seen by `viewer`.
 engine::Json ProfileRecord(Service& service, AccountId viewer, AccountId account);
+/// The answer of a list: its rows under `key` in "data", and its "listtype". The rows are not copied on the way, as a
+/// list may hold a thousand.
+engine::Json ListAnswer(const char* key, engine::Json rows, int listType);
 /// A clan; null for a tag that names none.
 engine::Json ClanRecord(Database& database, const std::string& clanTag);
+/// The clans of those tags, in their order, read at once; null for a tag that names none.
+std::vector<engine::Json> ClanRecords(Database& database, const std::vector<std::string>& clanTags);
 
 // Scores: the sum of the level scores of the month or week, since its start at 00:00 UTC.
 

@@ -610,12 +610,12 @@ Json ProfileRecord(Service& service, AccountId viewer, AccountId account)
                          {"npcstatlist", characters.IsArray() ? characters : Json::Array()}});
 }
 
-Json ClanRecord(Database& database, const std::string& clanTag)
+std::vector<Json> ClanRecords(Database& database, const std::vector<std::string>& clanTags)
 {
     // All in one reading, as the lists ask for many clans.
     const std::int64_t now = Now();
-    const char* const record =
-        "SELECT clans.*, accounts.tag AS foundertag,"
+    const char* const records =
+        "SELECT listed.key AS place, clans.*, accounts.tag AS foundertag,"
         " (SELECT count(*) FROM members JOIN accounts AS member ON member.id = members.account"
         " WHERE members.clan = clans.tag) AS members,"
         " (SELECT count(*) FROM members JOIN profiles ON profiles.account = members.account"
@@ -625,45 +625,71 @@ Json ClanRecord(Database& database, const std::string& clanTag)
         " (SELECT count(*) FROM helps WHERE helps.clan = clans.tag AND time >= 0) AS totalhelps,"
         " (SELECT count(*) FROM helps WHERE helps.clan = clans.tag AND time >= ?) AS weeklyhelps,"
         " (SELECT count(*) FROM helps WHERE helps.clan = clans.tag AND time >= ?) AS seasonhelps"
-        " FROM clans LEFT JOIN accounts ON accounts.id = founder WHERE clans.tag = ?";
-    const auto read = [&] {
-        return database.First(
-            record, {static_cast<int>(Period::Month), MonthStart(now), WeekStart(now), MonthStart(now), clanTag});
+        " FROM json_each(?) AS listed CROSS JOIN clans ON clans.tag = listed.value"
+        " LEFT JOIN accounts ON accounts.id = founder ORDER BY listed.key";
+    const auto read = [&](const std::vector<std::string>& tags) {
+        Json listed = Json::Array();
+        for (const std::string& tag : tags)
+            listed.Add(tag);
+        return database.Run(records, {static_cast<int>(Period::Month), MonthStart(now), WeekStart(now), MonthStart(now),
+                                      listed.Dump()});
     };
-    auto row = read();
-    if (row.IsNull())
-        return Json();
+    std::vector<Json> found(clanTags.size());
+    auto rows = read(clanTags);
     // A founder whose account is gone hands the clan on first.
-    if (row["foundertag"].AsString().empty() && FounderOf(database, clanTag))
-        row = read();
-    const std::int64_t members = Int(row, "members");
-    const int stored = static_cast<int>(Int(row, "status")), limit = static_cast<int>(Int(row, "maxmember"));
-    const int month = ToInt(Int(row, "robots") > 0 ? ClanScore(database, clanTag, Period::Month)
-                                                   : std::clamp<std::int64_t>(Int(row, "month"), 0, HighestSum));
-    const int level =
-        static_cast<int>(std::min<std::int64_t>(1 + Int(row, "helps") / HelpsPerClanLevel, HighestClanLevel));
-    return Json::Object({{"clantag", clanTag},
-                         {"name", row["name"]},
-                         {"desc", row["desc"]},
-                         {"badge", row["badge"]},
-                         {"requiredlevel", Int(row, "requiredlevel")},
-                         {"status", stored == 0 && members >= limit ? 3 : stored},
-                         {"location", Int(row, "location")},
-                         {"foundertag", row["foundertag"]},
-                         {"createddate", DateText(Int(row, "created"))},
-                         {"score", month},
-                         {"level", level},
-                         {"totalhelps", Int(row, "totalhelps")},
-                         {"weeklyhelps", Int(row, "weeklyhelps")},
-                         {"member", members},
-                         {"maxmember", limit},
-                         {"seasonrank", 0},
-                         {"seasoncore", month},
-                         {"seasonhelps", Int(row, "seasonhelps")},
-                         {"clantourrank", -1},
-                         {"clantourscore", 0},
-                         {"bestctrank", -1},
-                         {"bestctscore", 0}});
+    bool handedOn = false;
+    for (const auto& row : rows)
+        handedOn = (row["foundertag"].AsString().empty() && FounderOf(database, row["tag"].AsString())) || handedOn;
+    if (handedOn)
+        rows = read(clanTags);
+    for (const auto& row : rows) {
+        const std::string clanTag = row["tag"].AsString();
+        const std::int64_t members = Int(row, "members");
+        const int stored = static_cast<int>(Int(row, "status")), limit = static_cast<int>(Int(row, "maxmember"));
+        const int month = ToInt(Int(row, "robots") > 0 ? ClanScore(database, clanTag, Period::Month)
+                                                       : std::clamp<std::int64_t>(Int(row, "month"), 0, HighestSum));
+        const int level =
+            static_cast<int>(std::min<std::int64_t>(1 + Int(row, "helps") / HelpsPerClanLevel, HighestClanLevel));
+        Json record = Json::Object({{"clantag", clanTag},
+                                    {"name", row["name"]},
+                                    {"desc", row["desc"]},
+                                    {"badge", row["badge"]},
+                                    {"requiredlevel", Int(row, "requiredlevel")},
+                                    {"status", stored == 0 && members >= limit ? 3 : stored},
+                                    {"location", Int(row, "location")},
+                                    {"foundertag", row["foundertag"]},
+                                    {"createddate", DateText(Int(row, "created"))},
+                                    {"score", month},
+                                    {"level", level},
+                                    {"totalhelps", Int(row, "totalhelps")},
+                                    {"weeklyhelps", Int(row, "weeklyhelps")},
+                                    {"member", members},
+                                    {"maxmember", limit},
+                                    {"seasonrank", 0},
+                                    {"seasoncore", month},
+                                    {"seasonhelps", Int(row, "seasonhelps")},
+                                    {"clantourrank", -1},
+                                    {"clantourscore", 0},
+                                    {"bestctrank", -1},
+                                    {"bestctscore", 0}});
+        // A tag named twice gets the record in each place.
+        found[Int(row, "place")] = std::move(record);
+    }
+    return found;
+}
+
+Json ListAnswer(const char* key, Json rows, int listType)
+{
+    Json data = Json::Object();
+    data.Set(key, std::move(rows));
+    Json answer = Data(std::move(data));
+    answer.Set("listtype", listType);
+    return answer;
+}
+
+Json ClanRecord(Database& database, const std::string& clanTag)
+{
+    return ClanRecords(database, {clanTag}).front();
 }
 
 std::int64_t WeekStart(std::int64_t now)

@@ -3,6 +3,7 @@
 #include "engine/base/Folders.h"
 #include "engine/data/Files.h"
 #include "engine/data/Format.h"
+#include "engine/data/Strings.h"
 #include "topics/Social.h"
 #include "topics/Topics.h"
 
@@ -315,8 +316,8 @@ std::map<std::string, std::int64_t> ClansIn(Database& database, const Tour& tour
     return clans;
 }
 
-/// The stars of every clan that takes part, its members' as the list is asked for: the players' stored gains added up
-/// at once for all of them, the robots' apart.
+/// The stars of every clan that takes part, its members' as the list is asked for: the players' stored gains as they
+/// are kept for each clan that entered, the seed clans' and the robots' apart.
 std::vector<std::pair<std::string, std::int64_t>> ClanRanking(Database& database, const Tour& tour)
 {
     const auto clans = ClansIn(database, tour);
@@ -330,12 +331,10 @@ std::vector<std::pair<std::string, std::int64_t>> ClanRanking(Database& database
                               " FROM members m JOIN accounts a ON a.id = m.account JOIN star_gains g ON"
                               " g.account = m.account AND g.time >= ? AND g.time < ? WHERE m.clan = ? AND NOT EXISTS"
                               " (SELECT 1 FROM profiles p WHERE p.account = m.account AND p.robot) GROUP BY m.clan";
-    for (const auto& row : database.Run(
-             "SELECT t.clan AS clan, CAST(min(total(min(max(g.stars, 0), ?)), ?) AS INTEGER) AS stars FROM tour_clans t"
-             " JOIN members m ON m.clan = t.clan JOIN accounts a ON a.id = m.account JOIN star_gains g ON"
-             " g.account = m.account AND g.time >= t.joined AND g.time < ? WHERE t.tour = ? AND NOT EXISTS"
-             " (SELECT 1 FROM profiles p WHERE p.account = m.account AND p.robot) GROUP BY t.clan",
-             {social::HighestCount, social::HighestSum, to, tour.id}))
+    // The clans that entered, from their kept stars.
+    for (const auto& row : database.Run("SELECT clan, CAST(min(max(stars, 0), ?) AS INTEGER) AS stars FROM tour_stars"
+                                        " WHERE tour = ?",
+                                        {social::HighestSum, tour.id}))
         add(row["clan"].AsString(), Int(row, "stars"));
     // The seed clans that nobody enrolled count from the start.
     for (const auto& [clan, joined] : clans)
@@ -453,7 +452,113 @@ Json Rows(Service& service, const std::vector<std::pair<AccountId, std::int64_t>
     Json players = Json::Array();
     for (const auto& [account, stars] : ranked)
         players.Add(social::PlayerRecord(service, account, stars));
-    return Data(Json::Object({{"arrfriendinfo", players}})).Set("listtype", listType);
+    return social::ListAnswer("arrfriendinfo", std::move(players), listType);
+}
+
+// The stars of each clan in each tournament that it entered, kept by the database itself as gains, members and entries
+// come and go, whoever writes them, so that a ranking reads one row for each clan instead of all its members' gains.
+// A gain counts for a clan's entry when its player is a member who is not a robot, and it falls between the clan's
+// entry and the tournament's end.
+
+/// The terms of the kept stars: `{end}` the end of tournament `T`, `{gain}` what gain `G` counts for, and `{human}`
+/// whether account `A` is a player.
+std::string StarTerms(std::string text)
+{
+    text = engine::Replace(text, "{end}",
+                           "(unixepoch(substr(T.tour, 5, 4) || '-' || substr(T.tour, 9, 2) || '-' ||"
+                           " substr(T.tour, 11, 2)) + 604800)");
+    text = engine::Replace(text, "{gain}", fmt::format("min(max(G.stars, 0), {})", social::HighestCount));
+    return engine::Replace(text, "{human}",
+                           "(EXISTS (SELECT 1 FROM accounts WHERE id = A.account) AND NOT EXISTS"
+                           " (SELECT 1 FROM profiles WHERE account = A.account AND robot))");
+}
+
+std::string Named(std::string text, std::string_view tour, std::string_view gain, std::string_view member)
+{
+    text = engine::Replace(text, "T.", std::string(tour) + ".");
+    text = engine::Replace(text, "G.", std::string(gain) + ".");
+    return engine::Replace(text, "A.", std::string(member) + ".");
+}
+
+/// A gain `G` counts for the entries of its player's clan, or no longer does (`sign` "-").
+std::string CountGain(std::string_view gain, std::string_view sign)
+{
+    return Named(
+        StarTerms(fmt::format("UPDATE tour_stars SET stars = stars {} {{gain}} WHERE {{human}} AND (tour, clan) IN"
+                              " (SELECT T.tour, T.clan FROM members JOIN tour_clans T ON T.clan = members.clan WHERE"
+                              " members.account = G.account AND G.time >= T.joined AND G.time < {{end}});",
+                              sign)),
+        "T", gain, gain);
+}
+
+/// A member `A` brings their gains to each entry of the clan, or takes them away.
+std::string CountMember(std::string_view member, std::string_view sign)
+{
+    return Named(StarTerms(fmt::format(
+                     "UPDATE tour_stars SET stars = stars {} (SELECT total({{gain}}) FROM tour_clans T, star_gains G"
+                     " WHERE T.tour = tour_stars.tour AND T.clan = tour_stars.clan AND G.account = A.account AND"
+                     " G.time >= T.joined AND G.time < {{end}}) WHERE clan = A.clan AND {{human}};",
+                     sign)),
+                 "T", "G", member);
+}
+
+/// An entry `T` starts with what its clan's members gained since.
+std::string CountEntry(std::string_view entry)
+{
+    return Named(StarTerms("INSERT OR REPLACE INTO tour_stars SELECT T.tour, T.clan, (SELECT total({gain}) FROM"
+                           " members A JOIN star_gains G ON G.account = A.account AND G.time >= T.joined AND"
+                           " G.time < {end} WHERE A.clan = T.clan AND {human});"),
+                 entry, "G", "A");
+}
+
+/// Needs the tables of the social topics.
+void AddKeptStars(Database& database)
+{
+    // The seed clans, which take part without entering, are found by their founders.
+    database.Run("CREATE INDEX IF NOT EXISTS clans_of_founder ON clans (founder)");
+    const bool earlier = database.First("SELECT name FROM sqlite_master WHERE name = 'tour_stars'").IsNull();
+    database.Run("CREATE TABLE IF NOT EXISTS tour_stars (tour TEXT NOT NULL, clan TEXT NOT NULL, stars REAL NOT NULL,"
+                 " PRIMARY KEY (tour, clan))");
+    // A gain or a member finds the entries of its clan.
+    database.Run("CREATE INDEX IF NOT EXISTS tour_stars_of_clan ON tour_stars (clan)");
+    database.Run("CREATE INDEX IF NOT EXISTS tour_clans_of_clan ON tour_clans (clan, tour)");
+    const std::string dropEntry = "DELETE FROM tour_stars WHERE tour = OLD.tour AND clan = OLD.clan;";
+    // Made anew at each start, so that they always do what this server does.
+    const std::pair<const char*, std::string> triggers[] = {
+        {"star_gains_added AFTER INSERT ON star_gains", CountGain("NEW", "+")},
+        {"star_gains_removed AFTER DELETE ON star_gains", CountGain("OLD", "-")},
+        {"star_gains_changed AFTER UPDATE ON star_gains", CountGain("OLD", "-") + CountGain("NEW", "+")},
+        {"members_entered AFTER INSERT ON members", CountMember("NEW", "+")},
+        {"members_left AFTER DELETE ON members", CountMember("OLD", "-")},
+        {"members_moved AFTER UPDATE ON members", CountMember("OLD", "-") + CountMember("NEW", "+")},
+        {"tour_clans_added AFTER INSERT ON tour_clans", CountEntry("NEW")},
+        {"tour_clans_removed AFTER DELETE ON tour_clans", dropEntry},
+        {"tour_clans_changed AFTER UPDATE ON tour_clans", dropEntry + " " + CountEntry("NEW")},
+        // Before its member row and gains go with it, as only the gains of an account that is there count.
+        {"accounts_leaving BEFORE DELETE ON accounts",
+         engine::Replace(
+             engine::Replace(CountMember("A", "-"), "A.clan", "(SELECT clan FROM members WHERE account = A.account)"),
+             "A.account", "OLD.id")},
+    };
+    database.Transaction([&] {
+        for (const auto& [head, body] : triggers) {
+            const std::string name = std::string(head).substr(0, std::string_view(head).find(' '));
+            const std::string made = fmt::format("CREATE TRIGGER {} BEGIN {} END", head, body);
+            if (database.First("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?", {name})["sql"]
+                    .AsString() == made)
+                continue;
+            database.Run(fmt::format("DROP TRIGGER IF EXISTS {}", name).c_str());
+            database.Run(made.c_str());
+        }
+        // A data folder of an earlier server gets the stars of its entries at its first start.
+        if (earlier)
+            database.Run(Named(StarTerms("INSERT INTO tour_stars SELECT T.tour, T.clan, (SELECT total({gain}) FROM"
+                                         " members A JOIN star_gains G ON G.account = A.account AND"
+                                         " G.time >= T.joined AND G.time < {end} WHERE A.clan = T.clan AND"
+                                         " {human}) FROM tour_clans T"),
+                               "T", "G", "A")
+                             .c_str());
+    });
 }
 
 } // namespace
@@ -499,15 +604,19 @@ Json ClanList(Service& service, AccountId caller, int listType)
 {
     Database& database = service.database;
     const Tour tour = CurrentClanTour(database, caller, social::ClanOf(database, caller));
+    const auto ranked = ClanRanking(database, tour);
+    std::vector<std::string> tags;
+    for (const auto& [clan, stars] : ranked)
+        tags.push_back(clan);
+    std::vector<Json> records = social::ClanRecords(database, tags);
     Json clans = Json::Array();
-    int rank = 0;
-    for (const auto& [clan, stars] : ClanRanking(database, tour)) {
-        Json record = social::ClanRecord(database, clan);
-        const int score = static_cast<int>(std::min<std::int64_t>(stars, std::numeric_limits<int>::max()));
-        record.Set("score", score).Set("clantourscore", score).Set("clantourrank", rank++);
-        clans.Add(std::move(record));
+    for (size_t rank = 0; rank < ranked.size(); ++rank) {
+        const int score =
+            static_cast<int>(std::min<std::int64_t>(ranked[rank].second, std::numeric_limits<int>::max()));
+        records[rank].Set("score", score).Set("clantourscore", score).Set("clantourrank", static_cast<int>(rank));
+        clans.Add(std::move(records[rank]));
     }
-    return Data(Json::Object({{"arrclaninfo", clans}})).Set("listtype", listType);
+    return social::ListAnswer("arrclaninfo", std::move(clans), listType);
 }
 
 Json MemberList(Service& service, AccountId caller, const std::string& clanTag, int listType)
@@ -533,5 +642,6 @@ void AddTournaments(Service& service)
 {
     social::AddTables(service.database);
     tournaments::AddTables(service.database);
+    tournaments::AddKeptStars(service.database);
     social::Post(service, "social.remotetrigger", std::bind_front(tournaments::RemoteTrigger, std::ref(service)));
 }
