@@ -84,22 +84,48 @@ bool StorageController::SaveAll(bool fromMatch3)
         return false;
     data->Update();
     const bool written = GlobalStorageController::Instance().LocalStorage.SaveUserProgress(data);
-    if (written)
+    if (written) {
         toldUnwritten = false;
-    else if (!toldUnwritten)
+        // A notice still waiting for its turn would no longer be true.
+        StopRoutine(TellUnwrittenName);
+    } else if (!toldUnwritten) {
         toldUnwritten = TellUnwritten();
+    }
     GameServer::Instance().UploadSave(data, false);
     return written;
 }
 
+namespace {
+
+Ref<UIAlertWindowPopup> SharedAlert()
+{
+    return UIMainController::HasInstance()
+               ? UIMainController::Instance()->GetWindow<UIAlertWindowPopup>(UIAlertWindowPopup::NameId)
+               : Ref<UIAlertWindowPopup>();
+}
+
+} // namespace
+
 bool StorageController::TellUnwritten()
 {
-    // The player plays on with what is in memory; the next save tries again, and the server may keep a copy.
-    const auto alert = UIMainController::HasInstance()
-                           ? UIMainController::Instance()->GetWindow<UIAlertWindowPopup>(UIAlertWindowPopup::NameId)
-                           : Ref<UIAlertWindowPopup>();
-    if (!alert)
+    if (!SharedAlert())
         return false;
+    StartRoutine(TellUnwrittenRoutine(), TellUnwrittenName);
+    return true;
+}
+
+Routine StorageController::TellUnwrittenRoutine()
+{
+    // The player plays on with what is in memory; the next save tries again, and the server may keep a copy. The
+    // alert is shared: one that is up keeps its words and its answer, and this notice waits its turn as a window of
+    // the queue does, until only the screen under it is open.
+    co_await Until([] {
+        const Ref<UIAlertWindowPopup> alert = SharedAlert();
+        return !alert || (alert->IsWindowCompletelyClosed() && UIMainController::Instance()->WindowsHoldingQueue() < 2);
+    });
+    const Ref<UIAlertWindowPopup> alert = SharedAlert();
+    if (!alert)
+        co_return;
     AlertPopupParameters parameters;
     parameters.TitleText = Language::Get("Save.CannotWriteTitle");
     parameters.DescriptionText = Language::Get("Save.CannotWrite");
@@ -107,7 +133,6 @@ bool StorageController::TellUnwritten()
     parameters.ShowButtonAccept = true;
     alert->SetData(parameters);
     alert->OpenPopup([](const PopupCallbackParameters&) {});
-    return true;
 }
 
 int StorageController::GetLastSessionTime() const

@@ -30,7 +30,8 @@ public:
     void ReadAll();
     /// Collects, writes and uploads the save. It does nothing during a cutscene or while `WaitForReapply` is set, nor
     /// during a level unless `fromMatch3`. True when it wrote the save. A save that cannot be written is kept in
-    /// memory and written by the next one that can; the player is told of it once, until a save is written again.
+    /// memory and written by the next one that can; the player is told of it once, in the shared alert when no other
+    /// holds it, until a save is written again.
     bool SaveAll(bool fromMatch3 = false);
     /// When the game was last saved; now, if never.
     int GetLastSessionTime() const;
@@ -53,8 +54,11 @@ public:
     Event<> OnUserProgressLoaded;
 
 private:
-    /// True when the player could be told.
-    static bool TellUnwritten();
+    static constexpr char TellUnwrittenName[] = "TellUnwritten";
+
+    /// True when the player can be told.
+    bool TellUnwritten();
+    Routine TellUnwrittenRoutine();
 
     bool ready = false;
     bool toldUnwritten = false;

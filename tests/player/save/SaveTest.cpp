@@ -8,6 +8,7 @@
 #include "engine/data/Files.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/reflect/Codec.h"
+#include "engine/ui/Text.h"
 #include "game/SceneLoader.h"
 #include "game/app/AppUtils.h"
 #include "game/settings/DeploymentSettings.h"
@@ -710,6 +711,51 @@ TEST_F(SaveTest, AFolderThatCannotTakeTheSaveKeepsItInMemoryTellsThePlayerOnceAn
         EXPECT_EQ(Game().GetCoins(), coins + 15);
     }
     EXPECT_THAT(Language::Get("Save.CannotWrite"), HasSubstr("can't be stored"));
+}
+
+TEST_F(SaveTest, TheNoticeOfASaveNotWrittenWaitsForAnotherAlertAndLeavesItsWordsAndItsAnswer)
+{
+    const Ref<UIMainController> windows = gametool::StageWindows();
+    const auto alert = windows->GetWindow<UIAlertWindowPopup>(UIAlertWindowPopup::NameId);
+    const auto shows = [&alert](std::string_view words) {
+        return std::ranges::any_of(alert->Owner()->GetComponentsInChildren<engine::Text>(),
+                                   [&](const Ref<engine::Text>& text) { return text->GetText() == words; });
+    };
+    AlertPopupParameters question;
+    question.TitleText = "Leave the clan?";
+    question.ShowButtonAccept = question.ShowButtonDenied = true;
+    alert->SetData(question);
+    std::vector<PopupCallbackType> answers;
+    alert->OpenPopup([&answers](const PopupCallbackParameters& answer) { answers.push_back(answer.CallbackType); });
+    RunSeconds(1);
+
+    Files::Delete(LocalStorage::SavePath());
+    Files::CreateFolder(LocalStorage::SavePath() + "/kept");
+    EXPECT_FALSE(Storage().SaveAll());
+    RunSeconds(1);
+    EXPECT_TRUE(shows("Leave the clan?"));
+    EXPECT_FALSE(shows("Not saved"));
+    alert->OnAcceptButtonClick();
+    EXPECT_EQ(answers, std::vector{PopupCallbackType::Accepted});
+    // Its turn comes once the question has gone.
+    EXPECT_TRUE(RunUntil([&] { return alert->IsWindowCompletelyOpen(); }, 5));
+    EXPECT_TRUE(shows("Not saved"));
+    alert->OnAcceptButtonClick();
+    EXPECT_EQ(answers.size(), 1);
+
+    // A save written before the notice's turn has come says nothing.
+    alert->SetData(question);
+    alert->OpenPopup([](const PopupCallbackParameters&) {});
+    Files::DeleteFolder(LocalStorage::SavePath());
+    EXPECT_TRUE(Storage().SaveAll());
+    Files::Delete(LocalStorage::SavePath());
+    Files::CreateFolder(LocalStorage::SavePath() + "/kept");
+    EXPECT_FALSE(Storage().SaveAll());
+    Files::DeleteFolder(LocalStorage::SavePath());
+    EXPECT_TRUE(Storage().SaveAll());
+    alert->OnAcceptButtonClick();
+    RunSeconds(2);
+    EXPECT_TRUE(alert->IsWindowCompletelyClosed());
 }
 
 /// Prints a figure; run it on a release build with --gtest_also_run_disabled_tests.
