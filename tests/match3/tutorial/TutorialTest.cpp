@@ -1,3 +1,4 @@
+#include "engine/colliders/Collider2D.h"
 #include "engine/data/KeyValueStore.h"
 #include "engine/ui/CutOutImage.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,7 @@
 #include "match3/tutorial/FUESettings.h"
 #include "match3/tutorial/actions/FUEBoosterUseActions.h"
 #include "match3/tutorial/actions/FUEPowerupActions.h"
+#include "match3/tutorial/actions/SceneSlot.h"
 #include "match3/tutorial/data/FUESearchStepData.h"
 #include "match3/tutorial/data/FUEStepData.h"
 #include "match3/tutorial/window/UIFUEMaskController.h"
@@ -57,6 +59,12 @@ protected:
         EXPECT_TRUE(Session().isPlaying && Session().showHint);
         EXPECT_EQ(gametool::RaisedCounters(), "");
         EXPECT_TRUE(HUDController::Instance()->NPCFrameContainer->IsActive());
+        // A cell left untouchable could hold the only match.
+        std::string untouchable;
+        for (const Ref<Slot>& slot : FieldAssistant::main->allSlots)
+            if (const auto collider = SceneSlot(slot).Collider(); collider && !collider->IsEnabled())
+                untouchable += fmt::format(" {},{}", slot->x, slot->y);
+        EXPECT_EQ(untouchable, "") << "cells that take no touch";
     }
 
     /// Plays one step, given by its kind and fields, on the open board.
