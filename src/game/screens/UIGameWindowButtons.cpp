@@ -181,6 +181,9 @@ void UIGameWindow::OnCoinsButtonClick(const std::string& reffer)
     SwitchTab(BottomMenu::Shop);
     if (shop->IsWindowCompletelyClosed()) {
         shop->OpenPopup("BottomTab", reffer, [self = Ref(this)](const PopupCallbackParameters&) {
+            // Unless another tab closed it, which keeps its own place and the HUD as that tab wants them.
+            if (!self || self->ActiveTab() != BottomMenu::Shop)
+                return;
             self->ShowHUD(false);
             self->uIBottomSlideMenu->ResetMenu();
         });
