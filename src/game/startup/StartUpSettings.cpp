@@ -155,8 +155,12 @@ void RequireStartUpSettings(AssetSource& source)
             if (EqualsIgnoreCase(setting.path, "FUESettings"))
                 if (const std::vector<std::string> unlisted = UnlistedLessons(source); !unlisted.empty())
                     throw Error("{}; {}", unlisted.front(), CannotGoOn);
-            if (const std::string field = EmptyRequiredField(*source.Load<Resource>(setting.path)); !field.empty())
-                throw Error("{}.asset: {} is required but empty; {}", setting.path, field, CannotGoOn);
+            if (const std::string field = EmptyRequiredField(*source.Load<Resource>(setting.path)); !field.empty()) {
+                if (setting.needed)
+                    throw Error("{}.asset: {} is required but empty; {}", setting.path, field, CannotGoOn);
+                // As with a null: a font without faces writes in the default font.
+                LogWarning("{}.asset: {} is required but empty; it keeps its default", setting.path, field);
+            }
             continue;
         }
         if (setting.needed)

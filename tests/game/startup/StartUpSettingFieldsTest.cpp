@@ -4,6 +4,7 @@
 #include "engine/base/Folders.h"
 #include "engine/data/Files.h"
 #include "engine/data/Json.h"
+#include "engine/text/Font.h"
 #include "game/startup/StartUpSettings.h"
 #include "gametool/content/ContentCheck.h"
 #include "support/EngineTest.h"
@@ -231,6 +232,25 @@ TEST_F(ShippedSettingFieldsTest, ANullFieldOfSettingsThatTheGameCanDoWithoutKeep
     AddAsset(file, json.Set("disable", Json()).Dump());
     const std::string logged = Logged([] { RequireStartUpSettings(); });
     EXPECT_THAT(logged, HasSubstr(file + ": disable is null; it keeps its default"));
+}
+
+TEST_F(ShippedSettingFieldsTest, AnEmptyRequiredFieldEndsTheStartOnlyInSettingsThatTheGameNeeds)
+{
+    const std::string cake = "lang_en/Languages/TextStyle/Font/Font_Cake SDF", plain = "fonts/default";
+    for (const std::string& font : {cake, plain}) {
+        AddAsset(font + ".asset", R"({"type": "Font", "faces": []})");
+        Assets::BuiltIn().ForgetLoaded();
+        if (font == plain) {
+            EXPECT_THAT([] { RequireStartUpSettings(); },
+                        testing::ThrowsMessage<Error>(testing::AllOf(
+                            StartsWith(font + ".asset: faces is required but empty"), HasSubstr("cannot go on"))));
+        } else {
+            const std::string logged = Logged([] { RequireStartUpSettings(); });
+            EXPECT_THAT(logged, HasSubstr(font + ".asset: faces is required but empty; it keeps its default"));
+            EXPECT_NE(Assets::Load<Font>(font)->GlyphOf('A').index, 0) << "it writes in the default font";
+        }
+        AddAsset(font + ".asset", Files::Read(ProjectFolder() + "/assets/" + font + ".asset").value());
+    }
 }
 
 } // namespace
