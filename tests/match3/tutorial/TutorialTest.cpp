@@ -289,10 +289,11 @@ TEST_F(TutorialTest, TheSpeechLeavesTheBoardAndTheBoostersInSightWhereThereIsRoo
         }
 }
 
-TEST_F(TutorialTest, InAWideWindowTheSpeechStandsBesideTheBoardAndHidesNoneOfIt)
+TEST_F(TutorialTest, TheBombSpeechHidesNoneOfTheBoardInATallWindowOrAWideOne)
 {
-    // Above and below the board there is no room in a wide window: the bomb's speech lay over its top row.
-    for (const char* screen : {"1920x1080", "1280x720"}) {
+    // Above and below the board there is no room in a wide window, nor at the design size: the bomb's speech lay over
+    // its top row.
+    for (const char* screen : {"720x1600", "1080x1920", "1920x1080", "1280x720"}) {
         Play(std::string("screen ") + screen);
         CreatePersistentManagers();
         StorageController::Instance()->Data().fueData.ResetAllFue();

@@ -77,10 +77,21 @@ void AddPictures(const SceneObject& pointer, const RectTransform& space, std::ve
         AddPictures(*child, space, boxes);
 }
 
-void AddBox(const Ref<SceneObject>& object, const RectTransform& space, std::vector<Rect>& boxes)
+/// A part of the level that the speech should leave in sight, and how much it counts against covering it.
+struct Played {
+    Rect box;
+    float weight;
+};
+
+/// The board's cells and the booster bar are where the player plays: the speech covers the HUD's goals, helper and
+/// pause button rather than them.
+constexpr float PlayWeight = 8;
+constexpr float HudWeight = 1;
+
+void AddBox(const Ref<SceneObject>& object, const RectTransform& space, float weight, std::vector<Played>& boxes)
 {
     if (const RectTransform* rect = object && object->IsActive() ? RectTransform::Find(*object) : nullptr)
-        boxes.push_back(BoxIn(space, rect->WorldCorners()));
+        boxes.push_back({BoxIn(space, rect->WorldCorners()), weight});
 }
 
 template <class T>
@@ -91,25 +102,25 @@ Ref<SceneObject> OwnerOf(const Ref<T>& component)
 
 /// The board's cells and the HUD's goals, helper, buttons and the booster bar's plate, which the speech covers only
 /// where it has to.
-std::vector<Rect> PlayArea(const RectTransform& space)
+std::vector<Played> PlayArea(const RectTransform& space)
 {
-    std::vector<Rect> boxes;
+    std::vector<Played> boxes;
     if (FieldAssistant::main) {
         const float half = FieldAssistant::main->slotOffset / 2;
         for (const Ref<Slot>& slot : FieldAssistant::main->allSlots) {
             const Vec3 middle = slot->WorldPosition();
             const std::array<Vec3, 2> corners{middle - Vec3(half, half, 0), middle + Vec3(half, half, 0)};
-            boxes.push_back(BoxIn(space, corners));
+            boxes.push_back({BoxIn(space, corners), PlayWeight});
         }
     }
     if (const auto hud = HUDController::Instance()) {
-        AddBox(OwnerOf(hud->ProgressPanelTrans), space, boxes);
-        AddBox(hud->NPCFrameContainer, space, boxes);
-        AddBox(OwnerOf(hud->PauseButton), space, boxes);
+        AddBox(OwnerOf(hud->ProgressPanelTrans), space, HudWeight, boxes);
+        AddBox(hud->NPCFrameContainer, space, HudWeight, boxes);
+        AddBox(OwnerOf(hud->PauseButton), space, HudWeight, boxes);
         // The plate stands taller than its buttons.
-        AddBox(OwnerOf(hud->BottomBusterPanelTransBG), space, boxes);
+        AddBox(OwnerOf(hud->BottomBusterPanelTransBG), space, PlayWeight, boxes);
         for (const Ref<BoosterButton>& button : hud->boosterButtons)
-            AddBox(OwnerOf(button), space, boxes);
+            AddBox(OwnerOf(button), space, PlayWeight, boxes);
     }
     return boxes;
 }
@@ -278,7 +289,7 @@ void UIMatch3FUEWindow::KeepSpeechClear()
         box = Grown(box, PointerReach);
     if (const auto hole = mask->FinalHole())
         shown.push_back(Grown(BoxIn(screen, *hole), ClearMargin));
-    const std::vector<Rect> played = PlayArea(screen);
+    const std::vector<Played> played = PlayArea(screen);
 
     // The speech at its full size, which its opening animation grows to, as wide as the chef who stands out of its
     // side.
@@ -301,8 +312,8 @@ void UIMatch3FUEWindow::KeepSpeechClear()
     };
     const auto covered = [&](Vec2 place) {
         float area = 0;
-        for (const Rect& other : played)
-            area += Overlap(boxAt(place), other);
+        for (const Played& other : played)
+            area += Overlap(boxAt(place), other.box) * other.weight;
         return area;
     };
 
@@ -310,11 +321,13 @@ void UIMatch3FUEWindow::KeepSpeechClear()
     // the HUD and, among those, is nearest to the step's place. Beside the board there is room only in a wide window.
     std::vector<float> rows{speechPlace.y, room.y - own.y, room.Max().y - own.Max().y};
     std::vector<float> columns{speechPlace.x, room.x - own.x, room.Max().x - own.Max().x};
-    for (const std::vector<Rect>* boxes : {&std::as_const(shown), &played})
-        for (const Rect& box : *boxes) {
-            rows.insert(rows.end(), {box.Max().y - own.y, box.y - own.Max().y});
-            columns.insert(columns.end(), {box.Max().x - own.x, box.x - own.Max().x});
-        }
+    const auto addEdges = [&](const Rect& box) {
+        rows.insert(rows.end(), {box.Max().y - own.y, box.y - own.Max().y});
+        columns.insert(columns.end(), {box.Max().x - own.x, box.x - own.Max().x});
+    };
+    std::ranges::for_each(shown, addEdges);
+    for (const Played& part : played)
+        addEdges(part.box);
     for (std::vector<float>* places : {&rows, &columns}) {
         std::ranges::sort(*places);
         places->erase(std::ranges::unique(*places).begin(), places->end());
