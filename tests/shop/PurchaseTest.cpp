@@ -23,6 +23,7 @@
 #include "support/AwardCounter.h"
 #include "support/DiskCalls.h"
 #include "support/PlayerTest.h"
+#include "ui/popups/UILostConnectionPopup.h"
 #include "ui/windows/UIMainController.h"
 
 #include <cstdio>
@@ -267,6 +268,39 @@ TEST_F(PurchaseTest, ACheckThatThePlayerWaitsForAndThatFailsEndsWithANoticeWhose
     EXPECT_EQ(Coins(), before + Pack1 + Pack2);
     EXPECT_EQ(Payments().PendingCount(), 0u);
     EXPECT_FALSE(IsVisible("LostConnection"));
+}
+
+TEST_F(PurchaseTest, TheNoticeOfAFailedCheckClosesOnceTheQueuedCheckGoesThrough)
+{
+    const int before = Coins();
+    const auto noticeShows = [] { return IsVisible("LostConnection") && !IsVisible("WaitBackground"); };
+    const auto checkQueue = [&] {
+        Purchases().ValidateNextStorePurchase();
+        ASSERT_TRUE(RunUntil([&] { return store->OpenPurchases().empty() && !Payments().IsValidatingNow(); }, 10));
+        RunFrames(3);
+    };
+    SetSwitch("garbage");
+    Purchases().BuyProductID("coins_pack_1", {});
+    ASSERT_TRUE(RunUntil(noticeShows, 10));
+
+    // The state check pays: the chest shows, with no notice under it asking to try again.
+    SetSwitch("");
+    checkQueue();
+    EXPECT_EQ(Coins(), before + Pack1);
+    EXPECT_TRUE(IsVisible(UIShowGetAwardPopup::NameId));
+    EXPECT_FALSE(IsVisible("LostConnection"));
+    UIMainController::Instance()->GetWindow<UIShowGetAwardPopup>(UIShowGetAwardPopup::NameId)->CloseWindowAction();
+    RunSeconds(2);
+
+    // A notice that something else has opened in its place stays.
+    SetSwitch("garbage");
+    Purchases().BuyProductID("coins_pack_2", {});
+    ASSERT_TRUE(RunUntil(noticeShows, 10));
+    UIMainController::Instance()->GetWindow<UILostConnectionPopup>("LostConnection")->OpenPopupSomethingWentWrong({});
+    SetSwitch("");
+    checkQueue();
+    EXPECT_EQ(Coins(), before + Pack1 + Pack2);
+    EXPECT_TRUE(IsVisible("LostConnection"));
 }
 
 TEST_F(PurchaseTest, PurchasesIntoAServerThatFailsAtRandomArePaidOnceEach)

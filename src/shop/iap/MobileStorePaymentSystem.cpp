@@ -277,6 +277,7 @@ void MobileStorePaymentSystem::OnValidated(IAPPendingItem item, ValidationResult
     switch (result) {
     case ValidationResult::Success:
     case ValidationResult::SuccessTest:
+        CloseCheckFailedNotice();
         ConfirmPurchase(item.Product, result == ValidationResult::SuccessTest);
         ValidateNext();
         return;
@@ -308,11 +309,25 @@ void MobileStorePaymentSystem::TellCheckFailed()
     const Ref<UILostConnectionPopup> notice = Notice();
     if (!notice)
         return;
-    // Closed, the notice leaves the paid purchase queued for the next state check.
-    notice->OpenPopupCheckConnection([this, alive = std::weak_ptr<bool>(lifetime)](PopupCallbackParameters answer) {
-        if (!alive.expired() && answer.CallbackType == PopupCallbackType::Accepted)
-            CheckQueueAgain();
-    });
+    // Closed, the notice leaves the paid purchase queued for the next state check. The mark lives as long as the
+    // notice holds this callback, so a notice closed or opened anew by someone else is never closed from here.
+    const auto mark = std::make_shared<bool>();
+    _checkFailedNotice = mark;
+    notice->OpenPopupCheckConnection(
+        [this, alive = std::weak_ptr<bool>(lifetime), mark](PopupCallbackParameters answer) {
+            if (!alive.expired() && answer.CallbackType == PopupCallbackType::Accepted)
+                CheckQueueAgain();
+        });
+}
+
+void MobileStorePaymentSystem::CloseCheckFailedNotice()
+{
+    // A check that went through leaves nothing to try again.
+    if (_checkFailedNotice.expired())
+        return;
+    _checkFailedNotice.reset();
+    if (const Ref<UILostConnectionPopup> notice = Notice(); notice && notice->IsWindowVisible())
+        notice->CloseWindow();
 }
 
 void MobileStorePaymentSystem::TellRefused()

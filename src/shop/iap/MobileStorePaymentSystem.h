@@ -71,6 +71,8 @@ protected:
     std::vector<std::string> receivedReceipts;
     /// Tells a late answer of the server whether this system still exists.
     std::shared_ptr<bool> lifetime = std::make_shared<bool>();
+    /// Alive while the notice of a failed check shows with this system's callback.
+    std::weak_ptr<bool> _checkFailedNotice;
 
     /// Known once the store has started.
     static inline platform::Store* _mStoreController = nullptr;
@@ -86,6 +88,8 @@ private:
     /// Tells the player who waited for the check that the server could not be reached; trying again checks the queue
     /// at once.
     void TellCheckFailed();
+    /// Closes the notice of a failed check, if it still shows, once a check has gone through.
+    void CloseCheckFailedNotice();
     /// Tells the player who waited for the check that the server refused the purchase, which stays open in the store.
     void TellRefused();
     void CheckQueueAgain();
