@@ -301,6 +301,8 @@ Json UIClanCreateModifyTab::BuildRecord(bool editing) const
 
 void UIClanCreateModifyTab::Post(const Json& record, bool founding)
 {
+    // The spinner shows until the answer, which ends it with the clan, the retry block or the notice.
+    _waitBlock->SetActive(true);
     GameServer::Instance().PostNewClanInfoToServer(record,
                                                    [self = Ref(this), founding](const ClanInfoResponse& answer) {
                                                        if (founding)
@@ -317,8 +319,8 @@ void UIClanCreateModifyTab::TargetClanInfoCallback(const ClanInfoResponse& answe
         return ShowMessage(IsEditing ? "clan.actiondone" : "clan.CreatedSuccessful");
     }
     greenCreateButton->interactable = true;
+    _waitBlock->SetActive(false);
     if (answer.IsOk()) {
-        _waitBlock->SetActive(false);
         _lostConnectionBlock->SetActive(true);
         CancelCalls(RetryCall);
         CallLater(RetrySeconds, [self = Ref(this)] { self->OnRetry(); }, RetryCall);

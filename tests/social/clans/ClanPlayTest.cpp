@@ -172,4 +172,38 @@ TEST_F(ClanPlayTest, WithTooFewCoinsTheBankOpensAndTheClanIsFoundedWhenItClosesW
     EXPECT_FALSE(title->Child(1)->IsActiveSelf());
 }
 
+TEST_F(ClanPlayTest, AFoundingThatWaitsForTheServerShowsTheSpinnerUntilItsAnswer)
+{
+    struct Case {
+        const char* fault;
+        bool founded;
+    };
+    for (const Case& fault : {Case{"500", false}, Case{"slow", true}}) {
+        SCOPED_TRACE(fault.fault);
+        Files::Write(DataFolder() + "/switches.json", Json::Object({{"social.clancreate", fault.fault}}).Dump())
+            .OrThrow();
+        Game().AddCoins(Game().GameSettings()->ClanCreatePrice);
+        town->OnClickMyClan();
+        ASSERT_TRUE(RunUntil([&] { return Popup()->IsWindowCompletelyOpen(); }, 5));
+        Popup()->OnClickCreateClan();
+        RunSeconds(1);
+        const Ref<UIClanCreateModifyTab> form = Popup()->clanCreateModifyTab;
+        const Ref<SceneObject> spinner = form->Owner()->Find("Wait");
+        form->Owner()->Find("Name")->GetComponent<InputField>()->SetText(std::string("Mill ") + fault.fault);
+        form->OnClickCreateNewClan();
+        // The answer can only come in a frame.
+        EXPECT_TRUE(spinner->IsActive());
+        if (fault.founded) {
+            ASSERT_TRUE(RunUntil([&] { return ShowsClan(social->MyClanTag().value_or("-")); }, 15));
+        } else {
+            const Ref<UIBaseWindow> notice = OpenNotice();
+            ASSERT_TRUE(notice);
+            notice->CloseWindow();
+        }
+        EXPECT_FALSE(spinner->IsActiveSelf());
+        Popup()->CloseWindow();
+        RunSeconds(1);
+    }
+}
+
 } // namespace
