@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/Atlas.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Rasterizer.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteMask.h"
 #include "engine/graphics/backend/GraphicsDevice.h"
@@ -65,7 +66,7 @@ void Display::CloseWindow()
 
 bool Display::HasWindow()
 {
-    return Device() && Device()->IsShown();
+    return Device() != nullptr;
 }
 
 void Display::FollowWindowSize()
@@ -107,9 +108,11 @@ Picture Display::Capture(const Camera& camera, int width, int height)
 
 Picture Display::Capture(const DrawList& list, Color background)
 {
-    if (!Device())
-        Device() = std::make_unique<GraphicsDevice>();
     latestDrawCalls = list.DrawCalls();
+    // Without a window a picture is drawn on the processor: a graphics driver opened for it would hold its own memory
+    // and a texture of every atlas page drawn for the rest of the run.
+    if (!HasWindow())
+        return Rasterizer::Draw(list, background);
     return Device()->Capture(list, background);
 }
 

@@ -7,6 +7,8 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "support/EngineTest.h"
 
+#include <malloc.h>
+
 namespace engine {
 namespace {
 
@@ -245,6 +247,46 @@ TEST_F(DisplayTest, ArtComesBackAfterTheAtlasGaveItsPageUp)
     }
     renderer->SetEnabled(true);
     EXPECT_EQ(Cells(), "rrrr rrrr rrrr rrrr");
+}
+
+TEST_F(DisplayTest, TranslucentTrianglesThatMeetCoverEachPixelOnce)
+{
+    // Each quad's diagonal and the edge between the two run through the centres of pixels, which one triangle takes.
+    DrawList list(Vec2(80));
+    list.Add(Rect{0, 0, 40.5f, 80}, Mat4(1), {.tint = {1, 1, 1, 0.5f}});
+    list.Add(Rect{40.5f, 0, 39.5f, 80}, Mat4(1), {.tint = {1, 1, 1, 0.5f}});
+    list.Add(Rect{0, 0, 80, 80}, Mat4(1), {.tint = {0, 1, 0, 0.5f}});
+    const Picture picture = Display::Capture(list);
+    ASSERT_NEAR(picture.At(0, 0).r, 64, 2);
+    ASSERT_NEAR(picture.At(0, 0).g, 191, 2);
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x)
+            ASSERT_EQ(picture.At(x, y), picture.At(0, 0)) << x << ", " << y;
+    }
+}
+
+/// What the process has allocated and not freed, in megabytes.
+double AllocatedMegabytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+}
+
+TEST_F(DisplayTest, APictureWithoutAWindowKeepsNothingOnceTaken)
+{
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer's allocator keeps what is freed for a while";
+#endif
+#endif
+    // Art on a page of its own and a picture as large: 16 MB each, which a graphics device would keep as textures.
+    Screen::SetSize(2000, 2000);
+    Show({"rg", "bb"});
+    Display::Compose();
+    const double before = AllocatedMegabytes();
+    for (int picture = 0; picture < 2; ++picture)
+        EXPECT_EQ(Cells(Display::Capture().Resized(80, 80)), "rrgg rrgg bbbb bbbb");
+    EXPECT_LT(AllocatedMegabytes() - before, 2);
 }
 
 TEST_F(DisplayTest, ATurnedCameraConvertsPointsBothWays)

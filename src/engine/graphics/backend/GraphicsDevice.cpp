@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/graphics/Atlas.h"
+#include "engine/graphics/Rasterizer.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -43,21 +44,6 @@ void Fill(SDL_Renderer* renderer, SDL_Texture* target, const SDL_Rect* area, Pix
         SDL_RenderClear(renderer);
 }
 
-/// Multiplies a channel by an alpha, both from 0 to 255, rounding to the nearest.
-std::uint8_t Premultiplied(std::uint8_t channel, std::uint8_t alpha)
-{
-    const int product = channel * alpha + 128;
-    return static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
-}
-
-/// A premultiplied colour that blends as the given blend does under (one, one minus source alpha): with its alpha
-/// for `Normal`, and with none for `Additive`, which then only adds.
-Pixel PremultipliedFor(Pixel color, Blend blend)
-{
-    return {Premultiplied(color.r, color.a), Premultiplied(color.g, color.a), Premultiplied(color.b, color.a),
-            blend == Blend::Additive ? std::uint8_t{0} : color.a};
-}
-
 void CopyArea(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect& area, SDL_BlendMode blend)
 {
     SDL_SetTextureBlendMode(source, blend);
@@ -81,18 +67,9 @@ void FitToDisplay(int& width, int& height)
 
 } // namespace
 
-GraphicsDevice::GraphicsDevice(const std::string& title, int width, int height) : shown(true)
+GraphicsDevice::GraphicsDevice(const std::string& title, int width, int height)
 {
     Open(title, width, height);
-}
-
-GraphicsDevice::GraphicsDevice()
-{
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    Open("", 16, 16);
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
 }
 
 GraphicsDevice::~GraphicsDevice()
@@ -104,24 +81,22 @@ void GraphicsDevice::Open(const std::string& title, int width, int height)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw Error("No display was found ({}). The game needs a desktop to open its window on.", SDL_GetError());
-    if (shown && FellBackOnBlindDriver()) {
+    if (FellBackOnBlindDriver()) {
         Close();
         throw Error("No display was found. The game needs a desktop to open its window on.");
     }
 
-    if (shown)
-        FitToDisplay(width, height);
-    const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    FitToDisplay(width, height);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (window)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | (shown ? SDL_RENDERER_PRESENTVSYNC : 0));
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         const std::string reason = SDL_GetError();
         Close();
         throw Error("The window could not be opened: {}", reason);
     }
-    if (shown)
-        SDL_SetWindowMinimumSize(window, MinWindowSide, MinWindowSide);
+    SDL_SetWindowMinimumSize(window, MinWindowSide, MinWindowSide);
     canMask = SDL_SetRenderDrawBlendMode(renderer, SumOf(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA)) == 0;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
 }

@@ -10,16 +10,13 @@ struct SDL_Window;
 
 namespace engine {
 
-/// An SDL window, shown or off screen, with the textures that draw lists need on it.
+/// An SDL window, on the desktop or on a driver that shows nothing, with the textures that draw lists need on it.
 class GraphicsDevice {
 public:
     /// Opens a window on the desktop.
     GraphicsDevice(const std::string& title, int width, int height);
-    /// Draws without a display.
-    GraphicsDevice();
     ~GraphicsDevice();
 
-    bool IsShown() const { return shown; }
     glm::ivec2 WindowSize() const;
     /// Larger than the window's size on a dense display.
     glm::ivec2 PixelSize() const;
@@ -49,7 +46,6 @@ private:
     /// call whatever the commands' blends; otherwise it is one call for each command.
     void DrawTriangles(std::span<const DrawList::Command> run);
 
-    bool shown = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     /// SDL's software renderer lacks the blends that masks need, and only clips to their bounds. It also keeps the
