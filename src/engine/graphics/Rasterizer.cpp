@@ -2,6 +2,10 @@
 
 #include "engine/graphics/Atlas.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -299,7 +303,13 @@ Picture Rasterizer::Draw(const DrawList& list, Color background)
         else if (layers.size() >= 3)
             EndMask(layers, command.side == MaskSide::Inside);
     }
-    return std::move(layers.front().picture);
+    Picture picture = std::move(layers.front().picture);
+    layers.clear();
+#if defined(__GLIBC__)
+    // Blocks of a picture's size stay in the allocator's heap once it has seen one freed, resident between pictures.
+    malloc_trim(0);
+#endif
+    return picture;
 }
 
 } // namespace engine

@@ -47,7 +47,10 @@ std::optional<Picture> SpriteImage::TryPaint(int width, int height) const
     Picture picture;
     if (!Guarded([&] { picture = painter(width, height); }))
         return std::nullopt;
-    return picture.Resized(width, height);
+    // A copy of a backdrop's size would only add to what its painting holds at its height.
+    if (picture.Width() != width || picture.Height() != height)
+        picture = picture.Resized(width, height);
+    return picture;
 }
 
 std::string SpriteImage::KeyOf(glm::ivec2 pixels, SpriteLook look) const
