@@ -1,5 +1,6 @@
 // Sends the local server the requests that cost it most for what they cost their sender: compressed bodies, answers
-// asked for in thousands of pieces or compressed, bodies and answers left half-way, and a memory that runs out.
+// asked for in thousands of pieces or compressed, bodies and answers left half-way, bodies of many members or numbers,
+// a memory that runs out, and all of them at once.
 // Meanwhile another player asks for its mail counts every 50 ms, as the game does, and the longest wait for an answer
 // and the server's largest resident memory are what each abuse reports. Each abuse meets a server of its own.
 
@@ -51,6 +52,8 @@ struct Answer {
     int status = 0;
     size_t bytes = 0;
     Clock::duration took{};
+    /// The answer's own status, as the game reads it: "ok", "error" or nothing.
+    std::string told;
 };
 
 /// A connection that sends what it is told and reads answers without keeping them.
@@ -108,6 +111,9 @@ public:
             answer.status = std::atoi(head.c_str() + head.find(' ') + 1);
             const size_t length = engine::ToLower(head.substr(0, headEnd)).find("\ncontent-length:");
             whole = headEnd + 4 + (length == head.npos ? 0 : std::strtoull(head.c_str() + length + 16, nullptr, 10));
+            for (const char* status : {"ok", "error", "tokenexpire"})
+                if (head.find(fmt::format(R"("status":"{}")", status), headEnd) != head.npos)
+                    answer.told = status;
             head.clear();
         }
         answer.took = Clock::now() - start;
@@ -181,7 +187,8 @@ std::string Gzipped(size_t bytes)
 /// A server of the abuse's own, the abuser's account with a save of the asked size, and the player who waits.
 class Target {
 public:
-    explicit Target(size_t saveBytes)
+    /// With `accounts` more of the abuser's, each with a save of 7 MB.
+    Target(size_t saveBytes, int accounts)
         : folder(engine::DataFolder() + "/server-abuse"), server((std::filesystem::remove_all(folder), folder)),
           key(engine::Files::Read(folder + "/" + ConstantsNetwork::KeyFileName).value_or("")),
           port(std::stoi(server.Url().substr(server.Url().rfind(':') + 1))), abuser(server.Url(), key),
@@ -189,6 +196,12 @@ public:
     {
         if (saveBytes > 0 && !abuser.Ok("state.save", Json::Object({{"state", Save(saveBytes)}})))
             throw Failure("the server did not take a save of {} bytes", saveBytes);
+        const Json save = Json::Object({{"state", Save(7 << 20)}});
+        for (int i = 0; i < accounts; ++i) {
+            others.push_back(std::make_unique<ServerPlayer>(server.Url(), key));
+            if (!others.back()->Ok("state.save", save))
+                throw Failure("the server did not take a save of 7 MB");
+        }
     }
 
     /// A signed request of the abuser.
@@ -207,6 +220,7 @@ public:
     std::string key;
     int port;
     ServerPlayer abuser, player;
+    std::vector<std::unique_ptr<ServerPlayer>> others;
 };
 
 /// What an abuse tells besides the waits and the memory.
@@ -246,7 +260,7 @@ std::string RangesOfASave(Target& target)
         bytes += answer.bytes;
         status = answer.status;
     }
-    return fmt::format("two loads of a 200 KB save in 2,700 ranges: status {}, {:.1f} MB in all", status,
+    return fmt::format("two loads of the save in 2,700 ranges: status {}, {:.1f} MB in all", status,
                        static_cast<double>(bytes) / (1 << 20));
 }
 
@@ -261,7 +275,7 @@ std::string BrotliAnswers(Target& target)
     size_t bytes = 0;
     for (const auto& connection : connections)
         bytes = connection->Read(120s).bytes;
-    return fmt::format("16 loads of a 6 MB save asking for br: all answered after {:.2f} s, {:.1f} MB each",
+    return fmt::format("16 loads of the save asking for br: all answered after {:.2f} s, {:.1f} MB each",
                        Seconds(Clock::now() - start), static_cast<double>(bytes) / (1 << 20));
 }
 
@@ -291,7 +305,7 @@ std::string UnreadAnswers(Target& target)
         connections.back()->Send(target.Signed("/v2/state.load", "", "{}"));
     }
     std::this_thread::sleep_for(5s);
-    return "60 loads of a 7 MB save left unread for 5 s";
+    return "60 loads of the save left unread for 5 s";
 }
 
 std::string OutOfMemory(Target& target)
@@ -317,10 +331,99 @@ std::string OutOfMemory(Target& target)
     return "a 7 MB save once the server's memory is nearly used up: " + statuses;
 }
 
+/// As `UnreadAnswers`, of eight accounts of the same client, each with a save as big: at most two requests of one
+/// caller are served at once, but eight callers have sixteen.
+std::string UnreadAnswersOfMany(Target& target)
+{
+    std::vector<std::unique_ptr<Connection>> connections;
+    for (size_t i = 0; i < 64; ++i) {
+        const ServerPlayer& account = *target.others.at(i % target.others.size());
+        const std::string signature = engine::ToBase64(engine::HmacSha1("{}", target.key));
+        connections.push_back(std::make_unique<Connection>(target.port));
+        connections.back()->Send(Request("POST", "/v2/state.load",
+                                         fmt::format("Content-Type: application/json\r\nAuthorization: Session "
+                                                     "{}\r\nX-Signature: {}\r\n",
+                                                     account.Session(), signature),
+                                         "{}"));
+    }
+    std::this_thread::sleep_for(5s);
+    return "64 loads of 8 accounts' saves of 7 MB left unread for 5 s";
+}
+
+/// A save whose state is an object of half a million members, in about 8 MB.
+std::string ManyMembers(Target& target)
+{
+    std::string state = "{";
+    for (int i = 0; state.size() < (8 << 20) - 4096; ++i)
+        state += fmt::format("{}\"m{}\":0", i == 0 ? "" : ",", i);
+    const std::string body = R"({"state":)" + state + "}}";
+    Connection connection(target.port);
+    connection.Send(target.Signed("/v2/state.save", "", body));
+    const Answer answer = connection.Read(120s);
+    return fmt::format("a save of {} KB in {}k members: status {} {} after {:.2f} s", body.size() >> 10,
+                       std::ranges::count(state, ':') / 1000, answer.status, answer.told, Seconds(answer.took));
+}
+
+/// Saves of about 8 MB that are lists of millions of numbers, each of which the server would hold as a node: four at
+/// once, then three that each follow the one before, so that the stored one is read beside the new one, and a load.
+std::string ManyNumbers(Target& target)
+{
+    const auto numbers = [](std::string_view previous) {
+        std::string text = fmt::format(R"({{"previous":{},"state":{{"numbers":[0)", previous);
+        while (text.size() < (8 << 20) - 4096)
+            text += ",0";
+        return text + "]}}";
+    };
+    std::vector<std::unique_ptr<Connection>> connections;
+    for (int i = 0; i < 4; ++i) {
+        connections.push_back(std::make_unique<Connection>(target.port));
+        connections.back()->Send(target.Signed("/v2/state.save", "", numbers("0")));
+    }
+    std::string told;
+    for (const auto& connection : connections) {
+        const Answer answer = connection->Read(120s);
+        told += fmt::format("{}{} {}", told.empty() ? "" : ", ", answer.status, answer.told);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const std::string date = target.abuser.Send("state.load", Json::Object())["data"]["date"].AsString();
+        Connection connection(target.port);
+        connection.Send(target.Signed("/v2/state.save", "", numbers(date.empty() ? "0" : date)));
+        const Answer answer = connection.Read(120s);
+        told += fmt::format("; {} {}", answer.status, answer.told);
+    }
+    return fmt::format("4 saves of 4 million numbers at once, then 3 that follow the stored one: {}", told);
+}
+
+/// Every abuse above but the memory that runs out, at once, of one client: each in its own thread, on one server.
+std::string AllAtOnce(Target& target)
+{
+    const std::vector<Abuse> abuses = {GzipBody,         RangesOfABundle, RangesOfASave,       BrotliAnswers,
+                                       UnfinishedBodies, UnreadAnswers,   UnreadAnswersOfMany, ManyMembers,
+                                       ManyNumbers};
+    std::vector<std::string> outcomes(abuses.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < abuses.size(); ++i)
+        threads.emplace_back([&, i] {
+            try {
+                outcomes[i] = abuses[i](target);
+            } catch (const std::exception& error) {
+                outcomes[i] = error.what();
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    std::string told;
+    for (const std::string& outcome : outcomes)
+        told += "\n    " + outcome;
+    return "all at once:" + told;
+}
+
 struct Case {
     const char* name;
     size_t saveBytes;
     Abuse abuse;
+    /// The abuser's accounts besides the first.
+    int accounts = 0;
 };
 
 const Case Cases[] = {
@@ -330,7 +433,11 @@ const Case Cases[] = {
     {"brotli-answers", 6 << 20, BrotliAnswers},
     {"unfinished-bodies", 0, UnfinishedBodies},
     {"unread-answers", 7 << 20, UnreadAnswers},
+    {"unread-answers-of-many", 0, UnreadAnswersOfMany, 8},
+    {"many-members", 0, ManyMembers},
+    {"many-numbers", 0, ManyNumbers},
     {"out-of-memory", 0, OutOfMemory},
+    {"all-at-once", 7 << 20, AllAtOnce, 8},
 };
 
 void ServerAbuse(Arguments& arguments, Figures& figures)
@@ -341,7 +448,7 @@ void ServerAbuse(Arguments& arguments, Figures& figures)
     for (const Case& each : Cases) {
         if (only && *only != each.name)
             continue;
-        Target target(each.saveBytes);
+        Target target(each.saveBytes, each.accounts);
         const int process = target.server.Process();
         const double before = Megabytes(process, "VmRSS");
         // Resets the largest resident memory to what it is now.
@@ -382,10 +489,13 @@ const Registered<Subcommand> subcommand{
     {"server-abuse", "[--only NAME]",
      "Sends a local server of its own the requests that cost it most: a gzip body of 400 MB inflated, 2,700 ranges "
      "of the UI bundle and of a save, 16 loads of a 6 MB save asking for brotli, 40 bodies of 8 MB held unfinished, 60 "
-     "answers of a 7 MB save left unread, and 7 MB saves once its memory has nearly run out. For each it reports the "
-     "slowest "
-     "answer to another player's state.check, sent every 50 ms, and the server's most resident memory. NAME is one "
-     "of gzip-body, ranges-bundle, ranges-save, brotli-answers, unfinished-bodies, unread-answers, out-of-memory.",
+     "answers of a 7 MB save left unread, and as many of eight accounts, a save of half a million members, saves of "
+     "millions of numbers, 7 MB "
+     "saves once its memory has nearly run out, and all of them but the last at once. For each it reports the slowest "
+     "answer to another player's state.check, sent every 50 ms, and the server's most resident memory. NAME is one of "
+     "gzip-body, ranges-bundle, ranges-save, brotli-answers, unfinished-bodies, unread-answers, "
+     "unread-answers-of-many, many-members, "
+     "many-numbers, out-of-memory, all-at-once.",
      ServerAbuse}};
 
 } // namespace
