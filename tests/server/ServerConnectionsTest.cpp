@@ -463,6 +463,31 @@ TEST_F(ServerConnectionsTest, BodiesComingAndAnswersLeftUnreadHoldLittleMemory)
     EXPECT_TRUE(player.Ok("state.check", Json::Object()));
 }
 
+TEST_F(ServerConnectionsTest, ConnectionsThatCloseGiveBackTheRoomThatTheirBodiesHeld)
+{
+    // Ten bodies of 8 MB begun take all the room that bodies may hold; their callers close them, again and again, and
+    // a big save still finds room each time.
+    const ServerPlayer player(server.Url(), Key());
+    const std::string head = "POST /v2/state.save HTTP/1.1\r\nContent-Length: " + std::to_string(8 << 20) + "\r\n\r\n";
+    std::string date = "0";
+    for (int round = 0; round < 3; ++round) {
+        std::vector<int> connections;
+        for (int i = 0; i < 10; ++i) {
+            connections.push_back(Open());
+            Send(connections.back(), head + std::string(1 << 20, ' '));
+        }
+        std::this_thread::sleep_for(300ms);
+        for (const int connection : connections)
+            close(connection);
+        std::this_thread::sleep_for(300ms);
+        const Json saved = player.Send(
+            "state.save",
+            Json::Object({{"previous", date}, {"state", Json::Object({{"notes", std::string(7 << 20, 'n')}})}}));
+        ASSERT_EQ(saved["status"].AsString(), "ok") << "round " << round;
+        date = saved["data"]["date"].AsString();
+    }
+}
+
 TEST_F(ServerConnectionsTest, ABodyOfMillionsOfValuesIsRefusedBeforeItIsReadAndAnObjectOfManyMembersIsTaken)
 {
     if (SanitizersAllocate)
