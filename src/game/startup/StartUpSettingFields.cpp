@@ -326,6 +326,35 @@ std::string LevelBundleFault(AssetSource& source, const Json& general)
                        first, *last + forward, *last, forward);
 }
 
+/// Each passer-by enters the town at one of its spawn points, named waypoints of the square: one with none, or with a
+/// point that the square lacks, breaks the town when it is sent in.
+std::string PasserSpawnFault(AssetSource& source, const Json& passers)
+{
+    const std::optional<Json> square = TextOf(source, "SettingsBundles/Waypoints/Square");
+    // The square's own check names a damaged file or map.
+    if (!square || !IsNonEmptyList((*square)["Map"]))
+        return {};
+    std::set<std::string> points;
+    for (const Json& node : (*square)["Map"].Items())
+        if (node["nodeName"].IsString())
+            points.insert(node["nodeName"].AsString());
+    const Json& list = passers["data"]["_collection"];
+    for (size_t i = 0; i < list.Size(); ++i) {
+        const Json& spawns = list[i]["spawnCollection"]["_collection"];
+        const std::string place = fmt::format("data._collection[{}].spawnCollection._collection", i);
+        if (!spawns.IsArray() || spawns.Size() == 0)
+            return fmt::format("SettingsBundles/PassersData/Square.asset: {} is {}, and the passer-by would have "
+                               "nowhere to enter the town",
+                               place, spawns.IsNull() ? "missing" : Shown(spawns));
+        for (size_t j = 0; j < spawns.Size(); ++j)
+            if (const Json& name = spawns[j]["name"]; !name.IsString() || !points.contains(name.AsString()))
+                return fmt::format("SettingsBundles/PassersData/Square.asset: {}[{}].name is {}, not a named waypoint "
+                                   "of SettingsBundles/Waypoints/Square.asset",
+                                   place, j, name.IsNull() ? "missing" : Shown(name));
+    }
+    return {};
+}
+
 /// A track of levels, as a lesson's condition names it: the main track is the default kind with no key.
 struct LessonTrack {
     Match3Type type = Match3Type::Default;
@@ -677,6 +706,9 @@ std::vector<std::string> EssentialFieldFaults(AssetSource& source, std::string_v
         for (std::string fault : {BundleListFault(*json), LevelBundleFault(source, *json)})
             if (!fault.empty())
                 faults.push_back(std::move(fault));
+    if (faults.empty() && EqualsIgnoreCase(path, "SettingsBundles/PassersData/Square"))
+        if (std::string fault = PasserSpawnFault(source, *json); !fault.empty())
+            faults.push_back(std::move(fault));
     return faults;
 }
 

@@ -110,6 +110,16 @@ const FieldDamage Damages[] = {
      R"([{"condition": {"match3Level": 1}, "mechanic": {"type": "FUEMechanic", "actions": [{"type": "FUETaskPanelAction",
          "data": {"popupTextKey": "match3fue.goal", "popupShownPositions": [], "id": 0}}]}}])",
      "steps[0].mechanic.actions[0].data.popupShownPositions is []"},
+    // The town breaks when it sends in a passer-by with nowhere to enter.
+    {"SettingsBundles/PassersData/Square", "data",
+     R"({"_collection": [{"type": "PassersData", "characterName": "Postman", "weight": 2, "zone": "Quests",
+         "logicCollection": {"_collection": [{"name": "PostmanRounds", "weight": 3}]}, "spawnCollection": {}}]})",
+     "data._collection[0].spawnCollection._collection is missing"},
+    {"SettingsBundles/PassersData/Square", "data",
+     R"({"_collection": [{"type": "PassersData", "characterName": "Postman", "weight": 2, "zone": "Quests",
+         "logicCollection": {"_collection": [{"name": "PostmanRounds", "weight": 3}]},
+         "spawnCollection": {"_collection": [{"name": "Nowhere", "weight": 1}]}}]})",
+     "data._collection[0].spawnCollection._collection[0].name is \"Nowhere\", not a named waypoint"},
     // Of the wrong kind, reported by the reader, which leaves the field at its default.
     {"GeneralSettings", "cacheExpirationDelay", R"("")"},
     {"SettingsBundles/GameSettings", "oneHeartPrice", R"("")"},

@@ -101,6 +101,9 @@ TEST_F(LevelLoadControllerTest, ALevelThatCannotFinishIsRefusedFromEverySourceWi
          "makes chips of 1 colour;"},
         {engine::Replace(sound, "<Cell exists=\"true\" tile=\"0\"/></Line>", "</Line>"),
          "a line is shorter than the first"},
+        // A goal that never counts: the level could not be won.
+        {engine::Replace(sound, "CollectChipColor1=\"0\"", "CollectChipColor1=\"-5\""),
+         "goal 1 asks for 18 of -5, which names nothing to collect"},
     };
     int number = 983;
     for (const auto& [document, problem] : spoilt) {

@@ -58,6 +58,23 @@ void LevelLoaderXML::Save(const T& obj, const std::string& fileName, const std::
     Files::Write(fileName, document).OrThrow();
 }
 
+namespace {
+
+/// The first goal that names nothing to collect, or empty: no chip, element or item of the game has an id below 0, and
+/// a goal for one never counts.
+std::string GoalOfNothing(const FieldData& level)
+{
+    const auto goals = level.Goals();
+    for (size_t i = 0; i < goals.size(); ++i)
+        if (const Goal* goal = goals[i]; goal && goal->count >= 1 && goal->colorId < 0)
+            return fmt::format("goal {} asks for {} of {}, which names nothing to collect, and the level could not be "
+                               "won",
+                               i + 1, goal->count, goal->colorId);
+    return {};
+}
+
+} // namespace
+
 template <class T>
 std::shared_ptr<T> LevelLoaderXML::TryParse(const std::string& document, const std::string& sourceName)
 {
@@ -120,10 +137,10 @@ std::string LevelLoaderXML::Unplayable(const FieldData& level, LevelFileKind kin
         for (const auto& [color, weight] : *level.tRatio)
             if (weight > 0 && IsSimpleColor(color))
                 colors.insert(color);
-    if (colors.size() >= 2)
-        return {};
-    return fmt::format("makes chips of {} colour{}; a level needs two or more, or its cascade never ends",
-                       colors.size(), colors.size() == 1 ? "" : "s");
+    if (colors.size() < 2)
+        return fmt::format("makes chips of {} colour{}; a level needs two or more, or its cascade never ends",
+                           colors.size(), colors.size() == 1 ? "" : "s");
+    return GoalOfNothing(level);
 }
 
 #define LEVEL_DOCUMENT(T)                                                                                              \

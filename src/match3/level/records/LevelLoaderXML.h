@@ -39,7 +39,8 @@ public:
                                                     LevelFileKind kind = LevelFileKind::Level);
     /// Why the board cannot play a level that reads well, or empty: its lines must form a rectangle, and a level to
     /// play must be at most `Constants::MaxFieldWidth` columns wide, hold a cell, and make chips of two colours or
-    /// more, or every chip that falls into it completes a match and its cascade never ends.
+    /// more, or every chip that falls into it completes a match and its cascade never ends; and each of its goals must
+    /// name something to collect.
     static std::string Unplayable(const FieldData& level, LevelFileKind kind);
 
 private:
