@@ -14,6 +14,7 @@
 #include "match3/level/records/FieldData.h"
 #include "match3/level/records/LevelLoaderXML.h"
 #include "match3/tutorial/FUESettings.h"
+#include "match3/tutorial/actions/FUELockAction.h"
 #include "match3/tutorial/actions/FUEMatchSlotsAction.h"
 #include "match3/tutorial/actions/FUEPowerupActions.h"
 #include "match3/tutorial/actions/FUEShowUIActions.h"
@@ -326,13 +327,30 @@ std::string LevelBundleFault(AssetSource& source, const Json& general)
                        first, *last + forward, *last, forward);
 }
 
+/// The square's waypoints name their neighbours by their places in the list: one beyond it breaks the town when a
+/// character first walks.
+std::string WaypointNeighbourFault(const Json& square)
+{
+    const Json& map = square["Map"];
+    for (size_t i = 0; i < map.Size(); ++i) {
+        const Json& neighbours = map[i]["neighbors_id"];
+        for (size_t j = 0; j < neighbours.Size(); ++j)
+            if (const Json& neighbour = neighbours[j]; !neighbour.IsInteger() || neighbour.AsInt64() < 0 ||
+                                                       neighbour.AsInt64() >= static_cast<std::int64_t>(map.Size()))
+                return fmt::format("SettingsBundles/Waypoints/Square.asset: Map[{}].neighbors_id[{}] is {}, not the "
+                                   "place of a waypoint of the map from 0 to {}",
+                                   i, j, Shown(neighbour), map.Size() - 1);
+    }
+    return {};
+}
+
 /// Each passer-by enters the town at one of its spawn points, named waypoints of the square: one with none, or with a
 /// point that the square lacks, breaks the town when it is sent in.
 std::string PasserSpawnFault(AssetSource& source, const Json& passers)
 {
     const std::optional<Json> square = TextOf(source, "SettingsBundles/Waypoints/Square");
     // The square's own check names a damaged file or map.
-    if (!square || !IsNonEmptyList((*square)["Map"]))
+    if (!square || !IsNonEmptyList((*square)["Map"]) || !WaypointNeighbourFault(*square).empty())
         return {};
     std::set<std::string> points;
     for (const Json& node : (*square)["Map"].Items())
@@ -509,6 +527,11 @@ private:
         const std::string mechanic = place + ".mechanic.actions";
         if (step.mechanic->actions.empty())
             Fault(mechanic, "is empty; the step would teach nothing");
+        // A pause shows nothing of itself.
+        else if (std::ranges::all_of(step.mechanic->actions, [](const Asset<Match3Engine::FUEAction>& action) {
+                     return dynamic_cast<const Match3Engine::FUELockAction*>(action.get());
+                 }))
+            Fault(mechanic, "holds only pauses; the step would show nothing");
         for (size_t action = 0; action < step.mechanic->actions.size(); ++action) {
             const std::string here = fmt::format("{}[{}]", mechanic, action);
             if (const Asset<Match3Engine::FUEAction>& each = step.mechanic->actions[action])
@@ -706,6 +729,9 @@ std::vector<std::string> EssentialFieldFaults(AssetSource& source, std::string_v
         for (std::string fault : {BundleListFault(*json), LevelBundleFault(source, *json)})
             if (!fault.empty())
                 faults.push_back(std::move(fault));
+    if (faults.empty() && EqualsIgnoreCase(path, "SettingsBundles/Waypoints/Square"))
+        if (std::string fault = WaypointNeighbourFault(*json); !fault.empty())
+            faults.push_back(std::move(fault));
     if (faults.empty() && EqualsIgnoreCase(path, "SettingsBundles/PassersData/Square"))
         if (std::string fault = PasserSpawnFault(source, *json); !fault.empty())
             faults.push_back(std::move(fault));

@@ -50,6 +50,8 @@ const LessonDamage Damages[] = {
     {"first_matches", "steps[0].mechanic", Missing, "steps[0].mechanic is missing"},
     {"first_matches", "steps[0].mechanic.actions", "[]", "steps[0].mechanic.actions is empty"},
     {"pastry_bag", "steps[0].mechanic.actions", Missing, "steps[0].mechanic.actions is empty"},
+    {"grass", "steps[0].mechanic.actions[1]", Missing,
+     "steps[0].mechanic.actions holds only pauses; the step would show nothing"},
     // Cells off the board, or in one of its holes: the step leaves the board free and never shows.
     {"first_matches", "steps[0].mechanic.actions[0].data.centerSlot", "[30, 4]",
      "steps[0].mechanic.actions[0].data.centerSlot is [30, 4], not a cell of its level's board of 7 columns and 7 "

@@ -78,6 +78,11 @@ const FieldDamage Damages[] = {
     {"fonts/default", "faces", "[]"},
     {"SettingsBundles/PassersData/Square", "data", "{}"},
     {"SettingsBundles/Waypoints/Square", "Map", "null"},
+    // The town breaks when a character first walks.
+    {"SettingsBundles/Waypoints/Square", "Map",
+     R"([{"nodeName": "WestLane", "position": [-6.4, -3.9, 0], "neighbors_id": [1]},
+         {"position": [-3.4, -3.5, 0], "neighbors_id": [0, -5]}])",
+     "Map[1].neighbors_id[1] is -5, not the place of a waypoint of the map from 0 to 1"},
     {"match3/ChipIndexDataBase", "folder", R"("")"},
     // The level goals would show no names or pictures.
     {"match3/TaskDataBase", "folder", R"("")"},
