@@ -86,7 +86,8 @@ protected:
         const std::string body = "{}";
         const HttpRequest request = HttpRequest::Post(server->Url() + "v2/state.load", body);
         request.SetHeader("Authorization", "Bearer " + GameServer::Instance().GetAccount()->Token).Send();
-        RunFrames(2);
+        // On a busy machine the answer can take longer than a frame holds up for it.
+        RunInRealTimeUntil([&] { return request.IsDone(); }, 10);
         const Json state = Json::TryParse(request.Body()).value_or(Json())["data"]["state"];
         auto save = TryParseJson<SaveUserData>(state.Dump());
         return save && state.IsObject() ? save->progressData.GetCurrency(SoftCurrencyType::Coins) : -1;
@@ -145,7 +146,7 @@ TEST_P(ServerFaultsTest, TheGameGoesOnRecoversAndKeepsTheProgress)
     ASSERT_TRUE(RunUntil([] { return GameServer::Instance().IsOnline(); }, 400)) << "never online again";
     gametool::Play(fmt::format("own {} coins", LaterCoins));
     StorageController::Instance()->SaveAll(false);
-    EXPECT_TRUE(RunUntil([&] { return StoredCoins() == LaterCoins; }, 30));
+    EXPECT_TRUE(RunInRealTimeUntil([&] { return StoredCoins() == LaterCoins; }, 30));
 }
 
 /// Changes every byte of the file.
@@ -179,7 +180,7 @@ protected:
         // Once the server answers, the client logs in by itself, and the save reaches the server.
         server->Restart();
         ASSERT_TRUE(RunUntil([] { return GameServer::Instance().IsOnline(); }, 400)) << "never online";
-        EXPECT_TRUE(RunUntil([&] { return StoredCoins() == SavedCoins; }, 30));
+        EXPECT_TRUE(RunInRealTimeUntil([&] { return StoredCoins() == SavedCoins; }, 30));
     }
 };
 
