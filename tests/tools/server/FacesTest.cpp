@@ -29,6 +29,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
+/// Built with the sanitizers, the server's allocator keeps what is freed for a while, so its memory says little.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr bool SanitizersAllocate = true;
+#else
+constexpr bool SanitizersAllocate = false;
+#endif
+
 class FacesTest : public EngineTest {
 protected:
     httplib::Client Client() const
@@ -74,7 +81,8 @@ TEST_F(FacesTest, TheFacesOfThousandsOfPlayersAreAFewThousandLooksKeptOnce)
     EXPECT_EQ(std::accumulate(failed.begin(), failed.end(), 0), 0);
     EXPECT_GT(looks.size(), 1000u);
     EXPECT_LE(looks.size(), 2160u);
-    EXPECT_LT(ServerMegabytes() - before, 48);
+    if (!SanitizersAllocate)
+        EXPECT_LT(ServerMegabytes() - before, 48);
 }
 
 TEST_F(FacesTest, AStateCheckBesideHundredsOfFacesNeverDrawnIsAnsweredBesideThem)
