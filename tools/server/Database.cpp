@@ -139,6 +139,19 @@ Database::Row Database::First(const char* sql, Parameters parameters)
     return none;
 }
 
+void Database::KeepTriggers(std::span<const std::pair<const char*, std::string>> triggers)
+{
+    for (const auto& [head, body] : triggers) {
+        const std::string name = std::string(head).substr(0, std::string_view(head).find(' '));
+        const std::string made = fmt::format("CREATE TRIGGER {} BEGIN {} END", head, body);
+        if (First("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?", {name})["sql"].AsString() ==
+            made)
+            continue;
+        Run(fmt::format("DROP TRIGGER IF EXISTS {}", name).c_str());
+        Run(made.c_str());
+    }
+}
+
 void Database::Transaction(const std::function<void()>& work)
 {
     Run("BEGIN");

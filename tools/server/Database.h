@@ -2,6 +2,8 @@
 
 #include "engine/data/Json.h"
 
+#include <span>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -38,6 +40,9 @@ public:
     Row First(const char* sql, Parameters parameters = {});
     /// Keeps all of what `work` changes or, if it throws, none.
     void Transaction(const std::function<void()>& work);
+    /// Makes each trigger, given as its head ("name AFTER INSERT ON table") and its body, anew where the file holds
+    /// another of that name or none, and leaves those that are already as given.
+    void KeepTriggers(std::span<const std::pair<const char*, std::string>> triggers);
     /// How many statements have been run so far, and the steps of SQLite's machine that they took: what a request
     /// costs grows with both.
     std::int64_t StatementsRun() const { return statementsRun; }

@@ -6,6 +6,7 @@
 #include "game/startup/StartUpSettings.h"
 #include "gametool/content/ContentCheck.h"
 #include "support/EngineTest.h"
+#include "support/StartRefused.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -143,14 +144,7 @@ TEST_P(StartUpLessonsTest, TheStartEndsAndTheContentCheckRefusesTheLessonNamingI
     const LessonDamage& each = GetParam();
     const std::string file = FileOf(each);
     AddAsset(file, Damaged(each));
-    try {
-        RequireStartUpSettings();
-        ADD_FAILURE() << "the start went on";
-    } catch (const Error& error) {
-        EXPECT_THAT(error.what(), StartsWith(file + ": "));
-        EXPECT_THAT(error.what(), HasSubstr(each.named));
-        EXPECT_THAT(error.what(), HasSubstr("the game cannot go on without these settings"));
-    }
+    ExpectTheStartEndsNaming(file, each.named);
     TakeErrors();
 
     Assets::BuiltIn().ForgetLoaded();

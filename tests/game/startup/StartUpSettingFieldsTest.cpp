@@ -8,6 +8,7 @@
 #include "game/startup/StartUpSettings.h"
 #include "gametool/content/ContentCheck.h"
 #include "support/EngineTest.h"
+#include "support/StartRefused.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -152,14 +153,7 @@ TEST_P(StartUpSettingFieldsTest, TheStartEndsNamingTheFileAndTheFieldAndTheConte
     const FieldDamage& each = GetParam();
     const std::string file = FileOf(each);
     AddAsset(file, Damaged(each));
-    try {
-        RequireStartUpSettings();
-        ADD_FAILURE() << "the start went on";
-    } catch (const Error& error) {
-        EXPECT_THAT(error.what(), StartsWith(file + ": "));
-        EXPECT_THAT(error.what(), HasSubstr(each.Named()));
-        EXPECT_THAT(error.what(), HasSubstr("the game cannot go on without these settings"));
-    }
+    ExpectTheStartEndsNaming(file, each.Named());
     TakeErrors();
 
     // Read afresh, as the check reads every file.

@@ -363,15 +363,7 @@ void AddKeptSums(Database& database)
         {"clans_removed AFTER DELETE ON clans", "DELETE FROM clan_scores WHERE clan = OLD.tag;"},
     };
     database.Transaction([&] {
-        for (const auto& [head, body] : triggers) {
-            const std::string name = std::string(head).substr(0, std::string_view(head).find(' '));
-            const std::string made = fmt::format("CREATE TRIGGER {} BEGIN {} END", head, body);
-            if (database.First("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?", {name})["sql"]
-                    .AsString() == made)
-                continue;
-            database.Run(fmt::format("DROP TRIGGER IF EXISTS {}", name).c_str());
-            database.Run(made.c_str());
-        }
+        database.KeepTriggers(triggers);
         if (earlier)
             FillKeptSums(database);
         if (uncounted)

@@ -541,15 +541,7 @@ void AddKeptStars(Database& database)
              "A.account", "OLD.id")},
     };
     database.Transaction([&] {
-        for (const auto& [head, body] : triggers) {
-            const std::string name = std::string(head).substr(0, std::string_view(head).find(' '));
-            const std::string made = fmt::format("CREATE TRIGGER {} BEGIN {} END", head, body);
-            if (database.First("SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = ?", {name})["sql"]
-                    .AsString() == made)
-                continue;
-            database.Run(fmt::format("DROP TRIGGER IF EXISTS {}", name).c_str());
-            database.Run(made.c_str());
-        }
+        database.KeepTriggers(triggers);
         // A data folder of an earlier server gets the stars of its entries at its first start.
         if (earlier)
             database.Run(Named(StarTerms("INSERT INTO tour_stars SELECT T.tour, T.clan, (SELECT total({gain}) FROM"
