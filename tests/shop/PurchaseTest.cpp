@@ -106,6 +106,19 @@ protected:
         RunFrames(3);
     }
 
+    /// Records the token of the store's open purchase as shown first by another account, so that the server refuses
+    /// it.
+    void GiveTokenToAnotherAccount() const
+    {
+        ASSERT_EQ(store->OpenPurchases().size(), 1u);
+        const Json receipt = Json::Parse(
+            Json::Parse(Json::Parse(store->OpenPurchases()[0].receipt)["Payload"].AsString())["json"].AsString());
+        const std::string sql = fmt::format("INSERT INTO purchases VALUES ('{}', 999, 'x', 'x', 0, 0, 0)",
+                                            receipt["purchaseToken"].AsString());
+        // The server's database is the test's only door to another account's purchase.
+        ASSERT_EQ(std::system(fmt::format("sqlite3 '{}/server.db' \"{}\"", DataFolder(), sql).c_str()), 0);
+    }
+
     gametool::LocalServer server;
     DesktopStore* store = nullptr;
 };
@@ -389,12 +402,7 @@ TEST_F(PurchaseTest, AReceiptThatTheServerRefusesGrantsNothingAndStaysOpen)
     store->dialog = StoreDialog::Buy;
     Purchases().BuyProductID("coins_pack_1", {});
     ASSERT_TRUE(RunUntil([&] { return store->OpenPurchases().size() == 1; }, 10));
-    const Json receipt = Json::Parse(
-        Json::Parse(Json::Parse(store->OpenPurchases()[0].receipt)["Payload"].AsString())["json"].AsString());
-    const std::string sql =
-        fmt::format("INSERT INTO purchases VALUES ('{}', 999, 'x', 'x', 0, 0, 0)", receipt["purchaseToken"].AsString());
-    // The server's database is the test's only door to another account's purchase.
-    ASSERT_EQ(std::system(fmt::format("sqlite3 '{}/server.db' \"{}\"", DataFolder(), sql).c_str()), 0);
+    GiveTokenToAnotherAccount();
 
     const int before = Coins();
     ASSERT_TRUE(RunUntil([&] { return MobileStorePaymentSystem::FailReason == "Validation_Failed"; }, 10));
@@ -404,6 +412,28 @@ TEST_F(PurchaseTest, AReceiptThatTheServerRefusesGrantsNothingAndStaysOpen)
     EXPECT_EQ(Payments().PendingCount(), 0u);
     EXPECT_FALSE(IsVisible("WaitBackground"));
     gametool::Play("wait-for text \"Something went wrong\" LostConnection");
+}
+
+TEST_F(PurchaseTest, ARefusalOfTheQueuedCheckTakesThePlaceOfTheNoticeToTryAgain)
+{
+    const int before = Coins();
+    SetSwitch("garbage");
+    Purchases().BuyProductID("coins_pack_1", {});
+    ASSERT_TRUE(RunUntil([] { return IsVisible("LostConnection") && !IsVisible("WaitBackground"); }, 10));
+
+    // While the notice asks to try again, the state check sends the purchase, which the server now refuses.
+    GiveTokenToAnotherAccount();
+    SetSwitch("");
+    Purchases().ValidateNextStorePurchase();
+    ASSERT_TRUE(RunUntil([] { return MobileStorePaymentSystem::FailReason == "Validation_Failed"; }, 10));
+    gametool::Play("wait-for text \"Something went wrong\" LostConnection\n"
+                   "expect not text \"reach the internet\" LostConnection\n"
+                   "tap LostConnection/Panel/Buttons/Accept\n"
+                   "wait-for closed LostConnection");
+    EXPECT_FALSE(IsVisible("WaitBackground"));
+    EXPECT_EQ(Payments().PendingCount(), 0u);
+    EXPECT_EQ(Coins(), before);
+    EXPECT_EQ(store->OpenPurchases().size(), 1u);
 }
 
 TEST_F(PurchaseTest, AForgedReceiptIsStoppedByTheLocalCheck)

@@ -286,7 +286,8 @@ void MobileStorePaymentSystem::OnValidated(IAPPendingItem item, ValidationResult
         FailReason = "Validation_" + NameOf(result);
         Log("BuyFailProduct = {0}, FailReason = {1}", item.Product.storeId, FailReason);
         RefusePurchase(item.Product);
-        if (watched)
+        // A player who was asked to try again is told of the refusal in its place: nothing is left to try.
+        if (TakeCheckFailedNotice() || watched)
             TellRefused();
         return;
     case ValidationResult::KelpServerFailed:
@@ -320,14 +321,20 @@ void MobileStorePaymentSystem::TellCheckFailed()
         });
 }
 
+bool MobileStorePaymentSystem::TakeCheckFailedNotice()
+{
+    if (_checkFailedNotice.expired())
+        return false;
+    _checkFailedNotice.reset();
+    const Ref<UILostConnectionPopup> notice = Notice();
+    return notice && notice->IsWindowVisible();
+}
+
 void MobileStorePaymentSystem::CloseCheckFailedNotice()
 {
     // A check that went through leaves nothing to try again.
-    if (_checkFailedNotice.expired())
-        return;
-    _checkFailedNotice.reset();
-    if (const Ref<UILostConnectionPopup> notice = Notice(); notice && notice->IsWindowVisible())
-        notice->CloseWindow();
+    if (TakeCheckFailedNotice())
+        Notice()->CloseWindow();
 }
 
 void MobileStorePaymentSystem::TellRefused()

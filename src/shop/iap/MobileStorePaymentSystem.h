@@ -88,6 +88,9 @@ private:
     /// Tells the player who waited for the check that the server could not be reached; trying again checks the queue
     /// at once.
     void TellCheckFailed();
+    /// Whether the notice of a failed check still shows with this system's callback; from now on it is no longer
+    /// this system's to close.
+    bool TakeCheckFailedNotice();
     /// Closes the notice of a failed check, if it still shows, once a check has gone through.
     void CloseCheckFailedNotice();
     /// Tells the player who waited for the check that the server refused the purchase, which stays open in the store.
