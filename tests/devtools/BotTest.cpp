@@ -10,7 +10,9 @@
 #include "game/settings/GeneralSettings.h"
 #include "gametool/script/Script.h"
 #include "match3/input/ControlAssistant.h"
+#include "match3/level/FieldCamera.h"
 #include "match3/level/LevelLoadController.h"
+#include "match3/session/SessionAssistant.h"
 #include "support/BoardTest.h"
 
 using namespace Match3Engine;
@@ -136,6 +138,23 @@ TEST_F(BotTest, PanelFieldsWithoutANumberChangeNothing)
     bot.OnClickNextLevel();
     ASSERT_TRUE(RunUntil([] { return LevelLoadController::loadedLevelNum == 6; }));
     EXPECT_EQ(engine::KeyValueStore::GetInt("lastLevel"), 6);
+}
+
+TEST_F(BotTest, ALevelThatThePanelJumpsToIsShownAndHandedOver)
+{
+    SwitchPanelOn(false);
+    gametool::OpenLevel(3);
+    Bot& bot = *Bot::Instance();
+    const auto shown = [](int level) {
+        return LevelLoadController::loadedLevelNum == level && FieldCamera::Instance()->IsFieldShown() &&
+               SessionAssistant::IsPlaying() && !ControlAssistant::IsLocked();
+    };
+    ASSERT_TRUE(RunUntil([&] { return shown(3); }, 30));
+    bot.jumpToTextBox->SetText("5");
+    bot.JumpToLevel();
+    EXPECT_TRUE(RunUntil([&] { return shown(5); }, 30)) << "jump";
+    bot.OnClickNextLevel();
+    EXPECT_TRUE(RunUntil([&] { return shown(6); }, 30)) << "next";
 }
 
 TEST_F(BotTest, ASplashWithABombIsWorthNothing)

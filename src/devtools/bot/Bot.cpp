@@ -10,6 +10,7 @@
 #include "match3/board/cells/Slot.h"
 #include "match3/input/ControlAssistant.h"
 #include "match3/level/FieldAssistant.h"
+#include "match3/level/FieldCamera.h"
 #include "match3/level/LevelLoadController.h"
 #include "match3/refill/DodController.h"
 #include "match3/screens/hud/HUDController.h"
@@ -321,9 +322,18 @@ void Bot::StartLevel(int level)
     ResetSessionCounter();
     LevelLoadController::SetCurrentLevelNum(level);
     GameController::Instance()->SetMatch3Level(level);
-    LevelLoadController::Instance()->SoftStart();
+    RebuildLevel();
     totalSteps = 0;
     elapsed = 0;
+}
+
+void Bot::RebuildLevel()
+{
+    LevelLoadController::Instance()->SoftStart();
+    // The loader leaves the camera drawn back, as before a level's first showing; only the showing starts the new
+    // board's entry, which hands it to the player with its lessons, boosters, hints and shuffle.
+    if (const Ref<FieldCamera> camera = FieldCamera::Instance())
+        camera->ShowField();
 }
 
 void Bot::ResetSessionCounter()

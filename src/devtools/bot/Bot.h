@@ -99,6 +99,8 @@ private:
     void ScheduleNextRun();
     void Interrupt();
     void StartLevel(int level);
+    /// Builds the current level in place and shows it, which hands the new board over.
+    static void RebuildLevel();
     void Later(void (Bot::*action)(), float seconds);
     void ShowLoadedLevel();
     void ReadLoops();

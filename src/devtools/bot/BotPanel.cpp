@@ -127,7 +127,7 @@ void Bot::JumpToLevel()
     // Unlike the other level changes, a jump keeps the session's counters.
     LevelLoadController::SetCurrentLevelNum(*level);
     GameController::Instance()->SetMatch3LevelHacked(*level);
-    LevelLoadController::Instance()->SoftStart();
+    RebuildLevel();
     totalSteps = 0;
     elapsed = 0;
     ControlAssistant::UnlockAllInput();
