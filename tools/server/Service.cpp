@@ -31,6 +31,9 @@ constexpr char FacebookKeyFile[] = "facebook.key";
 
 struct SessionExpired {};
 
+/// How long the answer of the request that this thread handles is held back.
+thread_local std::chrono::milliseconds answerWait{0};
+
 /// How many values a JSON text holds at most, told without reading it: each but the first follows a comma or begins a
 /// list or an object.
 size_t ValuesIn(std::string_view text)
@@ -141,10 +144,12 @@ void Service::Route(const std::string& path, RawHandler handler, bool checkSigna
         try {
             const auto signature =
                 checkSignature ? std::optional(request.get_header_value("X-Signature")) : std::nullopt;
+            answerWait = {};
             // A big answer, such as a save, is not copied on its way.
             response.body =
                 Answer(request.body, signature, std::bind_front(handler, request.get_header_value("Authorization")));
             response.set_header("Content-Type", "application/json");
+            std::this_thread::sleep_for(std::exchange(answerWait, {}));
         } catch (const Verbatim& verbatim) {
             std::this_thread::sleep_for(std::chrono::seconds(verbatim.silentSeconds));
             response.status = verbatim.status;
@@ -169,6 +174,11 @@ void Misbehave(const std::string& mode)
         throw Refusal{Refusal::BadRequest, "switched off for a test"};
     if (mode == "TokenExpire")
         throw Verbatim{R"({"status":"tokenexpire"})"};
+}
+
+void AnswerLate(std::chrono::milliseconds wait)
+{
+    answerWait = wait;
 }
 
 std::string Service::Answer(const std::string& body, const std::optional<std::string>& signature,

@@ -87,6 +87,9 @@ std::string Switch(const std::string& name);
 /// Fails as a broken server does while a switch says "down", "500", "GameError" or "TokenExpire"; any other mode
 /// passes.
 void Misbehave(const std::string& mode);
+/// Holds back the answer of the request being handled, as a slow server does: once the handlers' turn is over and what
+/// the request changed is stored, so that the others' requests are served meanwhile.
+void AnswerLate(std::chrono::milliseconds wait);
 
 inline std::int64_t NowMilliseconds()
 {

@@ -11,6 +11,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <thread>
 
 #include "engine/base/Folders.h"
 #include "engine/data/Crypto.h"
@@ -1165,6 +1166,49 @@ TEST_F(SocialTopicsTest, ASlowAnswerStillDoesTheWork)
     EXPECT_TRUE(helper.Help(asker, OpenClan, request));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
     EXPECT_EQ(asker.Mails().size(), 1u);
+}
+
+TEST_F(SocialTopicsTest, ASlowAnswerHoldsUpNobodyElse)
+{
+    // Each switched topic answers late, three players at once; a fourth player's requests go on meanwhile.
+    const std::vector<std::pair<std::string, Json>> slow = {
+        {"analytics.upload", LevelReport("complete:1,level_id:1,level_score:700,level_stars:1")},
+        {"events.list", Json::Object()},
+        {"social.requestclanchatmsg", Json::Object({{"clantag", OpenClan}})},
+    };
+    Json switches = Json::Object();
+    for (const auto& [path, body] : slow)
+        switches.Set(path, "slow");
+    std::vector<std::unique_ptr<Player>> players;
+    for (size_t i = 0; i < slow.size(); ++i) {
+        players.push_back(std::make_unique<Player>(
+            server.Url(), Files::Read(DataFolder() + "/" + ConstantsNetwork::KeyFileName).value()));
+        ASSERT_TRUE(players.back()->Join(OpenClan));
+    }
+    const Player other = NewPlayer();
+    Files::Write(DataFolder() + "/switches.json", switches.Dump()).OrThrow();
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<Json> answers(slow.size());
+    std::vector<std::chrono::steady_clock::duration> took(slow.size());
+    std::vector<std::thread> askers;
+    for (size_t i = 0; i < slow.size(); ++i)
+        askers.emplace_back([&, i] {
+            answers[i] = players[i]->Send(slow[i].first, slow[i].second);
+            took[i] = std::chrono::steady_clock::now() - start;
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (int round = 0; round < 3; ++round) {
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_TRUE(other.Ok("social.requestuserprofile", Json::Object({{"usertag", other.tag}})));
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2)) << "round " << round;
+    }
+    for (std::thread& asker : askers)
+        asker.join();
+    for (size_t i = 0; i < slow.size(); ++i) {
+        EXPECT_EQ(answers[i]["status"].AsString(), "ok") << slow[i].first;
+        EXPECT_GE(took[i], std::chrono::milliseconds(4500)) << slow[i].first;
+    }
+    EXPECT_EQ(ReadBehindTheServersBack("SELECT count(*) FROM analytics_events"), "1\n");
 }
 
 } // namespace

@@ -2,8 +2,6 @@
 
 #include "engine/data/Format.h"
 
-#include <thread>
-
 using engine::Json;
 
 namespace {
@@ -28,7 +26,7 @@ Json Store(Database& database, AccountId caller, const Json& record, bool test)
     database.Run("INSERT INTO analytics_events (account, time, test, record) VALUES (?, ?, ?, ?)",
                  {caller, NowMilliseconds(), test ? 1 : 0, record.Dump()});
     if (mode == "slow")
-        std::this_thread::sleep_for(SlowAnswer);
+        AnswerLate(SlowAnswer);
     return Json();
 }
 

@@ -8,7 +8,6 @@
 #include "topics/Topics.h"
 
 #include <chrono>
-#include <thread>
 
 using namespace engine;
 
@@ -42,7 +41,7 @@ Json Events(AccountId, const Json&)
     const std::string mode = Switch("events.list");
     Misbehave(mode);
     if (mode == "slow")
-        std::this_thread::sleep_for(std::chrono::seconds(5));
+        AnswerLate(std::chrono::seconds(5));
     Json list = Json::Array();
     if (mode == "empty")
         return Data(list);

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <thread>
 
 #include "engine/data/Format.h"
 #include "engine/data/Strings.h"
@@ -843,7 +842,7 @@ void MisbehaveBefore(const std::string& path)
 void MisbehaveAfter(const std::string& path)
 {
     if (Switch(path) == "slow")
-        std::this_thread::sleep_for(SlowAnswer);
+        AnswerLate(SlowAnswer);
 }
 
 void Post(Service& service, const std::string& path, Service::Handler handler)
