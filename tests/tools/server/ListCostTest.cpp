@@ -62,16 +62,17 @@ protected:
         return {answer["data"]["arrclaninfo"].Items(),
                 {database.StatementsRun() - before.statements, database.StepsTaken() - before.steps}};
     }
-    /// The stars of the clans that entered this week's tournament, added up from all that is stored.
+    /// The stars of the clans that entered this week's tournament, added up from all that is stored: the gains until
+    /// now.
     std::map<std::string, std::int64_t> StoredStars()
     {
         std::map<std::string, std::int64_t> stars;
         for (const auto& row : service.database.Run(
                  "SELECT t.clan AS clan, CAST(total(min(max(g.stars, 0), 2147483647)) AS INTEGER) AS stars"
                  " FROM tour_clans t JOIN members m ON m.clan = t.clan JOIN accounts a ON a.id = m.account"
-                 " JOIN star_gains g ON g.account = m.account AND g.time >= t.joined WHERE t.tour = ? AND NOT EXISTS"
-                 " (SELECT 1 FROM profiles p WHERE p.account = m.account AND p.robot) GROUP BY t.clan",
-                 {Tour()}))
+                 " JOIN star_gains g ON g.account = m.account AND g.time >= t.joined AND g.time <= ? WHERE t.tour = ?"
+                 " AND NOT EXISTS (SELECT 1 FROM profiles p WHERE p.account = m.account AND p.robot) GROUP BY t.clan",
+                 {NowMilliseconds() / 1000, Tour()}))
             stars[row["clan"].AsString()] = std::min<std::int64_t>(row["stars"].AsInt64(), 2147483647);
         return stars;
     }
@@ -148,7 +149,7 @@ TEST_F(ListCostTest, MoreClansTakeNoFurtherStatementsAndMoreGainsNoFurtherSteps)
     EXPECT_EQ(manyCost.statements, fewCost.statements);
 }
 
-TEST_F(ListCostTest, TheKeptStarsFollowGainsMembersEntriesAndRemovedPlayersWrittenByHand)
+TEST_F(ListCostTest, TheKeptStarsFollowGainsMembersEntriesProfilesAndRemovedPlayersWrittenByHand)
 {
     Database& database = service.database;
     const std::int64_t now = NowMilliseconds() / 1000;
@@ -170,6 +171,19 @@ TEST_F(ListCostTest, TheKeptStarsFollowGainsMembersEntriesAndRemovedPlayersWritt
     same("gains changed and removed");
     database.Run("UPDATE tour_clans SET joined = ? WHERE clan = 'T1'", {now - 1000});
     same("entered earlier");
+    database.Run("INSERT OR IGNORE INTO profiles (account, nick) VALUES (?, 'Mover')", {moving});
+    database.Run("UPDATE profiles SET robot = 1 WHERE account = ?", {moving});
+    same("made a robot by hand");
+    database.Run("UPDATE profiles SET robot = 0 WHERE account = ?", {moving});
+    same("a player again");
+    database.Run("DELETE FROM profiles WHERE account = ?", {moving});
+    database.Run("INSERT INTO profiles (account, nick, robot) VALUES (?, 'Bot', 1)", {moving});
+    same("a robot's profile written anew");
+    database.Run("DELETE FROM profiles WHERE account = ?", {moving});
+    same("a player without a profile");
+    // A gain that the tournaments' clock has not reached yet counts once it has.
+    database.Run("INSERT INTO star_gains VALUES (?, ?, 11)", {moving, now + 3600});
+    same("a gain dated an hour ahead");
     service.accounts.Remove(moving);
     same("the player removed");
     database.Run("DELETE FROM members WHERE account = ?", {second});

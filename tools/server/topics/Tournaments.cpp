@@ -316,6 +316,8 @@ std::map<std::string, std::int64_t> ClansIn(Database& database, const Tour& tour
     return clans;
 }
 
+std::string StarTerms(std::string text);
+
 /// The stars of every clan that takes part, its members' as the list is asked for: the players' stored gains as they
 /// are kept for each clan that entered, the seed clans' and the robots' apart.
 std::vector<std::pair<std::string, std::int64_t>> ClanRanking(Database& database, const Tour& tour)
@@ -331,10 +333,23 @@ std::vector<std::pair<std::string, std::int64_t>> ClanRanking(Database& database
                               " FROM members m JOIN accounts a ON a.id = m.account JOIN star_gains g ON"
                               " g.account = m.account AND g.time >= ? AND g.time < ? WHERE m.clan = ? AND NOT EXISTS"
                               " (SELECT 1 FROM profiles p WHERE p.account = m.account AND p.robot) GROUP BY m.clan";
-    // The clans that entered, from their kept stars.
-    for (const auto& row : database.Run("SELECT clan, CAST(min(max(stars, 0), ?) AS INTEGER) AS stars FROM tour_stars"
-                                        " WHERE tour = ?",
-                                        {social::HighestSum, tour.id}))
+    // The clans that entered, from their kept stars. Those count every gain until the tournament's end, so that the
+    // gains dated after the tournaments' clock, which count only once their time has come, are taken off again.
+    const bool gainsAhead =
+        to < tour.end &&
+        !database.First("SELECT 1 AS yes FROM star_gains WHERE time >= ? AND time < ? LIMIT 1", {to, tour.end})
+             .IsNull();
+    static const std::string keptAhead = StarTerms(
+        "SELECT clan, CAST(min(max(stars - (SELECT total({gain}) FROM members A JOIN tour_clans T ON T.tour = S.tour "
+        "AND"
+        " T.clan = A.clan JOIN star_gains G ON G.account = A.account AND G.time >= T.joined AND G.time < {end}"
+        " WHERE A.clan = S.clan AND G.time >= ? AND {human}), 0), ?) AS INTEGER) AS stars FROM tour_stars S"
+        " WHERE tour = ?");
+    for (const auto& row :
+         gainsAhead ? database.Run(keptAhead.c_str(), {to, social::HighestSum, tour.id})
+                    : database.Run("SELECT clan, CAST(min(max(stars, 0), ?) AS INTEGER) AS stars FROM tour_stars"
+                                   " WHERE tour = ?",
+                                   {social::HighestSum, tour.id}))
         add(row["clan"].AsString(), Int(row, "stars"));
     // The seed clans that nobody enrolled count from the start.
     for (const auto& [clan, joined] : clans)
@@ -502,6 +517,18 @@ std::string CountMember(std::string_view member, std::string_view sign)
                  "T", "G", member);
 }
 
+/// The gains of account `account` count for the entries of its clan `times` over, whatever its profile says: for a
+/// player who is made a robot, or no longer one.
+std::string CountAccount(std::string_view account, std::string_view times)
+{
+    return StarTerms(fmt::format(
+        "UPDATE tour_stars SET stars = stars + ({1}) * (SELECT total({{gain}}) FROM tour_clans T, star_gains"
+        " G WHERE T.tour = tour_stars.tour AND T.clan = tour_stars.clan AND G.account = {0} AND"
+        " G.time >= T.joined AND G.time < {{end}}) WHERE clan = (SELECT clan FROM members WHERE"
+        " account = {0}) AND EXISTS (SELECT 1 FROM accounts WHERE id = {0});",
+        account, times));
+}
+
 /// An entry `T` starts with what its clan's members gained since.
 std::string CountEntry(std::string_view entry)
 {
@@ -522,6 +549,8 @@ void AddKeptStars(Database& database)
     // A gain or a member finds the entries of its clan.
     database.Run("CREATE INDEX IF NOT EXISTS tour_stars_of_clan ON tour_stars (clan)");
     database.Run("CREATE INDEX IF NOT EXISTS tour_clans_of_clan ON tour_clans (clan, tour)");
+    // The gains dated after the tournaments' clock are found at once.
+    database.Run("CREATE INDEX IF NOT EXISTS star_gains_by_time ON star_gains (time)");
     const std::string dropEntry = "DELETE FROM tour_stars WHERE tour = OLD.tour AND clan = OLD.clan;";
     // Made anew at each start, so that they always do what this server does.
     const std::pair<const char*, std::string> triggers[] = {
@@ -534,6 +563,12 @@ void AddKeptStars(Database& database)
         {"tour_clans_added AFTER INSERT ON tour_clans", CountEntry("NEW")},
         {"tour_clans_removed AFTER DELETE ON tour_clans", dropEntry},
         {"tour_clans_changed AFTER UPDATE ON tour_clans", dropEntry + " " + CountEntry("NEW")},
+        // A robot's gains count for nobody; a profile is made, removed or changed by hand too.
+        {"profiles_flagged AFTER INSERT ON profiles WHEN NEW.robot", CountAccount("NEW.account", "-1")},
+        {"profiles_unflagged AFTER DELETE ON profiles WHEN OLD.robot", CountAccount("OLD.account", "1")},
+        {"profiles_reflagged AFTER UPDATE OF account, robot ON profiles",
+         CountAccount("OLD.account", "CASE WHEN OLD.robot THEN 1 ELSE 0 END") +
+             CountAccount("NEW.account", "CASE WHEN NEW.robot THEN -1 ELSE 0 END")},
         // Before its member row and gains go with it, as only the gains of an account that is there count.
         {"accounts_leaving BEFORE DELETE ON accounts",
          engine::Replace(
