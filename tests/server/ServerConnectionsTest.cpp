@@ -148,9 +148,11 @@ std::string ReadAnswer(int connection)
     return answer;
 }
 
+/// The JSON body of an answer; null for an answer without one, such as none at all.
 Json BodyOf(const std::string& answer)
 {
-    return Json::TryParse(answer.substr(answer.find("\r\n\r\n") + 4)).value_or(Json());
+    const size_t head = answer.find("\r\n\r\n");
+    return head == answer.npos ? Json() : Json::TryParse(answer.substr(head + 4)).value_or(Json());
 }
 
 /// `bytes` of zeros, gzipped: a small body that inflates to much.
@@ -456,8 +458,22 @@ TEST_F(ServerConnectionsTest, BodiesComingAndAnswersLeftUnreadHoldLittleMemory)
         std::this_thread::sleep_for(20ms);
     }
     EXPECT_LT(most, Most) << "with 60 answers of 7 MB unread";
-    // The latest of them is still there, whole.
-    EXPECT_EQ(BodyOf(ReadAnswer(connections.back()))["data"]["state"], state);
+    // The answers that came last are still there, whole; the earlier ones made room for them and were cut off. Which
+    // connection's answer comes last is the server's to choose: the requests that it finds together go to the workers
+    // in the order of their sockets, not of their opening.
+    const std::string stateText = state.Dump();
+    std::string last;
+    int whole = 0;
+    for (const int connection : connections) {
+        std::string answer = ReadAnswer(connection);
+        EXPECT_TRUE(answer.empty() || answer.starts_with("HTTP/1.1 200 OK\r\n")) << answer.substr(0, 200);
+        if (answer.find(stateText) != answer.npos) {
+            ++whole;
+            last = std::move(answer);
+        }
+    }
+    EXPECT_GE(whole, 1);
+    EXPECT_EQ(BodyOf(last)["data"]["state"], state);
     for (const int connection : connections)
         close(connection);
     EXPECT_TRUE(player.Ok("state.check", Json::Object()));
