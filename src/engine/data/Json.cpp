@@ -25,9 +25,17 @@ std::optional<Number> ParseWhole(std::string_view text)
     return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
-std::string Quoted(const std::string& text)
+/// Appends the text as a JSON string. Most texts are printable ASCII without quotes or backslashes, which stand as they
+/// are; the others are escaped by the library, and bytes that are no UTF-8 become replacement characters.
+void AppendQuoted(std::string& json, const std::string& text)
 {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (std::ranges::all_of(text, [](char c) { return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\'; })) {
+        json += '"';
+        json += text;
+        json += '"';
+        return;
+    }
+    json += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 } // namespace
@@ -219,12 +227,14 @@ void Json::DumpTo(std::string& text) const
     } else if (IsObject()) {
         text += '{';
         for (const auto& [key, member] : Members()) {
-            text += std::exchange(separator, ",") + Quoted(key) + ':';
+            text += std::exchange(separator, ",");
+            AppendQuoted(text, key);
+            text += ':';
             member.DumpTo(text);
         }
         text += '}';
     } else if (IsString()) {
-        text += Quoted(std::get<std::string>(value));
+        AppendQuoted(text, std::get<std::string>(value));
     } else if (const auto* real = std::get_if<double>(&value)) {
         text += nlohmann::json(*real).dump();
     } else {

@@ -49,6 +49,28 @@ TEST(JsonTest, ANameGivenTwiceKeepsItsFirstPlaceAndItsLastValueInSmallAndLargeOb
     }
 }
 
+TEST(JsonTest, TextsAreWrittenAsTheyStandOrEscapedAndBytesThatAreNoUtf8AreReplaced)
+{
+    const struct {
+        std::string text, written;
+    } cases[] = {
+        {"Warm Hearth 1_3_5 /?~", R"("Warm Hearth 1_3_5 /?~")"},
+        {"", R"("")"},
+        {"say \"hi\"", R"("say \"hi\"")"},
+        {"a\\b", R"("a\\b")"},
+        {"tab\tline\nend\r\b\f", R"("tab\tline\nend\r\b\f")"},
+        {std::string("\x01\x1f", 2), R"("\u0001\u001f")"},
+        {"\x7f", "\"\x7f\""},
+        {"Caf\xc3\xa9 \xe2\x80\xae", "\"Caf\xc3\xa9 \xe2\x80\xae\""},
+        {"bad \xff\xfe", "\"bad \xef\xbf\xbd\xef\xbf\xbd\""},
+    };
+    for (const auto& [text, written] : cases) {
+        EXPECT_EQ(Json(text).Dump(), written) << text;
+        EXPECT_EQ(Json::Object({{text, 1}}).Dump(), "{" + written + ":1}") << text;
+        EXPECT_EQ(Json::Parse(written).AsString(), text.starts_with("bad") ? "bad \ufffd\ufffd" : text);
+    }
+}
+
 TEST(JsonTest, AnObjectOfManyMembersCostsAboutAsMuchAsItsText)
 {
     // Half a million names, as in a few megabytes of a request: looked for one by one, each among those before it,
