@@ -76,10 +76,12 @@ private:
     std::unique_ptr<httplib::Server> http;
 };
 
-/// An answer that carries a payload.
+/// An answer that carries a payload, which is not copied on its way, as it may hold a thousand rows.
 inline engine::Json Data(engine::Json data)
 {
-    return engine::Json().Set("data", std::move(data));
+    engine::Json answer;
+    answer.Set("data", std::move(data));
+    return answer;
 }
 
 /// A test switch of a topic, from the data folder's `switches.json` ({"iap.varify": "garbage"}); empty when unset.

@@ -609,8 +609,6 @@ std::vector<Json> ClanRecords(Database& database, const std::vector<std::string>
         "SELECT listed.key AS place, clans.*, accounts.tag AS foundertag,"
         " (SELECT count(*) FROM members JOIN accounts AS member ON member.id = members.account"
         " WHERE members.clan = clans.tag) AS members,"
-        " (SELECT count(*) FROM members JOIN profiles ON profiles.account = members.account"
-        " WHERE members.clan = clans.tag AND robot) AS robots,"
         " (SELECT score FROM clan_scores WHERE clan = clans.tag AND kind = ? AND start = ?) AS month,"
         " (SELECT count(*) FROM helps WHERE helps.clan = clans.tag) AS helps,"
         " (SELECT count(*) FROM helps WHERE helps.clan = clans.tag AND time >= 0) AS totalhelps,"
@@ -625,6 +623,11 @@ std::vector<Json> ClanRecords(Database& database, const std::vector<std::string>
         return database.Run(records, {static_cast<int>(Period::Month), MonthStart(now), WeekStart(now), MonthStart(now),
                                       listed.Dump()});
     };
+    // The clans that robots are in, who play on their own, found from the few robots at once.
+    std::set<std::string> ofRobots;
+    for (const auto& row : database.Run("SELECT DISTINCT clan FROM profiles CROSS JOIN members ON"
+                                        " members.account = profiles.account WHERE profiles.robot"))
+        ofRobots.insert(row["clan"].AsString());
     std::vector<Json> found(clanTags.size());
     auto rows = read(clanTags);
     // A founder whose account is gone hands the clan on first.
@@ -637,34 +640,39 @@ std::vector<Json> ClanRecords(Database& database, const std::vector<std::string>
         const std::string clanTag = row["tag"].AsString();
         const std::int64_t members = Int(row, "members");
         const int stored = static_cast<int>(Int(row, "status")), limit = static_cast<int>(Int(row, "maxmember"));
-        const int month = ToInt(Int(row, "robots") > 0 ? ClanScore(database, clanTag, Period::Month)
-                                                       : std::clamp<std::int64_t>(Int(row, "month"), 0, HighestSum));
+        const int month =
+            ToInt(ofRobots.contains(clanTag) ? ClanScore(database, clanTag, Period::Month)
+                                             : std::clamp<std::int64_t>(Int(row, "month"), 0, HighestSum));
         const int level =
             static_cast<int>(std::min<std::int64_t>(1 + Int(row, "helps") / HelpsPerClanLevel, HighestClanLevel));
-        Json record = Json::Object({{"clantag", clanTag},
-                                    {"name", row["name"]},
-                                    {"desc", row["desc"]},
-                                    {"badge", row["badge"]},
-                                    {"requiredlevel", Int(row, "requiredlevel")},
-                                    {"status", stored == 0 && members >= limit ? 3 : stored},
-                                    {"location", Int(row, "location")},
-                                    {"foundertag", row["foundertag"]},
-                                    {"createddate", DateText(Int(row, "created"))},
-                                    {"score", month},
-                                    {"level", level},
-                                    {"totalhelps", Int(row, "totalhelps")},
-                                    {"weeklyhelps", Int(row, "weeklyhelps")},
-                                    {"member", members},
-                                    {"maxmember", limit},
-                                    {"seasonrank", 0},
-                                    {"seasoncore", month},
-                                    {"seasonhelps", Int(row, "seasonhelps")},
-                                    {"clantourrank", -1},
-                                    {"clantourscore", 0},
-                                    {"bestctrank", -1},
-                                    {"bestctscore", 0}});
+        // Put together member by member, as a list holds a thousand of them.
+        std::vector<Json::Member> record;
+        record.reserve(22);
+        const auto put = [&record](const char* key, Json value) { record.push_back({key, std::move(value)}); };
+        put("clantag", clanTag);
+        put("name", row["name"]);
+        put("desc", row["desc"]);
+        put("badge", row["badge"]);
+        put("requiredlevel", Int(row, "requiredlevel"));
+        put("status", stored == 0 && members >= limit ? 3 : stored);
+        put("location", Int(row, "location"));
+        put("foundertag", row["foundertag"]);
+        put("createddate", DateText(Int(row, "created")));
+        put("score", month);
+        put("level", level);
+        put("totalhelps", Int(row, "totalhelps"));
+        put("weeklyhelps", Int(row, "weeklyhelps"));
+        put("member", members);
+        put("maxmember", limit);
+        put("seasonrank", 0);
+        put("seasoncore", month);
+        put("seasonhelps", Int(row, "seasonhelps"));
+        put("clantourrank", -1);
+        put("clantourscore", 0);
+        put("bestctrank", -1);
+        put("bestctscore", 0);
         // A tag named twice gets the record in each place.
-        found[Int(row, "place")] = std::move(record);
+        found[Int(row, "place")] = Json::Object(std::move(record));
     }
     return found;
 }

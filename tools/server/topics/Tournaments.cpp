@@ -310,8 +310,9 @@ std::map<std::string, std::int64_t> ClansIn(Database& database, const Tour& tour
                                         " WHERE tour = ?",
                                         {tour.id}))
         clans.emplace(row["clan"].AsString(), Int(row, "joined"));
-    for (const auto& row :
-         database.Run("SELECT tag FROM clans JOIN profiles ON profiles.account = founder WHERE robot"))
+    // Found from the few robots, not from every clan.
+    for (const auto& row : database.Run("SELECT tag FROM profiles CROSS JOIN clans ON clans.founder = profiles.account"
+                                        " WHERE profiles.robot"))
         clans.emplace(row["tag"].AsString(), tour.start);
     return clans;
 }
