@@ -123,10 +123,10 @@ TEST_F(TownTutorialStepsTest, TheBoosterStepHoldsPlayBackAndEndsWithTheLevelWind
     EXPECT_FALSE(game->waitFueWindow);
 }
 
-TEST_F(TownTutorialStepsTest, TheBoosterStepsTickStandsAtTheCornerOfItsWordsInAnyWindow)
+TEST_F(TownTutorialStepsTest, TheBoosterStepsWordsLeaveTheLevelWindowInSightWithTheirTickAtTheirCornerInAnyWindow)
 {
-    // Tied to the screen's corner, it stood far off in a wide window, above the words in a tall one and under them at
-    // the design size.
+    // Tied to the screen's corner, the tick stood far off in a wide window, above the words in a tall one and under
+    // them at the design size; above the level window's boosters, the words covered its title in every window.
     for (const char* screen : {"1080x1920", "720x1600", "1920x1080", "1280x720"}) {
         gametool::Play(std::string("screen ") + screen);
         OpenTaskWindow();
@@ -134,14 +134,16 @@ TEST_F(TownTutorialStepsTest, TheBoosterStepsTickStandsAtTheCornerOfItsWordsInAn
         RunSeconds(1);
         ASSERT_TRUE(Step()) << screen;
         const std::string tick = "GameFUE/Steps/open_taskwindow_bomb_unlock/Stage0/Close";
-        gametool::Play(fmt::format("expect not overlap GameFUE/Bubble/Card {0}\nexpect not outside {0} GameFUE\n"
-                                   "expect not overlap UIMatch3TaskWindow/Panel/Ribbon {0}",
+        gametool::Play(fmt::format("expect not overlap GameFUE/Bubble/Words {0}\nexpect not outside {0} GameFUE\n"
+                                   "expect not overlap UIMatch3TaskWindow/Panel {0}\n"
+                                   "expect not overlap UIMatch3TaskWindow/Panel GameFUE/Bubble\n"
+                                   "expect not outside GameFUE/Bubble GameFUE",
                                    tick));
         const RectTransform& card = RectTransform::Of(Tutorial()->Owner()->Find("Bubble/Card"));
         const Vec2 corner = card.LocalToScreen(Vec2(card.LocalRect().Max().x, card.LocalRect().y));
         const Vec2 cornerAbove = card.LocalToScreen(card.LocalRect().Max());
         const float reach = glm::distance(corner, cornerAbove);
-        EXPECT_LT(glm::distance(ScreenCentre(Step()->Find("Stage0/Close")), cornerAbove), reach) << screen;
+        EXPECT_LT(glm::distance(ScreenCentre(Step()->Find("Stage0/Close")), corner), reach) << screen;
         TaskWindow()->CloseWindow();
         RunSeconds(1);
     }
