@@ -19,6 +19,7 @@ public:
     void OpenWindow() override;
     void CloseWindow() override;
     void TryCloseWindowByEscapeButton() override { OnClickCloseButton(); }
+    void SwitchState(WindowState state) override;
 
     void OnClickContinueButton() { OnClickCloseButton(); }
     void OnClickCloseButton();
