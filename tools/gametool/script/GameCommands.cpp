@@ -83,6 +83,13 @@ void SwitchDebugMode(Arguments& arguments)
     ResourceManager::GetGeneralSettings()->_debugMode = value == "on";
 }
 
+bool TrustsServerClock(Arguments&, std::string& seen)
+{
+    const GameServerTimerResult time = GameServer::Instance().GetServerTime();
+    seen = EnumName(time.status);
+    return time.status == GameServerTimerStatus::Reliable;
+}
+
 const Registered<ScriptCommand> commands{
     {"debug", "on|off", "Switches the build's debug mode, which shows test buttons such as a level's Win.",
      SwitchDebugMode},
@@ -98,6 +105,11 @@ const Registered<ScriptCommand> commands{
      "Stops the game's own server, or brings it back on its port having forgotten every session. Before `game`, "
      "the game then starts with that server.",
      SwitchServer},
+};
+const Registered<Condition> conditions{
+    {"server-clock", "",
+     "The game goes by the game server's clock, which it trusts for a while after each time that the server told it.",
+     TrustsServerClock},
 };
 
 } // namespace
