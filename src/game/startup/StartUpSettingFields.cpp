@@ -440,7 +440,7 @@ public:
         if (lesson->steps.empty())
             Fault("steps", "is {}; the lesson would play on no level", json.Has("steps") ? "empty" : "missing");
         for (size_t step = 0; step < lesson->steps.size(); ++step)
-            ReviewStep(lesson->steps[step], fmt::format("steps[{}]", step));
+            ReviewStep(*lesson, step);
     }
 
 private:
@@ -489,9 +489,34 @@ private:
         }
     }
 
-    void ReviewStep(const Match3Engine::FUELevel& step, const std::string& place)
+    /// The game plays the mechanic of a lesson's first step on a track on every level of that track that the lesson
+    /// names: a later step of the same track only adds its level, and its own mechanic is never read.
+    void ReviewStep(const Match3Engine::FUEItem& lesson, size_t index)
     {
-        ReviewActions(step, place, ReviewLevel(step.condition, place));
+        const Match3Engine::FUELevel& step = lesson.steps[index];
+        const std::string place = fmt::format("steps[{}]", index);
+        const Board board = ReviewLevel(step.condition, place);
+        const auto played = std::ranges::find_if(lesson.steps, [&](const Match3Engine::FUELevel& each) {
+            return each.condition.match3Type == step.condition.match3Type &&
+                   each.condition.match3TypeKey == step.condition.match3TypeKey;
+        });
+        const auto first = static_cast<size_t>(played - lesson.steps.begin());
+        if (first == index) {
+            boardName = "its level's board";
+            ReviewActions(step, place, board);
+            return;
+        }
+        // Its own faults are named with the step that holds it; only those of this step's board are new.
+        if (!board)
+            return;
+        boardName = fmt::format("the board of level {}, where {} plays it too,", step.condition.match3Level, place);
+        std::vector<std::string> own;
+        std::swap(own, faults);
+        ReviewActions(*played, fmt::format("steps[{}]", first), board);
+        std::swap(own, faults);
+        for (std::string& fault : own)
+            if (std::ranges::find(faults, fault) == faults.end())
+                faults.push_back(std::move(fault));
     }
 
     /// The board of the step's level, when it has one that the game holds itself.
@@ -589,9 +614,8 @@ private:
     void ReviewCell(const Board& board, Vec2 point, const std::string& place)
     {
         if (board && !IsCellOf(*board, point))
-            Fault(place,
-                  "is [{}, {}], not a cell of its level's board of {} columns and {} rows; the step would not show",
-                  point.x, point.y, board->width(), board->height());
+            Fault(place, "is [{}, {}], not a cell of {} of {} columns and {} rows; the step would not show", point.x,
+                  point.y, boardName, board->width(), board->height());
     }
 
     void ReviewCells(const Match3Engine::FUESlotStepData& data, const Board& board, const std::string& place)
@@ -631,8 +655,10 @@ private:
             cell &&
             (dynamic_cast<FUEShowItemAtPositionAction*>(&action) || dynamic_cast<FUEColorBottleAction*>(&action)))
             ReviewCell(board, cell->slotPosition, place + ".data.slotPosition");
-        // These choose the place of their words by where their target lies.
-        const size_t places = dynamic_cast<FUEUseEnergyAction*>(&action)  ? 3
+        // These choose the place of their words by where their target lies: the rainbow's step takes the third
+        // place only for the two middle rows of a board of an odd number of rows.
+        const bool middleRows = !board || board->height() % 2 == 1;
+        const size_t places = dynamic_cast<FUEUseEnergyAction*>(&action)  ? (middleRows ? 3 : 2)
                               : dynamic_cast<FUEFindBombAction*>(&action) ? 2
                                                                           : 1;
         if (data)
@@ -693,6 +719,8 @@ private:
     AssetSource& source;
     const std::string path;
     std::vector<std::string>& faults;
+    /// How the faults of cells name the board of the step under review.
+    std::string boardName;
     /// The step data whose places of words the file's own text has shown already.
     std::set<std::string> wordPlacesReviewed;
 };

@@ -50,7 +50,9 @@ std::vector<std::string> ListedSettings(engine::AssetSource& source, std::string
 /// What keeps the lesson at the path from showing on its levels, each fault naming the file and the place, such as
 /// "...first_matches.asset: steps[0].mechanic.actions[0].data.centerSlot is [30, 4], not a cell of its level's board
 /// ...". A lesson needs a key and steps; each step a level of a track that the game settings list, not taken by a
-/// lesson listed before it, and a mechanic with steps to play; the cells that a step names lie on its level's board,
+/// lesson listed before it, and a mechanic with steps to play; a later step of the same track plays the first one's
+/// mechanic on its own level and needs none of its own; the cells that a mechanic names lie on the board of each level
+/// that plays it,
 /// and those that it teaches among those that the player may touch; a step must have a place to show its words (one
 /// without words hides the text panel), waits no longer of itself than one for a tap stands untapped, and waits for at
 /// most the one move that its cells allow.

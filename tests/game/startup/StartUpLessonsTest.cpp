@@ -9,7 +9,9 @@
 #include "support/StartRefused.h"
 
 using namespace engine;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 namespace {
@@ -101,7 +103,7 @@ std::string FileOf(const LessonDamage& each)
     return fmt::format("match3/tutorial/lessons/{}.asset", each.lesson);
 }
 
-/// The node with the value at the place replaced, or left out.
+/// The node with the value at the place replaced, or left out; a place just past the end of a list is added.
 Json WithDamage(const Json& node, std::string_view place, const Json* damage)
 {
     if (place.starts_with('[')) {
@@ -112,6 +114,8 @@ Json WithDamage(const Json& node, std::string_view place, const Json* damage)
         std::vector<Json> items = node.Items();
         if (rest.empty() && !damage)
             items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
+        else if (rest.empty() && index == items.size())
+            items.push_back(*damage);
         else
             items.at(index) = rest.empty() ? *damage : WithDamage(items.at(index), rest, damage);
         return Json::Array(std::move(items));
@@ -164,7 +168,23 @@ std::string NameOf(const testing::TestParamInfo<LessonDamage>& info)
 
 INSTANTIATE_TEST_SUITE_P(EachDamageThatLosesALesson, StartUpLessonsTest, testing::ValuesIn(Damages), NameOf);
 
-class ShippedLessonsTest : public EngineTest {};
+class ShippedLessonsTest : public EngineTest {
+protected:
+    /// The faults of the shipped lesson once the places are damaged, in order, as the test of each damage does it.
+    static std::vector<std::string> FaultsOf(const char* lesson,
+                                             std::vector<std::pair<const char*, const char*>> damages)
+    {
+        Json json = Json::Parse(Files::Read(ProjectFolder() + "/assets/" + FileOf({lesson, "", "", ""})).value());
+        for (const auto& [place, damage] : damages) {
+            const Json value = Json::Parse(damage);
+            json = WithDamage(json, place, &value);
+        }
+        const std::string path = fmt::format("match3/tutorial/lessons/{}", lesson);
+        Assets::BuiltIn().ForgetLoaded();
+        AddAsset(path + ".asset", json.Dump());
+        return LessonFaults(Assets::BuiltIn(), path);
+    }
+};
 
 TEST_F(ShippedLessonsTest, ALessonThatTheListLeavesOutEndsTheStartAndTheCheckNamingTheList)
 {
@@ -192,6 +212,29 @@ TEST_F(ShippedLessonsTest, EveryShippedLessonPlaysOnItsLevelsBoard)
     EXPECT_THAT(lessons, testing::SizeIs(testing::Gt(20)));
     for (const std::string& lesson : lessons)
         EXPECT_THAT(LessonFaults(Assets::BuiltIn(), lesson), testing::IsEmpty()) << lesson;
+}
+
+TEST_F(ShippedLessonsTest, ALaterStepOfTheSameTrackPlaysTheFirstStepsMechanicOnItsOwnLevelsBoard)
+{
+    // The game reads only the first step's mechanic of a track: the later step names a level and nothing else.
+    const char* level18 = R"({"condition": {"match3Level": 18}})";
+    EXPECT_THAT(FaultsOf("first_matches", {{"steps[1]", level18}}), IsEmpty());
+    // Level 56 lacks a cell of the second swap, which the lesson shows there when it repeats.
+    const char* level56 = R"({"condition": {"match3Level": 56}, "mechanic": {"type": "FUEMechanic", "actions": []}})";
+    EXPECT_THAT(FaultsOf("first_matches", {{"shouldRepeat", "true"}, {"steps[1]", level56}}),
+                ElementsAre(HasSubstr("steps[0].mechanic.actions[1].data.nearSlot is [4, 2], not a cell of the board "
+                                      "of level 56, where steps[1] plays it too, of 9 columns and 7 rows"),
+                            HasSubstr("steps[0].mechanic.actions[1].data.availSlots[1] is [4, 2], not a cell")));
+}
+
+TEST_F(ShippedLessonsTest, TheRainbowsStepNeedsAThirdPlaceOnlyForTheMiddleRowsOfAnOddBoard)
+{
+    const char* twoPlaces = "[[0, -660], [0, -600]]";
+    const char* place = "steps[0].mechanic.actions[2].data.popupShownPositions";
+    // Level 26 has eight rows, level 5 seven.
+    EXPECT_THAT(FaultsOf("rainbow", {{"steps[0].condition.match3Level", "26"}, {place, twoPlaces}}), IsEmpty());
+    EXPECT_THAT(FaultsOf("rainbow", {{place, twoPlaces}}),
+                ElementsAre(HasSubstr("popupShownPositions has 2 place, and this step needs 3")));
 }
 
 } // namespace
