@@ -829,6 +829,35 @@ std::vector<std::string> LessonFaults(AssetSource& source, std::string_view path
     return faults;
 }
 
+std::vector<std::string> LessonWordFaults(AssetSource& source, std::string_view path)
+{
+    std::vector<std::string> faults;
+    // Only the texts that come with the game answer for its lessons: a language of a bundle of its own may lack some.
+    const Asset<Match3Engine::FUEItem> lesson =
+        TextOf(source, path) ? source.Load<Match3Engine::FUEItem>(path) : nullptr;
+    if (!lesson || Language::BundleOf(Language::CurrentLanguage()) != Language::BuiltInBundle)
+        return faults;
+    for (size_t step = 0; step < lesson->steps.size(); ++step) {
+        const Asset<Match3Engine::FUEMechanic>& mechanic = lesson->steps[step].mechanic;
+        for (size_t action = 0; mechanic && action < mechanic->actions.size(); ++action) {
+            const Asset<Match3Engine::FUEAction>& each = mechanic->actions[action];
+            const Match3Engine::FUEBaseStepData* data = nullptr;
+            try {
+                data = each ? &each->GetActionData() : nullptr;
+            } catch (const std::exception&) {
+                // Some steps have nothing to show.
+            }
+            // Before the texts are read there is nothing to look the key up in.
+            if (const std::string key = data ? data->popupTextKey : "";
+                !key.empty() && !Language::Has(key, "FUE") && !Language::Get(key, "FUE").empty())
+                faults.push_back(fmt::format("{}.asset: steps[{}].mechanic.actions[{}].data.popupTextKey is \"{}\", "
+                                             "which names no text; the step would show the key for its words",
+                                             path, step, action, key));
+        }
+    }
+    return faults;
+}
+
 std::vector<std::string> UnlistedLessons(AssetSource& source)
 {
     std::vector<std::string> faults;

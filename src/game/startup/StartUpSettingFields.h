@@ -52,11 +52,15 @@ std::vector<std::string> ListedSettings(engine::AssetSource& source, std::string
 /// ...". A lesson needs a key and steps; each step a level of a track that the game settings list, not taken by a
 /// lesson listed before it, and a mechanic with steps to play; a later step of the same track plays the first one's
 /// mechanic on its own level and needs none of its own; the cells that a mechanic names lie on the board of each level
-/// that plays it,
-/// and those that it teaches among those that the player may touch; a step must have a place to show its words (one
-/// without words hides the text panel), waits no longer of itself than one for a tap stands untapped, and waits for at
-/// most the one move that its cells allow.
+/// that plays it, and those that it teaches among those that the player may touch; a step must have a place to show
+/// its words (one without words hides the text panel), waits no longer of itself than one for a tap stands untapped,
+/// and waits for at most the one move that its cells allow.
 std::vector<std::string> LessonFaults(engine::AssetSource& source, std::string_view path);
+
+/// The lesson's words whose key names no text, which the step would show for its words, each fault naming the file
+/// and the place, such as "...first_matches.asset: steps[0].mechanic.actions[0].data.popupTextKey is ...". It looks
+/// the keys up in the texts of the language, and finds no fault before they are read.
+std::vector<std::string> LessonWordFaults(engine::AssetSource& source, std::string_view path);
 
 /// The lessons that lie beside those of the lesson list and that it does not list, each fault naming the list and the
 /// lesson, such as "FUESettings.asset: settings lacks match3/tutorial/lessons/first_matches, ...": the game plays only

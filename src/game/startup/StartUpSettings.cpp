@@ -170,4 +170,8 @@ void RequireStartUpSettings(AssetSource& source)
     }
     if (const std::vector<std::string> missing = MissingLevelFiles(source); !missing.empty())
         throw Error("{}; the game cannot go on without its levels", missing.front());
+    // The lessons' words are looked up in the texts, which the settings of the languages read above give.
+    for (const std::string& lesson : ListedSettings(source, "FUESettings", "settings"))
+        if (const std::vector<std::string> faults = LessonWordFaults(source, lesson); !faults.empty())
+            throw Error("{}; {}", faults.front(), CannotGoOn);
 }

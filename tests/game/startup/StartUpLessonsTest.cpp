@@ -92,6 +92,9 @@ const LessonDamage Damages[] = {
      "1080 by 1920"},
     {"first_matches", "steps[0].mechanic.actions[2].data.popupShownPositions[0][0]", Missing,
      "steps[0].mechanic.actions[2].data.popupShownPositions[0] is [220], not a point of two numbers [x, y]"},
+    // A text key that names no text shows as the key.
+    {"bomb", "steps[0].mechanic.actions[0].data.popupTextKey", "123",
+     "steps[0].mechanic.actions[0].data.popupTextKey is \"123\", which names no text"},
     {"wooden_spoon", "steps[0].mechanic.actions[1].boosterType", R"("Bomb_H")",
      "steps[0].mechanic.actions[1].boosterType is Bomb_H, not a booster of the level's panel"},
     // Of the wrong kind: the reader says so, and leaves the field at its default.

@@ -30,8 +30,9 @@ void CheckEssentialFields(const ContentPlace& place, AssetSource& source, const 
             place.Report(fault);
     for (const std::string& lesson : ListedSettings(source, "FUESettings", "settings"))
         if (EqualsIgnoreCase(lesson, path))
-            for (const std::string& fault : LessonFaults(source, path))
-                place.Report(fault);
+            for (const auto& faults : {LessonFaults(source, path), LessonWordFaults(source, path)})
+                for (const std::string& fault : faults)
+                    place.Report(fault);
 }
 
 const Registered<ContentCheck> checks{{.name = "essential settings fields", .file = CheckEssentialFields}};
