@@ -9,14 +9,17 @@
 #include "engine/data/Strings.h"
 #include "game/settings/Environment.h"
 #include "game/settings/GeneralSettings.h"
+#include "match3/board/ChipType.h"
 #include "match3/level/LevelPlace.h"
 #include "match3/level/Match3Type.h"
 #include "match3/level/records/FieldData.h"
 #include "match3/level/records/LevelLoaderXML.h"
 #include "match3/tutorial/FUESettings.h"
+#include "match3/tutorial/actions/FUEBoosterUseActions.h"
 #include "match3/tutorial/actions/FUELockAction.h"
 #include "match3/tutorial/actions/FUEMatchSlotsAction.h"
 #include "match3/tutorial/actions/FUEPowerupActions.h"
+#include "match3/tutorial/actions/FUERefillMovesAction.h"
 #include "match3/tutorial/actions/FUEShowUIActions.h"
 #include "match3/tutorial/data/FUECondition.h"
 #include "player/SoftCurrencyType.h"
@@ -557,13 +560,53 @@ private:
                      return dynamic_cast<const Match3Engine::FUELockAction*>(action.get());
                  }))
             Fault(mechanic, "holds only pauses; the step would show nothing");
+        // Until the player moves, the board is the one that the level's file builds.
+        bool asBuilt = true;
         for (size_t action = 0; action < step.mechanic->actions.size(); ++action) {
             const std::string here = fmt::format("{}[{}]", mechanic, action);
-            if (const Asset<Match3Engine::FUEAction>& each = step.mechanic->actions[action])
+            if (const Asset<Match3Engine::FUEAction>& each = step.mechanic->actions[action]) {
+                if (asBuilt)
+                    ReviewTapOnTheBoardAsBuilt(*each, board, here);
                 ReviewAction(*each, here, board);
-            else
+                asBuilt = asBuilt && !LetsThePlayerMove(*each);
+            } else {
                 Fault(here, "is missing; the lesson would stop before it");
+            }
         }
+    }
+
+    /// Whether the board may have changed once the step is over: the player has moved, or has played on freely.
+    static bool LetsThePlayerMove(Match3Engine::FUEAction& action)
+    {
+        using namespace Match3Engine;
+        const FUECondition& condition = action.GetActionFinishCondition();
+        const auto* move = dynamic_cast<const FUEWaitUntilMoveCondition*>(&condition);
+        const int* freeMoves = StoredField<int>(action, "waitMovesBeforeShowFUE");
+        return (move && move->movesCount > 0) || (freeMoves && *freeMoves > 0) ||
+               dynamic_cast<const FUEWaitUntilBoosterWasteStepData*>(&condition) ||
+               dynamic_cast<const FUELockExitAction*>(&action) || dynamic_cast<const FUERefillMovesAction*>(&action);
+    }
+
+    /// A step for a tap shows only when its cell holds a bomb or a rainbow. Before the player has moved, that must
+    /// come with the level's own board: a step that should have made it is missing.
+    void ReviewTapOnTheBoardAsBuilt(Match3Engine::FUEAction& action, const Board& board, const std::string& place)
+    {
+        using namespace Match3Engine;
+        const auto* tap = dynamic_cast<FUETapBombAction*>(&action);
+        if (!tap || !board)
+            return;
+        const Vec2 point = tap->data.centerSlot;
+        if (!IsCellOf(*board, point))
+            return;
+        const CellData& cell = board->BoardCell(static_cast<int>(point.x), static_cast<int>(point.y));
+        const int kind = cell.id != -1 ? cell.id : cell.tile;
+        constexpr std::array TapSpecials{ChipType::Bomb_H, ChipType::Bomb_V,       ChipType::Bomb_Square,
+                                         ChipType::Bomb_X, ChipType::Bomb_FishFly, ChipType::Bomb_Rainbow};
+        if (std::ranges::find(TapSpecials, kind) == TapSpecials.end())
+            Fault(place + ".data.centerSlot",
+                  "is [{}, {}], which holds no bomb or rainbow on its level's board, and no step before it lets the "
+                  "player make one; the step would not show",
+                  point.x, point.y);
     }
 
     /// The game plays the first lesson listed for a level: a later one for the same level is never seen.
@@ -618,10 +661,12 @@ private:
                   point.y, boardName, board->width(), board->height());
     }
 
-    void ReviewCells(const Match3Engine::FUESlotStepData& data, const Board& board, const std::string& place)
+    /// A step for a tap or a booster lights one cell: only a swap has a partner for it.
+    void ReviewCells(const Match3Engine::FUESlotStepData& data, bool swap, const Board& board, const std::string& place)
     {
         ReviewCell(board, data.centerSlot, place + ".centerSlot");
-        ReviewCell(board, data.nearSlot, place + ".nearSlot");
+        if (swap)
+            ReviewCell(board, data.nearSlot, place + ".nearSlot");
         if (data.availSlots.empty()) {
             Fault(place + ".availSlots", "is empty; the player could touch nothing the step asks for");
             return;
@@ -630,7 +675,8 @@ private:
             ReviewCell(board, data.availSlots[cell], fmt::format("{}.availSlots[{}]", place, cell));
         // The step shows only when the player may touch both of the cells that it teaches.
         for (const auto& [name, point] : {std::pair("centerSlot", data.centerSlot), {"nearSlot", data.nearSlot}})
-            if (std::ranges::find(data.availSlots, point) == data.availSlots.end())
+            if ((swap || std::string_view(name) == "centerSlot") &&
+                std::ranges::find(data.availSlots, point) == data.availSlots.end())
                 Fault(place + ".availSlots", "lacks the {} [{}, {}]; the step would not show", name, point.x, point.y);
     }
 
@@ -649,8 +695,10 @@ private:
         } catch (const std::exception&) {
             // Some steps have nothing to show.
         }
-        if (const auto* cells = dynamic_cast<const FUESlotStepData*>(data))
-            ReviewCells(*cells, board, place + ".data");
+        if (const auto* cells = dynamic_cast<const FUESlotStepData*>(data)) {
+            const auto* slots = dynamic_cast<const FUEBaseSlotAction*>(&action);
+            ReviewCells(*cells, !slots || slots->SwapsWithNearCell(), board, place + ".data");
+        }
         if (const auto* cell = dynamic_cast<const FUESearchSlotItemStepData*>(data);
             cell &&
             (dynamic_cast<FUEShowItemAtPositionAction*>(&action) || dynamic_cast<FUEColorBottleAction*>(&action)))

@@ -52,9 +52,10 @@ std::vector<std::string> ListedSettings(engine::AssetSource& source, std::string
 /// ...". A lesson needs a key and steps; each step a level of a track that the game settings list, not taken by a
 /// lesson listed before it, and a mechanic with steps to play; a later step of the same track plays the first one's
 /// mechanic on its own level and needs none of its own; the cells that a mechanic names lie on the board of each level
-/// that plays it, and those that it teaches among those that the player may touch; a step must have a place to show
-/// its words (one without words hides the text panel), waits no longer of itself than one for a tap stands untapped,
-/// and waits for at most the one move that its cells allow.
+/// that plays it, and those that it teaches among those that the player may touch (a partner only for a swap); a step
+/// for a tap before the player has moved needs a bomb or a rainbow on its cell from the level's file; a step must have
+/// a place to show its words (one without words hides the text panel), waits no longer of itself than one for a tap
+/// stands untapped, and waits for at most the one move that its cells allow.
 std::vector<std::string> LessonFaults(engine::AssetSource& source, std::string_view path);
 
 /// The lesson's words whose key names no text, which the step would show for its words, each fault naming the file

@@ -92,6 +92,11 @@ const LessonDamage Damages[] = {
      "1080 by 1920"},
     {"first_matches", "steps[0].mechanic.actions[2].data.popupShownPositions[0][0]", Missing,
      "steps[0].mechanic.actions[2].data.popupShownPositions[0] is [220], not a point of two numbers [x, y]"},
+    // Without the swap that makes it, the bomb to tap is not there.
+    {"bomb", "steps[0].mechanic.actions[0]", Missing,
+     "steps[0].mechanic.actions[1].data.centerSlot is [3, 3], which holds no bomb or rainbow on its level's board"},
+    {"fish", "steps[0].mechanic.actions[0]", Missing,
+     "steps[0].mechanic.actions[1].data.centerSlot is [4, 3], which holds no bomb or rainbow on its level's board"},
     // A text key that names no text shows as the key.
     {"bomb", "steps[0].mechanic.actions[0].data.popupTextKey", "123",
      "steps[0].mechanic.actions[0].data.popupTextKey is \"123\", which names no text"},
@@ -228,6 +233,30 @@ TEST_F(ShippedLessonsTest, ALaterStepOfTheSameTrackPlaysTheFirstStepsMechanicOnI
                 ElementsAre(HasSubstr("steps[0].mechanic.actions[1].data.nearSlot is [4, 2], not a cell of the board "
                                       "of level 56, where steps[1] plays it too, of 9 columns and 7 rows"),
                             HasSubstr("steps[0].mechanic.actions[1].data.availSlots[1] is [4, 2], not a cell")));
+}
+
+TEST_F(ShippedLessonsTest, OnlyASwapStepNeedsAPartnerForItsLitCell)
+{
+    // The spoon's, the big bomb's and the spade's steps light one cell; the first swap of the bomb's lesson has two.
+    for (const char* lesson : {"wooden_spoon", "bomb", "cake_spade"})
+        for (const char* partner : {"[0, 0]", "[30, 30]"})
+            EXPECT_THAT(FaultsOf(lesson, {{"steps[0].mechanic.actions[2].data.nearSlot", partner}}), IsEmpty())
+                << lesson << " " << partner;
+    EXPECT_THAT(FaultsOf("bomb", {{"steps[0].mechanic.actions[0].data.nearSlot", "[30, 30]"}}),
+                ElementsAre(HasSubstr("steps[0].mechanic.actions[0].data.nearSlot is [30, 30], not a cell"),
+                            HasSubstr("steps[0].mechanic.actions[0].data.availSlots lacks the nearSlot [30, 30]")));
+}
+
+TEST_F(ShippedLessonsTest, AStepForATapNeedsNoStepBeforeItOnceThePlayerHasPlayedOn)
+{
+    // Five seconds of free play stand in for the swap that makes the bomb, or the player may make it first.
+    const char* freePlay = R"({"type": "FUELockExitAction", "condition": {"time": 5}})";
+    EXPECT_THAT(FaultsOf("bomb", {{"steps[0].mechanic.actions[0]", freePlay}}), IsEmpty());
+    EXPECT_THAT(FaultsOf("bomb", {{"steps[0].mechanic.actions[0].waitMovesBeforeShowFUE", "2"},
+                                  {"steps[0].mechanic.actions[0].condition", R"({"movesCount": 0})"}}),
+                IsEmpty());
+    EXPECT_THAT(FaultsOf("bomb", {{"steps[0].mechanic.actions[0].condition", R"({"movesCount": 0})"}}),
+                ElementsAre(HasSubstr("steps[0].mechanic.actions[2].data.centerSlot is [3, 3], which holds no bomb")));
 }
 
 TEST_F(ShippedLessonsTest, TheRainbowsStepNeedsAThirdPlaceOnlyForTheMiddleRowsOfAnOddBoard)

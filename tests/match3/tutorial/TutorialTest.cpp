@@ -489,11 +489,14 @@ TEST_F(TutorialTest, SearchesFindOnlyTheirOwnSortAndStartAfreshEachTime)
 
 TEST_F(TutorialTest, AStepOnCellsThatTheBoardLacksLeavesTheBoardFree)
 {
-    // The lit cell is off the board, or its partner, or one of the cells to touch: nobody could follow such a step.
-    for (const char* cells : {R"("centerSlot": [7, 7], "nearSlot": [7, 6], "availSlots": [[7, 7], [7, 6]],)",
-                              R"("centerSlot": [1, 1], "nearSlot": [9, 1], "availSlots": [[1, 1], [2, 1]],)",
-                              R"("centerSlot": [1, 1], "nearSlot": [2, 1], "availSlots": [[1, 1], [9, 1]],)"})
-        for (const char* kind : {"FUEMatchSlotsAction", "FUETapBombAction", "FUE_CakeSpadeUseAction"}) {
+    // The lit cell is off the board, or the partner of a swap is, or is not among the cells to touch: nobody could
+    // follow such a step.
+    const std::vector<const char*> kinds{"FUEMatchSlotsAction", "FUETapBombAction", "FUE_CakeSpadeUseAction"};
+    for (const auto& [cells, teaching] :
+         {std::pair{R"("centerSlot": [7, 7], "nearSlot": [7, 6], "availSlots": [[7, 7], [7, 6]],)", kinds},
+          {R"("centerSlot": [1, 1], "nearSlot": [9, 1], "availSlots": [[1, 1], [2, 1]],)", {kinds.front()}},
+          {R"("centerSlot": [1, 1], "nearSlot": [2, 1], "availSlots": [[1, 1], [9, 1]],)", {kinds.front()}}})
+        for (const char* kind : teaching) {
             Start("gybg ppbp gbyg");
             const int moves = MovesLeft();
             Teach(kind, "", cells);
@@ -501,6 +504,20 @@ TEST_F(TutorialTest, AStepOnCellsThatTheBoardLacksLeavesTheBoardFree)
             Play("swap 3,1 2,1");
             ExpectEnd();
             EXPECT_EQ(MovesLeft(), moves - 1) << kind;
+        }
+}
+
+TEST_F(TutorialTest, AStepForATapOrABoosterLightsOneCellWithoutAPartner)
+{
+    // Only a swap has a partner for its lit cell; these steps name none, or one that is not among the cells to touch.
+    for (const char* nearCell : {"", R"("nearSlot": [0, 0],)", R"("nearSlot": [9, 1],)"})
+        for (const char* kind : {"FUETapBombAction", "FUE_CakeSpadeUseAction", "FUE_RakeuseAction"}) {
+            Start("gybg ppbp gbyg");
+            Play("place Bomb_H 1,1");
+            Teach(kind, "",
+                  fmt::format(R"({} "centerSlot": [1, 1], "availSlots": [[1, 1], [2, 1], [3, 1]],)", nearCell));
+            EXPECT_TRUE(Window()->IsWindowVisible()) << kind << " " << nearCell;
+            EXPECT_TRUE(SceneSlot(FieldAssistant::main->GetSlot(1, 1)).Collider()->IsEnabled()) << kind;
         }
 }
 

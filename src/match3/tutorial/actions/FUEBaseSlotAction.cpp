@@ -36,7 +36,7 @@ bool FUEBaseSlotAction::LeaveBoardFree()
     const auto isTouchable = [this](const SceneSlot& cell) {
         return cell && std::ranges::any_of(availSlots, [&](const SceneSlot& other) { return other.slot == cell.slot; });
     };
-    if (isTouchable(centerSlot) && isTouchable(nearSlot))
+    if (isTouchable(centerSlot) && (!SwapsWithNearCell() || isTouchable(nearSlot)))
         return false;
     LogWarning("A lesson's step names cells that this board lacks; the board stays free");
     FreeBoard();

@@ -12,6 +12,7 @@ class FUEArmedBoosterAction : public FUEMatchSlotsAction {
 public:
     Routine PlayAction() override;
     void Abandon() override;
+    bool SwapsWithNearCell() const override { return false; }
 
 protected:
     explicit FUEArmedBoosterAction(BoosterType booster) : booster(booster) {}

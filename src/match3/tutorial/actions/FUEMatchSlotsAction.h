@@ -16,6 +16,7 @@ public:
     Routine SetSceneDefault(float delay) override;
     void ShowAdditionalItems() override;
     void Abandon() override;
+    bool SwapsWithNearCell() const override { return true; }
 
 protected:
     /// After `InitSlots`: takes an input lock, which the caller releases, and points at the centre cell once the board
@@ -47,6 +48,7 @@ private:
 class FUETapBombAction : public FUEMatchSlotsAction {
 public:
     Routine PlayAction() override;
+    bool SwapsWithNearCell() const override { return false; }
 
 private:
     /// The centre cell holds a chip that a tap sets off.
