@@ -6,6 +6,7 @@
 #include "engine/data/Strings.h"
 #include "game/PersistentManagers.h"
 #include "game/settings/GeneralSettings.h"
+#include "gametool/script/Script.h"
 #include "gametool/soak/DataComplaints.h"
 #include "match3/level/FieldTPLAssistant.h"
 #include "match3/level/LevelMapAssistant.h"
@@ -52,6 +53,24 @@ TEST_F(LevelLoadControllerTest, TheSeedDecidesTheBoardAndHeadsTheMoveRecord)
 
     gametool::OpenLevel(12, 4243);
     EXPECT_NE(Picture(), first);
+}
+
+TEST_F(LevelLoadControllerTest, AScriptsRestartLinesUpTheLevelsTemplateAnewAsARetryDoes)
+{
+    // Level 3's template lines up the chips that fall first, so that its opening plays the same each time.
+    const auto lined = [] {
+        size_t chips = 0;
+        for (const chipsInRow& column : FieldTPLAssistant::main->chipsInFuePresetTplRowLists)
+            chips += column.chipid.size();
+        return chips;
+    };
+    gametool::OpenLevel(3, 4242);
+    const size_t fresh = lined();
+    ASSERT_GT(fresh, 0u);
+    gametool::Play("swap --any\nrest");
+    ASSERT_LT(lined(), fresh);
+    gametool::Play("restart");
+    EXPECT_EQ(lined(), fresh);
 }
 
 TEST_F(LevelLoadControllerTest, OnlyRealColoursWithAWeightCount)

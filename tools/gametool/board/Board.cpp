@@ -14,6 +14,7 @@
 #include "match3/level/FieldCamera.h"
 #include "match3/level/LevelLoadController.h"
 #include "match3/level/LevelPlace.h"
+#include "match3/level/LevelTPLLoadController.h"
 #include "match3/level/records/LevelLoaderXML.h"
 #include "match3/screens/hud/HUDController.h"
 #include "match3/session/SessionAssistant.h"
@@ -120,6 +121,8 @@ void RestartLevel()
     // level's entry, which the loading screen that hides a retry would end.
     ControlAssistant::UnlockAllInput();
     LevelLoadController::LoadCurrLevel();
+    // The retry reads the level's template anew too, since the first try has used up the chips that it lined up.
+    LevelTPLLoadController::Instance()->LoadLevelTPL(LevelLoadController::loadedLevelNum);
     HUDController::ShowHUD();
     HUDController::Instance()->StageZoomInPhase();
     if (!WaitUntil([] { return FieldCamera::Instance()->IsFieldShown(); }))
