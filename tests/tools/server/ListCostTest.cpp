@@ -128,6 +128,28 @@ TEST_F(ListCostTest, EveryClanStandsInTheRowOfItsRankWithItsWholeRecord)
     EXPECT_EQ((*own)["member"].AsInt(), 2);
 }
 
+TEST_F(ListCostTest, AClansRecordCountsItsHelpsOfAllTimeOfTheWeekAndOfTheMonth)
+{
+    AddClan("T1", 0);
+    const std::int64_t now = NowMilliseconds() / 1000, week = social::WeekStart(now), month = social::MonthStart(now);
+    // Helps of before 1970 count for the clan's level only; the others by their age.
+    const std::vector<std::int64_t> times = {-100, 5, now - 400 * 86400, month - 1, month, week - 1, week, now};
+    int helps = 0, total = 0, weekly = 0, monthly = 0;
+    for (const std::int64_t time : times)
+        for (int i = 0; i < 7; ++i) {
+            service.database.Run("INSERT INTO helps VALUES ('T1', ?, 1, ?)", {helps++, time});
+            total += time >= 0;
+            weekly += time >= week;
+            monthly += time >= month;
+        }
+    const Json record = social::ClanRecord(service.database, "T1");
+    EXPECT_EQ(record["totalhelps"].AsInt(), total);
+    EXPECT_EQ(record["weeklyhelps"].AsInt(), weekly);
+    EXPECT_EQ(record["seasonhelps"].AsInt(), monthly);
+    EXPECT_EQ(record["level"].AsInt(), 1 + helps / 25);
+    EXPECT_EQ(social::ClanRecord(service.database, "NONE"), Json());
+}
+
 TEST_F(ListCostTest, MoreClansTakeNoFurtherStatementsAndMoreGainsNoFurtherSteps)
 {
     std::vector<AccountId> firsts;

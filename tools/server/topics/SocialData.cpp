@@ -603,19 +603,19 @@ Json ProfileRecord(Service& service, AccountId viewer, AccountId account)
 
 std::vector<Json> ClanRecords(Database& database, const std::vector<std::string>& clanTags)
 {
-    // All in one reading, as the lists ask for many clans.
+    // All in one reading, as the lists ask for many clans; each row knows its place in the list.
     const std::int64_t now = Now();
     const char* const records =
         "SELECT listed.key AS place, clans.*, accounts.tag AS foundertag,"
         " (SELECT count(*) FROM members JOIN accounts AS member ON member.id = members.account"
         " WHERE members.clan = clans.tag) AS members,"
         " (SELECT score FROM clan_scores WHERE clan = clans.tag AND kind = ? AND start = ?) AS month,"
-        " (SELECT count(*) FROM helps WHERE helps.clan = clans.tag) AS helps,"
-        " (SELECT count(*) FROM helps WHERE helps.clan = clans.tag AND time >= 0) AS totalhelps,"
-        " (SELECT count(*) FROM helps WHERE helps.clan = clans.tag AND time >= ?) AS weeklyhelps,"
-        " (SELECT count(*) FROM helps WHERE helps.clan = clans.tag AND time >= ?) AS seasonhelps"
+        // The clan's helps of all time, since 1970, of the week and of the month, counted in one pass over them.
+        " (SELECT count(*) || ' ' || count(CASE WHEN time >= 0 THEN 1 END) || ' ' ||"
+        " count(CASE WHEN time >= ? THEN 1 END) || ' ' || count(CASE WHEN time >= ? THEN 1 END)"
+        " FROM helps WHERE helps.clan = clans.tag) AS helps"
         " FROM json_each(?) AS listed CROSS JOIN clans ON clans.tag = listed.value"
-        " LEFT JOIN accounts ON accounts.id = founder ORDER BY listed.key";
+        " LEFT JOIN accounts ON accounts.id = founder";
     const auto read = [&](const std::vector<std::string>& tags) {
         Json listed = Json::Array();
         for (const std::string& tag : tags)
@@ -643,8 +643,14 @@ std::vector<Json> ClanRecords(Database& database, const std::vector<std::string>
         const int month =
             ToInt(ofRobots.contains(clanTag) ? ClanScore(database, clanTag, Period::Month)
                                              : std::clamp<std::int64_t>(Int(row, "month"), 0, HighestSum));
-        const int level =
-            static_cast<int>(std::min<std::int64_t>(1 + Int(row, "helps") / HelpsPerClanLevel, HighestClanLevel));
+        std::int64_t counts[4] = {};
+        const std::string& counted = row["helps"].AsString();
+        for (const char *at = counted.data(), *end = at + counted.size(); std::int64_t& count : counts) {
+            const char* next = std::from_chars(at, end, count).ptr;
+            at = next == end ? end : next + 1;
+        }
+        const auto [helps, totalHelps, weeklyHelps, seasonHelps] = counts;
+        const int level = static_cast<int>(std::min<std::int64_t>(1 + helps / HelpsPerClanLevel, HighestClanLevel));
         // Put together member by member, as a list holds a thousand of them.
         std::vector<Json::Member> record;
         record.reserve(22);
@@ -660,13 +666,13 @@ std::vector<Json> ClanRecords(Database& database, const std::vector<std::string>
         put("createddate", DateText(Int(row, "created")));
         put("score", month);
         put("level", level);
-        put("totalhelps", Int(row, "totalhelps"));
-        put("weeklyhelps", Int(row, "weeklyhelps"));
+        put("totalhelps", totalHelps);
+        put("weeklyhelps", weeklyHelps);
         put("member", members);
         put("maxmember", limit);
         put("seasonrank", 0);
         put("seasoncore", month);
-        put("seasonhelps", Int(row, "seasonhelps"));
+        put("seasonhelps", seasonHelps);
         put("clantourrank", -1);
         put("clantourscore", 0);
         put("bestctrank", -1);
