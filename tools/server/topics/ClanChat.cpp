@@ -30,7 +30,10 @@ Json ChatList(Database& database, const std::string& clanTag)
                                         " ORDER BY timestamp DESC LIMIT ?) ORDER BY timestamp",
                                         {clanTag, KeptMessages}))
         messages.Add(Json::Object({{"timestamp", row["timestamp"].AsString()}, {"msgcontent", row["content"]}}));
-    return Data(Json::Object({{"arrclanchatmsg", messages}}));
+    // Its messages are not copied on their way, as they may hold a hundred of the longest.
+    Json data = Json::Object();
+    data.Set("arrclanchatmsg", std::move(messages));
+    return Data(std::move(data));
 }
 
 /// A time in milliseconds that no message has yet; it names the message when a member helps.
