@@ -159,13 +159,18 @@ void ProgressData::MendLevels(ReadContext& context)
 void ProgressData::MendCurrencies(ReadContext& context)
 {
     const ReadContext::Scope list(context, "Currencys");
+    // Every save holds its wallet: without an entry, coins and stars would start again at their first amounts.
+    if (Currencys.empty() && !context.Reported(""))
+        context.OutOfRange("holds no currency, and each takes its first amount");
     // An entry whose type had to be mended, or that repeats an earlier one's, names no currency of its own.
     std::vector<bool> lost(Currencys.size());
     std::vector<SoftCurrencyType> held;
     for (size_t i = 0; i < Currencys.size(); ++i) {
         const ReadContext::Scope element(context, i);
         Mend(Currencys[i].value, 0, MostOfAnything, "value", context);
-        lost[i] = context.Reported("type") || std::ranges::find(held, Currencys[i].type) != held.end();
+        // No currency has a number below 0.
+        lost[i] = context.Reported("type") || static_cast<int>(Currencys[i].type) < 0 ||
+                  std::ranges::find(held, Currencys[i].type) != held.end();
         if (!lost[i])
             held.push_back(Currencys[i].type);
     }

@@ -61,20 +61,28 @@ std::shared_ptr<void> SerializationHelper::Read(const JSONSerializedElement& ite
                                                 ReadContext* context)
 {
     // Without a context of the caller's, the element is read on its own, and what is wrong throws.
-    const auto fail = [&](std::string_view key, std::string problem) -> std::shared_ptr<void> {
+    // The place named is the value that is wrong, so that a last good copy can give back that value.
+    const auto fail = [&](std::string_view key, std::string problem, std::string_view below = {}) {
         if (!context)
             throw Error(problem);
         const ReadContext::Scope scope(*context, key);
+        std::optional<ReadContext::Scope> inner;
+        if (!below.empty())
+            inner.emplace(*context, below);
         context->Fail(problem);
-        return {};
+        return std::shared_ptr<void>();
     };
-    if (!item.typeInfo.IsValid() || item.JSONnodeData.empty())
-        return fail("JSONnodeData", fmt::format("Can not deserialize {}, it is invalid", ToJson(item).Dump()));
+    const auto invalid = [&] { return fmt::format("Can not deserialize {}, it is invalid", ToJson(item).Dump()); };
+    if (!item.typeInfo.IsValid())
+        return fail("typeInfo", invalid(), "fullName");
+    if (item.JSONnodeData.empty())
+        return fail("JSONnodeData", invalid());
     const TypeInfo* type = GetTypeFromSerializedString(item.typeInfo);
     if (!type)
-        return fail("typeInfo", fmt::format("Can not deserialize ({}), type is invalid", item.typeInfo.fullName));
+        return fail("typeInfo", fmt::format("Can not deserialize ({}), type is invalid", item.typeInfo.fullName),
+                    "fullName");
     if (!type->traits.createShared)
-        return fail("typeInfo", fmt::format("Could not construct instance of: {}", item.typeInfo.fullName));
+        return fail("typeInfo", fmt::format("Could not construct instance of: {}", item.typeInfo.fullName), "fullName");
 
     const std::shared_ptr<void> record = type->traits.createShared();
     void* asExpected = type->Upcast(record.get(), expected);

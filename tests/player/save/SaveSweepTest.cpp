@@ -107,7 +107,8 @@ void Walk(const Json& node, Path& path, const std::function<void(const Path&, co
     }
 }
 
-/// The damages that a value of this kind can suffer: another kind, null, a number beyond 32 bits, or removal.
+/// The damages that a value of this kind can suffer: another kind, null, a number beyond 32 bits or below 0, a list or
+/// a text emptied, or removal.
 std::vector<std::pair<std::string, std::optional<Json>>> DamagesOf(const Json& value, bool member)
 {
     std::vector<std::pair<std::string, std::optional<Json>>> damages{{"null", Json()}};
@@ -125,7 +126,13 @@ std::vector<std::pair<std::string, std::optional<Json>>> DamagesOf(const Json& v
         add("2^40", std::int64_t{1} << 40);
         add("-2^40", -(std::int64_t{1} << 40));
         add("2^32+7", (std::int64_t{1} << 32) + 7);
+        add("-1", -1);
     }
+    // A list emptied, a name lost.
+    if (value.IsArray() && value.Size() > 0)
+        add("an empty list", Json::Array({}));
+    if (value.IsString() && !value.AsString().empty())
+        add("an empty text", "");
     if (member)
         damages.emplace_back("removed", std::nullopt);
     return damages;

@@ -16,14 +16,31 @@ void ZephyPassDatas::Describe(engine::TypeBuilder<ZephyPassDatas>& type)
                   collectlastlevel);
 }
 
-void ZephyPassDatas::Repair()
+void ZephyPassDatas::Repair(engine::ReadContext& context)
 {
-    for (std::vector<bool>* claims : {&freeclain, &payclain})
-        if (claims->size() < StepCount)
-            claims->resize(StepCount);
-    PassToday.currentquestIndex = std::max(PassToday.currentquestIndex, 0);
-    PassToday.currentStepCollected = std::max(PassToday.currentStepCollected, 0);
-    collectlastlevel = std::max(collectlastlevel, 0);
+    using Scope = engine::ReadContext::Scope;
+    // A claim list short of a step has lost claims, which the last good copy may still hold.
+    for (auto [claims, name] : {std::pair{&freeclain, "freeclain"}, std::pair{&payclain, "payclain"}}) {
+        if (claims->size() >= StepCount)
+            continue;
+        const Scope scope(context, name);
+        context.OutOfRange(
+            fmt::format("{} claims of {} steps, and the others are taken as not claimed", claims->size(), StepCount));
+        claims->resize(StepCount);
+    }
+    const auto atLeastNothing = [&context](int& count, std::string_view name) {
+        if (count >= 0)
+            return;
+        const Scope scope(context, name);
+        context.OutOfRange(fmt::format("{} is out of range, and 0 is taken", count));
+        count = 0;
+    };
+    {
+        const Scope today(context, "PassToday");
+        atLeastNothing(PassToday.currentquestIndex, "currentquestIndex");
+        atLeastNothing(PassToday.currentStepCollected, "currentStepCollected");
+    }
+    atLeastNothing(collectlastlevel, "collectlastlevel");
 }
 
 void ZephyPassDatas::Update()
@@ -63,7 +80,7 @@ void Codec<ZephyPassDatas>::Read(ZephyPassDatas& value, const Json& json, ReadCo
         LogWarning("the season pass's section of the save is damaged, and starts afresh: {}", error.what());
         value = ZephyPassDatas();
     }
-    value.Repair();
+    value.Repair(context);
 }
 
 Json Codec<ZephyPassDatas>::Write(const ZephyPassDatas& value)

@@ -32,8 +32,8 @@ public:
 
     void Update() override;
     void Apply() override;
-    /// Brings the claim lists to a step each and the counts to no less than 0.
-    void Repair();
+    /// Brings the claim lists to a step each and the counts to no less than 0, telling the reading of each.
+    void Repair(engine::ReadContext& context);
 
     int CurrentZephyPassEndingTime = 0;
     int LastZephyPassEndingTime = 0;
