@@ -2,7 +2,7 @@
 
 #include "Accounts.h"
 
-#include <mutex>
+#include "Connections.h"
 
 namespace httplib {
 class Server;
@@ -72,7 +72,7 @@ private:
 
     std::string signingKey;
     std::string address;
-    std::mutex oneAtATime;
+    HandlerTurns turns;
     std::unique_ptr<httplib::Server> http;
 };
 
