@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -154,6 +155,15 @@ std::int64_t codecs::ReadWhole(const Json& json, std::int64_t lowest, std::int64
     else if (!json.IsInteger())
         Converted(json, "a whole number", nearest, context);
     return nearest;
+}
+
+bool codecs::WithinReal(const Json& json, double highest, double kept, ReadContext& context)
+{
+    const double real = json.AsDouble();
+    if (!std::isfinite(real) || std::abs(real) <= highest)
+        return true;
+    context.OutOfRange(fmt::format("{} is out of range, and {} is kept", json.AsString(), kept));
+    return false;
 }
 
 bool codecs::ExpectArray(const Json& json, ReadContext& context)

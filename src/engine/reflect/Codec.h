@@ -58,6 +58,9 @@ bool ExpectNumber(const Json& json, ReadContext& context);
 void Converted(const Json& json, std::string_view kind, const Json& taken, ReadContext& context);
 /// The whole part of a number, brought into `lowest` to `highest`; one that lay beyond is reported to the context.
 std::int64_t ReadWhole(const Json& json, std::int64_t lowest, std::int64_t highest, ReadContext& context);
+/// Whether a number fits a field that holds at most `highest` either way; one beyond it is reported to the context,
+/// and the field keeps `kept`.
+bool WithinReal(const Json& json, double highest, double kept, ReadContext& context);
 bool ExpectArray(const Json& json, ReadContext& context);
 bool ExpectObject(const Json& json, ReadContext& context);
 int ReadEnum(int current, const EnumTable* names, const Json& json, ReadContext& context);
@@ -132,6 +135,8 @@ struct Codec<T> {
                                                  : std::numeric_limits<std::int64_t>::max();
             value = static_cast<T>(codecs::ReadWhole(json, Limits::min(), Highest, context));
         } else {
+            if (!codecs::WithinReal(json, static_cast<double>(std::numeric_limits<T>::max()), value, context))
+                return;
             value = static_cast<T>(json.AsDouble());
             if (!json.IsNumber())
                 codecs::Converted(json, "a number", value, context);

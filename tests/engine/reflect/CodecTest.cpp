@@ -89,6 +89,27 @@ TEST_F(CodecTest, WhatIsWrittenCanAlwaysBeReadAgain)
     EXPECT_TRUE(TryParseJson<Traveller>(ToJson(Traveller{.name = "cut \xe4\xb8"}).Dump()));
 }
 
+TEST_F(CodecTest, ARealNumberBeyondItsFieldKeepsWhatItHadAndIsReported)
+{
+    const std::vector<std::pair<const char*, float>> cases{
+        {R"({"luck":1e300})", 0.1f}, {R"({"luck":-1e39})", 0.1f},   {R"({"luck":"1e300"})", 0.1f},
+        {R"({"luck":3e38})", 3e38f}, {R"({"luck":-3e38})", -3e38f}, {R"({"luck":1e-300})", 0.0f},
+    };
+    for (const auto& [text, luck] : cases) {
+        Traveller traveller;
+        Reports context;
+        Codec<Traveller>::Read(traveller, Json::Parse(text), context);
+        EXPECT_EQ(traveller.luck, luck) << text;
+        if (luck == 0.1f) {
+            ASSERT_EQ(context.problems.size(), 1u) << text;
+            EXPECT_THAT(context.problems[0], testing::HasSubstr("luck: "));
+            EXPECT_THAT(context.problems[0], testing::HasSubstr("is out of range, and 0.1"));
+        } else {
+            EXPECT_THAT(context.problems, testing::IsEmpty()) << text;
+        }
+    }
+}
+
 TEST_F(CodecTest, AWholeNumberBeyondItsFieldIsTheNearestItHoldsAndIsReported)
 {
     constexpr std::int64_t Most = std::numeric_limits<std::int64_t>::max();

@@ -107,8 +107,8 @@ void Walk(const Json& node, Path& path, const std::function<void(const Path&, co
     }
 }
 
-/// The damages that a value of this kind can suffer: another kind, null, a number beyond 32 bits or below 0, a list or
-/// a text emptied, or removal.
+/// The damages that a value of this kind can suffer: another kind, null, a number beyond 32 bits, below 0 or beyond any
+/// field, a list or a text emptied, or removal.
 std::vector<std::pair<std::string, std::optional<Json>>> DamagesOf(const Json& value, bool member)
 {
     std::vector<std::pair<std::string, std::optional<Json>>> damages{{"null", Json()}};
@@ -128,6 +128,9 @@ std::vector<std::pair<std::string, std::optional<Json>>> DamagesOf(const Json& v
         add("2^32+7", (std::int64_t{1} << 32) + 7);
         add("-1", -1);
     }
+    // A number that no field of the save holds.
+    if (value.IsNumber())
+        add("1e300", 1e300);
     // A list emptied, a name lost.
     if (value.IsArray() && value.Size() > 0)
         add("an empty list", Json::Array({}));
