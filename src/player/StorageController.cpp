@@ -15,7 +15,11 @@
 #include "server/GameServer.h"
 #include "town/characters/BaseCharacter.h"
 #include "ui/popups/UIAlertWindowPopup.h"
+#include "ui/windows/UIConstants.h"
 #include "ui/windows/UIMainController.h"
+
+#include <algorithm>
+#include <array>
 
 using namespace engine;
 
@@ -104,6 +108,18 @@ Ref<UIAlertWindowPopup> SharedAlert()
                : Ref<UIAlertWindowPopup>();
 }
 
+/// The screens that the notice may stand over: the town's, and a level's, which lies over the town's while it is
+/// played.
+constexpr std::array<const char*, 2> Screens{UIConstants::WINDOW_GAMEUI, "Match3Window"};
+
+/// True when no window but the screens holds the queue.
+bool OnlyScreensOpen()
+{
+    const Ref<UIMainController> windows = UIMainController::Instance();
+    const auto open = std::ranges::count_if(Screens, [&](const char* screen) { return windows->HoldsQueue(screen); });
+    return windows->WindowsHoldingQueue() <= std::max<std::ptrdiff_t>(open, 1);
+}
+
 } // namespace
 
 bool StorageController::TellUnwritten()
@@ -118,10 +134,11 @@ Routine StorageController::TellUnwrittenRoutine()
 {
     // The player plays on with what is in memory; the next save tries again, and the server may keep a copy. The
     // alert is shared: one that is up keeps its words and its answer, and this notice waits its turn as a window of
-    // the queue does, until only the screen under it is open.
+    // the queue does, until only the screens under it are open. In a level that is the level's own screen over the
+    // town's, so the player is told while they play, not only once back in the town.
     co_await Until([] {
         const Ref<UIAlertWindowPopup> alert = SharedAlert();
-        return !alert || (alert->IsWindowCompletelyClosed() && UIMainController::Instance()->WindowsHoldingQueue() < 2);
+        return !alert || (alert->IsWindowCompletelyClosed() && OnlyScreensOpen());
     });
     const Ref<UIAlertWindowPopup> alert = SharedAlert();
     if (!alert)

@@ -237,6 +237,13 @@ int UIMainController::WindowsHoldingQueue() const
         _activeWindowsQueue, [](const Ref<UIBaseWindow>& window) { return window && !window->PassesQueue(); }));
 }
 
+bool UIMainController::HoldsQueue(const std::string& nameId) const
+{
+    return std::ranges::any_of(_activeWindowsQueue, [&](const Ref<UIBaseWindow>& window) {
+        return window && !window->PassesQueue() && window->nameId == nameId;
+    });
+}
+
 std::string UIMainController::GetAllActiveWindowNameId() const
 {
     std::string names;

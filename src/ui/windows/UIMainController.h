@@ -59,6 +59,8 @@ public:
     int WindowCountInQueue() const { return static_cast<int>(_activeWindowsQueue.size()); }
     /// The open windows that a window waiting in the queue waits for.
     int WindowsHoldingQueue() const;
+    /// Whether the window of that name is open and holds the queue.
+    bool HoldsQueue(const std::string& nameId) const;
     /// From the top down, joined by "|".
     std::string GetAllActiveWindowNameId() const;
 
