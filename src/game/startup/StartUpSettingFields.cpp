@@ -347,6 +347,23 @@ std::string WaypointNeighbourFault(const Json& square)
     return {};
 }
 
+/// Each booster that the settings list is priced by its list of steps, the last of which stands for every later one:
+/// one listed without a price breaks the level whose buttons ask for it. Left out, the list names every booster
+/// without a price; a booster that it does not name costs the price of one that is not for sale.
+std::string BoosterPriceFault(const Json& settings)
+{
+    constexpr char file[] = "SettingsBundles/BoosterSettings.asset";
+    if (!settings.Has("boosterItems"))
+        return fmt::format("{}: boosterItems is missing; every booster would be listed without a price", file);
+    const Json& items = settings["boosterItems"];
+    for (size_t i = 0; i < items.Size(); ++i)
+        if (const Json& item = items[i];
+            item.IsObject() && (!item.Has("price") || (item["price"].IsArray() && item["price"].Size() == 0)))
+            return fmt::format("{}: boosterItems[{}].price is {}; the booster {} would have no price", file, i,
+                               item.Has("price") ? "empty" : "missing", Shown(item["type"]));
+    return {};
+}
+
 /// Each passer-by enters the town at one of its spawn points, named waypoints of the square: one with none, or with a
 /// point that the square lacks, breaks the town when it is sent in.
 std::string PasserSpawnFault(AssetSource& source, const Json& passers)
@@ -807,6 +824,9 @@ std::vector<std::string> EssentialFieldFaults(AssetSource& source, std::string_v
                 faults.push_back(std::move(fault));
     if (faults.empty() && EqualsIgnoreCase(path, "SettingsBundles/Waypoints/Square"))
         if (std::string fault = WaypointNeighbourFault(*json); !fault.empty())
+            faults.push_back(std::move(fault));
+    if (faults.empty() && EqualsIgnoreCase(path, "SettingsBundles/BoosterSettings"))
+        if (std::string fault = BoosterPriceFault(*json); !fault.empty())
             faults.push_back(std::move(fault));
     if (faults.empty() && EqualsIgnoreCase(path, "SettingsBundles/PassersData/Square"))
         if (std::string fault = PasserSpawnFault(source, *json); !fault.empty())

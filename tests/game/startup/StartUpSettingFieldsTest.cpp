@@ -126,6 +126,10 @@ const FieldDamage Damages[] = {
          "logicCollection": {"_collection": [{"name": "PostmanRounds", "weight": 3}]},
          "spawnCollection": {"_collection": [{"name": "Nowhere", "weight": 1}]}}]})",
      "data._collection[0].spawnCollection._collection[0].name is \"Nowhere\", not a named waypoint"},
+    // A booster without a price breaks the level whose buttons ask for it; left out, the list gives every booster none.
+    {"SettingsBundles/BoosterSettings", "boosterItems", Missing},
+    {"SettingsBundles/BoosterSettings", "boosterItems", R"([{"type": "CakeSpade", "minMatch3Level": 21, "price": []}])",
+     "boosterItems[0].price is empty"},
     // Of the wrong kind, reported by the reader, which leaves the field at its default.
     {"GeneralSettings", "cacheExpirationDelay", R"("")"},
     {"SettingsBundles/GameSettings", "oneHeartPrice", R"("")"},
