@@ -99,18 +99,40 @@ struct Plane {
     float At(float x, float y) const { return at0 + dx * x + dy * y; }
 };
 
-/// Twice the signed area of (a, b, point): positive on the inner side of a triangle's edge from a to b.
-float EdgeValue(Vec2 a, Vec2 b, Vec2 point)
+/// Corners are snapped to a grid of this many steps a pixel, as a graphics device snaps them. Edges are then measured
+/// exactly, so that an edge that two triangles share is the same line for both, wherever their corners lie.
+constexpr int SubpixelSteps = 256;
+/// Farther than this from the picture a corner is a mistake, and its triangle is skipped, as it would overflow.
+constexpr float MaxCornerDistance = 1 << 20;
+
+/// A point on the grid of subpixel steps.
+struct GridPoint {
+    std::int64_t x = 0, y = 0;
+
+    static GridPoint Of(Vec2 point)
+    {
+        return {std::llround(point.x * SubpixelSteps), std::llround(point.y * SubpixelSteps)};
+    }
+    Vec2 ToPixels() const
+    {
+        return Vec2(static_cast<float>(x), static_cast<float>(y)) / static_cast<float>(SubpixelSteps);
+    }
+};
+
+/// Twice the signed area of (a, b, point), in squared steps: positive on the inner side of a triangle's edge from a
+/// to b.
+std::int64_t EdgeValue(GridPoint a, GridPoint b, GridPoint point)
 {
     return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
 }
 
 /// Whether a pixel whose centre lies on the edge from a to b belongs to the triangle. Of two triangles that share an
 /// edge exactly one takes such a pixel, so that a translucent quad shows no seam along its diagonal.
-bool TakesPixelsOnEdge(Vec2 a, Vec2 b)
+bool TakesPixelsOnEdge(GridPoint a, GridPoint b)
 {
-    const Vec2 inward(a.y - b.y, b.x - a.x);
-    return inward.x > 0 || (inward.x == 0 && inward.y > 0);
+    const std::int64_t inwardX = a.y - b.y;
+    const std::int64_t inwardY = b.x - a.x;
+    return inwardX > 0 || (inwardX == 0 && inwardY > 0);
 }
 
 /// The premultiplied art of one piece of an atlas page, filtered between its pixels as the device filters a page.
@@ -193,21 +215,29 @@ void DrawTriangle(Layer& target, const Point* corners, Blend blend, const AtlasP
     Picture& layer = target.picture;
     const Vec2 pageSize(page.Size());
     const Vec2 origin(target.origin);
-    Vec2 positions[3] = {corners[0].position - origin, corners[1].position - origin, corners[2].position - origin};
+    GridPoint grid[3];
+    Vec2 positions[3];
     Vec2 pagePixels[3] = {corners[0].uv * pageSize, corners[1].uv * pageSize, corners[2].uv * pageSize};
     Pixel colors[3];
-    for (int corner = 0; corner < 3; ++corner)
+    for (int corner = 0; corner < 3; ++corner) {
+        const Vec2 position = corners[corner].position - origin;
+        if (!(std::abs(position.x) < MaxCornerDistance && std::abs(position.y) < MaxCornerDistance))
+            return;
+        grid[corner] = GridPoint::Of(position);
+        positions[corner] = grid[corner].ToPixels();
         colors[corner] = PremultipliedFor(corners[corner].color, blend);
+    }
 
-    float doubleArea = EdgeValue(positions[0], positions[1], positions[2]);
-    if (!(std::abs(doubleArea) > 0))
+    const std::int64_t gridArea = EdgeValue(grid[0], grid[1], grid[2]);
+    if (gridArea == 0)
         return;
-    if (doubleArea < 0) {
+    if (gridArea < 0) {
+        std::swap(grid[1], grid[2]);
         std::swap(positions[1], positions[2]);
         std::swap(pagePixels[1], pagePixels[2]);
         std::swap(colors[1], colors[2]);
-        doubleArea = -doubleArea;
     }
+    const float doubleArea = static_cast<float>(std::abs(gridArea)) / (SubpixelSteps * SubpixelSteps);
     const AtlasPage::Piece* piece = finder.Find(page, (pagePixels[0] + pagePixels[1] + pagePixels[2]) / 3.f);
     if (!piece)
         return;
@@ -224,13 +254,13 @@ void DrawTriangle(Layer& target, const Point* corners, Blend blend, const AtlasP
     const Plane b = plane([&](int corner) { return colors[corner].b / 255.f; });
     const Plane a = plane([&](int corner) { return colors[corner].a / 255.f; });
 
-    const bool onEdge[3] = {TakesPixelsOnEdge(positions[1], positions[2]),
-                            TakesPixelsOnEdge(positions[2], positions[0]),
-                            TakesPixelsOnEdge(positions[0], positions[1])};
-    const auto covers = [&](Vec2 center) {
-        const float values[3] = {EdgeValue(positions[1], positions[2], center),
-                                 EdgeValue(positions[2], positions[0], center),
-                                 EdgeValue(positions[0], positions[1], center)};
+    const bool onEdge[3] = {TakesPixelsOnEdge(grid[1], grid[2]), TakesPixelsOnEdge(grid[2], grid[0]),
+                            TakesPixelsOnEdge(grid[0], grid[1])};
+    const auto covers = [&](int x, int y) {
+        const GridPoint center{x * std::int64_t{SubpixelSteps} + SubpixelSteps / 2,
+                               y * std::int64_t{SubpixelSteps} + SubpixelSteps / 2};
+        const std::int64_t values[3] = {EdgeValue(grid[1], grid[2], center), EdgeValue(grid[2], grid[0], center),
+                                        EdgeValue(grid[0], grid[1], center)};
         for (int edge = 0; edge < 3; ++edge) {
             if (values[edge] < 0 || (values[edge] == 0 && !onEdge[edge]))
                 return false;
@@ -246,9 +276,9 @@ void DrawTriangle(Layer& target, const Point* corners, Blend blend, const AtlasP
     const int bottom = std::min(CeilToInt(max.y - 0.5f), layer.Height() - 1);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
-            const Vec2 center(x + 0.5f, y + 0.5f);
-            if (!covers(center))
+            if (!covers(x, y))
                 continue;
+            const Vec2 center(x + 0.5f, y + 0.5f);
             const Premultiplied4 texel = art.At(u.At(center.x, center.y), v.At(center.x, center.y));
             const float tintA = std::clamp(a.At(center.x, center.y), 0.f, 1.f);
             const Premultiplied4 source{texel.r * std::clamp(r.At(center.x, center.y), 0.f, 1.f),

@@ -265,6 +265,25 @@ TEST_F(DisplayTest, TranslucentTrianglesThatMeetCoverEachPixelOnce)
     }
 }
 
+TEST_F(DisplayTest, TranslucentTrianglesThatMeetOffTheirGridCoverEachPixelOnce)
+{
+    // A quad over the whole picture whose diagonal runs through the centres of pixels, turned by quarters about the
+    // middle, so that its corners lie a hair off where they would be: each pixel on the diagonal is still taken by
+    // exactly one of its triangles.
+    for (const float degrees : {90.f, 180.f, 270.f, -90.f}) {
+        DrawList list(Vec2(80));
+        Mat4 turned = glm::translate(Mat4(1), Vec3(40, 40, 0));
+        turned = glm::rotate(turned, glm::radians(degrees), Vec3(0, 0, 1));
+        turned = glm::translate(turned, Vec3(-40, -40, 0));
+        list.Add(Rect{-20.5f, -20.5f, 121, 121}, turned, {.tint = {1, 1, 1, 0.5f}});
+        const Picture picture = Display::Capture(list);
+        int wrong = 0;
+        for (const Pixel pixel : picture.Pixels())
+            wrong += std::abs(pixel.r - 128) > 1;
+        EXPECT_EQ(wrong, 0) << degrees << " degrees: pixels left out or covered twice";
+    }
+}
+
 /// What the process has allocated and not freed, in megabytes.
 double AllocatedMegabytes()
 {

@@ -1,0 +1,182 @@
+#include "engine/graphics/Rasterizer.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Display.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "support/EngineTest.h"
+
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+/// Art whose every pixel differs from its neighbours in colour and alpha, so that any shift in sampling shows.
+Asset<Sprite> Gradient(int width, int height)
+{
+    Picture picture(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            picture.At(x, y) = {static_cast<std::uint8_t>(x * 255 / std::max(width - 1, 1)),
+                                static_cast<std::uint8_t>(y * 255 / std::max(height - 1, 1)),
+                                static_cast<std::uint8_t>((x + y) % 2 * 200 + 30),
+                                static_cast<std::uint8_t>(x == 0 || y == 0 ? 0 : 90 + (x * 37 + y * 11) % 166)};
+    }
+    return Sprite::FromPicture(std::move(picture));
+}
+
+/// The pixels of two pictures that differ by more than rounding, and the first of them.
+std::string Differences(const Picture& drawn, const Picture& expected)
+{
+    if (drawn.Width() != expected.Width() || drawn.Height() != expected.Height())
+        return fmt::format("{} x {} against {} x {}", drawn.Width(), drawn.Height(), expected.Width(),
+                           expected.Height());
+    // Three additive layers of rounding apart, at most.
+    constexpr int Rounding = 3;
+    int count = 0;
+    std::string first;
+    for (int y = 0; y < drawn.Height(); ++y) {
+        for (int x = 0; x < drawn.Width(); ++x) {
+            const Pixel a = drawn.At(x, y);
+            const Pixel b = expected.At(x, y);
+            const int most =
+                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+            if (most > Rounding && count++ == 0)
+                first = fmt::format(" from ({}, {}): {} {} {} {} against {} {} {} {}", x, y, a.r, a.g, a.b, a.a, b.r,
+                                    b.g, b.b, b.a);
+        }
+    }
+    return count == 0 ? "" : fmt::format("{} pixels{}", count, first);
+}
+
+/// Draws the same lists on the processor and through the graphics device of a window, on a driver that shows
+/// nothing: a picture taken without a window must look as one taken with it.
+class RasterizerTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        GTEST_SKIP() << "the graphics driver's allocations are not the game's to free";
+#endif
+#endif
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        try {
+            Display::OpenWindow("", 64, 64);
+        } catch (const std::exception& error) {
+            GTEST_SKIP() << "no graphics device: " << error.what();
+        }
+    }
+
+    static void ExpectAlike(const DrawList& list, const std::string& name, Color background = Color::Black())
+    {
+        EXPECT_EQ(Differences(Rasterizer::Draw(list, background), Display::Capture(list, background)), "") << name;
+    }
+};
+
+TEST_F(RasterizerTest, ListsDrawAsTheDeviceDrawsThem)
+{
+    const Asset<Sprite> art = Gradient(7, 5);
+    Mesh shape;
+    shape.AddQuad({0, 0, 50, 40});
+    Mat4 turned = glm::translate(Mat4(1), Vec3(20, 20, 0));
+    turned = glm::rotate(turned, glm::radians(180.f), Vec3(0, 0, 1));
+    turned = glm::translate(turned, Vec3(-20, -20, 0));
+
+    struct Case {
+        std::string name;
+        Vec2 size;
+        std::function<void(DrawList&)> add;
+        Color background = Color::Black();
+    };
+    const Case cases[] = {
+        {"art enlarged at odd places",
+         {61, 47},
+         [&](DrawList& list) { list.Add(Rect{5.3f, 7.7f, 37.4f, 23.1f}, Mat4(1), {.sprite = art.get()}); }},
+        {"art reduced",
+         {61, 47},
+         [&](DrawList& list) { list.Add(Rect{5.3f, 7.7f, 4.4f, 3.1f}, Mat4(1), {.sprite = Gradient(40, 30).get()}); }},
+        {"tints and an additive blend over a translucent background",
+         {33, 29},
+         [&](DrawList& list) {
+             list.Add(Rect{0, 0, 33, 29}, Mat4(1), {.sprite = art.get(), .tint = {1, 0.5f, 0.25f, 0.6f}});
+             list.Add(Rect{3, 2, 20, 20}, Mat4(1),
+                      {.sprite = art.get(), .tint = {0.2f, 1, 1, 0.7f}, .blend = Blend::Additive});
+         },
+         Color(0.2f, 0.4f, 0.6f, 0.5f)},
+        {"masks of both sides nested in a clip",
+         {50, 40},
+         [&](DrawList& list) {
+             list.PushClip({4.5f, 3.5f, 40, 30}, Mat4(1));
+             list.PushMask(shape, Mat4(1), art.get());
+             list.Add(Rect{0, 0, 50, 40}, Mat4(1), {.tint = {0, 0, 1, 0.8f}});
+             list.PushMask(shape, Mat4(1), Gradient(3, 9).get(), MaskSide::Outside);
+             list.Add(Rect{0, 0, 50, 40}, Mat4(1), {.sprite = art.get(), .tint = {1, 0, 0}});
+             list.PopMask();
+             list.PopMask();
+             list.PopClip();
+             list.Add(Rect{30, 0, 20, 20}, Mat4(1), {.tint = {0, 1, 0, 0.5f}});
+         }},
+        {"edges through the centres of pixels, also a hair off them",
+         {40, 40},
+         [&](DrawList& list) {
+             list.Add(Rect{0.5f, 0.5f, 10, 10}, Mat4(1), {.tint = {1, 0, 0, 0.5f}});
+             list.Add(Rect{10.5f, 0.5f, 10, 10.5f}, Mat4(1), {.tint = {0, 1, 0, 0.5f}});
+             list.Add(Rect{-10.5f, -10.5f, 61, 61}, turned, {.sprite = art.get(), .tint = {1, 1, 1, 0.5f}});
+         }},
+        {"nothing", {17, 13}, [](DrawList&) {}, Color(0.3f, 0.2f, 0.1f, 0.4f)},
+    };
+    for (const Case& drawing : cases) {
+        DrawList list(drawing.size);
+        drawing.add(list);
+        ExpectAlike(list, drawing.name, drawing.background);
+    }
+}
+
+TEST_F(RasterizerTest, ScenesDrawAsTheDeviceDrawsThem)
+{
+    // An odd size, a turned sprite, an additive glow, grey and tiled art, and each kind of material effect.
+    Screen::SetSize(91, 67);
+    const auto camera = Make<Camera>();
+    camera->orthographicSize = 2;
+    camera->background = Color(0.1f, 0.2f, 0.3f, 1);
+    const auto renderer = Make<SpriteRenderer>();
+    renderer->sprite = Gradient(7, 5);
+    renderer->size = Vec2(3.3f, 2.1f);
+    renderer->Owner()->SetLocalEuler({0, 0, 17});
+    const auto glow = Make<SpriteRenderer>();
+    glow->sprite = Gradient(9, 9);
+    glow->blend = Blend::Additive;
+    glow->SetSortingOrder(1);
+    const auto grey = Make<SpriteRenderer>();
+    grey->sprite = renderer->sprite;
+    grey->grey = true;
+    grey->SetWorldPosition({1, 1, 0});
+    grey->SetSortingOrder(2);
+    const auto tiled = Make<SpriteRenderer>();
+    tiled->sprite = Gradient(4, 4);
+    tiled->sprite->pixelsPerUnit = 8;
+    tiled->tiled = true;
+    tiled->size = Vec2(1.3f, 1.7f);
+    tiled->SetWorldPosition({-1.2f, -1.1f, 0});
+    tiled->SetSortingOrder(3);
+
+    const std::vector<std::pair<std::string, float>> effects[] = {
+        {},
+        {{"_CircleCenterX", 30}, {"_CircleCenterY", 20}, {"_CircleRadius", 14}},
+        {{"_MaskSizeX", 2}, {"_MaskCenterY", 0.5f}, {"_MaskOpacity", 0.6f}, {"_MaskAdditive", 0.3f}},
+        {{"_ShineLocation", 0.5f}, {"_Lighter", 1.3f}, {"_Filled", 0.7f}},
+    };
+    for (const auto& values : effects) {
+        renderer->SetMaterial(std::make_shared<Material>());
+        for (const auto& [name, value] : values)
+            renderer->OwnMaterial().SetFloat(name, value);
+        if (values.empty())
+            renderer->OwnMaterial().SetVector("_CircleShineParams", {0.5f, 0.5f, 0.3f, 0.7f});
+        const DrawList list = Display::Compose();
+        EXPECT_EQ(Differences(Rasterizer::Draw(list, Color::Black()), Display::Capture(list)), "")
+            << (values.empty() ? "a ring" : values.front().first);
+    }
+}
+
+} // namespace
+} // namespace engine
