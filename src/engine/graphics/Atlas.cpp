@@ -84,6 +84,12 @@ bool AtlasPage::TryAdd(Picture& picture)
     return true;
 }
 
+void AtlasPage::ReleasePixels(std::size_t count)
+{
+    for (; released < std::min(count, pieces.size()); ++released)
+        pieces[released].picture = Picture();
+}
+
 AtlasRegion Atlas::Add(const Picture& picture)
 {
     return AddPrepared(Prepare(picture));
@@ -119,6 +125,11 @@ void Atlas::Trim()
         std::erase_if(pages, [](const auto& page) { return !page->recentlyUsed; });
     for (const auto& page : pages)
         page->recentlyUsed = false;
+}
+
+void Atlas::GiveUpReleasedPages()
+{
+    std::erase_if(pages, [](const auto& page) { return page->HasReleasedPixels(); });
 }
 
 } // namespace engine

@@ -26,6 +26,10 @@ public:
     const std::vector<Piece>& Pieces() const { return pieces; }
     /// Takes the picture only if there is room for it.
     bool TryAdd(Picture& picture);
+    /// Lets go of the pixels of the first `count` pieces, which a graphics device now holds; their places stay taken.
+    void ReleasePixels(std::size_t count);
+    /// Whether some pieces are known only by their place: then only the device that holds them can draw the page.
+    bool HasReleasedPixels() const { return released > 0; }
 
     /// Set by whoever draws from the page, and cleared by `Atlas::Trim`.
     bool recentlyUsed = true;
@@ -38,6 +42,7 @@ private:
     glm::ivec2 size;
     std::vector<Shelf> shelves;
     std::vector<Piece> pieces;
+    std::size_t released = 0;
 };
 
 /// Where a picture lies in the atlas; void once its page has been given up.
@@ -58,6 +63,9 @@ public:
     static AtlasRegion AddPrepared(Picture piece);
     /// Called between pictures: over the memory budget, gives up the pages not used since the last call.
     static void Trim();
+    /// Gives up the pages whose pixels only a graphics device held, once it is gone: their art is placed anew when
+    /// it is drawn next.
+    static void GiveUpReleasedPages();
     static std::span<const std::shared_ptr<AtlasPage>> Pages();
 };
 

@@ -54,14 +54,18 @@ const FrameHook drawHook(Phase::Draw, PresentFrame);
 
 void Display::OpenWindow(const std::string& title, int width, int height)
 {
-    Device().reset();
+    CloseWindow();
     Device() = std::make_unique<GraphicsDevice>(title, width, height);
     FollowWindowSize();
 }
 
 void Display::CloseWindow()
 {
-    Device().reset();
+    // What the device was sent lived only on it.
+    if (Device()) {
+        Device().reset();
+        Atlas::GiveUpReleasedPages();
+    }
 }
 
 bool Display::HasWindow()

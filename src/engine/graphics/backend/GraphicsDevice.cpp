@@ -172,6 +172,8 @@ SDL_Texture* GraphicsDevice::TextureOf(const std::shared_ptr<AtlasPage>& page)
         SDL_UpdateTexture(entry->texture.get(), &area, pixels, picture.Width() * PixelBytes);
     }
     entry->uploadedPieces = page->Pieces().size();
+    // The texture holds them now: a copy in the atlas would only double what they cost.
+    page->ReleasePixels(entry->uploadedPieces);
     return entry->texture.get();
 }
 

@@ -29,6 +29,7 @@ public:
 private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
+    /// Once sent, the pixels of a page's pieces live here alone.
     struct PageTexture {
         std::weak_ptr<AtlasPage> page;
         Texture texture;

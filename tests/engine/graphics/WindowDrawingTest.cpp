@@ -1,6 +1,7 @@
-#include "engine/graphics/Rasterizer.h"
+#include "engine/graphics/Atlas.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Display.h"
+#include "engine/graphics/Rasterizer.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "support/EngineTest.h"
@@ -48,9 +49,9 @@ std::string Differences(const Picture& drawn, const Picture& expected)
     return count == 0 ? "" : fmt::format("{} pixels{}", count, first);
 }
 
-/// Draws the same lists on the processor and through the graphics device of a window, on a driver that shows
-/// nothing: a picture taken without a window must look as one taken with it.
-class RasterizerTest : public EngineTest {
+/// Draws through the graphics device of a window on a driver that shows nothing, and on the processor: a picture
+/// taken without a window must look as one taken with it.
+class WindowDrawingTest : public EngineTest {
 protected:
     void SetUp() override
     {
@@ -60,20 +61,34 @@ protected:
 #endif
 #endif
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    }
+
+    static std::optional<std::string> OpenWindow()
+    {
         try {
             Display::OpenWindow("", 64, 64);
+            return std::nullopt;
         } catch (const std::exception& error) {
-            GTEST_SKIP() << "no graphics device: " << error.what();
+            return error.what();
         }
     }
 
-    static void ExpectAlike(const DrawList& list, const std::string& name, Color background = Color::Black())
+    /// Once the device has art, the atlas no longer holds its pixels: every list is drawn on the processor first,
+    /// then through the window that opens.
+    void ExpectAlike(const std::vector<std::pair<std::string, DrawList>>& lists, Color background = Color::Black())
     {
-        EXPECT_EQ(Differences(Rasterizer::Draw(list, background), Display::Capture(list, background)), "") << name;
+        std::vector<Picture> drawn;
+        for (const auto& [name, list] : lists)
+            drawn.push_back(Rasterizer::Draw(list, background));
+        if (const auto failure = OpenWindow())
+            GTEST_SKIP() << "no graphics device: " << *failure;
+        for (std::size_t index = 0; index < lists.size(); ++index)
+            EXPECT_EQ(Differences(drawn[index], Display::Capture(lists[index].second, background)), "")
+                << lists[index].first;
     }
 };
 
-TEST_F(RasterizerTest, ListsDrawAsTheDeviceDrawsThem)
+TEST_F(WindowDrawingTest, ListsDrawAsTheDeviceDrawsThem)
 {
     const Asset<Sprite> art = Gradient(7, 5);
     Mesh shape;
@@ -86,7 +101,6 @@ TEST_F(RasterizerTest, ListsDrawAsTheDeviceDrawsThem)
         std::string name;
         Vec2 size;
         std::function<void(DrawList&)> add;
-        Color background = Color::Black();
     };
     const Case cases[] = {
         {"art enlarged at odd places",
@@ -101,8 +115,7 @@ TEST_F(RasterizerTest, ListsDrawAsTheDeviceDrawsThem)
              list.Add(Rect{0, 0, 33, 29}, Mat4(1), {.sprite = art.get(), .tint = {1, 0.5f, 0.25f, 0.6f}});
              list.Add(Rect{3, 2, 20, 20}, Mat4(1),
                       {.sprite = art.get(), .tint = {0.2f, 1, 1, 0.7f}, .blend = Blend::Additive});
-         },
-         Color(0.2f, 0.4f, 0.6f, 0.5f)},
+         }},
         {"masks of both sides nested in a clip",
          {50, 40},
          [&](DrawList& list) {
@@ -123,16 +136,18 @@ TEST_F(RasterizerTest, ListsDrawAsTheDeviceDrawsThem)
              list.Add(Rect{10.5f, 0.5f, 10, 10.5f}, Mat4(1), {.tint = {0, 1, 0, 0.5f}});
              list.Add(Rect{-10.5f, -10.5f, 61, 61}, turned, {.sprite = art.get(), .tint = {1, 1, 1, 0.5f}});
          }},
-        {"nothing", {17, 13}, [](DrawList&) {}, Color(0.3f, 0.2f, 0.1f, 0.4f)},
+        {"nothing", {17, 13}, [](DrawList&) {}},
     };
+    std::vector<std::pair<std::string, DrawList>> lists;
     for (const Case& drawing : cases) {
         DrawList list(drawing.size);
         drawing.add(list);
-        ExpectAlike(list, drawing.name, drawing.background);
+        lists.emplace_back(drawing.name, std::move(list));
     }
+    ExpectAlike(lists, Color(0.2f, 0.4f, 0.6f, 0.5f));
 }
 
-TEST_F(RasterizerTest, ScenesDrawAsTheDeviceDrawsThem)
+TEST_F(WindowDrawingTest, ScenesDrawAsTheDeviceDrawsThem)
 {
     // An odd size, a turned sprite, an additive glow, grey and tiled art, and each kind of material effect.
     Screen::SetSize(91, 67);
@@ -140,21 +155,16 @@ TEST_F(RasterizerTest, ScenesDrawAsTheDeviceDrawsThem)
     camera->orthographicSize = 2;
     camera->background = Color(0.1f, 0.2f, 0.3f, 1);
     const auto renderer = Make<SpriteRenderer>();
-    renderer->sprite = Gradient(7, 5);
     renderer->size = Vec2(3.3f, 2.1f);
     renderer->Owner()->SetLocalEuler({0, 0, 17});
     const auto glow = Make<SpriteRenderer>();
-    glow->sprite = Gradient(9, 9);
     glow->blend = Blend::Additive;
     glow->SetSortingOrder(1);
     const auto grey = Make<SpriteRenderer>();
-    grey->sprite = renderer->sprite;
     grey->grey = true;
     grey->SetWorldPosition({1, 1, 0});
     grey->SetSortingOrder(2);
     const auto tiled = Make<SpriteRenderer>();
-    tiled->sprite = Gradient(4, 4);
-    tiled->sprite->pixelsPerUnit = 8;
     tiled->tiled = true;
     tiled->size = Vec2(1.3f, 1.7f);
     tiled->SetWorldPosition({-1.2f, -1.1f, 0});
@@ -166,16 +176,75 @@ TEST_F(RasterizerTest, ScenesDrawAsTheDeviceDrawsThem)
         {{"_MaskSizeX", 2}, {"_MaskCenterY", 0.5f}, {"_MaskOpacity", 0.6f}, {"_MaskAdditive", 0.3f}},
         {{"_ShineLocation", 0.5f}, {"_Lighter", 1.3f}, {"_Filled", 0.7f}},
     };
+    renderer->sprite = grey->sprite = Gradient(7, 5);
+    glow->sprite = Gradient(9, 9);
+    tiled->sprite = Gradient(4, 4);
+    tiled->sprite->pixelsPerUnit = 8;
+    std::vector<std::pair<std::string, DrawList>> lists;
     for (const auto& values : effects) {
         renderer->SetMaterial(std::make_shared<Material>());
         for (const auto& [name, value] : values)
             renderer->OwnMaterial().SetFloat(name, value);
         if (values.empty())
             renderer->OwnMaterial().SetVector("_CircleShineParams", {0.5f, 0.5f, 0.3f, 0.7f});
-        const DrawList list = Display::Compose();
-        EXPECT_EQ(Differences(Rasterizer::Draw(list, Color::Black()), Display::Capture(list)), "")
-            << (values.empty() ? "a ring" : values.front().first);
+        lists.emplace_back(values.empty() ? "a ring" : values.front().first, Display::Compose());
     }
+    ExpectAlike(lists);
+}
+
+/// A camera that shows the world from -2 to 2 on a picture of 80 x 80, and a sprite over half of it.
+struct Showing {
+    Showing()
+    {
+        Screen::SetSize(80, 80);
+        camera->orthographicSize = 2;
+        first->sprite = Gradient(6, 9);
+        first->size = Vec2(2, 4);
+        first->SetWorldPosition({-1, 0, 0});
+    }
+
+    Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    Ref<SpriteRenderer> first = SceneObject::Create("First")->AddComponent<SpriteRenderer>();
+};
+
+TEST_F(WindowDrawingTest, ArtSentToTheDeviceIsHeldThereAloneAndDrawsAsBeforeWhileItsPageFills)
+{
+    if (const auto failure = OpenWindow())
+        GTEST_SKIP() << "no graphics device: " << *failure;
+    const Showing showing;
+    const Picture before = Display::Capture();
+    ASSERT_EQ(Atlas::Pages().size(), 1);
+    const auto& page = *Atlas::Pages().front();
+
+    // Shelves of other art down to the page's middle, and new art below them, drawn at the next picture.
+    for (int piece = 0; piece < 12; ++piece)
+        Atlas::Add(Picture(700, 700, {0, 90, 200, 255}));
+    showing.first->SetEnabled(false);
+    const auto second = Make<SpriteRenderer>();
+    second->sprite = Gradient(5, 3);
+    second->size = Vec2(2, 1.5f);
+    second->SetWorldPosition({1, 0.5f, 0});
+    const DrawList list = Display::Compose();
+    const Picture drawn = Rasterizer::Draw(list, Color::Black());
+    EXPECT_EQ(Differences(drawn, Display::Capture(list)), "") << "art sent to the device later";
+
+    second->SetEnabled(false);
+    showing.first->SetEnabled(true);
+    EXPECT_TRUE(Display::Capture().Pixels().size() == before.Pixels().size() &&
+                std::ranges::equal(Display::Capture().Pixels(), before.Pixels()))
+        << "the art sent first is drawn as it was";
+    for (const AtlasPage::Piece& piece : page.Pieces())
+        EXPECT_TRUE(piece.picture.IsEmpty()) << "the atlas keeps no copy of what the device holds";
+}
+
+TEST_F(WindowDrawingTest, ArtThatOnlyTheDeviceHeldIsPlacedAnewOnceTheWindowCloses)
+{
+    if (const auto failure = OpenWindow())
+        GTEST_SKIP() << "no graphics device: " << *failure;
+    const Showing showing;
+    const Picture inWindow = Display::Capture();
+    Display::CloseWindow();
+    EXPECT_EQ(Differences(Display::Capture(), inWindow), "");
 }
 
 } // namespace
