@@ -12,7 +12,7 @@ using namespace social;
 namespace {
 
 constexpr int LongestNick = 15, LongestClanName = 20, LongestClanText = 200;
-constexpr int OpenClan = 0, InvitationClan = 1, ClosedClan = 2;
+constexpr int OpenClan = 0, ClosedClan = 2;
 constexpr int RankingLength = 100, RecommendedLength = 20, MostFollowedAtOnce = 50;
 // The players whom a list reads. A row that names an account which is gone (a data folder of an earlier server may hold
 // one) names nobody.
@@ -126,7 +126,6 @@ void Join(Database& database, AccountId account, const std::string& clanTag)
     if (clan["member"].AsInt() >= clan["maxmember"].AsInt())
         throw Refusal{Refusal::Forbidden, "the clan is full"};
     database.Run("INSERT INTO members VALUES (?, ?, ?)", {account, clanTag, Now()});
-    database.Run("DELETE FROM clan_asks WHERE account = ?", {account});
 }
 
 /// The founder's place goes to the member who joined first; a clan without members is gone.
@@ -185,13 +184,7 @@ Json ClanJoinLeft(Service& service, AccountId caller, const Json& request)
     if (request["join"].AsBool()) {
         const Json clan = ClanRecord(database, tag);
         if (!clan.IsNull() && ClanOf(database, caller) != tag) {
-            // Invitation only, closed and full all refuse. The founder of a clan of the first kind may take in a
-            // player who asked it: the ask is kept, one clan a player at a time, and the answer's profile shows the
-            // player still in no clan.
-            if (clan["status"].AsInt() == InvitationClan && ClanOf(database, caller).empty()) {
-                database.Run("INSERT OR REPLACE INTO clan_asks VALUES (?, ?, ?)", {caller, tag, Now()});
-                return Data(ProfileRecord(service, caller, caller));
-            }
+            // Invitation only, closed and full all refuse; a founder adds members of the first kind.
             if (clan["status"].AsInt() != OpenClan)
                 throw Refusal{Refusal::Forbidden, "the clan does not take members who ask"};
             CheckLevel(database, caller, clan);
@@ -215,10 +208,6 @@ Json ClanMemberManage(Service& service, AccountId caller, const Json& request)
     if (!member || *member == caller)
         throw Refusal{Refusal::BadRequest, "not a member the founder can manage"};
     if (request["join"].AsBool()) {
-        // Nobody is put in a clan that they did not ask for.
-        if (database.First("SELECT 1 AS yes FROM clan_asks WHERE account = ? AND clan = ?", {*member, clanTag})
-                .IsNull())
-            throw Refusal{Refusal::Forbidden, "the player has not asked to join the clan"};
         CheckLevel(database, *member, ClanRecord(database, clanTag));
         Join(database, *member, clanTag);
     } else {

@@ -392,9 +392,6 @@ void AddTables(Database& database)
              " created INTEGER NOT NULL, maxmember INTEGER NOT NULL)",
              "CREATE TABLE IF NOT EXISTS members (account INTEGER PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,"
              " clan TEXT NOT NULL REFERENCES clans ON DELETE CASCADE, joined INTEGER NOT NULL)",
-             // A player's ask to join a clan that takes members whom its founder lets in: one at a time.
-             "CREATE TABLE IF NOT EXISTS clan_asks (account INTEGER PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,"
-             " clan TEXT NOT NULL REFERENCES clans ON DELETE CASCADE, time INTEGER NOT NULL)",
              "CREATE TABLE IF NOT EXISTS chat (id INTEGER PRIMARY KEY, clan TEXT NOT NULL REFERENCES clans"
              " ON DELETE CASCADE, author INTEGER, timestamp INTEGER NOT NULL UNIQUE, content TEXT NOT NULL)",
              "CREATE TABLE IF NOT EXISTS helps (clan TEXT NOT NULL REFERENCES clans ON DELETE CASCADE,"
