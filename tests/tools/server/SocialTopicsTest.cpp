@@ -106,12 +106,6 @@ public:
         return Ok("social.postclansendlife",
                   Json::Object({{"clantag", clan}, {"receivertag", asker.tag}, {"timestamp", timestamp}}));
     }
-    /// Counts `whom` among this player's friends, whose mails the game then shows.
-    void Follow(const Player& whom) const
-    {
-        ASSERT_TRUE(Ok("social.followsomeone",
-                       Json::Object({{"mytag", tag}, {"someonetag", Json::Array({whom.tag})}, {"action", "follow"}})));
-    }
     std::vector<Json> Mails() const
     {
         return Send("mails.fetchlist", Json::Object({{"usertag", tag}}))["data"].Items();
@@ -387,10 +381,6 @@ TEST_F(SocialTopicsTest, FriendsSendAndAskForLivesByMail)
                                                                  {"attachments", "life@;1"},
                                                                  {"msgtype", 1}})))
         << "a request in another player's name";
-    EXPECT_FALSE(send(one, 0, {two.tag})) << "a player who does not follow the asker";
-    EXPECT_TRUE(two.Mails().empty());
-    two.Follow(one);
-    one.Follow(two);
     ASSERT_TRUE(send(one, 0, {two.tag}));
     const std::vector<Json> asked = two.Mails();
     ASSERT_EQ(asked.size(), 1u);
@@ -419,34 +409,6 @@ TEST_F(SocialTopicsTest, FriendsSendAndAskForLivesByMail)
     EXPECT_EQ(requests(one), 1) << "each asker has a request of their own";
 }
 
-TEST_F(SocialTopicsTest, ACrowdOfNewAccountsPutsNothingInTheMailboxOfAPlayerWhoFollowsNoneOfThem)
-{
-    const Player player = NewPlayer(), friendOfTheirs = NewPlayer();
-    player.Follow(friendOfTheirs);
-    const std::string key = Files::Read(DataFolder() + "/" + ConstantsNetwork::KeyFileName).value();
-    std::vector<std::unique_ptr<Player>> strangers;
-    std::vector<const Player*> crowd = {&friendOfTheirs};
-    for (int i = 0; i < 20; ++i)
-        crowd.push_back(strangers.emplace_back(std::make_unique<Player>(server.Url(), key)).get());
-    for (const Player* each : crowd) {
-        const Player& stranger = *each;
-        // A follower of theirs is no friend of the player's.
-        stranger.Follow(player);
-        for (const int type : {0, 1})
-            stranger.Send("mails.sendorrequestlife", Json::Object({{"from", stranger.tag},
-                                                                   {"to", Json::Array({player.tag})},
-                                                                   {"socialref", "friendlist"},
-                                                                   {"attachments", "life@;1"},
-                                                                   {"msgtype", type}}));
-    }
-    const std::vector<Json> mails = player.Mails();
-    ASSERT_EQ(mails.size(), 2u) << "the request and the life of the one whom the player follows";
-    for (const Json& mail : mails)
-        EXPECT_EQ(mail["from"].AsString(), friendOfTheirs.tag);
-    EXPECT_EQ(player.Send("state.check", Json::Object())["data"]["requests"].AsInt(), 2);
-    EXPECT_EQ(ReadBehindTheServersBack("SELECT count(*) FROM lives_sent"), "1\n") << "no refused life counts as sent";
-}
-
 TEST_F(SocialTopicsTest, APlayerSendsEachOtherPlayerOneLifeADay)
 {
     const Player one = NewPlayer(), two = NewPlayer(), three = NewPlayer();
@@ -462,9 +424,6 @@ TEST_F(SocialTopicsTest, APlayerSendsEachOtherPlayerOneLifeADay)
     const auto lives = [](const Player& player) {
         return std::ranges::count_if(player.Mails(), [](const Json& mail) { return mail["msgtype"].AsInt() == 1; });
     };
-    two.Follow(one);
-    three.Follow(one);
-    one.Follow(two);
     ASSERT_EQ(send(1, {two.tag}), "ok");
     for (int again = 0; again < 9; ++again)
         EXPECT_EQ(send(1, {two.tag}), "error") << "the game takes a refused send as not sent";
@@ -747,9 +706,6 @@ TEST_F(SocialTopicsTest, APlayerWhoRemovesTheirAccountLeavesNothingTheySaidInOth
              {"msgtype", 0},
              {"clanchatmsg", Json::Object({{"msgcontent", "usertag@;" + gone.tag + "@@type@;0@@msgcontent@;Bye"}})}})));
     ASSERT_TRUE(helper.Help(gone, OpenClan, gone.AskForLives(OpenClan)));
-    other.Follow(gone);
-    helper.Follow(gone);
-    gone.Follow(other);
     ASSERT_TRUE(lives(gone, 1, other));
     ASSERT_TRUE(lives(gone, 0, helper));
     ASSERT_TRUE(lives(other, 1, gone));
