@@ -10,7 +10,6 @@
 #include <arpa/inet.h>
 #include <condition_variable>
 #include <cstring>
-#include <ctime>
 #include <deque>
 #include <fcntl.h>
 #include <malloc.h>
@@ -51,13 +50,6 @@ constexpr size_t MostServedPerCaller = 2;
 /// handlers' turn for a good part of a second, so that a client of many accounts who sends many would hold up everyone
 /// else's.
 constexpr size_t MostBigServed = 2;
-/// What a request of a path that has not been served yet is taken to cost, in seconds of a worker's processor, and the
-/// least that any is taken to cost. Paths beyond `MostCostsKept` (which only requests for unknown ones make) all count
-/// as unknown.
-constexpr double UnknownCost = 1e-3, LeastCost = 20e-6;
-constexpr size_t MostCostsKept = 256, LongestPathKept = 128;
-/// How much the latest request of a path weighs in what the next is taken to cost.
-constexpr double CostWeight = 0.2;
 /// Bodies on their way in and answers on their way out hold at most this much across all connections: the rest of the
 /// server needs less than a hundred megabytes.
 constexpr size_t HeldBytes = 160 << 20;
@@ -68,9 +60,6 @@ constexpr size_t FreelyHeld = 128 << 10;
 /// serves the next.
 constexpr int MappedFrom = 256 << 10;
 constexpr int MemoryPools = 2;
-
-/// The claim of the request that a worker serves, on the worker's thread.
-thread_local std::optional<HandlerTurns::Claim> claim;
 
 Clock::duration Allowance(size_t bytes)
 {
@@ -146,25 +135,6 @@ size_t RequestCharge(size_t bytes)
 size_t AnswerCharge(size_t bytes)
 {
     return bytes > FreelyHeld ? bytes : 0;
-}
-
-/// The path that a request's first line asks for, without its query: "/v2/state.check".
-std::string PathOf(std::string_view request)
-{
-    const size_t start = request.find(' ');
-    if (start == request.npos)
-        return "";
-    const size_t end = request.find_first_of(" ?\r\n", start + 1);
-    return std::string(
-        request.substr(start + 1, std::min({end, request.size(), start + 1 + LongestPathKept}) - start - 1));
-}
-
-/// The processor time of the calling thread so far, in seconds: what its work took, without its waits.
-double ProcessorSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 /// Frees a string's memory, which clearing it would keep.
@@ -295,9 +265,6 @@ private:
         size_t caller = 0;
         /// Its body is over `FreelyHeld`.
         bool big = false;
-        /// Its path, by which what it costs is foreseen, and when it came whole.
-        std::string path;
-        Clock::time_point arrived;
     };
 
     void Accept(int listener, Clock::time_point now);
@@ -322,12 +289,8 @@ private:
     /// when even that leaves too little room.
     bool MakeRoom(int asker, const Connection& connection, size_t bytes);
     /// The request that a worker takes next: of a caller with fewer than `MostServedPerCaller` with workers, or of
-    /// none, and of a small body or one of fewer than `MostBigServed` big ones with workers. Of those, the one of the
-    /// caller with the fewest served, and then the one that has waited longest for what it is expected to cost.
+    /// none, and of a small body or one of fewer than `MostBigServed` big ones with workers.
     std::deque<Request>::iterator NextRequest();
-    /// What a request of the path is expected to cost, from those served before; `mutex` is held.
-    double ExpectedCost(const std::string& path) const;
-    void NoteCost(const std::string& path, double seconds);
     void Work();
     void StopWorkers();
 
@@ -342,8 +305,6 @@ private:
     std::vector<size_t> callersServed;
     /// The requests of a big body that workers have.
     size_t bigServed = 0;
-    /// What a request of each path took a worker's processor of late, in seconds.
-    std::map<std::string, double, std::less<>> costs;
     /// Each connection has one request at most with a worker, so these never need to grow.
     std::vector<Request> answers, done;
     std::vector<std::thread> workers;
@@ -565,16 +526,13 @@ void Gate::HandOver(int socket, Connection& connection, const Head& head, size_t
         bytes.erase(start, length);
     if (connection.held == 0)
         Hold(connection, RequestCharge(whole));
-    std::string path = PathOf(bytes);
     {
         const std::scoped_lock lock(mutex);
         requests.push_back({.socket = socket,
                             .bytes = std::move(bytes),
                             .last = connection.requests + 1 >= MostRequestsPerConnection,
                             .caller = head.caller,
-                            .big = head.length > FreelyHeld,
-                            .path = std::move(path),
-                            .arrived = Clock::now()});
+                            .big = head.length > FreelyHeld});
     }
     ++connection.requests;
     connection.serving = true;
@@ -666,45 +624,20 @@ void Gate::Close(int socket)
 
 std::deque<Gate::Request>::iterator Gate::NextRequest()
 {
-    // Of the callers who wait, the one with the fewest requests served goes first: a client of many accounts, each
-    // with two costly requests served, still has the next worker go to whoever asks besides. Accounts cost nothing,
-    // though, and a client of hundreds, each with a request waiting, would have everyone else's wait behind all of
-    // them; so of the requests of those callers, the one goes first that has waited longest for what a request of
-    // its path costs. A small request waits about as many times less than a costly one as it costs less, and a costly
-    // one still comes in its turn.
-    const auto now = Clock::now();
+    // Of the callers who wait, the one with the fewest requests served goes first, and of their requests the oldest:
+    // a client of many accounts, each with two costly requests served, still has the next worker go to whoever asks
+    // besides.
     auto next = requests.end();
     size_t fewest = SIZE_MAX;
-    double longest = -1;
-    for (auto each = requests.begin(); each != requests.end(); ++each) {
+    for (auto each = requests.begin(); each != requests.end() && fewest > 0; ++each) {
         const auto served = static_cast<size_t>(std::ranges::count(callersServed, each->caller));
-        if (served > fewest || (each->caller != 0 && served >= MostServedPerCaller) ||
-            (each->big && bigServed >= MostBigServed))
-            continue;
-        const double waited = std::chrono::duration<double>(now - each->arrived).count() / ExpectedCost(each->path);
-        if (served < fewest || waited > longest) {
+        if (served < fewest && (each->caller == 0 || served < MostServedPerCaller) &&
+            (!each->big || bigServed < MostBigServed)) {
             next = each;
             fewest = served;
-            longest = waited;
         }
     }
     return next;
-}
-
-double Gate::ExpectedCost(const std::string& path) const
-{
-    const auto found = costs.find(path);
-    return found == costs.end() ? UnknownCost : found->second;
-}
-
-void Gate::NoteCost(const std::string& path, double seconds)
-{
-    seconds = std::max(seconds, LeastCost);
-    const auto found = costs.find(path);
-    if (found != costs.end())
-        found->second += CostWeight * (seconds - found->second);
-    else if (costs.size() < MostCostsKept)
-        costs.emplace(path, seconds);
 }
 
 void Gate::Work()
@@ -719,12 +652,10 @@ void Gate::Work()
         requests.erase(next);
         callersServed.push_back(request.caller);
         bigServed += request.big;
+        lock.unlock();
 
         bool callerCloses = false, served = false, failed = false;
         std::string answer;
-        claim = HandlerTurns::Claim{.arrived = request.arrived, .cost = ExpectedCost(request.path)};
-        lock.unlock();
-        const double started = ProcessorSeconds();
         {
             Exchange exchange(request.socket, std::move(request.bytes));
             try {
@@ -738,13 +669,10 @@ void Gate::Work()
         }
         if (failed)
             LogOutOfMemory("serving a request");
-        const double took = ProcessorSeconds() - started;
-        claim.reset();
         lock.lock();
         // This worker takes the caller's next request, if any, itself.
         callersServed.erase(std::ranges::find(callersServed, request.caller));
         bigServed -= request.big;
-        NoteCost(request.path, took);
         answers.push_back({.socket = request.socket,
                            .bytes = std::move(answer),
                            .last = request.last || callerCloses || !served || failed,
@@ -768,37 +696,6 @@ void Gate::StopWorkers()
 }
 
 } // namespace
-
-HandlerTurns::Turn::Turn(HandlerTurns& turns) : turns(turns)
-{
-    const HandlerTurns::Claim own = claim.value_or(HandlerTurns::Claim{.arrived = Clock::now(), .cost = UnknownCost});
-    std::unique_lock lock(turns.mutex);
-    if (!std::exchange(turns.taken, true))
-        return;
-    turns.waiting.push_back(&own);
-    turns.changed.wait(lock, [&] { return turns.granted == &own; });
-    turns.granted = nullptr;
-}
-
-HandlerTurns::Turn::~Turn()
-{
-    {
-        const std::scoped_lock lock(turns.mutex);
-        if (turns.waiting.empty()) {
-            turns.taken = false;
-            return;
-        }
-        // Decided at one moment for all, as the order of two claims changes with the time.
-        const auto now = Clock::now();
-        const auto ratio = [&](const HandlerTurns::Claim* each) {
-            return std::chrono::duration<double>(now - each->arrived).count() / std::max(each->cost, LeastCost);
-        };
-        const auto next = std::ranges::max_element(turns.waiting, std::less(), ratio);
-        turns.granted = *next;
-        turns.waiting.erase(next);
-    }
-    turns.changed.notify_all();
-}
 
 std::unique_ptr<httplib::Server> NewHttpServer()
 {

@@ -2,7 +2,7 @@
 
 #include "Accounts.h"
 
-#include "Connections.h"
+#include <mutex>
 
 namespace httplib {
 class Server;
@@ -72,7 +72,7 @@ private:
 
     std::string signingKey;
     std::string address;
-    HandlerTurns turns;
+    std::mutex oneAtATime;
     std::unique_ptr<httplib::Server> http;
 };
 
