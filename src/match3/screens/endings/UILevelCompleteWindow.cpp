@@ -132,7 +132,7 @@ void UILevelCompleteWindow::OpenWindow()
 {
     UIBaseWindow::OpenWindow();
     HUDController::DisableButtons(true);
-    EnableButtons(IsWindowCompletelyOpen());
+    EnableButtons(false);
     BtnPlayerRank->Owner()->SetActive(IsRankingOpen());
     UIMainController::Instance()->skip->SetActive(false);
     UpdateStarAndScores();
@@ -141,15 +141,6 @@ void UILevelCompleteWindow::OpenWindow()
     CallLater(StarDelay, [this] { PlayStarFX(); });
     CallLater(ButtonDelay, [this] { EnableClick(); });
     CheckChefGift();
-}
-
-void UILevelCompleteWindow::SwitchState(WindowState state)
-{
-    UIBaseWindow::SwitchState(state);
-    // The buttons wait for the window to come in, and no longer than the button delay: a tap on the window that
-    // stands open counts, where it used to be lost while the delay ran on.
-    if (state == WindowState::Open)
-        EnableClick();
 }
 
 void UILevelCompleteWindow::EnableButtons(bool enabled)

@@ -19,7 +19,6 @@ public:
     void OpenWindow() override;
     void CloseWindow() override;
     void TryCloseWindowByEscapeButton() override { OnClickCloseButton(); }
-    void SwitchState(WindowState state) override;
 
     void OnClickContinueButton() { OnClickCloseButton(); }
     void OnClickCloseButton();
