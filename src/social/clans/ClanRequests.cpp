@@ -3,9 +3,6 @@
 #include "engine/scene/SceneObject.h"
 #include "server/GameServer.h"
 #include "server/records/FeatureRecords.h"
-#include "ui/windows/UIBaseWindow.h"
-#include "ui/windows/UIConstants.h"
-#include "ui/windows/UIMainController.h"
 
 namespace {
 
@@ -17,28 +14,15 @@ bool CanAsk(const std::string& clanTag)
     return GameServer::Instance().IsOnline() && !clanTag.empty();
 }
 
-Ref<UIBaseWindow> WaitSign()
-{
-    return UIMainController::HasInstance()
-               ? UIMainController::Instance()->GetWindow<UIBaseWindow>(UIConstants::WINDOW_WAIT_BACKGROUND)
-               : Ref<UIBaseWindow>();
-}
-
-/// Sends a join or a leave unless one of that kind is still on its way; `underWay` is its flag. The wait sign shows
-/// until the answer, so that a slow server is seen to be asked and nothing else is tapped meanwhile.
+/// Sends a join or a leave unless one of that kind is still on its way; `underWay` is its flag.
 bool TryPostMembership(const std::string& clanTag, bool join, bool& underWay, ClanRequests::JoinAnswer answer)
 {
     if (underWay || clanTag.empty())
         return false;
     underWay = true;
-    const Ref<UIBaseWindow> wait = WaitSign();
-    if (wait)
-        wait->OpenWindow();
     GameServer::Instance().PostJoinOrLeftClan(
-        clanTag, join, [&underWay, wait, answer = std::move(answer)](const KelpGamesUserProfileResponse& reply) {
+        clanTag, join, [&underWay, answer = std::move(answer)](const KelpGamesUserProfileResponse& reply) {
             underWay = false;
-            if (wait)
-                wait->CloseWindow();
             if (answer)
                 answer(reply);
         });

@@ -18,7 +18,6 @@
 #include "social/clans/UISearchClanItem.h"
 #include "support/PlayerTest.h"
 #include "ui/popups/UIAlertWindowPopup.h"
-#include "ui/windows/UIConstants.h"
 
 #include "engine/ui/controls/InputField.h"
 
@@ -171,42 +170,6 @@ TEST_F(ClanPlayTest, WithTooFewCoinsTheBankOpensAndTheClanIsFoundedWhenItClosesW
     const Ref<SceneObject> title = Popup()->Owner()->Find("Panel/Ribbon");
     ASSERT_GT(title->ChildCount(), 1);
     EXPECT_FALSE(title->Child(1)->IsActiveSelf());
-}
-
-TEST_F(ClanPlayTest, AJoinThatWaitsForTheServerShowsTheWaitSignUntilItsAnswer)
-{
-    // Nothing showed that the tap had been taken: a slow server left the row as it was for seconds, a silent one for
-    // half a minute.
-    struct Case {
-        const char* fault;
-        bool joined;
-    };
-    const auto wait = UIMainController::Instance()->GetWindow<UIBaseWindow>(UIConstants::WINDOW_WAIT_BACKGROUND);
-    ASSERT_TRUE(wait);
-    for (const Case& fault : {Case{"500", false}, Case{"slow", true}}) {
-        SCOPED_TRACE(fault.fault);
-        Files::Write(DataFolder() + "/switches.json", Json::Object({{"social.clanjoinleft", fault.fault}}).Dump())
-            .OrThrow();
-        town->OnClickMyClan();
-        const Ref<TabRecommendedClan> tab = Popup()->tabRecommendedClan;
-        ASSERT_TRUE(RunUntil([&] { return tab->clanItemRootRecommended->ChildCount() > 0; }, 10));
-        RunSeconds(1);
-        const Ref<UISearchClanItem> row = tab->clanItemRootRecommended->Child(0)->GetComponent<UISearchClanItem>();
-        const std::string tag = row->Clan()->clantag;
-        row->JoinClan();
-        // The answer can only come in a frame.
-        EXPECT_TRUE(wait->IsWindowVisible());
-        if (fault.joined) {
-            ASSERT_TRUE(RunUntil([&] { return ShowsClan(tag); }, 15));
-        } else {
-            const Ref<UIBaseWindow> notice = OpenNotice();
-            ASSERT_TRUE(notice);
-            notice->CloseWindow();
-        }
-        EXPECT_TRUE(RunUntil([&] { return wait->IsWindowCompletelyClosed(); }, 2));
-        Popup()->CloseWindow();
-        RunSeconds(1);
-    }
 }
 
 TEST_F(ClanPlayTest, AFoundingThatWaitsForTheServerShowsTheSpinnerUntilItsAnswer)
