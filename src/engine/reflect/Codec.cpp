@@ -160,7 +160,7 @@ std::int64_t codecs::ReadWhole(const Json& json, std::int64_t lowest, std::int64
 bool codecs::WithinReal(const Json& json, double highest, double kept, ReadContext& context)
 {
     const double real = json.AsDouble();
-    if (!std::isfinite(real) || std::abs(real) <= highest)
+    if (std::isnan(real) || std::abs(real) <= highest)
         return true;
     context.OutOfRange(fmt::format("{} is out of range, and {} is kept", json.AsString(), kept));
     return false;

@@ -92,8 +92,9 @@ TEST_F(CodecTest, WhatIsWrittenCanAlwaysBeReadAgain)
 TEST_F(CodecTest, ARealNumberBeyondItsFieldKeepsWhatItHadAndIsReported)
 {
     const std::vector<std::pair<const char*, float>> cases{
-        {R"({"luck":1e300})", 0.1f}, {R"({"luck":-1e39})", 0.1f},   {R"({"luck":"1e300"})", 0.1f},
-        {R"({"luck":3e38})", 3e38f}, {R"({"luck":-3e38})", -3e38f}, {R"({"luck":1e-300})", 0.0f},
+        {R"({"luck":1e300})", 0.1f},  {R"({"luck":-1e39})", 0.1f},   {R"({"luck":"1e300"})", 0.1f},
+        {R"({"luck":3e38})", 3e38f},  {R"({"luck":-3e38})", -3e38f}, {R"({"luck":1e-300})", 0.0f},
+        {R"({"luck":"-inf"})", 0.1f},
     };
     for (const auto& [text, luck] : cases) {
         Traveller traveller;
