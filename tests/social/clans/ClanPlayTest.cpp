@@ -194,7 +194,8 @@ TEST_F(ClanPlayTest, AFoundingThatWaitsForTheServerShowsTheSpinnerUntilItsAnswer
         // The answer can only come in a frame.
         EXPECT_TRUE(spinner->IsActive());
         if (fault.founded) {
-            ASSERT_TRUE(RunUntil([&] { return ShowsClan(social->MyClanTag().value_or("-")); }, 15));
+            // The slow answer comes after five real seconds, however few frames a loaded machine steps meanwhile.
+            ASSERT_TRUE(RunInRealTimeUntil([&] { return ShowsClan(social->MyClanTag().value_or("-")); }, 15));
         } else {
             const Ref<UIBaseWindow> notice = OpenNotice();
             ASSERT_TRUE(notice);
