@@ -9,30 +9,20 @@
 #include "engine/data/Strings.h"
 #include "game/settings/Environment.h"
 #include "game/settings/GeneralSettings.h"
-#include "match3/board/ChipType.h"
+#include "game/startup/StartUpSettingText.h"
 #include "match3/level/LevelPlace.h"
 #include "match3/level/Match3Type.h"
-#include "match3/level/records/FieldData.h"
-#include "match3/level/records/LevelLoaderXML.h"
-#include "match3/tutorial/FUESettings.h"
-#include "match3/tutorial/actions/FUEBoosterUseActions.h"
-#include "match3/tutorial/actions/FUELockAction.h"
-#include "match3/tutorial/actions/FUEMatchSlotsAction.h"
-#include "match3/tutorial/actions/FUEPowerupActions.h"
-#include "match3/tutorial/actions/FUERefillMovesAction.h"
-#include "match3/tutorial/actions/FUEShowUIActions.h"
-#include "match3/tutorial/data/FUECondition.h"
 #include "player/SoftCurrencyType.h"
 #include "player/StorageController.h"
 #include "server/ConstantsNetwork.h"
-#include "ui/windows/UIConstants.h"
 
 #include <climits>
 #include <set>
 
 using namespace engine;
+using namespace SettingText;
 
-namespace {
+namespace SettingText {
 
 std::string Shown(const Json& value)
 {
@@ -43,6 +33,28 @@ std::string Shown(const Json& value)
         text = text.substr(0, 37) + "...";
     return text;
 }
+
+bool IsWholeNumber(const Json& value, std::int64_t least)
+{
+    return value.IsInteger() && value.AsInt64() >= least && value.AsInt64() <= INT_MAX;
+}
+
+std::optional<Json> TextOf(AssetSource& source, std::string_view path)
+{
+    try {
+        const Asset<TextAsset> file = source.Load<TextAsset>(fmt::format("{}.asset", path));
+        if (!file)
+            return std::nullopt;
+        std::optional<Json> json = Json::TryParse(file->text);
+        return json && json->IsObject() ? json : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace SettingText
+
+namespace {
 
 bool IsPassPhrase(const Json& value)
 {
@@ -55,11 +67,6 @@ bool IsPassPhrase(const Json& value)
 bool IsSixteenBytes(const Json& value)
 {
     return value.IsString() && value.AsString().size() == 16;
-}
-
-bool IsWholeNumber(const Json& value, std::int64_t least)
-{
-    return value.IsInteger() && value.AsInt64() >= least && value.AsInt64() <= INT_MAX;
 }
 
 bool IsCount(const Json& value)
@@ -75,19 +82,6 @@ bool IsPositive(const Json& value)
 bool IsWholeNumberText(const Json& value)
 {
     return value.IsString() && TryParseInt(value.AsString()).has_value();
-}
-
-/// The value that the enumeration's name or number stands for, as the files write them; none for another.
-template <class E>
-std::optional<int> ValueOf(const Json& value)
-{
-    const EnumTable& table = EnumTableOf<E>();
-    if (value.IsString())
-        return table.ValueOf(value.AsString());
-    if (value.IsInteger() &&
-        std::ranges::any_of(table.Entries(), [&](const auto& entry) { return entry.value == value.AsInt64(); }))
-        return value.AsInt();
-    return std::nullopt;
 }
 
 template <class E>
@@ -251,20 +245,6 @@ constexpr EssentialSettingField Fields[] = {
     {"match3/TaskDataBase", "folder", "the folder of the tables of level goals", IsSettingsFolder},
 };
 
-/// The top-level members of the file, or none when it cannot be read or parsed.
-std::optional<Json> TextOf(AssetSource& source, std::string_view path)
-{
-    try {
-        const Asset<TextAsset> file = source.Load<TextAsset>(fmt::format("{}.asset", path));
-        if (!file)
-            return std::nullopt;
-        std::optional<Json> json = Json::TryParse(file->text);
-        return json && json->IsObject() ? json : std::nullopt;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 /// The places of the nulls within the value, such as "giftsPacks[0]". The reader gives a null the default of its field,
 /// and an empty record where a list holds records of several kinds, which the game takes for one that is there. A
 /// record's kind, also null, is the reader's to report.
@@ -393,403 +373,6 @@ std::string PasserSpawnFault(AssetSource& source, const Json& passers)
     return {};
 }
 
-/// A track of levels, as a lesson's condition names it: the main track is the default kind with no key.
-struct LessonTrack {
-    Match3Type type = Match3Type::Default;
-    std::string key;
-
-    bool operator==(const LessonTrack&) const = default;
-};
-
-std::string TrackName(const LessonTrack& track)
-{
-    if (track == LessonTrack())
-        return "the main track";
-    return fmt::format("the track {} \"{}\"", EnumName(track.type), track.key);
-}
-
-/// The last level of the track, as the game settings list it; none when they don't.
-std::optional<int> LastLevelOf(AssetSource& source, const LessonTrack& track)
-{
-    const std::optional<Json> game = TextOf(source, "SettingsBundles/GameSettings");
-    if (!game)
-        return std::nullopt;
-    for (const Json& listed : (*game)["maxMatch3Levels"].Items())
-        if (listed.IsObject() && ValueOf<Match3Type>(listed["type"]) == static_cast<int>(track.type) &&
-            listed["key"].AsString() == track.key && IsPositive(listed["level"]))
-            return listed["level"].AsInt();
-    return std::nullopt;
-}
-
-/// A described field of an object, by its stored name; null when its type has no such field of that C++ type.
-template <class T, class Holder>
-const T* StoredField(const Holder& object, std::string_view name)
-{
-    const TypeInfo* type = TypeInfo::Find(typeid(object));
-    const FieldInfo* field = type ? type->FindField(name) : nullptr;
-    if (!field || field->type->id != typeid(T))
-        return nullptr;
-    const T* found = nullptr;
-    field->Inspect(dynamic_cast<const void*>(&object),
-                   [&](const void* value) { found = static_cast<const T*>(value); });
-    return found;
-}
-
-/// The longest that a lesson's step waits of itself, before it shows or between two steps: as long as a step that
-/// waits for a tap stands untapped. A longer wait leaves a new player on the board with no word of what to do.
-const float LongestLessonWait = Match3Engine::FUEWaitUntilClickCondition().time;
-
-/// Checks one lesson as the game reads it, against the levels that it plays on. Each fault names the file and the
-/// place within it.
-class LessonReview {
-public:
-    LessonReview(AssetSource& source, std::string_view path, std::vector<std::string>& faults)
-        : source(source), path(path), faults(faults)
-    {
-    }
-
-    void Review(const Json& json)
-    {
-        ReviewStepData(json);
-        const Asset<Match3Engine::FUEItem> lesson = source.Load<Match3Engine::FUEItem>(path);
-        // The loader has reported a file that it could not read.
-        if (!lesson)
-            return;
-        if (lesson->key.empty())
-            Fault("key", "is {}; a lesson without a key never starts", json.Has("key") ? "empty" : "missing");
-        if (lesson->steps.empty())
-            Fault("steps", "is {}; the lesson would play on no level", json.Has("steps") ? "empty" : "missing");
-        for (size_t step = 0; step < lesson->steps.size(); ++step)
-            ReviewStep(*lesson, step);
-    }
-
-private:
-    using Board = std::shared_ptr<Match3Engine::FieldData>;
-
-    template <class... Args>
-    void Fault(const std::string& place, fmt::format_string<Args...> problem, Args&&... args)
-    {
-        faults.push_back(
-            fmt::format("{}.asset: {} {}", path, place, fmt::format(problem, std::forward<Args>(args)...)));
-    }
-
-    /// A step may give no words: it hides the text panel and shows the rest. But it must have a place for them.
-    /// The file's own text: a point of the step data is written as its two numbers. The reader takes one number
-    /// for both, and a shorter list for a point whose missing numbers are 0, such as a cell of the bottom row.
-    void ReviewPoints(const Json& data, const std::string& place)
-    {
-        const auto review = [&](const Json& point, const std::string& where) {
-            if (!point.IsArray() || point.Size() != 2 || !point[0].IsNumber() || !point[1].IsNumber())
-                Fault(where, "is {}, not a point of two numbers [x, y]", Shown(point));
-        };
-        for (const char* key : {"centerSlot", "nearSlot", "slotPosition"})
-            if (data.Has(key))
-                review(data[key], fmt::format("{}.{}", place, key));
-        for (const char* key : {"popupShownPositions", "availSlots"})
-            for (size_t i = 0; i < data[key].Size(); ++i)
-                review(data[key][i], fmt::format("{}.{}[{}]", place, key, i));
-    }
-
-    void ReviewStepData(const Json& json)
-    {
-        const Json& steps = json["steps"];
-        for (size_t step = 0; step < steps.Size(); ++step) {
-            const Json& actions = steps[step]["mechanic"]["actions"];
-            for (size_t action = 0; action < actions.Size(); ++action) {
-                const Json& data = actions[action]["data"];
-                if (!data.IsObject())
-                    continue;
-                const std::string place = fmt::format("steps[{}].mechanic.actions[{}].data", step, action);
-                wordPlacesReviewed.insert(place);
-                ReviewPoints(data, place);
-                if (const Json& places = data["popupShownPositions"]; !places.IsArray() || places.Size() == 0)
-                    Fault(place + ".popupShownPositions", "is {}; the lesson's words would have no place",
-                          data.Has("popupShownPositions") ? Shown(places) : "missing");
-            }
-        }
-    }
-
-    /// The game plays the mechanic of a lesson's first step on a track on every level of that track that the lesson
-    /// names: a later step of the same track only adds its level, and its own mechanic is never read.
-    void ReviewStep(const Match3Engine::FUEItem& lesson, size_t index)
-    {
-        const Match3Engine::FUELevel& step = lesson.steps[index];
-        const std::string place = fmt::format("steps[{}]", index);
-        const Board board = ReviewLevel(step.condition, place);
-        const auto played = std::ranges::find_if(lesson.steps, [&](const Match3Engine::FUELevel& each) {
-            return each.condition.match3Type == step.condition.match3Type &&
-                   each.condition.match3TypeKey == step.condition.match3TypeKey;
-        });
-        const auto first = static_cast<size_t>(played - lesson.steps.begin());
-        if (first == index) {
-            boardName = "its level's board";
-            ReviewActions(step, place, board);
-            return;
-        }
-        // Its own faults are named with the step that holds it; only those of this step's board are new.
-        if (!board)
-            return;
-        boardName = fmt::format("the board of level {}, where {} plays it too,", step.condition.match3Level, place);
-        std::vector<std::string> own;
-        std::swap(own, faults);
-        ReviewActions(*played, fmt::format("steps[{}]", first), board);
-        std::swap(own, faults);
-        for (std::string& fault : own)
-            if (std::ranges::find(faults, fault) == faults.end())
-                faults.push_back(std::move(fault));
-    }
-
-    /// The board of the step's level, when it has one that the game holds itself.
-    Board ReviewLevel(const LevelCondition& condition, const std::string& place)
-    {
-        // Without the main track the game settings' own check names the fault.
-        if (!LastMainLevel(source))
-            return nullptr;
-        const LessonTrack track{condition.match3Type, condition.match3TypeKey};
-        const std::optional<int> last = LastLevelOf(source, track);
-        if (!last) {
-            Fault(place + ".condition",
-                  "names {}, which SettingsBundles/GameSettings.asset does not list; the step would play on no level",
-                  TrackName(track));
-            return nullptr;
-        }
-        if (condition.match3Level < 1 || condition.match3Level > *last) {
-            Fault(place + ".condition.match3Level",
-                  "is {}, not a level of {} from 1 to {}; the step would play on no level", condition.match3Level,
-                  TrackName(track), *last);
-            return nullptr;
-        }
-        ReviewFirstForItsLevel(track, condition.match3Level, place);
-        return BoardOf(track, condition.match3Level);
-    }
-
-    void ReviewActions(const Match3Engine::FUELevel& step, const std::string& place, const Board& board)
-    {
-        if (!step.mechanic) {
-            Fault(place + ".mechanic", "is missing; the step would teach nothing");
-            return;
-        }
-        const std::string mechanic = place + ".mechanic.actions";
-        if (step.mechanic->actions.empty())
-            Fault(mechanic, "is empty; the step would teach nothing");
-        // A pause shows nothing of itself.
-        else if (std::ranges::all_of(step.mechanic->actions, [](const Asset<Match3Engine::FUEAction>& action) {
-                     return dynamic_cast<const Match3Engine::FUELockAction*>(action.get());
-                 }))
-            Fault(mechanic, "holds only pauses; the step would show nothing");
-        // Until the player moves, the board is the one that the level's file builds.
-        bool asBuilt = true;
-        for (size_t action = 0; action < step.mechanic->actions.size(); ++action) {
-            const std::string here = fmt::format("{}[{}]", mechanic, action);
-            if (const Asset<Match3Engine::FUEAction>& each = step.mechanic->actions[action]) {
-                if (asBuilt)
-                    ReviewTapOnTheBoardAsBuilt(*each, board, here);
-                ReviewAction(*each, here, board);
-                asBuilt = asBuilt && !LetsThePlayerMove(*each);
-            } else {
-                Fault(here, "is missing; the lesson would stop before it");
-            }
-        }
-    }
-
-    /// Whether the board may have changed once the step is over: the player has moved, or has played on freely.
-    static bool LetsThePlayerMove(Match3Engine::FUEAction& action)
-    {
-        using namespace Match3Engine;
-        const FUECondition& condition = action.GetActionFinishCondition();
-        const auto* move = dynamic_cast<const FUEWaitUntilMoveCondition*>(&condition);
-        const int* freeMoves = StoredField<int>(action, "waitMovesBeforeShowFUE");
-        return (move && move->movesCount > 0) || (freeMoves && *freeMoves > 0) ||
-               dynamic_cast<const FUEWaitUntilBoosterWasteStepData*>(&condition) ||
-               dynamic_cast<const FUELockExitAction*>(&action) || dynamic_cast<const FUERefillMovesAction*>(&action);
-    }
-
-    /// A step for a tap shows only when its cell holds a bomb or a rainbow. Before the player has moved, that must
-    /// come with the level's own board: a step that should have made it is missing.
-    void ReviewTapOnTheBoardAsBuilt(Match3Engine::FUEAction& action, const Board& board, const std::string& place)
-    {
-        using namespace Match3Engine;
-        const auto* tap = dynamic_cast<FUETapBombAction*>(&action);
-        if (!tap || !board)
-            return;
-        const Vec2 point = tap->data.centerSlot;
-        if (!IsCellOf(*board, point))
-            return;
-        const CellData& cell = board->BoardCell(static_cast<int>(point.x), static_cast<int>(point.y));
-        const int kind = cell.id != -1 ? cell.id : cell.tile;
-        constexpr std::array TapSpecials{ChipType::Bomb_H, ChipType::Bomb_V,       ChipType::Bomb_Square,
-                                         ChipType::Bomb_X, ChipType::Bomb_FishFly, ChipType::Bomb_Rainbow};
-        if (std::ranges::find(TapSpecials, kind) == TapSpecials.end())
-            Fault(place + ".data.centerSlot",
-                  "is [{}, {}], which holds no bomb or rainbow on its level's board, and no step before it lets the "
-                  "player make one; the step would not show",
-                  point.x, point.y);
-    }
-
-    /// The game plays the first lesson listed for a level: a later one for the same level is never seen.
-    void ReviewFirstForItsLevel(const LessonTrack& track, int level, const std::string& place)
-    {
-        for (const std::string& other : ListedSettings(source, "FUESettings", "settings")) {
-            if (EqualsIgnoreCase(other, path))
-                return;
-            const Asset<Match3Engine::FUEItem> earlier = source.Load<Match3Engine::FUEItem>(other);
-            if (earlier && std::ranges::any_of(earlier->steps, [&](const Match3Engine::FUELevel& each) {
-                    return each.condition.IsEqual(track.type, track.key, level);
-                })) {
-                Fault(place + ".condition",
-                      "names level {} of {}, whose lesson is {}, listed before it in FUESettings.asset; the step would "
-                      "never play",
-                      level, TrackName(track), other);
-                return;
-            }
-        }
-    }
-
-    /// The level's board as the game builds it from its built-in file; none for a level that only a bundle holds, or
-    /// whose file the level check refuses.
-    Board BoardOf(const LessonTrack& track, int level)
-    {
-        if (track != LessonTrack())
-            return nullptr;
-        const std::string file =
-            fmt::format("leveldesign/MainLevels/{}.xml", Match3Engine::LevelPlace::LevelName(level));
-        const std::vector<std::string> files = source.FileNames();
-        if (std::ranges::none_of(files, [&](const std::string& each) { return EqualsIgnoreCase(each, file); }))
-            return nullptr;
-        const Asset<TextAsset> text = source.Load<TextAsset>(file);
-        return text ? Match3Engine::LevelLoaderXML::TryParseLevel(text->text, file) : nullptr;
-    }
-
-    static bool IsCellOf(const Match3Engine::FieldData& board, Vec2 point)
-    {
-        const int x = static_cast<int>(point.x), y = static_cast<int>(point.y);
-        if (static_cast<float>(x) != point.x || static_cast<float>(y) != point.y || x < 0 || y < 0 ||
-            x >= board.width() || y >= board.height())
-            return false;
-        // The cells that the board builder makes.
-        const Match3Engine::CellData& cell = board.BoardCell(x, y);
-        return cell.exists || cell.isWater || cell.isPassable;
-    }
-
-    void ReviewCell(const Board& board, Vec2 point, const std::string& place)
-    {
-        if (board && !IsCellOf(*board, point))
-            Fault(place, "is [{}, {}], not a cell of {} of {} columns and {} rows; the step would not show", point.x,
-                  point.y, boardName, board->width(), board->height());
-    }
-
-    /// A step for a tap or a booster lights one cell: only a swap has a partner for it.
-    void ReviewCells(const Match3Engine::FUESlotStepData& data, bool swap, const Board& board, const std::string& place)
-    {
-        ReviewCell(board, data.centerSlot, place + ".centerSlot");
-        if (swap)
-            ReviewCell(board, data.nearSlot, place + ".nearSlot");
-        if (data.availSlots.empty()) {
-            Fault(place + ".availSlots", "is empty; the player could touch nothing the step asks for");
-            return;
-        }
-        for (size_t cell = 0; cell < data.availSlots.size(); ++cell)
-            ReviewCell(board, data.availSlots[cell], fmt::format("{}.availSlots[{}]", place, cell));
-        // The step shows only when the player may touch both of the cells that it teaches.
-        for (const auto& [name, point] : {std::pair("centerSlot", data.centerSlot), {"nearSlot", data.nearSlot}})
-            if ((swap || std::string_view(name) == "centerSlot") &&
-                std::ranges::find(data.availSlots, point) == data.availSlots.end())
-                Fault(place + ".availSlots", "lacks the {} [{}, {}]; the step would not show", name, point.x, point.y);
-    }
-
-    void ReviewWait(float seconds, float least, const std::string& place)
-    {
-        if (seconds < least || seconds > LongestLessonWait)
-            Fault(place, "is {}, not a number of seconds from {} to {}", seconds, least, LongestLessonWait);
-    }
-
-    void ReviewAction(Match3Engine::FUEAction& action, const std::string& place, const Board& board)
-    {
-        using namespace Match3Engine;
-        const FUEBaseStepData* data = nullptr;
-        try {
-            data = &action.GetActionData();
-        } catch (const std::exception&) {
-            // Some steps have nothing to show.
-        }
-        if (const auto* cells = dynamic_cast<const FUESlotStepData*>(data)) {
-            const auto* slots = dynamic_cast<const FUEBaseSlotAction*>(&action);
-            ReviewCells(*cells, !slots || slots->SwapsWithNearCell(), board, place + ".data");
-        }
-        if (const auto* cell = dynamic_cast<const FUESearchSlotItemStepData*>(data);
-            cell &&
-            (dynamic_cast<FUEShowItemAtPositionAction*>(&action) || dynamic_cast<FUEColorBottleAction*>(&action)))
-            ReviewCell(board, cell->slotPosition, place + ".data.slotPosition");
-        // These choose the place of their words by where their target lies: the rainbow's step takes the third
-        // place only for the two middle rows of a board of an odd number of rows.
-        const bool middleRows = !board || board->height() % 2 == 1;
-        const size_t places = dynamic_cast<FUEUseEnergyAction*>(&action)  ? (middleRows ? 3 : 2)
-                              : dynamic_cast<FUEFindBombAction*>(&action) ? 2
-                                                                          : 1;
-        if (data)
-            ReviewWordPlaces(*data, places, place + ".data");
-        if (const float* delay = StoredField<float>(action, "delayBeforeBlackMask"))
-            ReviewWait(*delay, 0, place + ".delayBeforeBlackMask");
-        if (const int* moves = StoredField<int>(action, "waitMovesBeforeShowFUE"))
-            ReviewFreeMoves(*moves, board, place + ".waitMovesBeforeShowFUE");
-        if (const auto* panel = dynamic_cast<FUEBoosterPanelAction*>(&action);
-            panel && (panel->boosterType < BoosterType::WoodenSpoon || panel->boosterType > BoosterType::CakeSpade))
-            Fault(place + ".boosterType",
-                  "is {}, not a booster of the level's panel: WoodenSpoon, OvenMitten, PastryBag or CakeSpade",
-                  EnumName(panel->boosterType));
-        ReviewCondition(action, place + ".condition");
-    }
-
-    void ReviewWordPlaces(const Match3Engine::FUEBaseStepData& data, size_t needed, const std::string& place)
-    {
-        const std::vector<Vec2>& points = data.popupShownPositions;
-        // Given as a record without its list, it would have none.
-        if (points.empty() && !wordPlacesReviewed.contains(place))
-            Fault(place + ".popupShownPositions", "is missing; the lesson's words would have no place");
-        else if (!points.empty() && points.size() < needed)
-            Fault(place + ".popupShownPositions", "has {} place, and this step needs {}", points.size(), needed);
-        // The words stand there, around the middle of the screen, and must be on it for their button to be tapped.
-        for (size_t i = 0; i < points.size(); ++i)
-            if (std::abs(points[i].x) > UIConstants::DesignWidth / 2 ||
-                std::abs(points[i].y) > UIConstants::DesignHeight / 2)
-                Fault(fmt::format("{}.popupShownPositions[{}]", place, i),
-                      "is [{}, {}], not a place on the screen of {} by {} around its middle", points[i].x, points[i].y,
-                      UIConstants::DesignWidth, UIConstants::DesignHeight);
-    }
-
-    void ReviewFreeMoves(int moves, const Board& board, const std::string& place)
-    {
-        const std::optional<int> limit = board && board->levelBalance ? board->levelBalance->moves : std::nullopt;
-        if (moves < 0 || (board && moves > 0 && !limit) || (limit && moves >= *limit))
-            Fault(place, "is {}, and its level gives {}; the step would never show", moves,
-                  limit ? fmt::format("{} moves", *limit) : std::string("no moves to count"));
-    }
-
-    void ReviewCondition(Match3Engine::FUEAction& action, const std::string& place)
-    {
-        using namespace Match3Engine;
-        const FUECondition& condition = action.GetActionFinishCondition();
-        if (const auto* seconds = dynamic_cast<const FUEWaitForSecondsCondition*>(&condition))
-            ReviewWait(seconds->time, 0, place + ".time");
-        // The words stand until they are tapped, or this long.
-        if (const auto* click = dynamic_cast<const FUEWaitUntilClickCondition*>(&condition); click && click->time <= 0)
-            Fault(place + ".time", "is {}; the step's words would close before they could be read", click->time);
-        // The step leaves the player only its own cells, and those for its one move.
-        if (const auto* move = dynamic_cast<const FUEWaitUntilMoveCondition*>(&condition);
-            move && (move->movesCount < 0 || move->movesCount > 1))
-            Fault(place + ".movesCount", "is {}, not 0 or 1; the step leaves the player its own cells for one move",
-                  move->movesCount);
-    }
-
-    AssetSource& source;
-    const std::string path;
-    std::vector<std::string>& faults;
-    /// How the faults of cells name the board of the step under review.
-    std::string boardName;
-    /// The step data whose places of words the file's own text has shown already.
-    std::set<std::string> wordPlacesReviewed;
-};
-
 } // namespace
 
 std::span<const EssentialSettingField> EssentialSettingFields()
@@ -885,66 +468,6 @@ std::vector<std::string> MissingLevelFiles(AssetSource& source)
                                          "SettingsBundles/GameSettings.asset) are built in, and level {} would wait "
                                          "for a download",
                                          file, *last, level));
-    }
-    return faults;
-}
-
-std::vector<std::string> LessonFaults(AssetSource& source, std::string_view path)
-{
-    std::vector<std::string> faults;
-    if (const std::optional<Json> json = TextOf(source, path))
-        LessonReview(source, path, faults).Review(*json);
-    return faults;
-}
-
-std::vector<std::string> LessonWordFaults(AssetSource& source, std::string_view path)
-{
-    std::vector<std::string> faults;
-    // Only the texts that come with the game answer for its lessons: a language of a bundle of its own may lack some.
-    const Asset<Match3Engine::FUEItem> lesson =
-        TextOf(source, path) ? source.Load<Match3Engine::FUEItem>(path) : nullptr;
-    if (!lesson || Language::BundleOf(Language::CurrentLanguage()) != Language::BuiltInBundle)
-        return faults;
-    for (size_t step = 0; step < lesson->steps.size(); ++step) {
-        const Asset<Match3Engine::FUEMechanic>& mechanic = lesson->steps[step].mechanic;
-        for (size_t action = 0; mechanic && action < mechanic->actions.size(); ++action) {
-            const Asset<Match3Engine::FUEAction>& each = mechanic->actions[action];
-            const Match3Engine::FUEBaseStepData* data = nullptr;
-            try {
-                data = each ? &each->GetActionData() : nullptr;
-            } catch (const std::exception&) {
-                // Some steps have nothing to show.
-            }
-            // Before the texts are read there is nothing to look the key up in.
-            if (const std::string key = data ? data->popupTextKey : "";
-                !key.empty() && !Language::Has(key, "FUE") && !Language::Get(key, "FUE").empty())
-                faults.push_back(fmt::format("{}.asset: steps[{}].mechanic.actions[{}].data.popupTextKey is \"{}\", "
-                                             "which names no text; the step would show the key for its words",
-                                             path, step, action, key));
-        }
-    }
-    return faults;
-}
-
-std::vector<std::string> UnlistedLessons(AssetSource& source)
-{
-    std::vector<std::string> faults;
-    const std::vector<std::string> listed = ListedSettings(source, "FUESettings", "settings");
-    std::set<std::string> folders, lessons;
-    for (const std::string& lesson : listed) {
-        lessons.insert(ToLower(lesson));
-        folders.insert(ToLower(lesson.substr(0, lesson.rfind('/') + 1)));
-    }
-    for (const std::string& file : source.FileNames()) {
-        const std::string name = ToLower(file);
-        const std::string folder = name.substr(0, name.rfind('/') + 1);
-        if (!name.ends_with(".asset") || !folders.contains(folder) || lessons.contains(name.substr(0, name.size() - 6)))
-            continue;
-        if (const std::optional<Json> json = TextOf(source, file.substr(0, file.size() - 6));
-            json && (*json)["type"].AsString() == "FUESettingsItem")
-            faults.push_back(fmt::format("FUESettings.asset: settings lacks {}, a lesson beside those that it lists; "
-                                         "it would never play",
-                                         file.substr(0, file.size() - 6)));
     }
     return faults;
 }
