@@ -8,9 +8,10 @@
 #include "engine/data/Json.h"
 #include "engine/data/Strings.h"
 #include "game/startup/StartUpSettingText.h"
-#include "match3/board/ChipType.h"
+#include "match3/board/chips/Chip.h"
 #include "match3/level/LevelPlace.h"
 #include "match3/level/Match3Type.h"
+#include "match3/level/builder/StartingSpecial.h"
 #include "match3/level/records/FieldData.h"
 #include "match3/level/records/LevelLoaderXML.h"
 #include "match3/tutorial/FUESettings.h"
@@ -241,8 +242,8 @@ private:
                dynamic_cast<const FUELockExitAction*>(&action) || dynamic_cast<const FUERefillMovesAction*>(&action);
     }
 
-    /// A step for a tap shows only when its cell holds a bomb or a rainbow. Before the player has moved, that must
-    /// come with the level's own board: a step that should have made it is missing.
+    /// A step for a tap shows only when its cell holds a bomb or a rainbow. Before the player has moved, that must be
+    /// one that the board's build makes from the level's file: a step that should have made it is missing.
     void ReviewTapOnTheBoardAsBuilt(Match3Engine::FUEAction& action, const Board& board, const std::string& place)
     {
         using namespace Match3Engine;
@@ -252,11 +253,8 @@ private:
         const Vec2 point = tap->data.centerSlot;
         if (!IsCellOf(*board, point))
             return;
-        const CellData& cell = board->BoardCell(static_cast<int>(point.x), static_cast<int>(point.y));
-        const int kind = cell.id != -1 ? cell.id : cell.tile;
-        constexpr std::array TapSpecials{ChipType::Bomb_H, ChipType::Bomb_V,       ChipType::Bomb_Square,
-                                         ChipType::Bomb_X, ChipType::Bomb_FishFly, ChipType::Bomb_Rainbow};
-        if (std::ranges::find(TapSpecials, kind) == TapSpecials.end())
+        const Chip::PowerupType special = StartingSpecial(*board, static_cast<int>(point.x), static_cast<int>(point.y));
+        if (special != Chip::PowerupType::Bomb && special != Chip::PowerupType::Rainbow)
             Fault(place + ".data.centerSlot",
                   "is [{}, {}], which holds no bomb or rainbow on its level's board, and no step before it lets the "
                   "player make one; the step would not show",

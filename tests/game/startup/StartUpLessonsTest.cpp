@@ -26,6 +26,8 @@ struct LessonDamage {
     const char* damage;
     /// What the fault must say.
     const char* named;
+    /// Further values set before it, by place.
+    std::vector<std::pair<const char*, const char*>> before = {};
 };
 
 void PrintTo(const LessonDamage& each, std::ostream* stream)
@@ -97,6 +99,14 @@ const LessonDamage Damages[] = {
      "steps[0].mechanic.actions[1].data.centerSlot is [3, 3], which holds no bomb or rainbow on its level's board"},
     {"fish", "steps[0].mechanic.actions[0]", Missing,
      "steps[0].mechanic.actions[1].data.centerSlot is [4, 3], which holds no bomb or rainbow on its level's board"},
+    // Level 6 places a line bomb and a square bomb at [3, 3] and [4, 3], beside plain chips.
+    {"bomb",
+     "steps[0].mechanic.actions[2].data.centerSlot",
+     "[2, 3]",
+     "steps[0].mechanic.actions[2].data.centerSlot is [2, 3], which holds no bomb or rainbow on its level's board",
+     {{"steps[0].condition.match3Level", "6"},
+      {"steps[0].mechanic.actions[0].condition", R"({"movesCount": 0})"},
+      {"steps[0].mechanic.actions[2].data.availSlots", "[[2, 3]]"}}},
     // A text key that names no text shows as the key.
     {"bomb", "steps[0].mechanic.actions[0].data.popupTextKey", "123",
      "steps[0].mechanic.actions[0].data.popupTextKey is \"123\", which names no text"},
@@ -142,7 +152,11 @@ Json WithDamage(const Json& node, std::string_view place, const Json* damage)
 
 std::string Damaged(const LessonDamage& each)
 {
-    const Json json = Json::Parse(Files::Read(ProjectFolder() + "/assets/" + FileOf(each)).value());
+    Json json = Json::Parse(Files::Read(ProjectFolder() + "/assets/" + FileOf(each)).value());
+    for (const auto& [place, value] : each.before) {
+        const Json set = Json::Parse(value);
+        json = WithDamage(json, place, &set);
+    }
     if (std::string_view(each.damage) == Missing)
         return WithDamage(json, each.place, nullptr).Dump();
     const Json damage = Json::Parse(each.damage);
@@ -257,6 +271,40 @@ TEST_F(ShippedLessonsTest, AStepForATapNeedsNoStepBeforeItOnceThePlayerHasPlayed
                 IsEmpty());
     EXPECT_THAT(FaultsOf("bomb", {{"steps[0].mechanic.actions[0].condition", R"({"movesCount": 0})"}}),
                 ElementsAre(HasSubstr("steps[0].mechanic.actions[2].data.centerSlot is [3, 3], which holds no bomb")));
+}
+
+TEST_F(ShippedLessonsTest, AStepForATapBeforeAnyMoveNeedsABombThatTheLevelsFilePlacesOnItsCell)
+{
+    // Level 6 places a line bomb at [3, 3] and a square bomb at [4, 3]; the bomb lesson, moved there, taps one of them
+    // before the player moves.
+    const auto tapOnLevel6 = [](const char* cell) {
+        const std::string cells = fmt::format("[{}]", cell);
+        return FaultsOf("bomb", {{"steps[0].condition.match3Level", "6"},
+                                 {"steps[0].mechanic.actions[0].condition", R"({"movesCount": 0})"},
+                                 {"steps[0].mechanic.actions[2].data.centerSlot", cell},
+                                 {"steps[0].mechanic.actions[2].data.availSlots", cells.c_str()}});
+    };
+    EXPECT_THAT(tapOnLevel6("[3, 3]"), IsEmpty());
+    EXPECT_THAT(tapOnLevel6("[4, 3]"), IsEmpty());
+    EXPECT_THAT(tapOnLevel6("[2, 3]"),
+                ElementsAre(HasSubstr("steps[0].mechanic.actions[2].data.centerSlot is [2, 3], which holds no bomb")));
+    // The codes of the bombs' kinds make nothing when a level gives them for a cell's chip, a splash chip is no bomb
+    // that the step lets the player tap, and a lizard takes the place of the bomb on its cell.
+    const std::string file = "leveldesign/MainLevels/st006.xml";
+    const std::string level = Files::Read(ProjectFolder() + "/assets/" + file).value();
+    const std::string lineBomb = R"(<Cell exists="true" epdType="1"/>)";
+    ASSERT_NE(level.find(lineBomb), std::string::npos);
+    for (const char* cell :
+         {R"(<Cell exists="true" tile="21"/>)", R"(<Cell exists="true" id="26"/>)",
+          R"(<Cell exists="true" tile="2" epdType="6"/>)", R"(<Cell exists="true" epdType="1" clb_clr="2"/>)"}) {
+        std::string changed = level;
+        changed.replace(changed.find(lineBomb), lineBomb.size(), cell);
+        AddAsset(file, changed);
+        EXPECT_THAT(tapOnLevel6("[3, 3]"),
+                    ElementsAre(HasSubstr("actions[2].data.centerSlot is [3, 3], which holds no bomb")))
+            << cell;
+    }
+    AddAsset(file, level);
 }
 
 TEST_F(ShippedLessonsTest, TheRainbowsStepNeedsAThirdPlaceOnlyForTheMiddleRowsOfAnOddBoard)

@@ -1,5 +1,7 @@
 #include "match3/level/FieldAssistant.h"
 
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
 #include "gametool/soak/DataComplaints.h"
 #include "match3/blockers/Block.h"
 #include "match3/blockers/conveyors/Portal.h"
@@ -11,6 +13,9 @@
 #include "match3/elements/covers/Shell.h"
 #include "match3/elements/items/Cap.h"
 #include "match3/level/LevelLoadController.h"
+#include "match3/level/LevelPlace.h"
+#include "match3/level/builder/StartingSpecial.h"
+#include "match3/level/records/LevelLoaderXML.h"
 #include "support/BoardTest.h"
 
 using namespace Match3Engine;
@@ -47,6 +52,38 @@ TEST_F(FieldAssistantTest, CellsThatNothingFeedsStartEmpty)
     Rebuild("I#O ### .#.", {{'I', R"(ptl_idx="-1" tile="0")"}, {'O', R"(tile="1")"}, {'.', R"(ptl_idx="1")"}});
     EXPECT_TRUE(ChipAt(0, 0));
     EXPECT_EQ(SlotAt(0, 0)->GetPortal()->Connected, SlotAt(0, 2)->GetPortal());
+}
+
+TEST_F(FieldAssistantTest, TheSpecialsThatALevelsFilePlacesAreKnownWithoutBuildingItsBoard)
+{
+    const auto expectTheBuildsOwn = [](const std::string& level) {
+        for (int x = 0; x < Board().field->width; ++x)
+            for (int y = 0; y < Board().field->height; ++y) {
+                const Ref<Chip> chip = ChipAt(x, y);
+                EXPECT_EQ(StartingSpecial(*Board().fieldData, x, y), chip ? chip->powerup : Chip::PowerupType::None)
+                    << level << " [" << x << ", " << y << "]\n"
+                    << Picture();
+            }
+    };
+    // The codes of the bombs' kinds as a cell's chip, a lizard, an empty chip, a box that starts without a chip and a
+    // ground that carries the bomb itself each take the place of the cell's bomb; a splash chip needs a colour.
+    Rebuild("-|fx* ABCDE FGHr.", {{'A', R"(tile="21")"},
+                                  {'B', R"(id="25")"},
+                                  {'C', R"(tile="2" epdType="6")"},
+                                  {'D', R"(epdType="2" clb_clr="1")"},
+                                  {'E', R"(id="20" epdType="1")"},
+                                  {'F', R"(box="BOX_EMPTY" bx_lvl="1" epdType="4")"},
+                                  {'G', R"(grd="GROUND_WITH_BOMB" epdType="2")"},
+                                  {'H', R"(id="6" epdType="5")"}});
+    EXPECT_THAT(Picture(), testing::StartsWith("-|fx*"));
+    expectTheBuildsOwn("the sketch");
+    for (int level = 1; level <= 60; ++level) {
+        const std::string file = fmt::format("leveldesign/MainLevels/{}.xml", LevelPlace::LevelName(level));
+        const std::optional<std::string> text = engine::Files::Read(engine::ProjectFolder() + "/assets/" + file);
+        ASSERT_TRUE(text) << file;
+        LevelLoadController::LoadLevel(LevelLoaderXML::TryParseLevel(*text, file));
+        expectTheBuildsOwn(file);
+    }
 }
 
 TEST_F(FieldAssistantTest, CoversChipsAsTheCellsSay)

@@ -1,4 +1,5 @@
 #include "match3/level/builder/Placing.h"
+#include "match3/level/builder/StartingSpecial.h"
 
 #include "match3/blockers/conveyors/Portal.h"
 #include "match3/refill/ChipSet.h"
@@ -26,6 +27,89 @@ bool IsSolidBox(const CellData& cell)
 {
     return cell.box == Words::BOX_EMPTY || cell.duckpool == Words::DUCK_POOL_EMPTY ||
            cell.bubblegum == Words::BBLGUM_EMPTY;
+}
+
+bool IsBornLater(const FieldData& level, const CellData& cell)
+{
+    return level.climberSettings && level.climberSettings->bornMovesCount != 0 && cell.lizardBirth;
+}
+
+/// A lizard or a minion, which the cell starts with in place of any bomb or element.
+bool StartsWithCreature(const FieldData& level, const CellData& cell)
+{
+    return cell.lizardColor && !IsBornLater(level, cell) &&
+           (*cell.lizardColor < ColorCount || *cell.lizardColor == ChipType::MinionBall);
+}
+
+/// Whether the build knows the special that the cell's `bombPower` asks for on a chip of the colour.
+bool IsKnownBombPower(const CellData& cell, int color)
+{
+    return cell.bombPower <= SplashPower && (cell.bombPower != SplashPower || IsSimpleColor(color));
+}
+
+/// The special that the cell's `bombPower` makes of a chip of the colour; none where a ground layer carries the bomb.
+Chip::PowerupType PresetSpecialOf(const CellData& cell, int color)
+{
+    if (cell.bombPower < 1 || !IsKnownBombPower(cell, color))
+        return Chip::PowerupType::None;
+    if (cell.bombPower == RainbowPower)
+        return Chip::PowerupType::Rainbow;
+    if (cell.bombPower == SplashPower)
+        return Chip::PowerupType::Splash;
+    return HoldsBomb(cell.ground) ? Chip::PowerupType::None : Chip::PowerupType::Bomb;
+}
+
+bool NestedByLawnmower(const FieldData& level, int x, int y)
+{
+    return std::ranges::any_of(level.lawnMowers, [=](const LawnMowers& mower) { return mower.x == x && mower.y == y; });
+}
+
+int MatchIdOf(const FieldData& level, const CellData& cell, int x, int y)
+{
+    if (!cell.exists || FieldAssistant::IgnoreCell(cell) || NestedByLawnmower(level, x, y))
+        return IGNORE_CHIP_MAP_CONST;
+    return cell.tile == DEFAULT_CHIP_MATCH_ID && cell.id == DEFAULT_CHIP_ID ? RANDOM_CHIP_MAP_CONST : cell.tile;
+}
+
+int PresetIdOf(const FieldData& level, const CellData& cell, int x, int y)
+{
+    const int matchId = MatchIdOf(level, cell, x, y);
+    return matchId != IGNORE_CHIP_MAP_CONST && cell.id != DEFAULT_CHIP_ID ? cell.id : matchId;
+}
+
+/// Whether nothing could ever fall into the random cell, which then starts without a chip. The cells above it have
+/// their ids in the match map already; `portalBlocked` says whether the far end of the cell's portal is shut.
+template <class PortalBlocked>
+bool StartsWithoutChip(const FieldData& level, int i, int j, const ChipMap& matchMap, PortalBlocked portalBlocked)
+{
+    const CellData& cell = level.BoardCell(i, j);
+    if (IsSolidBox(cell) || cell.box == Words::STONE_EMPTY || cell.isWater)
+        return true;
+    if (cell.lizardBirth || cell.box == Words::BOX_WITH_CHIP || cell.duckpool == Words::DUCK_POOL_WITH_CHIP ||
+        cell.locks > 0 || cell.ice > 0 || cell.birth)
+        return false;
+    if (cell.portal >= 1 && !portalBlocked(i, j))
+        return false;
+    if (j == level.height() - 1)
+        return true;
+
+    const auto supplies = [&](int x) {
+        if (!matchMap.Contains(x, j + 1) || matchMap(x, j + 1) == StartsEmpty)
+            return false;
+        const CellData& source = level.BoardCell(x, j + 1);
+        return source.exists ? source.boxLevel <= 0 && source.locks <= 0 : source.isPassable;
+    };
+    const CellData& above = level.BoardCell(i, j + 1);
+    const bool fromAbove = supplies(i) && !above.wallUpper;
+    const bool fromLeft = supplies(i - 1) && !(cell.wallLeft && above.wallLeft);
+    const bool fromRight = supplies(i + 1) && !(cell.wallRight && above.wallRight);
+    return !fromAbove && !fromLeft && !fromRight;
+}
+
+/// Whether a portal's end shuts it: a stone, a lock or a solid box.
+bool ShutsPortal(const CellData& cell)
+{
+    return !cell.stone.empty() || cell.locks > 0 || IsSolidBox(cell);
 }
 
 ChipMap MapOf(const FieldAssistant& board, int (FieldAssistant::*idOf)(const CellData&, int, int) const)
@@ -108,11 +192,7 @@ private:
         return 0;
     }
 
-    bool IsBornLater() const
-    {
-        const auto& climbers = board.fieldData->climberSettings;
-        return climbers && climbers->bornMovesCount != 0 && cell.lizardBirth;
-    }
+    bool IsBornLater() const { return Match3Engine::IsBornLater(*board.fieldData, cell); }
 
     /// The colour that the level gives an element; none for -1, and for one that doesn't exist.
     std::optional<int> PresetColor(std::optional<int> color) const
@@ -132,14 +212,12 @@ private:
 
     bool CreateCreature()
     {
-        if (!cell.lizardColor || IsBornLater())
+        if (!StartsWithCreature(*board.fieldData, cell))
             return false;
         if (*cell.lizardColor < ColorCount)
             board.GetNewLizard(x, y, Source, ColorOrRandom(PresetColor(cell.lizardColor).value_or(-1)));
-        else if (*cell.lizardColor == ChipType::MinionBall)
-            board.GetNewMinion(x, y, Vec3(0), ChipType::MinionBall, true);
         else
-            return false;
+            board.GetNewMinion(x, y, Vec3(0), ChipType::MinionBall, true);
         return true;
     }
 
@@ -147,17 +225,22 @@ private:
     {
         if (cell.bombPower < 1)
             return false;
-        if (cell.bombPower > SplashPower || (cell.bombPower == SplashPower && !IsSimpleColor(color))) {
+        if (!IsKnownBombPower(cell, color)) {
             ReportBadData("an unknown kind of bomb", x, y);
             return false;
         }
-        if (cell.bombPower == RainbowPower)
+        switch (PresetSpecialOf(cell, color)) {
+        case Chip::PowerupType::Rainbow:
             board.GetNewRainbow(x, y, Source, false, cell.ice, lock, false, true)->SetArtRootActive();
-        else if (cell.bombPower == SplashPower)
-            board.GetNewSplash(x, y, Source, color, false, cell.ice, lock, false);
-        else if (!HoldsBomb(cell.ground))
+            break;
+        case Chip::PowerupType::Splash: board.GetNewSplash(x, y, Source, color, false, cell.ice, lock, false); break;
+        case Chip::PowerupType::Bomb:
             board.AddPowerup(x, y, 0, static_cast<BombType>(cell.bombPower - 1), color, lock, cell.ice, false, false,
                              false);
+            break;
+        // The ground layer carries it.
+        case Chip::PowerupType::None: break;
+        }
         return true;
     }
 
@@ -239,47 +322,22 @@ bool FieldAssistant::IgnoreCell(const CellData& cell)
 
 bool FieldAssistant::CellNestedByLawnmower(int x, int y) const
 {
-    return std::ranges::any_of(fieldData->lawnMowers,
-                               [=](const LawnMowers& mower) { return mower.x == x && mower.y == y; });
+    return NestedByLawnmower(*fieldData, x, y);
 }
 
 int FieldAssistant::GetChipId(const CellData& cell, int x, int y) const
 {
-    const int matchId = GetChipMatchId(cell, x, y);
-    return matchId != IGNORE_CHIP_MAP_CONST && cell.id != DEFAULT_CHIP_ID ? cell.id : matchId;
+    return PresetIdOf(*fieldData, cell, x, y);
 }
 
 int FieldAssistant::GetChipMatchId(const CellData& cell, int x, int y) const
 {
-    if (!cell.exists || IgnoreCell(cell) || CellNestedByLawnmower(x, y))
-        return IGNORE_CHIP_MAP_CONST;
-    return cell.tile == DEFAULT_CHIP_MATCH_ID && cell.id == DEFAULT_CHIP_ID ? RANDOM_CHIP_MAP_CONST : cell.tile;
+    return MatchIdOf(*fieldData, cell, x, y);
 }
 
 bool FieldAssistant::isSlotEmpty(int i, int j, const ChipMap& matchMap) const
 {
-    const CellData& cell = fieldData->BoardCell(i, j);
-    if (IsSolidBox(cell) || cell.box == Words::STONE_EMPTY || cell.isWater)
-        return true;
-    if (cell.lizardBirth || cell.box == Words::BOX_WITH_CHIP || cell.duckpool == Words::DUCK_POOL_WITH_CHIP ||
-        cell.locks > 0 || cell.ice > 0 || cell.birth)
-        return false;
-    if (cell.portal >= 1 && !isPortalInBlocked(i, j))
-        return false;
-    if (j == field->height - 1)
-        return true;
-
-    const auto supplies = [&](int x) {
-        if (!matchMap.Contains(x, j + 1) || matchMap(x, j + 1) == StartsEmpty)
-            return false;
-        const CellData& source = fieldData->BoardCell(x, j + 1);
-        return source.exists ? source.boxLevel <= 0 && source.locks <= 0 : source.isPassable;
-    };
-    const CellData& above = fieldData->BoardCell(i, j + 1);
-    const bool fromAbove = supplies(i) && !above.wallUpper;
-    const bool fromLeft = supplies(i - 1) && !(cell.wallLeft && above.wallLeft);
-    const bool fromRight = supplies(i + 1) && !(cell.wallRight && above.wallRight);
-    return !fromAbove && !fromLeft && !fromRight;
+    return StartsWithoutChip(*fieldData, i, j, matchMap, [this](int x, int y) { return isPortalInBlocked(x, y); });
 }
 
 bool FieldAssistant::isPortalInBlocked(int i, int j) const
@@ -289,11 +347,46 @@ bool FieldAssistant::isPortalInBlocked(int i, int j) const
         if (entry->id != -field->portals(i, j))
             continue;
         engine::Log("pt:: pi{}, pj{}", entry->slot->x, entry->slot->y);
-        const CellData& cell = fieldData->BoardCell(entry->slot->x, entry->slot->y);
-        if (!cell.stone.empty() || cell.locks > 0 || IsSolidBox(cell))
+        if (ShutsPortal(fieldData->BoardCell(entry->slot->x, entry->slot->y)))
             return true;
     }
     return false;
+}
+
+Chip::PowerupType StartingSpecial(const FieldData& level, int x, int y)
+{
+    // The build's own walk from the top left, without its draws: a drawn colour stands for any.
+    constexpr int DrawnColor = 0;
+    const int width = level.width(), height = level.height();
+    ChipMap matchMap(width, height);
+    for (int i = 0; i < width; ++i)
+        for (int j = 0; j < height; ++j)
+            matchMap(i, j) = MatchIdOf(level, level.BoardCell(i, j), i, j);
+    // A portal leads to the cells of the board whose portal is its own negated.
+    const auto portalBlocked = [&](int i, int j) {
+        const int far = -level.BoardCell(i, j).portal;
+        for (int a = 0; a < width; ++a)
+            for (int b = 0; b < height; ++b)
+                if (const CellData& end = level.BoardCell(a, b);
+                    end.portal == far && (end.exists || end.isWater || end.isPassable) && ShutsPortal(end))
+                    return true;
+        return false;
+    };
+    for (int j = height - 1; j >= 0; --j) {
+        for (int i = 0; i < width; ++i) {
+            const CellData& cell = level.BoardCell(i, j);
+            int id = PresetIdOf(level, cell, i, j);
+            if (id == IGNORE_CHIP_MAP_CONST)
+                continue;
+            if (id == RANDOM_CHIP_MAP_CONST)
+                id = StartsWithoutChip(level, i, j, matchMap, portalBlocked) ? StartsEmpty : DrawnColor;
+            matchMap(i, j) = id;
+            if (i == x && j == y)
+                return id < 0 || id == ChipType::Empty || StartsWithCreature(level, cell) ? Chip::PowerupType::None
+                                                                                          : PresetSpecialOf(cell, id);
+        }
+    }
+    return Chip::PowerupType::None;
 }
 
 } // namespace Match3Engine
