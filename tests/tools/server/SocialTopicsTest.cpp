@@ -201,8 +201,23 @@ TEST_F(SocialTopicsTest, OnlyTheFounderChangesAClanOrRemovesMembersAndLeavingHan
     EXPECT_TRUE(remove(founder, member));
     EXPECT_EQ(member.Profile()["clantag"].AsString(), "");
     EXPECT_FALSE(member.Join(clan)) << "the clan is closed now";
-    ASSERT_TRUE(founder.Ok("social.clanmembermanage",
-                           Json::Object({{"clantag", clan}, {"usertag", member.tag}, {"join", true}})));
+
+    // Nobody is put in a clan that they did not ask for, whatever it takes in.
+    const auto add = [&](const Player& whom) {
+        return founder.Ok("social.clanmembermanage",
+                          Json::Object({{"clantag", clan}, {"usertag", whom.tag}, {"join", true}}));
+    };
+    for (const int status : {2, 1, 0}) {
+        changed.Set("status", status);
+        ASSERT_TRUE(founder.Ok("social.clancreate", Json::Object({{"usertag", founder.tag}, {"claninfo", changed}})));
+        EXPECT_FALSE(add(member)) << "a player in no clan, status " << status;
+        EXPECT_FALSE(add(outsider)) << "a player of another clan, status " << status;
+        EXPECT_EQ(outsider.Profile()["clantag"].AsString(), OpenClan);
+        EXPECT_EQ(member.Profile()["clantag"].AsString(), "");
+        // Asking is how a player joins, and only an open clan takes one who asks.
+        EXPECT_EQ(member.Join(clan), status == 0) << "status " << status;
+        EXPECT_EQ(member.Profile()["clantag"].AsString(), status == 0 ? clan : "");
+    }
     EXPECT_TRUE(founder.Join(clan, false));
     EXPECT_EQ(member.Send("social.requestclaninfo", Json::Object({{"clantorequesttag", clan}}))["data"]["foundertag"]
                   .AsString(),

@@ -184,7 +184,7 @@ Json ClanJoinLeft(Service& service, AccountId caller, const Json& request)
     if (request["join"].AsBool()) {
         const Json clan = ClanRecord(database, tag);
         if (!clan.IsNull() && ClanOf(database, caller) != tag) {
-            // Invitation only, closed and full all refuse; a founder adds members of the first kind.
+            // Invitation only, closed and full all refuse.
             if (clan["status"].AsInt() != OpenClan)
                 throw Refusal{Refusal::Forbidden, "the clan does not take members who ask"};
             CheckLevel(database, caller, clan);
@@ -207,14 +207,12 @@ Json ClanMemberManage(Service& service, AccountId caller, const Json& request)
         throw Refusal{Refusal::Forbidden, "only the founder manages the members"};
     if (!member || *member == caller)
         throw Refusal{Refusal::BadRequest, "not a member the founder can manage"};
-    if (request["join"].AsBool()) {
-        CheckLevel(database, *member, ClanRecord(database, clanTag));
-        Join(database, *member, clanTag);
-    } else {
-        if (ClanOf(database, *member) != clanTag)
-            throw Refusal{Refusal::BadRequest, "the player is not in that clan"};
-        Leave(database, *member, clanTag);
-    }
+    // Nobody is put in a clan that they did not ask for: a founder only removes members, as the game does.
+    if (request["join"].AsBool())
+        throw Refusal{Refusal::Forbidden, "a player joins a clan only by asking it"};
+    if (ClanOf(database, *member) != clanTag)
+        throw Refusal{Refusal::BadRequest, "the player is not in that clan"};
+    Leave(database, *member, clanTag);
     return Json();
 }
 
