@@ -106,6 +106,12 @@ public:
         return Ok("social.postclansendlife",
                   Json::Object({{"clantag", clan}, {"receivertag", asker.tag}, {"timestamp", timestamp}}));
     }
+    /// Counts `whom` among this player's friends, whose mails the game then shows.
+    void Follow(const Player& whom) const
+    {
+        ASSERT_TRUE(Ok("social.followsomeone",
+                       Json::Object({{"mytag", tag}, {"someonetag", Json::Array({whom.tag})}, {"action", "follow"}})));
+    }
     std::vector<Json> Mails() const
     {
         return Send("mails.fetchlist", Json::Object({{"usertag", tag}}))["data"].Items();
@@ -396,6 +402,8 @@ TEST_F(SocialTopicsTest, FriendsSendAndAskForLivesByMail)
                                                                  {"attachments", "life@;1"},
                                                                  {"msgtype", 1}})))
         << "a request in another player's name";
+    two.Follow(one);
+    one.Follow(two);
     ASSERT_TRUE(send(one, 0, {two.tag}));
     const std::vector<Json> asked = two.Mails();
     ASSERT_EQ(asked.size(), 1u);
@@ -424,6 +432,56 @@ TEST_F(SocialTopicsTest, FriendsSendAndAskForLivesByMail)
     EXPECT_EQ(requests(one), 1) << "each asker has a request of their own";
 }
 
+TEST_F(SocialTopicsTest, AFriendsLifeOrRequestGoesOnlyToThoseWhoFollowTheSender)
+{
+    const Player player = NewPlayer(), friendOfTheirs = NewPlayer(), stranger = NewPlayer();
+    player.Follow(friendOfTheirs);
+    const auto send = [](const Player& from, int type, const std::vector<const Player*>& to) {
+        Json tags = Json::Array();
+        for (const Player* each : to)
+            tags.Add(each->tag);
+        return from
+            .Send("mails.sendorrequestlife", Json::Object({{"from", from.tag},
+                                                           {"to", tags},
+                                                           {"socialref", "friendlist"},
+                                                           {"attachments", "life@;1"},
+                                                           {"msgtype", type}}))["status"]
+            .AsString();
+    };
+    const auto senders = [](const Player& receiver) {
+        std::vector<std::string> from;
+        for (const Json& mail : receiver.Mails())
+            from.push_back(mail["from"].AsString() + ":" + mail["msgtype"].Dump());
+        return from;
+    };
+
+    // A crowd of new accounts, each following the player, puts nothing in the player's mailbox.
+    const std::string key = Files::Read(DataFolder() + "/" + ConstantsNetwork::KeyFileName).value();
+    for (int i = 0; i < 10; ++i) {
+        const Player newcomer(server.Url(), key);
+        newcomer.Follow(player);
+        for (const int type : {0, 1})
+            EXPECT_EQ(send(newcomer, type, {&player}), "ok") << "the sender's game takes it as sent";
+    }
+    EXPECT_TRUE(player.Mails().empty());
+    EXPECT_EQ(player.Send("state.check", Json::Object())["data"]["requests"].AsInt(), 0);
+
+    // In one list of players whom the sender follows, whoever follows the sender back gets theirs, and whoever does
+    // not gets nothing.
+    friendOfTheirs.Follow(stranger);
+    friendOfTheirs.Follow(player);
+    for (const int type : {0, 1})
+        EXPECT_EQ(send(friendOfTheirs, type, {&stranger, &player}), "ok");
+    const std::string from = friendOfTheirs.tag;
+    EXPECT_EQ(senders(player), (std::vector<std::string>{from + ":0", from + ":1"}));
+    EXPECT_TRUE(stranger.Mails().empty());
+    const std::vector<Json> sent = friendOfTheirs.Send("mails.lifesenttoday", Json::Object())["data"].Items();
+    ASSERT_EQ(sent.size(), 1u) << "a life that went nowhere counts as no life sent";
+    EXPECT_EQ(sent[0]["to"].AsString(), player.tag);
+    EXPECT_EQ(friendOfTheirs.Profile()["livesdonated"].AsInt(), 1);
+    EXPECT_EQ(send(friendOfTheirs, 1, {&stranger, &player}), "error") << "the player had their life today";
+}
+
 TEST_F(SocialTopicsTest, APlayerSendsEachOtherPlayerOneLifeADay)
 {
     const Player one = NewPlayer(), two = NewPlayer(), three = NewPlayer();
@@ -439,6 +497,9 @@ TEST_F(SocialTopicsTest, APlayerSendsEachOtherPlayerOneLifeADay)
     const auto lives = [](const Player& player) {
         return std::ranges::count_if(player.Mails(), [](const Json& mail) { return mail["msgtype"].AsInt() == 1; });
     };
+    two.Follow(one);
+    three.Follow(one);
+    one.Follow(two);
     ASSERT_EQ(send(1, {two.tag}), "ok");
     for (int again = 0; again < 9; ++again)
         EXPECT_EQ(send(1, {two.tag}), "error") << "the game takes a refused send as not sent";
@@ -721,6 +782,9 @@ TEST_F(SocialTopicsTest, APlayerWhoRemovesTheirAccountLeavesNothingTheySaidInOth
              {"msgtype", 0},
              {"clanchatmsg", Json::Object({{"msgcontent", "usertag@;" + gone.tag + "@@type@;0@@msgcontent@;Bye"}})}})));
     ASSERT_TRUE(helper.Help(gone, OpenClan, gone.AskForLives(OpenClan)));
+    other.Follow(gone);
+    helper.Follow(gone);
+    gone.Follow(other);
     ASSERT_TRUE(lives(gone, 1, other));
     ASSERT_TRUE(lives(gone, 0, helper));
     ASSERT_TRUE(lives(other, 1, gone));

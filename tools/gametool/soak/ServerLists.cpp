@@ -1,6 +1,6 @@
 // Times the local server's rankings and lists in a crowd: a data folder of many players and clans, every list that the
-// game asks for, and what another player waits meanwhile. Also a client that founds clans as fast as it can, and many
-// connections that ask for faces at once.
+// game asks for, and what another player waits meanwhile. Also a client that founds clans as fast as it can, many
+// connections that ask for faces at once, and a client whose new accounts all send one player lives.
 
 // The packaged library was built with these, and they change the layout of its classes.
 #define CPPHTTPLIB_OPENSSL_SUPPORT
@@ -260,6 +260,44 @@ void ManyClans(Arguments& arguments, Figures& figures)
     figures.Set("founded_longest_wait_ms", fmt::format("{:.1f}", waiter.Longest()));
 }
 
+/// One client makes accounts as fast as the server lets it, each of which follows a player and sends them a life and a
+/// request for one; then the player asks for their mail list, as the game does whenever the lives inbox opens.
+void MailFlood(Arguments& arguments, Figures& figures)
+{
+    const int count = static_cast<int>(arguments.NumberOption("senders", 1500));
+    const std::string folder = engine::DataFolder() + "/mail";
+    engine::Files::CreateFolder(folder).OrThrow();
+    const LocalServer server(folder);
+    const std::string key = ReadKey(folder);
+    const ServerPlayer player(server.Url(), key);
+    const auto flooding = Clock::now();
+    int sent = 0;
+    for (int i = 0; i < count; ++i) {
+        const ServerPlayer sender(server.Url(), key);
+        sender.Send(
+            "social.followsomeone",
+            Json::Object({{"mytag", sender.tag}, {"someonetag", Json::Array({player.tag})}, {"action", "follow"}}));
+        for (const int type : {0, 1})
+            sent += sender.Ok("mails.sendorrequestlife", Json::Object({{"from", sender.tag},
+                                                                       {"to", Json::Array({player.tag})},
+                                                                       {"socialref", "friendlist"},
+                                                                       {"attachments", "life@;1"},
+                                                                       {"msgtype", type}}))
+                        ? 1
+                        : 0;
+    }
+    fmt::print("{} lives and requests sent by {} new accounts in {:.1f} s\n", sent, count,
+               Milliseconds(Clock::now() - flooding) / 1000);
+    const Json body = Json::Object({{"usertag", player.tag}});
+    const Json mails = player.Send("mails.fetchlist", body);
+    const Timing timing = TimeList(player, "mail list", "mails.fetchlist", body, 5);
+    fmt::print("the player's mail list: {} mails, {:.0f} KB, {:.1f} ms in the middle, {:.1f} ms at most\n",
+               mails["data"].Size(), static_cast<double>(mails.Dump().size()) / 1024, timing.times[2],
+               timing.times.back());
+    figures.Set("flooded_mails", fmt::format("{}", mails["data"].Size()));
+    figures.Set("flooded_mail_list_ms", fmt::format("{:.1f}", timing.times.back()));
+}
+
 /// Many connections at once, each asking for another player's face.
 void Faces(Arguments& arguments, Figures& figures)
 {
@@ -300,15 +338,19 @@ void ServerLists(Arguments& arguments, Figures& figures)
         ManyClans(arguments, figures);
     if (part == "all" || part == "faces")
         Faces(arguments, figures);
+    if (part == "all" || part == "mail")
+        MailFlood(arguments, figures);
 }
 
 const Registered<Subcommand> subcommand{
     {"server-lists",
-     "[--part crowd|clans|faces] [--accounts N] [--clans N] [--rounds N] [--founded N] [--connections N]",
+     "[--part crowd|clans|faces|mail] [--accounts N] [--clans N] [--rounds N] [--founded N] [--connections N] "
+     "[--senders N]",
      "Times the local server's rankings and lists: with a data folder of N players (100000) and N clans (10000), each "
      "list the game asks for, `--rounds` times (5), and another player's longest wait meanwhile (crowd); one client "
-     "founding N clans (2000) as fast as it can, then the clan lists (clans); and N connections (480) asking for faces "
-     "at once beside a state check (faces). Needs the sqlite3 program.",
+     "founding N clans (2000) as fast as it can, then the clan lists (clans); N connections (480) asking for faces "
+     "at once beside a state check (faces); and one client making N accounts (1500) that each send a player a life "
+     "and a request, then that player's mail list (mail). Needs the sqlite3 program.",
      ServerLists}};
 
 } // namespace

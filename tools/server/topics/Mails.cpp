@@ -53,6 +53,13 @@ std::int64_t Today()
     return NowMilliseconds() / 1000 / Day * Day;
 }
 
+/// Whether `follower` counts `followed` among their friends: the game shows a friend's mail only to a player who does.
+bool Follows(Database& database, AccountId follower, AccountId followed)
+{
+    return !database.First("SELECT 1 AS yes FROM follows WHERE follower = ? AND followed = ?", {follower, followed})
+                .IsNull();
+}
+
 /// One life from the sender to the receiver, once a day: a second one on the same day refuses the whole request, so
 /// that nothing of it is sent and the game takes it as not sent.
 void SendLife(Database& database, AccountId sender, const std::string& senderTag, AccountId receiver,
@@ -142,6 +149,10 @@ Json SendOrRequestLife(Service& service, AccountId caller, const Json& request)
         const auto receiver = AccountOfTag(database, friendTag);
         if (!receiver || *receiver == caller)
             throw Refusal{Refusal::BadRequest, "not a friend to send to"};
+        // Accounts cost nothing to make: a friend's mail goes only to a player whose game would show it, so that no
+        // crowd of strangers fills anyone's mailbox. The others of the list get theirs all the same.
+        if (!Follows(database, *receiver, caller))
+            continue;
         if (kind == FriendLife)
             SendLife(database, caller, own, *receiver, friendTag);
         else
