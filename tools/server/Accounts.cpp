@@ -90,7 +90,9 @@ std::string Accounts::OpenSession(AccountId account)
 
 std::optional<AccountId> Accounts::ByToken(const std::string& token)
 {
-    return AccountIn(database.First("SELECT account FROM tokens WHERE digest = ?", {Digest(token)}));
+    // A row that names an account which is gone (written without the database's checks) proves none.
+    return AccountIn(database.First(
+        "SELECT account FROM tokens JOIN accounts ON accounts.id = account WHERE digest = ?", {Digest(token)}));
 }
 
 void Accounts::NoteDevice(AccountId account, const std::string& deviceId, const std::string& deviceSecret)
@@ -134,7 +136,9 @@ std::optional<AccountId> Accounts::ByAuthorization(std::string_view header)
 
 std::optional<AccountId> Accounts::ByIdentity(const std::string& service, const std::string& id)
 {
-    return AccountIn(database.First("SELECT account FROM identities WHERE service = ? AND id = ?", {service, id}));
+    return AccountIn(database.First("SELECT account FROM identities JOIN accounts ON accounts.id = account"
+                                    " WHERE service = ? AND identities.id = ?",
+                                    {service, id}));
 }
 
 void Accounts::Link(AccountId account, const std::string& service, const std::string& id)

@@ -763,6 +763,50 @@ TEST_F(SocialTopicsTest, RowsThatNameAGoneAccountAreSkippedByEveryListAndDropped
         12);
 }
 
+TEST_F(SocialTopicsTest, ATokenIdentityEntryOrSaveOfAGoneAccountAndADamagedRobotBreakNeitherTheStartNorAnyLogin)
+{
+    const Player player = NewPlayer();
+    ASSERT_TRUE(player.Ok("social.remotetrigger", Json::Object({{"myusertag", player.tag}, {"triggertype", 1}})));
+    // Written without the database's checks, as a tool may have done.
+    const std::string facebookKey = Files::Read(DataFolder() + "/facebook.key").value();
+    StoreBehindTheServersBack(fmt::format(
+        "INSERT INTO tokens VALUES ('{}', 999995); INSERT INTO identities VALUES ('facebook', '777', 999995);"
+        " INSERT INTO tour_groups SELECT tour, grp, 999995, joined + 1 FROM tour_groups WHERE account ="
+        " (SELECT id FROM accounts WHERE tag = '{}'); INSERT INTO saves VALUES (999995, '{{}}', 1);"
+        " UPDATE accounts SET tag = 'DAMAGED1' WHERE tag = 'BOT000001'",
+        ToHex(Sha256("lost token")), player.tag));
+    const Json group = player.Send("social.personalrank", Json::Object({{"listtype", 12}}));
+    EXPECT_EQ(group["http"].AsInt(), 200) << group.Dump();
+    EXPECT_FALSE(group["data"]["arrfriendinfo"].Items().empty());
+    for (const Json& row : group["data"]["arrfriendinfo"].Items())
+        EXPECT_FALSE(row["usertag"].AsString().empty());
+
+    // A proof of an account that is gone proves none: the login makes a new one, which every topic answers.
+    const auto logsInAnew = [&](const Json& login) {
+        Player stranger = NewPlayer();
+        const Json answer = stranger.Send("link.login", login);
+        stranger.tag = answer["data"]["usertag"].AsString();
+        stranger.session = answer["data"]["session"].AsString();
+        EXPECT_FALSE(stranger.tag.empty()) << answer.Dump();
+        EXPECT_EQ(stranger.Profile()["usertag"].AsString(), stranger.tag);
+        EXPECT_TRUE(stranger.Ok("social.saveusernick",
+                                Json::Object({{"usertag", stranger.tag}, {"nick", "Found"}, {"country", 3}})));
+    };
+    logsInAnew(Json::Object({{"token", "lost token"}}));
+    logsInAnew(Json::Object(
+        {{"facebookid", "777"}, {"facebooktoken", "desktop.777." + ToHex(HmacSha1("facebook|777", facebookKey))}}));
+
+    server.Stop();
+    server.Restart();
+    EXPECT_EQ(ReadBehindTheServersBack("SELECT count(*) FROM clans WHERE tag = 'ORVANDEL1';"
+                                       " SELECT count(*) FROM accounts WHERE tag LIKE 'BOT%'"),
+              "1\n59\n")
+        << "the robots were seeded again";
+    EXPECT_EQ(
+        NewPlayer().Send("social.requestclaninfo", Json::Object({{"clantorequesttag", OpenClan}}))["http"].AsInt(),
+        200);
+}
+
 TEST_F(SocialTopicsTest, APlayerWhoRemovesTheirAccountLeavesNothingTheySaidInOthersViews)
 {
     const Player gone = NewPlayer(), other = NewPlayer(), helper = NewPlayer();

@@ -119,8 +119,13 @@ void SeedChat(Database& database, int clanIndex, std::int64_t now)
 
 void SeedRobots(Database& database)
 {
+    // The first robot, or any seed clan, tells a server that has been seeded, even when one of their rows was damaged
+    // since: seeding again would meet the rest and end the start.
     if (!database.First("SELECT id FROM accounts WHERE tag = ?", {RobotTag(0)}).IsNull())
         return;
+    for (const SeedClan& clan : Clans)
+        if (!database.First("SELECT tag FROM clans WHERE tag = ?", {clan.tag}).IsNull())
+            return;
     const std::int64_t now = NowMilliseconds() / 1000;
     database.Transaction([&] {
         for (const SeedClan& clan : Clans)

@@ -424,8 +424,9 @@ void AddTables(Database& database)
         database.Run(table);
     // A data folder of an earlier server has its saves without what the lists read of them.
     if (!database.First("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'saves'").IsNull())
-        for (const auto& row : database.Run("SELECT account, state FROM saves WHERE account NOT IN"
-                                            " (SELECT account FROM save_facts)"))
+        for (const auto& row :
+             database.Run("SELECT account, state FROM saves WHERE account NOT IN"
+                          " (SELECT account FROM save_facts) AND account IN (SELECT id FROM accounts)"))
             TakeSave(database, Int(row, "account"), Json::TryParse(row["state"].AsString()).value_or(Json()));
     // A data folder of an earlier server keeps its invitation claims without the client's claim id.
     if (database.First("SELECT name FROM pragma_table_info('invites') WHERE name = 'claim'").IsNull())

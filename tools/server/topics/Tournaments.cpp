@@ -185,8 +185,9 @@ std::optional<StarEntry> CurrentStarEntry(Database& database, AccountId account)
 std::vector<std::pair<AccountId, std::int64_t>> GroupRanking(Database& database, const StarEntry& entry)
 {
     std::vector<std::pair<AccountId, std::int64_t>> ranked;
-    for (const auto& row : database.Run("SELECT account, joined FROM tour_groups WHERE tour = ? AND grp = ?"
-                                        " ORDER BY joined, account",
+    // An entrant whose account is gone (a row written without the database's checks) is no longer in the group.
+    for (const auto& row : database.Run("SELECT account, joined FROM tour_groups JOIN accounts ON accounts.id = account"
+                                        " WHERE tour = ? AND grp = ? ORDER BY joined, account",
                                         {entry.tour.id, entry.group})) {
         const AccountId account = Int(row, "account");
         ranked.emplace_back(account, StarsBetween(database, account, Int(row, "joined"), entry.tour.end));
