@@ -93,11 +93,18 @@ void AskProfileForFounding()
         later();
 }
 
+/// An answer brings a clan only with a record that names one: a record without a tag, as a garbled answer gives, is
+/// none.
+bool BringsClan(const ClanInfoResponse& answer)
+{
+    return answer.IsOk() && answer.data && !answer.data->clantag.empty();
+}
+
 /// Settles a founding's price by its answer: kept when the clan came, given back when the server refused, and left to
 /// the player's profile when the answer tells nothing.
 void SettleFounding(const ClanInfoResponse& answer)
 {
-    if (answer.IsOk() && answer.data)
+    if (BringsClan(answer))
         return ClanFounding::Confirm();
     if (answer.status == GameServerResponseStatuses::STATUS_ERROR)
         return ClanFounding::Refund();
@@ -314,7 +321,7 @@ void UIClanCreateModifyTab::Post(const Json& record, bool founding)
 
 void UIClanCreateModifyTab::TargetClanInfoCallback(const ClanInfoResponse& answer)
 {
-    if (answer.IsOk() && answer.data) {
+    if (BringsClan(answer)) {
         TakeRecord(*answer.data);
         return ShowMessage(IsEditing ? "clan.actiondone" : "clan.CreatedSuccessful");
     }

@@ -8,6 +8,7 @@
 #include "game/settings/GameSettings.h"
 #include "gametool/LocalServer.h"
 #include "gametool/gallery/WindowSamples.h"
+#include "server/ConstantsNetwork.h"
 #include "server/GameServer.h"
 #include "shop/bank/UIBankShopPopup.h"
 #include "social/KelpSocialController.h"
@@ -16,6 +17,7 @@
 #include "social/clans/UIClanCreateModifyTab.h"
 #include "social/clans/UIMyClanPopup.h"
 #include "social/clans/UISearchClanItem.h"
+#include "support/LoopbackServer.h"
 #include "support/PlayerTest.h"
 #include "ui/popups/UIAlertWindowPopup.h"
 
@@ -205,6 +207,33 @@ TEST_F(ClanPlayTest, AFoundingThatWaitsForTheServerShowsTheSpinnerUntilItsAnswer
         Popup()->CloseWindow();
         RunSeconds(1);
     }
+}
+
+TEST_F(ClanPlayTest, AFoundingAnsweredWithARecordOfNoClanSaysSoAndGivesThePriceBack)
+{
+    // A garbled answer: the clan was not made, and its record has none of a clan's fields.
+    LoopbackServer relay;
+    relay.Route("*", [&](const LoopbackServer::Request& request) {
+        if (request.path == "/v2/social.clancreate")
+            return LoopbackServer::Response{.body = R"({"status":"ok","data":{"nothing":1}})"};
+        return LoopbackServer::Relay(request, server.Url());
+    });
+    ConstantsNetwork::UseServer(relay.Url());
+    const int price = Game().GameSettings()->ClanCreatePrice;
+    Game().AddCoins(price);
+    const int coins = Game().GetCoins();
+    town->OnClickMyClan();
+    ASSERT_TRUE(RunUntil([&] { return Popup()->IsWindowCompletelyOpen(); }, 5));
+    Popup()->OnClickCreateClan();
+    RunSeconds(1);
+    const Ref<UIClanCreateModifyTab> form = Popup()->clanCreateModifyTab;
+    form->Owner()->Find("Name")->GetComponent<InputField>()->SetText("Empty Mill");
+    form->OnClickCreateNewClan();
+    EXPECT_EQ(Game().GetCoins(), coins - price);
+    ASSERT_TRUE(RunUntil([&] { return form->Owner()->Find("Lost")->IsActive(); }, 10)) << "no word of the failure";
+    EXPECT_FALSE(social->MyClanInfoS) << "a clan without a tag was taken";
+    EXPECT_TRUE(RunInRealTimeUntil([&] { return Game().GetCoins() == coins; }, 30)) << "the price was not given back";
+    EXPECT_EQ(relay.Requests("/v2/social.clancreate").size(), 1u);
 }
 
 } // namespace
