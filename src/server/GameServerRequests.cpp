@@ -61,6 +61,21 @@ void DebugResponse(const std::string& name, const GameServerResponse<>& answer)
         LogWarning("{0} SERVER ERROR", name);
 }
 
+/// The answer of a purchase check, read from its whole body.
+GameServerResponse<Json> CheckAnswerOf(const Json& body)
+{
+    GameServerResponse<Json> answer;
+    try {
+        if (body.IsObject())
+            answer = FromJson<GameServerResponse<Json>>(body);
+    } catch (const std::exception&) {
+        answer = {};
+    }
+    if (answer.status.empty())
+        answer.SetStatus("unreadable answer");
+    return answer;
+}
+
 ValidationResult ResultOf(const GameServerResponse<Json>& answer)
 {
     ValidationResponse response;
@@ -94,12 +109,18 @@ bool GameServer::Send(Gate gate, const std::string& path, std::optional<Json> bo
 
 void GameServer::ValidatePurchase(const Json& deposit, std::function<void(ValidationResult)> callback)
 {
-    Send(Gate::None, "iap.varify", deposit, [this, callback](const GameServerResponse<Json>& answer) {
+    Send(Gate::None, "iap.varify", deposit, [this, callback](const Json& body) {
+        const GameServerResponse<Json> answer = CheckAnswerOf(body);
         // A server that forgot the session checks nothing until the game has logged in again.
         if (answer.Status() == GameServerResponseStatus::TokenExpire)
             StartReLogin();
+        ValidationResult result = ResultOf(answer);
+        // An answer that gives no code has not told how the check went, such as one garbled on its way: it pays
+        // nothing, and the purchase is checked again.
+        if ((result == ValidationResult::Success || result == ValidationResult::SuccessTest) && !body.Has("code"))
+            result = ValidationResult::WWWError;
         if (callback)
-            callback(ResultOf(answer));
+            callback(result);
     });
 }
 

@@ -111,6 +111,10 @@ TEST_F(GameServerRequestsTest, APurchaseCheckTellsTheServersCodeOrAFailure)
         {R"({"status":"ok","code":7,"data":{}})", ValidationResult::WWWError},
         {R"({"status":"ok","code":-1,"data":{}})", ValidationResult::WWWError},
         {R"({"status":"ok","code":0})", ValidationResult::Failed},
+        {R"({"status":"ok","code":0,"data":{}})", ValidationResult::SuccessTest},
+        // Without a code the check has not told how it went.
+        {R"({"status":"ok","data":{"nothing":1}})", ValidationResult::WWWError},
+        {R"({"status":"ok","data":{"orderId":"GPA.1","productID":"coins"}})", ValidationResult::WWWError},
         {R"({"status":"error","code":200,"data":{}})", ValidationResult::WWWError},
         {"", ValidationResult::WWWError},
     };
