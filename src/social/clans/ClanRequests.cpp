@@ -57,6 +57,11 @@ bool TryPostJoin(const std::string& clanTag, JoinAnswer answer)
     return TryPostMembership(clanTag, true, joining, std::move(answer));
 }
 
+bool Joined(const KelpGamesUserProfileResponse& answer)
+{
+    return answer.IsOk() && answer.data && !answer.data->clantag.empty();
+}
+
 bool TryPostLeave(const std::string& clanTag, JoinAnswer answer)
 {
     return TryPostMembership(clanTag, false, leaving, std::move(answer));

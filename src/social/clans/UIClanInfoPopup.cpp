@@ -250,7 +250,7 @@ void UIClanInfoPopup::JoinClan()
 
 void UIClanInfoPopup::JoinClanCallback(const KelpGamesUserProfileResponse& answer)
 {
-    if (!answer.IsOk() || !answer.data)
+    if (!ClanRequests::Joined(answer))
         return GameController::Instance()->OnOpenLostConnectionPopup();
     KelpSocialController::Instance()->MyProfileInfo = answer.data;
     InvokeHelper::Invoke(DelayOpenMyClanAgain());

@@ -73,7 +73,7 @@ void UISearchClanItem::JoinClan()
 
 void UISearchClanItem::JoinOrLeftClanCallback(const KelpGamesUserProfileResponse& answer)
 {
-    if (!answer.IsOk() || !answer.data)
+    if (!ClanRequests::Joined(answer))
         return GameController::Instance()->OnOpenLostConnectionPopup();
     KelpSocialController::Instance()->MyProfileInfo = answer.data;
     if (const auto info =

@@ -236,4 +236,22 @@ TEST_F(ClanPlayTest, AFoundingAnsweredWithARecordOfNoClanSaysSoAndGivesThePriceB
     EXPECT_EQ(relay.Requests("/v2/social.clancreate").size(), 1u);
 }
 
+TEST_F(ClanPlayTest, AJoinAnsweredWithAProfileInNoClanSaysSoAndKeepsTheOwnProfile)
+{
+    LoopbackServer relay;
+    relay.Route("*", [&](const LoopbackServer::Request& request) {
+        if (request.path == "/v2/social.clanjoinleft")
+            return LoopbackServer::Response{.body = R"({"status":"ok","data":{"nothing":1}})"};
+        return LoopbackServer::Relay(request, server.Url());
+    });
+    ConstantsNetwork::UseServer(relay.Url());
+    const std::string own = social->MyProfileInfo->usertag;
+    ASSERT_FALSE(own.empty());
+    EXPECT_EQ(JoinFirstRecommendedClan(), "");
+    EXPECT_EQ(relay.Requests("/v2/social.clanjoinleft").size(), 1u);
+    EXPECT_TRUE(OpenNotice()) << "no word of the failure";
+    ASSERT_TRUE(social->MyProfileInfo);
+    EXPECT_EQ(social->MyProfileInfo->usertag, own) << "a profile of nobody became the player's own";
+}
+
 } // namespace
