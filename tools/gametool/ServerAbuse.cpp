@@ -1,6 +1,6 @@
 // Sends the local server the requests that cost it most for what they cost their sender: compressed bodies, answers
 // asked for in thousands of pieces or compressed, bodies and answers left half-way, bodies of many members or numbers,
-// a memory that runs out, and all of them at once.
+// a crowd of accounts that ask without pause, a memory that runs out, and all of them at once.
 // Meanwhile another player asks for its mail counts every 50 ms, as the game does, and the longest wait for an answer
 // and the server's largest resident memory are what each abuse reports. Each abuse meets a server of its own.
 
@@ -394,12 +394,56 @@ std::string ManyNumbers(Target& target)
     return fmt::format("4 saves of 4 million numbers at once, then 3 that follow the stored one: {}", told);
 }
 
+/// A client of hundreds of accounts, which cost nothing to make, each asking on a connection of its own for the month's
+/// ranking again as soon as it is answered: every one of them has a request waiting, all the time.
+std::string CrowdOfAccounts(Target& target)
+{
+    constexpr int Accounts = 400;
+    constexpr auto Length = 10s;
+    const std::string body = R"({"listtype":0})";
+    const std::string signature = engine::ToBase64(engine::HmacSha1(body, target.key));
+    std::vector<std::string> asks;
+    for (int i = 0; i < Accounts; ++i) {
+        const ServerPlayer account(target.server.Url(), target.key);
+        asks.push_back(Request("POST", "/v2/social.personalrank",
+                               fmt::format("Content-Type: application/json\r\nAuthorization: Session "
+                                           "{}\r\nX-Signature: {}\r\n",
+                                           account.Session(), signature),
+                               body));
+    }
+    std::atomic<int> answered = 0, failed = 0;
+    const auto end = Clock::now() + Length;
+    std::vector<std::thread> threads;
+    for (const std::string& ask : asks)
+        threads.emplace_back([&, ask] {
+            try {
+                // The server ends a connection after a hundred requests.
+                while (Clock::now() < end) {
+                    const Connection connection(target.port);
+                    for (int i = 0; i < 100 && Clock::now() < end; ++i) {
+                        if (!connection.Send(ask) || connection.Read(30s).told != "ok")
+                            return void(++failed);
+                        ++answered;
+                    }
+                }
+            } catch (const std::exception&) {
+                ++failed;
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    return fmt::format("{} accounts asking for the month's ranking again as soon as answered for {} s: {} answered, "
+                       "{} refused or ended",
+                       Accounts, std::chrono::duration_cast<std::chrono::seconds>(Length).count(), answered.load(),
+                       failed.load());
+}
+
 /// Every abuse above but the memory that runs out, at once, of one client: each in its own thread, on one server.
 std::string AllAtOnce(Target& target)
 {
     const std::vector<Abuse> abuses = {GzipBody,         RangesOfABundle, RangesOfASave,       BrotliAnswers,
                                        UnfinishedBodies, UnreadAnswers,   UnreadAnswersOfMany, ManyMembers,
-                                       ManyNumbers};
+                                       ManyNumbers,      CrowdOfAccounts};
     std::vector<std::string> outcomes(abuses.size());
     std::vector<std::thread> threads;
     for (size_t i = 0; i < abuses.size(); ++i)
@@ -436,6 +480,7 @@ const Case Cases[] = {
     {"unread-answers-of-many", 0, UnreadAnswersOfMany, 8},
     {"many-members", 0, ManyMembers},
     {"many-numbers", 0, ManyNumbers},
+    {"crowd-of-accounts", 0, CrowdOfAccounts},
     {"out-of-memory", 0, OutOfMemory},
     {"all-at-once", 7 << 20, AllAtOnce, 8},
 };
@@ -490,12 +535,12 @@ const Registered<Subcommand> subcommand{
      "Sends a local server of its own the requests that cost it most: a gzip body of 400 MB inflated, 2,700 ranges "
      "of the UI bundle and of a save, 16 loads of a 6 MB save asking for brotli, 40 bodies of 8 MB held unfinished, 60 "
      "answers of a 7 MB save left unread, and as many of eight accounts, a save of half a million members, saves of "
-     "millions of numbers, 7 MB "
+     "millions of numbers, 400 accounts each asking for a ranking again as soon as answered, 7 MB "
      "saves once its memory has nearly run out, and all of them but the last at once. For each it reports the slowest "
      "answer to another player's state.check, sent every 50 ms, and the server's most resident memory. NAME is one of "
      "gzip-body, ranges-bundle, ranges-save, brotli-answers, unfinished-bodies, unread-answers, "
      "unread-answers-of-many, many-members, "
-     "many-numbers, out-of-memory, all-at-once.",
+     "many-numbers, crowd-of-accounts, out-of-memory, all-at-once.",
      ServerAbuse}};
 
 } // namespace
