@@ -21,6 +21,7 @@
 #include <thread>
 #include <tuple>
 
+#include "FairTurns.h"
 #include "engine/data/Format.h"
 #include "engine/data/Strings.h"
 
@@ -60,6 +61,16 @@ constexpr size_t FreelyHeld = 128 << 10;
 /// serves the next.
 constexpr int MappedFrom = 256 << 10;
 constexpr int MemoryPools = 2;
+
+/// The request that the worker on this thread serves, and how long it has held the handlers' turn.
+thread_local FairTurns::Ticket serving = 0;
+thread_local Clock::duration turnHeld{};
+thread_local bool servingOutside = false;
+
+double SecondsOf(Clock::time_point time)
+{
+    return std::chrono::duration<double>(time.time_since_epoch()).count();
+}
 
 Clock::duration Allowance(size_t bytes)
 {
@@ -234,6 +245,9 @@ public:
     }
 
     void Serve();
+    /// Waits for the handlers' turn, which goes to the requests whose workers wait for it in the order of `turns`.
+    void TakeTurn();
+    void GiveTurn();
 
 private:
     struct Connection {
@@ -265,6 +279,7 @@ private:
         size_t caller = 0;
         /// Its body is over `FreelyHeld`.
         bool big = false;
+        FairTurns::Ticket ticket = 0;
     };
 
     void Accept(int listener, Clock::time_point now);
@@ -289,7 +304,8 @@ private:
     /// when even that leaves too little room.
     bool MakeRoom(int asker, const Connection& connection, size_t bytes);
     /// The request that a worker takes next: of a caller with fewer than `MostServedPerCaller` with workers, or of
-    /// none, and of a small body or one of fewer than `MostBigServed` big ones with workers.
+    /// none, and of a small body or one of fewer than `MostBigServed` big ones with workers; of those, the one that
+    /// `turns` chooses.
     std::deque<Request>::iterator NextRequest();
     void Work();
     void StopWorkers();
@@ -305,6 +321,15 @@ private:
     std::vector<size_t> callersServed;
     /// The requests of a big body that workers have.
     size_t bigServed = 0;
+    /// The order of the requests that wait, for a worker and for the handlers' turn, and what each flow has cost.
+    FairTurns turns;
+    std::vector<FairTurns::Ticket> candidates;
+    /// The handlers' turn: whether a worker has it, the requests whose workers wait for it, and the one it goes to
+    /// next.
+    bool turnTaken = false;
+    std::vector<FairTurns::Ticket> turnWaiting;
+    FairTurns::Ticket turnGranted = 0;
+    std::condition_variable turnChanged;
     /// Each connection has one request at most with a worker, so these never need to grow.
     std::vector<Request> answers, done;
     std::vector<std::thread> workers;
@@ -324,6 +349,8 @@ void Gate::Serve()
     mallopt(M_ARENA_MAX, MemoryPools);
     answers.reserve(MostConnections + 1);
     callersServed.reserve(Workers);
+    candidates.reserve(MostConnections + 1);
+    turnWaiting.reserve(Workers + 1);
     done.reserve(MostConnections + 1);
     std::vector<pollfd> watched;
     watched.reserve(MostConnections + 3);
@@ -527,12 +554,20 @@ void Gate::HandOver(int socket, Connection& connection, const Head& head, size_t
     if (connection.held == 0)
         Hold(connection, RequestCharge(whole));
     {
+        // A caller's requests are of its account, whatever connections they come by; those that name none, of one flow.
         const std::scoped_lock lock(mutex);
-        requests.push_back({.socket = socket,
-                            .bytes = std::move(bytes),
-                            .last = connection.requests + 1 >= MostRequestsPerConnection,
-                            .caller = head.caller,
-                            .big = head.length > FreelyHeld});
+        const FairTurns::Ticket ticket = turns.Join(head.caller, SecondsOf(Clock::now()));
+        try {
+            requests.push_back({.socket = socket,
+                                .bytes = std::move(bytes),
+                                .last = connection.requests + 1 >= MostRequestsPerConnection,
+                                .caller = head.caller,
+                                .big = head.length > FreelyHeld,
+                                .ticket = ticket});
+        } catch (...) {
+            turns.Leave(ticket, 0);
+            throw;
+        }
     }
     ++connection.requests;
     connection.serving = true;
@@ -624,20 +659,51 @@ void Gate::Close(int socket)
 
 std::deque<Gate::Request>::iterator Gate::NextRequest()
 {
-    // Of the callers who wait, the one with the fewest requests served goes first, and of their requests the oldest:
-    // a client of many accounts, each with two costly requests served, still has the next worker go to whoever asks
-    // besides.
-    auto next = requests.end();
-    size_t fewest = SIZE_MAX;
-    for (auto each = requests.begin(); each != requests.end() && fewest > 0; ++each) {
-        const auto served = static_cast<size_t>(std::ranges::count(callersServed, each->caller));
-        if (served < fewest && (each->caller == 0 || served < MostServedPerCaller) &&
-            (!each->big || bigServed < MostBigServed)) {
-            next = each;
-            fewest = served;
-        }
+    // A caller's requests beyond the two served would only wait for the handlers' turn with a worker each, and big
+    // bodies beyond two would hold it for long; of the others, `turns` chooses.
+    candidates.clear();
+    for (const Request& each : requests)
+        if ((each.caller == 0 ||
+             static_cast<size_t>(std::ranges::count(callersServed, each.caller)) < MostServedPerCaller) &&
+            (!each.big || bigServed < MostBigServed))
+            candidates.push_back(each.ticket);
+    if (candidates.empty())
+        return requests.end();
+    const FairTurns::Ticket chosen = turns.Choose(candidates, SecondsOf(Clock::now()), FairTurns::Place::Workers);
+    return std::ranges::find(requests, chosen, &Request::ticket);
+}
+
+void Gate::TakeTurn()
+{
+    std::unique_lock lock(mutex);
+    // A request handled outside the workers counts with those that name no caller.
+    if (serving == 0) {
+        serving = turns.Join(0, SecondsOf(Clock::now()));
+        servingOutside = true;
     }
-    return next;
+    if (!std::exchange(turnTaken, true))
+        return;
+    turnWaiting.push_back(serving);
+    turnChanged.wait(lock, [&] { return turnGranted == serving; });
+    turnGranted = 0;
+}
+
+void Gate::GiveTurn()
+{
+    {
+        const std::scoped_lock lock(mutex);
+        if (std::exchange(servingOutside, false)) {
+            turns.Leave(serving, std::chrono::duration<double>(turnHeld).count());
+            serving = 0;
+        }
+        if (turnWaiting.empty()) {
+            turnTaken = false;
+            return;
+        }
+        turnGranted = turns.Choose(turnWaiting, SecondsOf(Clock::now()), FairTurns::Place::Handlers);
+        std::erase(turnWaiting, turnGranted);
+    }
+    turnChanged.notify_all();
 }
 
 void Gate::Work()
@@ -656,6 +722,9 @@ void Gate::Work()
 
         bool callerCloses = false, served = false, failed = false;
         std::string answer;
+        const auto started = Clock::now();
+        serving = request.ticket;
+        turnHeld = {};
         {
             Exchange exchange(request.socket, std::move(request.bytes));
             try {
@@ -669,7 +738,11 @@ void Gate::Work()
         }
         if (failed)
             LogOutOfMemory("serving a request");
+        // What the request cost: the handlers' turn, or its worker when it took no turn.
+        const Clock::duration cost = turnHeld > Clock::duration{} ? turnHeld : Clock::now() - started;
+        serving = 0;
         lock.lock();
+        turns.Leave(request.ticket, std::chrono::duration<double>(cost).count());
         // This worker takes the caller's next request, if any, itself.
         callersServed.erase(std::ranges::find(callersServed, request.caller));
         bigServed -= request.big;
@@ -696,6 +769,18 @@ void Gate::StopWorkers()
 }
 
 } // namespace
+
+HandlerTurn::HandlerTurn(httplib::Server& server) : server(server)
+{
+    dynamic_cast<Gate&>(server).TakeTurn();
+    taken = Clock::now();
+}
+
+HandlerTurn::~HandlerTurn()
+{
+    turnHeld += Clock::now() - taken;
+    dynamic_cast<Gate&>(server).GiveTurn();
+}
 
 std::unique_ptr<httplib::Server> NewHttpServer()
 {

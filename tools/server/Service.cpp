@@ -185,7 +185,7 @@ std::string Service::Answer(const std::string& body, const std::optional<std::st
                             const OpenHandler& handler)
 {
     const bool tooManyValues = ValuesIn(body) > MostValues;
-    const std::scoped_lock lock(oneAtATime);
+    const HandlerTurn turn(*http);
     try {
         // The game does not sign a request that says nothing.
         if (signature && body != "{}" && !SecretsEqual(*signature, ToBase64(HmacSha1(body, signingKey))))

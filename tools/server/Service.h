@@ -2,8 +2,6 @@
 
 #include "Accounts.h"
 
-#include <mutex>
-
 namespace httplib {
 class Server;
 }
@@ -72,7 +70,6 @@ private:
 
     std::string signingKey;
     std::string address;
-    std::mutex oneAtATime;
     std::unique_ptr<httplib::Server> http;
 };
 
