@@ -5,6 +5,8 @@
 
 #include "content/ResourceManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
 #include "engine/data/Json.h"
 #include "gametool/content/ContentCheck.h"
 #include "player/rewards/Rewards.h"
@@ -219,6 +221,25 @@ TEST_P(DamagedProductDataTest, TheBankStaysClosedAndTheCheckRefusesTheFileNaming
     source.AddFile(file, [text] { return text; });
     gametool::CheckContent(source);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(file + ": " + GetParam().named)));
+}
+
+/// The game runs on without the file, and its bank only says that it cannot open.
+TEST_F(ProductsTest, TheCheckRefusesABankWithoutItsProductData)
+{
+    const std::string bank = "windows/shop/BankShopPopup.mould";
+    const std::string data = "SettingsBundles/StoreProductsData.txt";
+    const auto missing = [&](bool withData) {
+        AssetSource source;
+        for (const std::string& file : withData ? std::vector{bank, data} : std::vector{bank})
+            source.AddFile(file, [file] { return Files::Read(ProjectFolder() + "/assets/" + file).value(); });
+        gametool::CheckFile(source, bank);
+        const std::vector<std::string> errors = TakeErrors();
+        return std::ranges::count_if(errors, [&](const std::string& line) {
+            return line.starts_with(bank) && line.find(data + " is missing") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(missing(false), 1);
+    EXPECT_EQ(missing(true), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDamage, DamagedProductDataTest, testing::ValuesIn(ProductDamages),

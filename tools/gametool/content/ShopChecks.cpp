@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/data/Json.h"
+#include "engine/data/Strings.h"
 #include "gametool/content/ContentCheck.h"
 #include "shop/iap/IAPProduct.h"
 #include "shop/iap/IapController.h"
@@ -9,13 +10,21 @@ namespace {
 
 using namespace engine;
 
+constexpr char ProductData[] = "SettingsBundles/StoreProductsData.txt";
+
 /// The bank's products are read from a text file when the shop starts, long after the game has started: a file that
 /// it would refuse must not ship.
-void CheckProductData(const ContentPlace&, AssetSource& source, const std::string& fileName)
+void CheckProductData(const ContentPlace& place, AssetSource& source, const std::string& fileName)
 {
     if (fileName.ends_with("StoreProductsData.txt"))
         IapController::ReadProductElements(*source.Load<TextAsset>(fileName),
                                            [](const Json& element) { IAPMobileProduct product(element); });
+    // Without the file the game runs on and the bank only says that it cannot open: it would never sell a pack.
+    if (EqualsIgnoreCase(fileName, "windows/shop/BankShopPopup.mould")) {
+        const std::vector<std::string> files = source.FileNames();
+        if (std::ranges::none_of(files, [](const std::string& name) { return EqualsIgnoreCase(name, ProductData); }))
+            place.Report(fmt::format("{} is missing, so the bank would have no pack to sell", ProductData));
+    }
 }
 
 const Registered<ContentCheck> checks{{.name = "product data", .file = CheckProductData}};
