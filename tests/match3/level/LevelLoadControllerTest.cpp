@@ -123,6 +123,8 @@ TEST_F(LevelLoadControllerTest, ALevelThatCannotFinishIsRefusedFromEverySourceWi
         // A goal that never counts: the level could not be won.
         {engine::Replace(sound, "CollectChipColor1=\"0\"", "CollectChipColor1=\"-5\""),
          "goal 1 asks for 18 of -5, which names nothing to collect"},
+        {engine::Replace(sound, "CollectChipColor1=\"0\"", "CollectChipColor1=\"77777\""),
+         "goal 1 asks for 18 of 77777, which names nothing to collect"},
     };
     int number = 983;
     for (const auto& [document, problem] : spoilt) {

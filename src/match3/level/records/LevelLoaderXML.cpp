@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/data/Files.h"
 #include "engine/data/XmlMapper.h"
+#include "match3/board/ChipType.h"
 #include "match3/board/Constants.h"
 #include "match3/level/records/DropRateBalanceGroup.h"
 #include "match3/level/records/FieldData.h"
@@ -60,13 +61,19 @@ void LevelLoaderXML::Save(const T& obj, const std::string& fileName, const std::
 
 namespace {
 
-/// The first goal that names nothing to collect, or empty: no chip, element or item of the game has an id below 0, and
-/// a goal for one never counts.
+/// Whether a chip, element or item of the game has the id: a goal for anything else never counts.
+bool NamesSomething(int id)
+{
+    static const std::vector<ChipType::Value> types = EnumValues<ChipType::Value>();
+    return id >= 0 && std::ranges::find(types, id) != types.end();
+}
+
+/// The first goal that names nothing to collect, or empty: the level could not be won.
 std::string GoalOfNothing(const FieldData& level)
 {
     const auto goals = level.Goals();
     for (size_t i = 0; i < goals.size(); ++i)
-        if (const Goal* goal = goals[i]; goal && goal->count >= 1 && goal->colorId < 0)
+        if (const Goal* goal = goals[i]; goal && goal->count >= 1 && !NamesSomething(goal->colorId))
             return fmt::format("goal {} asks for {} of {}, which names nothing to collect, and the level could not be "
                                "won",
                                i + 1, goal->count, goal->colorId);
