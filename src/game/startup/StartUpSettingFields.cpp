@@ -136,6 +136,39 @@ std::string LevelThresholdFault(const Json& list)
     return {};
 }
 
+/// The first record of the list whose named whole numbers are missing, of another kind or below their least, as its
+/// place and fault, such as "[0].price is -1, not a whole number from 0 on"; empty when all keep their rule.
+std::string RecordNumbersFault(const Json& list, std::initializer_list<std::pair<std::string_view, std::int64_t>> least)
+{
+    for (size_t i = 0; i < list.Size(); ++i)
+        for (const auto& [key, lowest] : least) {
+            const std::string name(key);
+            if (!list[i].IsObject() || !list[i].Has(name))
+                return fmt::format("[{}].{} is missing; it must be a whole number from {} on", i, key, lowest);
+            if (!IsWholeNumber(list[i][name], lowest))
+                return fmt::format("[{}].{} is {}, not a whole number from {} on", i, key, Shown(list[i][name]),
+                                   lowest);
+        }
+    return {};
+}
+
+/// A deal after a lost level sells moves for a level of moves and seconds for a level against the clock, for coins.
+std::string FailDealFault(const Json& list)
+{
+    return RecordNumbersFault(list, {{"price", 0}, {"moves", 1}, {"time", 1}});
+}
+
+std::string PriceFault(const Json& list)
+{
+    return RecordNumbersFault(list, {{"price", 0}});
+}
+
+/// A building's finish costs the price of the first step whose time left it is within.
+std::string SpeedUpPriceFault(const Json& list)
+{
+    return RecordNumbersFault(list, {{"timeLeft", 0}, {"priceValue", 0}});
+}
+
 /// The game starts in English before it could download anything, and reads English from its own texts: from another
 /// bundle it would show every text blank. Other languages are not offered.
 std::string LanguageBundleFault(const Json& list)
@@ -230,6 +263,16 @@ constexpr EssentialSettingField Fields[] = {
     {"PopupsPrefabSettings", "folder", "the folder of the window templates", IsTemplateFolder},
     // A new player starts with that many hearts, and without one cannot play.
     {"SettingsBundles/GameSettings", "maxHearts", "a whole number from 1 on", IsPositive},
+    // A lost heart comes back after so many seconds: at none, every heart would come back at once.
+    {"SettingsBundles/GameSettings", "heartRecoveryTime", "a whole number of seconds from 1 on", IsPositive},
+    // Prices and gifts of coins: below 0 a price would pay the player and a gift would take coins.
+    {"SettingsBundles/GameSettings", "oneHeartPrice", "a whole number from 0 on", IsCount},
+    {"SettingsBundles/GameSettings", "ClanCreatePrice", "a whole number from 0 on", IsCount},
+    {"SettingsBundles/GameSettings", "facebook_login_reward_coins", "a whole number from 0 on", IsCount},
+    // Without deals a lost level offers none; without prices every building would finish for nothing.
+    {"SettingsBundles/GameSettings", "failDeals", "a list of deals", IsList, false, FailDealFault},
+    {"SettingsBundles/GameSettings", "lostLizardDeals", "a list of deals", IsList, false, PriceFault},
+    {"SettingsBundles/GameSettings", "speedUpPrices", "a list of prices", IsNonEmptyList, false, SpeedUpPriceFault},
     // Without the last level of the main track, a player of any level is told that there are no more to play.
     {"SettingsBundles/GameSettings", "maxMatch3Levels", "a list with the last level of the main track", HasMainTrack},
     // The texts of every window come from the bundle that it names for the language.
