@@ -3,7 +3,9 @@
 #include "core/ErrorReports.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/data/Files.h"
 #include "engine/data/Strings.h"
+#include "game/SceneLoader.h"
 #include "game/startup/StartUpSettingFields.h"
 
 using namespace engine;
@@ -121,6 +123,27 @@ std::span<const StartUpSetting> StartUpSettings()
 void RequireStartUpSettings()
 {
     RequireStartUpSettings(Assets::BuiltIn());
+    // The needed settings have been read by now: only a scene can be missing.
+    if (const std::vector<std::string> missing = MissingStartUpFiles(Assets::BuiltIn()); !missing.empty())
+        throw Error("{}", missing.front());
+}
+
+std::vector<std::string> MissingStartUpFiles(AssetSource& source)
+{
+    const std::vector<std::string> files = source.FileNames();
+    const auto holds = [&](const auto& matches) { return std::ranges::any_of(files, matches); };
+    std::vector<std::string> missing;
+    for (const StartUpSetting& setting : Settings)
+        if (const std::string file = fmt::format("{}.asset", setting.path);
+            setting.needed && !holds([&](const std::string& name) { return EqualsIgnoreCase(name, file); }))
+            missing.push_back(fmt::format("{} is missing; {}", file, CannotGoOn));
+    // Scenes are found by their name, in any folder.
+    for (const std::string_view scene : {SceneLoader::SplashFile, SceneLoader::Town, SceneLoader::Level})
+        if (!holds([&](const std::string& name) {
+                return name.ends_with(".scene") && EqualsIgnoreCase(Files::StemOf(name), scene);
+            }))
+            missing.push_back(fmt::format("the scene {} is missing; the game cannot go on without it", scene));
+    return missing;
 }
 
 void RequireStartUpSettings(AssetSource& source)

@@ -158,6 +158,36 @@ std::string NameOf(const testing::TestParamInfo<Case>& info)
     return path + "_" + damageNames[static_cast<int>(info.param.damage)];
 }
 
+/// The content check passed content without them, while the start ended or waited on the loading screen for ever.
+using StartUpFilesTest = EngineTest;
+
+TEST_F(StartUpFilesTest, ASettingsFileThatTheStartNeedsAndEachSceneThatItLoadsIsNamedWhenMissing)
+{
+    const auto missingWithout = [](const std::string& gone) {
+        AssetSource source;
+        std::vector<std::string> files;
+        for (const StartUpSetting& setting : StartUpSettings())
+            files.push_back(FileOf(setting));
+        for (const char* scene : {"game/SplashScreen.scene", "town/MapScene.scene", "match3/scene/Match3Scene.scene"})
+            files.emplace_back(scene);
+        for (const std::string& file : files)
+            if (file != gone)
+                source.AddFile(file, [] { return std::string(); });
+        return MissingStartUpFiles(source);
+    };
+    EXPECT_THAT(missingWithout(""), testing::IsEmpty());
+    EXPECT_THAT(missingWithout("SettingsBundles/BoosterSettings.asset"),
+                testing::ElementsAre("SettingsBundles/BoosterSettings.asset is missing; the game cannot go on without "
+                                     "these settings"));
+    EXPECT_THAT(missingWithout("match3/scene/Match3Scene.scene"),
+                testing::ElementsAre(testing::HasSubstr("the scene Match3Scene is missing")));
+    EXPECT_THAT(missingWithout("town/MapScene.scene"), testing::ElementsAre(testing::HasSubstr("MapScene")));
+    // Those that it can do without are not asked for.
+    EXPECT_THAT(missingWithout("SettingsBundles/AdvertisementSettings.asset"), testing::IsEmpty());
+    // Nor are the shipped files missing.
+    EXPECT_THAT(MissingStartUpFiles(Assets::BuiltIn()), testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(EachSetting, StartUpSettingsTest, testing::ValuesIn(EachDamageOfEach()), NameOf);
 
 } // namespace

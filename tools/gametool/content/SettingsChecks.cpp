@@ -35,7 +35,17 @@ void CheckEssentialFields(const ContentPlace& place, AssetSource& source, const 
                     place.Report(fault);
 }
 
-const Registered<ContentCheck> checks{{.name = "essential settings fields", .file = CheckEssentialFields}};
+/// The start ends without a settings file that it needs or a scene that it loads, as it ends with one that is damaged.
+void CheckStartUpFilesThere(const ContentPlace& place)
+{
+    for (const std::string& fault : MissingStartUpFiles(Assets::BuiltIn()))
+        place.Report(fault);
+}
+
+const Registered<ContentCheck> checks{
+    {.name = "essential settings fields", .file = CheckEssentialFields},
+    {.name = "start-up files", .finish = CheckStartUpFilesThere},
+};
 
 } // namespace
 } // namespace gametool
