@@ -22,6 +22,7 @@
 #include "match3/tutorial/actions/FUERefillMovesAction.h"
 #include "match3/tutorial/actions/FUEShowUIActions.h"
 #include "match3/tutorial/data/FUECondition.h"
+#include "player/boosters/BoostersSettings.h"
 #include "ui/windows/UIConstants.h"
 
 #include <set>
@@ -159,6 +160,9 @@ private:
                    each.condition.match3TypeKey == step.condition.match3TypeKey;
         });
         const auto first = static_cast<size_t>(played - lesson.steps.begin());
+        level = LessonTrack{step.condition.match3Type, step.condition.match3TypeKey} == LessonTrack()
+                    ? std::optional(step.condition.match3Level)
+                    : std::nullopt;
         if (first == index) {
             boardName = "its level's board";
             ReviewActions(step, place, board);
@@ -217,12 +221,21 @@ private:
             Fault(mechanic, "holds only pauses; the step would show nothing");
         // Until the player moves, the board is the one that the level's file builds.
         bool asBuilt = true;
+        // The booster whose button a step has lit, and where.
+        std::optional<std::pair<BoosterType, std::string>> lit;
         for (size_t action = 0; action < step.mechanic->actions.size(); ++action) {
             const std::string here = fmt::format("{}[{}]", mechanic, action);
             if (const Asset<Match3Engine::FUEAction>& each = step.mechanic->actions[action]) {
                 if (asBuilt)
                     ReviewTapOnTheBoardAsBuilt(*each, board, here);
                 ReviewAction(*each, here, board);
+                if (const auto* panel = dynamic_cast<const Match3Engine::FUEBoosterPanelAction*>(each.get()))
+                    lit = std::pair(panel->boosterType, here);
+                else if (const auto* armed = dynamic_cast<const Match3Engine::FUEArmedBoosterAction*>(each.get());
+                         armed && lit && lit->first != armed->Booster())
+                    Fault(lit->second + ".boosterType",
+                          "is {}, and {} arms the {}; the player would be given one booster and taught another",
+                          EnumName(lit->first), here, EnumName(armed->Booster()));
                 asBuilt = asBuilt && !LetsThePlayerMove(*each);
             } else {
                 Fault(here, "is missing; the lesson would stop before it");
@@ -363,6 +376,10 @@ private:
                                                                           : 1;
         if (data)
             ReviewWordPlaces(*data, places, place + ".data");
+        // A tap's pointers stand on its cell, whatever their offsets.
+        if (const auto* items = dynamic_cast<const FUEWithAdditionalItemsStepData*>(data);
+            items && !dynamic_cast<FUETapBombAction*>(&action))
+            ReviewItemOffsets(*items, place + ".data.additionalItemsOffset");
         if (const float* delay = StoredField<float>(action, "delayBeforeBlackMask"))
             ReviewWait(*delay, 0, place + ".delayBeforeBlackMask");
         if (const int* moves = StoredField<int>(action, "waitMovesBeforeShowFUE"))
@@ -372,7 +389,25 @@ private:
             Fault(place + ".boosterType",
                   "is {}, not a booster of the level's panel: WoodenSpoon, OvenMitten, PastryBag or CakeSpade",
                   EnumName(panel->boosterType));
+        else if (panel)
+            ReviewBoosterOpen(panel->boosterType, place + ".boosterType");
+        if (const auto* armed = dynamic_cast<FUEArmedBoosterAction*>(&action))
+            ReviewBoosterOpen(armed->Booster(), place + ".type");
         ReviewCondition(action, place + ".condition");
+    }
+
+    /// A booster's button stays locked below the level on which the booster opens; on a main level before it, the
+    /// step would light a lock, and hand out a booster that the player cannot use yet.
+    void ReviewBoosterOpen(BoosterType booster, const std::string& place)
+    {
+        const Asset<BoostersSettings> boosters = source.Load<BoostersSettings>("SettingsBundles/BoosterSettings");
+        if (!level || !boosters)
+            return;
+        if (const int opens = boosters->GetBoosterMinMatch3Level(booster); *level < opens)
+            Fault(place,
+                  "names the {}, which opens on level {} in SettingsBundles/BoosterSettings.asset; on level {} "
+                  "its button is locked",
+                  EnumName(booster), opens, *level);
     }
 
     void ReviewWordPlaces(const Match3Engine::FUEBaseStepData& data, size_t needed, const std::string& place)
@@ -390,6 +425,18 @@ private:
                 Fault(fmt::format("{}.popupShownPositions[{}]", place, i),
                       "is [{}, {}], not a place on the screen of {} by {} around its middle", points[i].x, points[i].y,
                       UIConstants::DesignWidth, UIConstants::DesignHeight);
+    }
+
+    /// Each pointer stands on what the step lights, moved by its offset: one further than half the screen would show
+    /// it off the screen, wherever that lies.
+    void ReviewItemOffsets(const Match3Engine::FUEWithAdditionalItemsStepData& data, const std::string& place)
+    {
+        for (size_t i = 0; i < data.additionalItemsOffset.size(); ++i)
+            if (const Vec2 offset = data.additionalItemsOffset[i];
+                std::abs(offset.x) > UIConstants::DesignWidth / 2 || std::abs(offset.y) > UIConstants::DesignHeight / 2)
+                Fault(fmt::format("{}[{}]", place, i),
+                      "is [{}, {}], further than half the screen of {} by {}; its pointer would show off the screen",
+                      offset.x, offset.y, UIConstants::DesignWidth, UIConstants::DesignHeight);
     }
 
     void ReviewFreeMoves(int moves, const Board& board, const std::string& place)
@@ -421,6 +468,8 @@ private:
     std::vector<std::string>& faults;
     /// How the faults of cells name the board of the step under review.
     std::string boardName;
+    /// The main level of the step under review; none for another track.
+    std::optional<int> level;
     /// The step data whose places of words the file's own text has shown already.
     std::set<std::string> wordPlacesReviewed;
 };
@@ -453,12 +502,19 @@ std::vector<std::string> LessonWordFaults(AssetSource& source, std::string_view 
             } catch (const std::exception&) {
                 // Some steps have nothing to show.
             }
-            // Before the texts are read there is nothing to look the key up in.
-            if (const std::string key = data ? data->popupTextKey : "";
-                !key.empty() && !Language::Has(key, "FUE") && !Language::Get(key, "FUE").empty())
-                faults.push_back(fmt::format("{}.asset: steps[{}].mechanic.actions[{}].data.popupTextKey is \"{}\", "
-                                             "which names no text; the step would show the key for its words",
-                                             path, step, action, key));
+            const auto review = [&](const std::string& key, std::string_view field) {
+                // Before the texts are read there is nothing to look the key up in.
+                if (!key.empty() && !Language::Has(key, "FUE") && !Language::Get(key, "FUE").empty())
+                    faults.push_back(
+                        fmt::format("{}.asset: steps[{}].mechanic.actions[{}].{} is \"{}\", which names no "
+                                    "text; the step would show the key for its words",
+                                    path, step, action, field, key));
+            };
+            if (data)
+                review(data->popupTextKey, "data.popupTextKey");
+            // The booster's step says this instead to a player who holds the booster already.
+            if (const auto* panel = dynamic_cast<const Match3Engine::FUEBoosterPanelAction*>(each.get()))
+                review(panel->heldPopupTextKey, "heldPopupTextKey");
         }
     }
     return faults;

@@ -55,7 +55,8 @@ std::vector<std::string> ListedSettings(engine::AssetSource& source, std::string
 /// that plays it, and those that it teaches among those that the player may touch (a partner only for a swap); a step
 /// for a tap before the player has moved needs a bomb or a rainbow on its cell from the level's file; a step must have
 /// a place to show its words (one without words hides the text panel), waits no longer of itself than one for a tap
-/// stands untapped, and waits for at most the one move that its cells allow.
+/// stands untapped, and waits for at most the one move that its cells allow; a booster's step names a booster that its
+/// main level has opened, the one that the step after it arms; a pointer's offset keeps it on the screen.
 std::vector<std::string> LessonFaults(engine::AssetSource& source, std::string_view path);
 
 /// The lesson's words whose key names no text, which the step would show for its words, each fault naming the file

@@ -112,6 +112,19 @@ const LessonDamage Damages[] = {
      "steps[0].mechanic.actions[0].data.popupTextKey is \"123\", which names no text"},
     {"wooden_spoon", "steps[0].mechanic.actions[1].boosterType", R"("Bomb_H")",
      "steps[0].mechanic.actions[1].boosterType is Bomb_H, not a booster of the level's panel"},
+    // A booster that the level has not opened yet shows a lock, and one lit and another armed teaches the wrong one.
+    {"wooden_spoon", "steps[0].mechanic.actions[1].boosterType", R"("CakeSpade")",
+     "steps[0].mechanic.actions[1].boosterType names the CakeSpade, which opens on level 21 in "
+     "SettingsBundles/BoosterSettings.asset; on level 7 its button is locked"},
+    {"oven_mitten", "steps[0].mechanic.actions[1].boosterType", R"("WoodenSpoon")",
+     "steps[0].mechanic.actions[1].boosterType is WoodenSpoon, and steps[0].mechanic.actions[2] arms the OvenMitten"},
+    {"cake_spade", "steps[0].mechanic.actions[1].boosterType", Missing,
+     "steps[0].mechanic.actions[1].boosterType is WoodenSpoon, and steps[0].mechanic.actions[2] arms the CakeSpade"},
+    {"oven_mitten", "steps[0].mechanic.actions[1].heldPopupTextKey", R"("zzz")",
+     "steps[0].mechanic.actions[1].heldPopupTextKey is \"zzz\", which names no text"},
+    {"first_matches", "steps[0].mechanic.actions[0].data.additionalItemsOffset", "[[5000, 0]]",
+     "steps[0].mechanic.actions[0].data.additionalItemsOffset[0] is [5000, 0], further than half the screen of 1080 "
+     "by 1920"},
     // Of the wrong kind: the reader says so, and leaves the field at its default.
     {"first_matches", "steps[0].condition.match3Level", R"("abc")", "steps.condition.match3Level: expected a number"},
 };

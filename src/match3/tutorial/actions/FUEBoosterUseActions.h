@@ -13,6 +13,7 @@ public:
     Routine PlayAction() override;
     void Abandon() override;
     bool SwapsWithNearCell() const override { return false; }
+    BoosterType Booster() const { return booster; }
 
 protected:
     explicit FUEArmedBoosterAction(BoosterType booster) : booster(booster) {}
