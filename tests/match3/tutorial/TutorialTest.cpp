@@ -507,6 +507,26 @@ TEST_F(TutorialTest, AStepOnCellsThatTheBoardLacksLeavesTheBoardFree)
         }
 }
 
+TEST_F(TutorialTest, AGoalStepForAGoalThatTheLevelLacksPointsAtThePanelOfGoals)
+{
+    // The sketch's one goal is its purple chips, which the panel keeps by their kind; a step for another kind used to
+    // point at the middle of the screen, over the board.
+    Start("gybg ppbp gbyg");
+    constexpr int Purple = 4;
+    for (const int goal : {Purple, 0, -1, 1000000000}) {
+        Teach("FUETaskPanelAction", "",
+              fmt::format(R"("id": {}, "bgAsButton": true, "maskProperties": {{"isOn": true, "size": [153, 153]}},)",
+                          goal));
+        const std::optional<Vec3> expected =
+            goal == Purple ? HUDController::GetCollectPanelSlotPos(goal) : HUDController::CollectPanelSlotPos();
+        ASSERT_TRUE(expected);
+        EXPECT_LT(glm::distance(Vec2(Window()->mask->innerImage->WorldPosition()), Vec2(*expected)), 0.01f) << goal;
+        EXPECT_GT(glm::distance(Vec2(Window()->mask->innerImage->WorldPosition()), Vec2(0)), 1.f) << goal;
+        Play(Anywhere);
+        ExpectEnd();
+    }
+}
+
 TEST_F(TutorialTest, AStepForATapOrABoosterLightsOneCellWithoutAPartner)
 {
     // Only a swap has a partner for its lit cell; these steps name none, or one that is not among the cells to touch.

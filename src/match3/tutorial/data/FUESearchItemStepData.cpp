@@ -94,7 +94,11 @@ void FUESearchTaskPanelStepData::Describe(TypeBuilder<FUESearchTaskPanelStepData
 
 Vec2 FUESearchTaskPanelStepData::GetPosition() const
 {
-    return GoalPoint(HUDController::GetCollectPanelSlotPos(id), "FUESearchTaskPanelStepData", id);
+    if (const std::optional<Vec3> goal = HUDController::GetCollectPanelSlotPos(id))
+        return Vec2(*goal);
+    // Rather than at the middle of the screen, the step points at the panel of the goals that the level has.
+    LogWarning("A lesson's goal step names the goal {}, which the level lacks; it points at the panel of goals", id);
+    return GoalPoint(HUDController::CollectPanelSlotPos(), "FUESearchTaskPanelStepData", id);
 }
 
 Vec2 FUERefillMovesStepData::GetPosition() const
