@@ -1,5 +1,7 @@
 #include "engine/graphics/Atlas.h"
 
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -61,27 +63,80 @@ std::shared_ptr<AtlasPage> Place(Picture piece)
 
 bool AtlasPage::TryAdd(Picture& picture)
 {
-    const int width = picture.Width();
-    const int height = picture.Height();
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
-        const bool wastesLittle = candidate.height <= height * 3 / 2 + 4;
-        return candidate.height >= height && wastesLittle && candidate.filled + width <= size.x;
-    });
-    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    if (shelf == shelves.end() && top + height <= size.y && width <= size.x)
-        shelf = shelves.insert(shelves.end(), {top, height, 0});
-    // With no height left for a new shelf, a picture rather wastes a taller shelf than starts another page: art split
-    // over two pages costs a draw call at every change between them.
-    if (shelf == shelves.end())
-        shelf = std::ranges::min_element(shelves, {}, [&](const Shelf& candidate) {
-            const bool fits = candidate.height >= height && candidate.filled + width <= size.x;
-            return fits ? candidate.height : std::numeric_limits<int>::max();
-        });
-    if (shelf == shelves.end() || shelf->height < height || shelf->filled + width > size.x)
+    const glm::ivec2 extent(picture.Width(), picture.Height());
+    if (extent.x > size.x)
         return false;
-    pieces.emplace_back(std::move(picture), glm::ivec2(shelf->filled, shelf->top));
-    shelf->filled += width;
+    // The room nearest the page's top, so that the bands below stay unmade as long as art fits above them.
+    std::optional<glm::ivec2> corner;
+    for (std::size_t band = 0; band < bands.size() && !corner; ++band)
+        corner = FindRoom(band, extent);
+    if (!corner) {
+        const int top = bands.empty() ? 0 : bands.back().top + bands.back().height;
+        // A piece taller than a band gets a band of its height in whole bands, whose room beside and below it later
+        // pieces take.
+        const int height = std::min((extent.y + BandHeight - 1) / BandHeight * BandHeight, size.y - top);
+        if (extent.y > height)
+            return false;
+        bands.push_back({top, height});
+        outlines.push_back({{0, size.x, 0}});
+        corner = FindRoom(bands.size() - 1, extent);
+    }
+    const std::size_t band = BandOf(corner->y);
+    Take(band, corner->x, extent.x, corner->y - bands[band].top + extent.y);
+    pieces.emplace_back(std::move(picture), *corner);
     return true;
+}
+
+std::optional<glm::ivec2> AtlasPage::FindRoom(std::size_t band, glm::ivec2 extent) const
+{
+    const std::vector<Span>& outline = outlines[band];
+    std::optional<glm::ivec2> best;
+    int bestBottom = std::numeric_limits<int>::max();
+    for (std::size_t first = 0; first < outline.size() && outline[first].left + extent.x <= size.x; ++first) {
+        // The picture's left edge on this span's: it lies below all that is taken in the columns it covers.
+        const int left = outline[first].left;
+        int top = 0;
+        for (std::size_t span = first; span < outline.size() && outline[span].left < left + extent.x; ++span)
+            top = std::max(top, outline[span].taken);
+        if (top + extent.y <= bands[band].height && top + extent.y < bestBottom) {
+            bestBottom = top + extent.y;
+            best = glm::ivec2(left, bands[band].top + top);
+        }
+    }
+    return best;
+}
+
+void AtlasPage::Take(std::size_t band, int left, int width, int taken)
+{
+    std::vector<Span>& outline = outlines[band];
+    const int right = left + width;
+    std::vector<Span> result;
+    result.reserve(outline.size() + 2);
+    for (const Span& span : outline) {
+        if (span.left < left)
+            result.push_back({span.left, std::min(span.left + span.width, left) - span.left, span.taken});
+    }
+    result.push_back({left, width, taken});
+    for (const Span& span : outline) {
+        if (const int end = span.left + span.width; end > right) {
+            const int start = std::max(span.left, right);
+            result.push_back({start, end - start, span.taken});
+        }
+    }
+    // Neighbours taken down to the same row are one span.
+    outline.clear();
+    for (const Span& span : result) {
+        if (!outline.empty() && outline.back().taken == span.taken)
+            outline.back().width += span.width;
+        else
+            outline.push_back(span);
+    }
+}
+
+std::size_t AtlasPage::BandOf(int row) const
+{
+    const auto after = std::ranges::upper_bound(bands, row, {}, &Band::top);
+    return static_cast<std::size_t>(std::max(after - bands.begin() - 1, std::ptrdiff_t{0}));
 }
 
 void AtlasPage::ReleasePixels(std::size_t count)

@@ -3,12 +3,21 @@
 #include "engine/graphics/Picture.h"
 
 #include <memory>
+#include <optional>
 
 namespace engine {
 
-/// A sheet of pictures that becomes one texture. Pieces are only ever added.
+/// A sheet of pictures that a graphics device draws from. Pieces are only ever added.
 class AtlasPage {
 public:
+    /// Rows of the page that a device holds as one texture, made once a piece first lies in them. No piece crosses from
+    /// one band into another, so a page that little art has reached costs a device only the bands it has reached.
+    struct Band {
+        int top, height;
+    };
+    /// The height of a band, unless a taller piece or the page's bottom asks for another.
+    static constexpr int BandHeight = 512;
+
     struct Piece {
         Piece(Picture picture, glm::ivec2 corner) : picture(std::move(picture)), corner(corner) {}
         // glm's vectors declare no moves that cannot throw, and without these a growing page would copy every
@@ -24,6 +33,10 @@ public:
 
     glm::ivec2 Size() const { return size; }
     const std::vector<Piece>& Pieces() const { return pieces; }
+    /// From the top of the page down, without gaps.
+    const std::vector<Band>& Bands() const { return bands; }
+    /// The band that holds this row of a piece.
+    std::size_t BandOf(int row) const;
     /// Takes the picture only if there is room for it.
     bool TryAdd(Picture& picture);
     /// Lets go of the pixels of the first `count` pieces, which a graphics device now holds; their places stay taken.
@@ -35,12 +48,20 @@ public:
     bool recentlyUsed = true;
 
 private:
-    struct Shelf {
-        int top, height, filled;
+    /// A stretch of a band's columns and the rows from the band's top that pieces take there.
+    struct Span {
+        int left, width, taken;
     };
 
+    /// The corner of the lowest place in the band that the picture fits, or nothing.
+    std::optional<glm::ivec2> FindRoom(std::size_t band, glm::ivec2 extent) const;
+    /// Takes the rows down to `taken` in the band's columns from `left` on.
+    void Take(std::size_t band, int left, int width, int taken);
+
     glm::ivec2 size;
-    std::vector<Shelf> shelves;
+    std::vector<Band> bands;
+    /// For each band, its columns from left to right without gaps: the outline of what its pieces take.
+    std::vector<std::vector<Span>> outlines;
     std::vector<Piece> pieces;
     std::size_t released = 0;
 };

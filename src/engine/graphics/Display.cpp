@@ -125,4 +125,9 @@ int Display::DrawCalls()
     return latestDrawCalls;
 }
 
+std::size_t Display::AtlasTextureBytes()
+{
+    return HasWindow() ? Device()->PageTextureBytes() : 0;
+}
+
 } // namespace engine

@@ -31,6 +31,8 @@ public:
 
     /// The draw calls of the latest frame or capture.
     static int DrawCalls();
+    /// What the window's graphics device holds of the atlas, in bytes; nothing without a window.
+    static std::size_t AtlasTextureBytes();
 };
 
 } // namespace engine

@@ -147,6 +147,31 @@ TEST_F(WindowDrawingTest, ListsDrawAsTheDeviceDrawsThem)
     ExpectAlike(lists, Color(0.2f, 0.4f, 0.6f, 0.5f));
 }
 
+TEST_F(WindowDrawingTest, APageCostsTheDeviceOnlyTheBandsThatItsArtHasReached)
+{
+    // A band of 512 rows of the page's 4096 pixels of four bytes.
+    constexpr std::size_t BandBytes = std::size_t{4096} * 512 * 4;
+    const Asset<Sprite> small = Gradient(7, 5);
+    DrawList little(Vec2(40, 30));
+    little.Add(Rect{2, 3, 30, 20}, Mat4(1), {.sprite = small.get()});
+    ASSERT_EQ(Atlas::Pages().size(), 1);
+    ASSERT_EQ(Atlas::Pages().front()->Size(), glm::ivec2(4096));
+    ExpectAlike({{"little art", std::move(little)}});
+    EXPECT_EQ(Display::AtlasTextureBytes(), BandBytes) << "a page of little art holds one band";
+
+    // Art taller than a band goes below the small art. In one run of triangles the two lie on different textures of
+    // the page, and are drawn in their order, each over the other.
+    Display::CloseWindow();
+    const Asset<Sprite> tall = Gradient(600, 520);
+    DrawList both(Vec2(620, 540));
+    both.Add(Rect{0, 0, 30, 20}, Mat4(1), {.sprite = small.get()});
+    both.Add(Rect{10, 10, 600, 520}, Mat4(1), {.sprite = tall.get()});
+    both.Add(Rect{100, 80, 400, 300}, Mat4(1), {.sprite = small.get(), .tint = {1, 1, 1, 0.6f}});
+    both.Add(Rect{200, 150, 60, 52}, Mat4(1), {.sprite = tall.get(), .tint = {1, 1, 1, 0.7f}});
+    ExpectAlike({{"art in two bands", std::move(both)}});
+    EXPECT_EQ(Display::AtlasTextureBytes(), 3 * BandBytes) << "and the two bands below it that a tall piece takes";
+}
+
 TEST_F(WindowDrawingTest, ScenesDrawAsTheDeviceDrawsThem)
 {
     // An odd size, a turned sprite, an additive glow, grey and tiled art, and each kind of material effect.

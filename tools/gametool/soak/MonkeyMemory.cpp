@@ -38,7 +38,11 @@ void MonkeyMemory(Arguments& arguments, Figures& figures)
         if (inWindow && ++frames % FramesPerDrawing == 0)
             engine::Frame::Draw();
         if (const double played = (engine::Time::Now() - began) / 60; played >= nextReport) {
-            fmt::print("minutes={:.0f} rss_mb={}\n", played, ResidentMegabytes());
+            if (inWindow)
+                fmt::print("minutes={:.0f} rss_mb={} atlas_textures_mb={}\n", played, ResidentMegabytes(),
+                           engine::Display::AtlasTextureBytes() >> 20);
+            else
+                fmt::print("minutes={:.0f} rss_mb={}\n", played, ResidentMegabytes());
             std::fflush(stdout);
             nextReport += ReportMinutes;
         }
@@ -64,7 +68,8 @@ const Registered<Subcommand> subcommand{
      "the resident memory every ten game minutes, and reports it at the start, at the end and at its highest in the "
      "whole process (rss_max_mb). With --data it goes on from that folder's save. With --window it plays in a window "
      "of "
-     "the game's size on the desktop, drawn every tenth frame.",
+     "the game's size on the desktop, drawn every tenth frame, and tells also what the atlas's textures take on the "
+     "graphics device.",
      MonkeyMemory}};
 
 } // namespace

@@ -17,6 +17,8 @@ constexpr int PixelBytes = sizeof(Pixel);
 
 static_assert(sizeof(DrawList::Point) == sizeof(SDL_Vertex), "points are handed to SDL as they are");
 
+using BandTextures = std::vector<std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>>;
+
 SDL_BlendMode SumOf(SDL_BlendFactor source, SDL_BlendFactor target)
 {
     return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
@@ -63,6 +65,40 @@ void FitToDisplay(int& width, int& height)
         return;
     width = std::max(MinWindowSide, int(width * room));
     height = std::max(MinWindowSide, int(height * room));
+}
+
+/// Draws triangles whose coordinates are the page's from the textures of the bands that they lie in.
+void DrawFromBands(SDL_Renderer* renderer, std::vector<DrawList::Point>& joined, const AtlasPage& page,
+                   const BandTextures& textures, SDL_BlendMode blend)
+{
+    // A triangle draws from one piece, so its middle tells its band. Triangles of one band in a row are one call, and
+    // the calls keep the triangles' order.
+    if (page.Bands().empty())
+        return;
+    const float pageHeight = static_cast<float>(page.Size().y);
+    std::size_t first = 0;
+    std::size_t firstBand = 0;
+    const auto drawUpTo = [&](std::size_t end) {
+        if (end == first || firstBand >= textures.size() || !textures[firstBand])
+            return;
+        SDL_Texture* texture = textures[firstBand].get();
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(joined.data() + first),
+                           static_cast<int>(end - first), nullptr, 0);
+    };
+    for (std::size_t corner = 0; corner + 2 < joined.size(); corner += 3) {
+        const float middle = (joined[corner].uv.y + joined[corner + 1].uv.y + joined[corner + 2].uv.y) / 3 * pageHeight;
+        const std::size_t band = page.BandOf(static_cast<int>(middle));
+        const AtlasPage::Band& rows = page.Bands()[band];
+        for (std::size_t index = corner; index < corner + 3; ++index)
+            joined[index].uv.y = (joined[index].uv.y * pageHeight - static_cast<float>(rows.top)) / rows.height;
+        if (band != firstBand) {
+            drawUpTo(corner);
+            first = corner;
+            firstBand = band;
+        }
+    }
+    drawUpTo(joined.size() / 3 * 3);
 }
 
 } // namespace
@@ -154,14 +190,20 @@ GraphicsDevice::Texture GraphicsDevice::CreateTexture(glm::ivec2 size, int acces
     return texture;
 }
 
-SDL_Texture* GraphicsDevice::TextureOf(const std::shared_ptr<AtlasPage>& page)
+GraphicsDevice::PageTexture& GraphicsDevice::TexturesOf(const std::shared_ptr<AtlasPage>& page)
 {
     auto entry = std::ranges::find(pages, page, [](const PageTexture& known) { return known.page.lock(); });
     if (entry == pages.end())
-        entry = pages.insert(pages.end(), {page, CreateTexture(page->Size(), SDL_TEXTUREACCESS_STATIC)});
+        entry = pages.insert(pages.end(), {page, {}});
     std::vector<Pixel> premultiplied;
     for (const auto& [picture, corner] : std::span(page->Pieces()).subspan(entry->uploadedPieces)) {
-        const SDL_Rect area{corner.x, corner.y, picture.Width(), picture.Height()};
+        const std::size_t band = page->BandOf(corner.y);
+        const AtlasPage::Band& rows = page->Bands()[band];
+        while (entry->bands.size() <= band)
+            entry->bands.emplace_back(nullptr, SDL_DestroyTexture);
+        if (!entry->bands[band])
+            entry->bands[band] = CreateTexture({page->Size().x, rows.height}, SDL_TEXTUREACCESS_STATIC);
+        const SDL_Rect area{corner.x, corner.y - rows.top, picture.Width(), picture.Height()};
         const Pixel* pixels = picture.Pixels().data();
         if (canMask) {
             premultiplied.resize(picture.Pixels().size());
@@ -169,18 +211,31 @@ SDL_Texture* GraphicsDevice::TextureOf(const std::shared_ptr<AtlasPage>& page)
                                    [](Pixel pixel) { return PremultipliedFor(pixel, Blend::Normal); });
             pixels = premultiplied.data();
         }
-        SDL_UpdateTexture(entry->texture.get(), &area, pixels, picture.Width() * PixelBytes);
+        SDL_UpdateTexture(entry->bands[band].get(), &area, pixels, picture.Width() * PixelBytes);
     }
     entry->uploadedPieces = page->Pieces().size();
-    // The texture holds them now: a copy in the atlas would only double what they cost.
+    // The textures hold them now: a copy in the atlas would only double what they cost.
     page->ReleasePixels(entry->uploadedPieces);
-    return entry->texture.get();
+    return *entry;
 }
 
 void GraphicsDevice::Send(std::span<const std::shared_ptr<AtlasPage>> atlasPages)
 {
     for (const auto& page : atlasPages)
-        TextureOf(page);
+        TexturesOf(page);
+}
+
+std::size_t GraphicsDevice::PageTextureBytes() const
+{
+    std::size_t bytes = 0;
+    for (const PageTexture& known : pages) {
+        for (const Texture& band : known.bands) {
+            int width = 0, height = 0;
+            if (band && SDL_QueryTexture(band.get(), nullptr, nullptr, &width, &height) == 0)
+                bytes += static_cast<std::size_t>(width) * height * PixelBytes;
+        }
+    }
+    return bytes;
 }
 
 SDL_Texture* GraphicsDevice::Layer(std::size_t index)
@@ -237,13 +292,13 @@ void GraphicsDevice::Execute(const DrawList& list, bool toWindow, Color backgrou
 
 void GraphicsDevice::DrawTriangles(std::span<const DrawList::Command> run)
 {
-    SDL_Texture* texture = TextureOf(run.front().page);
+    const AtlasPage& page = *run.front().page;
+    const PageTexture& textures = TexturesOf(run.front().page);
     if (!canMask) {
         for (const DrawList::Command& command : run) {
-            SDL_SetTextureBlendMode(texture,
-                                    command.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(command.points.data()),
-                               static_cast<int>(command.points.size()), nullptr, 0);
+            joined.assign(command.points.begin(), command.points.end());
+            DrawFromBands(renderer, joined, page, textures.bands,
+                          command.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         }
         return;
     }
@@ -254,9 +309,8 @@ void GraphicsDevice::DrawTriangles(std::span<const DrawList::Command> run)
             joined.push_back(point);
         }
     }
-    SDL_SetTextureBlendMode(texture, SumOf(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
-    SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(joined.data()),
-                       static_cast<int>(joined.size()), nullptr, 0);
+    DrawFromBands(renderer, joined, page, textures.bands,
+                  SumOf(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
 }
 
 } // namespace engine

@@ -23,23 +23,26 @@ public:
 
     /// Sends what the pages hold that the device lacks, whether they are drawn now or later.
     void Send(std::span<const std::shared_ptr<AtlasPage>> atlasPages);
+    /// What the textures of the atlas pages take, in bytes.
+    std::size_t PageTextureBytes() const;
     void Present(const DrawList& list);
     Picture Capture(const DrawList& list, Color background);
 
 private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
-    /// Once sent, the pixels of a page's pieces live here alone.
+    /// Once sent, the pixels of a page's pieces live here alone: a texture for each band of the page that they lie in.
     struct PageTexture {
         std::weak_ptr<AtlasPage> page;
-        Texture texture;
+        std::vector<Texture> bands;
         std::size_t uploadedPieces = 0;
     };
 
     void Open(const std::string& title, int width, int height);
     void Close();
     Texture CreateTexture(glm::ivec2 size, int access);
-    SDL_Texture* TextureOf(const std::shared_ptr<AtlasPage>& page);
+    /// The page's textures with all its pieces on them.
+    PageTexture& TexturesOf(const std::shared_ptr<AtlasPage>& page);
     /// A scratch picture as large as the one being drawn; 0 is for captures, and each nested mask has two more.
     SDL_Texture* Layer(std::size_t index);
     void Execute(const DrawList& list, bool toWindow, Color background);
@@ -52,7 +55,8 @@ private:
     /// SDL's software renderer lacks the blends that masks need, and only clips to their bounds. It also keeps the
     /// atlas with plain colours, and blends each command on its own.
     bool canMask = false;
-    /// Reused for the points of a run, with their colours multiplied by their alpha.
+    /// Reused for the points of a run, with their colours multiplied by their alpha where the device can blend them
+    /// so.
     std::vector<DrawList::Point> joined;
     std::vector<PageTexture> pages;
     std::vector<Texture> layers;
