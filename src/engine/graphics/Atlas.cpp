@@ -139,10 +139,14 @@ std::size_t AtlasPage::BandOf(int row) const
     return static_cast<std::size_t>(std::max(after - bands.begin() - 1, std::ptrdiff_t{0}));
 }
 
-void AtlasPage::ReleasePixels(std::size_t count)
+std::size_t AtlasPage::ReleasePixels(std::size_t count)
 {
-    for (; released < std::min(count, pieces.size()); ++released)
+    std::size_t bytes = 0;
+    for (; released < std::min(count, pieces.size()); ++released) {
+        bytes += pieces[released].picture.Pixels().size() * sizeof(Pixel);
         pieces[released].picture = Picture();
+    }
+    return bytes;
 }
 
 AtlasRegion Atlas::Add(const Picture& picture)

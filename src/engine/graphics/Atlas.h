@@ -40,7 +40,8 @@ public:
     /// Takes the picture only if there is room for it.
     bool TryAdd(Picture& picture);
     /// Lets go of the pixels of the first `count` pieces, which a graphics device now holds; their places stay taken.
-    void ReleasePixels(std::size_t count);
+    /// Returns the bytes let go.
+    std::size_t ReleasePixels(std::size_t count);
     /// Whether some pieces are known only by their place: then only the device that holds them can draw the page.
     bool HasReleasedPixels() const { return released > 0; }
 

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <malloc.h>
 
 namespace engine {
 namespace {
@@ -14,6 +15,8 @@ using Kind = DrawList::Command::Kind;
 
 constexpr int MinWindowSide = 240;
 constexpr int PixelBytes = sizeof(Pixel);
+/// Pixels let go of, in bytes, after which the allocator gives its free memory back.
+constexpr std::size_t TrimAfterBytes = std::size_t{4} << 20;
 
 static_assert(sizeof(DrawList::Point) == sizeof(SDL_Vertex), "points are handed to SDL as they are");
 
@@ -166,6 +169,14 @@ void GraphicsDevice::Present(const DrawList& list)
 {
     Execute(list, true, Color::Black());
     SDL_RenderPresent(renderer);
+#if defined(__GLIBC__)
+    // The pixels let go, and what painting them took, leave blocks free in the allocator's heap, resident until it is
+    // trimmed. Trimming takes a few milliseconds, so it waits until some megabytes have been let go.
+    if (bytesLetGo >= TrimAfterBytes) {
+        bytesLetGo = 0;
+        malloc_trim(0);
+    }
+#endif
 }
 
 Picture GraphicsDevice::Capture(const DrawList& list, Color background)
@@ -215,7 +226,7 @@ GraphicsDevice::PageTexture& GraphicsDevice::TexturesOf(const std::shared_ptr<At
     }
     entry->uploadedPieces = page->Pieces().size();
     // The textures hold them now: a copy in the atlas would only double what they cost.
-    page->ReleasePixels(entry->uploadedPieces);
+    bytesLetGo += page->ReleasePixels(entry->uploadedPieces);
     return *entry;
 }
 

@@ -59,6 +59,8 @@ private:
     /// so.
     std::vector<DrawList::Point> joined;
     std::vector<PageTexture> pages;
+    /// The atlas's pixels let go of since the allocator last gave back its free memory.
+    std::size_t bytesLetGo = 0;
     std::vector<Texture> layers;
     glm::ivec2 layerSize{0};
 };
