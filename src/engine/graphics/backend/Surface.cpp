@@ -52,9 +52,14 @@ std::optional<glm::ivec2> DeclaredSize(std::string_view bytes)
 
 std::optional<Picture> TakeSurface(SDL_Surface* surface)
 {
-    const Surface owned(surface, SDL_FreeSurface);
-    const Surface converted(owned ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                            SDL_FreeSurface);
+    Surface owned(surface, SDL_FreeSurface);
+    // A surface of the picture's format is read as it is: a converted copy would only add to what a large one holds.
+    const bool isRgba = owned && owned->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(surface);
+    const Surface converted(
+        isRgba
+            ? std::move(owned)
+            : Surface(owned ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface));
+    owned.reset();
     if (!converted)
         return std::nullopt;
     Picture picture(converted->w, converted->h);

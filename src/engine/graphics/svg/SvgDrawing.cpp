@@ -16,11 +16,13 @@ constexpr float MaxBlurPixels = 3;
 Picture Rasterise(const SvgDrawing& drawing, const std::string& shapes, int width, int height)
 {
     const Rect& box = drawing.viewBox;
-    const auto picture = RasteriseSvg(fmt::format(
+    auto picture = RasteriseSvg(fmt::format(
         R"svg(<svg width="{}" height="{}"><defs>{}</defs><g transform="scale({} {}) translate({} {})">{}</g></svg>)svg",
         width, height, drawing.gradients, width / box.width, height / box.height, -box.x, -box.y, shapes));
     if (!picture)
         throw Error("The drawing could not be rasterised at {} x {}", width, height);
+    if (picture->Width() == width && picture->Height() == height)
+        return std::move(*picture);
     return picture->Resized(width, height);
 }
 
