@@ -115,9 +115,10 @@ void GameServer::ValidatePurchase(const Json& deposit, std::function<void(Valida
         if (answer.Status() == GameServerResponseStatus::TokenExpire)
             StartReLogin();
         ValidationResult result = ResultOf(answer);
-        // An answer that gives no code has not told how the check went, such as one garbled on its way: it pays
-        // nothing, and the purchase is checked again.
-        if ((result == ValidationResult::Success || result == ValidationResult::SuccessTest) && !body.Has("code"))
+        // An answer that gives no code, or a code that is no whole number, has not told how the check went, such as
+        // one garbled on its way: it pays nothing, and the purchase is checked again.
+        if ((result == ValidationResult::Success || result == ValidationResult::SuccessTest) &&
+            !(body.IsObject() && body["code"].IsInteger()))
             result = ValidationResult::WWWError;
         if (callback)
             callback(result);

@@ -93,6 +93,10 @@ void KelpSocialController::MyProfileCallback(const KelpGamesUserProfileResponse&
         MyProfileInfo.reset();
         return Log("UserProfileCallback data = null");
     }
+    // A profile that names no player, as a garbled answer gives, is nobody's: the one held stays, and a founding
+    // waits for a profile that tells.
+    if (response.data->usertag.empty())
+        return Log("MyProfileCallback: a profile without its player is not taken");
     MyProfileInfo = *response.data;
     ClanFounding::Settle(*MyProfileInfo, asked);
     if (!MyProfileInfo->clantag.empty())

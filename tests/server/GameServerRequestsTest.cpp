@@ -115,6 +115,10 @@ TEST_F(GameServerRequestsTest, APurchaseCheckTellsTheServersCodeOrAFailure)
         // Without a code the check has not told how it went.
         {R"({"status":"ok","data":{"nothing":1}})", ValidationResult::WWWError},
         {R"({"status":"ok","data":{"orderId":"GPA.1","productID":"coins"}})", ValidationResult::WWWError},
+        {R"({"status":"ok","code":null,"data":{}})", ValidationResult::WWWError},
+        {R"({"status":"ok","code":"0","data":{}})", ValidationResult::WWWError},
+        {R"({"status":"ok","code":0.5,"data":{}})", ValidationResult::WWWError},
+        {R"({"status":"ok","code":[0],"data":{}})", ValidationResult::WWWError},
         {R"({"status":"error","code":200,"data":{}})", ValidationResult::WWWError},
         {"", ValidationResult::WWWError},
     };

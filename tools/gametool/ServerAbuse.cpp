@@ -416,18 +416,22 @@ std::string CrowdOfAccounts(Target& target)
     std::vector<std::thread> threads;
     for (const std::string& ask : asks)
         threads.emplace_back([&, ask] {
-            try {
-                // The server ends a connection after a hundred requests.
-                while (Clock::now() < end) {
+            // The server ends a connection after a hundred requests; one refused or ended, as beside other abuses at
+            // the connection limit, is made again, so that the crowd stays whole for the whole time.
+            while (Clock::now() < end) {
+                bool ended = false;
+                try {
                     const Connection connection(target.port);
-                    for (int i = 0; i < 100 && Clock::now() < end; ++i) {
-                        if (!connection.Send(ask) || connection.Read(30s).told != "ok")
-                            return void(++failed);
-                        ++answered;
+                    for (int i = 0; i < 100 && Clock::now() < end && !ended; ++i) {
+                        ended = !connection.Send(ask) || connection.Read(30s).told != "ok";
+                        ++(ended ? failed : answered);
                     }
+                } catch (const std::exception&) {
+                    ended = true;
+                    ++failed;
                 }
-            } catch (const std::exception&) {
-                ++failed;
+                if (ended)
+                    std::this_thread::sleep_for(10ms);
             }
         });
     for (std::thread& thread : threads)

@@ -75,8 +75,8 @@ void FairTurns::Leave(Ticket ticket, double cost)
 
 void FairTurns::Forget()
 {
-    // Of the flows that wait for nothing, those seen longest ago start anew, as one never seen does: a flood of new
-    // flows forgets itself before a player who asks now and then.
+    // Of the flows that wait for nothing, those seen longest ago start anew, as one never seen does: a flow forgotten
+    // loses only its measured cost, and its next request counts as a new flow's.
     std::vector<std::pair<double, Flow>> idle;
     for (const auto& [flow, state] : flows)
         if (state.tickets == 0)

@@ -36,7 +36,8 @@ public:
     /// What a request of a new flow is expected to cost, and the most that any is: beyond it, costs tell nothing of
     /// which should go first, only of how far its flow's charge moves once it has gone.
     static constexpr double UsualCost = 1e-3;
-    /// Flows kept of those that wait for nothing, about: beyond twice as many, the half seen longest ago are forgotten.
+    /// Flows kept, about: once this many are known, those that wait for nothing and were seen longest ago are
+    /// forgotten until half remain; a flow that still waits is never forgotten.
     static constexpr size_t MostFlowsKept = 4096;
 
     /// A request of the flow comes at `now` (seconds on any steady clock).

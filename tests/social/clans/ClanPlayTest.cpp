@@ -21,6 +21,8 @@
 #include "support/PlayerTest.h"
 #include "ui/popups/UIAlertWindowPopup.h"
 
+#include <atomic>
+
 #include "engine/ui/controls/InputField.h"
 
 using namespace engine;
@@ -252,6 +254,44 @@ TEST_F(ClanPlayTest, AJoinAnsweredWithAProfileInNoClanSaysSoAndKeepsTheOwnProfil
     EXPECT_TRUE(OpenNotice()) << "no word of the failure";
     ASSERT_TRUE(social->MyProfileInfo);
     EXPECT_EQ(social->MyProfileInfo->usertag, own) << "a profile of nobody became the player's own";
+}
+
+TEST_F(ClanPlayTest, AFoundingThatWentThroughKeepsItsPriceWhileGarbledAnswersTellNothing)
+{
+    // The server makes the clan, but its answer and the profiles asked after it come back garbled for a while.
+    std::atomic<bool> garbled = true;
+    LoopbackServer relay;
+    relay.Route("*", [&](const LoopbackServer::Request& request) {
+        LoopbackServer::Response answer = LoopbackServer::Relay(request, server.Url());
+        if (request.path == "/v2/social.clancreate" || (garbled && request.path == "/v2/social.requestuserprofile"))
+            answer.body = R"({"status":"ok","data":{"nothing":1}})";
+        return answer;
+    });
+    ConstantsNetwork::UseServer(relay.Url());
+    const int price = Game().GameSettings()->ClanCreatePrice;
+    Game().AddCoins(price);
+    const int coins = Game().GetCoins();
+    const std::string player = social->MyProfileInfo ? social->MyProfileInfo->usertag : "";
+    town->OnClickMyClan();
+    ASSERT_TRUE(RunUntil([&] { return Popup()->IsWindowCompletelyOpen(); }, 5));
+    Popup()->OnClickCreateClan();
+    RunSeconds(1);
+    const Ref<UIClanCreateModifyTab> form = Popup()->clanCreateModifyTab;
+    form->Owner()->Find("Name")->GetComponent<InputField>()->SetText("Busy Mill");
+    form->OnClickCreateNewClan();
+    ASSERT_TRUE(RunUntil([&] { return form->Owner()->Find("Lost")->IsActive(); }, 10)) << "no word of the failure";
+    const auto profileAsks = [&] { return relay.Requests("/v2/social.requestuserprofile").size(); };
+    const std::size_t before = profileAsks();
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return profileAsks() >= before + 2; }, 40)) << "the profile was not asked";
+    RunSeconds(1);
+    EXPECT_EQ(Game().GetCoins(), coins - price) << "a profile of nobody gave the price back for a clan made";
+    if (social->MyProfileInfo)
+        EXPECT_EQ(social->MyProfileInfo->usertag, player) << "a profile of nobody was taken as the player's";
+    garbled = false;
+    ASSERT_TRUE(
+        RunInRealTimeUntil([&] { return social->MyProfileInfo && !social->MyProfileInfo->clantag.empty(); }, 40));
+    RunSeconds(1);
+    EXPECT_EQ(Game().GetCoins(), coins - price);
 }
 
 } // namespace
