@@ -152,10 +152,20 @@ std::string RecordNumbersFault(const Json& list, std::initializer_list<std::pair
     return {};
 }
 
-/// A deal after a lost level sells moves for a level of moves and seconds for a level against the clock, for coins.
+/// A deal after a lost level sells moves for a level of moves and seconds, which may be a fraction, for a level
+/// against the clock, for coins.
 std::string FailDealFault(const Json& list)
 {
-    return RecordNumbersFault(list, {{"price", 0}, {"moves", 1}, {"time", 1}});
+    if (std::string fault = RecordNumbersFault(list, {{"price", 0}, {"moves", 1}}); !fault.empty())
+        return fault;
+    for (size_t i = 0; i < list.Size(); ++i) {
+        const Json& time = list[i]["time"];
+        if (!list[i].Has("time"))
+            return fmt::format("[{}].time is missing; it must be a number of seconds above 0", i);
+        if (!time.IsNumber() || !(time.AsDouble() > 0) || !std::isfinite(time.AsDouble()))
+            return fmt::format("[{}].time is {}, not a number of seconds above 0", i, Shown(time));
+    }
+    return {};
 }
 
 std::string PriceFault(const Json& list)
@@ -269,8 +279,9 @@ constexpr EssentialSettingField Fields[] = {
     {"SettingsBundles/GameSettings", "oneHeartPrice", "a whole number from 0 on", IsCount},
     {"SettingsBundles/GameSettings", "ClanCreatePrice", "a whole number from 0 on", IsCount},
     {"SettingsBundles/GameSettings", "facebook_login_reward_coins", "a whole number from 0 on", IsCount},
-    // Without deals a lost level offers none; without prices every building would finish for nothing.
-    {"SettingsBundles/GameSettings", "failDeals", "a list of deals", IsList, false, FailDealFault},
+    // Without prices every building would finish for nothing.
+    // Left out, a lost level offers no deal, as an empty list does.
+    {"SettingsBundles/GameSettings", "failDeals", "a list of deals", IsList, true, FailDealFault},
     {"SettingsBundles/GameSettings", "lostLizardDeals", "a list of deals", IsList, false, PriceFault},
     {"SettingsBundles/GameSettings", "speedUpPrices", "a list of prices", IsNonEmptyList, false, SpeedUpPriceFault},
     // Without the last level of the main track, a player of any level is told that there are no more to play.

@@ -212,6 +212,22 @@ TEST_F(ShippedSettingFieldsTest, EveryEssentialFieldAsShippedKeepsItsRuleAndNone
             << field.path << " is not read by the start as an asset that it needs";
 }
 
+TEST_F(ShippedSettingFieldsTest, DealsAfterALostLevelMayGiveSecondsInFractionsOrBeLeftOut)
+{
+    const auto faults = [&](const char* damage) {
+        const FieldDamage each{"SettingsBundles/GameSettings", "failDeals", damage};
+        AddAsset(FileOf(each), Damaged(each));
+        Assets::BuiltIn().ForgetLoaded();
+        return EssentialFieldFaults(Assets::BuiltIn(), each.path);
+    };
+    // A game without deals offers none after a lost level, as with an empty list.
+    for (const char* sound : {R"([{"PackageIndex": 0, "price": 0, "moves": 5, "time": 12.5}])", Missing, "[]"})
+        EXPECT_THAT(faults(sound), testing::IsEmpty()) << sound;
+    for (const char* harmful : {R"([{"price": 0, "moves": 5, "time": 0}])",
+                                R"([{"price": 0, "moves": 5, "time": "9"}])", R"([{"price": 0, "moves": 5}])"})
+        EXPECT_THAT(faults(harmful), testing::Contains(HasSubstr("failDeals[0].time"))) << harmful;
+}
+
 TEST_F(ShippedSettingFieldsTest, AMissingLevelFileOfTheMainTrackEndsTheStartAndTheCheckNamingTheFile)
 {
     // The shipped settings and levels, but for one.
