@@ -121,6 +121,7 @@ Database::Rows(const char* sql, Parameters parameters)
         }
     }
     Check(result);
+    rowsRead += std::ssize(rows);
     return {std::move(rows), std::move(names)};
 }
 

@@ -47,6 +47,8 @@ public:
     /// costs grows with both.
     std::int64_t StatementsRun() const { return statementsRun; }
     std::int64_t StepsTaken() const { return stepsTaken; }
+    /// How many rows the statements have handed out so far, each of which is made into texts here.
+    std::int64_t RowsRead() const { return rowsRead; }
 
 private:
     void Check(int result) const;
@@ -58,5 +60,5 @@ private:
 
     sqlite3* connection = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> statements;
-    std::int64_t statementsRun = 0, stepsTaken = 0;
+    std::int64_t statementsRun = 0, stepsTaken = 0, rowsRead = 0;
 };

@@ -1,6 +1,7 @@
-// What the local server's lists and profiles cost it, counted in statements and in steps of SQLite's machine, beside
-// what they answer: the clan tournament's list holds every clan of the tournament in its place, as the game finds its
-// own clan's rank by the row that it stands in, and a profile's attempts and wins are kept sums.
+// What the local server's lists and profiles cost it, counted in statements, in steps of SQLite's machine and in rows,
+// beside what they answer: the clan tournament's list holds every clan of the tournament in its place, as the game
+// finds its own clan's rank by the row that it stands in, a profile's attempts and wins are kept sums, and a list of
+// friends or fans hands on only the rows that it answers.
 
 #include "Service.h"
 #include "engine/base/Folders.h"
@@ -258,6 +259,95 @@ TEST_F(ListCostTest, AProfilesAttemptsAndWinsAreKeptAsResultsComeAndGo)
     EXPECT_EQ(laterAttempts, 2000);
     service.accounts.Remove(player);
     EXPECT_TRUE(service.database.First("SELECT account FROM result_counts WHERE account = ?", {player}).IsNull());
+}
+
+TEST_F(ListCostTest, AListOfFriendsOrFansReadsAsManyRowsHoweverManyItsPlayerFollowsOrIsFollowedBy)
+{
+    Database& database = service.database;
+    const AccountId caller = service.accounts.Create();
+    social::EnsureProfile(database, caller);
+    const std::int64_t now = NowMilliseconds() / 1000;
+    // Players who won levels this month and long ago, many of them with the same score; the caller follows every
+    // second one and is followed by every third one, and by and of every second robot.
+    const auto addPlayers = [&](int first, int last) {
+        database.Run(fmt::format("WITH RECURSIVE n(i) AS (SELECT {} UNION ALL SELECT i + 1 FROM n WHERE i < {})"
+                                 " INSERT INTO accounts (tag) SELECT printf('F%08d', i) FROM n",
+                                 first, last)
+                         .c_str());
+        const std::string ofThem =
+            fmt::format("FROM accounts WHERE tag GLOB 'F[0-9]*' AND CAST(substr(tag, 2) AS INTEGER) BETWEEN {} AND {}",
+                        first, last);
+        database.Run(("INSERT INTO profiles (account, nick) SELECT id, tag " + ofThem).c_str());
+        database.Run(("INSERT INTO results SELECT id, ?, 1 + id % 3, 1000 * (id % 7), 2, 1 " + ofThem).c_str(), {now});
+        database.Run(("INSERT INTO results SELECT id, ?, 5, 999 * (id % 11), 2, 1 " + ofThem).c_str(),
+                     {now - 400 * 86400});
+        database.Run(("INSERT INTO follows SELECT ?, id " + ofThem + " AND id % 2 = 0").c_str(), {caller});
+        database.Run(("INSERT INTO follows SELECT id, ? " + ofThem + " AND id % 3 = 0").c_str(), {caller});
+    };
+    for (const auto& robot : database.Run("SELECT account FROM profiles WHERE robot AND account % 2 = 0")) {
+        database.Run("INSERT INTO follows VALUES (?, ?)", {caller, robot["account"]});
+        database.Run("INSERT INTO follows VALUES (?, ?)", {robot["account"], caller});
+    }
+
+    // Each list as its players' kept scores order it, the robots' own scores put in, ties by account or by the order
+    // in which the fans came.
+    const auto expected = [&](int listType) {
+        const std::string ofMonth = fmt::format("LEFT JOIN period_scores s ON s.account = a.id AND s.kind = 0 AND"
+                                                " s.start = {}",
+                                                social::MonthStart(now));
+        const std::string ofTotals = "LEFT JOIN total_scores s ON s.account = a.id";
+        std::string sql = "SELECT a.id AS account, coalesce(s.score, 0) AS score FROM ";
+        if (listType == 4)
+            sql += "accounts a " + ofMonth +
+                   " WHERE a.id = ?1 OR a.id IN (SELECT followed FROM follows WHERE follower = ?1) ORDER BY a.id";
+        else if (listType == 5)
+            sql +=
+                "follows f JOIN accounts a ON a.id = f.followed " + ofTotals + " WHERE f.follower = ?1 ORDER BY a.id";
+        else
+            sql += "follows f JOIN accounts a ON a.id = f.follower " + ofTotals +
+                   " WHERE f.followed = ?1 ORDER BY f.rowid";
+        std::map<AccountId, std::int64_t> robots;
+        if (listType == 4)
+            for (const social::RobotPlayer& robot : social::Robots(database, social::Period::Month))
+                robots[robot.account] = robot.score;
+        std::vector<std::pair<std::string, std::int64_t>> rows;
+        for (const auto& row : database.Run(sql.c_str(), {caller})) {
+            const auto robot = robots.find(row["account"].AsInt64());
+            rows.emplace_back(service.accounts.TagOf(row["account"].AsInt64()),
+                              robot != robots.end() ? robot->second : row["score"].AsInt64());
+        }
+        std::ranges::stable_sort(rows, std::greater(), &std::pair<std::string, std::int64_t>::second);
+        rows.resize(std::min<size_t>(rows.size(), 100));
+        return rows;
+    };
+    struct Listed {
+        std::vector<std::pair<std::string, std::int64_t>> rows;
+        std::int64_t rowsRead;
+    };
+    const auto list = [&](int listType) {
+        const std::int64_t before = database.RowsRead();
+        const Json answer = social::PersonalRank(service, caller, Json::Object({{"listtype", listType}}));
+        Listed listed{{}, database.RowsRead() - before};
+        for (const Json& row : answer["data"]["arrfriendinfo"].Items())
+            listed.rows.emplace_back(row["usertag"].AsString(), row["totalscore"].AsInt64());
+        return listed;
+    };
+
+    std::map<int, std::int64_t> fewRows;
+    addPlayers(1, 600);
+    for (const int listType : {4, 5, 6}) {
+        const Listed few = list(listType);
+        ASSERT_EQ(few.rows.size(), 100u) << listType;
+        EXPECT_EQ(few.rows, expected(listType)) << listType;
+        fewRows[listType] = few.rowsRead;
+    }
+    addPlayers(601, 6000);
+    for (const int listType : {4, 5, 6}) {
+        const Listed many = list(listType);
+        EXPECT_EQ(many.rows, expected(listType)) << listType;
+        // Each player's record reads a few rows of its own, some one row more than others.
+        EXPECT_NEAR(many.rowsRead, fewRows[listType], 10) << listType;
+    }
 }
 
 TEST_F(ListCostTest, ADataFolderOfAnEarlierServerGetsItsPlayersCountsAtTheStart)

@@ -30,6 +30,8 @@ using Clock = std::chrono::steady_clock;
 /// The country that a third of the crowd and of its clans are in, and one that few are in.
 constexpr int BigCountry = 231, SmallCountry = 17;
 constexpr int MembersPerClan = 5, FollowsEach = 10, FollowedByTheTimer = 1000, FansEvery = 10;
+/// A fifth of the crowd is followed by one player, and another fifth follows them.
+constexpr int FollowedByTheFamousEvery = 5;
 
 double Milliseconds(Clock::duration duration)
 {
@@ -176,6 +178,15 @@ void Crowd(Arguments& arguments, Figures& figures)
                                " CAST(substr(tag, 2) AS INTEGER) % 10 = 0;",
                                player.tag, FansEvery));
 
+    // Another player follows a fifth of the crowd, and another fifth follows them.
+    const ServerPlayer famous(server.Url(), key);
+    famous.Send("social.saveusernick", Json::Object({{"usertag", famous.tag}, {"nick", "Famous"}, {"country", 1}}));
+    RunSql(folder, fmt::format("INSERT OR IGNORE INTO follows SELECT (SELECT id FROM accounts WHERE tag = '{0}'), id"
+                               " FROM accounts WHERE tag GLOB 'B[0-9]*' AND CAST(substr(tag, 2) AS INTEGER) % {1} = 1;"
+                               " INSERT OR IGNORE INTO follows SELECT id, (SELECT id FROM accounts WHERE tag = '{0}')"
+                               " FROM accounts WHERE tag GLOB 'B[0-9]*' AND CAST(substr(tag, 2) AS INTEGER) % {1} = 2;",
+                               famous.tag, FollowedByTheFamousEvery));
+
     const Waiter waiter(server.Url(), key);
     const std::vector<std::tuple<std::string, std::string, Json>> lists = {
         {"players of the month", "social.personalrank", Json::Object({{"listtype", 0}})},
@@ -208,13 +219,21 @@ void Crowd(Arguments& arguments, Figures& figures)
         {"clan tournament check", "social.remotetrigger",
          Json::Object({{"myusertag", player.tag}, {"triggertype", 4}})},
     };
+    const std::string many = fmt::format("{}", accounts / FollowedByTheFamousEvery);
+    const std::vector<std::tuple<std::string, std::string, Json>> famousLists = {
+        {"friends, following " + many, "social.personalrank", Json::Object({{"listtype", 4}})},
+        {"followed, following " + many, "social.personalrank", Json::Object({{"listtype", 5}})},
+        {"fans, " + many + " of them", "social.personalrank", Json::Object({{"listtype", 6}})},
+        {"friend list, following " + many, "social.requestfriendlist", Json::Object({{"usertag", famous.tag}})},
+    };
     double slowest = 0;
-    for (const auto& [name, path, body] : lists) {
-        const Timing timing = TimeList(player, name, path, body, rounds);
-        fmt::print("{:32} {:8.1f} ms in the middle, {:8.1f} ms at most{}\n", name,
-                   timing.times[timing.times.size() / 2], timing.times.back(), timing.ok ? "" : " (NOT ok)");
-        slowest = std::max(slowest, timing.times.back());
-    }
+    for (const auto& [asker, asked] : {std::pair(&player, &lists), std::pair(&famous, &famousLists)})
+        for (const auto& [name, path, body] : *asked) {
+            const Timing timing = TimeList(*asker, name, path, body, rounds);
+            fmt::print("{:32} {:8.1f} ms in the middle, {:8.1f} ms at most{}\n", name,
+                       timing.times[timing.times.size() / 2], timing.times.back(), timing.ok ? "" : " (NOT ok)");
+            slowest = std::max(slowest, timing.times.back());
+        }
     fmt::print("another player's longest wait meanwhile: {:.1f} ms\n", waiter.Longest());
     figures.Set("slowest_list_ms", fmt::format("{:.1f}", slowest));
     figures.Set("longest_wait_ms", fmt::format("{:.1f}", waiter.Longest()));

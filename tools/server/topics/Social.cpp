@@ -258,36 +258,64 @@ std::string ClanScoresOf(Period period)
                        static_cast<int>(period), PeriodStart(period, Now()));
 }
 
-/// The players of a group, from a query of their "account" and "score" in the order that ties keep, best first.
-/// Robots play on their own.
-Ranking RankGroup(Database& database, const std::string& sql, Database::Parameters parameters,
+/// The first `length` players of a group, best first: `group` is a query of the group's "account", its kept "score" and
+/// the "place" by which ties go. The statement orders and cuts the list, so that however many players a group holds,
+/// as few rows as the list holds come out of it. Robots play on their own: those of the group are looked up apart, and
+/// the statement gives as many rows more as there are robots, so that robots whose kept score puts them ahead of a
+/// player never push that player out of the list.
+Ranking RankGroup(Database& database, const std::string& group, Database::Parameters parameters,
                   std::optional<Period> period, size_t length)
 {
     std::map<AccountId, std::int64_t> robots;
     if (period)
         for (const RobotPlayer& robot : Robots(database, *period))
             robots.emplace(robot.account, robot.score);
-    Ranking ranked;
-    for (const auto& row : database.Run(sql.c_str(), parameters)) {
+    struct Ranked {
+        AccountId account;
+        std::int64_t score, place;
+    };
+    std::vector<Ranked> ranked;
+    std::set<AccountId> listed;
+    const auto take = [&](const Database::Row& row, std::optional<std::int64_t> score) {
         const AccountId account = Int(row, "account");
+        if (!listed.insert(account).second)
+            return;
         const auto robot = robots.find(account);
-        ranked.emplace_back(account, robot != robots.end()
-                                         ? robot->second
-                                         : std::clamp<std::int64_t>(Int(row, "score"), 0, HighestSum));
+        ranked.push_back({account, robot != robots.end() ? robot->second : score.value_or(0), Int(row, "place")});
+    };
+    const std::string first =
+        fmt::format("SELECT account, max(0, min(CAST(score AS INTEGER), {})) AS score, place FROM ({}) ORDER BY 2 DESC,"
+                    " place LIMIT {}",
+                    HighestSum, group, length + robots.size());
+    for (const auto& row : database.Run(first.c_str(), parameters))
+        take(row, Int(row, "score"));
+    if (!robots.empty()) {
+        // The accounts are written out, as the statement then looks up only them in the group.
+        std::string accounts;
+        for (const auto& [account, score] : robots)
+            accounts += fmt::format("{}{}", accounts.empty() ? "" : ", ", account);
+        const std::string ofRobots =
+            fmt::format("SELECT account, place FROM ({}) WHERE account IN ({})", group, accounts);
+        for (const auto& row : database.Run(ofRobots.c_str(), parameters))
+            take(row, std::nullopt);
     }
-    std::ranges::stable_sort(ranked, std::greater(), &std::pair<AccountId, std::int64_t>::second);
-    if (ranked.size() > length)
-        ranked.resize(length);
-    return ranked;
+    std::ranges::sort(ranked, [](const Ranked& a, const Ranked& b) {
+        return std::tie(b.score, a.place) < std::tie(a.score, b.place);
+    });
+    Ranking players;
+    for (const Ranked& each : ranked)
+        if (players.size() < length)
+            players.emplace_back(each.account, each.score);
+    return players;
 }
 
 /// The players whom the caller follows, by the total of their best scores.
 Ranking FollowedRanking(Database& database, AccountId caller, size_t length = RankingLength)
 {
     return RankGroup(database,
-                     "SELECT f.followed AS account, coalesce(s.score, 0) AS score FROM follows f JOIN accounts a ON"
-                     " a.id = f.followed " +
-                         ScoresOf(std::nullopt, "f.followed") + " WHERE f.follower = ? ORDER BY f.followed",
+                     "SELECT f.followed AS account, coalesce(s.score, 0) AS score, f.followed AS place FROM follows f"
+                     " JOIN accounts a ON a.id = f.followed " +
+                         ScoresOf(std::nullopt, "f.followed") + " WHERE f.follower = ?",
                      {caller}, std::nullopt, length);
 }
 
@@ -295,9 +323,9 @@ Ranking FollowedRanking(Database& database, AccountId caller, size_t length = Ra
 Ranking MemberRanking(Database& database, const std::string& clanTag, size_t length)
 {
     return RankGroup(database,
-                     "SELECT m.account AS account, coalesce(s.score, 0) AS score FROM members m JOIN accounts a ON"
-                     " a.id = m.account " +
-                         ScoresOf(Period::Month, "m.account") + " WHERE m.clan = ? ORDER BY m.account",
+                     "SELECT m.account AS account, coalesce(s.score, 0) AS score, m.account AS place FROM members m"
+                     " JOIN accounts a ON a.id = m.account " +
+                         ScoresOf(Period::Month, "m.account") + " WHERE m.clan = ?",
                      {clanTag}, Period::Month, length);
 }
 
@@ -504,42 +532,6 @@ Json RequestClanRankList(Service& service, AccountId caller, const Json& request
     return ListAnswer("arrclaninfo", std::move(list), listType);
 }
 
-Json PersonalRank(Service& service, AccountId caller, const Json& request)
-{
-    Database& database = service.database;
-    const int listType = request["listtype"].AsInt(PersonalMonthGlobal);
-    const std::int64_t country =
-        Int(database.First("SELECT country FROM profiles WHERE account = ?", {caller}), "country");
-    switch (listType) {
-    case PersonalMonthGlobal: return PlayerList(service, TopPlayers(database, Period::Month, std::nullopt), listType);
-    case PersonalMonthCountry: return PlayerList(service, TopPlayers(database, Period::Month, country), listType);
-    case StarTournamentPlayer: return tournaments::StarGroupList(service, caller, listType);
-    case PersonalWeekGlobal: return PlayerList(service, TopPlayers(database, Period::Week, std::nullopt), listType);
-    case Friends:
-        return PlayerList(service,
-                          RankGroup(database,
-                                    "SELECT list.account AS account, coalesce(s.score, 0) AS score FROM (SELECT"
-                                    " followed AS account FROM follows JOIN accounts ON accounts.id = followed WHERE"
-                                    " follower = ? UNION SELECT ? AS account) AS list " +
-                                        ScoresOf(Period::Month, "list.account") + " ORDER BY list.account",
-                                    {caller, caller}, Period::Month, RankingLength),
-                          listType);
-    case Following: return PlayerList(service, FollowedRanking(database, caller), listType);
-    case Fans:
-        return PlayerList(service,
-                          RankGroup(database,
-                                    "SELECT f.follower AS account, coalesce(s.score, 0) AS score FROM follows f JOIN"
-                                    " accounts a ON a.id = f.follower " +
-                                        ScoresOf(std::nullopt, "f.follower") + " WHERE f.followed = ? ORDER BY f.rowid",
-                                    {caller}, std::nullopt, RankingLength),
-                          listType);
-    case ClanTournamentMember: return tournaments::MemberList(service, caller, ClanOf(database, caller), listType);
-    case ClanMember:
-        return PlayerList(service, MemberRanking(database, ClanOf(database, caller), RankingLength), listType);
-    default: return PlayerList(service, {}, listType);
-    }
-}
-
 Json RequestFriendList(Service& service, AccountId caller, const Json& request)
 {
     CheckCaller(service.accounts, caller, request["usertag"]);
@@ -570,6 +562,47 @@ Json FollowSomeone(Service& service, AccountId caller, const Json& request)
 
 } // namespace
 
+namespace social {
+
+Json PersonalRank(Service& service, AccountId caller, const Json& request)
+{
+    Database& database = service.database;
+    const int listType = request["listtype"].AsInt(PersonalMonthGlobal);
+    const std::int64_t country =
+        Int(database.First("SELECT country FROM profiles WHERE account = ?", {caller}), "country");
+    switch (listType) {
+    case PersonalMonthGlobal: return PlayerList(service, TopPlayers(database, Period::Month, std::nullopt), listType);
+    case PersonalMonthCountry: return PlayerList(service, TopPlayers(database, Period::Month, country), listType);
+    case StarTournamentPlayer: return tournaments::StarGroupList(service, caller, listType);
+    case PersonalWeekGlobal: return PlayerList(service, TopPlayers(database, Period::Week, std::nullopt), listType);
+    case Friends:
+        return PlayerList(service,
+                          RankGroup(database,
+                                    "SELECT list.account AS account, coalesce(s.score, 0) AS score, list.account AS"
+                                    " place FROM (SELECT followed AS account FROM follows JOIN accounts ON accounts.id"
+                                    " = followed WHERE follower = ? AND followed != ? UNION ALL SELECT ? AS account)"
+                                    " AS list " +
+                                        ScoresOf(Period::Month, "list.account"),
+                                    {caller, caller, caller}, Period::Month, RankingLength),
+                          listType);
+    case Following: return PlayerList(service, FollowedRanking(database, caller), listType);
+    case Fans:
+        return PlayerList(service,
+                          RankGroup(database,
+                                    "SELECT f.follower AS account, coalesce(s.score, 0) AS score, f.rowid AS place FROM"
+                                    " follows f JOIN accounts a ON a.id = f.follower " +
+                                        ScoresOf(std::nullopt, "f.follower") + " WHERE f.followed = ?",
+                                    {caller}, std::nullopt, RankingLength),
+                          listType);
+    case ClanTournamentMember: return tournaments::MemberList(service, caller, ClanOf(database, caller), listType);
+    case ClanMember:
+        return PlayerList(service, MemberRanking(database, ClanOf(database, caller), RankingLength), listType);
+    default: return PlayerList(service, {}, listType);
+    }
+}
+
+} // namespace social
+
 void AddSocial(Service& service)
 {
     AddTables(service.database);
@@ -584,7 +617,7 @@ void AddSocial(Service& service)
         {"social.requestclaninfo", RequestClanInfo},
         {"social.requestclanmemberlist", RequestClanMemberList},
         {"social.requestclanranklist", RequestClanRankList},
-        {"social.personalrank", PersonalRank},
+        {"social.personalrank", social::PersonalRank},
         {"social.requestfriendlist", RequestFriendList},
         {"social.followsomeone", FollowSomeone},
     };

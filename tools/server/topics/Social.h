@@ -55,6 +55,9 @@ engine::Json ProfileRecord(Service& service, AccountId viewer, AccountId account
 /// The answer of a list: its rows under `key` in "data", and its "listtype". The rows are not copied on the way, as a
 /// list may hold a thousand.
 engine::Json ListAnswer(const char* key, engine::Json rows, int listType);
+/// The rankings of players by their "listtype": of the month, week or country, of friends, followed players and fans,
+/// of the clan's members and of the star tournament's group.
+engine::Json PersonalRank(Service& service, AccountId caller, const engine::Json& request);
 /// A clan; null for a tag that names none.
 engine::Json ClanRecord(Database& database, const std::string& clanTag);
 /// The clans of those tags, in their order, read at once; null for a tag that names none.
