@@ -7,12 +7,14 @@
 #include <httplib.h>
 
 #include <arpa/inet.h>
+#include <cstring>
 #include <netinet/in.h>
 #include <numeric>
 #include <poll.h>
 #include <set>
 #include <sys/socket.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 #include "engine/base/Folders.h"
@@ -35,6 +37,73 @@ constexpr bool SanitizersAllocate = true;
 #else
 constexpr bool SanitizersAllocate = false;
 #endif
+
+/// A connection to the server's port on this machine; -1 when none opened.
+int Connect(uint16_t port)
+{
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(port)};
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int stamped = 1;
+    if (connection < 0 || setsockopt(connection, SOL_SOCKET, SO_TIMESTAMPNS, &stamped, sizeof stamped) != 0 ||
+        connect(connection, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        if (connection >= 0)
+            close(connection);
+        return -1;
+    }
+    return connection;
+}
+
+bool SendAll(int connection, const std::string& bytes)
+{
+    return send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+}
+
+/// The system's clock that stamps what arrives: what arrives from now on is stamped later.
+std::chrono::nanoseconds ReceivedBy()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+/// When the first bytes of an answer reached this machine, waiting for them that long; nothing when none came. It
+/// takes the first byte.
+std::optional<std::chrono::nanoseconds> ArrivalOf(int connection, std::chrono::milliseconds patience)
+{
+    pollfd readable{connection, POLLIN, 0};
+    if (poll(&readable, 1, static_cast<int>(patience.count())) <= 0)
+        return std::nullopt;
+    char byte = 0;
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timespec))] = {};
+    iovec into{&byte, 1};
+    msghdr message{.msg_iov = &into, .msg_iovlen = 1, .msg_control = control, .msg_controllen = sizeof control};
+    if (recvmsg(connection, &message, MSG_DONTWAIT) != 1)
+        return std::nullopt;
+    for (cmsghdr* each = CMSG_FIRSTHDR(&message); each; each = CMSG_NXTHDR(&message, each)) {
+        if (each->cmsg_level == SOL_SOCKET && each->cmsg_type == SCM_TIMESTAMPNS) {
+            timespec stamp{};
+            std::memcpy(&stamp, CMSG_DATA(each), sizeof stamp);
+            return std::chrono::seconds(stamp.tv_sec) + std::chrono::nanoseconds(stamp.tv_nsec);
+        }
+    }
+    ADD_FAILURE() << "an answer came without the time of its arrival";
+    return std::nullopt;
+}
+
+/// What is left of an answer up to its end.
+std::string AnswerOf(int connection)
+{
+    std::string rest;
+    char bytes[4096];
+    for (pollfd readable{connection, POLLIN, 0}; poll(&readable, 1, 10'000) > 0;) {
+        const ssize_t count = read(connection, bytes, sizeof bytes);
+        if (count <= 0)
+            break;
+        rest.append(bytes, static_cast<size_t>(count));
+    }
+    return rest;
+}
 
 class FacesTest : public EngineTest {
 protected:
@@ -88,30 +157,60 @@ TEST_F(FacesTest, TheFacesOfThousandsOfPlayersAreAFewThousandLooksKeptOnce)
 TEST_F(FacesTest, AStateCheckBesideHundredsOfFacesNeverDrawnIsAnsweredBesideThem)
 {
     // Each face is drawn by a worker of its own, beside the others, and the player's request takes the next worker
-    // rather than waiting for all the faces asked for before it.
+    // rather than waiting for all the faces asked for before it. Had it waited its turn, the server's other workers
+    // could hold no more than their own faces unanswered once the state check was answered. What counts is when each
+    // answer reached this machine, by the system's clock, so that a loaded machine that runs this test late counts
+    // the same.
+    constexpr int Faces = 480, Workers = 16;
     const ServerPlayer player(server.Url(),
                               Files::Read(DataFolder() + "/" + ConstantsNetwork::KeyFileName).value_or(""));
     const std::string address = server.Url().substr(server.Url().find("//") + 2);
-    const int port = std::stoi(address.substr(address.find(':') + 1));
-    std::vector<int> connections;
-    for (int i = 0; i < 300; ++i) {
-        sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connections.push_back(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        ASSERT_EQ(connect(connections.back(), reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
-        const std::string request = fmt::format("GET /avatars/Never{}.png HTTP/1.1\r\nConnection: close\r\n\r\n", i);
-        ASSERT_EQ(send(connections.back(), request.data(), request.size(), MSG_NOSIGNAL), std::ssize(request));
+    const auto port = static_cast<uint16_t>(std::stoi(address.substr(address.find(':') + 1)));
+    int informative = 0;
+    for (int round = 0; round < 5 && informative == 0; ++round) {
+        std::vector<int> faces;
+        for (int i = 0; i < Faces; ++i) {
+            faces.push_back(Connect(port));
+            ASSERT_GE(faces.back(), 0);
+            ASSERT_TRUE(SendAll(faces.back(), fmt::format("GET /avatars/Never{}x{}.png HTTP/1.1\r\n"
+                                                          "Connection: close\r\n\r\n",
+                                                          round, i)));
+        }
+        // The game signs no request that says nothing.
+        const int check = Connect(port);
+        ASSERT_GE(check, 0);
+        ASSERT_TRUE(SendAll(check, fmt::format("POST /v2/state.check HTTP/1.1\r\nAuthorization: Session {}\r\n"
+                                               "Content-Type: application/json\r\nContent-Length: 2\r\n"
+                                               "Connection: close\r\n\r\n{{}}",
+                                               player.Session())));
+        const auto sent = ReceivedBy();
+        const auto answered = ArrivalOf(check, 60s);
+        ASSERT_TRUE(answered) << "the state check was never answered";
+        int before = 0, overtaken = 0;
+        for (const int face : faces) {
+            if (const auto arrived = ArrivalOf(face, 0s)) {
+                before += *arrived <= sent;
+                overtaken += *arrived > sent && *arrived <= *answered;
+            }
+        }
+        // Its first byte was taken with the time of its arrival.
+        const std::string answer = AnswerOf(check);
+        EXPECT_TRUE(answer.starts_with("TTP/1.1 200") && answer.find(R"("status":"ok")") != answer.npos) << answer;
+        const int waiting = Faces - before;
+        SCOPED_TRACE(fmt::format("round {}: {} faces answered before the state check was sent, {} after it and "
+                                 "before its answer",
+                                 round, before, overtaken));
+        // With only a few still waiting, waiting one's turn would look no different.
+        if (waiting >= 4 * Workers) {
+            ++informative;
+            EXPECT_GE(waiting - overtaken, Workers) << "faces asked for before the state check were unanswered at its "
+                                                       "answer";
+        }
+        for (const int face : faces)
+            close(face);
+        close(check);
     }
-    ASSERT_TRUE(player.Ok("state.check", Json::Object()));
-    // The faces answered by now are whole and closed; those still being drawn or waiting are not.
-    int answered = 0;
-    for (const int connection : connections) {
-        pollfd readable{connection, POLLIN, 0};
-        answered += poll(&readable, 1, 0) > 0;
-    }
-    EXPECT_LT(answered, 150) << "of the 300 faces were answered before the state check";
-    for (const int connection : connections)
-        close(connection);
+    EXPECT_GT(informative, 0) << "the faces were always answered before the state check could be sent";
 }
 
 TEST_F(FacesTest, AFaceAskedForWithADamagedOrHugeNameIsRefusedAtOnceAndTheServerGoesOn)
