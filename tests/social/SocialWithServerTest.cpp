@@ -20,12 +20,15 @@ using namespace engine;
 namespace {
 
 constexpr char FallbackClan[] = "ORVANDEL1";
+/// The real seconds that an answer of the server may take: a server of its own, built with the sanitizers on a loaded
+/// machine, can take longer than a frame waits for it, and its answers then come after many frames.
+constexpr double Patience = 60;
 
 class SocialWithServerTest : public PlayerTest {
 protected:
     SocialWithServerTest()
     {
-        EXPECT_TRUE(RunUntil([] { return GameServer::Instance().IsOnline(); }, 10));
+        EXPECT_TRUE(RunInRealTimeUntil([] { return GameServer::Instance().IsOnline(); }, Patience));
         mailbox->OnMailsRequestsReady.Add(
             [this](bool error, const MessagesManager::Entries&) { fetched.push_back(error); });
     }
@@ -35,7 +38,7 @@ protected:
     {
         social->MyProfileInfo.reset();
         social->TryGetMyProfile(true);
-        ASSERT_TRUE(RunUntil([&] { return social->MyProfileInfo.has_value(); }, 10));
+        ASSERT_TRUE(RunInRealTimeUntil([&] { return social->MyProfileInfo.has_value(); }, Patience));
         RunSeconds(1);
     }
     /// False when the fetch failed.
@@ -43,7 +46,7 @@ protected:
     {
         const size_t before = fetched.size();
         mailbox->StartMailsMessagesReceiver();
-        EXPECT_TRUE(RunUntil([&] { return fetched.size() > before; }, 20));
+        EXPECT_TRUE(RunInRealTimeUntil([&] { return fetched.size() > before; }, Patience));
         return !fetched.back();
     }
     void Switch(const std::string& path, const std::string& mode)
@@ -68,9 +71,9 @@ TEST_F(SocialWithServerTest, APlayerWhoJoinsAClanGetsItAndItsMembersAfterTheProf
     GameServer::Instance().PostJoinOrLeftClan(FallbackClan, true, [&](const KelpGamesUserProfileResponse& answer) {
         joined = answer.IsOk() && answer.data && answer.data->clantag == FallbackClan;
     });
-    ASSERT_TRUE(RunUntil([&] { return joined; }, 10));
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return joined; }, Patience));
     LoadProfile();
-    ASSERT_TRUE(RunUntil([&] { return !social->DictClanMemberInfo.empty(); }, 10));
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return !social->DictClanMemberInfo.empty(); }, Patience));
     ASSERT_TRUE(social->MyClanInfoS);
     EXPECT_EQ(social->MyClanInfoS->clantag, FallbackClan);
     EXPECT_EQ(social->MyClanInfoS->member, static_cast<int>(social->DictClanMemberInfo.size()));
@@ -83,7 +86,7 @@ TEST_F(SocialWithServerTest, APlayerWhoJoinsAClanGetsItAndItsMembersAfterTheProf
     size_t ranked = 0;
     social->OnKelpGamesGlobalRanksPlayerListReady += [&](const FriendInfoMap& players) { ranked = players.size(); };
     EXPECT_TRUE(social->TryGetPersonalRankList(ListType::PersonalRankWeekGlobal, true));
-    ASSERT_TRUE(RunUntil([&] { return ranked > 0; }, 10));
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return ranked > 0; }, Patience));
     EXPECT_GE(ranked, 60u);
 }
 
@@ -92,9 +95,9 @@ TEST_F(SocialWithServerTest, AFaultAtAnyStepOfTheLoginChainKeepsWhatWasKnown)
     bool joined = false;
     GameServer::Instance().PostJoinOrLeftClan(
         FallbackClan, true, [&](const KelpGamesUserProfileResponse& answer) { joined = answer.IsOk(); });
-    ASSERT_TRUE(RunUntil([&] { return joined; }, 10));
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return joined; }, Patience));
     LoadProfile();
-    ASSERT_TRUE(RunUntil([&] { return !social->DictClanMemberInfo.empty(); }, 10));
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return !social->DictClanMemberInfo.empty(); }, Patience));
     const size_t members = social->DictClanMemberInfo.size();
     Network::SetTimeouts(10, 1);
 
@@ -163,7 +166,7 @@ TEST_F(SocialWithServerTest, EveryAttachmentOfTheGamesMailsPaysOnceWhateverTheSe
             Switch("mails.acceptlifeorliferequest", fault);
             std::optional<bool> ok;
             mailbox->AcceptMailAttachment(entry, [&](const BaseServerResponce& answer) { ok = answer.IsOk(); });
-            ASSERT_TRUE(RunUntil([&] { return ok.has_value(); }, 40));
+            ASSERT_TRUE(RunInRealTimeUntil([&] { return ok.has_value(); }, Patience));
         }
         // Now and then the game starts again, and takes up what it had taken and claimed.
         if (round % 3 == 2)

@@ -28,12 +28,15 @@ using namespace engine;
 namespace {
 
 constexpr char Clan[] = "ORVANDEL1";
+/// The real seconds that an answer of the server may take: a server of its own, built with the sanitizers on a loaded
+/// machine, can take longer than a frame waits for it, and its answers then come after many frames.
+constexpr double Patience = 60;
 
 class AskHelpRoundsTest : public PlayerTest {
 protected:
     AskHelpRoundsTest()
     {
-        EXPECT_TRUE(RunUntil([] { return GameServer::Instance().IsOnline(); }, 10));
+        EXPECT_TRUE(RunInRealTimeUntil([] { return GameServer::Instance().IsOnline(); }, Patience));
         if (!Clock::IsVirtual())
             Clock::UseVirtual(Clock::UtcNow());
         town = gametool::StageTownScreen();
@@ -43,9 +46,10 @@ protected:
         bool joined = false;
         GameServer::Instance().PostJoinOrLeftClan(Clan, true,
                                                   [&](const BaseServerResponce& answer) { joined = answer.IsOk(); });
-        EXPECT_TRUE(RunUntil([&] { return joined; }, 10));
+        EXPECT_TRUE(RunInRealTimeUntil([&] { return joined; }, Patience));
         social->TryGetMyProfile(true);
-        EXPECT_TRUE(RunUntil([&] { return social->GetClanMemberInfoByUserTag(helper.tag).has_value(); }, 15));
+        EXPECT_TRUE(
+            RunInRealTimeUntil([&] { return social->GetClanMemberInfoByUserTag(helper.tag).has_value(); }, Patience));
         Settle();
     }
     void Settle() { RunSeconds(1); }
@@ -89,7 +93,7 @@ TEST_F(AskHelpRoundsTest, AHundredRoundsOfAskingAndHelpingPayEveryLifeOnce)
         RunSeconds(2.5);
         const std::string before = NewestRequest();
         clanPopup->OnClickButtonRequestLife(1);
-        ASSERT_TRUE(RunUntil([&] { return NewestRequest() != before; }, 10));
+        ASSERT_TRUE(RunInRealTimeUntil([&] { return NewestRequest() != before; }, Patience));
         clanPopup->CloseWindow();
         // The other player helps.
         ASSERT_TRUE(
@@ -102,19 +106,21 @@ TEST_F(AskHelpRoundsTest, AHundredRoundsOfAskingAndHelpingPayEveryLifeOnce)
             Game().RemoveOneHeart();
         const int hearts = Game().GetHearts();
         inbox->OpenPopup();
-        ASSERT_TRUE(RunUntil([&] { return inbox->RequestsContainer->Count() == 1; }, 10));
+        ASSERT_TRUE(RunInRealTimeUntil([&] { return inbox->RequestsContainer->Count() == 1; }, Patience));
         const Ref<UIRequestItem> row = inbox->RequestsContainer->GetAllItems().begin()->second;
         const std::string fault = chance() % 5 == 0 ? (chance() % 2 ? "down" : "500") : "";
         Files::Write(DataFolder() + "/switches.json", Json::Object({{"mails.acceptlifeorliferequest", fault}}).Dump())
             .OrThrow();
         row->OnButtonClick();
-        ASSERT_TRUE(RunUntil([&] { return row->IsInteractable() || !row; }, 10));
+        ASSERT_TRUE(RunInRealTimeUntil([&] { return row->IsInteractable() || !row; }, Patience));
         if (!fault.empty()) {
             ++lostAnswers;
             EXPECT_EQ(Game().GetHearts(), hearts);
             Files::Write(DataFolder() + "/switches.json", "{}").OrThrow();
             row->OnButtonClick();
         }
+        RunInRealTimeUntil([&] { return Game().GetHearts() > hearts; }, Patience);
+        // Time for a second payment, if any.
         RunSeconds(4);
         paid += Game().GetHearts() - hearts;
         EXPECT_EQ(Game().GetHearts(), hearts + 1) << "one life";
@@ -131,7 +137,7 @@ TEST_F(AskHelpRoundsTest, AHundredRoundsOfAskingAndHelpingPayEveryLifeOnce)
     MessagesManager::Instance()->OnMailsRequestsReady.Add(
         [&](bool, const MessagesManager::Entries&) { fetched = true; });
     MessagesManager::Instance()->StartMailsMessagesReceiver();
-    ASSERT_TRUE(RunUntil([&] { return fetched; }, 10));
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return fetched; }, Patience));
     EXPECT_EQ(MessagesManager::Instance()->ServerMailMessageListCount(), 0) << "no life left in the mailbox";
     EXPECT_EQ(MessagesManager::Instance()->UnsettledClaimCount(), 0);
 }
