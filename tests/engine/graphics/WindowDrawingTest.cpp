@@ -7,6 +7,8 @@
 #include "support/EngineTest.h"
 
 #include <cstdlib>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace engine {
 namespace {
@@ -53,24 +55,25 @@ std::string Differences(const Picture& drawn, const Picture& expected)
 /// taken without a window must look as one taken with it.
 class WindowDrawingTest : public EngineTest {
 protected:
-    void SetUp() override
-    {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-        GTEST_SKIP() << "the graphics driver's allocations are not the game's to free";
-#endif
-#endif
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    }
+    void SetUp() override { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
 
     static std::optional<std::string> OpenWindow()
     {
         try {
             Display::OpenWindow("", 64, 64);
-            return std::nullopt;
         } catch (const std::exception& error) {
             return error.what();
         }
+        // The graphics driver keeps what it allocates in libraries that it loads, and unloads them as the window
+        // closes, so that the leak check at the end would blame the game for what they held: they stay loaded.
+        dl_iterate_phdr(
+            [](dl_phdr_info* library, size_t, void*) {
+                if (library->dlpi_name && *library->dlpi_name)
+                    dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                return 0;
+            },
+            nullptr);
+        return std::nullopt;
     }
 
     /// Once the device has art, the atlas no longer holds its pixels: every list is drawn on the processor first,
