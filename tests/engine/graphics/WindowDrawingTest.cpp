@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <link.h>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -66,13 +68,17 @@ protected:
         }
         // The graphics driver keeps what it allocates in libraries that it loads, and unloads them as the window
         // closes, so that the leak check at the end would blame the game for what they held: they stay loaded.
+        // The names are taken first and the libraries pinned after the walk, which holds the loader's lock.
+        std::vector<std::string> loaded;
         dl_iterate_phdr(
-            [](dl_phdr_info* library, size_t, void*) {
+            [](dl_phdr_info* library, size_t, void* names) {
                 if (library->dlpi_name && *library->dlpi_name)
-                    dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                    static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
                 return 0;
             },
-            nullptr);
+            &loaded);
+        for (const std::string& name : loaded)
+            dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
         return std::nullopt;
     }
 
