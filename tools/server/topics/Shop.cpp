@@ -137,11 +137,39 @@ Json Offers(const Json&)
     return Json().Set("data", data);
 }
 
-/// A payment record is the caller's own: it is kept under the account whose session sent it.
+/// The texts longer than this are cut: the game's record holds a product key, a price and a currency code.
+constexpr size_t LongestPaymentText = 256;
+/// The newest records that an account keeps; the older ones go as a new one comes.
+constexpr int KeptPayments = 200;
+
+/// At most `LongestPaymentText` bytes of the text, ending where a character ends.
+std::string PaymentText(const Json& value)
+{
+    std::string text = value.AsString();
+    if (text.size() > LongestPaymentText) {
+        size_t end = LongestPaymentText;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+        text.resize(end);
+    }
+    return text;
+}
+
+/// A payment record is the caller's own: it is kept under the account whose session sent it. Only the record's own
+/// texts are kept, and only the newest records of each account, so that no session makes the file grow without end.
+/// The game reads no answer, so a record that is too long is kept cut rather than refused.
 Json LogPayment(Database& database, AccountId caller, const Json& body)
 {
+    const Json& data = body["data"];
+    Json record = Json::Object();
+    for (const char* key : {"productId", "localizedPrice", "currencyCode", "inUsd"})
+        if (data.IsObject() && data[key].IsString())
+            record.Set(key, PaymentText(data[key]));
     database.Run("INSERT INTO payments (action, record, date, account) VALUES (?, ?, ?, ?)",
-                 {body["action"].AsString(), body["data"].Dump(), NowMilliseconds(), caller});
+                 {PaymentText(body["action"]), record.Dump(), NowMilliseconds(), caller});
+    database.Run("DELETE FROM payments WHERE account = ? AND id <= (SELECT id FROM payments WHERE account = ?"
+                 " ORDER BY id DESC LIMIT 1 OFFSET ?)",
+                 {caller, caller, KeptPayments});
     return Json::Object();
 }
 
@@ -157,6 +185,7 @@ void AddShop(Service& service)
     // Older files kept their records without the account that sent them.
     if (service.database.First("SELECT name FROM pragma_table_info('payments') WHERE name = 'account'").IsNull())
         service.database.Run("ALTER TABLE payments ADD COLUMN account INTEGER REFERENCES accounts ON DELETE CASCADE");
+    service.database.Run("CREATE INDEX IF NOT EXISTS payments_of_account ON payments (account, id)");
     service.Post("iap.varify", std::bind_front(Verify, std::ref(service.database)));
     service.PostUnsignedFromCaller("log", std::bind_front(LogPayment, std::ref(service.database)));
     service.PostUnsigned("offers.list", Offers);
