@@ -17,6 +17,7 @@
 #include "server/ConstantsNetwork.h"
 
 #include <climits>
+#include <limits>
 #include <set>
 
 using namespace engine;
@@ -162,7 +163,9 @@ std::string FailDealFault(const Json& list)
         const Json& time = list[i]["time"];
         if (!list[i].Has("time"))
             return fmt::format("[{}].time is missing; it must be a number of seconds above 0", i);
-        if (!time.IsNumber() || !(time.AsDouble() > 0) || !std::isfinite(time.AsDouble()))
+        // The game keeps seconds as a float: beyond its range, or so small that it reads as 0, a deal sells none.
+        if (!time.IsNumber() || !(time.AsDouble() >= std::numeric_limits<float>::min()) ||
+            !(time.AsDouble() <= std::numeric_limits<float>::max()))
             return fmt::format("[{}].time is {}, not a number of seconds above 0", i, Shown(time));
     }
     return {};

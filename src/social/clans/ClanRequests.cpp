@@ -57,9 +57,14 @@ bool TryPostJoin(const std::string& clanTag, JoinAnswer answer)
     return TryPostMembership(clanTag, true, joining, std::move(answer));
 }
 
+bool BringsProfile(const KelpGamesUserProfileResponse& answer)
+{
+    return answer.IsOk() && answer.data && !answer.data->usertag.empty();
+}
+
 bool Joined(const KelpGamesUserProfileResponse& answer)
 {
-    return answer.IsOk() && answer.data && !answer.data->clantag.empty();
+    return BringsProfile(answer) && !answer.data->clantag.empty();
 }
 
 bool TryPostLeave(const std::string& clanTag, JoinAnswer answer)

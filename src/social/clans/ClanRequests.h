@@ -25,6 +25,9 @@ using JoinAnswer = std::function<void(const KelpGamesUserProfileResponse&)>;
 /// Asks to join the clan, unless a join of the player's is still on its way: a second tap on any Join button would
 /// only be refused, or land the player in the clan that answers last. False when nothing went out.
 bool TryPostJoin(const std::string& clanTag, JoinAnswer answer);
+/// Whether the answer brings a profile of a player: an `Ok` whose profile names nobody, as a garbled answer gives, is
+/// none, and the profile held stays.
+bool BringsProfile(const KelpGamesUserProfileResponse& answer);
 /// Whether the answer of a join brings the player's profile in a clan: an `Ok` whose profile names none, as a garbled
 /// answer gives, is no join.
 bool Joined(const KelpGamesUserProfileResponse& answer);

@@ -277,7 +277,7 @@ void UIClanInfoPopup::LeftClan()
         return;
     const bool sent =
         ClanRequests::TryPostLeave(TargetClanInfo->clantag, [](const KelpGamesUserProfileResponse& answer) {
-            if (!answer.IsOk() || !answer.data)
+            if (!ClanRequests::BringsProfile(answer))
                 return GameController::Instance()->OnOpenLostConnectionPopup();
             const Ref<KelpSocialController> social = KelpSocialController::Instance();
             social->MyProfileInfo = answer.data;

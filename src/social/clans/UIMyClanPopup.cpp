@@ -299,7 +299,7 @@ void UIMyClanPopup::OnLeftClanAnswered(PopupCallbackParameters result)
     ClanRequests::TryPostLeave(social->MyClanInfoS->clantag,
                                [self = Ref(this)](const KelpGamesUserProfileResponse& answer) {
                                    // The player stays in the clan; the notice tells why nothing changed.
-                                   if (!answer.IsOk() || !answer.data)
+                                   if (!ClanRequests::BringsProfile(answer))
                                        return GameController::Instance()->OnOpenLostConnectionPopup();
                                    const Ref<KelpSocialController> social = Social();
                                    social->MyProfileInfo = answer.data;

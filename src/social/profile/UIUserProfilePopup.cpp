@@ -24,6 +24,7 @@
 #include "server/facebook/FacebookActions.h"
 #include "social/KelpSocialController.h"
 #include "social/clans/ClanBadgeView.h"
+#include "social/clans/ClanRequests.h"
 #include "social/clans/UIClanInfoPopup.h"
 #include "social/clans/UIMyClanPopup.h"
 #include "social/profile/UIUserInputWindow.h"
@@ -391,9 +392,11 @@ void UIUserProfilePopup::MyProfileCallback(const KelpGamesUserProfileResponse& a
 {
     if (answer.Status() != GameServerResponseStatus::Ok)
         return;
-    // An answer without a record keeps the cached profile, which the clan screens need.
-    if (answer.data)
-        Social()->MyProfileInfo = answer.data;
+    // An answer without a record, or with one that names nobody, keeps the cached profile, which the clan screens
+    // need.
+    if (!ClanRequests::BringsProfile(answer))
+        return OnShowUserProfile(std::nullopt);
+    Social()->MyProfileInfo = answer.data;
     OnShowUserProfile(answer.data);
 }
 

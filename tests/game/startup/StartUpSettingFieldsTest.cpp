@@ -223,8 +223,10 @@ TEST_F(ShippedSettingFieldsTest, DealsAfterALostLevelMayGiveSecondsInFractionsOr
     // A game without deals offers none after a lost level, as with an empty list.
     for (const char* sound : {R"([{"PackageIndex": 0, "price": 0, "moves": 5, "time": 12.5}])", Missing, "[]"})
         EXPECT_THAT(faults(sound), testing::IsEmpty()) << sound;
-    for (const char* harmful : {R"([{"price": 0, "moves": 5, "time": 0}])",
-                                R"([{"price": 0, "moves": 5, "time": "9"}])", R"([{"price": 0, "moves": 5}])"})
+    for (const char* harmful :
+         {R"([{"price": 0, "moves": 5, "time": 0}])", R"([{"price": 0, "moves": 5, "time": "9"}])",
+          R"([{"price": 0, "moves": 5}])", R"([{"price": 0, "moves": 5, "time": 1e-46}])",
+          R"([{"price": 0, "moves": 5, "time": 1e39}])"})
         EXPECT_THAT(faults(harmful), testing::Contains(HasSubstr("failDeals[0].time"))) << harmful;
 }
 

@@ -256,6 +256,29 @@ TEST_F(ClanPlayTest, AJoinAnsweredWithAProfileInNoClanSaysSoAndKeepsTheOwnProfil
     EXPECT_EQ(social->MyProfileInfo->usertag, own) << "a profile of nobody became the player's own";
 }
 
+TEST_F(ClanPlayTest, ALeaveAnsweredWithAProfileOfNobodySaysSoAndKeepsTheOwnProfile)
+{
+    const std::string tag = JoinFirstRecommendedClan();
+    ASSERT_FALSE(tag.empty());
+    LoopbackServer relay;
+    relay.Route("*", [&](const LoopbackServer::Request& request) {
+        LoopbackServer::Response answer = LoopbackServer::Relay(request, server.Url());
+        if (request.path == "/v2/social.clanjoinleft")
+            answer.body = R"({"status":"ok","data":{"nothing":1}})";
+        return answer;
+    });
+    ConstantsNetwork::UseServer(relay.Url());
+    const std::string own = social->MyProfileInfo->usertag;
+    Popup()->LeftClan();
+    const auto alert = UIMainController::Instance()->GetWindow<UIAlertWindowPopup>(UIAlertWindowPopup::NameId);
+    ASSERT_TRUE(RunUntil([&] { return alert->IsWindowCompletelyOpen(); }, 5));
+    alert->OnAcceptButtonClick();
+    EXPECT_TRUE(OpenNotice()) << "no word of the failure";
+    EXPECT_EQ(relay.Requests("/v2/social.clanjoinleft").size(), 1u);
+    ASSERT_TRUE(social->MyProfileInfo);
+    EXPECT_EQ(social->MyProfileInfo->usertag, own) << "a profile of nobody became the player's own";
+}
+
 TEST_F(ClanPlayTest, AFoundingThatWentThroughKeepsItsPriceWhileGarbledAnswersTellNothing)
 {
     // The server makes the clan, but its answer and the profiles asked after it come back garbled for a while.

@@ -6,7 +6,10 @@
 
 #include <SDL.h>
 #include <algorithm>
+
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 
 namespace engine {
 namespace {
@@ -17,6 +20,8 @@ constexpr int MinWindowSide = 240;
 constexpr int PixelBytes = sizeof(Pixel);
 /// Pixels let go of, in bytes, after which the allocator gives its free memory back.
 constexpr std::size_t TrimAfterBytes = std::size_t{4} << 20;
+/// However much art a screen sends, the heap is trimmed no more often than this, so that it costs no run of frames.
+constexpr std::chrono::seconds LeastBetweenTrims{2};
 
 static_assert(sizeof(DrawList::Point) == sizeof(SDL_Vertex), "points are handed to SDL as they are");
 
@@ -171,9 +176,12 @@ void GraphicsDevice::Present(const DrawList& list)
     SDL_RenderPresent(renderer);
 #if defined(__GLIBC__)
     // The pixels let go, and what painting them took, leave blocks free in the allocator's heap, resident until it is
-    // trimmed. Trimming takes a few milliseconds, so it waits until some megabytes have been let go.
-    if (bytesLetGo >= TrimAfterBytes) {
+    // trimmed. Trimming takes a few milliseconds, so it waits until some megabytes have been let go, and a while
+    // since the last time.
+    const auto now = std::chrono::steady_clock::now();
+    if (bytesLetGo >= TrimAfterBytes && now - lastTrim >= LeastBetweenTrims) {
         bytesLetGo = 0;
+        lastTrim = now;
         malloc_trim(0);
     }
 #endif

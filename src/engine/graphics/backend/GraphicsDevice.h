@@ -2,6 +2,7 @@
 
 #include "engine/graphics/DrawList.h"
 
+#include <chrono>
 #include <span>
 
 struct SDL_Renderer;
@@ -61,6 +62,7 @@ private:
     std::vector<PageTexture> pages;
     /// The atlas's pixels let go of since the allocator last gave back its free memory.
     std::size_t bytesLetGo = 0;
+    std::chrono::steady_clock::time_point lastTrim{};
     std::vector<Texture> layers;
     glm::ivec2 layerSize{0};
 };
