@@ -350,6 +350,57 @@ TEST_F(ListCostTest, AListOfFriendsOrFansReadsAsManyRowsHoweverManyItsPlayerFoll
     }
 }
 
+TEST_F(ListCostTest, TheClanListsOfACountryTakeAsManyStepsHoweverManyClansItHolds)
+{
+    Database& database = service.database;
+    const AccountId caller = service.accounts.Create();
+    social::EnsureProfile(database, caller);
+    // Clans of the country with points this month (one of them full, one closed), and many of it without any, which
+    // fill the lists up by their tags.
+    for (int i = 0; i < 30; ++i) {
+        const AccountId founder = AddClan(fmt::format("P{:02}", i), 0);
+        AddResult(founder, 1 + i % 4, true);
+        AddResult(founder, 7, i % 3 == 0);
+    }
+    database.Run("UPDATE clans SET maxmember = 2 WHERE tag = 'P03'");
+    database.Run("UPDATE clans SET status = 2 WHERE tag = 'P06'");
+    const auto addClans = [&](const char* pattern, int count) {
+        database.Run(fmt::format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {})"
+                                 " INSERT INTO clans SELECT printf('{}', i), 'Clan', 'We bake.', '1_2_3', 0, 0, 12,"
+                                 " NULL, 0, 50 FROM n",
+                                 count, pattern)
+                         .c_str());
+    };
+    addClans("M%03d", 120);
+    const auto list = [&](int listType) {
+        const std::int64_t before = database.StepsTaken();
+        const Json answer =
+            social::ClanRankList(service, caller, Json::Object({{"listType", listType}, {"countrycode", 12}}));
+        std::vector<std::pair<std::string, int>> clans;
+        for (const Json& clan : answer["data"]["arrclaninfo"].Items())
+            clans.emplace_back(clan["clantag"].AsString(), clan["score"].AsInt());
+        return std::pair(clans, database.StepsTaken() - before);
+    };
+    std::map<int, std::pair<std::vector<std::pair<std::string, int>>, std::int64_t>> few;
+    for (const int listType : {3, 13})
+        few[listType] = list(listType);
+    EXPECT_EQ(few[3].first.size(), 100u);
+    EXPECT_EQ(few[3].first.front(), std::pair(std::string("P00"), 2000)) << "the best first, ties by tag";
+    EXPECT_NE(std::ranges::find(few[3].first, std::pair(std::string("P03"), 2000)), few[3].first.end());
+    EXPECT_EQ(few[13].first.size(), 20u);
+    EXPECT_TRUE(std::ranges::none_of(few[13].first, [](const auto& clan) {
+        return clan.first == "P03" || clan.first == "P06";
+    })) << "neither full nor closed clans are recommended";
+
+    // Clans whose tags come after all of these change neither list, nor what it costs.
+    addClans("Z%05d", 3000);
+    for (const int listType : {3, 13}) {
+        const auto [clans, steps] = list(listType);
+        EXPECT_EQ(clans, few[listType].first) << listType;
+        EXPECT_LT(steps, few[listType].second * 3 / 2) << listType;
+    }
+}
+
 TEST_F(ListCostTest, ADataFolderOfAnEarlierServerGetsItsPlayersCountsAtTheStart)
 {
     const AccountId viewer = service.accounts.Create(), player = service.accounts.Create();

@@ -29,6 +29,8 @@ using Clock = std::chrono::steady_clock;
 
 /// The country that a third of the crowd and of its clans are in, and one that few are in.
 constexpr int BigCountry = 231, SmallCountry = 17;
+/// The country of every clan that the founding client makes.
+constexpr int FoundersCountry = 12;
 constexpr int MembersPerClan = 5, FollowsEach = 10, FollowedByTheTimer = 1000, FansEvery = 10;
 /// A fifth of the crowd is followed by one player, and another fifth follows them.
 constexpr int FollowedByTheFamousEvery = 5;
@@ -239,8 +241,8 @@ void Crowd(Arguments& arguments, Figures& figures)
     figures.Set("longest_wait_ms", fmt::format("{:.1f}", waiter.Longest()));
 }
 
-/// One client founds clans, each with an account of its own, as fast as the server lets it; then it asks for the clan
-/// lists. Another player asks the state check all the while.
+/// One client founds clans, each with an account of its own, as fast as the server lets it, all in the country that the
+/// clan lists then ask for. Another player asks the state check all the while.
 void ManyClans(Arguments& arguments, Figures& figures)
 {
     const int count = static_cast<int>(arguments.NumberOption("founded", 2000));
@@ -258,7 +260,7 @@ void ManyClans(Arguments& arguments, Figures& figures)
                                         {"badge", "1_2_3"},
                                         {"requiredlevel", 0},
                                         {"status", 0},
-                                        {"location", i % 241}});
+                                        {"location", FoundersCountry}});
         founded +=
             founder.Ok("social.clancreate", Json::Object({{"usertag", founder.tag}, {"claninfo", info}})) ? 1 : 0;
     }
@@ -267,8 +269,11 @@ void ManyClans(Arguments& arguments, Figures& figures)
     waiter.Reset();
     const ServerPlayer asker(server.Url(), key);
     double slowest = 0;
-    for (const auto& [name, listType, country] : std::vector<std::tuple<std::string, int, int>>{
-             {"clans of the month", 2, 999}, {"clans of the week", 8, 999}, {"recommended clans", 13, 12}}) {
+    for (const auto& [name, listType, country] :
+         std::vector<std::tuple<std::string, int, int>>{{"clans of the month", 2, 999},
+                                                        {"clans of the week", 8, 999},
+                                                        {"clans of the country", 3, FoundersCountry},
+                                                        {"recommended clans", 13, FoundersCountry}}) {
         const Timing timing = TimeList(asker, name, "social.requestclanranklist",
                                        Json::Object({{"listType", listType}, {"countrycode", country}}), 5);
         fmt::print("{:32} {:8.1f} ms in the middle, {:8.1f} ms at most\n", name, timing.times[2], timing.times.back());

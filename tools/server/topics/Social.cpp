@@ -251,13 +251,6 @@ std::string ScoresOf(std::optional<Period> period, std::string_view account)
                        static_cast<int>(*period), PeriodStart(*period, Now()));
 }
 
-/// Where the clans "c" of a list are looked up in the kept sums of the period.
-std::string ClanScoresOf(Period period)
-{
-    return fmt::format("LEFT JOIN clan_scores s ON s.clan = c.tag AND s.kind = {} AND s.start = {}",
-                       static_cast<int>(period), PeriodStart(period, Now()));
-}
-
 /// The first `length` players of a group, best first: `group` is a query of the group's "account", its kept "score" and
 /// the "place" by which ties go. The statement orders and cuts the list, so that however many players a group holds,
 /// as few rows as the list holds come out of it. Robots play on their own: those of the group are looked up apart, and
@@ -444,17 +437,35 @@ ClanRanking TopClans(Database& database, Period period)
     return ranked;
 }
 
+/// The first `length` clans of those that `where` takes (of clans "c"), by the period's score of their members: the
+/// kept sums give those with a score in order and stop at `length`, the clans with robots among their members are added
+/// up apart, and the clans without a score follow by tag. However many clans `where` takes, only about as many rows as
+/// the list holds are read.
+ClanRanking BestClans(Database& database, Period period, const std::string& where, Database::Parameters parameters,
+                      const std::map<std::string, std::int64_t>& robots, size_t length)
+{
+    ClanRanking ranked = ScoredClans(
+        database,
+        fmt::format("SELECT s.clan AS tag, s.score AS score FROM clan_scores s CROSS JOIN clans c ON c.tag = s.clan"
+                    " WHERE s.kind = {} AND s.start = {} AND s.score > 0 AND {} ORDER BY s.score DESC, s.clan LIMIT {}",
+                    static_cast<int>(period), PeriodStart(period, Now()), where, length),
+        parameters, robots);
+    const std::string ofRobots = "SELECT c.tag AS tag FROM clans c WHERE " + where +
+                                 " AND c.tag IN (SELECT m.clan FROM members m JOIN profiles p ON p.account = m.account"
+                                 " WHERE p.robot)";
+    for (const auto& row : database.Run(ofRobots.c_str(), parameters))
+        if (const std::string tag = row["tag"].AsString();
+            std::ranges::find(ranked, tag, &ClanRanking::value_type::first) == ranked.end())
+            ranked.emplace_back(tag, ClanScore(database, tag, period));
+    SortByScoreAndTag(ranked);
+    FillUp(database, ranked, length, "SELECT c.tag AS tag FROM clans c WHERE " + where, parameters);
+    return ranked;
+}
+
 /// The clans of a country.
 ClanRanking CountryClans(Database& database, Period period, std::int64_t country)
 {
-    ClanRanking ranked = ScoredClans(database,
-                                     "SELECT c.tag AS tag, coalesce(s.score, 0) AS score FROM clans c " +
-                                         ClanScoresOf(period) + " WHERE c.location = ? ORDER BY c.tag",
-                                     {country}, RobotsByClan(database, period));
-    std::ranges::stable_sort(ranked, std::greater(), &ClanRanking::value_type::second);
-    if (ranked.size() > RankingLength)
-        ranked.resize(RankingLength);
-    return ranked;
+    return BestClans(database, period, "c.location = ?", {country}, RobotsByClan(database, period), RankingLength);
 }
 
 /// Open clans that are not full and that the caller is not in, best first, those of the asked country before the
@@ -468,14 +479,11 @@ ClanRanking RecommendedClans(Database& database, AccountId caller, std::optional
         "c.status = {} AND c.tag != ? AND (SELECT count(*) FROM members m JOIN accounts a ON a.id = m.account WHERE"
         " m.clan = c.tag) < c.maxmember",
         OpenClan);
-    const std::string scores = ClanScoresOf(Period::Month);
     // The country's clans all come before the others, however few points they have.
     ClanRanking ranked;
     if (country) {
-        ranked = ScoredClans(database,
-                             "SELECT c.tag AS tag, coalesce(s.score, 0) AS score FROM clans c " + scores +
-                                 " WHERE c.location = ? AND " + joinable + " ORDER BY c.tag",
-                             {*country, own}, robots);
+        ranked = BestClans(database, Period::Month, "c.location = ? AND " + joinable, {*country, own}, robots,
+                           RecommendedLength);
         for (auto& [tag, score] : ranked)
             score += CountryFirst;
     }
@@ -500,7 +508,9 @@ ClanRanking RecommendedClans(Database& database, AccountId caller, std::optional
     return ranked;
 }
 
-Json RequestClanRankList(Service& service, AccountId caller, const Json& request)
+} // namespace
+
+Json social::ClanRankList(Service& service, AccountId caller, const Json& request)
 {
     Database& database = service.database;
     const int listType = request["listType"].AsInt(ClanMonthGlobal);
@@ -531,6 +541,8 @@ Json RequestClanRankList(Service& service, AccountId caller, const Json& request
     }
     return ListAnswer("arrclaninfo", std::move(list), listType);
 }
+
+namespace {
 
 Json RequestFriendList(Service& service, AccountId caller, const Json& request)
 {
@@ -616,7 +628,7 @@ void AddSocial(Service& service)
         {"social.clanmembermanage", ClanMemberManage},
         {"social.requestclaninfo", RequestClanInfo},
         {"social.requestclanmemberlist", RequestClanMemberList},
-        {"social.requestclanranklist", RequestClanRankList},
+        {"social.requestclanranklist", social::ClanRankList},
         {"social.personalrank", social::PersonalRank},
         {"social.requestfriendlist", RequestFriendList},
         {"social.followsomeone", FollowSomeone},

@@ -58,6 +58,9 @@ engine::Json ListAnswer(const char* key, engine::Json rows, int listType);
 /// The rankings of players by their "listtype": of the month, week or country, of friends, followed players and fans,
 /// of the clan's members and of the star tournament's group.
 engine::Json PersonalRank(Service& service, AccountId caller, const engine::Json& request);
+/// The rankings of clans by their "listType": of the month, week or country, the recommended ones and the clan
+/// tournament's.
+engine::Json ClanRankList(Service& service, AccountId caller, const engine::Json& request);
 /// A clan; null for a tag that names none.
 engine::Json ClanRecord(Database& database, const std::string& clanTag);
 /// The clans of those tags, in their order, read at once; null for a tag that names none.
