@@ -567,6 +567,32 @@ TEST_F(SocialTopicsTest, AnInvitationCodeIsAPlayersTagAndPaysEachClaimerOnce)
         << "each friend rewards once";
 }
 
+TEST_F(SocialTopicsTest, TheInvitedFriendsComeAHundredAtATimeTheFirstFirst)
+{
+    const Player inviter = NewPlayer();
+    // 250 accounts claimed with the inviter's code, the later ones at earlier times.
+    StoreBehindTheServersBack(
+        fmt::format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250)"
+                    " INSERT INTO accounts (tag) SELECT printf('INV%05d', i) FROM n;"
+                    " INSERT INTO invites (claimer, inviter, facebookid, firstname, iconurl, gamename, time)"
+                    " SELECT id, {}, '', 'Bea', '', tag, 1000000 - CAST(substr(tag, 4) AS INTEGER) FROM accounts"
+                    " WHERE tag GLOB 'INV*'",
+                    ReadBehindTheServersBack(fmt::format("SELECT id FROM accounts WHERE tag = '{}'", inviter.tag))));
+    std::vector<std::string> listed;
+    std::vector<size_t> sizes;
+    for (int round = 0; round < 4; ++round) {
+        const Json list = inviter.Send("invite.list", Json::Object())["data"]["listInvitedListFriendInfo"];
+        sizes.push_back(list.Size());
+        for (const Json& invited : list.Items())
+            listed.push_back(invited["userTag"].AsString());
+    }
+    EXPECT_EQ(sizes, (std::vector<size_t>{100, 100, 50, 0}));
+    ASSERT_EQ(listed.size(), 250u);
+    EXPECT_EQ(listed.front(), "INV00250") << "the first claim first";
+    EXPECT_EQ(listed.back(), "INV00001");
+    EXPECT_EQ(std::set(listed.begin(), listed.end()).size(), 250u) << "each friend once";
+}
+
 TEST_F(SocialTopicsTest, ReportedLevelsGiveStarsAndScoresAndTheListsRankByScore)
 {
     const Player player = NewPlayer();

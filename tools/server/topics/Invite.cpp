@@ -10,6 +10,8 @@ namespace {
 // The answers of a claim, as the game reads "code".
 constexpr int Granted = 0, UnknownInviter = 10001, ClaimedBefore = 10002;
 constexpr int LongestName = 64, LongestAddress = 512;
+/// The claims that one list of invited friends holds at most.
+constexpr int MostListed = 100;
 
 /// The claimer names the player who invited them by that player's user tag, and is rewarded once in all.
 Json ClaimReward(Service& service, AccountId caller, const Json& request)
@@ -39,21 +41,24 @@ Json ClaimReward(Service& service, AccountId caller, const Json& request)
     return Data(Json::Object({{"code", Granted}}));
 }
 
-/// The friends who claimed with the caller's code and have not been listed yet: each one rewards the caller once.
+/// The friends who claimed with the caller's code and have not been listed yet, the first of them first, at most
+/// `MostListed` at a time: each one rewards the caller once, and the next list holds those who did not fit. Accounts
+/// cost nothing to make, so that a crowd of them could otherwise make one list of every claim.
 Json InviteList(Service& service, AccountId caller, const Json&)
 {
     Database& database = service.database;
     Json friends = Json::Array();
-    for (const auto& row : database.Run("SELECT tag, facebookid, firstname, iconurl, gamename FROM invites"
-                                        " JOIN accounts ON accounts.id = claimer WHERE inviter = ? AND NOT delivered"
-                                        " ORDER BY time, claimer",
-                                        {caller}))
+    for (const auto& row : database.Run("SELECT claimer, tag, facebookid, firstname, iconurl, gamename FROM invites"
+                                        " JOIN accounts ON accounts.id = claimer WHERE inviter = ? AND delivered = 0"
+                                        " ORDER BY time, claimer LIMIT ?",
+                                        {caller, MostListed})) {
         friends.Add(Json::Object({{"userTag", row["tag"]},
                                   {"facebookID", row["facebookid"]},
                                   {"facebookFirstName", row["firstname"]},
                                   {"facebookIconUrl", row["iconurl"]},
                                   {"gameName", row["gamename"]}}));
-    database.Run("UPDATE invites SET delivered = 1 WHERE inviter = ?", {caller});
+        database.Run("UPDATE invites SET delivered = 1 WHERE claimer = ?", {row["claimer"]});
+    }
     return Data(Json::Object({{"listInvitedListFriendInfo", friends}}));
 }
 
