@@ -3,6 +3,7 @@
 
 #include "engine/base/Folders.h"
 #include "engine/data/Files.h"
+#include "engine/data/Format.h"
 #include "gametool/LocalServer.h"
 #include "server/ConstantsNetwork.h"
 #include "support/EngineTest.h"
@@ -252,6 +253,43 @@ TEST_F(TournamentTopicTest, ATriggerSpeaksOnlyForItsCallerAndKnowsItsKinds)
     EXPECT_EQ(status(Json::Object({{"triggertype", 9}, {"myusertag", player.tag}})), "error");
     EXPECT_EQ(status(Json::Object({{"triggertype", CheckStar}, {"myusertag", player.tag}})), "ok");
     EXPECT_TRUE(other.Group().empty()) << "nobody was enrolled by the refused request";
+}
+
+TEST_F(TournamentTopicTest, EntriesWrittenByHandThatNameNoWeekOrATimeLongAgoBreakNoList)
+{
+    Schedule(0, 5);
+    const Player player = NewPlayer();
+    const Json info = Json::Object(
+        {{"name", "Bakers"}, {"desc", ""}, {"badge", "1_2_3"}, {"requiredlevel", 0}, {"status", 0}, {"location", 12}});
+    const std::string clan =
+        player.Send("social.clancreate", Json::Object({{"usertag", player.tag}, {"claninfo", info}}))["data"]["clantag"]
+            .AsString();
+    ASSERT_FALSE(clan.empty());
+    ASSERT_EQ(player.Trigger(EnrollStar)["tagint"].AsInt(), Running);
+    ASSERT_EQ(player.Trigger(EnrollClan)["tagint"].AsInt(), Running);
+    const std::string tour = player.Trigger(CheckClan)["tagstring"].AsString().substr(0, 12);
+
+    // Rows of a data folder written without the server: tournaments of no week, and a robot's entry and a seed clan's
+    // of the earliest time there is.
+    const std::string sql = fmt::format(
+        "INSERT INTO tour_clans VALUES ('CLAN2026x101', '{0}', 0), ('', '{0}', 0);"
+        " INSERT INTO tour_groups SELECT 'STAR', grp, account, joined FROM tour_groups WHERE account = (SELECT id FROM"
+        " accounts WHERE tag = '{1}');"
+        " UPDATE tour_groups SET joined = -9223372036854775808 WHERE account = (SELECT min(account) FROM tour_groups);"
+        " INSERT INTO tour_clans VALUES ('{2}', 'ORVANDEL1', -9223372036854775808);",
+        clan, player.tag, tour);
+    ASSERT_EQ(std::system(fmt::format("sqlite3 '{}/server.db' \"{}\"", DataFolder(), sql).c_str()), 0);
+
+    for (const int kind : {CheckStar, CheckClan})
+        EXPECT_EQ(player.Trigger(kind)["tagint"].AsInt(), Running) << kind;
+    EXPECT_EQ(player.Group().size(), 6u) << "five robots and the player";
+    const auto clans = player.Rows("social.requestclanranklist", Json::Object({{"listType", 10}, {"countrycode", 999}}),
+                                   "arrclaninfo");
+    EXPECT_NE(Player::PlaceOf(clans, "clantag", clan), -1);
+    EXPECT_NE(Player::PlaceOf(clans, "clantag", "ORVANDEL1"), -1);
+    EXPECT_EQ(player.Rows("social.requestclanmemberlist", Json::Object({{"clantorequesttag", clan}, {"listtype", 11}}))
+                  .size(),
+              1u);
 }
 
 } // namespace

@@ -76,15 +76,20 @@ Tour TourAt(const char* kind, std::int64_t time)
             start + Week};
 }
 
-Tour TourOfId(const std::string& id)
+/// The tournament of an id as `TourAt` writes it; none for an id that names no day, as a row written by hand may.
+std::optional<Tour> TourOfId(const std::string& id)
 {
+    constexpr size_t KindLength = 4, DateLength = 8;
+    if (id.size() != KindLength + DateLength ||
+        !std::ranges::all_of(id.substr(KindLength), [](unsigned char c) { return std::isdigit(c) != 0; }))
+        return std::nullopt;
     const auto date = [&](size_t at, size_t length) { return std::stoi(id.substr(at, length)); };
     std::tm parts{};
     parts.tm_year = date(4, 4) - 1900;
     parts.tm_mon = date(8, 2) - 1;
     parts.tm_mday = date(10, 2);
     const std::int64_t start = timegm(&parts);
-    return {id, start, start + Week};
+    return Tour{id, start, start + Week};
 }
 
 bool IsClaimed(Database& database, const std::string& tour, AccountId account)
@@ -132,6 +137,9 @@ std::int64_t SavedStars(Database& database, AccountId account, std::int64_t from
 /// A robot plays through the day, so its stars of the day come in by the hour.
 std::int64_t RobotStars(AccountId robot, std::int64_t from, std::int64_t to)
 {
+    // A count reaches back over one tournament at most, which is all that any entry covers: an entry written by hand
+    // with a time long before would otherwise be counted day by day through millions of years.
+    from = std::max(from, to - Week);
     std::int64_t stars = 0;
     for (std::int64_t day = from / Day; day * Day < to; ++day) {
         const std::int64_t dayStars = social::RobotDayScore(robot, day) / ScorePerRobotStar;
@@ -162,9 +170,10 @@ std::optional<StarEntry> StarEntryIn(Database& database, const std::string& tour
 {
     const auto row =
         database.First("SELECT grp, joined FROM tour_groups WHERE tour = ? AND account = ?", {tour, account});
-    if (row.IsNull())
+    const auto ofId = TourOfId(tour);
+    if (row.IsNull() || !ofId)
         return std::nullopt;
-    return StarEntry{TourOfId(tour), static_cast<int>(Int(row, "grp")), Int(row, "joined")};
+    return StarEntry{*ofId, static_cast<int>(Int(row, "grp")), Int(row, "joined")};
 }
 
 /// The tournament that the player's checks tell about: an ended one not yet claimed, else this week's.
@@ -175,7 +184,8 @@ std::optional<StarEntry> CurrentStarEntry(Database& database, AccountId account)
                                         " ORDER BY tour DESC",
                                         {account})) {
         const std::string tour = row["tour"].AsString();
-        if (TourOfId(tour).end <= now && !IsClaimed(database, tour, account))
+        const auto ended = TourOfId(tour);
+        if (ended && ended->end <= now && !IsClaimed(database, tour, account))
             return StarEntryIn(database, tour, account);
     }
     return StarEntryIn(database, TourAt(StarKind, now).id, account);
@@ -296,7 +306,8 @@ Tour CurrentClanTour(Database& database, AccountId account, const std::string& c
     const std::int64_t now = Clock();
     std::vector<Tour> ended;
     for (const auto& row : database.Run("SELECT tour FROM tour_clans WHERE clan = ? ORDER BY tour DESC", {clan}))
-        ended.push_back(TourOfId(row["tour"].AsString()));
+        if (const auto tour = TourOfId(row["tour"].AsString()))
+            ended.push_back(*tour);
     for (const Tour& tour : ended)
         if (tour.end <= now && !IsClaimed(database, tour.id, account))
             return tour;
