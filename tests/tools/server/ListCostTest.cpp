@@ -179,6 +179,16 @@ TEST_F(ListCostTest, TheKeptStarsFollowGainsMembersEntriesProfilesAndRemovedPlay
     const AccountId caller = AddClan("T1", 100);
     const AccountId second = AddClan("T2", 40);
     const auto same = [&](const char* step) { EXPECT_EQ(ListedStars(caller), StoredStars()) << step; };
+    // A robot's stored gains count for nothing, but it plays on its own: a robot among the members adds the stars of
+    // its own play since the clan's entry, which by the time of day come to none, one or, across midnight, two in a
+    // thousand seconds.
+    const auto sameButTheRobotsOwn = [&](const char* step) {
+        const auto listed = ListedStars(caller), stored = StoredStars();
+        EXPECT_EQ(listed.size(), stored.size()) << step;
+        for (const auto& [clan, stars] : stored)
+            EXPECT_TRUE(listed.contains(clan) && listed.at(clan) - stars >= 0 && listed.at(clan) - stars <= 2)
+                << step << ": " << clan << " " << stars;
+    };
     same("entered");
 
     const AccountId moving = service.accounts.Create();
@@ -196,12 +206,12 @@ TEST_F(ListCostTest, TheKeptStarsFollowGainsMembersEntriesProfilesAndRemovedPlay
     same("entered earlier");
     database.Run("INSERT OR IGNORE INTO profiles (account, nick) VALUES (?, 'Mover')", {moving});
     database.Run("UPDATE profiles SET robot = 1 WHERE account = ?", {moving});
-    same("made a robot by hand");
+    sameButTheRobotsOwn("made a robot by hand");
     database.Run("UPDATE profiles SET robot = 0 WHERE account = ?", {moving});
     same("a player again");
     database.Run("DELETE FROM profiles WHERE account = ?", {moving});
     database.Run("INSERT INTO profiles (account, nick, robot) VALUES (?, 'Bot', 1)", {moving});
-    same("a robot's profile written anew");
+    sameButTheRobotsOwn("a robot's profile written anew");
     database.Run("DELETE FROM profiles WHERE account = ?", {moving});
     same("a player without a profile");
     // A gain that the tournaments' clock has not reached yet counts once it has.
