@@ -90,6 +90,8 @@ public:
 
     bool IsAsset() const override { return true; }
     void Fail(std::string_view problem) override;
+    /// Our own content gives each number within its field's range: one beyond it fails.
+    void OutOfRange(std::string_view problem) override { Fail(problem); }
     /// Resolves "@path" to that template, or a component on its root.
     ObjectRef ResolveReference(const std::string& path, const TypeFilter& filter) override;
     std::string ResolveAssetPath(const std::string& path) const override;

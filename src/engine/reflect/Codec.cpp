@@ -157,6 +157,24 @@ std::int64_t codecs::ReadWhole(const Json& json, std::int64_t lowest, std::int64
     return nearest;
 }
 
+bool codecs::RefusedWhole(const Json& json, std::int64_t lowest, std::int64_t highest, ReadContext& context)
+{
+    if (!context.IsAsset())
+        return false;
+    bool whole = false;
+    if (json.IsInteger()) {
+        whole = json.AsInt64() >= lowest && json.AsInt64() <= highest;
+    } else if (json.IsNumber()) {
+        // A whole number written as a real, such as 2.0, is one. The highest bound plus one is exact as a double.
+        const double real = json.AsDouble();
+        whole = real == std::trunc(real) && real >= static_cast<double>(lowest) &&
+                real < static_cast<double>(highest) + 1.0;
+    }
+    if (!whole)
+        context.Fail(fmt::format("{} is not a whole number from {} to {}", json.Dump(), lowest, highest));
+    return !whole;
+}
+
 bool codecs::WithinReal(const Json& json, double highest, double kept, ReadContext& context)
 {
     const double real = json.AsDouble();
@@ -177,10 +195,11 @@ bool codecs::ExpectObject(const Json& json, ReadContext& context)
 
 int codecs::ReadEnum(int current, const EnumTable* names, const Json& json, ReadContext& context)
 {
+    constexpr std::int64_t Least = std::numeric_limits<int>::min(), Most = std::numeric_limits<int>::max();
     if (!names || !json.IsString() || !std::isnan(json.AsDouble(NAN)))
-        return ExpectNumber(json, context) ? static_cast<int>(ReadWhole(json, std::numeric_limits<int>::min(),
-                                                                        std::numeric_limits<int>::max(), context))
-                                           : current;
+        return ExpectNumber(json, context) && !RefusedWhole(json, Least, Most, context)
+                   ? static_cast<int>(ReadWhole(json, Least, Most, context))
+                   : current;
     if (const auto value = names->ValueOf(json.AsString())) {
         Converted(json, "a number", *value, context);
         return *value;

@@ -58,6 +58,9 @@ bool ExpectNumber(const Json& json, ReadContext& context);
 void Converted(const Json& json, std::string_view kind, const Json& taken, ReadContext& context);
 /// The whole part of a number, brought into `lowest` to `highest`; one that lay beyond is reported to the context.
 std::int64_t ReadWhole(const Json& json, std::int64_t lowest, std::int64_t highest, ReadContext& context);
+/// Whether our own content gives, where a whole number from `lowest` to `highest` belongs, anything else: a fraction,
+/// a number beyond that range, a text or true or false. Such a value fails, and the field keeps what it had.
+bool RefusedWhole(const Json& json, std::int64_t lowest, std::int64_t highest, ReadContext& context);
 /// Whether a number fits a field that holds at most `highest` either way; one beyond it is reported to the context,
 /// and the field keeps `kept`.
 bool WithinReal(const Json& json, double highest, double kept, ReadContext& context);
@@ -133,6 +136,8 @@ struct Codec<T> {
             constexpr std::int64_t Highest = std::in_range<std::int64_t>(Limits::max())
                                                  ? static_cast<std::int64_t>(Limits::max())
                                                  : std::numeric_limits<std::int64_t>::max();
+            if (codecs::RefusedWhole(json, Limits::min(), Highest, context))
+                return;
             value = static_cast<T>(codecs::ReadWhole(json, Limits::min(), Highest, context));
         } else {
             if (!codecs::WithinReal(json, static_cast<double>(std::numeric_limits<T>::max()), value, context))

@@ -25,6 +25,7 @@
 #include "player/boosters/BoostersSettings.h"
 #include "ui/windows/UIConstants.h"
 
+#include <cmath>
 #include <set>
 
 using namespace engine;
@@ -135,6 +136,13 @@ private:
         for (size_t step = 0; step < steps.Size(); ++step) {
             const Json& actions = steps[step]["mechanic"]["actions"];
             for (size_t action = 0; action < actions.Size(); ++action) {
+                // Left out, the booster would be the first of the panel, and the step would light another's button.
+                if (const Json& each = actions[action];
+                    each["type"].AsString() == "FUEBoosterPanelAction" && !each.Has("boosterType")) {
+                    const std::string here = fmt::format("steps[{}].mechanic.actions[{}]", step, action);
+                    Fault(here + ".boosterType", "is missing; the step would not know whose button to light");
+                    boosterLeftOut.insert(here);
+                }
                 const Json& data = actions[action]["data"];
                 if (!data.IsObject())
                     continue;
@@ -232,7 +240,7 @@ private:
                 if (const auto* panel = dynamic_cast<const Match3Engine::FUEBoosterPanelAction*>(each.get()))
                     lit = std::pair(panel->boosterType, here);
                 else if (const auto* armed = dynamic_cast<const Match3Engine::FUEArmedBoosterAction*>(each.get());
-                         armed && lit && lit->first != armed->Booster())
+                         armed && lit && lit->first != armed->Booster() && !boosterLeftOut.contains(lit->second))
                     Fault(lit->second + ".boosterType",
                           "is {}, and {} arms the {}; the player would be given one booster and taught another",
                           EnumName(lit->first), here, EnumName(armed->Booster()));
@@ -374,8 +382,10 @@ private:
         const size_t places = dynamic_cast<FUEUseEnergyAction*>(&action)  ? (middleRows ? 3 : 2)
                               : dynamic_cast<FUEFindBombAction*>(&action) ? 2
                                                                           : 1;
-        if (data)
+        if (data) {
             ReviewWordPlaces(*data, places, place + ".data");
+            ReviewMask(data->maskProperties, place + ".data.maskProperties");
+        }
         // A tap's pointers stand on its cell, whatever their offsets.
         if (const auto* items = dynamic_cast<const FUEWithAdditionalItemsStepData*>(data);
             items && !dynamic_cast<FUETapBombAction*>(&action))
@@ -389,7 +399,7 @@ private:
             Fault(place + ".boosterType",
                   "is {}, not a booster of the level's panel: WoodenSpoon, OvenMitten, PastryBag or CakeSpade",
                   EnumName(panel->boosterType));
-        else if (panel)
+        else if (panel && !boosterLeftOut.contains(place))
             ReviewBoosterOpen(panel->boosterType, place + ".boosterType");
         if (const auto* armed = dynamic_cast<FUEArmedBoosterAction*>(&action))
             ReviewBoosterOpen(armed->Booster(), place + ".type");
@@ -425,6 +435,39 @@ private:
                 Fault(fmt::format("{}.popupShownPositions[{}]", place, i),
                       "is [{}, {}], not a place on the screen of {} by {} around its middle", points[i].x, points[i].y,
                       UIConstants::DesignWidth, UIConstants::DesignHeight);
+    }
+
+    /// The hole lights what the step teaches: its frame's sprite is drawn around it, sliced by its border when that is
+    /// given, and it stands on its target by its pivot. A hole of no size, a pivot beyond its edges, or a border wider
+    /// than the hole would leave the target dark or covered while the pointer shows where it is.
+    void ReviewMask(const Match3Engine::FUEMaskProperties& mask, const std::string& place)
+    {
+        if (!mask.isOn)
+            return;
+        const auto finite = [](auto... numbers) { return (std::isfinite(numbers) && ...); };
+        if (!mask.sprite)
+            Fault(place + ".sprite", "is missing; the hole would be covered by a plain frame");
+        if (!finite(mask.size.x, mask.size.y) || mask.size.x <= 0 || mask.size.y <= 0 ||
+            mask.size.x > UIConstants::DesignHeight || mask.size.y > UIConstants::DesignHeight)
+            Fault(place + ".size",
+                  "is [{}, {}], not a width and height above 0 and within {}; the hole would light "
+                  "nothing",
+                  mask.size.x, mask.size.y, UIConstants::DesignHeight);
+        else if (const Vec4 slice = mask.slice; !finite(slice.x, slice.y, slice.z, slice.w) || slice.x < 0 ||
+                                                slice.y < 0 || slice.z < 0 || slice.w < 0 ||
+                                                slice.x + slice.z > mask.size.x || slice.y + slice.w > mask.size.y)
+            Fault(place + ".slice",
+                  "is [{}, {}, {}, {}], not borders from 0 on that fit the hole of {} by {}; its "
+                  "frame would cover it",
+                  slice.x, slice.y, slice.z, slice.w, mask.size.x, mask.size.y);
+        if (!finite(mask.pivot.x, mask.pivot.y) || mask.pivot.x < 0 || mask.pivot.x > 1 || mask.pivot.y < 0 ||
+            mask.pivot.y > 1)
+            Fault(place + ".pivot",
+                  "is [{}, {}], not a point of the hole from [0, 0] to [1, 1]; the hole would stand "
+                  "beside its target",
+                  mask.pivot.x, mask.pivot.y);
+        if (!finite(mask.scale.x, mask.scale.y) || mask.scale.x == 0 || mask.scale.y == 0)
+            Fault(place + ".scale", "is [{}, {}]; the hole would light nothing", mask.scale.x, mask.scale.y);
     }
 
     /// Each pointer stands on what the step lights, moved by its offset: one further than half the screen would show
@@ -472,6 +515,8 @@ private:
     std::optional<int> level;
     /// The step data whose places of words the file's own text has shown already.
     std::set<std::string> wordPlacesReviewed;
+    /// The booster steps that the file's own text gives no booster, which are named for that alone.
+    std::set<std::string> boosterLeftOut;
 };
 
 } // namespace

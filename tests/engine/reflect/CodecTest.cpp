@@ -1,5 +1,6 @@
 #include "engine/reflect/Codec.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/data/OrderedMap.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/PropertyBinding.h"
@@ -155,6 +156,46 @@ TEST_F(CodecTest, AWholeNumberBeyondItsFieldIsTheNearestItHoldsAndIsReported)
     // Without a context of its own, reading logs it.
     EXPECT_THAT(Logged([] { FromJson<Counts>(Json::Parse(R"({"plain":8589934592})")); }),
                 testing::HasSubstr("plain: 8589934592 is out of range, and 2147483647 is taken"));
+}
+
+TEST_F(CodecTest, OurOwnContentGivesEachWholeNumberExactlyOrNamesTheField)
+{
+    // A fraction, a number beyond the field, a text or true: the field keeps what it had, and the file and the field
+    // are named. In a save or an answer of the server they are read as above.
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"plain":2.5})", "plain: 2.5 is not a whole number from -2147483648 to 2147483647"},
+        {R"({"plain":1e12})", "plain: 1000000000000.0 is not a whole number"},
+        {R"({"plain":1099511627776})", "plain: 1099511627776 is not a whole number"},
+        {R"({"plain":-2147483649})", "plain: -2147483649 is not a whole number"},
+        {R"({"small":70000})", "small: 70000 is not a whole number from -32768 to 32767"},
+        {R"({"positive":-1})", "positive: -1 is not a whole number from 0 to 4294967295"},
+        {R"({"many":1e30})", "many: 1e+30 is not a whole number"},
+        {R"({"plain":"12"})", R"(plain: "12" is not a whole number)"},
+        {R"({"plain":true})", "plain: true is not a whole number"},
+        {R"({"metal":0.5})", "metal: 0.5 is not a whole number"},
+        {R"({"metal":4294967301})", "metal: 4294967301 is not a whole number"},
+    };
+    for (const auto& [text, named] : refused) {
+        Counts counts;
+        AssetReadContext context("Counts.asset");
+        Codec<Counts>::Read(counts, Json::Parse(text), context);
+        EXPECT_EQ(ToJson(counts).Dump(), ToJson(Counts()).Dump()) << text;
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith(fmt::format("Counts.asset: {}", named))))
+            << text;
+    }
+    // A whole number written as a real is one; null keeps the field; a kind is read by its name.
+    Counts counts;
+    AssetReadContext context("Counts.asset");
+    Codec<Counts>::Read(counts, Json::Parse(R"({"plain":-7.0,"small":null,"many":9007199254740993,"metal":"Gold"})"),
+                        context);
+    EXPECT_EQ(ToJson(counts).Dump(),
+              ToJson(Counts{.plain = -7, .many = 9007199254740993, .metal = Metal::Gold}).Dump());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    // A real number beyond its field is refused too.
+    Traveller traveller;
+    Codec<Traveller>::Read(traveller, Json::Parse(R"({"luck":1e300})"), context);
+    EXPECT_EQ(traveller.luck, 0.1f);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("Counts.asset: luck: 1e+300 is out of range")));
 }
 
 TEST_F(CodecTest, ABindingSetsOneChannelAndOutlivesItsTarget)

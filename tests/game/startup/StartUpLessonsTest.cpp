@@ -118,8 +118,9 @@ const LessonDamage Damages[] = {
      "SettingsBundles/BoosterSettings.asset; on level 7 its button is locked"},
     {"oven_mitten", "steps[0].mechanic.actions[1].boosterType", R"("WoodenSpoon")",
      "steps[0].mechanic.actions[1].boosterType is WoodenSpoon, and steps[0].mechanic.actions[2] arms the OvenMitten"},
+    // Left out, the booster is named for that alone, not for the first booster of the panel that it would be.
     {"cake_spade", "steps[0].mechanic.actions[1].boosterType", Missing,
-     "steps[0].mechanic.actions[1].boosterType is WoodenSpoon, and steps[0].mechanic.actions[2] arms the CakeSpade"},
+     "steps[0].mechanic.actions[1].boosterType is missing; the step would not know whose button to light"},
     {"oven_mitten", "steps[0].mechanic.actions[1].heldPopupTextKey", R"("zzz")",
      "steps[0].mechanic.actions[1].heldPopupTextKey is \"zzz\", which names no text"},
     {"first_matches", "steps[0].mechanic.actions[0].data.additionalItemsOffset", "[[5000, 0]]",
@@ -127,6 +128,37 @@ const LessonDamage Damages[] = {
      "by 1920"},
     // Of the wrong kind: the reader says so, and leaves the field at its default.
     {"first_matches", "steps[0].condition.match3Level", R"("abc")", "steps.condition.match3Level: expected a number"},
+    // A fraction, or a number beyond the field, is no whole number: the lesson itself is named, not one whose level
+    // the cut value would take.
+    {"first_matches", "steps[0].condition.match3Level", "2.5",
+     "steps.condition.match3Level: 2.5 is not a whole number from -2147483648 to 2147483647"},
+    {"first_matches", "steps[0].condition.match3Level", "1e12", "steps.condition.match3Level: 1000000000000.0 is not"},
+    {"cake_spade", "steps[0].condition.match3Level", "1099511627776",
+     "steps.condition.match3Level: 1099511627776 is not a whole number"},
+    {"bomb", "steps[0].condition.match3Level", "true", "steps.condition.match3Level: true is not a whole number"},
+    {"bomb", "steps[0].mechanic.actions[0].condition.movesCount", "0.5",
+     "mechanic.actions.condition.movesCount: 0.5 is not a whole number"},
+    // The hole that lights the step's cells or button: of no size, with a pivot off its edges, or with a frame wider
+    // than itself, it leaves them dark while the pointer shows where they are.
+    {"cake_spade", "steps[0].mechanic.actions[1].data.maskProperties.size", "[0, 158]",
+     "steps[0].mechanic.actions[1].data.maskProperties.size is [0, 158], not a width and height above 0"},
+    {"cake_spade", "steps[0].mechanic.actions[2].data.maskProperties.size", "[-774, 105]",
+     "steps[0].mechanic.actions[2].data.maskProperties.size is [-774, 105]"},
+    {"cake_spade", "steps[0].mechanic.actions[2].data.maskProperties.size", "[1e30, 105]",
+     "steps[0].mechanic.actions[2].data.maskProperties.size is [1e+30, 105]"},
+    {"cake_spade", "steps[0].mechanic.actions[1].data.maskProperties.pivot", "[5, 0.5]",
+     "steps[0].mechanic.actions[1].data.maskProperties.pivot is [5, 0.5], not a point of the hole"},
+    {"cake_spade", "steps[0].mechanic.actions[2].data.maskProperties.pivot", "[0.5, -1]",
+     "steps[0].mechanic.actions[2].data.maskProperties.pivot is [0.5, -1]"},
+    {"cake_spade", "steps[0].mechanic.actions[1].data.maskProperties.slice", "[100, 24, 100, 24]",
+     "steps[0].mechanic.actions[1].data.maskProperties.slice is [100, 24, 100, 24], not borders from 0 on that fit "
+     "the hole of 158 by 158"},
+    {"cake_spade", "steps[0].mechanic.actions[2].data.maskProperties.slice", "[24, -24, 24, 24]",
+     "steps[0].mechanic.actions[2].data.maskProperties.slice is [24, -24, 24, 24]"},
+    {"cake_spade", "steps[0].mechanic.actions[1].data.maskProperties.sprite", Missing,
+     "steps[0].mechanic.actions[1].data.maskProperties.sprite is missing"},
+    {"cake_spade", "steps[0].mechanic.actions[1].data.maskProperties.scale", "[0, 1]",
+     "steps[0].mechanic.actions[1].data.maskProperties.scale is [0, 1]"},
 };
 
 std::string FileOf(const LessonDamage& each)
