@@ -14,6 +14,12 @@ using namespace KelpConstants;
 
 namespace {
 
+/// The channel whose store sells products of its own, and the data of those products; every other channel sells the
+/// common ones.
+constexpr char OwnStoreChannel[] = "CP_QVX_GP_VN";
+constexpr char OwnStoreProductData[] = "PellumarStoreProductsData";
+constexpr char ProductData[] = "StoreProductsData";
+
 std::map<std::pair<std::type_index, std::string>, Asset<Resource>> _cache;
 
 /// The bundle's copy if it has one, else the built-in one.
@@ -91,8 +97,13 @@ Asset<GameSettings> ResourceManager::GetGameSettings()
 
 Asset<TextAsset> ResourceManager::GetProductData()
 {
-    const bool ownStore = AppUtils::GetCHN() == "CP_QVX_GP_VN";
-    return SettingsFile<TextAsset>(ownStore ? "PellumarStoreProductsData" : "StoreProductsData", "txt");
+    const bool ownStore = AppUtils::GetCHN() == OwnStoreChannel;
+    return SettingsFile<TextAsset>(ownStore ? OwnStoreProductData : ProductData, "txt");
+}
+
+std::vector<std::string> ResourceManager::ProductDataNames()
+{
+    return {ProductData, OwnStoreProductData};
 }
 
 Asset<TextAsset> ResourceManager::GetSpecialOffersData()

@@ -92,6 +92,9 @@ public:
     // These prefer the bundle "settings" once it is loaded.
     static engine::Asset<GameSettings> GetGameSettings();
     static engine::Asset<engine::TextAsset> GetProductData();
+    /// The names of the product data that `GetProductData` reads on each distribution channel: each must ship, or the
+    /// bank of that channel has nothing to sell.
+    static std::vector<std::string> ProductDataNames();
     static engine::Asset<engine::TextAsset> GetSpecialOffersData();
     static engine::Ref<engine::SceneObject> GetNavigationPoints();
 

@@ -98,6 +98,32 @@ TEST_F(ContentCheckTest, RefusesALevelOfFewerThanTwoColours)
                                   testing::StartsWith("leveldesign/MainLevels/st903.xml:1: malformed XML")));
 }
 
+TEST_F(ContentCheckTest, RefusesALevelWhoseGoalAsksForAColourThatNeverComes)
+{
+    const auto level = [](const char* cell) {
+        return fmt::format(R"(<root><Level><LevelBalance mvs="20"/><ChipSet><chip number="1" probability="100"/>)"
+                           R"(<chip number="2" probability="100"/><chip number="5" probability="0"/></ChipSet>)"
+                           R"(<CollectChip1 CollectChipColor1="1" CollectChipCount1="9"/>)"
+                           R"(<CollectChip2 CollectChipColor2="5" CollectChipCount2="3"/>)"
+                           R"(<Line><Cell exists="true"/>{}</Line></Level></root>)",
+                           cell);
+    };
+    const std::pair<const char*, std::string> files[] = {
+        {"leveldesign/MainLevels/st904.xml", level(R"(<Cell exists="true"/>)")},
+        // A tree of the colour throws its chips; a chip of it at the start may be collected.
+        {"leveldesign/MainLevels/st905.xml", level(R"(<Cell exists="true" isChipBase="true" tile="5"/>)")},
+        {"leveldesign/MainLevels/st906.xml", level(R"(<Cell exists="true" tile="5"/>)")},
+        {"leveldesign/MainLevels/st907.xml", level(R"(<Cell exists="true" gID="5" gWt="10"/>)")},
+    };
+    AssetSource source;
+    for (const auto& [name, contents] : files)
+        source.AddFile(name, [contents] { return contents; });
+    CheckContent(source);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("leveldesign/MainLevels/st904.xml: goal 2 asks for 3 of ChipCyan, a "
+                                                   "colour that neither the chip set nor any cell gives, and the level "
+                                                   "could not be won"));
+}
+
 TEST_F(ContentCheckTest, EnglishGivenNoBundleIsBlamedOnItsSettingsNotOnEveryWindowWithoutTexts)
 {
     const std::string file = "SettingsBundles/LanguageCodeToBundleSettings.asset";
@@ -106,6 +132,43 @@ TEST_F(ContentCheckTest, EnglishGivenNoBundleIsBlamedOnItsSettingsNotOnEveryWind
     CheckContent(Assets::BuiltIn());
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith(
                                   file + ": languageCodeToBundleList[0].bundleName is null, not \"lang_en\"")));
+}
+
+TEST_F(ContentCheckTest, EachChannelsProductDataShipsForTheBank)
+{
+    const char* products = R"({"ProductsData": [{"productKey": "coins_pack_1", "price": 1.99, "gpProductId": "a.b",
+        "iosProductId": "a.c", "productType": "consumable", "rewards": [{"id": "Coins", "amount": 500}]}]})";
+    for (const char* shipped : {"StoreProductsData", "PellumarStoreProductsData"}) {
+        AssetSource source;
+        source.AddFile("windows/shop/BankShopPopup.mould", [] { return "{}"; });
+        const std::string file = fmt::format("SettingsBundles/{}.txt", shipped);
+        source.AddFile(file, [products] { return products; });
+        CheckContent(source);
+        const char* missing =
+            std::string_view(shipped) == "StoreProductsData" ? "PellumarStoreProductsData" : "StoreProductsData";
+        EXPECT_THAT(TakeErrors(),
+                    testing::ElementsAre(
+                        fmt::format("windows/shop/BankShopPopup.mould: SettingsBundles/{}.txt is missing, so the bank "
+                                    "would have no pack to sell",
+                                    missing)));
+    }
+}
+
+TEST_F(ContentCheckTest, EveryTextThatTheCodeShowsIsThere)
+{
+    const auto* check = Registered<ContentCheck>::Find("texts of the code");
+    ASSERT_TRUE(check);
+    check->finish({"content"});
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(ContentCheckTest, ATextThatOnlyTheCodeShowsIsNamedWhenTheEnglishTextsLackIt)
+{
+    // A texts file that is missing takes every text that it held: here those of the settings window and its mail.
+    AddAsset("texts/en/accounts.xml", "<entries></entries>");
+    Registered<ContentCheck>::Find("texts of the code")->finish({"content"});
+    EXPECT_THAT(TakeErrors(), testing::Contains("content: there is no English text for \"Mail.ReportIssue.Text\", "
+                                                "which the code of game/app/AppUtils.cpp shows"));
 }
 
 } // namespace

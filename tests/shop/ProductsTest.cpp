@@ -13,6 +13,7 @@
 #include "shop/iap/IapController.h"
 #include "shop/offers/SpecialOffersController.h"
 #include "support/EngineTest.h"
+#include "support/FakeDevice.h"
 
 using namespace engine;
 
@@ -149,6 +150,18 @@ TEST_F(ProductsTest, ALocalProductShowsTheStoresPriceOnceTheStoreHasToldIt)
     item.MobileProductData(platform::StoreProduct{.localizedPrice = 2.5, .isoCurrencyCode = "EUR"});
     EXPECT_EQ(item.GetPrice(), "2.50");
     EXPECT_EQ(item.GetCurrency(), "EUR");
+}
+
+TEST_F(ProductsTest, TheChannelWithAStoreOfItsOwnReadsItsShippedProducts)
+{
+    platform::Device::Use<FakeDevice>().channel = "CP_QVX_GP_VN";
+    const auto data = ResourceManager::GetProductData();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->AssetPath(), "SettingsBundles/PellumarStoreProductsData");
+    int products = 0;
+    IapController::ReadProductElements(
+        *data, [&](const Json& element) { products += !IAPMobileProduct(element).Key.empty(); });
+    EXPECT_GE(products, 3);
 }
 
 TEST_F(ProductsTest, TheShippedProductsSellCoinsUnderBothStoreIds)

@@ -35,8 +35,14 @@ void CheckLevel(const ContentPlace& place, AssetSource& source, const std::strin
         return; // The check of well-formed text reports it.
     }
     std::string refusal;
-    if (!Match3Engine::LevelLoaderXML::TryParseLevelDocument(text, fileName, *kind, &refusal))
+    const auto level = Match3Engine::LevelLoaderXML::TryParseLevelDocument(text, fileName, *kind, &refusal);
+    if (!level)
         place.Report(refusal);
+    else if (std::string absent = kind == LevelFileKind::Level
+                                      ? Match3Engine::LevelLoaderXML::GoalOfAbsentColour(*level->fieldData)
+                                      : std::string();
+             !absent.empty())
+        place.Report(absent);
 }
 
 /// Every level of the main track that the game holds itself is there: one that is not leaves its players waiting. The

@@ -80,6 +80,21 @@ std::string GoalOfNothing(const FieldData& level)
     return {};
 }
 
+/// Whether the level ever makes chips of the colour: its refill does, or a cell names it for its chip at the start, for
+/// the chips that its tree, well or machine throws, or for the extra chip of its generator. A tree of no colour throws
+/// red ones.
+bool MakesColour(const FieldData& level, const std::set<int>& refill, int colour)
+{
+    if (refill.contains(colour))
+        return true;
+    for (const LineData& line : level.lines)
+        for (const CellData& cell : std::span(line.cells).first(level.width()))
+            if (cell.tile == colour || cell.id == colour || (cell.gID == colour && cell.gID > 0) ||
+                (cell.isGemBox && colour == ChipType::ChipRed && cell.tile < 0))
+                return true;
+    return false;
+}
+
 } // namespace
 
 template <class T>
@@ -148,6 +163,23 @@ std::string LevelLoaderXML::Unplayable(const FieldData& level, LevelFileKind kin
         return fmt::format("makes chips of {} colour{}; a level needs two or more, or its cascade never ends",
                            colors.size(), colors.size() == 1 ? "" : "s");
     return GoalOfNothing(level);
+}
+
+std::string LevelLoaderXML::GoalOfAbsentColour(const FieldData& level)
+{
+    std::set<int> refill;
+    if (level.tRatio)
+        for (const auto& [color, weight] : *level.tRatio)
+            if (weight > 0 && IsSimpleColor(color))
+                refill.insert(color);
+    const auto goals = level.Goals();
+    for (size_t i = 0; i < goals.size(); ++i)
+        if (const Goal* goal = goals[i];
+            goal && goal->count >= 1 && IsSimpleColor(goal->colorId) && !MakesColour(level, refill, goal->colorId))
+            return fmt::format("goal {} asks for {} of {}, a colour that neither the chip set nor any cell gives, and "
+                               "the level could not be won",
+                               i + 1, goal->count, ChipType::NameOf(goal->colorId));
+    return {};
 }
 
 #define LEVEL_DOCUMENT(T)                                                                                              \

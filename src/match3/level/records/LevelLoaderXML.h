@@ -42,6 +42,10 @@ public:
     /// more, or every chip that falls into it completes a match and its cascade never ends; and each of its goals must
     /// name something to collect.
     static std::string Unplayable(const FieldData& level, LevelFileKind kind);
+    /// The first goal for chips of a colour that the level never makes, or empty: neither its chip set nor any of its
+    /// cells gives that colour, for a chip at the start, a tree, a well, a machine or a generator, and the goal could
+    /// never be met. Levels made for tools keep such a goal so that they never end; a level that players play may not.
+    static std::string GoalOfAbsentColour(const FieldData& level);
 
 private:
     std::string _filename;
