@@ -326,6 +326,27 @@ const EssentialSettingField* EssentialField(std::string_view path, std::string_v
     return found != std::end(Fields) ? &*found : nullptr;
 }
 
+/// The built-in list of bundles, read as the game reads it: an object "data" of at least one bundle, each given its
+/// version from 1 on, or a record of it ("v") and its size. Any other list the game cannot read, and a new player waits
+/// on the loading screen for the server's.
+std::string BundleEntriesFault(const std::string& file)
+{
+    const Asset<TextAsset> text = Assets::BuiltIn().Load<TextAsset>(file);
+    const std::optional<Json> list = text ? Json::TryParse(text->text) : std::nullopt;
+    const std::string waits = "the game could not read it and would wait on the loading screen";
+    if (!list || !list->IsObject())
+        return fmt::format("{} is not a JSON object; {}", file, waits);
+    const Json& data = (*list)["data"];
+    if (!data.IsObject() || data.Size() == 0)
+        return fmt::format("{}: data is {}, not a record of the bundles and their versions; {}", file,
+                           list->Has("data") ? Shown(data) : "missing", waits);
+    for (const Json::Member& member : data.Members())
+        if (const Json& version = member.value.IsObject() ? member.value["v"] : member.value; !IsPositive(version))
+            return fmt::format("{}: data.{} is {}, not a version of the bundle from 1 on; {}", file, member.key,
+                               Shown(member.value), waits);
+    return {};
+}
+
 /// The versions name the list of bundles that the game reads first, which is built in; a build whose versions
 /// name another list would ask its server for one that no server has.
 std::string BundleListFault(const Json& general)
@@ -337,8 +358,10 @@ std::string BundleListFault(const Json& general)
     const std::string list = fmt::format("BundlesJson/{}/{}", ConstantsNetwork::GetBundleType(),
                                          Format(StorageController::BUNDLES_FILENAME, version));
     const std::vector<std::string> files = Assets::BuiltIn().FileNames();
-    if (std::ranges::any_of(files, [&](const std::string& file) { return EqualsIgnoreCase(file, list); }))
-        return {};
+    if (const auto file =
+            std::ranges::find_if(files, [&](const std::string& each) { return EqualsIgnoreCase(each, list); });
+        file != files.end())
+        return BundleEntriesFault(*file);
     return fmt::format("GeneralSettings.asset: majorBundleVersion {}, bundleVersion {} and BUNDLE_VERSION_ITERATION {} "
                        "make the bundle version {}, and there is no built-in list {} for it",
                        Shown(general["majorBundleVersion"]), Shown(general["bundleVersion"]), times, version, list);

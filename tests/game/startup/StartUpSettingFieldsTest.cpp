@@ -212,6 +212,43 @@ TEST_F(ShippedSettingFieldsTest, EveryEssentialFieldAsShippedKeepsItsRuleAndNone
             << field.path << " is not read by the start as an asset that it needs";
 }
 
+TEST_F(ShippedSettingFieldsTest, ABuiltInBundleListThatTheGameCannotReadEndsTheStartAndTheCheckNamingIt)
+{
+    // The list that the shipped versions name; a new player would wait on the loading screen for the server's.
+    const std::string list = "BundlesJson/android/bundles_14.json";
+    ASSERT_TRUE(Files::Exists(ProjectFolder() + "/assets/" + list));
+    const std::pair<const char*, const char*> damages[] = {
+        {"{", "is not a JSON object"},
+        {R"({"date": {"levels1": 1}})", "data is missing"},
+        {R"({"data": null})", "data is null"},
+        {R"({"data": {}})", "data is {}"},
+        {R"({"data": {"levels1": null, "uibundle": 1}})",
+         "data.levels1 is null, not a version of the bundle from 1 on"},
+        {R"({"data": {"levels1": 1, "uibundle": "abc"}})", "data.uibundle is \"abc\""},
+        {R"({"data": {"levels1": 0}})", "data.levels1 is 0"},
+        {R"({"data": {"levels1": {"fs": 3}}})", "data.levels1 is {\"fs\":3}"},
+    };
+    for (const auto& [text, named] : damages) {
+        AddAsset(list, text);
+        Assets::BuiltIn().ForgetLoaded();
+        try {
+            RequireStartUpSettings();
+            ADD_FAILURE() << "the start went on with " << text;
+        } catch (const Error& error) {
+            EXPECT_THAT(error.what(), StartsWith(fmt::format("{}: ", list))) << text;
+            EXPECT_THAT(error.what(), HasSubstr(named)) << text;
+        }
+        TakeErrors();
+        Assets::BuiltIn().ForgetLoaded();
+        gametool::CheckFile(Assets::BuiltIn(), "GeneralSettings.asset");
+        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(fmt::format("{}: {}", list, named)))) << text;
+    }
+    // A version may come with the bundle's size.
+    AddAsset(list, R"({"data": {"levels1": {"v": 2, "fs": 300}, "uibundle": 1}})");
+    Assets::BuiltIn().ForgetLoaded();
+    EXPECT_THAT(EssentialFieldFaults(Assets::BuiltIn(), "GeneralSettings"), testing::IsEmpty());
+}
+
 TEST_F(ShippedSettingFieldsTest, DealsAfterALostLevelMayGiveSecondsInFractionsOrBeLeftOut)
 {
     const auto faults = [&](const char* damage) {
