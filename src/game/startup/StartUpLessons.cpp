@@ -20,6 +20,7 @@
 #include "match3/tutorial/actions/FUEMatchSlotsAction.h"
 #include "match3/tutorial/actions/FUEPowerupActions.h"
 #include "match3/tutorial/actions/FUERefillMovesAction.h"
+#include "match3/tutorial/actions/FUEShowItemsActions.h"
 #include "match3/tutorial/actions/FUEShowUIActions.h"
 #include "match3/tutorial/data/FUECondition.h"
 #include "player/boosters/BoostersSettings.h"
@@ -27,6 +28,7 @@
 
 #include <cmath>
 #include <set>
+#include <span>
 
 using namespace engine;
 using namespace SettingText;
@@ -376,6 +378,13 @@ private:
             cell &&
             (dynamic_cast<FUEShowItemAtPositionAction*>(&action) || dynamic_cast<FUEColorBottleAction*>(&action)))
             ReviewCell(board, cell->slotPosition, place + ".data.slotPosition");
+        if (const auto* search = dynamic_cast<const FUESearchStepData*>(data);
+            search && board && !search->additionalItems.empty())
+            if (const char* sought = SoughtAndAbsent(*search, *board))
+                Fault(place,
+                      "points at each of the {} of its level's board, which holds none; the step would show its "
+                      "words with no pointer",
+                      sought);
         // These choose the place of their words by where their target lies: the rainbow's step takes the third
         // place only for the two middle rows of a board of an odd number of rows.
         const bool middleRows = !board || board->height() % 2 == 1;
@@ -404,6 +413,54 @@ private:
         if (const auto* armed = dynamic_cast<FUEArmedBoosterAction*>(&action))
             ReviewBoosterOpen(armed->Booster(), place + ".type");
         ReviewCondition(action, place + ".condition");
+    }
+
+    /// What a step that points at every item of a kind looks for, when the level's file gives its board none: from
+    /// the file alone, any cell that could hold one counts.
+    static const char* SoughtAndAbsent(const Match3Engine::FUESearchStepData& search,
+                                       const Match3Engine::FieldData& board)
+    {
+        using namespace Match3Engine;
+        const auto any = [&](const auto& holds) {
+            for (const LineData& line : board.lines)
+                for (const CellData& cell : std::span(line.cells).first(board.width()))
+                    if ((cell.exists || cell.isWater || cell.isPassable) && holds(cell))
+                        return true;
+            return false;
+        };
+        if (dynamic_cast<const FUESearchStonesStepData*>(&search))
+            return any([](const CellData& cell) { return !cell.stone.empty() && cell.box.empty(); }) ? nullptr
+                                                                                                     : "stones";
+        if (dynamic_cast<const FUESearchBushesStepData*>(&search))
+            return any([](const CellData& cell) { return cell.nugget > 0; }) ? nullptr : "nuggets";
+        if (dynamic_cast<const FUESearchLawnmoverStepData*>(&search))
+            return board.lawnMowers.empty() ? "lawnmowers" : nullptr;
+        if (const auto* portals = dynamic_cast<const FUESearchPortalsStepData*>(&search))
+            return any([&](const CellData& cell) { return cell.portal != 0 && (cell.portal < 0) == portals->isInput; })
+                       ? nullptr
+                   : portals->isInput ? "portals' entries"
+                                      : "portals' exits";
+        if (dynamic_cast<const FUESearchShellStepData*>(&search))
+            return any([](const CellData& cell) { return cell.ice > 0; }) ? nullptr : "shells";
+        if (const auto* walls = dynamic_cast<const FUESearchWallsStepData*>(&search);
+            walls && (walls->leftWall || walls->rightWall || walls->topWall || walls->bottomWall))
+            return any([](const CellData& cell) {
+                return cell.wallLeft || cell.wallRight || cell.wallUpper || cell.wallDown;
+            })
+                       ? nullptr
+                       : "walls";
+        if (const auto* chips = dynamic_cast<const FUESearchByChipStepData*>(&search)) {
+            const int id = chips->idChip;
+            const bool falls = (board.carryChips && board.carryChips->tile == id) ||
+                               (board.tRatio && std::ranges::any_of(*board.tRatio, [&](const auto& ratio) {
+                                    return ratio.number == id && ratio.probability > 0;
+                                }));
+            return falls ||
+                           any([&](const CellData& cell) { return cell.tile == id || cell.id == id || cell.gID == id; })
+                       ? nullptr
+                       : "chips of its kind";
+        }
+        return nullptr;
     }
 
     /// A booster's button stays locked below the level on which the booster opens; on a main level before it, the

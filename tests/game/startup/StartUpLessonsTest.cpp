@@ -138,6 +138,15 @@ const LessonDamage Damages[] = {
     {"bomb", "steps[0].condition.match3Level", "true", "steps.condition.match3Level: true is not a whole number"},
     {"bomb", "steps[0].mechanic.actions[0].condition.movesCount", "0.5",
      "mechanic.actions.condition.movesCount: 0.5 is not a whole number"},
+    // A step that points at every item of a kind, moved to a level without any, would show its words alone.
+    {"stones", "steps[0].condition.match3Level", "19",
+     "steps[0].mechanic.actions[1] points at each of the stones of its level's board, which holds none"},
+    {"nuggets", "steps[0].condition.match3Level", "19", "steps[0].mechanic.actions[1] points at each of the nuggets"},
+    {"mowers", "steps[0].condition.match3Level", "19", "steps[0].mechanic.actions[1] points at each of the lawnmowers"},
+    {"walls", "steps[0].condition.match3Level", "19", "steps[0].mechanic.actions[1] points at each of the walls"},
+    {"portals", "steps[0].condition.match3Level", "19",
+     "steps[0].mechanic.actions[1] points at each of the portals' entries"},
+    {"ice", "steps[0].condition.match3Level", "19", "steps[0].mechanic.actions[1] points at each of the shells"},
     // The hole that lights the step's cells or button: of no size, with a pivot off its edges, or with a frame wider
     // than itself, it leaves them dark while the pointer shows where they are.
     {"cake_spade", "steps[0].mechanic.actions[1].data.maskProperties.size", "[0, 158]",
