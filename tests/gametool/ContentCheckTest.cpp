@@ -124,6 +124,37 @@ TEST_F(ContentCheckTest, RefusesALevelWhoseGoalAsksForAColourThatNeverComes)
                                                    "could not be won"));
 }
 
+TEST_F(ContentCheckTest, RefusesALevelWhoseGoalAsksForAnElementThatItNeverHolds)
+{
+    const auto level = [](int goal, const char* cell, const char* sections = "") {
+        return fmt::format(R"(<root><Level><LevelBalance mvs="20"/><ChipSet><chip number="1" probability="100"/>)"
+                           R"(<chip number="2" probability="100"/></ChipSet>{})"
+                           R"(<CollectChip1 CollectChipColor1="{}" CollectChipCount1="4"/>)"
+                           R"(<Line><Cell exists="true"/>{}</Line></Level></root>)",
+                           sections, goal, cell);
+    };
+    const std::pair<const char*, std::string> files[] = {
+        {"leveldesign/MainLevels/st911.xml", level(18, R"(<Cell exists="true"/>)")},
+        {"leveldesign/MainLevels/st912.xml", level(18, R"(<Cell exists="true" grs="1"/>)")},
+        {"leveldesign/MainLevels/st913.xml", level(29, R"(<Cell exists="true"/>)")},
+        {"leveldesign/MainLevels/st914.xml",
+         level(29, R"(<Cell exists="true"/>)", R"(<Trucks><Truck x="0" y="0" clr="1" dir="1" trkSpd="1"/></Trucks>)")},
+        {"leveldesign/MainLevels/st915.xml", level(27, R"(<Cell exists="true" box="BOX_EMPTY" bx_lvl="1"/>)")},
+        {"leveldesign/MainLevels/st916.xml", level(42, R"(<Cell exists="true" ice="2"/>)")},
+        {"leveldesign/MainLevels/st917.xml", level(42, R"(<Cell exists="true" lcks="1"/>)")},
+    };
+    AssetSource source;
+    for (const auto& [name, contents] : files)
+        source.AddFile(name, [contents] { return contents; });
+    CheckContent(source);
+    EXPECT_THAT(TakeErrors(),
+                testing::UnorderedElementsAre(
+                    "leveldesign/MainLevels/st911.xml: goal 1 asks for 4 of Grass, which the level never holds, and "
+                    "the level could not be won",
+                    testing::StartsWith("leveldesign/MainLevels/st913.xml: goal 1 asks for 4 of Lawnmower, which"),
+                    testing::StartsWith("leveldesign/MainLevels/st917.xml: goal 1 asks for 4 of IceShell, which")));
+}
+
 TEST_F(ContentCheckTest, EnglishGivenNoBundleIsBlamedOnItsSettingsNotOnEveryWindowWithoutTexts)
 {
     const std::string file = "SettingsBundles/LanguageCodeToBundleSettings.asset";
