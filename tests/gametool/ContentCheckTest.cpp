@@ -202,5 +202,18 @@ TEST_F(ContentCheckTest, ATextThatOnlyTheCodeShowsIsNamedWhenTheEnglishTextsLack
                                                 "which the code of game/app/AppUtils.cpp shows"));
 }
 
+TEST_F(ContentCheckTest, TheNamesOfTheCountriesAreWhole)
+{
+    const auto* check = Registered<ContentCheck>::Find("names of the countries");
+    ASSERT_TRUE(check);
+    check->finish({"content"});
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    AddAsset("texts/en/countries.xml", R"(<entries><entry name="AX">Aaland Islands</entry></entries>)");
+    Assets::BuiltIn().ForgetLoaded();
+    check->finish({"content"});
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith(
+                                  "content: texts/en/countries.xml lacks the names of 240 countries, such as AF")));
+}
+
 } // namespace
 } // namespace gametool

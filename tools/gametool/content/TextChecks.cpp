@@ -1,6 +1,9 @@
 // The texts that the game's code asks for by name, which no template or settings field names for the check to see.
 
 #include "content/localization/Language.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Enum.h"
+#include "engine/data/Xml.h"
 #include "gametool/content/ContentCheck.h"
 
 #include <set>
@@ -29,7 +32,36 @@ void CheckCodeTexts(const ContentPlace& place)
     }
 }
 
-const Registered<ContentCheck> checks{{.name = "texts of the code", .finish = CheckCodeTexts}};
+/// The names of the countries are read from their own file, whole: a profile, a clan or a ranking that shows a country
+/// would break on a name that it lacks, and show none without the file.
+void CheckCountryNames(const ContentPlace& place)
+{
+    constexpr char file[] = "texts/en/countries.xml";
+    const Asset<TextAsset> text = Assets::BuiltIn().Load<TextAsset>(file);
+    if (!text) {
+        place.Report(fmt::format("{} is missing; no country would have its name", file));
+        return;
+    }
+    std::set<std::string> named;
+    try {
+        const XmlElement root = XmlElement::Parse(text->text, file);
+        for (const XmlElement* entry : root.FindAll("entry"))
+            if (!entry->attributes.empty())
+                named.insert(entry->attributes.front().second);
+    } catch (const std::exception&) {
+        return; // The check of well-formed text reports it.
+    }
+    std::vector<std::string> lacking;
+    for (const Language::ISOCountryCode code : EnumValues<Language::ISOCountryCode>())
+        if (!named.contains(EnumName(code)))
+            lacking.push_back(EnumName(code));
+    if (!lacking.empty())
+        place.Report(fmt::format("{} lacks the names of {} countries, such as {}; a screen that shows one would break",
+                                 file, lacking.size(), lacking.front()));
+}
+
+const Registered<ContentCheck> checks{{.name = "texts of the code", .finish = CheckCodeTexts},
+                                      {.name = "names of the countries", .finish = CheckCountryNames}};
 
 } // namespace
 } // namespace gametool
