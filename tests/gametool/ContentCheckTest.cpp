@@ -215,5 +215,16 @@ TEST_F(ContentCheckTest, TheNamesOfTheCountriesAreWhole)
                                   "content: texts/en/countries.xml lacks the names of 240 countries, such as AF")));
 }
 
+TEST_F(ContentCheckTest, AQuestOrDayOfTheStoryWithoutItsTextIsNamed)
+{
+    // Without the file of the quests' texts every title and day of the journal would show its key.
+    AddAsset("texts/en/quests.xml", "<entries></entries>");
+    Registered<ContentCheck>::Find("story economy")->finish({"content"});
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Contains("content: townhall_clear: there is no English text for "
+                                          "\"townhall_clear.Title\", the quest's title"));
+    EXPECT_THAT(errors, testing::Contains(testing::EndsWith("there is no English text for \"Day.1\", the day's name")));
+}
+
 } // namespace
 } // namespace gametool

@@ -2,6 +2,7 @@
 #include <ranges>
 #include <set>
 
+#include "content/localization/Language.h"
 #include "cutscenes/ActionIdleNode.h"
 #include "cutscenes/ActionStageNode.h"
 #include "cutscenes/IdleObject.h"
@@ -169,6 +170,20 @@ bool StoryIsOver(const QuestSystem& story)
     });
 }
 
+/// The journal and the town name each quest by its title, and each day of the story by its number, whose texts the
+/// quests' ids name: without one the player would read its key.
+void CheckQuestTexts(const ContentPlace& place, const QuestSystem& story)
+{
+    const auto lacks = [](const std::string& key) { return !Language::Has(key) && !Language::Get(key).empty(); };
+    for (const auto& [id, quest] : story.AllQuests)
+        if (const std::string key = id + ".Title"; lacks(key))
+            place.Within(id).Report(fmt::format("there is no English text for \"{}\", the quest's title", key));
+    for (const auto& [chapter, holder] : story.Chapters)
+        for (const auto& [number, day] : holder->Days)
+            if (const std::string key = fmt::format("Day.{}", day->GetTextId()); lacks(key))
+                place.Within(chapter).Report(fmt::format("there is no English text for \"{}\", the day's name", key));
+}
+
 /// A player who wins every level of the campaign in turn, and spends the stars on the story as soon as they can: the
 /// next price must never lie more than a few levels ahead, and the last quest must be paid by the last level.
 void CheckEconomy(const ContentPlace& place)
@@ -203,6 +218,7 @@ void CheckEconomy(const ContentPlace& place)
     else if (const size_t idle = stars.size() - level; idle > LevelsToTheNextQuest)
         place.Report(fmt::format("the story is over {} levels before the campaign's end: write more of it", idle));
     CheckQuestCutscenes(place, *story);
+    CheckQuestTexts(place, *story);
     DestroyImmediately(story->Owner());
 }
 
