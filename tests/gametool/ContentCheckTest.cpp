@@ -226,5 +226,20 @@ TEST_F(ContentCheckTest, AQuestOrDayOfTheStoryWithoutItsTextIsNamed)
     EXPECT_THAT(errors, testing::Contains(testing::EndsWith("there is no English text for \"Day.1\", the day's name")));
 }
 
+TEST_F(ContentCheckTest, EachGoalOfALevelHasItsRowInTheGoalTables)
+{
+    const auto* check = Registered<ContentCheck>::Find("rows of the levels' goals");
+    ASSERT_TRUE(check);
+    check->finish({"content"});
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    // Emptied, the table of the blockers leaves the stones, the cookies and the gold of their levels without a slot.
+    AddAsset("match3/goals/blockers.asset", R"({"type": "TaskDataBase", "taskDatas": []})");
+    Assets::BuiltIn().ForgetLoaded();
+    check->finish({"content"});
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::MatchesRegex(
+                                  "leveldesign/MainLevels/st0[0-9]+\\.xml: its goal Stone has no row with a picture in "
+                                  "the goal tables of match3/TaskDataBase.asset; its panel would show an empty slot")));
+}
+
 } // namespace
 } // namespace gametool

@@ -6,8 +6,10 @@
 #include "game/startup/StartUpSettingFields.h"
 #include "gametool/content/ContentCheck.h"
 #include "match3/board/ChipType.h"
+#include "match3/level/LevelLoadController.h"
 #include "match3/level/records/FieldData.h"
 #include "match3/level/records/LevelLoaderXML.h"
+#include "match3/session/rules/TaskDataBase.h"
 
 #include <set>
 #include <span>
@@ -143,9 +145,39 @@ void CheckMainTrack(const ContentPlace& place, AssetSource& source, const std::s
             place.Report(fault);
 }
 
+/// Each goal of a level shows in its panel with the picture and the name of its row in the goal tables: a goal without
+/// one, or whose name has no text, shows as an empty slot.
+void CheckGoalRows(const ContentPlace&)
+{
+    AssetSource& source = Assets::BuiltIn();
+    const Asset<Match3Engine::TaskDataBase> rows = source.Load<Match3Engine::TaskDataBase>("match3/TaskDataBase");
+    // The start-up check names a damaged or missing table of tables.
+    if (!rows)
+        return;
+    for (const std::string& fileName : source.FileNames()) {
+        if (KindOf(fileName) != LevelFileKind::Level)
+            continue;
+        const auto level =
+            Match3Engine::LevelLoaderXML::TryParseLevel(source.Load<TextAsset>(fileName)->text, fileName);
+        if (!level)
+            continue; // The check of playable levels names it.
+        for (const auto& [id, count] : Match3Engine::LevelLoadController::GetLevelTasks(*level)) {
+            const char* problem = !rows->GetIconByID(id) ? "no row with a picture in the goal tables"
+                                  : rows->GetLocalizationKeyByID(id).empty()
+                                      ? "a row without a localizationKey in the goal tables"
+                                      : nullptr;
+            if (problem)
+                ContentPlace{fileName}.Report(
+                    fmt::format("its goal {} has {} of match3/TaskDataBase.asset; its panel would show an empty slot",
+                                ChipType::NameOf(id), problem));
+        }
+    }
+}
+
 const Registered<ContentCheck> checks{
     {.name = "playable levels", .file = CheckLevel},
     {.name = "the main track's levels", .file = CheckMainTrack},
+    {.name = "rows of the levels' goals", .finish = CheckGoalRows},
 };
 
 } // namespace
