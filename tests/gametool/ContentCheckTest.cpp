@@ -241,5 +241,29 @@ TEST_F(ContentCheckTest, EachGoalOfALevelHasItsRowInTheGoalTables)
                                   "the goal tables of match3/TaskDataBase.asset; its panel would show an empty slot")));
 }
 
+TEST_F(ContentCheckTest, TheWordsOfEachGoalAndThePanelsBoostersAreThere)
+{
+    for (const char* name : {"rows of the levels' goals", "texts of the panel's boosters"})
+        Registered<ContentCheck>::Find(name)->finish({"content"});
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(ContentCheckTest, AGoalOrAPanelBoosterWhoseWordsTheTextsLackIsNamed)
+{
+    // Without these files the goals of blockers and the boosters of the level's panel would show their keys.
+    AddAsset("texts/en/blockers.xml", "<entries></entries>");
+    AddAsset("texts/en/booster_tips.xml", "<entries></entries>");
+    for (const char* name : {"rows of the levels' goals", "texts of the panel's boosters"})
+        Registered<ContentCheck>::Find(name)->finish({"content"});
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Contains(testing::MatchesRegex(
+                            "leveldesign/MainLevels/st0[0-9]+\\.xml: its goal Stone of [0-9]+ names the text "
+                            "\"CollectStones\\.pf[01]\", which the English texts lack; its words would show the key")));
+    for (const char* key : {"Gift.WoodenSpoon", "match3fue.CakeSpade"})
+        EXPECT_THAT(errors,
+                    testing::Contains(fmt::format(
+                        "content: there is no English text for \"{}\", which the level's booster panel shows", key)));
+}
+
 } // namespace
 } // namespace gametool

@@ -1,3 +1,5 @@
+#include "content/localization/Language.h"
+#include "content/localization/PluralisationForms.h"
 #include "engine/assets/Assets.h"
 #include "engine/data/Files.h"
 #include "engine/data/Format.h"
@@ -162,14 +164,22 @@ void CheckGoalRows(const ContentPlace&)
         if (!level)
             continue; // The check of playable levels names it.
         for (const auto& [id, count] : Match3Engine::LevelLoadController::GetLevelTasks(*level)) {
+            const std::string key = rows->GetLocalizationKeyByID(id);
             const char* problem = !rows->GetIconByID(id) ? "no row with a picture in the goal tables"
-                                  : rows->GetLocalizationKeyByID(id).empty()
-                                      ? "a row without a localizationKey in the goal tables"
-                                      : nullptr;
-            if (problem)
+                                  : key.empty()          ? "a row without a localizationKey in the goal tables"
+                                                         : nullptr;
+            if (problem) {
                 ContentPlace{fileName}.Report(
                     fmt::format("its goal {} has {} of match3/TaskDataBase.asset; its panel would show an empty slot",
                                 ChipType::NameOf(id), problem));
+                continue;
+            }
+            // The goal's words name its count, in the form that the count takes.
+            if (const std::string words = Language::CurrentPf().GetPluralizedKey(key, std::to_string(count));
+                !Language::Has(words) && !Language::Get(words).empty())
+                ContentPlace{fileName}.Report(fmt::format("its goal {} of {} names the text \"{}\", which the "
+                                                          "English texts lack; its words would show the key",
+                                                          ChipType::NameOf(id), count, words));
         }
     }
 }

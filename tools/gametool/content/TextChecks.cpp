@@ -5,6 +5,7 @@
 #include "engine/base/Enum.h"
 #include "engine/data/Xml.h"
 #include "gametool/content/ContentCheck.h"
+#include "player/BoosterType.h"
 
 #include <set>
 
@@ -60,7 +61,21 @@ void CheckCountryNames(const ContentPlace& place)
                                  file, lacking.size(), lacking.front()));
 }
 
+/// The level's panel offers four boosters: the windows that sell or open one, and the level's lesson of one, show its
+/// name and what it does by keys made from its kind.
+void CheckPanelBoosterTexts(const ContentPlace& place)
+{
+    for (int kind = static_cast<int>(BoosterType::WoodenSpoon); kind <= static_cast<int>(BoosterType::CakeSpade);
+         ++kind)
+        for (const char* prefix : {"Gift.", "GiftDesc.", "match3fue."})
+            if (const std::string key = prefix + EnumName(static_cast<BoosterType>(kind));
+                !Language::Has(key) && !Language::Get(key).empty())
+                place.Report(
+                    fmt::format("there is no English text for \"{}\", which the level's booster panel shows", key));
+}
+
 const Registered<ContentCheck> checks{{.name = "texts of the code", .finish = CheckCodeTexts},
+                                      {.name = "texts of the panel's boosters", .finish = CheckPanelBoosterTexts},
                                       {.name = "names of the countries", .finish = CheckCountryNames}};
 
 } // namespace
