@@ -1,5 +1,6 @@
 // Two installs of the game, each in a data folder of its own, share one server.
 
+#include <functional>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -103,6 +104,30 @@ TEST_F(InstallsTest, AnInstallWhoseGameTokenCannotBeReadLogsInToItsAccountAgain)
     EXPECT_NE(Setting("phone", KelpConstants::GetKeyGameToken()), token);
     Run("phone", ToTown() + "quit\n");
     EXPECT_EQ(Setting("phone", KelpConstants::GetKeyUserTag()), tag);
+}
+
+TEST_F(InstallsTest, AnInstallWhoseSettingsFileIsLostKeepsItsAccount)
+{
+    // The file holds the login: without it the game came back as a new player of the server, without the account's
+    // clan, friends and progress there.
+    Run("phone", Start() + "wait-for scene Match3Scene\nquit\n");
+    const std::string tag = Setting("phone", KelpConstants::GetKeyUserTag());
+    ASSERT_FALSE(tag.empty());
+    const std::string path = DataFolder() + "/phone/settings.txt";
+    const struct {
+        const char* damage;
+        std::function<void()> apply;
+    } cases[] = {
+        {"deleted", [&] { Files::Delete(path).OrThrow(); }},
+        {"emptied", [&] { Files::Write(path, "").OrThrow(); }},
+        {"zeroed", [&] { Files::Write(path, std::string(Files::Read(path)->size(), '\0')).OrThrow(); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.damage);
+        each.apply();
+        Run("phone", ToTown() + "quit\n");
+        EXPECT_EQ(Setting("phone", KelpConstants::GetKeyUserTag()), tag);
+    }
 }
 
 } // namespace

@@ -30,13 +30,44 @@ std::optional<Value> ReadValue(std::string_view type, const std::string& text)
     return type == TypeNames[2] ? std::optional<Value>(text) : std::nullopt;
 }
 
+/// The copy of the file that the last save left, which stands in for what the file itself has lost.
+std::string LastGoodPath(const std::string& path)
+{
+    return Files::FolderOf(path) + "/settings.lastgood.txt";
+}
+
+/// The values of a file's lines; `whole` tells whether every line was read, and the file is there and not empty.
+std::map<std::string, Value> ReadValues(const std::string& path, bool& whole)
+{
+    std::map<std::string, Value> values;
+    const std::optional<std::string> text = Files::Read(path);
+    whole = text && !text->empty();
+    for (const std::string& line : Split(text.value_or(""), '\n')) {
+        const auto words = Split(line, ' ');
+        if (const auto value = words.size() == 3 ? ReadValue(words[0], UnescapeUrl(words[2])) : std::nullopt)
+            values[UnescapeUrl(words[1])] = *value;
+        else
+            whole &= line.empty();
+    }
+    return values;
+}
+
 Store ReadStore(const std::string& path)
 {
     Store store{path};
-    for (const std::string& line : Split(Files::Read(path).value_or(""), '\n')) {
-        const auto words = Split(line, ' ');
-        if (const auto value = words.size() == 3 ? ReadValue(words[0], UnescapeUrl(words[2])) : std::nullopt)
-            store.values[UnescapeUrl(words[1])] = *value;
+    bool whole = false;
+    store.values = ReadValues(path, whole);
+    if (whole)
+        return store;
+    // A file that is gone, empty or damaged would cost the player's login with the rest: what it lacks comes from the
+    // copy, and the next save writes it whole again.
+    bool copyWhole = false;
+    int taken = 0;
+    for (auto& [key, value] : ReadValues(LastGoodPath(path), copyWhole))
+        taken += store.values.try_emplace(key, std::move(value)).second;
+    if (taken > 0) {
+        store.changed = true;
+        LogError("The settings file lacked {} values, which its last good copy gave", taken);
     }
     return store;
 }
@@ -142,6 +173,10 @@ FileResult KeyValueStore::Save()
     }
     FileResult result = Files::Write(store.path, contents, FileAccess::OwnerOnly);
     store.changed = !result;
+    // Only a file that reads back as it was written becomes the copy.
+    if (result && Files::Read(store.path) == contents)
+        if (const FileResult kept = Files::Write(LastGoodPath(store.path), contents, FileAccess::OwnerOnly); !kept)
+            LogError("The last good settings are not kept: {}", kept.error);
     return result;
 }
 

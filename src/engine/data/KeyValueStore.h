@@ -8,7 +8,8 @@ namespace engine {
 
 /// Small values that outlive the run, in one file of the data folder that only its owner can read.
 /// Changes reach the disk with `Save`, and at shutdown. A key holds one type: read as another, it gives the fallback.
-/// The store follows the data folder: setting another one drops unsaved changes.
+/// The store follows the data folder: setting another one drops unsaved changes. Each save that reads back as it was
+/// written is also kept as a last good copy, which gives what a missing, empty or damaged file has lost.
 class KeyValueStore {
 public:
     static int GetInt(const std::string& key, int fallback = 0);
@@ -22,7 +23,7 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 
-    /// Writes the file atomically if anything has changed.
+    /// Writes the file atomically if anything has changed, then its copy.
     static FileResult Save();
     /// Forgets unsaved changes and reads the file again, as a restart does.
     static void Reload();

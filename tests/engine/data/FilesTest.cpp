@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -133,6 +134,53 @@ TEST_F(FilesTest, TheStoreKeepsSavedValuesPrivately)
     for (const char* key : {"deleted", "unsaved", "damaged"})
         EXPECT_FALSE(KeyValueStore::HasKey(key)) << key;
     EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0600));
+}
+
+TEST_F(FilesTest, TheStoreTakesWhatItsFileLostFromTheLastSave)
+{
+    const std::string path = DataFolder() + "/settings.txt";
+    const struct {
+        const char* damage;
+        std::function<std::optional<std::string>(const std::string&)> damaged;
+    } cases[] = {{"deleted", [](const std::string&) { return std::optional<std::string>(); }},
+                 {"emptied", [](const std::string&) { return std::optional<std::string>(""); }},
+                 {"zeroed", [](const std::string& text) { return std::optional(std::string(text.size(), '\0')); }},
+                 {"cut short", [](const std::string& text) { return std::optional(text.substr(0, 16)); }}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.damage);
+        KeyValueStore::DeleteAll();
+        KeyValueStore::SetString("token", "a b\n+%");
+        KeyValueStore::SetInt("count", 7);
+        KeyValueStore::SetInt("deleted", 1);
+        ASSERT_TRUE(KeyValueStore::Save());
+        KeyValueStore::DeleteKey("deleted");
+        ASSERT_TRUE(KeyValueStore::Save());
+        EXPECT_EQ(std::filesystem::status(DataFolder() + "/settings.lastgood.txt").permissions(),
+                  std::filesystem::perms(0600));
+        KeyValueStore::SetInt("unsaved", 1);
+        if (const auto damaged = each.damaged(Files::Read(path).value()))
+            Files::Write(path, *damaged).OrThrow();
+        else
+            Files::Delete(path).OrThrow();
+
+        KeyValueStore::Reload();
+        EXPECT_EQ(KeyValueStore::GetString("token"), "a b\n+%");
+        EXPECT_EQ(KeyValueStore::GetInt("count"), 7);
+        for (const char* key : {"deleted", "unsaved"})
+            EXPECT_FALSE(KeyValueStore::HasKey(key)) << key;
+        // The next save writes the file whole again, though nothing else changed.
+        ASSERT_TRUE(KeyValueStore::Save());
+        Files::Delete(DataFolder() + "/settings.lastgood.txt").OrThrow();
+        KeyValueStore::Reload();
+        EXPECT_EQ(KeyValueStore::GetInt("count"), 7);
+        EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0600));
+    }
+
+    // Cleared on purpose, the store stays empty.
+    KeyValueStore::DeleteAll();
+    ASSERT_TRUE(KeyValueStore::Save());
+    KeyValueStore::Reload();
+    EXPECT_FALSE(KeyValueStore::HasKey("count"));
 }
 
 TEST_F(FilesTest, TheStoreIsSavedAtShutdown)
