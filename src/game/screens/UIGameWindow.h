@@ -249,7 +249,6 @@ private:
     void OpenClanAlert(const std::string& descriptionKey);
     void WaitForMyProfile();
     void OnMyProfileForClan();
-    static Ref<UIBaseWindow> WaitSign();
     void ShowRankChange();
 
     Ref<SceneObject> hudElements;

@@ -44,6 +44,7 @@
 #include "ui/layout/UIBottomSlideMenu.h"
 #include "ui/popups/UIInformationWindowPopup.h"
 #include "ui/popups/UIReceiveCurrencyPopup.h"
+#include "ui/windows/AnswerWait.h"
 #include "ui/windows/UIMainController.h"
 #include <array>
 
@@ -221,23 +222,19 @@ void UIGameWindow::WaitForMyProfile()
     if (waitingForMyProfile)
         return;
     const Ref<KelpSocialController> social = KelpSocialController::Instance();
-    const Ref<UIBaseWindow> wait = WaitSign();
-    const bool asked =
-        social->TryGetMyProfile(false, [self = Ref(this), social, wait](const KelpGamesUserProfileResponse& answer,
-                                                                        ClanFounding::ProfileAsk asked) {
+    const bool asked = social->TryGetMyProfile(
+        false, [self = Ref(this), social](const KelpGamesUserProfileResponse& answer, ClanFounding::ProfileAsk asked) {
             // The cache takes the answer as it takes the login's, so the clan and its members follow.
             if (social)
                 social->MyProfileCallback(answer, asked);
-            if (wait)
-                wait->CloseWindow();
+            AnswerWait::Release();
             if (self)
                 self->OnMyProfileForClan();
         });
     if (!asked)
         return GameController::Instance()->OnOpenLostConnectionPopup();
     waitingForMyProfile = true;
-    if (wait)
-        wait->OpenWindow();
+    AnswerWait::Hold();
 }
 
 void UIGameWindow::OnMyProfileForClan()
@@ -246,11 +243,6 @@ void UIGameWindow::OnMyProfileForClan()
     if (KelpSocialController::Instance()->MyProfileIsEmpty())
         return GameController::Instance()->OnOpenLostConnectionPopup();
     OnClickMyClan();
-}
-
-Ref<UIBaseWindow> UIGameWindow::WaitSign()
-{
-    return UIMainController::Instance()->GetWindow<UIBaseWindow>(UIConstants::WINDOW_WAIT_BACKGROUND);
 }
 
 void UIGameWindow::OnClickMapButton()

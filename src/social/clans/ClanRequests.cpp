@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "server/GameServer.h"
 #include "server/records/FeatureRecords.h"
+#include "ui/windows/AnswerWait.h"
 
 namespace {
 
@@ -14,15 +15,18 @@ bool CanAsk(const std::string& clanTag)
     return GameServer::Instance().IsOnline() && !clanTag.empty();
 }
 
-/// Sends a join or a leave unless one of that kind is still on its way; `underWay` is its flag.
+/// Sends a join or a leave unless one of that kind is still on its way; `underWay` is its flag. The screens that asked
+/// may close before the answer, so the wait sign over every screen shows until it comes.
 bool TryPostMembership(const std::string& clanTag, bool join, bool& underWay, ClanRequests::JoinAnswer answer)
 {
     if (underWay || clanTag.empty())
         return false;
     underWay = true;
+    AnswerWait::Hold();
     GameServer::Instance().PostJoinOrLeftClan(
         clanTag, join, [&underWay, answer = std::move(answer)](const KelpGamesUserProfileResponse& reply) {
             underWay = false;
+            AnswerWait::Release();
             if (answer)
                 answer(reply);
         });

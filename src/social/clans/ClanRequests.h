@@ -23,7 +23,8 @@ bool TryGetMemberList(const std::string& clanTag, MemberListAnswer answer);
 
 using JoinAnswer = std::function<void(const KelpGamesUserProfileResponse&)>;
 /// Asks to join the clan, unless a join of the player's is still on its way: a second tap on any Join button would
-/// only be refused, or land the player in the clan that answers last. False when nothing went out.
+/// only be refused, or land the player in the clan that answers last. The wait sign shows until the answer. False when
+/// nothing went out.
 bool TryPostJoin(const std::string& clanTag, JoinAnswer answer);
 /// Whether the answer brings a profile of a player: an `Ok` whose profile names nobody, as a garbled answer gives, is
 /// none, and the profile held stays.
@@ -32,7 +33,8 @@ bool BringsProfile(const KelpGamesUserProfileResponse& answer);
 /// answer gives, is no join.
 bool Joined(const KelpGamesUserProfileResponse& answer);
 /// Asks to leave the clan, unless a leave of the player's is still on its way: a second tap would only be refused, or
-/// open the lost connection over a leave that went through. False when nothing went out.
+/// open the lost connection over a leave that went through. The wait sign shows until the answer. False when nothing
+/// went out.
 bool TryPostLeave(const std::string& clanTag, JoinAnswer answer);
 
 /// Calls `handler` on `owner` with the answer, unless the owner has been destroyed by then.

@@ -40,6 +40,7 @@ struct UIConstants {
     static constexpr char WINDOW_BOOSTER_UNLOCKED[] = "BoosterUnlocked";
     static constexpr char WINDOW_FACEBOOK_BACKGROUND[] = "BackForFb";
     static constexpr char WINDOW_WAIT_BACKGROUND[] = "WaitBackground";
+    static constexpr char WINDOW_ANSWER_WAIT[] = "AnswerWait";
     static constexpr char WINDOW_NOOB_HELP[] = "NoobHelp";
     static constexpr char WINDOW_SHARE[] = "ZooShareWindow";
     static constexpr char WINDOW_MATCH3_SHARE[] = "Match3ShareWindow";

@@ -4,6 +4,7 @@
 #include "engine/data/Files.h"
 #include "engine/data/Json.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/net/Network.h"
 #include "game/screens/UIGameWindow.h"
 #include "game/settings/GameSettings.h"
 #include "gametool/LocalServer.h"
@@ -20,6 +21,8 @@
 #include "support/LoopbackServer.h"
 #include "support/PlayerTest.h"
 #include "ui/popups/UIAlertWindowPopup.h"
+#include "ui/windows/AnswerWait.h"
+#include "ui/windows/UIConstants.h"
 
 #include <atomic>
 
@@ -174,6 +177,67 @@ TEST_F(ClanPlayTest, WithTooFewCoinsTheBankOpensAndTheClanIsFoundedWhenItClosesW
     const Ref<SceneObject> title = Popup()->Owner()->Find("Panel/Ribbon");
     ASSERT_GT(title->ChildCount(), 1);
     EXPECT_FALSE(title->Child(1)->IsActiveSelf());
+}
+
+TEST_F(ClanPlayTest, AJoinOrALeaveShowsTheWaitSignUntilItsAnswerWithoutThePurchasesWindow)
+{
+    // The screens that ask close before the answer: a slow server left the town as it was for seconds, a silent one
+    // for half a minute, as if the tap had not been taken.
+    const auto purchaseWait =
+        UIMainController::Instance()->GetWindow<UIBaseWindow>(UIConstants::WINDOW_WAIT_BACKGROUND);
+    const auto alert = UIMainController::Instance()->GetWindow<UIAlertWindowPopup>(UIAlertWindowPopup::NameId);
+    const struct {
+        bool join;
+        const char* fault;
+        bool goesThrough;
+    } cases[] = {{true, "500", false}, {true, "slow", true}, {false, "500", false}, {false, "slow", true}};
+    Network::SetLoopbackPatience(0.5f);
+    std::string tag;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", each.join ? "join" : "leave", each.fault));
+        Files::Write(DataFolder() + "/switches.json", Json::Object({{"social.clanjoinleft", each.fault}}).Dump())
+            .OrThrow();
+        town->OnClickMyClan();
+        ASSERT_TRUE(RunUntil([&] { return Popup()->IsWindowCompletelyOpen(); }, 10));
+        if (each.join) {
+            const Ref<TabRecommendedClan> tab = Popup()->tabRecommendedClan;
+            ASSERT_TRUE(RunUntil([&] { return tab->clanItemRootRecommended->ChildCount() > 0; }, 10));
+            RunSeconds(1);
+            const auto row = tab->clanItemRootRecommended->Child(0)->GetComponent<UISearchClanItem>();
+            tag = row->Clan()->clantag;
+            row->JoinClan();
+        } else {
+            RunSeconds(1);
+            Popup()->LeftClan();
+            ASSERT_TRUE(RunUntil([&] { return alert->IsWindowCompletelyOpen(); }, 5));
+            alert->OnAcceptButtonClick();
+        }
+        // The answer can only come in a frame.
+        EXPECT_TRUE(AnswerWait::Shows());
+        EXPECT_FALSE(purchaseWait->IsWindowVisible()) << "the purchase's window tells the store that a player watches";
+        if (each.goesThrough) {
+            // The slow server answers after five seconds, which frames no longer wait for.
+            RunSeconds(2);
+            EXPECT_TRUE(AnswerWait::Shows());
+        }
+        if (each.goesThrough && each.join) {
+            ASSERT_TRUE(RunInRealTimeUntil([&] { return ShowsClan(tag); }, 20));
+        } else if (each.goesThrough) {
+            ASSERT_TRUE(
+                RunInRealTimeUntil([&] { return social->MyClanTag() == "" && Popup()->IsWindowCompletelyOpen(); }, 20));
+        } else {
+            const Ref<UIBaseWindow> notice = OpenNotice();
+            ASSERT_TRUE(notice);
+            EXPECT_EQ(social->MyClanTag().value_or(""), each.join ? "" : tag);
+            notice->CloseWindow();
+        }
+        EXPECT_FALSE(AnswerWait::Shows());
+        EXPECT_FALSE(purchaseWait->IsWindowVisible());
+        RunSeconds(1);
+        if (Popup()->IsWindowVisible())
+            Popup()->CloseWindow();
+        RunSeconds(1);
+    }
 }
 
 TEST_F(ClanPlayTest, AFoundingThatWaitsForTheServerShowsTheSpinnerUntilItsAnswer)

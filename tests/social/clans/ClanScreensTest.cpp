@@ -33,6 +33,7 @@
 #include "social/ranking/UIGlobalRankClanItem.h"
 #include "ui/popups/UIAlertWindowPopup.h"
 #include "ui/popups/UIInformationWindowPopup.h"
+#include "ui/windows/AnswerWait.h"
 #include "ui/windows/UIConstants.h"
 
 using namespace engine;
@@ -95,7 +96,8 @@ protected:
 TEST_F(ClanScreensTest, AClanTabTapWithoutAProfileWaitsForItAndOpensTheClanScreenOnceItComes)
 {
     const auto town = UIMainController::Instance()->GetWindow<UIGameWindow>("GameUI");
-    const auto wait = UIMainController::Instance()->GetWindow<UIBaseWindow>(UIConstants::WINDOW_WAIT_BACKGROUND);
+    const auto purchaseWait =
+        UIMainController::Instance()->GetWindow<UIBaseWindow>(UIConstants::WINDOW_WAIT_BACKGROUND);
     const auto lost = UIMainController::Instance()->GetWindow<UIBaseWindow>(UIConstants::POPUP_LOST_CONNECTION);
     size_t asked = 0;
     for (const std::string status : {"ok", "error"}) {
@@ -105,12 +107,13 @@ TEST_F(ClanScreensTest, AClanTabTapWithoutAProfileWaitsForItAndOpensTheClanScree
         // The second tap, while the first waits, asks nothing more.
         town->OnClickMyClan();
         town->OnClickMyClan();
-        EXPECT_TRUE(wait->IsWindowVisible());
+        EXPECT_TRUE(AnswerWait::Shows());
+        EXPECT_FALSE(purchaseWait->IsWindowVisible());
         EXPECT_TRUE(town->IsWaitingForMyProfile());
         EXPECT_FALSE(Popup()->IsWindowVisible());
         Settle();
         EXPECT_EQ(Sent("social.requestuserprofile").size(), ++asked);
-        EXPECT_FALSE(wait->IsWindowVisible());
+        EXPECT_FALSE(AnswerWait::Shows());
         EXPECT_FALSE(town->IsWaitingForMyProfile());
         const bool came = status == "ok";
         EXPECT_EQ(social->MyProfileIsEmpty(), !came);
@@ -124,7 +127,7 @@ TEST_F(ClanScreensTest, AClanTabTapWithoutAProfileWaitsForItAndOpensTheClanScree
     social->MyProfileInfo = UserProfileS{.usertag = Me};
     town->OnClickMyClan();
     EXPECT_TRUE(Popup()->IsWindowVisible());
-    EXPECT_FALSE(wait->IsWindowVisible());
+    EXPECT_FALSE(AnswerWait::Shows());
     EXPECT_EQ(Sent("social.requestuserprofile").size(), asked);
 }
 

@@ -109,6 +109,7 @@ const Registered<GalleryEntry> entries{
     WindowSample<UIReceiveCurrencyPopup>("ReceiveCurrencyPopup", OpenReceiveCurrency, 1.2),
     WindowSample("ReceiveKeys"),
     WindowSample("WaitBackground"),
+    WindowSample("AnswerWait"),
     WindowSample("QuitGamePopup"),
     WindowSample<UIGameFUEWindow>("GameFUE", OpenTutorial),
     WindowSample<UIServicePopup>("ServicePopup", OpenService),
