@@ -14,9 +14,6 @@
 #include "social/inbox/MessagesManager.h"
 #include "support/PlayerTest.h"
 
-#include <chrono>
-#include <thread>
-
 using namespace engine;
 
 namespace {
@@ -28,18 +25,21 @@ protected:
         EXPECT_TRUE(RunUntil([] { return GameServer::Instance().IsOnline(); }, 10));
         social->TryGetMyProfile(true);
         EXPECT_TRUE(RunUntil([&] { return social->MyProfileInfo.has_value(); }, 10));
-        // The game gives up on an answer long before a slow server sends it.
-        Network::SetTimeouts(10, 1);
     }
 
     static std::string Me() { return GameServer::Instance().GetUserTag(); }
+    /// A slow server does the work at once and answers five seconds later; while it is switched so, the game gives up
+    /// on an answer after a second without one. Other requests keep the usual limits, which a server that is held up
+    /// for a while still meets, and wait behind the slow answers, which take the slots that a player's requests get.
     static void Switch(const std::string& mode)
     {
         Files::Write(DataFolder() + "/switches.json", Json::Object({{"mails.acceptlifeorliferequest", mode}}).Dump())
             .OrThrow();
+        if (mode == "slow")
+            Network::SetTimeouts(10, 1);
+        else
+            Network::SetTimeouts(10, 30);
     }
-    /// A slow server does the work at once and answers five seconds later, in real time.
-    static void WaitForSlowServer() { std::this_thread::sleep_for(std::chrono::milliseconds(5500)); }
     Ref<MessagesManager> Mailbox() const { return MessagesManager::Instance(); }
     /// Fetches and waits for the answer and for the claims asked again with it.
     void Fetch()
@@ -80,9 +80,9 @@ TEST_F(MailClaimsTest, AnAnswerThatCameAfterTheGameGaveUpIsAskedForAgainAndPaidO
     EXPECT_EQ(Game().GetCoins(), coins);
     EXPECT_EQ(Mailbox()->UnsettledClaimCount(), 2);
     Switch("");
-    WaitForSlowServer();
 
-    // A row clicked again asks with its claim, and the inbox pays.
+    // A row clicked again asks with its claim, which the server serves once it has sent the late answers, and the
+    // inbox pays.
     EXPECT_TRUE(Take(entries[0]));
     EXPECT_EQ(Game().GetCoins(), coins + 100);
     // The other is settled with the next fetch, by what its claim saved.
@@ -111,8 +111,9 @@ TEST_F(MailClaimsTest, AGameThatEndsBeforeTheAnswerAsksAgainAfterItStartsAndPays
     DestroyImmediately(Mailbox()->Owner());
     KeyValueStore::Reload();
     Switch("");
-    WaitForSlowServer();
-    RunSeconds(2);
+    // The late answer comes to a game that is gone.
+    ASSERT_TRUE(RunInRealTimeUntil([] { return Network::PendingRequests() == 0; }, 60));
+    RunFrames(2);
     EXPECT_FALSE(paidByGoneGame);
     EXPECT_EQ(Game().GetBoosterCount(BoosterType::PastryBag), spoons);
 
@@ -206,7 +207,6 @@ TEST_F(MailClaimsTest, ADamagedClaimsRecordKeepsWhatCanBeReadAndTheRestAside)
     Restart();
     KeyValueStore::Reload();
     Switch("");
-    WaitForSlowServer();
 
     Fetch();
     EXPECT_EQ(Game().GetCoins(), coins + 100) << "the readable claim is paid";

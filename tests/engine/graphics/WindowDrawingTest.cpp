@@ -4,13 +4,30 @@
 #include "engine/graphics/Rasterizer.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/scene/Frame.h"
 #include "support/EngineTest.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <link.h>
 #include <string>
+#include <thread>
 #include <vector>
+
+#if defined(__GLIBC__)
+namespace {
+int heapTrims = 0;
+} // namespace
+
+/// Counts the game's calls to give the allocator's free memory back, and passes them on.
+extern "C" int malloc_trim(size_t pad)
+{
+    ++heapTrims;
+    static const auto next = reinterpret_cast<int (*)(size_t)>(dlsym(RTLD_NEXT, "malloc_trim"));
+    return next ? next(pad) : 0;
+}
+#endif
 
 namespace engine {
 namespace {
@@ -280,6 +297,31 @@ TEST_F(WindowDrawingTest, ArtThatOnlyTheDeviceHeldIsPlacedAnewOnceTheWindowClose
     Display::CloseWindow();
     EXPECT_EQ(Differences(Display::Capture(), inWindow), "");
 }
+
+#if defined(__GLIBC__)
+TEST_F(WindowDrawingTest, TheHeapIsGivenBackAtMostEveryTwoSecondsHoweverMuchArtArrives)
+{
+    if (const auto failure = OpenWindow())
+        GTEST_SKIP() << "no graphics device: " << *failure;
+    const Showing showing;
+    Frame::Step(true);
+    // Each frame sends more than the megabytes after which the heap is trimmed.
+    using Clock = std::chrono::steady_clock;
+    heapTrims = 0;
+    const Clock::time_point start = Clock::now();
+    int frames = 0;
+    while (Clock::now() - start < std::chrono::milliseconds(3000)) {
+        Atlas::Add(Picture(1100, 1000, {0, 90, 200, 255}));
+        Frame::Step(true);
+        ++frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    ASSERT_GE(frames, 4);
+    EXPECT_GE(heapTrims, 1) << "the art let go of is given back";
+    EXPECT_LE(heapTrims, static_cast<int>(seconds / 2) + 1) << "in " << seconds << " s of " << frames << " frames";
+}
+#endif
 
 } // namespace
 } // namespace engine
