@@ -22,6 +22,7 @@
 #include "ui/animation/UIAnimationAssistant.h"
 #include "ui/popups/UIInformationWindowPopup.h"
 #include "ui/widgets/UIUpdater.h"
+#include "ui/windows/AnswerWait.h"
 #include "ui/windows/UIMainController.h"
 
 #include <algorithm>
@@ -139,6 +140,7 @@ void UIMyClanPopup::OnClickButtonRequestLife(int requestNumber)
         1, ClanChatText::RequestLife(MyProfileTag(), nick, LivesPerRequest), "", social->MyClanTag().value_or(""),
         [self = Ref(this)](const KelpGamesClanChatMsgListResponse& answer) {
             lifeRequestInFlight = false;
+            AnswerWait::Release();
             if (answer.Status() != GameServerResponseStatus::Ok)
                 return GameController::Instance()->OnOpenLostConnectionPopup();
             LockLifeRequest(self);
@@ -147,7 +149,8 @@ void UIMyClanPopup::OnClickButtonRequestLife(int requestNumber)
         });
     // Held back without a session: no request reached the chat, so nobody can answer it.
     if (!lifeRequestInFlight)
-        GameController::Instance()->OnOpenLostConnectionPopup();
+        return GameController::Instance()->OnOpenLostConnectionPopup();
+    AnswerWait::Hold();
 }
 
 void UIMyClanPopup::LockLifeRequest(const Ref<UIMyClanPopup>& popup)

@@ -137,8 +137,11 @@ TEST_F(ClanPlayTest, AnAskForLivesThatTheServerRefusesCanBeMadeAgainAtOnce)
 
     Files::Write(DataFolder() + "/switches.json", Json::Object({{"social.postclanchatmsg", "500"}}).Dump()).OrThrow();
     Popup()->OnClickButtonRequestLife(1);
+    // Until the answer the wait sign shows that the ask went out.
+    EXPECT_TRUE(AnswerWait::Shows());
     const Ref<UIBaseWindow> notice = OpenNotice();
     ASSERT_TRUE(notice);
+    EXPECT_FALSE(AnswerWait::Shows());
     EXPECT_EQ(KeyValueStore::GetInt("lifeRequested"), 0);
     EXPECT_FALSE(countDown->IsActiveSelf());
     EXPECT_EQ(ownRequests(), 0);
@@ -147,7 +150,9 @@ TEST_F(ClanPlayTest, AnAskForLivesThatTheServerRefusesCanBeMadeAgainAtOnce)
 
     Files::Write(DataFolder() + "/switches.json", "{}").OrThrow();
     Popup()->OnClickButtonRequestLife(1);
+    EXPECT_TRUE(AnswerWait::Shows());
     ASSERT_TRUE(RunUntil([&] { return ownRequests() == 1; }, 15));
+    EXPECT_FALSE(AnswerWait::Shows());
     EXPECT_EQ(KeyValueStore::GetInt("lifeRequested", -1), 1);
     EXPECT_TRUE(countDown->IsActiveSelf());
     EXPECT_FALSE(notice->IsWindowCompletelyOpen());
