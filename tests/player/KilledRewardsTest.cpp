@@ -12,6 +12,7 @@
 #include "player/save/SaveUserData.h"
 #include "quests/Quest.h"
 #include "social/inbox/UINotificationsPanel.h"
+#include "social/lives/UIMoreLivesPopUp.h"
 #include "social/mail/MailManager.h"
 #include "social/mail/UIMailObject.h"
 #include "social/mail/UIMailPopup.h"
@@ -197,6 +198,36 @@ TEST_F(KilledRewardsTest, ASpeedUpsPriceGoesInTheSaveThatEndsTheTimer)
             PutBack();
         });
     EXPECT_GT(paid, 0);
+}
+
+TEST_F(KilledRewardsTest, LivesBoughtWithCoinsComeInTheSaveThatTakesTheirPrice)
+{
+    while (game->GetHearts() > 1)
+        game->RemoveOneHeart();
+    PutBack();
+    const int coins = SavedCoins();
+    const int price = game->GameSettings()->oneHeartPrice;
+    ASSERT_GE(coins, price);
+    int bought = 0;
+    killed_child::KillBeforeEachDiskCall(
+        [&] {
+            const auto popup = UIMainController::Instance()->GetWindow<UIMoreLivesPopUp>(UIConstants::POPUP_MORE_LIVES);
+            popup->OpenPopup({}, false);
+            RunSeconds(1);
+            popup->OnClickBuyMoreLivesButton();
+            RunSeconds(1);
+            StorageController::Instance()->SaveAll();
+        },
+        [&](int step) {
+            const auto save = Saved();
+            const bool paid = save->progressData.Hearts == 5;
+            bought += paid;
+            EXPECT_EQ(save->progressData.Hearts, paid ? 5 : 1) << "killed before disk call " << step;
+            EXPECT_EQ(coins - save->progressData.GetCurrency(SoftCurrencyType::Coins), paid ? price : 0)
+                << "killed before disk call " << step;
+            PutBack();
+        });
+    EXPECT_GT(bought, 0);
 }
 
 } // namespace
