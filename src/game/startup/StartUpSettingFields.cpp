@@ -335,7 +335,7 @@ std::string BundleEntriesFault(const std::string& file)
     const std::optional<Json> list = text ? Json::TryParse(text->text) : std::nullopt;
     const std::string waits = "the game could not read it and would wait on the loading screen";
     if (!list || !list->IsObject())
-        return fmt::format("{} is not a JSON object; {}", file, waits);
+        return fmt::format("{}: the text is not a JSON object; {}", file, waits);
     const Json& data = (*list)["data"];
     if (!data.IsObject() || data.Size() == 0)
         return fmt::format("{}: data is {}, not a record of the bundles and their versions; {}", file,

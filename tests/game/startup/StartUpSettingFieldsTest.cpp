@@ -218,7 +218,7 @@ TEST_F(ShippedSettingFieldsTest, ABuiltInBundleListThatTheGameCannotReadEndsTheS
     const std::string list = "BundlesJson/android/bundles_14.json";
     ASSERT_TRUE(Files::Exists(ProjectFolder() + "/assets/" + list));
     const std::pair<const char*, const char*> damages[] = {
-        {"{", "is not a JSON object"},
+        {"{", "the text is not a JSON object"},
         {R"({"date": {"levels1": 1}})", "data is missing"},
         {R"({"data": null})", "data is null"},
         {R"({"data": {}})", "data is {}"},
