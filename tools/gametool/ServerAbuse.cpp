@@ -442,6 +442,36 @@ std::string CrowdOfAccounts(Target& target)
                        failed.load());
 }
 
+/// A client of thousands of new accounts, which cost nothing to make, each claiming the abuser's invitation code with
+/// the longest texts that a claim keeps; then the abuser asks for the list of invited friends, as the game does.
+std::string CrowdOfInvitations(Target& target)
+{
+    constexpr int Accounts = 20000, Threads = 8;
+    const Json claim = Json::Object({{"inviteUseId", target.abuser.tag},
+                                     {"myFacebookID", ""},
+                                     {"myFacebookName", std::string(64, 'n')},
+                                     {"myFacebookIconUrl", "http://" + std::string(505, 'u')},
+                                     {"myGameName", std::string(64, 'g')}});
+    std::atomic<int> claimed = 0;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < Threads; ++i)
+        threads.emplace_back([&] {
+            for (int j = 0; j < Accounts / Threads; ++j) {
+                const ServerPlayer claimer(target.server.Url(), target.key);
+                claimed += claimer.Send("invite.claimreward", claim)["data"]["code"].AsInt(-1) == 0 ? 1 : 0;
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    const auto start = Clock::now();
+    const Json list = target.abuser.Send("invite.list", Json::Object());
+    const auto took = Clock::now() - start;
+    return fmt::format("{} new accounts claimed the abuser's invitation code; the list of invited friends then held {} "
+                       "of them, {:.0f} KB, answered after {:.3f} s",
+                       claimed.load(), list["data"]["listInvitedListFriendInfo"].Size(),
+                       static_cast<double>(list.Dump().size()) / 1024, Seconds(took));
+}
+
 /// Every abuse above but the memory that runs out, at once, of one client: each in its own thread, on one server.
 std::string AllAtOnce(Target& target)
 {
@@ -485,6 +515,7 @@ const Case Cases[] = {
     {"many-members", 0, ManyMembers},
     {"many-numbers", 0, ManyNumbers},
     {"crowd-of-accounts", 0, CrowdOfAccounts},
+    {"crowd-of-invitations", 0, CrowdOfInvitations},
     {"out-of-memory", 0, OutOfMemory},
     {"all-at-once", 7 << 20, AllAtOnce, 8},
 };
@@ -539,12 +570,13 @@ const Registered<Subcommand> subcommand{
      "Sends a local server of its own the requests that cost it most: a gzip body of 400 MB inflated, 2,700 ranges "
      "of the UI bundle and of a save, 16 loads of a 6 MB save asking for brotli, 40 bodies of 8 MB held unfinished, 60 "
      "answers of a 7 MB save left unread, and as many of eight accounts, a save of half a million members, saves of "
-     "millions of numbers, 400 accounts each asking for a ranking again as soon as answered, 7 MB "
+     "millions of numbers, 400 accounts each asking for a ranking again as soon as answered, 20,000 new accounts "
+     "claiming one player's invitation code before that player asks for the invited friends, 7 MB "
      "saves once its memory has nearly run out, and all of them but the last at once. For each it reports the slowest "
      "answer to another player's state.check, sent every 50 ms, and the server's most resident memory. NAME is one of "
      "gzip-body, ranges-bundle, ranges-save, brotli-answers, unfinished-bodies, unread-answers, "
      "unread-answers-of-many, many-members, "
-     "many-numbers, crowd-of-accounts, out-of-memory, all-at-once.",
+     "many-numbers, crowd-of-accounts, crowd-of-invitations, out-of-memory, all-at-once.",
      ServerAbuse}};
 
 } // namespace
