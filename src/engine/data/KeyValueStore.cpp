@@ -37,12 +37,15 @@ std::string LastGoodPath(const std::string& path)
 }
 
 /// The values of a file's lines; `whole` tells whether every line was read, and the file is there and not empty.
+/// Every line is written with its end, so a last line without one was cut short and its value is not taken.
 std::map<std::string, Value> ReadValues(const std::string& path, bool& whole)
 {
     std::map<std::string, Value> values;
-    const std::optional<std::string> text = Files::Read(path);
-    whole = text && !text->empty();
-    for (const std::string& line : Split(text.value_or(""), '\n')) {
+    std::string text = Files::Read(path).value_or("");
+    whole = !text.empty() && text.back() == '\n';
+    if (!whole)
+        text.erase(text.empty() ? 0 : text.find_last_of('\n') + 1);
+    for (const std::string& line : Split(text, '\n')) {
         const auto words = Split(line, ' ');
         if (const auto value = words.size() == 3 ? ReadValue(words[0], UnescapeUrl(words[2])) : std::nullopt)
             values[UnescapeUrl(words[1])] = *value;
@@ -159,6 +162,9 @@ void KeyValueStore::DeleteAll()
     Store& store = Current();
     store.values.clear();
     store.changed = true;
+    // The copy goes first: the empty file that the next save writes reads as a lost one, which the copy would fill.
+    if (const FileResult deleted = Files::Delete(LastGoodPath(store.path)); !deleted)
+        LogError("The last good settings are not deleted: {}", deleted.error);
 }
 
 FileResult KeyValueStore::Save()

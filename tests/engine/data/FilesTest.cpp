@@ -145,7 +145,9 @@ TEST_F(FilesTest, TheStoreTakesWhatItsFileLostFromTheLastSave)
     } cases[] = {{"deleted", [](const std::string&) { return std::optional<std::string>(); }},
                  {"emptied", [](const std::string&) { return std::optional<std::string>(""); }},
                  {"zeroed", [](const std::string& text) { return std::optional(std::string(text.size(), '\0')); }},
-                 {"cut short", [](const std::string& text) { return std::optional(text.substr(0, 16)); }}};
+                 {"cut short", [](const std::string& text) { return std::optional(text.substr(0, 16)); }},
+                 {"cut inside its last value",
+                  [](const std::string& text) { return std::optional(text.substr(0, text.size() - 3)); }}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.damage);
         KeyValueStore::DeleteAll();
@@ -176,7 +178,13 @@ TEST_F(FilesTest, TheStoreTakesWhatItsFileLostFromTheLastSave)
         EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0600));
     }
 
-    // Cleared on purpose, the store stays empty.
+    // Cleared on purpose, the store stays empty, also when the game ends between writing the empty file and its copy.
+    KeyValueStore::SetInt("count", 8);
+    ASSERT_TRUE(KeyValueStore::Save());
+    KeyValueStore::DeleteAll();
+    Files::Write(path, "").OrThrow();
+    KeyValueStore::Reload();
+    EXPECT_FALSE(KeyValueStore::HasKey("count"));
     KeyValueStore::DeleteAll();
     ASSERT_TRUE(KeyValueStore::Save());
     KeyValueStore::Reload();
