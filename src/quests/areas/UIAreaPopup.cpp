@@ -29,7 +29,8 @@ ENGINE_TYPE(UIAreaPopup, UIPopupWindow);
 
 namespace {
 
-/// From this height over width on, the screen is so tall that the popup's button sits lower.
+/// From this height over width on, the screen is so tall that the popup's button sits lower, and the panel reaches
+/// down as far.
 constexpr float TallScreenAspect = 2.16f;
 constexpr float TallScreenButtonDrop = 200;
 /// The rows stand this far apart in the column, which has half a gap above the first and below the last.
@@ -67,12 +68,31 @@ void UIAreaPopup::CreateWindow()
 {
     UIPopupWindow::CreateWindow();
     setting = AssetBundlesLoader::GetAreaDataAsset("", "AreaSettings");
-    if (ScreenAspect() >= TallScreenAspect && button)
-        button->SetLocalPosition(button->LocalPosition() - Vec3(0, TallScreenButtonDrop, 0));
+    if (button) {
+        RectTransform& panel = RectTransform::Of(button->Parent());
+        RectTransform& list = RectTransform::Of(content->Owner()->GetComponentInParent<ScrollView>()->Owner());
+        panelSize = panel.SizeDelta();
+        panelPosition = panel.AnchoredPosition();
+        listSize = list.SizeDelta();
+        FitToScreen();
+        RectTransform::Of(Owner()).onResized.Add(this, &UIAreaPopup::FitToScreen);
+    }
     for (const Ref<SceneObject>& child : content->Owner()->Children())
         Destroy(child);
     // The column is built once, and filled again before each opening.
     MakeRows();
+}
+
+void UIAreaPopup::FitToScreen()
+{
+    // The button is anchored to the panel's foot: the panel and its list grow downwards by the drop, which takes the
+    // button down with them and keeps it on the panel.
+    const float drop = ScreenAspect() >= TallScreenAspect ? TallScreenButtonDrop : 0;
+    RectTransform& panel = RectTransform::Of(button->Parent());
+    panel.SetSizeDelta(panelSize + Vec2(0, drop));
+    panel.SetAnchoredPosition(panelPosition - Vec2(0, drop / 2));
+    RectTransform::Of(content->Owner()->GetComponentInParent<ScrollView>()->Owner())
+        .SetSizeDelta(listSize + Vec2(0, drop));
 }
 
 void UIAreaPopup::MakeRows()
@@ -183,6 +203,7 @@ void UIAreaPopup::OpenPopup()
 
 void UIAreaPopup::OnDestroy()
 {
+    RectTransform::Of(Owner()).onResized.RemoveAll(this);
     // Whatever ends the popup, the other windows are drawn by the camera again.
     if (IsWindowVisible())
         if (Canvas* canvas = WindowsCanvas())

@@ -50,12 +50,18 @@ private:
     void ShowProgress(int current);
     void ScrollTo(int episode);
     void MakeRows();
+    /// Lowers the button on a very tall screen, and puts it back on any other, also when the screen changes shape.
+    void FitToScreen();
 
     Action callback;
     Ref<SceneObject> episoder;
     Ref<SceneObject> button;
     Ref<engine::RectTransform> content;
     std::vector<Ref<Episoder>> episoders;
+    /// The panel's and the list's measures as the template gives them, for a screen that is not very tall.
+    Vec2 panelSize;
+    Vec2 panelPosition;
+    Vec2 listSize;
     Asset<AreaSettings> setting;
     Asset<engine::Material> grayMat;
     Asset<engine::Material> grayMatForJPGwithMask;

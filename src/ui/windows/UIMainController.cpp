@@ -97,9 +97,14 @@ void UIMainController::SetScreenScale()
 void UIMainController::InitScreenAspect()
 {
     Log("ss:: -- :: Screen.height = {}; Screen.width={}", Screen::Height(), Screen::Width());
+    Log("ss:: -- _screenAspect ={}", GetScreenAspect());
+}
+
+float UIMainController::GetScreenAspect() const
+{
+    // Read afresh, as a desktop window can change its shape at any time.
     const float aspect = Screen::Size().y / Screen::Size().x;
-    _screenAspect = static_cast<float>(std::nearbyint(aspect * 100.0) / 100);
-    Log("ss:: -- _screenAspect ={}", _screenAspect);
+    return static_cast<float>(std::nearbyint(aspect * 100.0) / 100);
 }
 
 Ref<Camera> UIMainController::GetCurrentCamera() const
