@@ -115,6 +115,16 @@ void ProgressData::Apply()
 void ProgressData::OnAfterRead(ReadContext& context)
 {
     Mend(Hearts, 0, HeartCap, "Hearts", context);
+    // Every booster has its place in these lists: a shorter one lost the counts after its end, which read as 0.
+    for (auto [list, name] : {std::pair{&Boosters, "Boosters"}, std::pair{&BoostsUsedCounter, "BoostsUsedCounter"}}) {
+        if (list->size() >= BoosterTypeCount)
+            continue;
+        const ReadContext::Scope scope(context, name);
+        if (!context.Reported(""))
+            context.OutOfRange(fmt::format("{} counts where {} belong, and 0 is taken for the others", list->size(),
+                                           BoosterTypeCount));
+        list->resize(BoosterTypeCount);
+    }
     for (size_t i = 0; i < Boosters.size(); ++i) {
         if (Boosters[i] >= 0)
             continue;

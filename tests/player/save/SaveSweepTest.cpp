@@ -121,6 +121,10 @@ std::vector<std::pair<std::string, std::optional<Json>>> DamagesOf(const Json& v
         add("a list", Json::Array({1}));
     if (!value.IsObject())
         add("an object", Json::Object({{"a", 1}}));
+    if (!value.IsBool())
+        add("true", true);
+    else
+        add("a number", 7);
     if (value.IsInteger()) {
         add("a fraction", 2.5);
         add("2^40", std::int64_t{1} << 40);
@@ -136,6 +140,12 @@ std::vector<std::pair<std::string, std::optional<Json>>> DamagesOf(const Json& v
         add("an empty list", Json::Array({}));
     if (value.IsString() && !value.AsString().empty())
         add("an empty text", "");
+    // A text of a megabyte, and a value of another kind nested as deep as a save may hold.
+    add("a huge text", std::string(1 << 20, 'x'));
+    Json nested = 1;
+    for (int depth = 0; depth < 150; ++depth)
+        nested = value.IsObject() ? Json::Array({std::move(nested)}) : Json::Object({{"a", std::move(nested)}});
+    add("a deep nesting", std::move(nested));
     if (member)
         damages.emplace_back("removed", std::nullopt);
     return damages;
@@ -158,6 +168,44 @@ Path PathOf(std::string_view text)
         }
     }
     return path;
+}
+
+/// Gives each list that the fixture leaves empty a record of values that are not the defaults, so that the sweep also
+/// reaches the fields of their items.
+void FillEmptyLists(SaveUserData& save)
+{
+    ProgressData& progress = save.progressData;
+    progress.ListOpenedBox = {"box_3"};
+    progress.OpenTourClaims = {{.kind = 2, .tournament = "star_2026_52", .place = 3}};
+    progress.PaidTourClaims = {"star_2026_51"};
+    progress.StarTourGiftGranted = "star_2026_51";
+    progress.CompletedAchievements = {{.id = AchievementIds::Complete3LevelWithOutFail, .value = true}};
+    save.businessData.business = {{.name = "bakery",
+                                   .state = BusinessData::State::Built,
+                                   .startTime = 1785000000,
+                                   .counter = 2,
+                                   .day = 3,
+                                   .buildZoneID = 4,
+                                   .level = 2,
+                                   .currentProgress = 5}};
+    save.requestData.requests = {{.FacebookID = "100000000000002",
+                                  .FristName = "Ada",
+                                  .PictureUrl = "",
+                                  .requestType = RequestInfo::RequestType::FriendListSendToMe,
+                                  .index = 4,
+                                  .pack = "lives_1",
+                                  .UserTag = "ada",
+                                  .GameName = "Ada"}};
+    save.requestData.paidMailClaims = {"claim_7"};
+    save.mailData.mails = {"mail_7"};
+    save.journalData.storyPhotos = {"photo_1"};
+    save.journalData.friends = {"Baker"};
+    save.journalData.areas = {"farm"};
+    save.journalData.photos = {{.id = "photo_2", .fragments = {"photo_2_a"}}};
+    for (const std::shared_ptr<EventData::SEvent>& event : save.eventData.events) {
+        event->rewards = {1, 3};
+        event->cutscenes = {2};
+    }
 }
 
 class SaveSweepTest : public PlayerTest {
@@ -224,6 +272,17 @@ TEST_F(SaveSweepTest, EachDamageOfOneValueCostsOnlyThatValue)
         {"progressData.Boosters",
          {Json()},
          [&](SaveUserData& save, bool copy) { return save.progressData.Boosters[6] == (copy ? 8 : 0); }},
+        // A list cut short lost the counts after its end; a booster given afterwards has its place.
+        {"progressData.Boosters",
+         {Json::Array({}), Json::Array({2})},
+         [&](SaveUserData& save, bool copy) {
+             const auto last = static_cast<BoosterType>(BoosterTypeCount - 1);
+             return save.progressData.Boosters[6] == (copy ? 8 : 0) && save.progressData.AddBooster(last, 1) == 1 &&
+                    save.progressData.BoostsUsedCounter.size() == BoosterTypeCount;
+         }},
+        {"progressData.BoostsUsedCounter",
+         {Json::Array({})},
+         [&](SaveUserData& save, bool copy) { return save.progressData.BoostsUsedCounter[2] == (copy ? 1 : 0); }},
         {"progressData.Boosters[6]",
          {Json()},
          [&](SaveUserData& save, bool copy) { return save.progressData.Boosters[6] == (copy ? 8 : 0); }},
@@ -300,9 +359,14 @@ TEST_F(SaveSweepTest, NoDamagedValueCostsTheRestOfTheSave)
     // The fixture as this game reads and writes it.
     write(LocalStorage::SavePath(), fixture);
     Files::Delete(LocalStorage::LastGoodPath());
+    const std::shared_ptr<SaveUserData> filled = read();
+    ASSERT_FALSE(filled->progressData.MendedOnRead);
+    FillEmptyLists(*filled);
+    write(LocalStorage::SavePath(), filled->ToString());
     const std::shared_ptr<SaveUserData> whole = read();
     ASSERT_FALSE(whole->progressData.MendedOnRead);
     const std::string good = whole->ToString();
+    ASSERT_EQ(good, filled->ToString());
     const Json goodJson = Json::Parse(good);
     ASSERT_EQ(goodJson["progressData"]["MaxMatch3Level"].AsInt(), 21);
 
