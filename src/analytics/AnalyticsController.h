@@ -114,6 +114,9 @@ public:
     static void EnterOfflineData(const std::string& eventName, std::shared_ptr<CustomParams> paras, bool testServer);
     /// Writes the whole queue to its file, on the file writer's thread.
     static void SaveOfflineData();
+    /// Writes the whole queue, with the events under way, and waits until the file holds it: a save that marks an
+    /// event as reported must never reach the disk before the event.
+    static void SaveOfflineDataNow();
     /// Replaces the queue by what its file holds; the first time, the events queued since the facade was made follow.
     static void ReadOfflineData();
     /// Hands the record to the file writer, which enciphers and writes it.
@@ -132,6 +135,8 @@ public:
 
     /// The events that wait, oldest first; empty without a facade.
     static const std::vector<OfflineInfo>& Waiting();
+    /// Whether an event of that name, of the account that plays, waits in the queue or its file, or is under way.
+    static bool IsWaiting(const std::string& eventName);
     bool IsReady() const { return _analyticsReady; }
     static std::string OfflineFilePath();
 

@@ -98,6 +98,20 @@ const std::vector<AnalyticsController::OfflineInfo>& AnalyticsController::Waitin
     return HasInstance() ? Instance()->listOfflineEventInfo : none;
 }
 
+bool AnalyticsController::IsWaiting(const std::string& eventName)
+{
+    if (!HasInstance())
+        return false;
+    const Ref<AnalyticsController> self = Instance();
+    if (!self->offlineRead)
+        ReadOfflineData();
+    // Only this account's: another's milestone is not this one's.
+    const std::string owner = CurrentOwner();
+    const auto same = [&](const OfflineInfo& info) { return info.InfoEventName == eventName && info.owner == owner; };
+    return std::ranges::any_of(self->listOfflineEventInfo, same) ||
+           std::ranges::any_of(self->sending, [&](const auto& sent) { return same(sent.second); });
+}
+
 void AnalyticsController::EnterOfflineData(const std::string& eventName, std::shared_ptr<CustomParams> paras,
                                            bool testServer)
 {
@@ -222,6 +236,14 @@ void AnalyticsController::SaveOfflineData()
     if (const auto failure = engine::FileWriter::TakeFailure(OfflineFilePath()))
         engine::LogWarning("The waiting analytics events could not be written: {}", *failure);
     WriteOfflineDataSaves(offline);
+}
+
+void AnalyticsController::SaveOfflineDataNow()
+{
+    if (!HasInstance())
+        return;
+    SaveOfflineData();
+    engine::FileWriter::Flush();
 }
 
 void AnalyticsController::WriteOfflineDataSaves(const AnalyticsOffline& offline)

@@ -73,11 +73,19 @@ void AppTrackerController::TrackEvent(const std::string& /*eventName*/, const Tr
     AdjustData* section = Section();
     if (!section || section->IsEventTracked(trackEvent.eventName))
         return;
-    if (!trackEvent.AdjustEventID.empty())
+    // A game ended after the milestone's event was written and before the save that marks it leaves the event
+    // waiting: it is reported once, and only marked now.
+    const bool reported =
+        trackEvent.shouldBeSaved && trackEvent.reason != -1 && AnalyticsController::IsWaiting(trackEvent.eventName);
+    if (!trackEvent.AdjustEventID.empty() && !reported)
         TrackAdjustEvent(trackEvent);
-    if (trackEvent.reason != -1)
+    if (trackEvent.reason != -1 && !reported)
         TrackTrackerEvent(trackEvent);
     if (trackEvent.shouldBeSaved) {
+        // The mark makes the milestone never reported again, so the event is on the disk before any save can hold it:
+        // a game ended in between would otherwise have lost it for good.
+        if (trackEvent.reason != -1)
+            AnalyticsController::SaveOfflineDataNow();
         section->AddEvent(trackEvent.eventName);
         SaveReportedSoon();
     }

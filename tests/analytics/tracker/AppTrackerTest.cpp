@@ -7,14 +7,22 @@
 #include "analytics/tracker/TrackerEvent.h"
 #include "content/ResourceManager.h"
 #include "core/DateTimeUtils.h"
+#include "engine/base/Folders.h"
 #include "engine/data/Clock.h"
+#include "engine/data/FileWriter.h"
+#include "engine/data/Files.h"
 #include "engine/data/Json.h"
 #include "engine/data/KeyValueStore.h"
+#include "game/settings/DeploymentSettings.h"
 #include "platform/Attribution.h"
 #include "player/save/SaveUserData.h"
+#include "player/save/StringCipher.h"
 #include "server/records/FeatureRecords.h"
 #include "shop/iap/IAPProduct.h"
 #include "support/PlayerTest.h"
+
+#include <future>
+#include <thread>
 
 using namespace AppTracker;
 
@@ -102,6 +110,58 @@ TEST_F(AppTrackerTest, AReportedMilestoneIsInTheSaveFileBeforeTheGameCanBeKilled
     EXPECT_TRUE(section.IsEventTracked("first_session"));
     EXPECT_TRUE(section.IsEventTracked("online_first_day"));
     EXPECT_EQ(section.adjustStats.sessionsCount, 1) << "the counter that made it ready is saved with it";
+}
+
+TEST_F(AppTrackerTest, AReportedMilestoneIsInTheWaitingEventsFileBeforeTheSaveThatMarksIt)
+{
+    Add<TrackerSessionEvent>("first_session").sessions = 1;
+    Tracker().sessions = 0;
+    // The file writer is held up by another file for a while, as by a long queue to encipher.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    engine::FileWriter::Write(engine::DataFolder() + "/slow", [released] {
+        released.wait();
+        return std::string("slow");
+    });
+    std::thread releasing([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        release.set_value();
+    });
+    AppTrackerController::TrackSessionEvents();
+    RunFrames(1);
+    // Whatever the disk holds now is what a game killed now leaves.
+    const std::string queue = engine::Files::Read(AnalyticsController::OfflineFilePath()).value_or("");
+    const std::string save = engine::Files::Read(LocalStorage::SavePath()).value_or("");
+    releasing.join();
+    engine::FileWriter::Flush();
+    const auto plain = [](const std::string& bytes) {
+        return bytes.empty() ? bytes : StringCipher::Decrypt(bytes, KelpConstants::Deployment().PPCake);
+    };
+    ASSERT_THAT(LocalStorage::DontEncryptLocalSaves() ? save : plain(save), testing::HasSubstr("\"first_session\""))
+        << "the save has marked it";
+    EXPECT_THAT(plain(queue), testing::HasSubstr("\"first_session\""));
+}
+
+TEST_F(AppTrackerTest, AMilestoneWhoseEventWaitsFromARunEndedBeforeItsMarkIsReportedOnce)
+{
+    Add<TrackerSessionEvent>("first_session").sessions = 1;
+    Tracker().sessions = 0;
+    AppTrackerController::TrackSessionEvents();
+    // The run ends before the end of the frame, whose save would have marked it: the next one reads the waiting
+    // events from their file, and a save without the mark.
+    engine::DestroyImmediately(AnalyticsController::Instance()->Owner());
+    std::erase(Storage().Data().adjustData.events, "first_session");
+    AnalyticsController::CreateInstance(true);
+    RunFrames(2);
+    ASSERT_EQ(std::ranges::count(BackOffice(), "first_session"), 1);
+
+    Tracker().sessions = 0;
+    AppTrackerController::TrackSessionEvents();
+    RunFrames(1);
+    EXPECT_EQ(std::ranges::count(BackOffice(), "first_session"), 1);
+    EXPECT_EQ(attribution.events.size(), 1u);
+    EXPECT_TRUE(Storage().Data().adjustData.IsEventTracked("first_session"));
+    engine::DestroyImmediately(AnalyticsController::Instance()->Owner());
 }
 
 TEST_F(AppTrackerTest, ARegistrationDayCoinMilestoneIsEvaluatedTwicePerSpend)
