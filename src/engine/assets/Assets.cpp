@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 
+#include "engine/assets/Rereading.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Folders.h"
 #include "engine/reflect/Describe.h"
@@ -36,6 +37,21 @@ std::vector<Loader>& Loaders()
 
 /// The source that is loading a file just now.
 [[clang::no_destroy]] std::weak_ptr<AssetSource> loadingSource;
+/// How that file is read, while it is loaded.
+[[clang::no_destroy]] std::shared_ptr<const AssetSource::Reader> loadingReader;
+
+/// Names the reader of the file being loaded, and the one before it again at the end.
+struct ReadingFile {
+    explicit ReadingFile(std::shared_ptr<const AssetSource::Reader> reader)
+        : before(std::exchange(loadingReader, std::move(reader)))
+    {
+    }
+    ~ReadingFile() { loadingReader = std::move(before); }
+    ReadingFile(const ReadingFile&) = delete;
+    ReadingFile& operator=(const ReadingFile&) = delete;
+
+    std::shared_ptr<const AssetSource::Reader> before;
+};
 
 void RunWithSource(std::weak_ptr<AssetSource> source, const std::function<void()>& action)
 {
@@ -140,7 +156,8 @@ ObjectRef AssetReadContext::ResolveReference(const std::string& path, const Type
 struct AssetSource::File {
     std::string name;
     std::string extension;
-    Reader reader;
+    /// Shared with the assets that read it again.
+    std::shared_ptr<const Reader> reader;
     /// By loader. A failed load is kept as null, so that it is reported once.
     std::map<size_t, Asset<Resource>> loaded;
 };
@@ -159,7 +176,8 @@ AssetSource::~AssetSource() = default;
 void AssetSource::AddFile(const std::string& fileName, Reader reader)
 {
     const fs::path key = Lower(fileName);
-    const auto [entry, isNew] = index->files.insert_or_assign(key, File{fileName, key.extension(), std::move(reader)});
+    const auto [entry, isNew] = index->files.insert_or_assign(
+        key, File{fileName, key.extension(), std::make_shared<const Reader>(std::move(reader))});
     if (!isNew)
         return;
     for (const fs::path& path : {key, fs::path(key).replace_extension()}) {
@@ -194,7 +212,8 @@ Asset<Resource> AssetSource::LoadWith(File& file, size_t loader)
     };
     RunWithSource(std::shared_ptr<AssetSource>(index, this), [&] {
         try {
-            publish(Loaders()[loader].load({file.name, path, file.reader(), publish}));
+            const ReadingFile reading(file.reader);
+            publish(Loaders()[loader].load({file.name, path, (*file.reader)(), publish}));
         } catch (const std::exception& error) {
             publish(nullptr);
             const std::string_view problem = error.what();
@@ -289,6 +308,13 @@ void AssetSource::ForgetLoaded()
 {
     for (auto& [key, file] : index->files)
         file.loaded.clear();
+}
+
+std::function<std::string()> RereadingLoadedFile()
+{
+    if (!loadingReader)
+        return {};
+    return [reader = loadingReader] { return (*reader)(); };
 }
 
 AssetOrigin::AssetOrigin() : source(loadingSource) {}

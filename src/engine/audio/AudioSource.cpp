@@ -138,7 +138,7 @@ void AudioSource::StartVoice(const Asset<AudioClip>& sound, bool oneShot, float 
         PlayedSounds::Add(sound->Name());
     if (VoiceMixer* mixer = AudioDevice::Output()) {
         mixer->Start({.owner = this,
-                      .wave = {sound, &sound->Wave()},
+                      .wave = sound->Samples(),
                       .oneShot = oneShot,
                       .loop = loop && !oneShot,
                       .seconds = oneShot ? 0 : position,

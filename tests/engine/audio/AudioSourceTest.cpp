@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/PlayedSounds.h"
+#include "engine/audio/VoiceMixer.h"
 #include "engine/base/Folders.h"
 #include "engine/data/Files.h"
 #include "engine/scene/Time.h"
@@ -88,6 +89,40 @@ TEST_F(AudioSourceTest, SamplesReachAnOpenDevice)
     for (int i = 0; i < 1000 && !heard(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(heard());
+}
+
+TEST_F(AudioSourceTest, AClipLetGoAfterALongSilenceSoundsTheSameOnTheDevice)
+{
+    const std::string recording = DataFolder() + "/output.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    const AudioDevice device;
+    // Both are quiet enough to reach the device sample for sample.
+    const Asset<AudioClip> click = Assets::Load<AudioClip>("Audio/UI/ui_button");
+    const Asset<AudioClip> other = Assets::Load<AudioClip>("Audio/UI/ui_click");
+    const auto played = [&](const Asset<AudioClip>& clip, int count) {
+        const std::shared_ptr<const Waveform> wave = clip->Samples();
+        EXPECT_EQ(wave->rate, VoiceMixer::Rate);
+        const std::string samples(reinterpret_cast<const char*>(wave->samples.data()), wave->samples.size() * 2);
+        int found = 0;
+        for (int i = 0; i < 1000 && found < count; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const std::string output = Files::Read(recording).value_or("");
+            found = 0;
+            for (size_t at = output.find(samples); at != std::string::npos; at = output.find(samples, at + 1))
+                ++found;
+        }
+        return found;
+    };
+
+    source->PlayOneShot(click);
+    EXPECT_EQ(played(click, 1), 1);
+    RunSeconds(AudioClip::IdleSeconds + 1);
+    source->PlayOneShot(other);
+    EXPECT_FALSE(click->IsRead());
+    EXPECT_EQ(played(other, 1), 1);
+    source->PlayOneShot(click);
+    EXPECT_EQ(played(click, 2), 2);
 }
 
 TEST_F(AudioSourceTest, ABrokenFileIsNamed)

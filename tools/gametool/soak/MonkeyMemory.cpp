@@ -1,6 +1,8 @@
 // Measures what long random play costs in memory: the monkey's play in a clan with videos ready, and the process's
 // resident memory along the way and at its highest.
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/graphics/Display.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Time.h"
@@ -27,8 +29,12 @@ void MonkeyMemory(Arguments& arguments, Figures& figures)
     if (!monkey)
         throw Failure("there is no monkey to measure");
     const bool inWindow = arguments.Flag("window");
-    if (inWindow)
+    // In a window the sounds play on a device too, as in the game, so that their samples are read and held as there.
+    std::optional<engine::AudioDevice> audio;
+    if (inWindow) {
         engine::Display::OpenWindow("monkey-memory", WindowWidth, WindowHeight);
+        audio.emplace();
+    }
     const long start = ResidentMegabytes();
     int frames = 0;
     const double began = engine::Time::Now();
@@ -39,8 +45,8 @@ void MonkeyMemory(Arguments& arguments, Figures& figures)
             engine::Frame::Draw();
         if (const double played = (engine::Time::Now() - began) / 60; played >= nextReport) {
             if (inWindow)
-                fmt::print("minutes={:.0f} rss_mb={} atlas_textures_mb={}\n", played, ResidentMegabytes(),
-                           engine::Display::AtlasTextureBytes() >> 20);
+                fmt::print("minutes={:.0f} rss_mb={} atlas_textures_mb={} sounds_mb={}\n", played, ResidentMegabytes(),
+                           engine::Display::AtlasTextureBytes() >> 20, engine::AudioClip::BytesHeld() >> 20);
             else
                 fmt::print("minutes={:.0f} rss_mb={}\n", played, ResidentMegabytes());
             std::fflush(stdout);
@@ -52,10 +58,12 @@ void MonkeyMemory(Arguments& arguments, Figures& figures)
         monkey->run(play, figures);
     } catch (...) {
         WrapFrames({});
+        audio.reset();
         engine::Display::CloseWindow();
         throw;
     }
     WrapFrames({});
+    audio.reset();
     engine::Display::CloseWindow();
     figures.Set("rss_start_mb", start);
     figures.Set("rss_end_mb", ResidentMegabytes());
@@ -68,8 +76,8 @@ const Registered<Subcommand> subcommand{
      "the resident memory every ten game minutes, and reports it at the start, at the end and at its highest in the "
      "whole process (rss_max_mb). With --data it goes on from that folder's save. With --window it plays in a window "
      "of "
-     "the game's size on the desktop, drawn every tenth frame, and tells also what the atlas's textures take on the "
-     "graphics device.",
+     "the game's size on the desktop, drawn every tenth frame, with the sounds played on the sound device, and tells "
+     "also what the atlas's textures take on the graphics device and what the sounds' samples take.",
      MonkeyMemory}};
 
 } // namespace
