@@ -2,6 +2,7 @@
 
 #include "content/AssetBundlesLoader.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/Screen.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -50,9 +51,12 @@ Canvas* WindowsCanvas()
     return Canvas::RootOf(*UIMainController::Instance()->Owner());
 }
 
+/// The screen's height over its width, to two decimals, as the window has it now: a desktop window can change its
+/// shape while the popup is open, unlike the aspect that the game measured at start.
 float ScreenAspect()
 {
-    return UIMainController::HasInstance() ? UIMainController::Instance()->GetScreenAspect() : 1;
+    const Vec2 size = Screen::Size();
+    return size.x > 0 ? static_cast<float>(std::nearbyint(size.y / size.x * 100.0) / 100) : 1;
 }
 
 } // namespace

@@ -97,14 +97,9 @@ void UIMainController::SetScreenScale()
 void UIMainController::InitScreenAspect()
 {
     Log("ss:: -- :: Screen.height = {}; Screen.width={}", Screen::Height(), Screen::Width());
-    Log("ss:: -- _screenAspect ={}", GetScreenAspect());
-}
-
-float UIMainController::GetScreenAspect() const
-{
-    // Read afresh, as a desktop window can change its shape at any time.
     const float aspect = Screen::Size().y / Screen::Size().x;
-    return static_cast<float>(std::nearbyint(aspect * 100.0) / 100);
+    _screenAspect = static_cast<float>(std::nearbyint(aspect * 100.0) / 100);
+    Log("ss:: -- _screenAspect ={}", _screenAspect);
 }
 
 Ref<Camera> UIMainController::GetCurrentCamera() const

@@ -70,8 +70,8 @@ public:
     /// The game flow calls this after a scene change; the town's camera needs nothing from the UI.
     void CheckMapCamera() {}
 
-    /// The screen's height over its width, to two decimals, as the window has it now.
-    float GetScreenAspect() const;
+    /// Height over width, to two decimals.
+    float GetScreenAspect() const { return _screenAspect; }
     Ref<engine::Camera> GetCurrentCamera() const;
 
     void OnCreate() override;
@@ -104,4 +104,5 @@ private:
     std::map<std::string, Ref<UIBaseWindow>> _dict;
     std::vector<Ref<UIBaseWindow>> _activeWindowsQueue;
     std::deque<Ref<UIBaseWindow>> _toOpenWindowsQueue;
+    float _screenAspect = 1;
 };

@@ -273,9 +273,6 @@ TEST_F(UIMainControllerTest, FitsItselfToTheScreen)
         EXPECT_EQ(UIMainController::Instance()->GetScreenAspect(), aspect);
         EXPECT_NEAR(UIMainController::Instance()->canvasScaler->Match(), match, 1e-6);
     }
-    // A desktop window that changes its shape later is seen as it is now.
-    Screen::SetSize(1920, 1080);
-    EXPECT_EQ(UIMainController::Instance()->GetScreenAspect(), 0.56f);
 }
 
 } // namespace
