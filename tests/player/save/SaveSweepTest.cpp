@@ -12,9 +12,10 @@ using namespace engine;
 
 namespace {
 
-// The sanitizers make each reading several times slower: there every third value is damaged.
+// The sanitizers make each reading many times slower, a megabyte of text above all: there every ninth value is
+// damaged.
 #if defined(__has_feature) && __has_feature(address_sanitizer)
-constexpr size_t SweptOneIn = 3;
+constexpr size_t SweptOneIn = 9;
 #else
 constexpr size_t SweptOneIn = 1;
 #endif
