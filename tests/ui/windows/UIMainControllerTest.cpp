@@ -273,6 +273,10 @@ TEST_F(UIMainControllerTest, FitsItselfToTheScreen)
         EXPECT_EQ(UIMainController::Instance()->GetScreenAspect(), aspect);
         EXPECT_NEAR(UIMainController::Instance()->canvasScaler->Match(), match, 1e-6);
     }
+    // The backdrop and the screens read the shape measured at start, even after the window changes it.
+    Screen::SetSize(1080, 1920);
+    RunFrames(2);
+    EXPECT_EQ(UIMainController::Instance()->GetScreenAspect(), 2.06f);
 }
 
 } // namespace
