@@ -1,6 +1,7 @@
 // Sends the local server the requests that cost it most for what they cost their sender: compressed bodies, answers
 // asked for in thousands of pieces or compressed, bodies and answers left half-way, bodies of many members or numbers,
-// a crowd of accounts that ask without pause, a memory that runs out, and all of them at once.
+// a crowd of accounts that ask without pause, a crowd of invitations, analytics records that fill its disk, a memory
+// that runs out, and most of them at once.
 // Meanwhile another player asks for its mail counts every 50 ms, as the game does, and the longest wait for an answer
 // and the server's largest resident memory are what each abuse reports. Each abuse meets a server of its own.
 
@@ -442,6 +443,45 @@ std::string CrowdOfAccounts(Target& target)
                        failed.load());
 }
 
+/// The size of the server's database on disk, its log of changes included.
+std::uintmax_t DatabaseBytes(const Target& target)
+{
+    std::uintmax_t bytes = 0;
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(target.folder + "/server.db" + suffix, error);
+        bytes += error ? 0 : size;
+    }
+    return bytes;
+}
+
+/// One free account uploading analytics records as the game does, one a request: 20 of 7 MB each, then 3,000 of 16 KB.
+std::string AnalyticsRecords(Target& target)
+{
+    const auto record = [](size_t bytes) {
+        return Json::Object({{"eventname", "level_setup"},
+                             {"stringmap", std::string(bytes, 's')},
+                             {"longmap", "level_id:1"},
+                             {"doublemap", ""},
+                             {"bundleversion", 1},
+                             {"variant", 0}});
+    };
+    std::string told;
+    for (const auto& [count, bytes] : {std::pair(20, size_t{7} << 20), std::pair(3000, (size_t{16} << 10) - 200)}) {
+        const std::uintmax_t before = DatabaseBytes(target);
+        const Json sent = record(bytes);
+        const auto start = Clock::now();
+        int stored = 0;
+        for (int i = 0; i < count; ++i)
+            stored += target.abuser.Ok("analytics.upload", sent) ? 1 : 0;
+        told += fmt::format("{}{} records of {} KB: {} taken in {:.1f} s, the database {:+.1f} MB",
+                            told.empty() ? "" : "; ", count, sent.Dump().size() >> 10, stored,
+                            Seconds(Clock::now() - start),
+                            (static_cast<double>(DatabaseBytes(target)) - static_cast<double>(before)) / (1 << 20));
+    }
+    return told;
+}
+
 /// A client of thousands of new accounts, which cost nothing to make, each claiming the abuser's invitation code with
 /// the longest texts that a claim keeps; then the abuser asks for the list of invited friends, as the game does.
 std::string CrowdOfInvitations(Target& target)
@@ -472,7 +512,8 @@ std::string CrowdOfInvitations(Target& target)
                        static_cast<double>(list.Dump().size()) / 1024, Seconds(took));
 }
 
-/// Every abuse above but the memory that runs out, at once, of one client: each in its own thread, on one server.
+/// Every abuse above but the memory that runs out, the crowd of invitations and the analytics records, at once, of one
+/// client: each in its own thread, on one server.
 std::string AllAtOnce(Target& target)
 {
     const std::vector<Abuse> abuses = {GzipBody,         RangesOfABundle, RangesOfASave,       BrotliAnswers,
@@ -516,6 +557,7 @@ const Case Cases[] = {
     {"many-numbers", 0, ManyNumbers},
     {"crowd-of-accounts", 0, CrowdOfAccounts},
     {"crowd-of-invitations", 0, CrowdOfInvitations},
+    {"analytics-records", 0, AnalyticsRecords},
     {"out-of-memory", 0, OutOfMemory},
     {"all-at-once", 7 << 20, AllAtOnce, 8},
 };
@@ -571,12 +613,13 @@ const Registered<Subcommand> subcommand{
      "of the UI bundle and of a save, 16 loads of a 6 MB save asking for brotli, 40 bodies of 8 MB held unfinished, 60 "
      "answers of a 7 MB save left unread, and as many of eight accounts, a save of half a million members, saves of "
      "millions of numbers, 400 accounts each asking for a ranking again as soon as answered, 20,000 new accounts "
-     "claiming one player's invitation code before that player asks for the invited friends, 7 MB "
-     "saves once its memory has nearly run out, and all of them but the last at once. For each it reports the slowest "
+     "claiming one player's invitation code before that player asks for the invited friends, one account's "
+     "analytics records, 20 of 7 MB and 3,000 of 16 KB, 7 MB saves once its memory has nearly run out, and all of them "
+     "at once but the invitations, the analytics records and the memory that runs out. For each it reports the slowest "
      "answer to another player's state.check, sent every 50 ms, and the server's most resident memory. NAME is one of "
      "gzip-body, ranges-bundle, ranges-save, brotli-answers, unfinished-bodies, unread-answers, "
      "unread-answers-of-many, many-members, "
-     "many-numbers, crowd-of-accounts, crowd-of-invitations, out-of-memory, all-at-once.",
+     "many-numbers, crowd-of-accounts, crowd-of-invitations, analytics-records, out-of-memory, all-at-once.",
      ServerAbuse}};
 
 } // namespace

@@ -13,11 +13,11 @@ void AddContent(Service& service);
 void AddShop(Service& service);
 /// Level files and A/B tests of them.
 void AddLevelTests(Service& service);
-/// The back office's events, and those of the level-test address apart. Test switch "analytics.upload": down, 500,
-/// GameError, TokenExpire or slow.
+/// The back office's events, and those of the level-test address apart: records of at most 16 KB, and the newest 1,000
+/// of each account. Test switch "analytics.upload": down, 500, GameError, TokenExpire or slow.
 void AddAnalytics(Service& service);
 void AddAnalyticsTable(Database& database);
-/// Every stored event, oldest first: its account, time in milliseconds, whether it came to the test address, and the
+/// Every kept event, oldest first: its account, time in milliseconds, whether it came to the test address, and the
 /// record as the game sent it.
 std::vector<engine::Json> AnalyticsRecords(Database& database);
 /// Profiles, clans, rankings and friends.
