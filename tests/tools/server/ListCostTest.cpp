@@ -374,11 +374,11 @@ TEST_F(ListCostTest, TheClanListsOfACountryTakeAsManyStepsHoweverManyClansItHold
     }
     database.Run("UPDATE clans SET maxmember = 2 WHERE tag = 'P03'");
     database.Run("UPDATE clans SET status = 2 WHERE tag = 'P06'");
-    const auto addClans = [&](const char* pattern, int count) {
+    const auto addClans = [&](const char* pattern, int count, int country = 12) {
         database.Run(fmt::format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {})"
-                                 " INSERT INTO clans SELECT printf('{}', i), 'Clan', 'We bake.', '1_2_3', 0, 0, 12,"
+                                 " INSERT INTO clans SELECT printf('{}', i), 'Clan', 'We bake.', '1_2_3', 0, 0, {},"
                                  " NULL, 0, 50 FROM n",
-                                 count, pattern)
+                                 count, pattern, country)
                          .c_str());
     };
     addClans("M%03d", 120);
@@ -401,6 +401,18 @@ TEST_F(ListCostTest, TheClanListsOfACountryTakeAsManyStepsHoweverManyClansItHold
     EXPECT_TRUE(std::ranges::none_of(few[13].first, [](const auto& clan) {
         return clan.first == "P03" || clan.first == "P06";
     })) << "neither full nor closed clans are recommended";
+
+    // Nor do the clans of another country, however many of them have more points than any of this country's.
+    addClans("E%05d", 3000, 13);
+    for (const social::Period period : {social::Period::Month, social::Period::Week})
+        database.Run("INSERT INTO clan_scores SELECT tag, ?, ?, 5000 FROM clans WHERE location = 13",
+                     {static_cast<int>(period), social::PeriodStart(period, NowMilliseconds() / 1000)});
+    for (const int listType : {3, 13}) {
+        const auto [clans, steps] = list(listType);
+        EXPECT_EQ(clans, few[listType].first) << listType;
+        EXPECT_LT(steps, few[listType].second * 3 / 2) << listType << " beside the other country's clans";
+    }
+    database.Run("DELETE FROM clans WHERE location = 13");
 
     // Clans whose tags come after all of these change neither list, nor what it costs.
     addClans("Z%05d", 3000);

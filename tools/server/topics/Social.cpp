@@ -437,17 +437,28 @@ ClanRanking TopClans(Database& database, Period period)
     return ranked;
 }
 
-/// The first `length` clans of those that `where` takes (of clans "c"), by the period's score of their members: the
-/// kept sums give those with a score in order and stop at `length`, the clans with robots among their members are added
-/// up apart, and the clans without a score follow by tag. However many clans `where` takes, only about as many rows as
-/// the list holds are read.
-ClanRanking BestClans(Database& database, Period period, const std::string& where, Database::Parameters parameters,
-                      const std::map<std::string, std::int64_t>& robots, size_t length)
+/// A country of at most so many clans has them all read, as fewer rows than the kept sums of the clans anywhere may
+/// give before enough of the country's have come.
+constexpr std::int64_t FewClans = 1000;
+
+/// The first `length` clans of those of the country that `where` takes (of clans "c"), by the period's score of their
+/// members: the clans with robots among their members are added up apart, and the clans without a score follow by tag.
+/// Those with a score come of a country of few clans by reading its clans, and of one of many by reading the kept sums
+/// in order until `length` of them are the country's, so that only about as many rows as the list holds, or as the
+/// country holds clans when those are few, are read.
+ClanRanking BestClans(Database& database, Period period, std::int64_t country, const std::string& where,
+                      Database::Parameters parameters, const std::map<std::string, std::int64_t>& robots, size_t length)
 {
+    const bool few =
+        Int(database.First("SELECT count(*) AS clans FROM (SELECT 1 FROM clans WHERE location = ? LIMIT ?)",
+                           {country, FewClans + 1}),
+            "clans") <= FewClans;
     ClanRanking ranked = ScoredClans(
         database,
-        fmt::format("SELECT s.clan AS tag, s.score AS score FROM clan_scores s CROSS JOIN clans c ON c.tag = s.clan"
-                    " WHERE s.kind = {} AND s.start = {} AND s.score > 0 AND {} ORDER BY s.score DESC, s.clan LIMIT {}",
+        fmt::format("SELECT s.clan AS tag, s.score AS score FROM {} WHERE s.kind = {} AND s.start = {} AND s.score > 0"
+                    " AND {} ORDER BY s.score DESC, s.clan LIMIT {}",
+                    few ? "clans c CROSS JOIN clan_scores s ON s.clan = c.tag"
+                        : "clan_scores s CROSS JOIN clans c ON c.tag = s.clan",
                     static_cast<int>(period), PeriodStart(period, Now()), where, length),
         parameters, robots);
     const std::string ofRobots = "SELECT c.tag AS tag FROM clans c WHERE " + where +
@@ -465,7 +476,8 @@ ClanRanking BestClans(Database& database, Period period, const std::string& wher
 /// The clans of a country.
 ClanRanking CountryClans(Database& database, Period period, std::int64_t country)
 {
-    return BestClans(database, period, "c.location = ?", {country}, RobotsByClan(database, period), RankingLength);
+    return BestClans(database, period, country, "c.location = ?", {country}, RobotsByClan(database, period),
+                     RankingLength);
 }
 
 /// Open clans that are not full and that the caller is not in, best first, those of the asked country before the
@@ -482,7 +494,7 @@ ClanRanking RecommendedClans(Database& database, AccountId caller, std::optional
     // The country's clans all come before the others, however few points they have.
     ClanRanking ranked;
     if (country) {
-        ranked = BestClans(database, Period::Month, "c.location = ? AND " + joinable, {*country, own}, robots,
+        ranked = BestClans(database, Period::Month, *country, "c.location = ? AND " + joinable, {*country, own}, robots,
                            RecommendedLength);
         for (auto& [tag, score] : ranked)
             score += CountryFirst;
