@@ -39,9 +39,15 @@ void AudioSource::Play()
     Settle();
     if (state != State::Paused)
         position = 0;
-    state = State::Playing;
     StopVoices(false);
-    StartVoice(clip, false, 1);
+    std::shared_ptr<const Waveform> wave;
+    if (!Fetch(clip, wave)) {
+        state = State::Stopped;
+        position = 0;
+        return;
+    }
+    state = State::Playing;
+    StartVoice(clip, std::move(wave), false, 1);
 }
 
 void AudioSource::Pause()
@@ -64,8 +70,11 @@ void AudioSource::PlayOneShot(const Asset<AudioClip>& shot, float volumeScale)
     if (!shot || !CanPlay())
         return;
     Settle();
+    std::shared_ptr<const Waveform> wave;
+    if (!Fetch(shot, wave))
+        return;
     oneShotsLeft = std::max<double>(oneShotsLeft, shot->Length());
-    StartVoice(shot, true, volumeScale);
+    StartVoice(shot, std::move(wave), true, volumeScale);
 }
 
 bool AudioSource::IsPlaying() const
@@ -132,13 +141,23 @@ void AudioSource::Settle()
     settledAt = Time::UnscaledNow();
 }
 
-void AudioSource::StartVoice(const Asset<AudioClip>& sound, bool oneShot, float scale)
+bool AudioSource::Fetch(const Asset<AudioClip>& sound, std::shared_ptr<const Waveform>& wave)
+{
+    // Without a device nothing is read, and everything plays silently.
+    if (!AudioDevice::Output())
+        return true;
+    wave = sound->Samples();
+    return wave != nullptr;
+}
+
+void AudioSource::StartVoice(const Asset<AudioClip>& sound, std::shared_ptr<const Waveform> wave, bool oneShot,
+                             float scale)
 {
     if (Loudness() * scale > 0)
         PlayedSounds::Add(sound->Name());
-    if (VoiceMixer* mixer = AudioDevice::Output()) {
+    if (VoiceMixer* mixer = AudioDevice::Output(); mixer && wave) {
         mixer->Start({.owner = this,
-                      .wave = sound->Samples(),
+                      .wave = std::move(wave),
                       .oneShot = oneShot,
                       .loop = loop && !oneShot,
                       .seconds = oneShot ? 0 : position,

@@ -11,12 +11,13 @@ class AudioSource : public Component {
 public:
     static void Describe(TypeBuilder<AudioSource>& type);
 
-    /// Resumes the clip when it is paused, and otherwise starts it from the beginning.
+    /// Resumes the clip when it is paused, and otherwise starts it from the beginning. A clip whose file can no longer
+    /// be read leaves it stopped.
     void Play();
     void Pause();
     /// Also ends the one-shots.
     void Stop();
-    /// An empty clip is ignored.
+    /// An empty clip is ignored, and so is one whose file can no longer be read.
     void PlayOneShot(const Asset<AudioClip>& shot, float volumeScale = 1);
 
     /// Whether the clip or a one-shot is running, muted or not.
@@ -52,7 +53,10 @@ private:
     bool IsClipRunning() const;
     /// Brings the positions up to now; needed before anything that changes how they advance.
     void Settle();
-    void StartVoice(const Asset<AudioClip>& sound, bool oneShot, float scale);
+    /// The samples to play on the device, if there is one. False when the clip's file cannot be read: nothing
+    /// plays then.
+    static bool Fetch(const Asset<AudioClip>& sound, std::shared_ptr<const Waveform>& wave);
+    void StartVoice(const Asset<AudioClip>& sound, std::shared_ptr<const Waveform> wave, bool oneShot, float scale);
     void StopVoices(bool oneShotsToo);
     void AdjustVoices();
 

@@ -46,6 +46,13 @@ TEST(AudioClipTest, WhatCannotBePlayedFailsWhenTheFileIsLoaded)
     EXPECT_TRUE(AudioClip::FromWav(Wav({}))->IsRead());
 }
 
+TEST(AudioClipTest, AClipMadeEmptyHasAnEmptyWave)
+{
+    const AudioClip clip;
+    EXPECT_EQ(clip.Length(), 0);
+    EXPECT_TRUE(clip.Samples()->samples.empty());
+}
+
 class AudioClipMemoryTest : public EngineTest {
 protected:
     /// A clip of that many samples, read from a file whose reads are counted.
@@ -65,22 +72,93 @@ TEST_F(AudioClipMemoryTest, AClipSilentForLongLetsGoOfItsSamplesAndPlaysTheSameA
 {
     const auto clip = Counted(1000, 1234);
     const auto other = Counted(10);
-    const std::shared_ptr<const Waveform> playing = clip->Samples();
+    clip->Samples();
     RunSeconds(AudioClip::IdleSeconds / 2);
     other->Samples();
     EXPECT_TRUE(clip->IsRead());
-    RunSeconds(AudioClip::IdleSeconds);
-    other->Samples();
+    // Nothing else needs to start for a silent clip to let go.
+    RunSeconds(AudioClip::IdleSeconds / 2 + 1);
     EXPECT_FALSE(clip->IsRead());
     EXPECT_TRUE(other->IsRead());
-    // A voice still playing them keeps its samples.
-    EXPECT_EQ(playing->samples, std::vector<int16_t>(1000, 1234));
+    EXPECT_EQ(AudioClip::BytesHeld(), 10 * sizeof(int16_t));
 
     const std::shared_ptr<const Waveform> again = clip->Samples();
     EXPECT_EQ(reads, 3);
-    EXPECT_EQ(again->samples, playing->samples);
+    EXPECT_EQ(again->samples, std::vector<int16_t>(1000, 1234));
     EXPECT_EQ(again->rate, 8000);
     EXPECT_FLOAT_EQ(clip->Length(), 1000.f / 8000);
+}
+
+TEST_F(AudioClipMemoryTest, SamplesThatAVoicePlaysCountAndAreNotReadTwice)
+{
+    const auto clip = Counted(1000);
+    const std::shared_ptr<const Waveform> playing = clip->Samples();
+    RunSeconds(AudioClip::IdleSeconds + 1);
+    Counted(10)->Samples();
+    // Let go by the clip, still held by the voice that plays them.
+    EXPECT_TRUE(clip->IsRead());
+    EXPECT_EQ(AudioClip::BytesHeld(), 1000 * sizeof(int16_t));
+    EXPECT_EQ(clip->Samples(), playing);
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(AudioClip::BytesHeld(), 1000 * sizeof(int16_t));
+
+    // Over the bound they count: a clip heard before makes room, though the voice keeps them for now.
+    const auto older = Counted(AudioClip::HeldBytes / sizeof(int16_t) / 2);
+    older->Samples();
+    RunSeconds(1);
+    const auto newer = Counted(AudioClip::HeldBytes / sizeof(int16_t) / 2);
+    newer->Samples();
+    EXPECT_FALSE(older->IsRead());
+    EXPECT_TRUE(newer->IsRead());
+    EXPECT_LE(AudioClip::BytesHeld(), AudioClip::HeldBytes + 1000 * sizeof(int16_t));
+}
+
+TEST_F(AudioClipMemoryTest, AFileThatCannotBeReadAgainPlaysNothingAndIsToldOnce)
+{
+    std::string file = Wav({1, 2, 3, 4});
+    const std::string good = file;
+    const auto clip = AudioClip::FromWav(
+        file,
+        [&file] {
+            if (file == "vanished")
+                throw std::runtime_error("no such file");
+            return file;
+        },
+        "sounds/Swap.wav");
+    std::string cut = good;
+    cut.resize(cut.size() - 3);
+    for (const std::string& damaged :
+         {std::string("vanished"), cut, std::string(), std::string("RIFF0000WAVEdata"), Wav({1, 2}, 1, 8)}) {
+        clip->Samples();
+        RunSeconds(AudioClip::IdleSeconds + 1);
+        ASSERT_FALSE(clip->IsRead());
+        file = damaged;
+        const std::string logged = Logged([&] {
+            EXPECT_EQ(clip->Samples(), nullptr);
+            EXPECT_EQ(clip->Samples(), nullptr);
+        });
+        EXPECT_EQ(AudioClip::BytesHeld(), 0u);
+        // Told once for the clip, the first time.
+        if (damaged == "vanished") {
+            EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
+            EXPECT_THAT(logged,
+                        testing::AllOf(testing::HasSubstr("sounds/Swap.wav"), testing::HasSubstr("no such file")));
+        } else {
+            EXPECT_EQ(logged, "");
+        }
+        file = good;
+        EXPECT_EQ(clip->Samples()->samples, (std::vector<int16_t>{1, 2, 3, 4}));
+    }
+}
+
+TEST_F(AudioClipMemoryTest, AFileChangedSinceTheStartPlaysWhatIsReadWithItsLength)
+{
+    std::string file = Wav(std::vector<int16_t>(800, 5));
+    const auto clip = AudioClip::FromWav(file, [&file] { return file; });
+    EXPECT_FLOAT_EQ(clip->Length(), 0.1f);
+    file = Wav(std::vector<int16_t>(2400, 9), 2);
+    EXPECT_EQ(clip->Samples()->samples, std::vector<int16_t>(1200, 9));
+    EXPECT_FLOAT_EQ(clip->Length(), 0.15f);
 }
 
 TEST_F(AudioClipMemoryTest, TheClipsHeardLastKeepTheirSamplesWithinABound)

@@ -125,6 +125,46 @@ TEST_F(AudioSourceTest, AClipLetGoAfterALongSilenceSoundsTheSameOnTheDevice)
     EXPECT_EQ(played(click, 2), 2);
 }
 
+TEST_F(AudioSourceTest, AClipWhoseFileIsGoneWhenReadAgainPlaysNothing)
+{
+    const std::string recording = DataFolder() + "/output.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    const AudioDevice device;
+    const std::string file = DataFolder() + "/gone.wav";
+    Files::Write(file, Assets::Load<TextAsset>("Audio/UI/ui_click.wav")->text).OrThrow();
+    Assets::BuiltIn().AddFile("gone.wav", [file] {
+        if (std::optional<std::string> bytes = Files::Read(file))
+            return *std::move(bytes);
+        throw Error("cannot be read");
+    });
+    const Asset<AudioClip> gone = Assets::Load<AudioClip>("gone");
+    source->SetClip(gone);
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    RunSeconds(AudioClip::IdleSeconds + 1);
+    Assets::Load<AudioClip>("Audio/UI/ui_button")->Samples();
+    // The voice lets go of the samples when the device has played them.
+    for (int i = 0; i < 1000 && gone->IsRead(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_FALSE(gone->IsRead());
+    Files::Delete(file).OrThrow();
+    PlayedSounds::Take();
+
+    const std::string logged = Logged([&] {
+        source->Play();
+        EXPECT_FALSE(source->IsPlaying());
+        source->PlayOneShot(gone);
+        EXPECT_FALSE(source->IsPlaying());
+    });
+    EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
+    EXPECT_THAT(logged, testing::HasSubstr("gone.wav"));
+    EXPECT_THAT(PlayedSounds::Take(), testing::IsEmpty());
+    // The source still plays what can be read.
+    source->PlayOneShot(second);
+    EXPECT_TRUE(source->IsPlaying());
+}
+
 TEST_F(AudioSourceTest, ABrokenFileIsNamed)
 {
     AddAsset("broken.wav", "RIFF....WAVEfmt ");

@@ -1,3 +1,7 @@
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/base/Folders.h"
+#include "engine/data/Files.h"
 #include "engine/data/KeyValueStore.h"
 #include "gametool/soak/BoardFaults.h"
 #include "match3/board/content/ContentAssistant.h"
@@ -8,7 +12,7 @@
 #include "support/BoardTest.h"
 
 using namespace Match3Engine;
-using testing::ContainsRegex, testing::EndsWith, testing::IsEmpty, testing::MatchesRegex;
+using testing::ContainsRegex, testing::EndsWith, testing::HasSubstr, testing::IsEmpty, testing::MatchesRegex;
 
 class ChipSwapTest : public BoardTest {
 protected:
@@ -39,6 +43,38 @@ TEST_F(ChipSwapTest, OnlyASwapThatMatchesCostsAMove)
     EXPECT_THAT(gametool::BoardFaults(), IsEmpty());
     EXPECT_THAT(engine::KeyValueStore::GetString("manualMoves"),
                 MatchesRegex(".*\\|step0_mvs20_[0-9]{13}_0212;step0_mvs20_[0-9]{3,4}_3020;"));
+}
+
+TEST_F(ChipSwapTest, ASwapWhoseSoundIsGoneWhenReadAgainStillCostsItsMoveAndResolves)
+{
+    using engine::Files;
+    const std::string recording = engine::DataFolder() + "/output.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    const engine::AudioDevice device;
+    const std::string file = engine::DataFolder() + "/SwapSuccess.wav";
+    const char* const name = "match3/sounds/SwapSuccess.wav";
+    Files::Write(file, engine::Assets::Load<engine::TextAsset>(name)->text).OrThrow();
+    engine::Assets::BuiltIn().AddFile(name, [file] {
+        if (std::optional<std::string> bytes = Files::Read(file))
+            return *std::move(bytes);
+        throw engine::Error("cannot be read");
+    });
+
+    Start(Plain, {}, GoalXml(ChipType::ChipRed, 99));
+    // The swap sound was heard long ago, and its file has gone since.
+    const auto sound = engine::Assets::Load<engine::AudioClip>(name);
+    sound->Samples();
+    RunSeconds(engine::AudioClip::IdleSeconds + 1);
+    engine::Assets::Load<engine::AudioClip>("match3/sounds/SwapFailed")->Samples();
+    ASSERT_FALSE(sound->IsRead());
+    Files::Delete(file).OrThrow();
+
+    const std::string logged = Logged([] { Swap({3, 0}, {2, 0}); });
+    EXPECT_THAT(logged, HasSubstr(name));
+    EXPECT_EQ(MovesLeft(), 19);
+    EXPECT_GE(Collected(ChipType::ChipRed), 3);
+    EXPECT_THAT(gametool::BoardFaults(), IsEmpty());
 }
 
 TEST_F(ChipSwapTest, WallsAndTheCheckerRefuseASwap)
