@@ -59,7 +59,8 @@ AccountId Accounts::Create()
 void Accounts::Remove(AccountId account)
 {
     database.Run("DELETE FROM accounts WHERE id = ?", {account});
-    std::erase_if(sessions, [&](const auto& entry) { return entry.second.account == account; });
+    while (ofAccount.contains(account))
+        EndSession(byAge.at(ofAccount.at(account).front()));
 }
 
 std::string Accounts::TagOf(AccountId account)
@@ -82,10 +83,31 @@ std::string Accounts::IssueToken(AccountId account)
 std::string Accounts::OpenSession(AccountId account)
 {
     const auto now = steady_clock::now();
-    std::erase_if(sessions, [&](const auto& entry) { return entry.second.end <= now; });
-    const std::string session = NewSecret();
-    sessions[Digest(session)] = {account, now + sessionLife};
+    // The oldest first: those that have expired, and those beyond the bounds, so that neither one client that logs in
+    // without end nor a crowd of accounts makes the sessions grow without end.
+    while (!byAge.empty() && (byAge.begin()->second->second.end <= now || sessions.size() >= MostSessions))
+        EndSession(byAge.begin()->second);
+    if (const auto own = ofAccount.find(account);
+        own != ofAccount.end() && own->second.size() >= MostSessionsOfAnAccount)
+        EndSession(byAge.at(own->second.front()));
+    std::string session;
+    Sessions::iterator made;
+    for (bool fresh = false; !fresh;)
+        std::tie(made, fresh) =
+            sessions.try_emplace(Digest(session = NewSecret()), account, now + sessionLife, opened + 1);
+    byAge.emplace(++opened, made);
+    ofAccount[account].push_back(opened);
     return session;
+}
+
+void Accounts::EndSession(Sessions::iterator session)
+{
+    auto own = ofAccount.find(session->second.account);
+    std::erase(own->second, session->second.opened);
+    if (own->second.empty())
+        ofAccount.erase(own);
+    byAge.erase(session->second.opened);
+    sessions.erase(session);
 }
 
 std::optional<AccountId> Accounts::ByToken(const std::string& token)

@@ -3,6 +3,8 @@
 #include "Database.h"
 
 #include <chrono>
+#include <map>
+#include <vector>
 
 using AccountId = std::int64_t;
 
@@ -10,6 +12,13 @@ using AccountId = std::int64_t;
 /// process.
 class Accounts {
 public:
+    /// Sessions that one account holds at most: a login opens one, and beyond these the account's oldest ends. A player
+    /// plays on a few devices; a client that logs in again and again needs no more.
+    static constexpr size_t MostSessionsOfAnAccount = 16;
+    /// Sessions held at most, of all accounts (each takes about 300 bytes): beyond these the one nearest its end
+    /// ends, and its game logs in again, as it does when a session expires.
+    static constexpr size_t MostSessions = 200'000;
+
     /// `facebookKey` is the key that the desktop Facebook signs its access tokens with.
     Accounts(Database& database, std::chrono::seconds sessionLife, std::string facebookKey);
 
@@ -48,10 +57,20 @@ private:
     struct Session {
         AccountId account;
         std::chrono::steady_clock::time_point end;
+        /// When it was opened, in the order of all: as every session lives as long, also the order of their ends.
+        std::uint64_t opened;
     };
+    using Sessions = std::map<std::string, Session>;
+
+    void EndSession(Sessions::iterator session);
 
     Database& database;
     std::chrono::seconds sessionLife;
     std::string facebookKey;
-    std::map<std::string, Session> sessions;
+    /// By the digest of the session's secret.
+    Sessions sessions;
+    /// The sessions in the order in which they were opened, the oldest first, and each account's apart.
+    std::map<std::uint64_t, Sessions::iterator> byAge;
+    std::map<AccountId, std::vector<std::uint64_t>> ofAccount;
+    std::uint64_t opened = 0;
 };
