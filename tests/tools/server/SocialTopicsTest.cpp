@@ -432,6 +432,44 @@ TEST_F(SocialTopicsTest, FriendsSendAndAskForLivesByMail)
     EXPECT_EQ(requests(one), 1) << "each asker has a request of their own";
 }
 
+TEST_F(SocialTopicsTest, AMailboxOfManyLivesListsAndCountsTheNewestHundredAndEveryGameMail)
+{
+    const Player player = NewPlayer();
+    ASSERT_TRUE(server.PutAdminMail(player.tag, "A gift", "For you", {{"Coins", 100}, {"WoodenSpoon", 2}}));
+    // After it, 250 lives and requests for lives of friends, as a crowd of new accounts that the player follows sends.
+    StoreBehindTheServersBack(fmt::format(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) INSERT INTO mails (receiver,"
+        " sender, socialref, msgtype, subject, body, attachments, created) SELECT id, printf('F%08d', i), 'friendlist',"
+        " i % 2, '', '', '[{{\\\"type\\\":\\\"life\\\",\\\"amount\\\":\\\"1\\\"}}]', 0 FROM n, accounts WHERE tag = "
+        "'{}'",
+        player.tag));
+    const auto senders = [&] {
+        std::vector<std::string> from;
+        for (const Json& mail : player.Mails())
+            from.push_back(mail["socialref"].AsString() == "admin" ? "admin" : mail["from"].AsString());
+        return from;
+    };
+    std::vector<std::string> listed = senders();
+    ASSERT_EQ(listed.size(), 101u) << "the newest hundred lives and the game's own mail";
+    EXPECT_EQ(listed[0], "admin") << "the oldest first";
+    EXPECT_EQ(listed[1], "F00000151");
+    EXPECT_EQ(listed[100], "F00000250");
+    const Json counts = player.Send("state.check", Json::Object())["data"];
+    EXPECT_EQ(counts["requests"].AsInt(), 100) << "as many as the list holds";
+    EXPECT_EQ(counts["gifts"].AsInt(), 2);
+
+    // Taking some brings the older ones into the list.
+    std::vector<Json> taken;
+    const std::vector<Json> mails = player.Mails();
+    for (size_t i = 1; i <= 50; ++i)
+        taken.push_back(mails[i]["id"]);
+    ASSERT_TRUE(player.Accept(taken));
+    listed = senders();
+    ASSERT_EQ(listed.size(), 101u);
+    EXPECT_EQ(listed[1], "F00000101");
+    EXPECT_EQ(listed[51], "F00000201");
+}
+
 TEST_F(SocialTopicsTest, AFriendsLifeOrRequestGoesOnlyToThoseWhoFollowTheSender)
 {
     const Player player = NewPlayer(), friendOfTheirs = NewPlayer(), stranger = NewPlayer();

@@ -13,6 +13,11 @@ namespace {
 
 constexpr int Open = 0, Accepted = 1, Closed = 2;
 constexpr int MostReceivers = 50, MostMailsTaken = 50;
+/// The lives and requests for lives that a mail list holds at most, the newest. Accounts cost nothing to make, so that
+/// a crowd of them could otherwise fill a mailbox with a hundred thousand, whose list took the server most of a second
+/// and tens of megabytes each time; and mails that the game never shows (of a friend no longer followed, of a member
+/// who left the clan) stay open, so that the newest, not the oldest, are those listed.
+constexpr int MostLivesListed = 100;
 constexpr std::int64_t Day = 86400;
 
 template <class Columns>
@@ -39,9 +44,13 @@ Json FetchList(Service& service, AccountId caller, const Json& request)
 {
     CheckCaller(service.accounts, caller, request["usertag"]);
     const std::string tag = service.accounts.TagOf(caller);
+    // The game's own mails come from this machine only, and each is listed.
     Json mails = Json::Array();
     for (const auto& row :
-         service.database.Run("SELECT * FROM mails WHERE receiver = ? AND state = ? ORDER BY id", {caller, Open}))
+         service.database.Run("SELECT * FROM (SELECT * FROM mails WHERE receiver = ?1 AND state = ?2 AND msgtype != ?3"
+                              " ORDER BY id DESC LIMIT ?4) UNION ALL SELECT * FROM mails WHERE receiver = ?1 AND"
+                              " state = ?2 AND msgtype = ?3 ORDER BY id",
+                              {caller, Open, SystemReward, MostLivesListed}))
         mails.Add(MailRecord(row, tag));
     return Data(mails);
 }
@@ -187,14 +196,16 @@ std::int64_t PutMail(Database& database, AccountId receiver, const std::string& 
 
 std::pair<int, int> OpenMailCounts(Database& database, AccountId account)
 {
-    int lives = 0, gifts = 0;
+    // The lives as many as the list holds, counted without reading them.
+    const int lives = static_cast<int>(Int(database.First("SELECT count(*) AS n FROM (SELECT 1 FROM mails WHERE"
+                                                          " receiver = ? AND state = ? AND msgtype != ? LIMIT ?)",
+                                                          {account, Open, SystemReward, MostLivesListed}),
+                                           "n"));
+    int gifts = 0;
     for (const auto& row :
-         database.Run("SELECT msgtype, attachments FROM mails WHERE receiver = ? AND state = ?", {account, Open})) {
-        if (Int(row, "msgtype") == SystemReward)
-            gifts += static_cast<int>(Json::TryParse(row["attachments"].AsString()).value_or(Json::Array()).Size());
-        else
-            ++lives;
-    }
+         database.Run("SELECT attachments FROM mails WHERE receiver = ? AND state = ? AND msgtype = ?",
+                      {account, Open, SystemReward}))
+        gifts += static_cast<int>(Json::TryParse(row["attachments"].AsString()).value_or(Json::Array()).Size());
     return {lives, gifts};
 }
 
