@@ -227,9 +227,18 @@ TEST_F(TournamentTopicTest, AClanScoresItsMembersStarsAndEachMemberClaimsOnce)
     EXPECT_EQ(ended["taglong"].AsInt64(), enrolled["taglong"].AsInt64());
     EXPECT_TRUE(ended["tagstring"].AsString().ends_with("_" + std::to_string(place)));
 
-    // Each member claims once; a player of no clan has nothing to claim.
-    EXPECT_FALSE(outsider.Trigger(ClaimClan)["tagbool"].AsBool());
+    // Each member claims once; a player of no clan has nothing to claim, and one who joins the clan once the
+    // tournament has ended had no part in it: they are told of the new week's, and claim nothing.
     const std::string tour = ended["tagstring"].AsString().substr(0, ended["tagstring"].AsString().find('_'));
+    EXPECT_FALSE(outsider.Trigger(ClaimClan)["tagbool"].AsBool());
+    ASSERT_EQ(outsider
+                  .Send("social.clanjoinleft",
+                        Json::Object({{"usertag", outsider.tag}, {"clantag", clan}, {"join", true}}))["status"]
+                  .AsString(),
+              "ok");
+    EXPECT_EQ(outsider.Trigger(CheckClan)["tagint"].AsInt(), NotEnrolled);
+    EXPECT_FALSE(outsider.Trigger(ClaimClan)["tagbool"].AsBool());
+    EXPECT_FALSE(outsider.Claim(ClaimClan, tour)["tagbool"].AsBool());
     EXPECT_FALSE(founder.Claim(ClaimClan, tour)["tagrepeat"].AsBool(false));
     EXPECT_FALSE(founder.Trigger(ClaimClan)["tagbool"].AsBool());
     // A claim sent again for its tournament, after a lost answer, gets the same grant back as a repeat.

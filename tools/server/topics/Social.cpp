@@ -126,6 +126,7 @@ void Join(Database& database, AccountId account, const std::string& clanTag)
     if (clan["member"].AsInt() >= clan["maxmember"].AsInt())
         throw Refusal{Refusal::Forbidden, "the clan is full"};
     database.Run("INSERT INTO members VALUES (?, ?, ?)", {account, clanTag, Now()});
+    tournaments::TakeClanJoin(database, account, clanTag);
 }
 
 /// The founder's place goes to the member who joined first; a clan without members is gone.

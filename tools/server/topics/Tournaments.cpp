@@ -308,8 +308,13 @@ Tour CurrentClanTour(Database& database, AccountId account, const std::string& c
     for (const auto& row : database.Run("SELECT tour FROM tour_clans WHERE clan = ? ORDER BY tour DESC", {clan}))
         if (const auto tour = TourOfId(row["tour"].AsString()))
             ended.push_back(*tour);
+    // A player who joined the clan once a tournament had ended had no part in it, so that nobody claims the place of a
+    // clan that they join after its end. A member whose joining was never noted (a data folder of an earlier server, a
+    // row written by hand) counts as a member from before.
+    const auto noted = database.First("SELECT time FROM clan_joins WHERE account = ? AND clan = ?", {account, clan});
+    const std::int64_t joined = noted.IsNull() ? std::numeric_limits<std::int64_t>::min() : Int(noted, "time");
     for (const Tour& tour : ended)
-        if (tour.end <= now && !IsClaimed(database, tour.id, account))
+        if (tour.end <= now && joined < tour.end && !IsClaimed(database, tour.id, account))
             return tour;
     return TourAt(ClanKind, now);
 }
@@ -620,6 +625,13 @@ void AddTables(Database& database)
                  " CASCADE, time INTEGER NOT NULL, stars INTEGER NOT NULL)");
     database.Run("CREATE INDEX IF NOT EXISTS star_gains_of_account ON star_gains (account, time)");
     database.Run("CREATE INDEX IF NOT EXISTS tour_groups_of_account ON tour_groups (account, tour)");
+    database.Run("CREATE TABLE IF NOT EXISTS clan_joins (account INTEGER PRIMARY KEY REFERENCES accounts ON DELETE"
+                 " CASCADE, clan TEXT NOT NULL, time INTEGER NOT NULL)");
+}
+
+void TakeClanJoin(Database& database, AccountId account, const std::string& clanTag)
+{
+    database.Run("REPLACE INTO clan_joins VALUES (?, ?, ?)", {account, clanTag, Clock()});
 }
 
 void TakeSavedStars(Database& database, AccountId account, const Json& previous, const Json& state)

@@ -12,6 +12,10 @@ void AddTables(Database& database);
 /// Counts the stars that a newly stored save holds above the one before it.
 void TakeSavedStars(Database& database, AccountId account, const engine::Json& previous, const engine::Json& state);
 
+/// Notes when, on the tournaments' clock, the account joined the clan: a clan tournament that had ended by then is
+/// none of theirs to be told of or to claim.
+void TakeClanJoin(Database& database, AccountId account, const std::string& clanTag);
+
 /// The caller's star tournament group, best first ("social.personalrank" of list type 12).
 engine::Json StarGroupList(Service& service, AccountId caller, int listType);
 /// The clans of the caller's clan tournament, best first (list type 10).
