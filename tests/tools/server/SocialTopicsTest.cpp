@@ -920,6 +920,24 @@ TEST_F(SocialTopicsTest, APlayerWhoRemovesTheirAccountLeavesNothingTheySaidInOth
         << "a new request is helped as any other, whatever line it follows";
 }
 
+TEST_F(SocialTopicsTest, AFounderWhoRemovesTheirAccountLeavesTheClanAsLeavingDoes)
+{
+    const Player alone = NewPlayer(), founder = NewPlayer(), member = NewPlayer(), asker = NewPlayer();
+    const std::string empty = alone.Found("Alone"), kept = founder.Found("Kept");
+    ASSERT_FALSE(empty.empty());
+    ASSERT_FALSE(kept.empty());
+    ASSERT_TRUE(member.Join(kept));
+    ASSERT_TRUE(alone.Ok("data.remove", Json::Object()));
+    ASSERT_TRUE(founder.Ok("data.remove", Json::Object()));
+
+    EXPECT_TRUE(asker.Send("social.requestclaninfo", Json::Object({{"clantorequesttag", empty}}))["data"].IsNull())
+        << "a clan without members is gone";
+    EXPECT_FALSE(asker.Join(empty));
+    const Json clan = asker.Send("social.requestclaninfo", Json::Object({{"clantorequesttag", kept}}))["data"];
+    EXPECT_EQ(clan["foundertag"].AsString(), member.tag) << "the member who joined first";
+    EXPECT_EQ(clan["member"].AsInt(), 1);
+}
+
 TEST_F(SocialTopicsTest, NamesThatLookBlankOrTurnTheTextAroundAreRefused)
 {
     const Player player = NewPlayer();

@@ -59,6 +59,7 @@ void AddLogin(Service& service)
     service.Post("link.service", std::bind_front(LinkService, std::ref(accounts)));
     service.Post("data.remove", [&service, &accounts](AccountId caller, const Json&) {
         social::TakeWordsBack(service.database, caller, accounts.TagOf(caller));
+        social::LeaveClan(service.database, caller);
         accounts.Remove(caller);
         return Json();
     });

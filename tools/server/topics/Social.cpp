@@ -144,6 +144,16 @@ void Leave(Database& database, AccountId account, const std::string& clanTag)
         database.Run("UPDATE clans SET founder = ? WHERE tag = ?", {Int(heir, "account"), clanTag});
 }
 
+} // namespace
+
+void social::LeaveClan(Database& database, AccountId account)
+{
+    if (const std::string clan = ClanOf(database, account); !clan.empty())
+        Leave(database, account, clan);
+}
+
+namespace {
+
 Json ClanCreate(Service& service, AccountId caller, const Json& request)
 {
     Database& database = service.database;

@@ -37,6 +37,10 @@ void DropRowsOfTheGone(Database& database);
 /// the mails they sent that are still open. The mails that were taken keep no sender.
 void TakeWordsBack(Database& database, AccountId account, const std::string& tag);
 
+/// Takes the account out of its clan, as leaving it does: the founder's place goes on, and a clan left without members
+/// is gone. A player who removes their account leaves so.
+void LeaveClan(Database& database, AccountId account);
+
 /// The account of a user tag; none for a tag that names nobody.
 std::optional<AccountId> AccountOfTag(Database& database, const std::string& tag);
 /// The tag of the account's clan; empty when it is in none.
