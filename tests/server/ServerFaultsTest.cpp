@@ -32,7 +32,7 @@ using namespace engine;
 
 namespace {
 
-enum class Fault { Down, Slow, Error500, Garbage, Empty, TokenExpire };
+enum class Fault { Down, Slow, Error500, Garbage, Empty, TokenExpire, Trickle };
 
 struct Case {
     /// The start of the paths that go wrong.
@@ -51,7 +51,8 @@ LoopbackServer::Response Broken(Fault fault)
     case Fault::Garbage: return {"<html><body>gateway"};
     case Fault::Empty: return {""};
     case Fault::TokenExpire: return {R"({"status":"tokenexpire"})"};
-    case Fault::Slow: break;
+    case Fault::Slow:
+    case Fault::Trickle: break;
     }
     return {};
 }
@@ -114,11 +115,14 @@ TEST_P(ServerFaultsTest, TheGameGoesOnRecoversAndKeepsTheProgress)
         if (!broken || !request.path.starts_with(failing.path))
             return LoopbackServer::Relay(request, server->Url());
         ++faults;
-        if (failing.fault != Fault::Slow)
+        if (failing.fault != Fault::Slow && failing.fault != Fault::Trickle)
             return Broken(failing.fault);
-        // The answer itself, late.
+        // The answer itself, late, or a byte at a time: a line that never falls silent, and never ends.
         LoopbackServer::Response late = LoopbackServer::Relay(request, server->Url());
-        late.stallAfter = 0;
+        if (failing.fault == Fault::Slow)
+            late.stallAfter = 0;
+        else
+            late.trickleSeconds = 0.5;
         return late;
     });
     // A stalled answer lets the clock go on, as it does for a player.
@@ -194,7 +198,7 @@ TEST_F(DamagedFilesTest, ADamagedSaveFileTooLeavesTheLastGoodSaveAndTheStart)
     StartAfterDamage(true);
 }
 
-constexpr const char* FaultNames[] = {"Down", "Slow", "Error500", "Garbage", "Empty", "TokenExpire"};
+constexpr const char* FaultNames[] = {"Down", "Slow", "Error500", "Garbage", "Empty", "TokenExpire", "Trickle"};
 
 void PrintTo(const Case& failing, std::ostream* out)
 {
@@ -212,8 +216,8 @@ std::vector<Case> AllCases()
 {
     std::vector<Case> cases;
     for (const char* path : {"/v2/link.login", "/v2/state.load", "/v2/versions", "/v2/bundles/", "/v2/state.save"})
-        for (const Fault fault :
-             {Fault::Down, Fault::Slow, Fault::Error500, Fault::Garbage, Fault::Empty, Fault::TokenExpire})
+        for (const Fault fault : {Fault::Down, Fault::Slow, Fault::Error500, Fault::Garbage, Fault::Empty,
+                                  Fault::TokenExpire, Fault::Trickle})
             cases.push_back({path, fault});
     return cases;
 }
