@@ -512,8 +512,145 @@ std::string CrowdOfInvitations(Target& target)
                        static_cast<double>(list.Dump().size()) / 1024, Seconds(took));
 }
 
-/// Every abuse above but the memory that runs out, the crowd of invitations and the analytics records, at once, of one
-/// client: each in its own thread, on one server.
+/// Signed requests of one caller (`Session S`, or none for an empty `session`), sent and answered one after the other
+/// on a connection that is made again when the server ends it (after its hundredth answer).
+class Asker {
+public:
+    Asker(const Target& target, std::string session) : target(target), session(std::move(session)) {}
+
+    /// The answer's own status: "ok", "error", "tokenexpire" or nothing.
+    std::string Ask(std::string_view path, const std::string& body)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!connection || asked == 100) {
+                connection.reset();
+                try {
+                    connection = std::make_unique<Connection>(target.port);
+                } catch (const std::exception&) {
+                    // Refused at the connection limit, as beside other abuses: tried again soon.
+                    std::this_thread::sleep_for(10ms);
+                    continue;
+                }
+                asked = 0;
+            }
+            ++asked;
+            const std::string authorization = session.empty() ? "" : "Authorization: Session " + session + "\r\n";
+            const std::string request =
+                Request("POST", fmt::format("/v2/{}", path),
+                        fmt::format("Content-Type: application/json\r\n{}X-Signature: {}\r\n", authorization,
+                                    engine::ToBase64(engine::HmacSha1(body, target.key))),
+                        body);
+            if (connection->Send(request))
+                if (const Answer answer = connection->Read(30s); answer.status != 0)
+                    return answer.told;
+            connection.reset();
+        }
+        return "";
+    }
+
+private:
+    const Target& target;
+    std::string session;
+    std::unique_ptr<Connection> connection;
+    int asked = 0;
+};
+
+/// One account that logs in again and again, on eight connections for 20 s, as a client that keeps its token may: each
+/// login opens a session of the account.
+std::string LoginsOfOneAccount(Target& target)
+{
+    constexpr int Threads = 8;
+    constexpr auto Length = 20s;
+    const std::string token =
+        target.abuser.Send("link.login", Json::Object({{"token", ""}}))["data"]["token"].AsString();
+    const std::string login = Json::Object({{"token", token}}).Dump();
+    std::atomic<int> logins = 0;
+    const auto end = Clock::now() + Length;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < Threads; ++i)
+        threads.emplace_back([&] {
+            Asker asker(target, "");
+            while (Clock::now() < end)
+                logins += asker.Ask("link.login", login) == "ok" ? 1 : 0;
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    return fmt::format("one account logging in on {} connections for {} s: {} logins", Threads,
+                       std::chrono::duration_cast<std::chrono::seconds>(Length).count(), logins.load());
+}
+
+/// A client of thousands of new accounts, which cost nothing to make, each of which the abuser follows, so that each
+/// sends the abuser a life and asks it for one; then the abuser's list of mails and its mail counts, and eight lists
+/// at once.
+std::string CrowdOfLives(Target& target)
+{
+    constexpr int Accounts = 25000, Threads = 8;
+    std::vector<std::vector<std::pair<std::string, std::string>>> senders(Threads);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < Threads; ++i)
+        threads.emplace_back([&, i] {
+            for (int j = 0; j < Accounts / Threads; ++j) {
+                const ServerPlayer sender(target.server.Url(), target.key);
+                senders[i].emplace_back(sender.tag, sender.Session());
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    threads.clear();
+    Asker abuser(target, target.abuser.Session());
+    Json tags = Json::Array();
+    for (const auto& ofThread : senders)
+        for (const auto& [tag, session] : ofThread) {
+            tags.Add(tag);
+            if (tags.Size() == 50) {
+                abuser.Ask(
+                    "social.followsomeone",
+                    Json::Object({{"mytag", target.abuser.tag}, {"action", "follow"}, {"someonetag", tags}}).Dump());
+                tags = Json::Array();
+            }
+        }
+    std::atomic<int> sent = 0;
+    for (int i = 0; i < Threads; ++i)
+        threads.emplace_back([&, i] {
+            for (const auto& [tag, session] : senders[i]) {
+                Asker sender(target, session);
+                for (const int kind : {0, 1})
+                    sent +=
+                        sender.Ask("mails.sendorrequestlife", Json::Object({{"from", tag},
+                                                                            {"to", Json::Array({target.abuser.tag})},
+                                                                            {"socialref", "friendlist"},
+                                                                            {"attachments", "life@;1"},
+                                                                            {"msgtype", kind}})
+                                                                  .Dump()) == "ok";
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    threads.clear();
+    auto start = Clock::now();
+    const Json list = target.abuser.Send("mails.fetchlist", Json::Object({{"usertag", target.abuser.tag}}));
+    const auto listTook = Clock::now() - start;
+    start = Clock::now();
+    const Json counts = target.abuser.Send("state.check", Json::Object());
+    const auto countsTook = Clock::now() - start;
+    start = Clock::now();
+    for (int i = 0; i < Threads; ++i)
+        threads.emplace_back([&] {
+            Asker asker(target, target.abuser.Session());
+            asker.Ask("mails.fetchlist", Json::Object({{"usertag", target.abuser.tag}}).Dump());
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    return fmt::format("{} new accounts sent the abuser {} lives and requests for lives; its mail list then held {}, "
+                       "{:.0f} KB, answered after {:.3f} s; its mail counts ({} lives) after {:.3f} s; {} lists at "
+                       "once after {:.2f} s",
+                       Accounts / Threads * Threads, sent.load(), list["data"].Size(),
+                       static_cast<double>(list.Dump().size()) / 1024, Seconds(listTook),
+                       counts["data"]["requests"].AsInt(), Seconds(countsTook), Threads, Seconds(Clock::now() - start));
+}
+
+/// Every abuse above but the memory that runs out, the crowd of invitations, the analytics records, the logins and the
+/// lives, at once, of one client: each in its own thread, on one server.
 std::string AllAtOnce(Target& target)
 {
     const std::vector<Abuse> abuses = {GzipBody,         RangesOfABundle, RangesOfASave,       BrotliAnswers,
@@ -558,6 +695,8 @@ const Case Cases[] = {
     {"crowd-of-accounts", 0, CrowdOfAccounts},
     {"crowd-of-invitations", 0, CrowdOfInvitations},
     {"analytics-records", 0, AnalyticsRecords},
+    {"logins-of-one-account", 0, LoginsOfOneAccount},
+    {"crowd-of-lives", 0, CrowdOfLives},
     {"out-of-memory", 0, OutOfMemory},
     {"all-at-once", 7 << 20, AllAtOnce, 8},
 };
@@ -614,12 +753,15 @@ const Registered<Subcommand> subcommand{
      "answers of a 7 MB save left unread, and as many of eight accounts, a save of half a million members, saves of "
      "millions of numbers, 400 accounts each asking for a ranking again as soon as answered, 20,000 new accounts "
      "claiming one player's invitation code before that player asks for the invited friends, one account's "
-     "analytics records, 20 of 7 MB and 3,000 of 16 KB, 7 MB saves once its memory has nearly run out, and all of them "
-     "at once but the invitations, the analytics records and the memory that runs out. For each it reports the slowest "
+     "analytics records, 20 of 7 MB and 3,000 of 16 KB, one account logging in again and again for 20 s, 25,000 new "
+     "accounts each sending one player a life and asking for one before that player asks for its mails, 7 MB saves "
+     "once its memory has nearly run out, and all of them at once but the invitations, the analytics records, the "
+     "logins, the lives and the memory that runs out. For each it reports the slowest "
      "answer to another player's state.check, sent every 50 ms, and the server's most resident memory. NAME is one of "
      "gzip-body, ranges-bundle, ranges-save, brotli-answers, unfinished-bodies, unread-answers, "
      "unread-answers-of-many, many-members, "
-     "many-numbers, crowd-of-accounts, crowd-of-invitations, analytics-records, out-of-memory, all-at-once.",
+     "many-numbers, crowd-of-accounts, crowd-of-invitations, analytics-records, logins-of-one-account, crowd-of-lives, "
+     "out-of-memory, all-at-once.",
      ServerAbuse}};
 
 } // namespace
