@@ -151,6 +151,39 @@ TEST_F(ListCostTest, AClansRecordCountsItsHelpsOfAllTimeOfTheWeekAndOfTheMonth)
     EXPECT_EQ(social::ClanRecord(service.database, "NONE"), Json());
 }
 
+TEST_F(ListCostTest, AClansRecordAndItsMembersProfilesTakeAsManyStepsHoweverManyHelpsItHolds)
+{
+    const AccountId founder = AddClan("T1", 0);
+    const auto steps = [&] {
+        const std::int64_t before = service.database.StepsTaken();
+        const Json record = social::ClanRecord(service.database, "T1");
+        const Json profile = social::PlayerRecord(service, founder, 0);
+        return std::tuple(service.database.StepsTaken() - before, record["totalhelps"].AsInt(),
+                          profile["clanlevel"].AsInt());
+    };
+    const std::int64_t now = NowMilliseconds() / 1000;
+    int helps = 0;
+    const auto help = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            service.database.Run("INSERT INTO helps VALUES ('T1', ?, 1, ?)", {helps++, now});
+    };
+    help(10);
+    steps(); // The first makes the founder's profile.
+    const auto [few, fewHelps, fewLevel] = steps();
+    help(2000);
+    const auto [many, manyHelps, manyLevel] = steps();
+    EXPECT_EQ(fewHelps, 10);
+    EXPECT_EQ(manyHelps, 2010);
+    EXPECT_EQ(fewLevel, 1);
+    EXPECT_EQ(manyLevel, 10);
+    EXPECT_EQ(many, few) << "the kept counts, not every help";
+
+    // Helps that go, with their clan's chat or by hand, are counted off.
+    service.database.Run("DELETE FROM helps WHERE message < 1000");
+    EXPECT_EQ(social::ClanRecord(service.database, "T1")["totalhelps"].AsInt(), 1010);
+    EXPECT_EQ(social::ClanRecord(service.database, "T1")["weeklyhelps"].AsInt(), 1010);
+}
+
 TEST_F(ListCostTest, MoreClansTakeNoFurtherStatementsAndMoreGainsNoFurtherSteps)
 {
     std::vector<AccountId> firsts;
@@ -433,11 +466,23 @@ TEST_F(ListCostTest, ADataFolderOfAnEarlierServerGetsItsPlayersCountsAtTheStart)
         service.database.Run(fmt::format("DROP TRIGGER {}", trigger).c_str());
     AddResult(player, 9, true);
 
+    // And its clans' helps.
+    AddClan("T1", 0);
+    for (int i = 0; i < 30; ++i)
+        service.database.Run("INSERT INTO helps VALUES ('T1', ?, 1, ?)", {i, i < 20 ? NowMilliseconds() / 1000 : -5});
+    service.database.Run("DROP TABLE clan_helps");
+    for (const char* trigger : {"helps_counted", "helps_uncounted", "helps_recounted"})
+        service.database.Run(fmt::format("DROP TRIGGER {}", trigger).c_str());
+
     Service later(engine::DataFolder(), std::chrono::hours(1));
     AddSocial(later);
     const Json record = social::ProfileRecord(later, viewer, player);
     EXPECT_EQ(record["totalattempts"].AsInt(), 8);
     EXPECT_EQ(record["totalwins"].AsInt(), 4);
+    const Json clan = social::ClanRecord(later.database, "T1");
+    EXPECT_EQ(clan["totalhelps"].AsInt(), 20);
+    EXPECT_EQ(clan["weeklyhelps"].AsInt(), 20);
+    EXPECT_EQ(clan["level"].AsInt(), 2) << "every help counts for the level, also one dated before 1970";
 }
 
 } // namespace

@@ -21,6 +21,9 @@ constexpr int LongestTag = 24, LongestNick = 15;
 /// The town characters that a profile shows at most; the game has far fewer.
 constexpr size_t MostCharacters = 100;
 constexpr int HelpsPerClanLevel = 25, HighestClanLevel = 10;
+/// The kinds of the kept counts of a clan's helps: those of a month and of a week (by its start), all of them, and
+/// those dated since 1970.
+constexpr int MonthHelps = 0, WeekHelps = 1, AllHelps = 2, DatedHelps = 3;
 /// The level records of the back office that carry a level's result.
 constexpr char LevelRecord[] = "level_attempts";
 constexpr char32_t ReplacementCharacter = 0xFFFD;
@@ -80,7 +83,9 @@ std::int64_t FacebookIdOf(Database& database, AccountId account)
 
 int ClanLevel(Database& database, const std::string& clanTag)
 {
-    const std::int64_t helps = Int(database.First("SELECT count(*) AS n FROM helps WHERE clan = ?", {clanTag}), "n");
+    const std::int64_t helps = Int(
+        database.First("SELECT helps FROM clan_helps WHERE clan = ? AND kind = ? AND start = 0", {clanTag, AllHelps}),
+        "helps");
     return static_cast<int>(std::min<std::int64_t>(1 + helps / HelpsPerClanLevel, HighestClanLevel));
 }
 
@@ -284,6 +289,27 @@ std::string UncountResult(std::string_view row)
                            "R.", std::string(row) + ".");
 }
 
+/// A help of row `R` counts for its clan's helps of its month, of its week and of all time, or no longer does: a clan's
+/// record reads those counts instead of every help that its members ever gave.
+std::string CountHelp(std::string_view row)
+{
+    return ResultTerms(
+        fmt::format("INSERT INTO clan_helps SELECT R.clan, kind, start, 1 FROM (SELECT {} AS kind, {{month}}"
+                    " AS start UNION ALL SELECT {}, {{week}} UNION ALL SELECT {}, 0 UNION ALL SELECT {}, 0"
+                    " WHERE R.time >= 0) WHERE true ON CONFLICT DO UPDATE SET helps = helps + 1;",
+                    MonthHelps, WeekHelps, AllHelps, DatedHelps),
+        row);
+}
+
+std::string UncountHelp(std::string_view row)
+{
+    return ResultTerms(fmt::format("UPDATE clan_helps SET helps = helps - 1 WHERE clan = R.clan AND ((kind = {} AND"
+                                   " start = {{month}}) OR (kind = {} AND start = {{week}}) OR kind = {} OR (kind = {}"
+                                   " AND R.time >= 0));",
+                                   MonthHelps, WeekHelps, AllHelps, DatedHelps),
+                       row);
+}
+
 /// Fills the kept sums from what is stored, for a data folder of an earlier server.
 void FillKeptSums(Database& database)
 {
@@ -310,6 +336,7 @@ void AddKeptSums(Database& database)
 {
     const bool earlier = database.First("SELECT name FROM sqlite_master WHERE name = 'period_scores'").IsNull();
     const bool uncounted = database.First("SELECT name FROM sqlite_master WHERE name = 'result_counts'").IsNull();
+    const bool helpsUncounted = database.First("SELECT name FROM sqlite_master WHERE name = 'clan_helps'").IsNull();
     for (const char* table : {
              "CREATE TABLE IF NOT EXISTS level_bests (account INTEGER NOT NULL, level INTEGER NOT NULL,"
              " score INTEGER NOT NULL, stars INTEGER NOT NULL, PRIMARY KEY (account, level))",
@@ -328,6 +355,9 @@ void AddKeptSums(Database& database)
              // Every result of a player, won or not, and its "won" added up: a profile's attempts and wins.
              "CREATE TABLE IF NOT EXISTS result_counts (account INTEGER PRIMARY KEY, attempts INTEGER NOT NULL,"
              " wins INTEGER NOT NULL)",
+             // Each clan's helps of a month, of a week and of all time.
+             "CREATE TABLE IF NOT EXISTS clan_helps (clan TEXT NOT NULL, kind INTEGER NOT NULL, start INTEGER NOT NULL,"
+             " helps INTEGER NOT NULL, PRIMARY KEY (clan, kind, start))",
              // What the lists and records look up by something other than a row's key.
              "CREATE INDEX IF NOT EXISTS results_of_level ON results (account, level)",
              "CREATE INDEX IF NOT EXISTS members_of_clan ON members (clan, joined)",
@@ -360,7 +390,11 @@ void AddKeptSums(Database& database)
         {"accounts_removed AFTER DELETE ON accounts",
          "DELETE FROM level_bests WHERE account = OLD.id; DELETE FROM total_scores WHERE account = OLD.id;"
          " DELETE FROM period_scores WHERE account = OLD.id; DELETE FROM result_counts WHERE account = OLD.id;"},
-        {"clans_removed AFTER DELETE ON clans", "DELETE FROM clan_scores WHERE clan = OLD.tag;"},
+        {"helps_counted AFTER INSERT ON helps", CountHelp("NEW")},
+        {"helps_uncounted AFTER DELETE ON helps", UncountHelp("OLD")},
+        {"helps_recounted AFTER UPDATE OF clan, time ON helps", UncountHelp("OLD") + CountHelp("NEW")},
+        {"clans_removed AFTER DELETE ON clans",
+         "DELETE FROM clan_scores WHERE clan = OLD.tag; DELETE FROM clan_helps WHERE clan = OLD.tag;"},
     };
     database.Transaction([&] {
         database.KeepTriggers(triggers);
@@ -369,6 +403,16 @@ void AddKeptSums(Database& database)
         if (uncounted)
             database.Run("INSERT INTO result_counts SELECT account, count(*), coalesce(sum(won), 0) FROM results"
                          " GROUP BY account");
+        if (helpsUncounted)
+            database.Run(
+                ResultTerms(fmt::format("INSERT INTO clan_helps SELECT clan, {}, {{month}}, count(*) FROM helps"
+                                        " R GROUP BY 1, 2, 3 UNION ALL SELECT clan, {}, {{week}}, count(*)"
+                                        " FROM helps R GROUP BY 1, 2, 3 UNION ALL SELECT clan, {}, 0, count(*)"
+                                        " FROM helps GROUP BY 1 UNION ALL SELECT clan, {}, 0, count(*) FROM"
+                                        " helps WHERE time >= 0 GROUP BY 1",
+                                        MonthHelps, WeekHelps, AllHelps, DatedHelps),
+                            "R")
+                    .c_str());
     });
     // The sums of periods that are over are never read again.
     const std::int64_t now = Now();
@@ -607,23 +651,27 @@ std::vector<Json> ClanRecords(Database& database, const std::vector<std::string>
 {
     // All in one reading, as the lists ask for many clans; each row knows its place in the list.
     const std::int64_t now = Now();
-    const char* const records =
+    static const std::string records = fmt::format(
         "SELECT listed.key AS place, clans.*, accounts.tag AS foundertag,"
         " (SELECT count(*) FROM members JOIN accounts AS member ON member.id = members.account"
         " WHERE members.clan = clans.tag) AS members,"
         " (SELECT score FROM clan_scores WHERE clan = clans.tag AND kind = ? AND start = ?) AS month,"
-        // The clan's helps of all time, since 1970, of the week and of the month, counted in one pass over them.
-        " (SELECT count(*) || ' ' || count(CASE WHEN time >= 0 THEN 1 END) || ' ' ||"
-        " count(CASE WHEN time >= ? THEN 1 END) || ' ' || count(CASE WHEN time >= ? THEN 1 END)"
-        " FROM helps WHERE helps.clan = clans.tag) AS helps"
+        // The clan's helps of all time, since 1970, of the week and of the month, as they are kept counted.
+        " (SELECT coalesce(sum(CASE WHEN kind = {2} THEN helps END), 0) || ' ' ||"
+        " coalesce(sum(CASE WHEN kind = {3} THEN helps END), 0) || ' ' ||"
+        " coalesce(sum(CASE WHEN kind = {1} AND start = ? THEN helps END), 0) || ' ' ||"
+        " coalesce(sum(CASE WHEN kind = {0} AND start = ? THEN helps END), 0)"
+        " FROM clan_helps WHERE clan_helps.clan = clans.tag AND kind IN ({2}, {3}, {1}, {0}) AND start IN (0, ?, ?))"
+        " AS helps"
         " FROM json_each(?) AS listed CROSS JOIN clans ON clans.tag = listed.value"
-        " LEFT JOIN accounts ON accounts.id = founder";
+        " LEFT JOIN accounts ON accounts.id = founder",
+        MonthHelps, WeekHelps, AllHelps, DatedHelps);
     const auto read = [&](const std::vector<std::string>& tags) {
         Json listed = Json::Array();
         for (const std::string& tag : tags)
             listed.Add(tag);
-        return database.Run(records, {static_cast<int>(Period::Month), MonthStart(now), WeekStart(now), MonthStart(now),
-                                      listed.Dump()});
+        return database.Run(records.c_str(), {static_cast<int>(Period::Month), MonthStart(now), WeekStart(now),
+                                              MonthStart(now), WeekStart(now), MonthStart(now), listed.Dump()});
     };
     // The clans that robots are in, who play on their own, found from the few robots at once.
     std::set<std::string> ofRobots;
