@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
 #include <random>
@@ -649,8 +650,81 @@ std::string CrowdOfLives(Target& target)
                        counts["data"]["requests"].AsInt(), Seconds(countsTook), Threads, Seconds(Clock::now() - start));
 }
 
-/// Every abuse above but the memory that runs out, the crowd of invitations, the analytics records, the logins and the
-/// lives, at once, of one client: each in its own thread, on one server.
+/// Clans of fifty new accounts whose members help each other's requests for lives without pause: in each, one member
+/// asks for five lives again and again and five others send them, so that the clans' helps grow; then the month's clan
+/// list, the recommended clans and a member's profile, which tell each clan's helps.
+std::string CrowdOfHelps(Target& target)
+{
+    constexpr int Clans = 10, Members = 50, Rounds = 1000, Helpers = 5;
+    std::atomic<int> helped = 0;
+    std::vector<std::thread> threads;
+    std::string firstAsker;
+    std::mutex first;
+    for (int c = 0; c < Clans; ++c)
+        threads.emplace_back([&, c] {
+            std::vector<std::unique_ptr<ServerPlayer>> members;
+            for (int i = 0; i < Members; ++i)
+                members.push_back(std::make_unique<ServerPlayer>(target.server.Url(), target.key));
+            const Json info = Json::Object({{"name", fmt::format("Helpers {}", c)},
+                                            {"desc", ""},
+                                            {"badge", "1_2_3"},
+                                            {"requiredlevel", 0},
+                                            {"status", 0},
+                                            {"location", 12}});
+            const ServerPlayer& asker = *members[0];
+            const std::string clan =
+                asker
+                    .Send("social.clancreate",
+                          Json::Object({{"usertag", asker.tag}, {"claninfo", info}}))["data"]["clantag"]
+                    .AsString();
+            for (int i = 1; i < Members; ++i)
+                members[i]->Send("social.clanjoinleft",
+                                 Json::Object({{"usertag", members[i]->tag}, {"clantag", clan}, {"join", true}}));
+            if (c == 0) {
+                const std::scoped_lock lock(first);
+                firstAsker = asker.tag;
+            }
+            Asker asking(target, asker.Session());
+            std::vector<Asker> helpers;
+            for (int i = 1; i <= Helpers; ++i)
+                helpers.emplace_back(target, members[i]->Session());
+            // Their sessions stay; their connections go.
+            members.resize(1);
+            const std::string request =
+                Json::Object({{"clantag", clan},
+                              {"msgtype", 1},
+                              {"clanchatmsg", Json::Object({{"msgcontent", "usertag@;" + asker.tag +
+                                                                               "@@type@;1@@received@;0@@"
+                                                                               "request@;5"}})}})
+                    .Dump();
+            const std::string chat = Json::Object({{"clantag", clan}}).Dump();
+            for (int round = 0; round < Rounds; ++round) {
+                asking.Ask("social.postclanchatmsg", request);
+                const Json lines = asker.Send("social.requestclanchatmsg", Json::TryParse(chat).value_or(Json()));
+                const std::string timestamp = lines["data"]["arrclanchatmsg"].Items().back()["timestamp"].AsString();
+                const std::string help =
+                    Json::Object({{"clantag", clan}, {"receivertag", asker.tag}, {"timestamp", timestamp}}).Dump();
+                for (Asker& helper : helpers)
+                    helped += helper.Ask("social.postclansendlife", help) == "ok";
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    const auto timed = [&](const std::string& path, const Json& body) {
+        const auto start = Clock::now();
+        target.abuser.Send(path, body);
+        return Seconds(Clock::now() - start);
+    };
+    return fmt::format("{} clans of {} members gave {} helps; then the month's clan list in {:.3f} s, the recommended "
+                       "clans in {:.3f} s, a member's profile in {:.3f} s",
+                       Clans, Members, helped.load(),
+                       timed("social.requestclanranklist", Json::Object({{"listType", 2}, {"countrycode", 999}})),
+                       timed("social.requestclanranklist", Json::Object({{"listType", 13}, {"countrycode", 12}})),
+                       timed("social.requestuserprofile", Json::Object({{"usertag", firstAsker}})));
+}
+
+/// Every abuse above but the memory that runs out, the crowd of invitations, the analytics records, the logins, the
+/// lives and the helps, at once, of one client: each in its own thread, on one server.
 std::string AllAtOnce(Target& target)
 {
     const std::vector<Abuse> abuses = {GzipBody,         RangesOfABundle, RangesOfASave,       BrotliAnswers,
@@ -697,6 +771,7 @@ const Case Cases[] = {
     {"analytics-records", 0, AnalyticsRecords},
     {"logins-of-one-account", 0, LoginsOfOneAccount},
     {"crowd-of-lives", 0, CrowdOfLives},
+    {"crowd-of-helps", 0, CrowdOfHelps},
     {"out-of-memory", 0, OutOfMemory},
     {"all-at-once", 7 << 20, AllAtOnce, 8},
 };
@@ -754,13 +829,15 @@ const Registered<Subcommand> subcommand{
      "millions of numbers, 400 accounts each asking for a ranking again as soon as answered, 20,000 new accounts "
      "claiming one player's invitation code before that player asks for the invited friends, one account's "
      "analytics records, 20 of 7 MB and 3,000 of 16 KB, one account logging in again and again for 20 s, 25,000 new "
-     "accounts each sending one player a life and asking for one before that player asks for its mails, 7 MB saves "
+     "accounts each sending one player a life and asking for one before that player asks for its mails, 10 clans whose "
+     "members give 50,000 helps before the clan lists are asked for, 7 MB saves "
      "once its memory has nearly run out, and all of them at once but the invitations, the analytics records, the "
-     "logins, the lives and the memory that runs out. For each it reports the slowest "
+     "logins, the lives, the helps and the memory that runs out. For each it reports the slowest "
      "answer to another player's state.check, sent every 50 ms, and the server's most resident memory. NAME is one of "
      "gzip-body, ranges-bundle, ranges-save, brotli-answers, unfinished-bodies, unread-answers, "
      "unread-answers-of-many, many-members, "
      "many-numbers, crowd-of-accounts, crowd-of-invitations, analytics-records, logins-of-one-account, crowd-of-lives, "
+     "crowd-of-helps, "
      "out-of-memory, all-at-once.",
      ServerAbuse}};
 
