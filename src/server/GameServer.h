@@ -137,7 +137,8 @@ public:
     /// False when the request was held back, and then never answers.
     bool PostClanChatMsg(int msgtype, const std::string& content, const std::string& timestamp,
                          const std::string& clanTag, Reply callback);
-    void PostClanSendLife(const std::string& receiverTag, const std::string& timestamp, const std::string& clanTag,
+    /// False when the request was held back, and then never answers.
+    bool PostClanSendLife(const std::string& receiverTag, const std::string& timestamp, const std::string& clanTag,
                           Reply callback);
 
     void FollowSomeone(const std::string& toTag, const std::string& action, Reply callback);

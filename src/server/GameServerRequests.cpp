@@ -243,12 +243,12 @@ bool GameServer::PostClanChatMsg(int msgtype, const std::string& content, const 
                 Body({{"clantag", clanTag}, {"msgtype", msgtype}, {"clanchatmsg", message}}), std::move(callback));
 }
 
-void GameServer::PostClanSendLife(const std::string& receiverTag, const std::string& timestamp,
+bool GameServer::PostClanSendLife(const std::string& receiverTag, const std::string& timestamp,
                                   const std::string& clanTag, Reply callback)
 {
     Json body = Body({{"clantag", clanTag}, {"receivertag", receiverTag}});
     AddFieldIfNotNullAndNotEmpty(body, "timestamp", timestamp);
-    Send(Gate::Session, "social.postclansendlife", body, std::move(callback));
+    return Send(Gate::Session, "social.postclansendlife", body, std::move(callback));
 }
 
 void GameServer::FollowSomeone(const std::string& toTag, const std::string& action, Reply callback)

@@ -121,25 +121,37 @@ void UIClanChatRequestLifeItem::SendLifeToClanMember()
     if (clanPopup)
         clanPopup->StopChatItemsRoutines();
     helpButton->interactable = false;
-    // The coins are the server's to grant: a help it refuses, or one that never reaches it, pays nothing. The local
-    // stamp stays on any answer, so the same request is not offered again.
+    // The coins are the server's to grant: a help it refuses, or one that never reaches it, pays nothing.
     const Ref<KelpSocialController> social = KelpSocialController::Instance();
-    GameServer::Instance().PostClanSendLife(_usertag, _timestamp, social->MyClanTag().value_or(""),
-                                            [self = Ref(this)](const BaseServerResponce& answer) {
-                                                TargetClanSendLifeCallback(answer);
-                                                if (!answer.IsOk()) {
-                                                    if (self) {
-                                                        self->helpButton->interactable = true;
-                                                        self->Draw();
-                                                    }
-                                                    return;
-                                                }
-                                                if (!self) {
-                                                    GameController::Instance()->AddCoins(HelpReward);
-                                                    return;
-                                                }
-                                                self->StartRoutine(self->UpdatelifeAnimation());
-                                            });
+    const bool sent = GameServer::Instance().PostClanSendLife(
+        _usertag, _timestamp, social->MyClanTag().value_or(""),
+        [self = Ref(this), stamp = GameServer::ParseLongFixed(_timestamp)](const BaseServerResponce& answer) {
+            TargetClanSendLifeCallback(answer);
+            if (!answer.IsOk())
+                return HelpFailed(self, stamp, answer.status == GameServerResponseStatuses::STATUS_ERROR);
+            if (!self) {
+                GameController::Instance()->AddCoins(HelpReward);
+                return;
+            }
+            self->StartRoutine(self->UpdatelifeAnimation());
+        });
+    // Held back without a session: nothing reached the server, so the request may be helped later.
+    if (!sent)
+        HelpFailed(Ref(this), GameServer::ParseLongFixed(_timestamp), false);
+}
+
+void UIClanChatRequestLifeItem::HelpFailed(const Ref<UIClanChatRequestLifeItem>& row, std::int64_t stamp, bool refused)
+{
+    // The server's refusal is final (this player has helped it, or it is full), and the row stays helped. A help whose
+    // answer never came may not have reached the server, which refuses a second help anyway: it may be tried again.
+    if (!refused)
+        if (const auto found = std::ranges::find(HelpedStamps(), stamp); found != HelpedStamps().end())
+            HelpedStamps().erase(found);
+    if (row) {
+        row->helpButton->interactable = true;
+        row->Draw();
+    }
+    GameController::Instance()->OnOpenLostConnectionPopup();
 }
 
 void UIClanChatRequestLifeItem::TargetClanSendLifeCallback(const BaseServerResponce& answer)

@@ -33,6 +33,9 @@ public:
     const std::optional<ClanChatMsgRequestLife>& Message() const { return _clanChatMsgRequestLife; }
 
 private:
+    /// Tells the player that the help did not go through and gives the row back its button; a help the server did not
+    /// refuse is no longer counted as given.
+    static void HelpFailed(const Ref<UIClanChatRequestLifeItem>& row, std::int64_t stamp, bool refused);
     void Draw();
 
     std::optional<ClanChatMsgRequestLife> _clanChatMsgRequestLife;

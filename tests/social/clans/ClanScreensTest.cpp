@@ -11,6 +11,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/screens/UIGameWindow.h"
@@ -227,6 +228,59 @@ TEST_F(ClanScreensTest, AHelpPaysOnlyWhenTheServerAcceptsItAndARefusedOneIsNotOf
     EXPECT_EQ(Game().GetCoins(), coins + UIClanChatRequestLifeItem::HelpReward);
     EXPECT_EQ(Sent("social.postclansendlife").size(), 2u);
     EXPECT_EQ(rows[1]->Message()->received, "2");
+}
+
+TEST_F(ClanScreensTest, AHelpThatDidNotGoThroughSaysSoAndOnlyTheServersRefusalKeepsItHelped)
+{
+    JoinClan();
+    Answer("social.requestclaninfo", Json::Object({{"clantag", ClanTag}, {"name", "Otters"}, {"foundertag", Me}}));
+    Answer("social.requestclanmemberlist", Json::Object({{"arrfriendinfo", Json::Array()}}));
+    Answer("social.requestclanchatmsg", Chat({Request("BOT000001", 1, 1000)}));
+    const Ref<UIMyClanPopup> popup = Popup();
+    popup->SetData(ClanTag);
+    popup->OpenWindow();
+    Settle();
+    RunSeconds(1);
+    const auto rows = Requests(popup);
+    ASSERT_EQ(rows.size(), 1u);
+    const auto lost = UIMainController::Instance()->GetWindow<UIBaseWindow>(UIConstants::POPUP_LOST_CONNECTION);
+    const Ref<Button> help = rows[0]->Owner()->Find("Bubble/Help")->GetComponent<Button>();
+    ASSERT_TRUE(help);
+    const int coins = Game().GetCoins();
+    const struct {
+        const char* answer;
+        bool session, reachesServer, staysHelped;
+    } cases[] = {
+        {R"({"status":"error","code":5,"gameErrorMessage":"the request has all the lives it asked for"})", true, true,
+         true},
+        {"<html>", true, true, false},
+        {R"({"status":"ok","data":{}})", false, false, false},
+    };
+    size_t posted = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Storage().Data().dailyQuestData.lifeSendTimeStampList.clear();
+        server.Serve("/v2/social.postclansendlife", c.answer);
+        GameServer::Instance().GetAccount()->UpdateSessionId(c.session ? "session" : "0");
+        rows[0]->OnButtonClick();
+        RunSeconds(2);
+        EXPECT_EQ(Sent("social.postclansendlife").size(), posted += c.reachesServer);
+        EXPECT_TRUE(lost->IsWindowVisible()) << "the player is told";
+        EXPECT_TRUE(help->interactable);
+        EXPECT_EQ(rows[0]->isThisMemberRuqestFilled(), c.staysHelped);
+        EXPECT_EQ(Game().GetCoins(), coins);
+        EXPECT_EQ(rows[0]->Message()->received, "1");
+        lost->CloseWindow();
+        Settle();
+    }
+    // Once the server can be reached again, the help that did not go through can be given.
+    GameServer::Instance().GetAccount()->UpdateSessionId("session");
+    Answer("social.postclansendlife", Json::Object());
+    rows[0]->OnButtonClick();
+    RunSeconds(4);
+    EXPECT_EQ(Sent("social.postclansendlife").size(), posted + 1);
+    EXPECT_EQ(Game().GetCoins(), coins + UIClanChatRequestLifeItem::HelpReward);
+    EXPECT_FALSE(lost->IsWindowVisible());
 }
 
 TEST_F(ClanScreensTest, AskingForLivesPostsOneRequestAndThenWaitsFourHours)
