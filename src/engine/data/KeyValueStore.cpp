@@ -17,9 +17,11 @@ struct Store {
     bool changed = false;
 };
 
-// The file has a line for each key: "type key value", with key and value percent-encoded. A damaged line costs only
-// its own value.
+// The file has a line for each key: "type key value", with key and value percent-encoded, and ends with a line "end
+// N" that counts them, so that a file cut at the end of one of its lines is not taken for whole. A damaged line costs
+// only its own value.
 constexpr std::string_view TypeNames[] = {"int", "float", "text"};
+constexpr std::string_view EndWord = "end";
 
 std::optional<Value> ReadValue(std::string_view type, const std::string& text)
 {
@@ -36,8 +38,8 @@ std::string LastGoodPath(const std::string& path)
     return Files::FolderOf(path) + "/settings.lastgood.txt";
 }
 
-/// The values of a file's lines; `whole` tells whether every line was read, and the file is there and not empty.
-/// Every line is written with its end, so a last line without one was cut short and its value is not taken.
+/// The values of a file's lines; `whole` tells whether every line was read and the count that ends the file matches
+/// them. Every line is written with its end, so a last line without one was cut short and its value is not taken.
 std::map<std::string, Value> ReadValues(const std::string& path, bool& whole)
 {
     std::map<std::string, Value> values;
@@ -45,13 +47,24 @@ std::map<std::string, Value> ReadValues(const std::string& path, bool& whole)
     whole = !text.empty() && text.back() == '\n';
     if (!whole)
         text.erase(text.empty() ? 0 : text.find_last_of('\n') + 1);
+    bool counted = false;
+    int lines = 0;
     for (const std::string& line : Split(text, '\n')) {
         const auto words = Split(line, ' ');
-        if (const auto value = words.size() == 3 ? ReadValue(words[0], UnescapeUrl(words[2])) : std::nullopt)
-            values[UnescapeUrl(words[1])] = *value;
-        else
+        if (counted) {
             whole &= line.empty();
+        } else if (words.size() == 2 && words[0] == EndWord) {
+            counted = TryParseInt(words[1]) == lines;
+            whole &= counted;
+        } else if (const auto value = words.size() == 3 ? ReadValue(words[0], UnescapeUrl(words[2])) : std::nullopt) {
+            values[UnescapeUrl(words[1])] = *value;
+            ++lines;
+        } else {
+            whole &= line.empty();
+        }
     }
+    // A file from before the count, or one cut after a line, lacks it: what it lacks comes from the copy.
+    whole &= counted;
     return values;
 }
 
@@ -68,10 +81,10 @@ Store ReadStore(const std::string& path)
     int taken = 0;
     for (auto& [key, value] : ReadValues(LastGoodPath(path), copyWhole))
         taken += store.values.try_emplace(key, std::move(value)).second;
-    if (taken > 0) {
-        store.changed = true;
+    if (taken > 0)
         LogError("The settings file lacked {} values, which its last good copy gave", taken);
-    }
+    // The next save writes whole again what is held.
+    store.changed = !store.values.empty();
     return store;
 }
 
@@ -177,6 +190,7 @@ FileResult KeyValueStore::Save()
         const std::string text = std::visit([](const auto& held) { return ToString(held); }, value);
         contents += fmt::format("{} {} {}\n", TypeNames[value.index()], EscapeUrl(key), EscapeUrl(text));
     }
+    contents += fmt::format("{} {}\n", EndWord, store.values.size());
     FileResult result = Files::Write(store.path, contents, FileAccess::OwnerOnly);
     store.changed = !result;
     // Only a file that reads back as it was written becomes the copy.

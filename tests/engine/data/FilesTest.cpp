@@ -147,7 +147,9 @@ TEST_F(FilesTest, TheStoreTakesWhatItsFileLostFromTheLastSave)
                  {"zeroed", [](const std::string& text) { return std::optional(std::string(text.size(), '\0')); }},
                  {"cut short", [](const std::string& text) { return std::optional(text.substr(0, 16)); }},
                  {"cut inside its last value",
-                  [](const std::string& text) { return std::optional(text.substr(0, text.size() - 3)); }}};
+                  [](const std::string& text) { return std::optional(text.substr(0, text.size() - 3)); }},
+                 {"cut at the end of a line",
+                  [](const std::string& text) { return std::optional(text.substr(0, text.find('\n') + 1)); }}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.damage);
         KeyValueStore::DeleteAll();
