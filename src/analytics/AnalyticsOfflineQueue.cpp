@@ -1,6 +1,7 @@
 // The analytics facade's queue of back-office events that wait for a connection, and its file.
 
 #include "analytics/AnalyticsController.h"
+#include "analytics/AppTrackerController.h"
 #include "analytics/backoffice/CustomParams.h"
 #include "analytics/backoffice/KelpGamesBackofficeAnalyticsSystem.h"
 #include "core/InvokeHelper.h"
@@ -332,12 +333,14 @@ int AnalyticsController::TakeBatch(const char* before, bool numbered)
             }));
             return;
         }
-        // Another account's events wait for its own session: this one's would count them as its own.
+        // Another account's events wait for its own session: this one's would count them as its own. A milestone
+        // waits until the save holds its mark.
         auto& queue = Instance()->listOfflineEventInfo;
         const std::string owner = CurrentOwner();
         std::vector<OfflineInfo> batch;
         for (auto event = queue.begin(); event != queue.end() && std::ssize(batch) < UploadBatch;) {
-            if (event->owner.empty() || event->owner == owner) {
+            if ((event->owner.empty() || event->owner == owner) &&
+                !AppTrackerController::HoldsBack(event->InfoEventName)) {
                 batch.push_back(std::move(*event));
                 event = queue.erase(event);
             } else {

@@ -4,6 +4,8 @@
 #include "core/MonoSingleton.h"
 #include "player/BoosterType.h"
 
+#include <set>
+
 class IAPProduct;
 namespace Business {
 class BusinessItem;
@@ -48,6 +50,12 @@ public:
     static void TrackUseBusiness(const Business::BusinessItem& businessItem);
     /// Reports one event unless it has been reported for this save; the name is the event's own.
     static void TrackEvent(const std::string& eventName, const TrackerEvent& trackEvent);
+    /// Whether the back-office event of that name, of the account that plays, must wait before it leaves: a milestone
+    /// goes only once the save file holds its mark, so that a game ended at any moment reports it neither twice nor
+    /// never. One that waits from a run ended before its mark is marked now.
+    static bool HoldsBack(const std::string& eventName);
+    /// The save file now holds every recorded milestone; those held back go.
+    static void MarksWritten();
 
     /// Set only while the business events are evaluated.
     const Business::BusinessItem* lastBusinessItem = nullptr;
@@ -85,8 +93,15 @@ private:
     /// Writes the save now if a recorded milestone waits for it. `inLevel` allows it during a level.
     static void SaveReported(bool inLevel);
 
+    /// Whether the event of that name is a milestone that the save remembers and the back office hears of.
+    static bool IsSavedMilestone(const std::string& eventName);
+
     Asset<AppTrackerSettings> settings;
     bool reportedUnsaved = false;
+    /// Milestones recorded since the save file was last written.
+    std::set<std::string> unwrittenMarks;
+    /// Whether a milestone's event was held back since.
+    bool heldBack = false;
 };
 
 } // namespace AppTracker

@@ -1,6 +1,7 @@
 #include "player/StorageController.h"
 
 #include "analytics/AppBackofficeAnalyticsController.h"
+#include "analytics/AppTrackerController.h"
 #include "content/ResourceManager.h"
 #include "content/localization/Language.h"
 #include "core/DateTimeUtils.h"
@@ -89,6 +90,8 @@ bool StorageController::SaveAll(bool fromMatch3)
     data->Update();
     const bool written = GlobalStorageController::Instance().LocalStorage.SaveUserProgress(data);
     if (written) {
+        if (data == GlobalStorageController::Instance().LocalStorage.CachedUserProgress)
+            AppTrackerController::MarksWritten();
         toldUnwritten = false;
         // A notice still waiting for its turn would no longer be true.
         StopRoutine(TellUnwrittenName);

@@ -2,8 +2,13 @@
 // field by field, also when the server goes away for a while and analytics starts again in between.
 
 #include "analytics/AnalyticsController.h"
+#include "analytics/AnalyticsSettings.h"
+#include "analytics/AppTrackerController.h"
 #include "analytics/Match3AnalyiticsController.h"
 #include "analytics/backoffice/KelpGamesBackofficeAnalyticsSystem.h"
+#include "analytics/tracker/AppTrackerSettings.h"
+#include "analytics/tracker/TrackerEvent.h"
+#include "content/ResourceManager.h"
 #include "engine/base/Folders.h"
 #include "engine/data/Format.h"
 #include "engine/data/Json.h"
@@ -14,6 +19,7 @@
 #include "engine/scene/Time.h"
 #include "gametool/LocalServer.h"
 #include "match3/level/LevelLoadController.h"
+#include "player/save/SaveUserData.h"
 #include "server/GameServer.h"
 #include "support/PlayerTest.h"
 
@@ -161,6 +167,49 @@ TEST_F(AnalyticsDeliveryTest, FiftyLevelsArriveFieldByField)
         }
         EXPECT_EQ(seen.size(), 50u) << name << " once for each level";
     }
+    EXPECT_TRUE(AnalyticsController::Waiting().empty());
+}
+
+TEST_F(AnalyticsDeliveryTest, AMilestoneReachesTheServerOnceWhateverTheNextRunDoesFirst)
+{
+    using namespace AppTracker;
+    auto& settings = *ResourceManager::GetAnalyticsSettings()->appTrackerSettings;
+    settings.events.clear();
+    const auto add = [&](const std::string& name, int sessions) {
+        auto event = std::make_shared<TrackerSessionEvent>();
+        event->eventName = name;
+        event->sessions = sessions;
+        settings.events.push_back(event);
+        return event;
+    };
+    const auto first = add("first_session", 1);
+    add("second_session", 2);
+    AdjustData& section = Storage().Data().adjustData;
+    AppTrackerController& tracker = *AppTrackerController::Instance();
+
+    // A run reported the milestone and ended before its save: the event waits in its file, and the save lacks the
+    // mark.
+    AnalyticsController::EnterOfflineData(first->eventName, first->GetCustomParams(), false);
+    AnalyticsController::SaveOfflineDataNow();
+    engine::DestroyImmediately(AnalyticsController::Instance()->Owner());
+    ASSERT_FALSE(section.IsEventTracked("first_session"));
+
+    // The next run uploads what waits as soon as it is logged in, before it counts its start.
+    StartAnalytics();
+    AnalyticsController::UploadEventInfoForce();
+    ASSERT_TRUE(RunUntil([&] { return !StoredNamed("first_session").empty(); }, 30));
+    EXPECT_TRUE(section.IsEventTracked("first_session"));
+    tracker.sessions = 0;
+    AppTrackerController::TrackSessionEvents();
+    RunSeconds(2);
+    EXPECT_EQ(StoredNamed("first_session").size(), 1u) << "not twice";
+
+    // One reported while online leaves once its mark is saved.
+    AppTrackerController::TrackSessionEvents();
+    ASSERT_TRUE(RunUntil([&] { return !StoredNamed("second_session").empty(); }, 30));
+    RunSeconds(2);
+    EXPECT_EQ(StoredNamed("second_session").size(), 1u);
+    EXPECT_TRUE(section.IsEventTracked("second_session"));
     EXPECT_TRUE(AnalyticsController::Waiting().empty());
 }
 

@@ -1,6 +1,7 @@
 #include "analytics/backoffice/KelpGamesBackOffice.h"
 
 #include "analytics/AnalyticsController.h"
+#include "analytics/AppTrackerController.h"
 #include "analytics/backoffice/CustomParams.h"
 #include "content/ResourceManager.h"
 #include "core/InvokeHelper.h"
@@ -117,8 +118,9 @@ void KelpGamesBackOffice::SendEventForce(const std::string& eventName, std::shar
             parameters.push_back({key, value.value_or("")});
         const Json record = MakeRecord(eventName, *paras);
 
-        // The server client sends nothing while it is offline, and would never answer.
-        if (!GameServer::Instance().IsOnline()) {
+        // The server client sends nothing while it is offline, and would never answer. A milestone goes once the save
+        // holds its mark.
+        if (!GameServer::Instance().IsOnline() || (!testServer && AppTrackerController::HoldsBack(eventName))) {
             Requeue(eventName, paras, testServer);
             return;
         }

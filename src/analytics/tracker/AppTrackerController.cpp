@@ -77,6 +77,9 @@ void AppTrackerController::TrackEvent(const std::string& /*eventName*/, const Tr
     // waiting: it is reported once, and only marked now.
     const bool reported =
         trackEvent.shouldBeSaved && trackEvent.reason != -1 && AnalyticsController::IsWaiting(trackEvent.eventName);
+    // The event waits for its mark to be written, so the mark is known to be on its way before the event is handed on.
+    if (trackEvent.shouldBeSaved && trackEvent.reason != -1 && HasInstance())
+        Instance()->unwrittenMarks.insert(trackEvent.eventName);
     if (!trackEvent.AdjustEventID.empty() && !reported)
         TrackAdjustEvent(trackEvent);
     if (trackEvent.reason != -1 && !reported)
@@ -89,6 +92,42 @@ void AppTrackerController::TrackEvent(const std::string& /*eventName*/, const Tr
         section->AddEvent(trackEvent.eventName);
         SaveReportedSoon();
     }
+}
+
+bool AppTrackerController::IsSavedMilestone(const std::string& eventName)
+{
+    if (!HasInstance() || !Instance()->settings)
+        return false;
+    return std::ranges::any_of(Instance()->settings->events, [&](const Asset<TrackerEvent>& event) {
+        return event && event->eventName == eventName && event->shouldBeSaved && event->reason != -1;
+    });
+}
+
+bool AppTrackerController::HoldsBack(const std::string& eventName)
+{
+    if (!IsSavedMilestone(eventName))
+        return false;
+    const Ref<AppTrackerController> self = Instance();
+    AdjustData* section = Section();
+    // Before the save is read, nobody knows whether it holds the mark.
+    if (section && !section->IsEventTracked(eventName)) {
+        section->AddEvent(eventName);
+        self->unwrittenMarks.insert(eventName);
+        SaveReportedSoon();
+    }
+    const bool held = !section || self->unwrittenMarks.contains(eventName);
+    self->heldBack |= held;
+    return held;
+}
+
+void AppTrackerController::MarksWritten()
+{
+    if (!HasInstance())
+        return;
+    const Ref<AppTrackerController> self = Instance();
+    self->unwrittenMarks.clear();
+    if (std::exchange(self->heldBack, false))
+        InvokeHelper::Invoke([] { AnalyticsController::UploadEventInfoForce(); }, 0.0f);
 }
 
 void AppTrackerController::SaveReportedSoon()
