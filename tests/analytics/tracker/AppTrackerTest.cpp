@@ -38,6 +38,8 @@ protected:
         RunFrames(2);
         Settings().events.clear();
     }
+    // The settings are shared by every test of the process: the next one starts its game with those shipped.
+    ~AppTrackerTest() override { Settings() = shipped; }
 
     static AppTrackerSettings& Settings() { return *ResourceManager::GetAnalyticsSettings()->appTrackerSettings; }
     static AppTrackerController& Tracker() { return *AppTrackerController::Instance(); }
@@ -62,6 +64,7 @@ protected:
         return names;
     }
 
+    const AppTrackerSettings shipped = Settings();
     platform::DesktopAttribution& attribution;
 };
 
