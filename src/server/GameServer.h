@@ -145,7 +145,8 @@ public:
     void SaveUserNick(const std::string& nick, Reply callback);
     /// False when nothing was sent.
     bool RequestUserProfile(const std::string& userTag, Reply callback);
-    void RequestPersonalRankList(Reply callback, ListType listType);
+    /// False when the request was held back, and then never answers.
+    bool RequestPersonalRankList(Reply callback, ListType listType);
     /// False when nothing was sent.
     bool RequestKelpFriendList(Reply callback);
 

@@ -274,9 +274,9 @@ bool GameServer::RequestUserProfile(const std::string& userTag, Reply callback)
 {
     return Send(Gate::Session, "social.requestuserprofile", Body({{"usertag", userTag}}), std::move(callback));
 }
-void GameServer::RequestPersonalRankList(Reply callback, ListType listType)
+bool GameServer::RequestPersonalRankList(Reply callback, ListType listType)
 {
-    Send(Gate::Session, "social.personalrank", Body({{"listtype", ToJson(listType)}}), std::move(callback));
+    return Send(Gate::Session, "social.personalrank", Body({{"listtype", ToJson(listType)}}), std::move(callback));
 }
 bool GameServer::RequestKelpFriendList(Reply callback)
 {

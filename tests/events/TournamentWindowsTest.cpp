@@ -307,6 +307,67 @@ TEST_F(TournamentWindowsTest, ABoosterGiftFliesInSightEveryTimeAndTheWindowStays
     }
 }
 
+TEST_F(TournamentWindowsTest, ARankingThatDoesNotComeShowsTheLostConnectionInsteadOfAWaitWithoutEnd)
+{
+    social->MyClanInfoS = ClanInfoS{.clantag = "C2"};
+    const Json clans =
+        Json::Object({{"arrclaninfo", Json::Array({Json::Object({{"clantag", "C2"}, {"name", "Den"}})})}});
+    const struct {
+        const char* failure;
+        std::function<void()> apply;
+    } cases[] = {
+        {"refused",
+         [&] {
+             for (const char* path : {"personalrank", "requestclanranklist", "requestclanmemberlist"})
+                 server.Serve(std::string("/v2/social.") + path, R"({"status":"error"})");
+         }},
+        {"garbled",
+         [&] {
+             for (const char* path : {"personalrank", "requestclanranklist", "requestclanmemberlist"})
+                 server.Serve(std::string("/v2/social.") + path, "<html>");
+         }},
+        {"only the members refused",
+         [&] {
+             Answer("social.requestclanranklist", clans);
+             server.Serve("/v2/social.requestclanmemberlist", R"({"status":"error"})");
+         }},
+        {"no session", [] { GameServer::Instance().GetAccount()->UpdateSessionId("0"); }},
+        {"offline",
+         [&] {
+             server.Serve("/v2/state.check", R"({"status":"error"})");
+             GameServer::Instance().CheckServer();
+             ASSERT_TRUE(RunUntil([] { return !GameServer::Instance().IsOnline(); }, 5));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failure);
+        c.apply();
+        OpenStar(SocialEventState::Opening);
+        social->ClanTourEventState = SocialEventState::Opening;
+        Clan()->SetData(SocialEventState::Opening);
+        Clan()->OpenPopup();
+        Settle();
+        gametool::Wait(2);
+        for (const Ref<UIBaseWindow> window : {Ref<UIBaseWindow>(Star()), Ref<UIBaseWindow>(Clan())}) {
+            EXPECT_FALSE(Shows(window, "Wait")) << window->Owner()->Name();
+            EXPECT_TRUE(Shows(window, "LostConnection")) << window->Owner()->Name();
+        }
+        // The clan list is asked for again while its window stays open, and a list that comes draws it.
+        GameServer::Instance().GetAccount()->UpdateSessionId("session");
+        server.Serve("/v2/state.check", R"({"status":"ok","data":{}})");
+        GameServer::Instance().CheckServer();
+        ASSERT_TRUE(RunUntil([] { return GameServer::Instance().IsOnline(); }, 5));
+        Answer("social.requestclanranklist", clans);
+        Answer("social.requestclanmemberlist", Players(3, 1));
+        gametool::Wait(12);
+        EXPECT_FALSE(Shows(Clan(), "LostConnection"));
+        EXPECT_EQ(Clan()->ClanRank(), 1);
+        Star()->CloseWindow();
+        Clan()->CloseWindow();
+        Settle();
+    }
+}
+
 TEST_F(TournamentWindowsTest, TheClanClaimPaysTheClansPlaceAndTheCloseButtonReportsNone)
 {
     social->MyClanInfoS = ClanInfoS{.clantag = "C2"};

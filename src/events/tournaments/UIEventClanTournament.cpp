@@ -105,17 +105,28 @@ void UIEventClanTournament::OpenWindow()
     // An opening that never got its lists leaves its handlers behind; this opening draws each list once.
     OnClanTournamentListReady.Clear();
     OnClanMemberListReady.Clear();
-    OnClanTournamentListReady += [self = Ref(this)](const ClanInfoMap* clans) {
-        if (self)
-            self->OnShowClanTournamentList(clans);
-    };
-    if (!TryGetClanTournamentList(ListType::ClanTournament, true))
+    // A list that cannot be asked for shows the lost connection rather than a wait that never ends.
+    if (!AskForClanList(ListType::ClanTournament))
         return;
     OnClanMemberListReady += [self = Ref(this)](const FriendInfoMap* members) {
         if (self)
             self->OnShowClanMemberList(members);
     };
-    TryGetClanMemberList(ListType::ClanTournamentMember, true);
+    if (!TryGetClanMemberList(ListType::ClanTournamentMember, true))
+        OnClanMemberListReady.Deliver(nullptr);
+}
+
+bool UIEventClanTournament::AskForClanList(ListType listType)
+{
+    OnClanTournamentListReady.Clear();
+    OnClanTournamentListReady += [self = Ref(this)](const ClanInfoMap* clans) {
+        if (self)
+            self->OnShowClanTournamentList(clans);
+    };
+    if (TryGetClanTournamentList(listType, true))
+        return true;
+    OnClanTournamentListReady.Deliver(nullptr);
+    return false;
 }
 
 void UIEventClanTournament::CloseWindow()
@@ -200,9 +211,8 @@ bool UIEventClanTournament::TryGetClanTournamentList(ListType RankType, bool for
         InvokeKelpTournamentClanListReady(DictClanTournamentInfo);
         return true;
     }
-    GameServer::Instance().RequestClanRankList(
+    return GameServer::Instance().RequestClanRankList(
         Handler(Ref(this), &UIEventClanTournament::TargetClanTournamentListCallback), AllCountries, RankType);
-    return true;
 }
 
 bool UIEventClanTournament::TryGetClanMemberList(ListType RankType, bool forceGet)
@@ -213,15 +223,17 @@ bool UIEventClanTournament::TryGetClanMemberList(ListType RankType, bool forceGe
         InvokeKelpClanMemberListReady(DictClanMemberInfo);
         return true;
     }
-    GameServer::Instance().RequestClanMemberList(
+    return GameServer::Instance().RequestClanMemberList(
         OwnClan, Handler(Ref(this), &UIEventClanTournament::TargetClanMemberListCallback), RankType);
-    return true;
 }
 
 void UIEventClanTournament::TargetClanTournamentListCallback(const ClanGlobalRankListResponse& response)
 {
-    if (!response.IsOk())
-        return Log("TargetClanTournamentListCallback: the list did not come");
+    if (!response.IsOk()) {
+        Log("TargetClanTournamentListCallback: the list did not come");
+        OnClanTournamentListReady.Deliver(nullptr);
+        return;
+    }
     DictClanTournamentInfo.clear();
     if (response.data) {
         for (const ClanInfoS& clan : response.data->arrclaninfo)
@@ -233,8 +245,11 @@ void UIEventClanTournament::TargetClanTournamentListCallback(const ClanGlobalRan
 
 void UIEventClanTournament::TargetClanMemberListCallback(const KelpGamesClanMemberListResponse& response)
 {
-    if (!response.IsOk())
-        return Log("TargetClanMemberListCallback: the list did not come");
+    if (!response.IsOk()) {
+        Log("TargetClanMemberListCallback: the list did not come");
+        OnClanMemberListReady.Deliver(nullptr);
+        return;
+    }
     DictClanMemberInfo.clear();
     if (response.data) {
         for (const FriendInfoS& member : response.data->arrfriendinfo)
@@ -348,7 +363,7 @@ void UIEventClanTournament::RepeatRequest(float delay, ListType listType)
             if (!self || !self->gotRequestsError || !self->IsActiveAndEnabled())
                 return;
             Log("UIEventClanTournament: asking for the clan list again");
-            self->TryGetClanTournamentList(listType, true);
+            self->AskForClanList(listType);
         },
         delay);
 }

@@ -90,6 +90,8 @@ public:
 
 private:
     static int StoredRank(const char* key, int rows);
+    /// Listens for the clan list and asks for it; a list that cannot be asked for is delivered as missing at once.
+    bool AskForClanList(ListType listType);
 
     int preRank = -1;
     int playerRank = -1;

@@ -179,7 +179,9 @@ void UIEventStarTournament::OpenWindow()
         if (self)
             self->OnShowPlayerList(players);
     };
-    TryGetPlayerStarTourmentList(ListType::StarTournamentPlayer, true);
+    // A ranking that cannot be asked for shows the lost connection rather than a wait that never ends.
+    if (!TryGetPlayerStarTourmentList(ListType::StarTournamentPlayer, true))
+        OnPlayerStarTournamentListReady.Deliver(nullptr);
 }
 
 void UIEventStarTournament::CloseWindow()
@@ -274,15 +276,17 @@ bool UIEventStarTournament::TryGetPlayerStarTourmentList(ListType RankType, bool
         InvokeKelpPlayerListReady(DictStarTournamentPlayersInfo);
         return true;
     }
-    GameServer::Instance().RequestPersonalRankList(Handler(Ref(this), &UIEventStarTournament::PlayerListCallback),
-                                                   RankType);
-    return true;
+    return GameServer::Instance().RequestPersonalRankList(
+        Handler(Ref(this), &UIEventStarTournament::PlayerListCallback), RankType);
 }
 
 void UIEventStarTournament::PlayerListCallback(const KelpGamesFriendListResponse& response)
 {
-    if (!response.IsOk())
-        return Log("PlayerListCallback: the ranking did not come");
+    if (!response.IsOk()) {
+        Log("PlayerListCallback: the ranking did not come");
+        OnPlayerStarTournamentListReady.Deliver(nullptr);
+        return;
+    }
     DictStarTournamentPlayersInfo.clear();
     if (response.data) {
         for (const FriendInfoS& player : response.data->arrfriendinfo) {
