@@ -161,9 +161,8 @@ void UIClanInfoPopup::ShowClan(const ClanInfoS& clan)
 
 void UIClanInfoPopup::TargetClanMemberListCallback(const KelpGamesClanMemberListResponse& answer)
 {
-    if (!answer.IsOk())
-        return;
-    if (!answer.data)
+    // A refused or lost answer is told as a missing list is, and asked for again.
+    if (!answer.IsOk() || !answer.data)
         return ShowMissingAndRetry();
     _lostConnectionBlock->SetActive(false);
     memberRoot->DestroyChildren();

@@ -69,9 +69,8 @@ bool UIMyClanPopup::TryGetTargetClanChatMsgList(const std::string& clanTag, bool
 
 void UIMyClanPopup::TargetClanMsgListCallback(const KelpGamesClanChatMsgListResponse& answer)
 {
-    if (answer.Status() != GameServerResponseStatus::Ok)
-        return;
-    OnClanChatMsgReceived(answer.data);
+    // A refused or lost answer is told as a list without data is, and asked for again.
+    OnClanChatMsgReceived(answer.IsOk() ? answer.data : std::nullopt);
 }
 
 void UIMyClanPopup::OnClanChatMsgReceived(const std::optional<ClanChatMsgListDataS>& chat)

@@ -283,6 +283,52 @@ TEST_F(ClanScreensTest, AHelpThatDidNotGoThroughSaysSoAndOnlyTheServersRefusalKe
     EXPECT_FALSE(lost->IsWindowVisible());
 }
 
+TEST_F(ClanScreensTest, AChatThatDoesNotComeShowsTheLostConnectionAndIsAskedForAgain)
+{
+    JoinClan();
+    Answer("social.requestclaninfo", Json::Object({{"clantag", ClanTag}, {"name", "Otters"}, {"foundertag", Me}}));
+    Answer("social.requestclanmemberlist", Json::Object({{"arrfriendinfo", Json::Array()}}));
+    const Ref<UIMyClanPopup> popup = Popup();
+    const Ref<SceneObject> lost = popup->Owner()->Find("Panel/Open/InClan/Lost");
+    ASSERT_TRUE(lost);
+    for (const char* answer : {"<html>", R"({"status":"WWWerror"})", R"({"status":"error","code":5})"}) {
+        SCOPED_TRACE(answer);
+        server.Serve("/v2/social.requestclanchatmsg", answer);
+        popup->SetData(ClanTag);
+        popup->OpenWindow();
+        Settle();
+        RunSeconds(1);
+        EXPECT_TRUE(lost->IsActiveSelf()) << "the player is told";
+        const size_t asked = Sent("social.requestclanchatmsg").size();
+        Answer("social.requestclanchatmsg", Chat({Request("BOT000001", 1, 1000)}));
+        RunSeconds(11);
+        EXPECT_GT(Sent("social.requestclanchatmsg").size(), asked);
+        EXPECT_FALSE(lost->IsActiveSelf());
+        EXPECT_EQ(Requests(popup).size(), 1u);
+        popup->CloseWindow();
+        Settle();
+    }
+
+    // The same on a clan's page, for its members.
+    const auto info = UIMainController::Instance()->GetWindow<UIClanInfoPopup>(UIClanInfoPopup::NameId);
+    const Ref<SceneObject> missing = info->Owner()->Find("Panel/Lost");
+    for (const char* answer : {"<html>", R"({"status":"error","code":5})"}) {
+        SCOPED_TRACE(answer);
+        server.Serve("/v2/social.requestclanmemberlist", answer);
+        info->SetData(ClanTag);
+        info->OpenPopup();
+        Settle();
+        RunSeconds(1);
+        EXPECT_TRUE(missing->IsActiveSelf());
+        Answer("social.requestclanmemberlist",
+               Json::Object({{"arrfriendinfo", Json::Array({Json::Object({{"usertag", Me}, {"nick", "Robin"}})})}}));
+        RunSeconds(11);
+        EXPECT_FALSE(missing->IsActiveSelf());
+        info->CloseWindow();
+        Settle();
+    }
+}
+
 TEST_F(ClanScreensTest, AskingForLivesPostsOneRequestAndThenWaitsFourHours)
 {
     JoinClan();
