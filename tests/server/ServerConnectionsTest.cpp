@@ -542,7 +542,8 @@ TEST_F(ServerConnectionsTest, ABodyOfMillionsOfValuesIsRefusedBeforeItIsReadAndA
 struct Costly {
     int accounts;
     bool saves;
-    /// Of the client's requests, at most so many are answered before another player's, sent after them.
+    /// Of the client's requests, fewer than so many are answered once another player's, sent after them, is on its way
+    /// and before its answer.
     long mostBefore;
 };
 
@@ -554,9 +555,10 @@ void PrintTo(const Costly& costly, std::ostream* out)
 class CostlyCallersTest : public ServerConnectionsTest, public testing::WithParamInterface<Costly> {};
 
 // Of a client of many accounts, as many loads as there are workers may be served when the other player asks, and its
-// request takes the next worker; only two big bodies are served at once.
+// request takes the next worker. Only two big bodies are served at once, but each account whose charges stand behind
+// the turns may have one more of its saves go first, and one may end while the other player's request is on its way.
 INSTANTIATE_TEST_SUITE_P(Accounts, CostlyCallersTest,
-                         testing::Values(Costly{1, false, 10}, Costly{8, false, 24}, Costly{8, true, 10}),
+                         testing::Values(Costly{1, false, 10}, Costly{8, false, 24}, Costly{8, true, 12}),
                          [](const testing::TestParamInfo<Costly>& costly) {
                              return fmt::format("{}Accounts{}", costly.param.accounts,
                                                 costly.param.saves ? "Saving" : "Loading");
@@ -591,8 +593,9 @@ TEST_P(CostlyCallersTest, ACallerWithManyCostlyRequestsHoldsUpNobodyElseNorDoesA
              GetParam().saves ? Signed(caller, Key(), "state.save", save) : Signed(caller, Key(), "state.load", "{}"));
     }
     std::this_thread::sleep_for(100ms);
-    std::optional<steady_clock::time_point> otherDone;
+    std::optional<steady_clock::time_point> otherAsked, otherDone;
     std::thread asking([&] {
+        otherAsked = steady_clock::now();
         if (other.Ok("state.check", Json::Object()))
             otherDone = steady_clock::now();
     });
@@ -627,9 +630,11 @@ TEST_P(CostlyCallersTest, ACallerWithManyCostlyRequestsHoldsUpNobodyElseNorDoesA
     asking.join();
     ASSERT_TRUE(otherDone);
     EXPECT_EQ(std::ranges::count_if(loads, [](const Load& load) { return !load.done; }), 0);
-    const auto before =
-        std::ranges::count_if(loads, [&](const Load& load) { return load.done && *load.done < *otherDone; });
-    EXPECT_LT(before, GetParam().mostBefore) << "of the 40 were answered before the other player's request";
+    // Those answered before the other player asked say nothing of its wait, only of how fast the server was meanwhile.
+    const auto before = std::ranges::count_if(
+        loads, [&](const Load& load) { return load.done && *load.done > *otherAsked && *load.done < *otherDone; });
+    EXPECT_LT(before, GetParam().mostBefore)
+        << "of the 40 were answered once the other player had asked and before its answer";
     for (const Load& load : loads)
         close(load.connection);
 }
