@@ -352,18 +352,26 @@ std::string UnreadAnswersOfMany(Target& target)
     return "64 loads of 8 accounts' saves of 7 MB left unread for 5 s";
 }
 
-/// A save whose state is an object of half a million members, in about 8 MB.
+/// A save whose state is an object of half a million members, in about 8 MB, and one as big that follows it.
 std::string ManyMembers(Target& target)
 {
     std::string state = "{";
     for (int i = 0; state.size() < (8 << 20) - 4096; ++i)
         state += fmt::format("{}\"m{}\":0", i == 0 ? "" : ",", i);
-    const std::string body = R"({"state":)" + state + "}}";
-    Connection connection(target.port);
-    connection.Send(target.Signed("/v2/state.save", "", body));
-    const Answer answer = connection.Read(120s);
-    return fmt::format("a save of {} KB in {}k members: status {} {} after {:.2f} s", body.size() >> 10,
-                       std::ranges::count(state, ':') / 1000, answer.status, answer.told, Seconds(answer.took));
+    state += "}";
+    std::string told;
+    for (const bool follows : {false, true}) {
+        const std::string date =
+            follows ? target.abuser.Send("state.load", Json::Object())["data"]["date"].AsString() : "";
+        const std::string body = fmt::format(R"({{"previous":{},"state":{}}})", date.empty() ? "0" : date, state);
+        Connection connection(target.port);
+        connection.Send(target.Signed("/v2/state.save", "", body));
+        const Answer answer = connection.Read(120s);
+        told += fmt::format("{}{} {} after {:.2f} s", told.empty() ? "" : ", then one that follows it: ", answer.status,
+                            answer.told, Seconds(answer.took));
+    }
+    return fmt::format("a save of {} KB in {}k members: {}", (state.size() + 24) >> 10,
+                       std::ranges::count(state, ':') / 1000, told);
 }
 
 /// Saves of about 8 MB that are lists of millions of numbers, each of which the server would hold as a node: four at
@@ -825,7 +833,8 @@ const Registered<Subcommand> subcommand{
     {"server-abuse", "[--only NAME]",
      "Sends a local server of its own the requests that cost it most: a gzip body of 400 MB inflated, 2,700 ranges "
      "of the UI bundle and of a save, 16 loads of a 6 MB save asking for brotli, 40 bodies of 8 MB held unfinished, 60 "
-     "answers of a 7 MB save left unread, and as many of eight accounts, a save of half a million members, saves of "
+     "answers of a 7 MB save left unread, and as many of eight accounts, a save of half a million members and one that "
+     "follows it, saves of "
      "millions of numbers, 400 accounts each asking for a ranking again as soon as answered, 20,000 new accounts "
      "claiming one player's invitation code before that player asks for the invited friends, one account's "
      "analytics records, 20 of 7 MB and 3,000 of 16 KB, one account logging in again and again for 20 s, 25,000 new "

@@ -1,6 +1,7 @@
 // The local server's weekly tournaments as players meet them: a group of fifty, stars from uploaded saves, the end,
 // and claims that pay once.
 
+#include "Database.h"
 #include "engine/base/Folders.h"
 #include "engine/data/Files.h"
 #include "engine/data/Format.h"
@@ -79,6 +80,30 @@ protected:
     }
     gametool::LocalServer server;
 };
+
+TEST_F(TournamentTopicTest, ASaveGainsTheStarsAboveThoseKeptOfTheStoredOneWhichIsNotReadAgain)
+{
+    Player player = NewPlayer();
+    Database database(DataFolder() + "/server.db");
+    const auto gained = [&] {
+        return database
+            .First("SELECT coalesce(sum(stars), 0) AS stars FROM star_gains JOIN accounts ON id = account"
+                   " WHERE tag = ?",
+                   {player.tag})["stars"]
+            .AsInt64();
+    };
+    player.SaveStars(10);
+    EXPECT_EQ(gained(), 0) << "the first save is where the count starts";
+    // A stored save that the server would have to read again could not be read at all.
+    database.Run("UPDATE saves SET state = 'unreadable' WHERE account = (SELECT id FROM accounts WHERE tag = ?)",
+                 {player.tag});
+    player.SaveStars(15);
+    EXPECT_EQ(gained(), 5);
+    // A save stored by an earlier server, whose stars were not kept, is read.
+    database.Run("DELETE FROM saved_stars");
+    player.SaveStars(18);
+    EXPECT_EQ(gained(), 8);
+}
 
 TEST_F(TournamentTopicTest, AWeekWithTwoPlayersAndFortyNineRobotsPaysEachPlayerOnce)
 {

@@ -27,17 +27,18 @@ Json Save(Database& database, AccountId caller, const Json& request)
 {
     if (!request["state"].IsObject())
         throw Refusal{Refusal::BadRequest, "there is no state"};
-    const auto stored = database.First("SELECT date, state FROM saves WHERE account = ?", {caller});
+    const auto stored = database.First("SELECT date FROM saves WHERE account = ?", {caller});
     if (!stored.IsNull() && stored["date"].AsInt64() != request["previous"].AsInt64())
         throw Refusal{Refusal::StaleSave, "another save has been stored since"};
+    // The stored save is not read again for its stars: a save of megabytes would hold the others' turns twice as long.
+    const std::optional<std::int64_t> storedStars =
+        stored.IsNull() ? std::nullopt : tournaments::StoredStars(database, caller, stored["date"].AsInt64());
 
     // The date tells saves apart, so it moves on even within a second.
     const std::int64_t now = NowMilliseconds(), date = std::max(now / 1000, stored["date"].AsInt64() + 1);
     database.Run("REPLACE INTO saves VALUES (?, ?, ?)", {caller, request["state"].Dump(), date});
     social::TakeSave(database, caller, request["state"]);
-    tournaments::TakeSavedStars(database, caller,
-                                stored.IsNull() ? Json() : Json::TryParse(stored["state"].AsString()).value_or(Json()),
-                                request["state"]);
+    tournaments::TakeSavedStars(database, caller, date, storedStars, request["state"]);
     return Data(Json::Object({{"date", std::to_string(date)}, {"ts", std::to_string(now)}}));
 }
 

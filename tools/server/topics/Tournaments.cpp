@@ -625,6 +625,9 @@ void AddTables(Database& database)
                  " CASCADE, time INTEGER NOT NULL, stars INTEGER NOT NULL)");
     database.Run("CREATE INDEX IF NOT EXISTS star_gains_of_account ON star_gains (account, time)");
     database.Run("CREATE INDEX IF NOT EXISTS tour_groups_of_account ON tour_groups (account, tour)");
+    // The stars of each account's stored save, by the save's date, so that the next save need not read it again.
+    database.Run("CREATE TABLE IF NOT EXISTS saved_stars (account INTEGER PRIMARY KEY REFERENCES accounts ON DELETE"
+                 " CASCADE, date INTEGER NOT NULL, stars INTEGER NOT NULL)");
     database.Run("CREATE TABLE IF NOT EXISTS clan_joins (account INTEGER PRIMARY KEY REFERENCES accounts ON DELETE"
                  " CASCADE, clan TEXT NOT NULL, time INTEGER NOT NULL)");
 }
@@ -634,12 +637,27 @@ void TakeClanJoin(Database& database, AccountId account, const std::string& clan
     database.Run("REPLACE INTO clan_joins VALUES (?, ?, ?)", {account, clanTag, Clock()});
 }
 
-void TakeSavedStars(Database& database, AccountId account, const Json& previous, const Json& state)
+std::optional<std::int64_t> StoredStars(Database& database, AccountId account, std::int64_t date)
 {
+    const auto kept = database.First("SELECT stars FROM saved_stars WHERE account = ? AND date = ?", {account, date});
+    if (!kept.IsNull())
+        return kept["stars"].AsInt64();
+    // A save of an earlier server, or one written by hand, is read; one that cannot be read starts the count anew.
+    const Json stored =
+        Json::TryParse(database.First("SELECT state FROM saves WHERE account = ?", {account})["state"].AsString())
+            .value_or(Json());
+    return stored.IsNull() ? std::nullopt : std::optional(StarsOf(stored));
+}
+
+void TakeSavedStars(Database& database, AccountId account, std::int64_t date, std::optional<std::int64_t> previous,
+                    const Json& state)
+{
+    const std::int64_t stars = StarsOf(state);
+    database.Run("REPLACE INTO saved_stars VALUES (?, ?, ?)", {account, date, stars});
     // The first save stored is where the count starts.
-    if (previous.IsNull())
+    if (!previous)
         return;
-    const std::int64_t gained = StarsOf(state) - StarsOf(previous);
+    const std::int64_t gained = stars - *previous;
     if (gained > 0)
         database.Run("INSERT INTO star_gains VALUES (?, ?, ?)", {account, Clock(), gained});
 }

@@ -4,13 +4,19 @@
 
 #include "Service.h"
 
+#include <optional>
+
 namespace tournaments {
 
 /// Makes the tables; safe to call again.
 void AddTables(Database& database);
 
-/// Counts the stars that a newly stored save holds above the one before it.
-void TakeSavedStars(Database& database, AccountId account, const engine::Json& previous, const engine::Json& state);
+/// The stars of the account's stored save of that date, as kept when it was stored; none when it cannot be read.
+std::optional<std::int64_t> StoredStars(Database& database, AccountId account, std::int64_t date);
+/// Counts the stars that a newly stored save of that date holds above those of the one before it (none for the first),
+/// and keeps them for the next.
+void TakeSavedStars(Database& database, AccountId account, std::int64_t date, std::optional<std::int64_t> previous,
+                    const engine::Json& state);
 
 /// Notes when, on the tournaments' clock, the account joined the clan: a clan tournament that had ended by then is
 /// none of theirs to be told of or to claim.
