@@ -131,17 +131,19 @@ void AudioClip::LetGoOfIdle(const AudioClip* wanted, double now)
 void AudioClip::LetGoOfOthers(const AudioClip& wanted, double now)
 {
     LetGoOfIdle(&wanted, now);
-    // The longest silent go first. Samples that a voice still plays stay in memory until it ends, and count till then.
+    // The longest silent go first. Samples that only a voice still plays are not counted: they go when it ends, and
+    // letting go of more clips for them would only have those read again sooner.
     std::ranges::sort(holding, {}, [](const AudioClip* clip) { return clip->startedAt; });
-    size_t bytes = BytesHeld();
+    size_t bytes = 0;
+    for (const AudioClip* clip : holding)
+        bytes += BytesOf(*clip->samples);
     for (size_t i = 0; bytes > HeldBytes && i < holding.size();) {
         const AudioClip* oldest = holding[i];
         if (oldest == &wanted) {
             ++i;
             continue;
         }
-        if (oldest->samples.use_count() == 1)
-            bytes -= BytesOf(*oldest->samples);
+        bytes -= BytesOf(*oldest->samples);
         oldest->LetGo();
     }
 }

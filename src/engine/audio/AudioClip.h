@@ -18,8 +18,7 @@ public:
     /// Gives the file's bytes again; may throw.
     using Reader = std::function<std::string()>;
 
-    /// The samples of clips from files, held by the clips or by voices, that are kept at most, in bytes, unless the
-    /// clip just started alone takes more.
+    /// The samples that clips from files keep at most, in bytes, unless the clip just started alone takes more.
     static constexpr size_t HeldBytes = size_t{8} << 20;
     /// A clip from a file that has not started for so many seconds lets go of its samples.
     static constexpr double IdleSeconds = 90;

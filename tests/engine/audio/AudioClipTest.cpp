@@ -102,15 +102,15 @@ TEST_F(AudioClipMemoryTest, SamplesThatAVoicePlaysCountAndAreNotReadTwice)
     EXPECT_EQ(reads, 2);
     EXPECT_EQ(AudioClip::BytesHeld(), 1000 * sizeof(int16_t));
 
-    // Over the bound they count: a clip heard before makes room, though the voice keeps them for now.
+    // The bound is on what the clips keep: a voice lets go of its samples when it ends, and nobody else has to make
+    // room for them.
     const auto older = Counted(AudioClip::HeldBytes / sizeof(int16_t) / 2);
     older->Samples();
     RunSeconds(1);
     const auto newer = Counted(AudioClip::HeldBytes / sizeof(int16_t) / 2);
     newer->Samples();
-    EXPECT_FALSE(older->IsRead());
-    EXPECT_TRUE(newer->IsRead());
-    EXPECT_LE(AudioClip::BytesHeld(), AudioClip::HeldBytes + 1000 * sizeof(int16_t));
+    EXPECT_TRUE(older->IsRead());
+    EXPECT_EQ(AudioClip::BytesHeld(), AudioClip::HeldBytes + 1000 * sizeof(int16_t));
 }
 
 TEST_F(AudioClipMemoryTest, AFileThatCannotBeReadAgainPlaysNothingAndIsToldOnce)
