@@ -11,6 +11,9 @@
 #include "player/gifts/AllGiftsPacks.h"
 #include "player/gifts/WeightedGifts.h"
 #include "player/popups/UIOpenGiftBoxPopup.h"
+#include "player/save/LocalStorage.h"
+#include "player/save/SaveUserData.h"
+#include "support/KilledChild.h"
 #include "support/PlayerTest.h"
 #include "ui/windows/UIMainController.h"
 
@@ -243,6 +246,48 @@ TEST_F(DailyBonusTest, TheBoardShowsAStickerForEachBonusOfTheCircle)
         EXPECT_EQ(board->stickers[i].state1->IsActiveSelf(), i < 3) << i;
         EXPECT_EQ(board->stickers[i].state0->IsActiveSelf(), i >= 3) << i;
     }
+}
+
+TEST_F(DailyBonusTest, TodaysGiftsAndTheDayTakenReachTheDiskTogetherWhereverAKillEndsTheGame)
+{
+    // What the player owns and which days are taken, as the save on the disk holds them.
+    const auto saved = [&] {
+        Local().ClearSave();
+        const auto save = Local().GetLocalSaves();
+        std::string wealth;
+        for (const ProgressData::CurrencyData& currency : save->progressData.Currencys)
+            wealth += std::to_string(currency.value) + " ";
+        for (const int boosters : save->progressData.Boosters)
+            wealth += std::to_string(boosters) + " ";
+        wealth +=
+            std::to_string(save->progressData.InfinityLivesFinishTime - save->progressData.InfinityLivesStartTime);
+        return std::pair{save->dailyBonusData.index.size(), wealth};
+    };
+    ASSERT_TRUE(Storage().SaveAll(true));
+    const auto before = saved();
+    ASSERT_EQ(before.first, 0u);
+    std::vector<std::pair<int, std::pair<size_t, std::string>>> kills;
+    killed_child::KillBeforeEachDiskCall(
+        [&] {
+            ComeBack();
+            Storage().SaveAll();
+        },
+        [&](int step) {
+            kills.emplace_back(step, saved());
+            ASSERT_TRUE(Storage().SaveAll(true));
+        });
+    ASSERT_FALSE(kills.empty());
+    const auto after = kills.back().second;
+    ASSERT_EQ(kills.back().first, 0);
+    ASSERT_EQ(after.first, 1u);
+    ASSERT_NE(after.second, before.second) << "today's box gives something";
+    int taken = 0;
+    for (const auto& [step, disk] : kills) {
+        taken += disk.first == 1;
+        EXPECT_EQ(disk.second, disk.first == 0 ? before.second : after.second)
+            << "killed before disk call " << step << " with " << disk.first << " days taken";
+    }
+    EXPECT_GT(taken, 1);
 }
 
 } // namespace

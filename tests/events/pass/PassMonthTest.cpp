@@ -4,8 +4,10 @@
 #include "events/pass/ZephyPassPressSettings.h"
 
 #include "engine/data/Clock.h"
+#include "player/StorageController.h"
 #include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
+#include "support/KilledChild.h"
 #include "support/TownTest.h"
 
 using engine::Clock;
@@ -178,6 +180,61 @@ TEST_F(PassMonthTest, AMonthOfThreeWinsADayResetsOnceAndNeitherLosesNorDoublesAP
         popup->ClainButton(step, UIZephyPassPopup::FreeColumn);
         EXPECT_FALSE(popup->CanClaim(step, UIZephyPassPopup::FreeColumn)) << "step " << step;
     }
+}
+
+TEST_F(PassMonthTest, AClaimedBoxsGiftsAndItsTickReachTheDiskTogetherWhereverAKillEndsTheGame)
+{
+    // The first step of the free track whose box holds more than one gift.
+    const auto& steps =
+        pass->ZephyDatas.zephyPassStepsConfigures[UIZephyPassPopup::FreeColumn]->zephyPassStepsRewardItemDatas;
+    int row = 0;
+    while (row < std::ssize(steps) &&
+           (steps[row].giftBoxSize == GiftBoxSize::None || steps[row].singleGiftNodeList.size() < 2))
+        ++row;
+    ASSERT_LT(row, std::ssize(steps));
+    ZephyPassController::Section().PassToday.currentquestIndex = row + 1;
+    pass->InitPassThisRound();
+    screen->OnClickZephyPass();
+    RunSeconds(1);
+    // What the player owns and whether the step is ticked, as the save on the disk holds them.
+    const auto saved = [row] {
+        auto& local = GlobalStorageController::Instance().LocalStorage;
+        local.ClearSave();
+        const auto save = local.GetLocalSaves();
+        std::string wealth;
+        for (const ProgressData::CurrencyData& currency : save->progressData.Currencys)
+            wealth += std::to_string(currency.value) + " ";
+        for (const int boosters : save->progressData.Boosters)
+            wealth += std::to_string(boosters) + " ";
+        wealth +=
+            std::to_string(save->progressData.InfinityLivesFinishTime - save->progressData.InfinityLivesStartTime);
+        const auto& ticks = save->zephyPassDatas.freeclain;
+        return std::pair{row < std::ssize(ticks) && ticks[row], wealth};
+    };
+    ASSERT_TRUE(StorageController::Instance()->SaveAll(true));
+    const auto before = saved();
+    ASSERT_FALSE(before.first);
+    std::vector<std::pair<int, std::pair<bool, std::string>>> kills;
+    killed_child::KillBeforeEachDiskCall(
+        [&] {
+            popup->ClainButton(row, UIZephyPassPopup::FreeColumn);
+            RunSeconds(3);
+            StorageController::Instance()->SaveAll();
+        },
+        [&](int step) {
+            kills.emplace_back(step, saved());
+            ASSERT_TRUE(StorageController::Instance()->SaveAll(true));
+        });
+    ASSERT_FALSE(kills.empty());
+    ASSERT_EQ(kills.back().first, 0);
+    const auto after = kills.back().second;
+    ASSERT_TRUE(after.first);
+    int ticked = 0;
+    for (const auto& [step, disk] : kills) {
+        ticked += disk.first;
+        EXPECT_EQ(disk.second, disk.first ? after.second : before.second) << "killed before disk call " << step;
+    }
+    EXPECT_GT(ticked, 1);
 }
 
 } // namespace
