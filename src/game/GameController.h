@@ -424,12 +424,13 @@ public:
     Routine ColdEnterEventsAndGiftBoxCheckRoutine();
     /// After a won main level: flies its coins in and shows what is due, one popup after another.
     Routine EventsAndGiftBoxCheckRoutine();
-    /// Pays a won level's coins into the wallet and leaves them to the town's fly-in to show. Does not save.
+    /// Pays coins into the wallet and leaves them to a flight to show: a won level's to the town's fly-in, a clan
+    /// help's to its own. Does not save.
     void CreditLevelCoins(int count);
     /// Pays, as a won level ends and before the save that says so, the coins that it has earned by then; the win's
     /// `CompleteMatch3Level` pays only what it counts beyond them. Does not save.
     void PrepayLevelCoins(int count);
-    /// The counters show `count` more of the last win's coins.
+    /// The counters show `count` more of the coins that `CreditLevelCoins` held back.
     void RevealLevelCoins(int count);
     /// Ends the fly-in of the last win's coins, and the counters show all of them.
     void RevealPendingLevelCoins();

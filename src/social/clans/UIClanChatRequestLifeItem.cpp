@@ -129,10 +129,9 @@ void UIClanChatRequestLifeItem::SendLifeToClanMember()
             TargetClanSendLifeCallback(answer);
             if (!answer.IsOk())
                 return HelpFailed(self, stamp, answer.status == GameServerResponseStatuses::STATUS_ERROR);
-            if (!self) {
-                GameController::Instance()->AddCoins(HelpReward);
-                return;
-            }
+            PayHelp();
+            if (!self)
+                return GameController::Instance()->RevealLevelCoins(HelpReward);
             self->StartRoutine(self->UpdatelifeAnimation());
         });
     // Held back without a session: nothing reached the server, so the request may be helped later.
@@ -154,6 +153,15 @@ void UIClanChatRequestLifeItem::HelpFailed(const Ref<UIClanChatRequestLifeItem>&
     GameController::Instance()->OnOpenLostConnectionPopup();
 }
 
+void UIClanChatRequestLifeItem::PayHelp()
+{
+    // The server has sent the life and takes no second help for the request: its coins are paid, and saved with the
+    // request's stamp, as the answer comes, so that a game ended while they fly keeps both. The counters show them as
+    // their coin lands.
+    GameController::Instance()->CreditLevelCoins(HelpReward);
+    StorageController::Instance()->SaveAll();
+}
+
 void UIClanChatRequestLifeItem::TargetClanSendLifeCallback(const BaseServerResponce& answer)
 {
     Log("UIClanChatRequestLifeItem send life status = {}", answer.status);
@@ -173,13 +181,13 @@ Routine UIClanChatRequestLifeItem::UpdatelifeAnimation()
     message.received = std::to_string(GameServer::ParseLongFixed(message.received) + 1);
     Draw();
 
-    // The flight credits every coin, also when a later help stops this routine half way.
+    // The flight shows every coin, also when a later help stops this routine half way.
     const Ref<UICurrencyItem> coins = SceneObjectExtensions::GetCoinsOnGameUI();
     if (UIAnimationAssistant::main && coins)
         co_await UIAnimationAssistant::main->FlyCoinRewardsRoutine(HelpReward, helpButton->Owner()->WorldPosition(),
-                                                                   coins->GetIconTransform()->WorldPosition());
+                                                                   coins->GetIconTransform()->WorldPosition(), true);
     else
-        game->AddCoins(HelpReward);
+        game->RevealLevelCoins(HelpReward);
     co_await Seconds(AfterFlightPause);
     if (town)
         town->HideTopElementsImmediate();

@@ -36,6 +36,8 @@ private:
     /// Tells the player that the help did not go through and gives the row back its button; a help the server did not
     /// refuse is no longer counted as given.
     static void HelpFailed(const Ref<UIClanChatRequestLifeItem>& row, std::int64_t stamp, bool refused);
+    /// Pays the coins of a help that the server took, and saves them; the counters show them later.
+    static void PayHelp();
     void Draw();
 
     std::optional<ClanChatMsgRequestLife> _clanChatMsgRequestLife;

@@ -25,7 +25,8 @@ public:
     void OnCreate() override { main = this; }
 
     /// Pays exactly `coinCount` coins, also when its host is stopped half way. Ends about when the last coin lands.
-    /// The coins of a won level are in the wallet already: their flight only shows them on the counters.
+    /// With `levelCoins` the coins are in the wallet already, as a won level's are: their flight only shows them on
+    /// the counters.
     Routine FlyCoinRewardsRoutine(int coinCount, Vec3 fromPos, Vec3 toPos, bool levelCoins = false);
     void TryShowFlyCoinRewards(int coinCount, Vec3 fromPos, Vec3 toPos);
     /// One life flies, whatever the count, and is paid as it lands.

@@ -18,6 +18,7 @@
 #include "game/settings/GameSettings.h"
 #include "gametool/gallery/WindowSamples.h"
 #include "gametool/script/Targets.h"
+#include "player/save/LocalStorage.h"
 #include "player/save/SaveUserData.h"
 #include "social/KelpSocialController.h"
 #include "social/SocialServerTest.h"
@@ -191,6 +192,35 @@ TEST_F(ClanScreensTest, AHelpsCoinsStillInTheAirWhenTheClanScreenClosesLeaveTheT
     RunSeconds(4);
     EXPECT_FALSE(Popup()->IsWindowVisible());
     EXPECT_FALSE(bar->overrideSorting) << "the bar would stay drawn over every later popup";
+}
+
+TEST_F(ClanScreensTest, AnAcceptedHelpsCoinsAreSavedWithItsStampAsTheAnswerComesAndTheirFlightOnlyShowsThem)
+{
+    JoinClan();
+    Answer("social.requestclaninfo", Json::Object({{"clantag", ClanTag}, {"name", "Otters"}, {"foundertag", Me}}));
+    Answer("social.requestclanmemberlist", Json::Object({{"arrfriendinfo", Json::Array()}}));
+    Answer("social.requestclanchatmsg", Chat({Request("BOT000001", 1, 1000)}));
+    Answer("social.postclansendlife", Json::Object());
+    const auto town = UIMainController::Instance()->GetWindow<UIGameWindow>("GameUI");
+    town->OnClickMyClan();
+    Settle();
+    RunSeconds(1);
+    const auto rows = Requests(Popup());
+    ASSERT_EQ(rows.size(), 1u);
+    const int coins = Game().GetCoins();
+    rows[0]->OnButtonClick();
+    // The server has sent the life once the row counts it; a game ended now keeps the coins, and the request stays
+    // helped, as the server will not take a second help.
+    ASSERT_TRUE(RunUntil([&] { return rows[0]->Message()->received == "2"; }, 5));
+    Local().ClearSave();
+    const auto saved = Local().GetLocalSaves();
+    EXPECT_EQ(saved->progressData.Coins(), coins + UIClanChatRequestLifeItem::HelpReward);
+    EXPECT_EQ(saved->dailyQuestData.lifeSendTimeStampList, std::vector<std::int64_t>{1000});
+    // The counter shows them as their coin lands.
+    EXPECT_EQ(Game().GetShownCurrency(SoftCurrencyType::Coins), coins);
+    RunSeconds(4);
+    EXPECT_EQ(Game().GetCoins(), coins + UIClanChatRequestLifeItem::HelpReward);
+    EXPECT_EQ(Game().GetShownCurrency(SoftCurrencyType::Coins), coins + UIClanChatRequestLifeItem::HelpReward);
 }
 
 TEST_F(ClanScreensTest, AHelpPaysOnlyWhenTheServerAcceptsItAndARefusedOneIsNotOfferedAgain)
