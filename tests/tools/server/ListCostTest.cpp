@@ -485,4 +485,38 @@ TEST_F(ListCostTest, ADataFolderOfAnEarlierServerGetsItsPlayersCountsAtTheStart)
     EXPECT_EQ(clan["level"].AsInt(), 2) << "every help counts for the level, also one dated before 1970";
 }
 
+TEST_F(ListCostTest, AStartThatStopsWhileFillingTheCountsLeavesThemToTheNextStart)
+{
+    const AccountId viewer = service.accounts.Create(), player = service.accounts.Create();
+    for (int i = 0; i < 7; ++i)
+        AddResult(player, 1 + i, i < 3);
+    AddClan("T1", 0);
+    for (int i = 0; i < 30; ++i)
+        service.database.Run("INSERT INTO helps VALUES ('T1', ?, 1, ?)", {i, NowMilliseconds() / 1000});
+    // A folder of a server that kept none of the sums.
+    for (const auto& trigger : service.database.Run("SELECT name FROM sqlite_master WHERE type = 'trigger'"))
+        service.database.Run(fmt::format("DROP TRIGGER {}", trigger["name"].AsString()).c_str());
+    for (const char* table :
+         {"level_bests", "total_scores", "period_scores", "clan_scores", "result_counts", "clan_helps"})
+        service.database.Run(fmt::format("DROP TABLE {}", table).c_str());
+    // A row that the filling cannot take stops the start halfway, as a server killed then would.
+    service.database.Run("PRAGMA foreign_keys = OFF");
+    service.database.Run("INSERT INTO results VALUES (1.5, 0, 1, 1, 1, 1)");
+    {
+        Service stopped(engine::DataFolder(), std::chrono::hours(1));
+        EXPECT_ANY_THROW(AddSocial(stopped));
+    }
+    service.database.Run("DELETE FROM results WHERE account = 1.5");
+
+    Service later(engine::DataFolder(), std::chrono::hours(1));
+    AddSocial(later);
+    const Json record = social::ProfileRecord(later, viewer, player);
+    EXPECT_EQ(record["totalattempts"].AsInt(), 7);
+    EXPECT_EQ(record["totalwins"].AsInt(), 3);
+    EXPECT_EQ(later.database.First("SELECT count(*) AS n FROM level_bests WHERE account = ?", {player})["n"].AsInt(),
+              3);
+    EXPECT_EQ(social::ClanRecord(later.database, "T1")["totalhelps"].AsInt(), 30);
+    EXPECT_EQ(social::ClanRecord(later.database, "T1")["level"].AsInt(), 2);
+}
+
 } // namespace

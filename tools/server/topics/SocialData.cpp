@@ -334,44 +334,40 @@ void FillKeptSums(Database& database)
 
 void AddKeptSums(Database& database)
 {
-    const bool earlier = database.First("SELECT name FROM sqlite_master WHERE name = 'period_scores'").IsNull();
-    const bool uncounted = database.First("SELECT name FROM sqlite_master WHERE name = 'result_counts'").IsNull();
-    const bool helpsUncounted = database.First("SELECT name FROM sqlite_master WHERE name = 'clan_helps'").IsNull();
-    for (const char* table : {
-             "CREATE TABLE IF NOT EXISTS level_bests (account INTEGER NOT NULL, level INTEGER NOT NULL,"
-             " score INTEGER NOT NULL, stars INTEGER NOT NULL, PRIMARY KEY (account, level))",
-             "CREATE TABLE IF NOT EXISTS total_scores (account INTEGER PRIMARY KEY, score INTEGER NOT NULL,"
-             " stars INTEGER NOT NULL)",
-             "CREATE INDEX IF NOT EXISTS total_ranking ON total_scores (score DESC, account)",
-             "CREATE TABLE IF NOT EXISTS period_scores (account INTEGER NOT NULL, kind INTEGER NOT NULL,"
-             " start INTEGER NOT NULL, country INTEGER NOT NULL, score INTEGER NOT NULL,"
-             " PRIMARY KEY (account, kind, start))",
-             "CREATE INDEX IF NOT EXISTS period_ranking ON period_scores (kind, start, score DESC, account)",
-             "CREATE INDEX IF NOT EXISTS period_country_ranking ON period_scores"
-             " (kind, start, country, score DESC, account)",
-             "CREATE TABLE IF NOT EXISTS clan_scores (clan TEXT NOT NULL, kind INTEGER NOT NULL,"
-             " start INTEGER NOT NULL, score INTEGER NOT NULL, PRIMARY KEY (clan, kind, start))",
-             "CREATE INDEX IF NOT EXISTS clan_ranking ON clan_scores (kind, start, score DESC, clan)",
-             // Every result of a player, won or not, and its "won" added up: a profile's attempts and wins.
-             "CREATE TABLE IF NOT EXISTS result_counts (account INTEGER PRIMARY KEY, attempts INTEGER NOT NULL,"
-             " wins INTEGER NOT NULL)",
-             // Each clan's helps of a month, of a week and of all time.
-             "CREATE TABLE IF NOT EXISTS clan_helps (clan TEXT NOT NULL, kind INTEGER NOT NULL, start INTEGER NOT NULL,"
-             " helps INTEGER NOT NULL, PRIMARY KEY (clan, kind, start))",
-             // What the lists and records look up by something other than a row's key.
-             "CREATE INDEX IF NOT EXISTS results_of_level ON results (account, level)",
-             "CREATE INDEX IF NOT EXISTS members_of_clan ON members (clan, joined)",
-             "CREATE INDEX IF NOT EXISTS helps_of_clan ON helps (clan, time)",
-             "CREATE INDEX IF NOT EXISTS chat_of_clan ON chat (clan, timestamp)",
-             "CREATE INDEX IF NOT EXISTS followers ON follows (followed, follower)",
-             "CREATE INDEX IF NOT EXISTS profiles_of_country ON profiles (country, account)",
-             "CREATE INDEX IF NOT EXISTS robots ON profiles (account) WHERE robot",
-             "CREATE INDEX IF NOT EXISTS clans_of_country ON clans (location, tag)",
-             "CREATE INDEX IF NOT EXISTS lives_of_sender ON lives_sent (sender, time)",
-             "CREATE INDEX IF NOT EXISTS identities_of_account ON identities (account)",
-             "CREATE INDEX IF NOT EXISTS invites_to_list ON invites (inviter, delivered, time, claimer)",
-         })
-        database.Run(table);
+    const char* const tables[] = {
+        "CREATE TABLE IF NOT EXISTS level_bests (account INTEGER NOT NULL, level INTEGER NOT NULL,"
+        " score INTEGER NOT NULL, stars INTEGER NOT NULL, PRIMARY KEY (account, level))",
+        "CREATE TABLE IF NOT EXISTS total_scores (account INTEGER PRIMARY KEY, score INTEGER NOT NULL,"
+        " stars INTEGER NOT NULL)",
+        "CREATE INDEX IF NOT EXISTS total_ranking ON total_scores (score DESC, account)",
+        "CREATE TABLE IF NOT EXISTS period_scores (account INTEGER NOT NULL, kind INTEGER NOT NULL,"
+        " start INTEGER NOT NULL, country INTEGER NOT NULL, score INTEGER NOT NULL,"
+        " PRIMARY KEY (account, kind, start))",
+        "CREATE INDEX IF NOT EXISTS period_ranking ON period_scores (kind, start, score DESC, account)",
+        "CREATE INDEX IF NOT EXISTS period_country_ranking ON period_scores"
+        " (kind, start, country, score DESC, account)",
+        "CREATE TABLE IF NOT EXISTS clan_scores (clan TEXT NOT NULL, kind INTEGER NOT NULL,"
+        " start INTEGER NOT NULL, score INTEGER NOT NULL, PRIMARY KEY (clan, kind, start))",
+        "CREATE INDEX IF NOT EXISTS clan_ranking ON clan_scores (kind, start, score DESC, clan)",
+        // Every result of a player, won or not, and its "won" added up: a profile's attempts and wins.
+        "CREATE TABLE IF NOT EXISTS result_counts (account INTEGER PRIMARY KEY, attempts INTEGER NOT NULL,"
+        " wins INTEGER NOT NULL)",
+        // Each clan's helps of a month, of a week and of all time.
+        "CREATE TABLE IF NOT EXISTS clan_helps (clan TEXT NOT NULL, kind INTEGER NOT NULL, start INTEGER NOT NULL,"
+        " helps INTEGER NOT NULL, PRIMARY KEY (clan, kind, start))",
+        // What the lists and records look up by something other than a row's key.
+        "CREATE INDEX IF NOT EXISTS results_of_level ON results (account, level)",
+        "CREATE INDEX IF NOT EXISTS members_of_clan ON members (clan, joined)",
+        "CREATE INDEX IF NOT EXISTS helps_of_clan ON helps (clan, time)",
+        "CREATE INDEX IF NOT EXISTS chat_of_clan ON chat (clan, timestamp)",
+        "CREATE INDEX IF NOT EXISTS followers ON follows (followed, follower)",
+        "CREATE INDEX IF NOT EXISTS profiles_of_country ON profiles (country, account)",
+        "CREATE INDEX IF NOT EXISTS robots ON profiles (account) WHERE robot",
+        "CREATE INDEX IF NOT EXISTS clans_of_country ON clans (location, tag)",
+        "CREATE INDEX IF NOT EXISTS lives_of_sender ON lives_sent (sender, time)",
+        "CREATE INDEX IF NOT EXISTS identities_of_account ON identities (account)",
+        "CREATE INDEX IF NOT EXISTS invites_to_list ON invites (inviter, delivered, time, claimer)",
+    };
     // Made anew at each start, so that they always do what this server does.
     const std::pair<const char*, std::string> triggers[] = {
         {"results_added AFTER INSERT ON results", AddResult("NEW")},
@@ -396,7 +392,13 @@ void AddKeptSums(Database& database)
         {"clans_removed AFTER DELETE ON clans",
          "DELETE FROM clan_scores WHERE clan = OLD.tag; DELETE FROM clan_helps WHERE clan = OLD.tag;"},
     };
+    // A table of sums comes with its filling or not at all: a start that stops halfway leaves it to the next one.
     database.Transaction([&] {
+        const bool earlier = database.First("SELECT name FROM sqlite_master WHERE name = 'period_scores'").IsNull();
+        const bool uncounted = database.First("SELECT name FROM sqlite_master WHERE name = 'result_counts'").IsNull();
+        const bool helpsUncounted = database.First("SELECT name FROM sqlite_master WHERE name = 'clan_helps'").IsNull();
+        for (const char* table : tables)
+            database.Run(table);
         database.KeepTriggers(triggers);
         if (earlier)
             FillKeptSums(database);
