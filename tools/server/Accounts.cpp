@@ -1,7 +1,8 @@
 #include "Accounts.h"
-
 #include "engine/data/Crypto.h"
 #include "engine/data/Strings.h"
+
+#include <ranges>
 
 using namespace engine;
 using std::chrono::steady_clock;
@@ -83,19 +84,27 @@ std::string Accounts::IssueToken(AccountId account)
 std::string Accounts::OpenSession(AccountId account)
 {
     const auto now = steady_clock::now();
-    // The oldest first: those that have expired, and those beyond the bounds, so that neither one client that logs in
-    // without end nor a crowd of accounts makes the sessions grow without end.
-    while (!byAge.empty() && (byAge.begin()->second->second.end <= now || sessions.size() >= MostSessions))
+    // Those that have expired go, the oldest first; beyond the bounds the one that went unused longest ends, so that
+    // neither one client that logs in without end nor a crowd of accounts makes the sessions grow without end, and
+    // a player who is playing keeps theirs.
+    while (!byAge.empty() && byAge.begin()->second->second.end <= now)
         EndSession(byAge.begin()->second);
+    while (sessions.size() >= MostSessions)
+        EndSession(byUse.begin()->second);
     if (const auto own = ofAccount.find(account);
-        own != ofAccount.end() && own->second.size() >= MostSessionsOfAnAccount)
-        EndSession(byAge.at(own->second.front()));
+        own != ofAccount.end() && own->second.size() >= MostSessionsOfAnAccount) {
+        const auto unused =
+            std::ranges::min(own->second | std::views::transform([&](std::uint64_t each) { return byAge.at(each); }),
+                             {}, [](Sessions::iterator each) { return each->second.used; });
+        EndSession(unused);
+    }
     std::string session;
     Sessions::iterator made;
     for (bool fresh = false; !fresh;)
         std::tie(made, fresh) =
-            sessions.try_emplace(Digest(session = NewSecret()), account, now + sessionLife, opened + 1);
+            sessions.try_emplace(Digest(session = NewSecret()), account, now + sessionLife, opened + 1, uses + 1);
     byAge.emplace(++opened, made);
+    byUse.emplace(++uses, made);
     ofAccount[account].push_back(opened);
     return session;
 }
@@ -107,6 +116,7 @@ void Accounts::EndSession(Sessions::iterator session)
     if (own->second.empty())
         ofAccount.erase(own);
     byAge.erase(session->second.opened);
+    byUse.erase(session->second.used);
     sessions.erase(session);
 }
 
@@ -153,6 +163,8 @@ std::optional<AccountId> Accounts::ByAuthorization(std::string_view header)
     const auto session = sessions.find(Digest(proof));
     if (scheme != "Session" || session == sessions.end() || session->second.end <= steady_clock::now())
         return {};
+    byUse.erase(session->second.used);
+    byUse.emplace(session->second.used = ++uses, session);
     return session->second.account;
 }
 

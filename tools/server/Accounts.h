@@ -12,11 +12,12 @@ using AccountId = std::int64_t;
 /// process.
 class Accounts {
 public:
-    /// Sessions that one account holds at most: a login opens one, and beyond these the account's oldest ends. A player
+    /// Sessions that one account holds at most: a login opens one, and beyond these the account's
+    /// one that went unused longest ends. A player
     /// plays on a few devices; a client that logs in again and again needs no more.
     static constexpr size_t MostSessionsOfAnAccount = 16;
-    /// Sessions held at most, of all accounts (each takes about 300 bytes): beyond these the one nearest its end
-    /// ends, and its game logs in again, as it does when a session expires.
+    /// Sessions held at most, of all accounts (each takes about 300 bytes): beyond these the one that went unused
+    /// longest ends, and its game logs in again, as it does when a session expires.
     static constexpr size_t MostSessions = 200'000;
 
     /// `facebookKey` is the key that the desktop Facebook signs its access tokens with.
@@ -41,8 +42,10 @@ public:
     /// to others, and finds nothing.
     std::optional<AccountId> ByDevice(const std::string& userTag, const std::string& deviceId,
                                       const std::string& deviceSecret);
-    /// The account that the value of an "Authorization" header proves.
+    /// The account that the value of an "Authorization" header proves. A session that proves one counts as used.
     std::optional<AccountId> ByAuthorization(std::string_view header);
+    /// The sessions held, also those that have expired and are not yet let go.
+    size_t SessionsHeld() const { return sessions.size(); }
 
     // An identity on another service. Only Facebook's can be checked: a login names the platform's game-service ids
     // without any proof.
@@ -59,6 +62,8 @@ private:
         std::chrono::steady_clock::time_point end;
         /// When it was opened, in the order of all: as every session lives as long, also the order of their ends.
         std::uint64_t opened;
+        /// When it was last opened or shown, in the order of all.
+        std::uint64_t used;
     };
     using Sessions = std::map<std::string, Session>;
 
@@ -69,8 +74,9 @@ private:
     std::string facebookKey;
     /// By the digest of the session's secret.
     Sessions sessions;
-    /// The sessions in the order in which they were opened, the oldest first, and each account's apart.
-    std::map<std::uint64_t, Sessions::iterator> byAge;
+    /// The sessions in the order in which they were opened, the oldest first, in that of their last use, the longest
+    /// unused first, and each account's apart.
+    std::map<std::uint64_t, Sessions::iterator> byAge, byUse;
     std::map<AccountId, std::vector<std::uint64_t>> ofAccount;
-    std::uint64_t opened = 0;
+    std::uint64_t opened = 0, uses = 0;
 };

@@ -35,18 +35,39 @@ TEST_F(SessionsTest, OneAccountLoggingInWithoutEndKeepsOnlyItsNewestSessions)
     EXPECT_EQ(accounts.ByAuthorization("Session " + otherSession), other);
 }
 
-TEST_F(SessionsTest, ACrowdOfAccountsEndsTheOldestSessionsBeyondTheBound)
+TEST_F(SessionsTest, ACrowdOfAccountsEndsTheSessionsUnusedLongestBeyondTheBound)
 {
     Accounts accounts(database, 1h, "key");
-    const std::string first = accounts.OpenSession(1), second = accounts.OpenSession(2);
-    // Accounts that a client made for nothing but their sessions; they need no rows to hold one.
-    for (AccountId account = 3; account < static_cast<AccountId>(Accounts::MostSessions) + 2; ++account)
+    const AccountId player = 1;
+    const std::string playing = accounts.OpenSession(player), first = accounts.OpenSession(2),
+                      second = accounts.OpenSession(3);
+    // Accounts that a client made for nothing but their sessions; they need no rows to hold one. The player plays on
+    // meanwhile, which shows their session now and then.
+    for (AccountId account = 4; account < static_cast<AccountId>(Accounts::MostSessions) + 3; ++account) {
         accounts.OpenSession(account);
-    const std::string newest = accounts.OpenSession(Accounts::MostSessions + 2);
+        if (account % 10'000 == 0)
+            ASSERT_EQ(accounts.ByAuthorization("Session " + playing), player);
+    }
+    const std::string newest = accounts.OpenSession(Accounts::MostSessions + 3);
 
-    EXPECT_FALSE(accounts.ByAuthorization("Session " + first)) << "the oldest ended";
+    EXPECT_EQ(accounts.SessionsHeld(), Accounts::MostSessions);
+    EXPECT_EQ(accounts.ByAuthorization("Session " + playing), player) << "the player who plays keeps theirs";
+    EXPECT_FALSE(accounts.ByAuthorization("Session " + first)) << "the longest unused ended";
     EXPECT_FALSE(accounts.ByAuthorization("Session " + second));
-    EXPECT_EQ(accounts.ByAuthorization("Session " + newest), static_cast<AccountId>(Accounts::MostSessions) + 2);
+    EXPECT_EQ(accounts.ByAuthorization("Session " + newest), static_cast<AccountId>(Accounts::MostSessions) + 3);
+}
+
+TEST_F(SessionsTest, AnAccountsSessionInUseOutlastsItsLaterLogins)
+{
+    Accounts accounts(database, 1h, "key");
+    const AccountId player = accounts.Create();
+    const std::string playing = accounts.OpenSession(player), idle = accounts.OpenSession(player);
+    for (size_t i = 0; i < 3 * Accounts::MostSessionsOfAnAccount; ++i) {
+        accounts.OpenSession(player);
+        ASSERT_EQ(accounts.ByAuthorization("Session " + playing), player) << "login " << i;
+    }
+    EXPECT_FALSE(accounts.ByAuthorization("Session " + idle));
+    EXPECT_EQ(accounts.SessionsHeld(), Accounts::MostSessionsOfAnAccount);
 }
 
 TEST_F(SessionsTest, AnExpiredSessionProvesNothingAndMakesRoom)
@@ -57,6 +78,10 @@ TEST_F(SessionsTest, AnExpiredSessionProvesNothingAndMakesRoom)
     EXPECT_FALSE(accounts.ByAuthorization("Session " + expired));
     for (size_t i = 0; i < 2 * Accounts::MostSessionsOfAnAccount; ++i)
         EXPECT_FALSE(accounts.ByAuthorization("Session " + accounts.OpenSession(player)));
+    // Each login lets the expired ones go, of any account: only the newest is held.
+    for (AccountId other = player + 1; other < player + 100; ++other)
+        EXPECT_FALSE(accounts.ByAuthorization("Session " + accounts.OpenSession(other)));
+    EXPECT_EQ(accounts.SessionsHeld(), 1u);
 }
 
 } // namespace
