@@ -436,38 +436,78 @@ TEST_F(SocialTopicsTest, AMailboxOfManyLivesListsAndCountsTheNewestHundredAndEve
 {
     const Player player = NewPlayer();
     ASSERT_TRUE(server.PutAdminMail(player.tag, "A gift", "For you", {{"Coins", 100}, {"WoodenSpoon", 2}}));
-    // After it, 250 lives and requests for lives of friends, as a crowd of new accounts that the player follows sends.
+    // After it, 250 lives and requests for lives of 50 friends whom the player follows, numbered in their bodies.
     StoreBehindTheServersBack(fmt::format(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) INSERT INTO mails (receiver,"
-        " sender, socialref, msgtype, subject, body, attachments, created) SELECT id, printf('F%08d', i), 'friendlist',"
-        " i % 2, '', '', '[{{\\\"type\\\":\\\"life\\\",\\\"amount\\\":\\\"1\\\"}}]', 0 FROM n, accounts WHERE tag = "
-        "'{}'",
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) INSERT INTO accounts (tag)"
+        " SELECT printf('F%08d', i) FROM n; INSERT INTO follows SELECT p.id, f.id FROM accounts p, accounts f WHERE"
+        " p.tag = '{0}' AND f.tag LIKE 'F%'; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE"
+        " i < 250) INSERT INTO mails (receiver, sender, socialref, msgtype, subject, body, attachments, created)"
+        " SELECT id, printf('F%08d', (i - 1) % 50 + 1), 'friendlist', i % 2, '', i,"
+        " '[{{\\\"type\\\":\\\"life\\\",\\\"amount\\\":\\\"1\\\"}}]', 0 FROM n, accounts WHERE tag = '{0}'",
         player.tag));
-    const auto senders = [&] {
-        std::vector<std::string> from;
+    const auto listed = [&] {
+        std::vector<std::string> mails;
         for (const Json& mail : player.Mails())
-            from.push_back(mail["socialref"].AsString() == "admin" ? "admin" : mail["from"].AsString());
-        return from;
+            mails.push_back(mail["socialref"].AsString() == "admin" ? "admin" : mail["body"].AsString());
+        return mails;
     };
-    std::vector<std::string> listed = senders();
-    ASSERT_EQ(listed.size(), 101u) << "the newest hundred lives and the game's own mail";
-    EXPECT_EQ(listed[0], "admin") << "the oldest first";
-    EXPECT_EQ(listed[1], "F00000151");
-    EXPECT_EQ(listed[100], "F00000250");
+    std::vector<std::string> mails = listed();
+    ASSERT_EQ(mails.size(), 101u) << "the newest hundred lives and the game's own mail";
+    EXPECT_EQ(mails[0], "admin") << "the oldest first";
+    EXPECT_EQ(mails[1], "151");
+    EXPECT_EQ(mails[100], "250");
     const Json counts = player.Send("state.check", Json::Object())["data"];
     EXPECT_EQ(counts["requests"].AsInt(), 100) << "as many as the list holds";
     EXPECT_EQ(counts["gifts"].AsInt(), 2);
 
     // Taking some brings the older ones into the list.
     std::vector<Json> taken;
-    const std::vector<Json> mails = player.Mails();
+    const std::vector<Json> shown = player.Mails();
     for (size_t i = 1; i <= 50; ++i)
-        taken.push_back(mails[i]["id"]);
+        taken.push_back(shown[i]["id"]);
     ASSERT_TRUE(player.Accept(taken));
-    listed = senders();
-    ASSERT_EQ(listed.size(), 101u);
-    EXPECT_EQ(listed[1], "F00000101");
-    EXPECT_EQ(listed[51], "F00000201");
+    mails = listed();
+    ASSERT_EQ(mails.size(), 101u);
+    EXPECT_EQ(mails[1], "101");
+    EXPECT_EQ(mails[51], "201");
+}
+
+TEST_F(SocialTopicsTest, MailsThatTheGameDoesNotShowTakeNoPlaceInTheList)
+{
+    const Player player = NewPlayer(), friendOfTheirs = NewPlayer();
+    player.Follow(friendOfTheirs);
+    ASSERT_EQ(friendOfTheirs
+                  .Send("mails.sendorrequestlife", Json::Object({{"from", friendOfTheirs.tag},
+                                                                 {"to", Json::Array({player.tag})},
+                                                                 {"socialref", "friendlist"},
+                                                                 {"attachments", "life@;1"},
+                                                                 {"msgtype", 1}}))["status"]
+                  .AsString(),
+              "ok");
+    ASSERT_TRUE(player.Join(OpenClan));
+    // 101 more players whom the player follows, made after the friend, so that the last two stand outside the friend
+    // list of 100; the first is a member of the player's clan. Then 50 newer lives from each of: a player no longer
+    // followed (U), a player out of the friend list (G00000101), a clan's from one who is in no clan with the player
+    // (G00000002, followed but no member), and one clan life of the member.
+    StoreBehindTheServersBack(fmt::format(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 101) INSERT INTO accounts (tag)"
+        " SELECT printf('G%08d', i) FROM n; INSERT INTO accounts (tag) VALUES ('U'); INSERT INTO follows SELECT p.id,"
+        " f.id FROM accounts p, accounts f WHERE p.tag = '{0}' AND f.tag LIKE 'G%'; INSERT INTO members SELECT id,"
+        " '{1}', 0 FROM accounts WHERE tag = 'G00000001'; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1"
+        " FROM n WHERE i < 150) INSERT INTO mails (receiver, sender, socialref, msgtype, subject, body, attachments,"
+        " created) SELECT id, CASE i % 3 WHEN 0 THEN 'U' WHEN 1 THEN 'G00000101' ELSE 'G00000002' END, CASE i % 3"
+        " WHEN 2 THEN 'kelpclan' ELSE 'friendlist' END, CASE i % 3 WHEN 2 THEN 3 ELSE 1 END, '', '', '[]', 0 FROM n,"
+        " accounts WHERE tag = '{0}'; INSERT INTO mails (receiver, sender, socialref, msgtype, subject, body,"
+        " attachments, created) SELECT id, 'G00000001', 'kelpclan', 3, '', '', '[]', 0 FROM accounts WHERE tag ="
+        " '{0}'",
+        player.tag, OpenClan));
+
+    std::vector<std::string> listed;
+    for (const Json& mail : player.Mails())
+        listed.push_back(mail["from"].AsString() + ":" + mail["socialref"].AsString());
+    EXPECT_EQ(listed, (std::vector<std::string>{friendOfTheirs.tag + ":friendlist", "G00000001:kelpclan"}))
+        << "the friend's life stays listed, oldest first";
+    EXPECT_EQ(player.Send("state.check", Json::Object())["data"]["requests"].AsInt(), 2);
 }
 
 TEST_F(SocialTopicsTest, AFriendsLifeOrRequestGoesOnlyToThoseWhoFollowTheSender)

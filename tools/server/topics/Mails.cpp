@@ -15,8 +15,7 @@ constexpr int Open = 0, Accepted = 1, Closed = 2;
 constexpr int MostReceivers = 50, MostMailsTaken = 50;
 /// The lives and requests for lives that a mail list holds at most, the newest. Accounts cost nothing to make, so that
 /// a crowd of them could otherwise fill a mailbox with a hundred thousand, whose list took the server most of a second
-/// and tens of megabytes each time; and mails that the game never shows (of a friend no longer followed, of a member
-/// who left the clan) stay open, so that the newest, not the oldest, are those listed.
+/// and tens of megabytes each time.
 constexpr int MostLivesListed = 100;
 constexpr std::int64_t Day = 86400;
 
@@ -40,17 +39,36 @@ Json MailRecord(const Database::Row& row, const std::string& receiverTag)
                          {"socialref", row["socialref"]}});
 }
 
+/// The newest open lives and requests for lives that the game shows the receiver (?1): a friend's from a player of its
+/// friend list (?5, their accounts), a clan's from a member of its clan. Those of anyone else (a friend no longer
+/// followed or out of the list, a member who left) stay open but are never shown, so they take no place of the list;
+/// and they are found through the senders, so that however many of them a crowd sends, the list costs the same.
+constexpr char ShownLives[] =
+    "SELECT m.* FROM (SELECT a.tag AS sender, 'friendlist' AS socialref FROM json_each(?5) AS f JOIN accounts a"
+    " ON a.id = f.value UNION ALL SELECT a.tag, 'kelpclan' FROM members o JOIN members c ON c.clan = o.clan JOIN"
+    " accounts a ON a.id = c.account WHERE o.account = ?1) AS shown CROSS JOIN mails m ON m.receiver = ?1 AND"
+    " m.sender = shown.sender AND m.state = ?2 AND m.socialref = shown.socialref AND m.msgtype != ?3"
+    " ORDER BY m.id DESC LIMIT ?4";
+
+std::string FriendsParameter(Database& database, AccountId account)
+{
+    Json friends = Json::Array();
+    for (const AccountId each : FriendsOf(database, account))
+        friends.Add(each);
+    return friends.Dump();
+}
+
 Json FetchList(Service& service, AccountId caller, const Json& request)
 {
     CheckCaller(service.accounts, caller, request["usertag"]);
     const std::string tag = service.accounts.TagOf(caller);
-    // The game's own mails come from this machine only, and each is listed.
+    // The game's own mails come from this machine only, and each is listed; all of the list oldest first.
+    static const std::string list = fmt::format("SELECT * FROM ({}) UNION ALL SELECT * FROM mails WHERE receiver = ?1"
+                                                " AND state = ?2 AND msgtype = ?3 ORDER BY id",
+                                                ShownLives);
     Json mails = Json::Array();
-    for (const auto& row :
-         service.database.Run("SELECT * FROM (SELECT * FROM mails WHERE receiver = ?1 AND state = ?2 AND msgtype != ?3"
-                              " ORDER BY id DESC LIMIT ?4) UNION ALL SELECT * FROM mails WHERE receiver = ?1 AND"
-                              " state = ?2 AND msgtype = ?3 ORDER BY id",
-                              {caller, Open, SystemReward, MostLivesListed}))
+    for (const auto& row : service.database.Run(
+             list.c_str(), {caller, Open, SystemReward, MostLivesListed, FriendsParameter(service.database, caller)}))
         mails.Add(MailRecord(row, tag));
     return Data(mails);
 }
@@ -196,10 +214,10 @@ std::int64_t PutMail(Database& database, AccountId receiver, const std::string& 
 
 std::pair<int, int> OpenMailCounts(Database& database, AccountId account)
 {
-    // The lives as many as the list holds, counted without reading them.
-    const int lives = static_cast<int>(Int(database.First("SELECT count(*) AS n FROM (SELECT 1 FROM mails WHERE"
-                                                          " receiver = ? AND state = ? AND msgtype != ? LIMIT ?)",
-                                                          {account, Open, SystemReward, MostLivesListed}),
+    // The lives as the list holds them, counted without reading them.
+    static const std::string count = fmt::format("SELECT count(*) AS n FROM ({})", ShownLives);
+    const int lives = static_cast<int>(Int(database.First(count.c_str(), {account, Open, SystemReward, MostLivesListed,
+                                                                          FriendsParameter(database, account)}),
                                            "n"));
     int gifts = 0;
     for (const auto& row :

@@ -599,6 +599,14 @@ Json FollowSomeone(Service& service, AccountId caller, const Json& request)
 
 namespace social {
 
+std::vector<AccountId> FriendsOf(Database& database, AccountId account)
+{
+    std::vector<AccountId> friends;
+    for (const auto& [friendAccount, score] : FollowedRanking(database, account))
+        friends.push_back(friendAccount);
+    return friends;
+}
+
 Json PersonalRank(Service& service, AccountId caller, const Json& request)
 {
     Database& database = service.database;

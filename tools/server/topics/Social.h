@@ -43,6 +43,9 @@ void LeaveClan(Database& database, AccountId account);
 
 /// The account of a user tag; none for a tag that names nobody.
 std::optional<AccountId> AccountOfTag(Database& database, const std::string& tag);
+/// The players of the account's friend list as the game gets it: those it follows, the first 100 by the totals of
+/// their best scores.
+std::vector<AccountId> FriendsOf(Database& database, AccountId account);
 /// The tag of the account's clan; empty when it is in none.
 std::string ClanOf(Database& database, AccountId account);
 std::optional<AccountId> FounderOf(Database& database, const std::string& clanTag);

@@ -365,6 +365,7 @@ void AddKeptSums(Database& database)
         "CREATE INDEX IF NOT EXISTS robots ON profiles (account) WHERE robot",
         "CREATE INDEX IF NOT EXISTS clans_of_country ON clans (location, tag)",
         "CREATE INDEX IF NOT EXISTS lives_of_sender ON lives_sent (sender, time)",
+        "CREATE INDEX IF NOT EXISTS mails_of_sender ON mails (receiver, sender, state)",
         "CREATE INDEX IF NOT EXISTS identities_of_account ON identities (account)",
         "CREATE INDEX IF NOT EXISTS invites_to_list ON invites (inviter, delivered, time, claimer)",
     };
