@@ -272,14 +272,6 @@ TEST_F(TournamentTopicTest, AClanScoresItsMembersStarsAndEachMemberClaimsOnce)
     EXPECT_TRUE(again["tagrepeat"].AsBool(false));
     EXPECT_EQ(again["taglong"].AsInt64(), place);
     EXPECT_FALSE(founder.Claim(ClaimStar, tour)["tagbool"].AsBool()) << "a clan tournament is no star one";
-    // A member who leaves and comes back once it has ended keeps their part in it, and claims it once.
-    for (const bool join : {false, true})
-        ASSERT_EQ(member
-                      .Send("social.clanjoinleft",
-                            Json::Object({{"usertag", member.tag}, {"clantag", clan}, {"join", join}}))["status"]
-                      .AsString(),
-                  "ok");
-    EXPECT_EQ(member.Trigger(CheckClan)["tagint"].AsInt(), Ended);
     EXPECT_TRUE(member.Trigger(ClaimClan)["tagbool"].AsBool());
     EXPECT_FALSE(member.Trigger(ClaimClan)["tagbool"].AsBool());
     EXPECT_EQ(member.Trigger(CheckClan)["tagint"].AsInt(), NotEnrolled) << "the new week's tournament";

@@ -634,11 +634,7 @@ void AddTables(Database& database)
 
 void TakeClanJoin(Database& database, AccountId account, const std::string& clanTag)
 {
-    // Coming back to the same clan keeps the first joining, so that a member who leaves and comes back keeps the
-    // tournaments that they had a part in.
-    database.Run("INSERT INTO clan_joins VALUES (?, ?, ?) ON CONFLICT (account) DO UPDATE SET clan = excluded.clan,"
-                 " time = excluded.time WHERE clan != excluded.clan",
-                 {account, clanTag, Clock()});
+    database.Run("REPLACE INTO clan_joins VALUES (?, ?, ?)", {account, clanTag, Clock()});
 }
 
 std::optional<std::int64_t> StoredStars(Database& database, AccountId account, std::int64_t date)
