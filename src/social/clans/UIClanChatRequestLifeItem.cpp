@@ -44,6 +44,16 @@ bool Contains(const std::vector<std::int64_t>& stamps, std::int64_t stamp)
     return std::ranges::find(stamps, stamp) != stamps.end();
 }
 
+/// The server's own no to a help: the request is gone, it has all its lives, or this player has helped it. Any other
+/// error (a bad signature, a failure on the server) means the help was not taken.
+bool Refused(const BaseServerResponce& answer)
+{
+    // The server's code for a request it cannot act on, such as a help for a chat message that is no longer there.
+    constexpr int BadRequestCode = 1;
+    return answer.status == GameServerResponseStatuses::STATUS_ERROR &&
+           (answer.code == GameServerResponseStatuses::REFUSED_ERROR_CODE || answer.code == BadRequestCode);
+}
+
 } // namespace
 
 ENGINE_TYPE(UIClanChatRequestLifeItem, Component);
@@ -128,7 +138,7 @@ void UIClanChatRequestLifeItem::SendLifeToClanMember()
         [self = Ref(this), stamp = GameServer::ParseLongFixed(_timestamp)](const BaseServerResponce& answer) {
             TargetClanSendLifeCallback(answer);
             if (!answer.IsOk())
-                return HelpFailed(self, stamp, answer.status == GameServerResponseStatuses::STATUS_ERROR);
+                return HelpFailed(self, stamp, Refused(answer));
             PayHelp();
             if (!self)
                 return GameController::Instance()->RevealLevelCoins(HelpReward);
@@ -141,8 +151,9 @@ void UIClanChatRequestLifeItem::SendLifeToClanMember()
 
 void UIClanChatRequestLifeItem::HelpFailed(const Ref<UIClanChatRequestLifeItem>& row, std::int64_t stamp, bool refused)
 {
-    // The server's refusal is final (this player has helped it, or it is full), and the row stays helped. A help whose
-    // answer never came may not have reached the server, which refuses a second help anyway: it may be tried again.
+    // The server's refusal is final and the row stays helped; the connection was fine, so only the log hears of it. A
+    // help whose answer never came may not have reached the server, which refuses a second help anyway: it may be tried
+    // again, and the player learns that the server could not be reached.
     if (!refused)
         if (const auto found = std::ranges::find(HelpedStamps(), stamp); found != HelpedStamps().end())
             HelpedStamps().erase(found);
@@ -150,7 +161,8 @@ void UIClanChatRequestLifeItem::HelpFailed(const Ref<UIClanChatRequestLifeItem>&
         row->helpButton->interactable = true;
         row->Draw();
     }
-    GameController::Instance()->OnOpenLostConnectionPopup();
+    if (!refused)
+        GameController::Instance()->OnOpenLostConnectionPopup();
 }
 
 void UIClanChatRequestLifeItem::PayHelp()

@@ -33,8 +33,8 @@ public:
     const std::optional<ClanChatMsgRequestLife>& Message() const { return _clanChatMsgRequestLife; }
 
 private:
-    /// Tells the player that the help did not go through and gives the row back its button; a help the server did not
-    /// refuse is no longer counted as given.
+    /// Gives the row back its button after a help that did not go through. A help the server refused stays counted as
+    /// given; any other is no longer counted, and the player is told that the server could not be reached.
     static void HelpFailed(const Ref<UIClanChatRequestLifeItem>& row, std::int64_t stamp, bool refused);
     /// Pays the coins of a help that the server took, and saves them; the counters show them later.
     static void PayHelp();

@@ -260,7 +260,7 @@ TEST_F(ClanScreensTest, AHelpPaysOnlyWhenTheServerAcceptsItAndARefusedOneIsNotOf
     EXPECT_EQ(rows[1]->Message()->received, "2");
 }
 
-TEST_F(ClanScreensTest, AHelpThatDidNotGoThroughSaysSoAndOnlyTheServersRefusalKeepsItHelped)
+TEST_F(ClanScreensTest, AHelpThatDidNotGoThroughIsToldTrulyAndOnlyARefusalKeepsItHelped)
 {
     JoinClan();
     Answer("social.requestclaninfo", Json::Object({{"clantag", ClanTag}, {"name", "Otters"}, {"foundertag", Me}}));
@@ -277,12 +277,16 @@ TEST_F(ClanScreensTest, AHelpThatDidNotGoThroughSaysSoAndOnlyTheServersRefusalKe
     const Ref<Button> help = rows[0]->Owner()->Find("Bubble/Help")->GetComponent<Button>();
     ASSERT_TRUE(help);
     const int coins = Game().GetCoins();
+    // A refusal is final and no sign of a lost connection; any other failure may be tried again.
     const struct {
         const char* answer;
         bool session, reachesServer, staysHelped;
     } cases[] = {
         {R"({"status":"error","code":5,"gameErrorMessage":"the request has all the lives it asked for"})", true, true,
          true},
+        {R"({"status":"error","code":1,"gameErrorMessage":"there is no such request in the clan's chat"})", true, true,
+         true},
+        {R"({"status":"error","code":4,"gameErrorMessage":"invalid signature"})", true, true, false},
         {"<html>", true, true, false},
         {R"({"status":"ok","data":{}})", false, false, false},
     };
@@ -295,7 +299,7 @@ TEST_F(ClanScreensTest, AHelpThatDidNotGoThroughSaysSoAndOnlyTheServersRefusalKe
         rows[0]->OnButtonClick();
         RunSeconds(2);
         EXPECT_EQ(Sent("social.postclansendlife").size(), posted += c.reachesServer);
-        EXPECT_TRUE(lost->IsWindowVisible()) << "the player is told";
+        EXPECT_EQ(lost->IsWindowVisible(), !c.staysHelped) << "the lost connection is shown only when it was lost";
         EXPECT_TRUE(help->interactable);
         EXPECT_EQ(rows[0]->isThisMemberRuqestFilled(), c.staysHelped);
         EXPECT_EQ(Game().GetCoins(), coins);
