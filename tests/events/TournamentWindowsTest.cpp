@@ -1,10 +1,15 @@
 // The star and clan tournament windows against answers that the tests choose: the rankings, the own row's climb, the
 // rewards by place, the claims and the ways out.
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "content/localization/Language.h"
 #include "core/DateTimeUtils.h"
 #include "engine/data/Format.h"
 #include "engine/data/KeyValueStore.h"
+#include "engine/net/Network.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -91,6 +96,26 @@ protected:
             if (!row->IsDestroyed())
                 rows.push_back(row->GetComponent<UIGlobalRankPlayerItem>()->Profile()->usertag);
         return rows;
+    }
+    /// The path's first answer, `first`, waits until the test lets it go; every later one, `later`, follows it.
+    struct Held {
+        std::atomic<int> arrived = 0;
+        std::atomic<bool> released = false;
+    };
+    std::shared_ptr<Held> Hold(const std::string& path, std::string first, std::string later)
+    {
+        auto held = std::make_shared<Held>();
+        server.Route("/v2/" + path, [held, first, later](const LoopbackServer::Request&) {
+            using namespace std::chrono_literals;
+            if (held->arrived++ == 0) {
+                for (int waits = 0; !held->released && waits < 2000; ++waits)
+                    std::this_thread::sleep_for(5ms);
+                return LoopbackServer::Response{first};
+            }
+            std::this_thread::sleep_for(200ms);
+            return LoopbackServer::Response{later};
+        });
+        return held;
     }
     bool OpenGiftBox() { return manager->GetWindow<UIOpenGiftBoxPopup>(UIOpenGiftBoxPopup::NameId)->IsWindowVisible(); }
 
@@ -359,10 +384,75 @@ TEST_F(TournamentWindowsTest, ARankingThatDoesNotComeShowsTheLostConnectionInste
         ASSERT_TRUE(RunUntil([] { return GameServer::Instance().IsOnline(); }, 5));
         Answer("social.requestclanranklist", clans);
         Answer("social.requestclanmemberlist", Players(3, 1));
+        const size_t askedForMembers = Sent("social.requestclanmemberlist").size();
         gametool::Wait(12);
         EXPECT_FALSE(Shows(Clan(), "LostConnection"));
         EXPECT_EQ(Clan()->ClanRank(), 1);
+        // The members that did not come are asked for with the clan list, and drawn.
+        EXPECT_EQ(Sent("social.requestclanmemberlist").size(), askedForMembers + 1);
+        EXPECT_EQ(Clan()->PlayerRank(), 1);
         Star()->CloseWindow();
+        Clan()->CloseWindow();
+        Settle();
+    }
+}
+
+TEST_F(TournamentWindowsTest, OnlyTheAnswerToAWindowsLatestListRequestReachesIt)
+{
+    // Each window opens, closes and opens again while its first request is out; that one fails, the next is good.
+    Network::SetLoopbackPatience(0.2f);
+    social->MyClanInfoS = ClanInfoS{.clantag = "C2"};
+    const auto ok = [](const Json& data) { return Json::Object({{"status", "ok"}, {"data", data}}).Dump(); };
+    const auto clansWithOwnAt = [&](int place) {
+        std::vector<Json> clans;
+        for (int i = 1; i < place; ++i)
+            clans.push_back(Json::Object({{"clantag", "X" + std::to_string(i)}}));
+        clans.push_back(Json::Object({{"clantag", "C2"}}));
+        return ok(Json::Object({{"arrclaninfo", Json::Array(std::move(clans))}}));
+    };
+    const char* failure = R"({"status":"error"})";
+
+    const auto star = Hold("social.personalrank", failure, ok(Players(3, 2)));
+    OpenStar(SocialEventState::Opening);
+    EXPECT_TRUE(RunInRealTimeUntil([&] { return star->arrived == 1; }, 5));
+    Star()->CloseWindow();
+    OpenStar(SocialEventState::Opening);
+    RunFrames(5);
+    star->released = true;
+    EXPECT_TRUE(RunInRealTimeUntil([&] { return StarRows().size() == 3; }, 5)) << "the good answer is drawn";
+    EXPECT_FALSE(Shows(Star(), "LostConnection"));
+    EXPECT_EQ(Star()->PlayerRank(), 2);
+    Star()->CloseWindow();
+    Settle();
+
+    // The held list's good answer puts the player somewhere new, which only a drawn answer shows.
+    const struct {
+        const char* held;
+        int clanPlace, playerPlace;
+    } cases[] = {{"requestclanranklist", 2, 1}, {"requestclanmemberlist", 2, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        server.Serve("/v2/social.requestclanranklist", clansWithOwnAt(c.clanPlace));
+        server.Serve("/v2/social.requestclanmemberlist", ok(Players(3, c.playerPlace)));
+        const std::string held = c.held;
+        const auto list =
+            Hold("social." + held, failure,
+                 held == "requestclanranklist" ? clansWithOwnAt(c.clanPlace) : ok(Players(3, c.playerPlace)));
+        social->ClanTourEventState = SocialEventState::Opening;
+        Clan()->SetData(SocialEventState::Opening);
+        Clan()->OpenPopup();
+        EXPECT_TRUE(RunInRealTimeUntil([&] { return list->arrived == 1; }, 5));
+        Clan()->CloseWindow();
+        Clan()->OpenPopup();
+        RunFrames(5);
+        list->released = true;
+        EXPECT_TRUE(RunInRealTimeUntil(
+            [&] { return Clan()->ClanRank() == c.clanPlace && Clan()->PlayerRank() == c.playerPlace; }, 5))
+            << "the good answers are drawn";
+        EXPECT_FALSE(Shows(Clan(), "LostConnection"));
+        EXPECT_FALSE(Shows(Clan(), "Wait"));
+        EXPECT_EQ(Clan()->ClanRank(), c.clanPlace);
+        EXPECT_EQ(Clan()->PlayerRank(), c.playerPlace);
         Clan()->CloseWindow();
         Settle();
     }

@@ -105,9 +105,18 @@ void UIEventClanTournament::OpenWindow()
     // An opening that never got its lists leaves its handlers behind; this opening draws each list once.
     OnClanTournamentListReady.Clear();
     OnClanMemberListReady.Clear();
-    // A list that cannot be asked for shows the lost connection rather than a wait that never ends.
+    // A list that cannot be asked for shows the lost connection rather than a wait that never ends; the members are
+    // then asked for with the clan list's next try.
+    membersMissing = true;
     if (!AskForClanList(ListType::ClanTournament))
         return;
+    AskForMemberList();
+}
+
+void UIEventClanTournament::AskForMemberList()
+{
+    membersMissing = false;
+    OnClanMemberListReady.Clear();
     OnClanMemberListReady += [self = Ref(this)](const FriendInfoMap* members) {
         if (self)
             self->OnShowClanMemberList(members);
@@ -211,8 +220,14 @@ bool UIEventClanTournament::TryGetClanTournamentList(ListType RankType, bool for
         InvokeKelpTournamentClanListReady(DictClanTournamentInfo);
         return true;
     }
+    // An answer to an earlier request belongs to an opening that is over: only the latest one is drawn.
+    const int asked = ++clanListAsked;
     return GameServer::Instance().RequestClanRankList(
-        Handler(Ref(this), &UIEventClanTournament::TargetClanTournamentListCallback), AllCountries, RankType);
+        [self = Ref(this), asked](const ClanGlobalRankListResponse& response) {
+            if (self && asked == self->clanListAsked)
+                self->TargetClanTournamentListCallback(response);
+        },
+        AllCountries, RankType);
 }
 
 bool UIEventClanTournament::TryGetClanMemberList(ListType RankType, bool forceGet)
@@ -223,8 +238,14 @@ bool UIEventClanTournament::TryGetClanMemberList(ListType RankType, bool forceGe
         InvokeKelpClanMemberListReady(DictClanMemberInfo);
         return true;
     }
+    const int asked = ++memberListAsked;
     return GameServer::Instance().RequestClanMemberList(
-        OwnClan, Handler(Ref(this), &UIEventClanTournament::TargetClanMemberListCallback), RankType);
+        OwnClan,
+        [self = Ref(this), asked](const KelpGamesClanMemberListResponse& response) {
+            if (self && asked == self->memberListAsked)
+                self->TargetClanMemberListCallback(response);
+        },
+        RankType);
 }
 
 void UIEventClanTournament::TargetClanTournamentListCallback(const ClanGlobalRankListResponse& response)
@@ -311,6 +332,7 @@ void UIEventClanTournament::OnShowClanMemberList(const FriendInfoMap* members)
 {
     _waitBlock->SetActive(false);
     if (!members) {
+        membersMissing = true;
         _lostConnectionBlock->SetActive(true);
         RepeatRequest(NoListRetrySeconds, ListType::ClanTournament);
         return;
@@ -357,13 +379,23 @@ Ref<UIGlobalRankPlayerItem> UIEventClanTournament::AddClanMemberItem(bool isMe)
 
 void UIEventClanTournament::RepeatRequest(float delay, ListType listType)
 {
+    // Both lists may fail at once; one try asks for both, so the tries do not multiply.
+    if (retryPending)
+        return;
+    retryPending = true;
     InvokeHelper::Invoke(
         [self = Ref(this), listType] {
-            // Nothing of the window animates, so nothing is stopped; the clan list is asked for again.
-            if (!self || !self->gotRequestsError || !self->IsActiveAndEnabled())
+            if (!self)
+                return;
+            self->retryPending = false;
+            // Nothing of the window animates, so nothing is stopped; the clan list is asked for again, and the member
+            // list when it did not come either.
+            if (!self->gotRequestsError || !self->IsActiveAndEnabled())
                 return;
             Log("UIEventClanTournament: asking for the clan list again");
-            self->AskForClanList(listType);
+            const bool members = self->membersMissing;
+            if (self->AskForClanList(listType) && members)
+                self->AskForMemberList();
         },
         delay);
 }

@@ -92,6 +92,8 @@ private:
     static int StoredRank(const char* key, int rows);
     /// Listens for the clan list and asks for it; a list that cannot be asked for is delivered as missing at once.
     bool AskForClanList(ListType listType);
+    /// Listens for the member list and asks for it; a list that cannot be asked for is delivered as missing at once.
+    void AskForMemberList();
 
     int preRank = -1;
     int playerRank = -1;
@@ -113,6 +115,12 @@ private:
     Ref<UIUpdater> _tourTimeTimer;
     Ref<SceneObject> _lostConnectionBlock, _waitBlock;
     bool gotRequestsError = false;
+    /// The member list did not come, or was not asked for, since the last opening.
+    bool membersMissing = false;
+    /// A new try for the lists is waiting.
+    bool retryPending = false;
+    /// Count the list requests, so that an answer can tell whether it is the latest of its kind.
+    int clanListAsked = 0, memberListAsked = 0;
     SocialEventState socialEventState = SocialEventState::None;
     /// The kept claim sent again at this run's check, so that later checks do not send it twice.
     std::string resumedClaim;

@@ -276,8 +276,14 @@ bool UIEventStarTournament::TryGetPlayerStarTourmentList(ListType RankType, bool
         InvokeKelpPlayerListReady(DictStarTournamentPlayersInfo);
         return true;
     }
+    // An answer to an earlier request belongs to an opening that is over: only the latest one is drawn.
+    const int asked = ++rankingAsked;
     return GameServer::Instance().RequestPersonalRankList(
-        Handler(Ref(this), &UIEventStarTournament::PlayerListCallback), RankType);
+        [self = Ref(this), asked](const KelpGamesFriendListResponse& response) {
+            if (self && asked == self->rankingAsked)
+                self->PlayerListCallback(response);
+        },
+        RankType);
 }
 
 void UIEventStarTournament::PlayerListCallback(const KelpGamesFriendListResponse& response)

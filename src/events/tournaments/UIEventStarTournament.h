@@ -136,6 +136,8 @@ private:
     Ref<engine::Button> closeBtn, playOnBtn, claimedBtn, continueBtn;
     Ref<SceneObject> bannerPanelFX;
     bool gotRequestsError = false;
+    /// Counts the ranking requests, so that an answer can tell whether it is the latest.
+    int rankingAsked = 0;
     SocialEventState socialEventState = SocialEventState::None;
     Ref<engine::RectTransform> scrollContent, ScrollViewRect;
     Ref<SceneObject> scrollMask, itemAniContainer;
