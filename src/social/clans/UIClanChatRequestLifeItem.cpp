@@ -140,7 +140,8 @@ void UIClanChatRequestLifeItem::SendLifeToClanMember()
             if (!answer.IsOk())
                 return HelpFailed(self, stamp, Refused(answer));
             PayHelp();
-            if (!self)
+            // A row that is gone or hidden (the clan screen closed before the answer) flies no coin: shown at once.
+            if (!self || !self->Owner()->IsActive())
                 return GameController::Instance()->RevealLevelCoins(HelpReward);
             self->StartRoutine(self->UpdatelifeAnimation());
         });
@@ -189,13 +190,24 @@ Routine UIClanChatRequestLifeItem::UpdatelifeAnimation()
     const RewardScreens::TopBarLift lift(town);
     if (clanPopup)
         clanPopup->HideWindowTitle();
+    // The help that fills the request hides its row, which ends this routine before any coin flies: what no flight
+    // takes over is shown as the routine ends, however it ends.
+    struct ShowUnflownCoins {
+        bool flown = false;
+        ~ShowUnflownCoins()
+        {
+            if (!flown && GameController::HasInstance())
+                GameController::Instance()->RevealLevelCoins(HelpReward);
+        }
+    } show;
     ClanChatMsgRequestLife& message = *_clanChatMsgRequestLife;
     message.received = std::to_string(GameServer::ParseLongFixed(message.received) + 1);
     Draw();
 
     // The flight shows every coin, also when a later help stops this routine half way.
     const Ref<UICurrencyItem> coins = SceneObjectExtensions::GetCoinsOnGameUI();
-    if (UIAnimationAssistant::main && coins)
+    show.flown = true;
+    if (UIAnimationAssistant::main && coins && Owner()->IsActive())
         co_await UIAnimationAssistant::main->FlyCoinRewardsRoutine(HelpReward, helpButton->Owner()->WorldPosition(),
                                                                    coins->GetIconTransform()->WorldPosition(), true);
     else

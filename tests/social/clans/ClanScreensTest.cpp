@@ -199,28 +199,44 @@ TEST_F(ClanScreensTest, AnAcceptedHelpsCoinsAreSavedWithItsStampAsTheAnswerComes
     JoinClan();
     Answer("social.requestclaninfo", Json::Object({{"clantag", ClanTag}, {"name", "Otters"}, {"foundertag", Me}}));
     Answer("social.requestclanmemberlist", Json::Object({{"arrfriendinfo", Json::Array()}}));
-    Answer("social.requestclanchatmsg", Chat({Request("BOT000001", 1, 1000)}));
     Answer("social.postclansendlife", Json::Object());
-    const auto town = UIMainController::Instance()->GetWindow<UIGameWindow>("GameUI");
-    town->OnClickMyClan();
-    Settle();
-    RunSeconds(1);
-    const auto rows = Requests(Popup());
-    ASSERT_EQ(rows.size(), 1u);
-    const int coins = Game().GetCoins();
-    rows[0]->OnButtonClick();
-    // The server has sent the life once the row counts it; a game ended now keeps the coins, and the request stays
-    // helped, as the server will not take a second help.
-    ASSERT_TRUE(RunUntil([&] { return rows[0]->Message()->received == "2"; }, 5));
-    Local().ClearSave();
-    const auto saved = Local().GetLocalSaves();
-    EXPECT_EQ(saved->progressData.Coins(), coins + UIClanChatRequestLifeItem::HelpReward);
-    EXPECT_EQ(saved->dailyQuestData.lifeSendTimeStampList, std::vector<std::int64_t>{1000});
-    // The counter shows them as their coin lands.
-    EXPECT_EQ(Game().GetShownCurrency(SoftCurrencyType::Coins), coins);
-    RunSeconds(4);
-    EXPECT_EQ(Game().GetCoins(), coins + UIClanChatRequestLifeItem::HelpReward);
-    EXPECT_EQ(Game().GetShownCurrency(SoftCurrencyType::Coins), coins + UIClanChatRequestLifeItem::HelpReward);
+    // A help that leaves the request open, one that fills it (its row hides), and one answered after the screen closed.
+    const struct {
+        int received;
+        bool closeAtOnce;
+    } cases[] = {{1, false}, {4, false}, {1, true}};
+    std::int64_t stamp = 1000;
+    for (const auto& [received, closeAtOnce] : cases) {
+        SCOPED_TRACE(testing::Message() << received << " received, closed at once " << closeAtOnce);
+        stamp += 1000;
+        Answer("social.requestclanchatmsg", Chat({Request("BOT000001", received, stamp)}));
+        const auto town = UIMainController::Instance()->GetWindow<UIGameWindow>("GameUI");
+        town->OnClickMyClan();
+        Settle();
+        RunSeconds(1);
+        const auto rows = Requests(Popup());
+        ASSERT_EQ(rows.size(), 1u);
+        const int coins = Game().GetCoins();
+        rows[0]->OnButtonClick();
+        if (closeAtOnce)
+            Popup()->CloseWindow();
+        // The server has sent the life once the row counts it; a game ended now keeps the coins, and the request
+        // stays helped, as the server will not take a second help.
+        ASSERT_TRUE(RunUntil([&] { return Game().GetCoins() == coins + UIClanChatRequestLifeItem::HelpReward; }, 5));
+        Local().ClearSave();
+        const auto saved = Local().GetLocalSaves();
+        EXPECT_EQ(saved->progressData.Coins(), coins + UIClanChatRequestLifeItem::HelpReward);
+        EXPECT_TRUE(std::ranges::find(saved->dailyQuestData.lifeSendTimeStampList, stamp) !=
+                    saved->dailyQuestData.lifeSendTimeStampList.end());
+        // The counter shows them as their coin lands, or at once where no coin flies.
+        if (!closeAtOnce && received == 1)
+            EXPECT_EQ(Game().GetShownCurrency(SoftCurrencyType::Coins), coins);
+        RunSeconds(4);
+        EXPECT_EQ(Game().GetShownCurrency(SoftCurrencyType::Coins), coins + UIClanChatRequestLifeItem::HelpReward);
+        if (!Popup()->IsWindowCompletelyClosed())
+            Popup()->CloseWindow();
+        Settle();
+    }
 }
 
 TEST_F(ClanScreensTest, AHelpPaysOnlyWhenTheServerAcceptsItAndARefusedOneIsNotOfferedAgain)
